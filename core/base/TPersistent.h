@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace vx {
+
+// Common root of the library's polymorphic objects: senders of notifications,
+// entries of update lists and log prefixes all need a class name and identity.
+class TObject {
+public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject();
+
+  // The class name without the namespace, as used in messages and logs.
+  virtual QString ClassName() const;
+};
+
+// Objects whose state can be copied from another object with Assign.
+class TPersistent : public TObject {
+public:
+  // Copies the state of source; unrelated classes raise EConvertError.
+  virtual void Assign(const TPersistent* source);
+
+protected:
+  virtual void AssignTo(TPersistent* dest) const;
+  [[noreturn]] void AssignError(const TPersistent* source) const;
+};
+
+} // namespace vx
