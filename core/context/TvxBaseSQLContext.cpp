@@ -1,0 +1,253 @@
+#include "core/context/TvxBaseSQLContext.h"
+
+#include "core/base/VxFormat.h"
+#include "core/base/VxScopeGuard.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+
+#include <cassert>
+
+namespace vx {
+
+TvxBaseSQLContext::TvxBaseSQLContext(IvxBatchUpdatable* parent)
+    : TvxUpdatablePersistent(parent), FLogHelper(std::make_unique<TvxLogHelper>(this)),
+      FOnSyntaxProviderChanged(std::make_unique<TvxNotificationEvent>())
+{
+  FAstNodes.reserve(InitialAstNodeCapacity);
+}
+
+TvxBaseSQLContext::~TvxBaseSQLContext()
+{
+  // Listeners of the context's own end still see it whole.
+  try {
+    BeforeDestruction();
+  } catch (...) {
+  }
+  // Dropping the references tells nodes and listeners as any change does; whatever
+  // a listener does, the providers must not keep calling into a dead context.
+  try {
+    SetMetadataContainer(nullptr);
+  } catch (...) {
+    FMetadataContainer = nullptr;
+  }
+  try {
+    SetMetadataProvider(nullptr);
+  } catch (...) {
+  }
+  ReplaceMetadataProvider(nullptr);
+  try {
+    SetSyntaxProvider(nullptr);
+  } catch (...) {
+  }
+  ReplaceSyntaxProvider(nullptr);
+  // A node that outlived its context would unregister from freed memory.
+  assert(FAstNodeCount == 0 && "every node must be destroyed before its SQL context");
+}
+
+void TvxBaseSQLContext::Assign(const TPersistent* source)
+{
+  const auto* context = dynamic_cast<const TvxBaseSQLContext*>(source);
+  if (!context) {
+    TvxUpdatablePersistent::Assign(source);
+    return;
+  }
+  if (context == this)
+    return;
+  BeginUpdate();
+  TryFinally(
+      [&] {
+        SetSyntaxProvider(context->SyntaxProvider());
+        SetMetadataProvider(context->MetadataProvider());
+        AssignBuilders(*context);
+      },
+      [&] { EndUpdate(); });
+}
+
+void TvxBaseSQLContext::AssignBuilders(const TvxBaseSQLContext&)
+{
+}
+
+void TvxBaseSQLContext::SetSyntaxProvider(TvxBaseSyntaxProvider* provider)
+{
+  if (provider == FSyntaxProvider)
+    return;
+  if (provider && provider->IsDestroying())
+    throw EInvalidOperation(Format("%s.SetSyntaxProvider: the syntax provider %s is being destroyed",
+                                   {ClassName(), provider->ClassName()}));
+  BeginUpdate();
+  TryFinally(
+      [&] {
+        ReplaceSyntaxProvider(provider);
+        NotifySyntaxProviderChanged();
+      },
+      [&] { EndUpdate(); });
+}
+
+void TvxBaseSQLContext::SetMetadataProvider(TvxBaseMetadataProvider* provider)
+{
+  if (provider == FMetadataProvider)
+    return;
+  if (provider && provider->IsDestroying())
+    throw EInvalidOperation(Format("%s.SetMetadataProvider: the metadata provider %s is being destroyed",
+                                   {ClassName(), provider->ClassName()}));
+  ReplaceMetadataProvider(provider);
+  NotifyUpdated();
+}
+
+void TvxBaseSQLContext::SetMetadataContainer(TvxMetadataContainer* container)
+{
+  if (container == FMetadataContainer)
+    return;
+  FMetadataContainer = container;
+  NotifyUpdated();
+}
+
+// Subscribing cannot fail halfway: removing a handler never throws, and the slot
+// for the new one is made before the reference changes.
+void TvxBaseSQLContext::ReplaceSyntaxProvider(TvxBaseSyntaxProvider* provider)
+{
+  if (provider == FSyntaxProvider)
+    return;
+  if (provider) {
+    provider->OnDestroying().AddHandler<&TvxBaseSQLContext::SyntaxProviderDestroying>(this);
+    try {
+      provider->OnChanged().AddHandler<&TvxBaseSQLContext::DoSyntaxProviderChanged>(this);
+    } catch (...) {
+      provider->OnDestroying().RemoveHandler<&TvxBaseSQLContext::SyntaxProviderDestroying>(this);
+      throw;
+    }
+  }
+  if (FSyntaxProvider) {
+    FSyntaxProvider->OnDestroying().RemoveHandler<&TvxBaseSQLContext::SyntaxProviderDestroying>(this);
+    FSyntaxProvider->OnChanged().RemoveHandler<&TvxBaseSQLContext::DoSyntaxProviderChanged>(this);
+  }
+  FSyntaxProvider = provider;
+}
+
+void TvxBaseSQLContext::ReplaceMetadataProvider(TvxBaseMetadataProvider* provider)
+{
+  if (provider == FMetadataProvider)
+    return;
+  if (provider)
+    provider->OnDestroying().AddHandler<&TvxBaseSQLContext::MetadataProviderDestroying>(this);
+  if (FMetadataProvider)
+    FMetadataProvider->OnDestroying().RemoveHandler<&TvxBaseSQLContext::MetadataProviderDestroying>(this);
+  FMetadataProvider = provider;
+}
+
+// The provider's destructor is firing: the reference must go whatever a listener of
+// the change does, and nothing may be thrown back into that destructor.
+void TvxBaseSQLContext::SyntaxProviderDestroying(TObject*)
+{
+  try {
+    SetSyntaxProvider(nullptr);
+  } catch (...) {
+    ReportHandlerFailure("SyntaxProviderDestroying");
+  }
+  ReplaceSyntaxProvider(nullptr);
+}
+
+void TvxBaseSQLContext::MetadataProviderDestroying(TObject*)
+{
+  try {
+    SetMetadataProvider(nullptr);
+  } catch (...) {
+    ReportHandlerFailure("MetadataProviderDestroying");
+  }
+  ReplaceMetadataProvider(nullptr);
+}
+
+void TvxBaseSQLContext::DoSyntaxProviderChanged(TObject*)
+{
+  BeginUpdate();
+  TryFinally([&] { NotifySyntaxProviderChanged(); }, [&] { EndUpdate(); });
+}
+
+void TvxBaseSQLContext::NotifySyntaxProviderChanged()
+{
+  FSyntaxProviderChanged = true;
+  DropDialectState();
+  // By index, re-reading the size: a node may register or unregister others (its
+  // dialect extender, say) while it is told. Nodes made meanwhile at the end are
+  // told too; those that take a freed slot already behind are new to this dialect.
+  for (size_t i = 0; i < FAstNodes.size(); ++i)
+    if (IvxContextNode* node = FAstNodes[i])
+      node->SyntaxProviderChanged();
+  NotifyUpdated();
+}
+
+void TvxBaseSQLContext::DropDialectState()
+{
+  InvalidateAggregateNamesCache();
+  InvalidateBuiltinFunctionNamesCache();
+  FreeIdentifiersParser();
+  FreeIdentifiersScanner();
+  FreeComparisonOperatorsList();
+}
+
+// The dialect-bound state was dropped when the change was notified, before the
+// nodes were told; anything made again since then comes from the current dialect,
+// so there is nothing more to drop here.
+void TvxBaseSQLContext::DoUpdated()
+{
+  if (FSyntaxProviderChanged) {
+    // Cleared first: a listener that changes the dialect again starts a new report.
+    FSyntaxProviderChanged = false;
+    FOnSyntaxProviderChanged->Fire(this);
+  }
+  TvxUpdatablePersistent::DoUpdated();
+}
+
+int TvxBaseSQLContext::RegisterAstNode(IvxContextNode* node)
+{
+  if (!node)
+    throw EInvalidOperation(ClassName() + QStringLiteral(".RegisterAstNode: no node given"));
+  int index;
+  if (!FFreeAstNodeSlots.empty()) {
+    index = FFreeAstNodeSlots.back();
+    FFreeAstNodeSlots.pop_back();
+    FAstNodes[size_t(index)] = node;
+  } else {
+    FAstNodes.push_back(node);
+    index = int(FAstNodes.size()) - 1;
+  }
+  ++FAstNodeCount;
+  return index;
+}
+
+void TvxBaseSQLContext::UnregisterAstNode(IvxContextNode* node, int index)
+{
+  if (index < 0 || size_t(index) >= FAstNodes.size())
+    throw EListError::IndexError(index);
+  // A slot released twice would be handed to two nodes.
+  if (FAstNodes[size_t(index)] != node || !node)
+    throw EInvalidOperation(
+        Format("%s.UnregisterAstNode: registry slot %d does not hold this node", {ClassName(), index}));
+  FFreeAstNodeSlots.push_back(index);
+  FAstNodes[size_t(index)] = nullptr;
+  --FAstNodeCount;
+}
+
+IvxContextNode* TvxBaseSQLContext::AstNodeAt(int index) const
+{
+  if (index < 0 || size_t(index) >= FAstNodes.size())
+    throw EListError::IndexError(index);
+  return FAstNodes[size_t(index)];
+}
+
+// Called from a catch block; logs what was caught, and never throws itself.
+void TvxBaseSQLContext::ReportHandlerFailure(const char* where)
+{
+  try {
+    try {
+      throw;
+    } catch (const std::exception& error) {
+      FLogHelper->Exception(QString::fromLatin1(where), error);
+    } catch (...) {
+      FLogHelper->Error(QString::fromLatin1(where) + QStringLiteral(": unknown exception"));
+    }
+  } catch (...) {
+  }
+}
+
+} // namespace vx
