@@ -283,6 +283,21 @@ TvxXmlDocument::TvxXmlDocument() : FDocument(std::make_unique<pugi::xml_document
 
 TvxXmlDocument::~TvxXmlDocument() = default;
 
+TvxXmlDocument::TvxXmlDocument(TvxXmlDocument&& other) : TvxXmlDocument()
+{
+  std::swap(FDocument, other.FDocument);
+}
+
+TvxXmlDocument& TvxXmlDocument::operator=(TvxXmlDocument&& other)
+{
+  if (this != &other) {
+    auto fresh = std::make_unique<pugi::xml_document>();
+    FDocument = std::move(other.FDocument);
+    other.FDocument = std::move(fresh);
+  }
+  return *this;
+}
+
 void TvxXmlDocument::Parse(const QByteArray& bytes, pugi::xml_encoding encoding)
 {
   // Parsed into a fresh document, so a failure leaves this one untouched.

@@ -115,6 +115,9 @@ class TvxXmlDocument {
   ~TvxXmlDocument();
   TvxXmlDocument(const TvxXmlDocument&) = delete;
   TvxXmlDocument& operator=(const TvxXmlDocument&) = delete;
+  // The moved-from document is left empty, not unusable.
+  TvxXmlDocument(TvxXmlDocument&& other);
+  TvxXmlDocument& operator=(TvxXmlDocument&& other);
 
   // Parses XML text; EXmlParseError when it is not well-formed or has no element.
   void LoadXML(const QString& xml);
