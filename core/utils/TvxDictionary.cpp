@@ -23,7 +23,7 @@ int TvxDictionary::Add(TObject* key, TObject* value)
     FPairs.push_back({key, value});
   } catch (...) {
     // What we were to own must not leak when the pair cannot be stored.
-    ReleasePair({key, value}, nullptr);
+    ReleasePair({key, value});
     throw;
   }
   return Count() - 1;
@@ -31,14 +31,30 @@ int TvxDictionary::Add(TObject* key, TObject* value)
 
 void TvxDictionary::Clear()
 {
-  // Everything goes, so an object is deleted at its last pair and remembered
-  // instead of being searched for in the pairs still to come.
-  std::unordered_set<const TObject*> deleted;
-  while (!FPairs.empty()) {
-    const TvxDictionaryPair pair = FPairs.back();
-    FPairs.pop_back();
-    ReleasePair(pair, &deleted);
+  // Decide first what to delete, each object once, from the last pair to the first;
+  // the pairs are gone before any destructor runs.
+  std::vector<TObject*> owned;
+  try {
+    std::unordered_set<const TObject*> seen;
+    owned.reserve(FPairs.size() * 2);
+    for (auto it = FPairs.rbegin(); it != FPairs.rend(); ++it) {
+      if (FOwnsKeys && it->Key && seen.insert(it->Key).second)
+        owned.push_back(it->Key);
+      if (FOwnsValues && it->Value && seen.insert(it->Value).second)
+        owned.push_back(it->Value);
+    }
+  } catch (...) {
+    // Out of memory (in the destructor, too): fall back to a search that needs none.
+    while (!FPairs.empty()) {
+      const TvxDictionaryPair pair = FPairs.back();
+      FPairs.pop_back();
+      ReleasePair(pair);
+    }
+    return;
   }
+  FPairs.clear();
+  for (TObject* object : owned)
+    std::unique_ptr<TObject>{object}.reset();
 }
 
 bool TvxDictionary::ContainsKey(const TObject* key) const
@@ -64,7 +80,7 @@ void TvxDictionary::SetItem(const TObject* key, TObject* value)
   pair.Value = value;
   // Writing the value that is already there must not delete it.
   if (FOwnsValues && old != value)
-    Release(old, nullptr);
+    Release(old);
 }
 
 TObject* TvxDictionary::TryGet(const TObject* key) const
@@ -75,7 +91,7 @@ TObject* TvxDictionary::TryGet(const TObject* key) const
 
 void TvxDictionary::Remove(const TObject* key)
 {
-  ReleasePair(ExtractPair(key), nullptr);
+  ReleasePair(ExtractPair(key));
 }
 
 TvxDictionaryPair TvxDictionary::ExtractPair(const TObject* key)
@@ -123,21 +139,18 @@ bool TvxDictionary::IsReferenced(const TObject* object) const
                      [&](const TvxDictionaryPair& p) { return p.Key == object || p.Value == object; });
 }
 
-void TvxDictionary::Release(TObject* object, std::unordered_set<const TObject*>* deleted)
+void TvxDictionary::Release(TObject* object)
 {
-  if (!object)
-    return;
-  if (deleted ? !deleted->insert(object).second : IsReferenced(object))
-    return;
-  std::unique_ptr<TObject>{object}.reset();
+  if (object && !IsReferenced(object))
+    std::unique_ptr<TObject>{object}.reset();
 }
 
-void TvxDictionary::ReleasePair(const TvxDictionaryPair& pair, std::unordered_set<const TObject*>* deleted)
+void TvxDictionary::ReleasePair(const TvxDictionaryPair& pair)
 {
   if (FOwnsKeys)
-    Release(pair.Key, deleted);
+    Release(pair.Key);
   if (FOwnsValues && !(FOwnsKeys && pair.Value == pair.Key))
-    Release(pair.Value, deleted);
+    Release(pair.Value);
 }
 
 } // namespace vx

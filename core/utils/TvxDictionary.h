@@ -4,7 +4,6 @@
 
 #include <QList>
 
-#include <unordered_set>
 #include <vector>
 
 namespace vx {
@@ -31,7 +30,8 @@ class TvxDictionary : public TObject {
   bool OwnsValues() const { return FOwnsValues; }
 
   // Appends a pair without looking for the key: a second pair with the same key is
-  // never found by lookups, which return the first. Returns the pair's index.
+  // never found by lookups, which return the first. Returns the pair's index. What
+  // the dictionary owns is its own from the call on, even when the call fails.
   int Add(TObject* key, TObject* value);
   // Removes every pair, from the last to the first, deleting what is owned.
   void Clear();
@@ -62,10 +62,9 @@ class TvxDictionary : public TObject {
   qsizetype IndexOfKey(const TObject* key) const;
   qsizetype CheckedIndexOfKey(const TObject* key) const;
   bool IsReferenced(const TObject* object) const;
-  // Deletes an owned object unless a remaining pair still refers to it (or, while
-  // clearing, unless it is in deleted already).
-  void Release(TObject* object, std::unordered_set<const TObject*>* deleted);
-  void ReleasePair(const TvxDictionaryPair& pair, std::unordered_set<const TObject*>* deleted);
+  // Deletes an owned object unless a remaining pair still refers to it.
+  void Release(TObject* object);
+  void ReleasePair(const TvxDictionaryPair& pair);
 
   bool FOwnsKeys;
   bool FOwnsValues;

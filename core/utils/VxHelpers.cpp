@@ -137,7 +137,7 @@ int ConvertVariantToIntDef(const QVariant& value, int defaultValue)
     return value.toBool() ? 1 : 0;
   if (IsFloatVariant(value)) {
     const double d = value.toDouble();
-    // Round half to even, like the platform's variant conversion always did.
+    // Round half to even, the rule of variant conversions.
     const double r = std::nearbyint(d);
     if (!std::isfinite(r) || r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max())
       RaiseVariantConvert(value, "Integer");

@@ -150,6 +150,16 @@ void TvxXmlNode::SetText(const QString& text)
   }
 }
 
+TvxXmlNode TvxXmlNode::FirstChildElement(const QString& name) const
+{
+  const QByteArray n = name.toUtf8();
+  for (pugi::xml_node child = FNode.first_child(); child; child = child.next_sibling()) {
+    if (child.type() == pugi::node_element && n == child.name())
+      return TvxXmlNode(child);
+  }
+  return TvxXmlNode();
+}
+
 bool TvxXmlNode::HasAttribute(const QString& name) const
 {
   return bool(FNode.attribute(name.toUtf8().constData()));

@@ -80,6 +80,8 @@ class TvxXmlNode {
   TvxXmlNode LastChild() const { return TvxXmlNode(FNode.last_child()); }
   TvxXmlNode NextSibling() const { return TvxXmlNode(FNode.next_sibling()); }
   TvxXmlNode PreviousSibling() const { return TvxXmlNode(FNode.previous_sibling()); }
+  // The first child element with the name (other kinds of nodes are skipped), or null.
+  TvxXmlNode FirstChildElement(const QString& name) const;
   // The document the node belongs to.
   TvxXmlNode OwnerDocument() const { return TvxXmlNode(FNode.root()); }
 

@@ -303,7 +303,7 @@ void WritePublishedPropertyToXML(TvxXmlNode root, const QString& path, const Tvx
   }
   TvxXmlNode element = root;
   for (const QString& name : names) {
-    TvxXmlNode child = FindChildElByName(name, element);
+    const TvxXmlNode child = element.FirstChildElement(name);
     element = child ? child : CreateNodeParent(element, name);
   }
   CreateNodeParent(element, ValueElementName).SetText(text);
@@ -316,7 +316,7 @@ void ReadPublishedPropertyFromXML(TvxXmlNode root, const QString& path, const Tv
   object.CheckWritable(property);
   TvxXmlNode element = root;
   for (const QString& name : SplitPropertyPath(path)) {
-    element = FindChildElByName(name, element);
+    element = element.FirstChildElement(name);
     if (!element)
       return;
   }

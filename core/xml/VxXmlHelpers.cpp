@@ -98,7 +98,7 @@ TvxXmlNode CreateNodeWithValueParent(TvxXmlNode parent, const QString& name, con
 
 QVariant GetValueFromChildNode(TvxXmlNode element, const QString& name)
 {
-  const TvxXmlNode child = FindChildElByName(name, element);
+  const TvxXmlNode child = element.FirstChildElement(name);
   if (!child || !child.FirstChild())
     return QVariant();
   return child.FirstChild().NodeValue();

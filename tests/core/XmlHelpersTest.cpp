@@ -151,9 +151,10 @@ TEST(XmlHelpers, ValuesAreStoredAsLocaleIndependentText)
 
 TEST(XmlHelpers, GetValueFromChildNode)
 {
-  const TvxXmlDocument doc =
-      Parse("<r><a>x</a><a>second</a><empty/><markup><b/>t</markup><cm><!--note--></cm><sp>  </sp></r>");
+  const TvxXmlDocument doc = Parse(
+      "<r><?a pi?><a>x</a><a>second</a><empty/><markup><b/>t</markup><cm><!--note--></cm><sp>  </sp></r>");
   const TvxXmlNode r = doc.DocumentElement();
+  // the first element named a, past a processing instruction of that name
   EXPECT_EQ(GetValueFromChildNode(r, "a"), QVariant("x"));
   EXPECT_TRUE(IsUnassigned(GetValueFromChildNode(r, "empty")));
   EXPECT_TRUE(IsUnassigned(GetValueFromChildNode(r, "missing")));
