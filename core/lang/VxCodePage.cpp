@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <mutex>
 
 namespace vx {
 
@@ -25,18 +26,39 @@ QByteArray IconvName(int codePage)
   }
 }
 
+// Opening and closing load and unload conversion modules; doing it under one lock keeps
+// the loader's bookkeeping visible to thread checkers. Conversions themselves run in parallel.
+std::mutex& OpenCloseLock()
+{
+  static std::mutex lock;
+  return lock;
+}
+
+const iconv_t InvalidHandle = reinterpret_cast<iconv_t>(-1);
+
+iconv_t Open(const QByteArray& to, const QByteArray& from)
+{
+  std::lock_guard guard(OpenCloseLock());
+  return iconv_open(to.constData(), from.constData());
+}
+
+void Close(iconv_t handle)
+{
+  std::lock_guard guard(OpenCloseLock());
+  iconv_close(handle);
+}
+
 // One conversion descriptor per call keeps the functions safe on any thread.
 class Converter {
  public:
-  Converter(const QByteArray& to, const QByteArray& from, int codePage)
-      : FHandle(iconv_open(to.constData(), from.constData()))
+  Converter(const QByteArray& to, const QByteArray& from, int codePage) : FHandle(Open(to, from))
   {
-    if (FHandle == reinterpret_cast<iconv_t>(-1))
+    if (FHandle == InvalidHandle)
       throw EConvertError(Format("Code page %d is not supported", {codePage}));
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
-  ~Converter() { iconv_close(FHandle); }
+  ~Converter() { Close(FHandle); }
 
   // Converts the whole input; a sequence the target cannot take is replaced by
   // `replacement`, and `skip` tells how many input bytes the bad sequence occupies.
@@ -101,10 +123,10 @@ QByteArray NarrowText(int codePage, const QString& text)
 
 bool IsCodePageSupported(int codePage)
 {
-  const iconv_t h = iconv_open("UTF-8", IconvName(codePage).constData());
-  if (h == reinterpret_cast<iconv_t>(-1))
+  const iconv_t h = Open("UTF-8", IconvName(codePage));
+  if (h == InvalidHandle)
     return false;
-  iconv_close(h);
+  Close(h);
   return true;
 }
 

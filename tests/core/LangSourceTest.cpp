@@ -32,14 +32,17 @@ TEST(LangSource, MultiLineEntries)
                                          "K.Item3=item\n"
                                          "K.-1=neg\n"
                                          "K.1a=bad\n"
-                                         "K12=other key\n"
                                          "KeyAt=other key\n"
+                                         "T.0=t\n"
+                                         "T12=other key\n"
                                          "Single=one\n"
                                          "Huge.0=a\n"
                                          "Huge.2000000000=b\n");
   EXPECT_EQ(lang.ReadWideString("S", "K", "-"), "x\r\n\r\nz");
   EXPECT_EQ(lang.ReadWideString("S", "Single", "-"), "one");
   EXPECT_EQ(lang.ReadWideString("S", "Key", "-"), "-");
+  // Only T and T.N belong to T: T12 is another key, not line 2 of T.
+  EXPECT_EQ(lang.ReadWideString("S", "T", "-"), "t");
   EXPECT_EQ(lang.ReadWideString("S", "Missing", "-"), "-");
   EXPECT_EQ(lang.ReadWideString("Missing", "K", "-"), "-");
   // A damaged line number is ignored rather than turned into two billion lines.
