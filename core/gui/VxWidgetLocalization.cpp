@@ -1,0 +1,20 @@
+#include "core/gui/VxWidgetLocalization.h"
+
+#include "core/lang/TvxRDLocalizerForm.h"
+
+#include <QWidget>
+
+namespace vx {
+
+void LocalizeWidget(QObject* object, TvxBiDiMode biDiMode, int)
+{
+  if (auto* widget = qobject_cast<QWidget*>(object))
+    widget->setLayoutDirection(biDiMode == TvxBiDiMode::bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void InstallWidgetLocalizerHook()
+{
+  SetLocalizeControlHook(&LocalizeWidget);
+}
+
+} // namespace vx
