@@ -330,11 +330,13 @@ class TvxAltScope {
     FParser.AddWayNode(FList, value);
     return true;
   }
+  bool Take(int value, TvxKindSet check) { return Take(value, &check); }
   bool Branch(int value, const TvxKindSet* check)
   {
     Begin();
     return Take(value, check);
   }
+  bool Branch(int value, TvxKindSet check) { return Branch(value, &check); }
   void End()
   {
     Flush();
