@@ -149,6 +149,7 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
   FLimitHit = TvxParseLimit::None;
   FDepth = 0;
   FWork = 0;
+  FWorkLimit = 0x7FFFFFFFFFFFFFFFLL;
   const int count = FScanner->GetCount();
   if (count == 0)
     throw EInvalidOperation(QStringLiteral("%1: the scanner holds no text").arg(ClassName()));
@@ -196,13 +197,22 @@ bool TvxBaseParser::StackShort() const
 
 void TvxBaseParser::EnterDecision(const TvxWayPointsList& list)
 {
-  const bool deep = FDepth >= MaxParseDepth || StackShort();
-  if (!deep && FWork <= FWorkLimit) {
+  if (FDepth < MaxParseDepth && !StackShort()) {
     ++FDepth;
     return;
   }
-  FLimitHit = deep ? TvxParseLimit::Depth : TvxParseLimit::Work;
+  FLimitHit = TvxParseLimit::Depth;
   // The error names the token the nesting had reached.
+  FMaxTokenIndex = list.IsEmpty() ? FMaxTokenIndex : list[0]->TokenIndex;
+  throw TvxParseAbort{};
+}
+
+void TvxBaseParser::CountWork(const TvxWayPointsList& list, long long n)
+{
+  FWork += n;
+  if (FWork <= FWorkLimit)
+    return;
+  FLimitHit = TvxParseLimit::Work;
   FMaxTokenIndex = list.IsEmpty() ? FMaxTokenIndex : list[0]->TokenIndex;
   throw TvxParseAbort{};
 }
@@ -327,7 +337,7 @@ void TvxBaseParser::AddWayNode(TvxWayPointsList& list, int value)
 {
   TvxRDWayPointsCache& cache = WayPointCache();
   std::vector<TvxWayPoint*>& v = list.Raw();
-  FWork += (long long)v.size();
+  CountWork(list, (long long)v.size());
   for (TvxWayPoint*& p : v) {
     // The list's reference to the old head becomes the new point's Prev.
     TvxWayPoint* head = cache.Get(p, value);
@@ -340,7 +350,7 @@ void TvxBaseParser::AddWayNode(TvxWayPointsList& list, int value)
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value)
 {
   TvxRDWayPointsCache& cache = WayPointCache();
-  FWork += source.Count();
+  CountWork(source, source.Count());
   target.Raw().reserve(target.Raw().size() + source.Raw().size());
   for (TvxWayPoint* p : source.Raw())
     target.Add(cache.Get(p, value));

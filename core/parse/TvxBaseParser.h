@@ -256,7 +256,8 @@ class TvxBaseParser : public TObject {
   TvxParseLimit FLimitHit = TvxParseLimit::None;
   int FDepth = 0;
   long long FWork = 0;
-  long long FWorkLimit = 0;
+  long long FWorkLimit = 0x7FFFFFFFFFFFFFFFLL; // set by Decide
+  void CountWork(const TvxWayPointsList& list, long long n);
   const char* FStackLimit = nullptr;
   std::vector<std::uint32_t> FStamps;
   std::uint32_t FEpoch = 0;

@@ -26,8 +26,9 @@ namespace vx {
 
 // A parse gives up, with an ordinary parse error, after allocating this many
 // way points plus ParseWorkPerToken for every token: no input can keep the
-// decision phase busy for ever.
-inline constexpr long long MaxParseWork = 64LL * 1024 * 1024;
-inline constexpr long long ParseWorkPerToken = 4096;
+// decision phase busy, or its memory growing, for ever. Real statements use a
+// few dozen points per token.
+inline constexpr long long MaxParseWork = 8LL * 1024 * 1024;
+inline constexpr long long ParseWorkPerToken = 512;
 
 } // namespace vx
