@@ -92,6 +92,8 @@ class TvxBaseParser : public TObject {
   const TvxParserOptions& Options() const { return FOptions; }
   void SetOptions(const TvxParserOptions& v) { FOptions = v; }
   TvxParseLimit LimitHit() const { return FLimitHit; }
+  // Way points the last decision phase allocated.
+  long long Work() const { return FWork; }
 
   // ---- Entry pairs (abstract here; each dialect maps them onto productions) ----
   virtual void ParseSelectWayCalc(TvxWayPointsList& list);

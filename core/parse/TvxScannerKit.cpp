@@ -150,7 +150,7 @@ std::optional<TvxToken> TvxScannerKit::BlockComment(std::u16string_view opener, 
   return t;
 }
 
-TvxToken TvxScannerKit::QuotedLiteral(char16_t close, int kind)
+TvxToken TvxScannerKit::QuotedLiteral(char16_t close, int kind, bool countLines)
 {
   TvxToken t = BeginToken(kind);
   NextCh();
@@ -158,6 +158,10 @@ TvxToken TvxScannerKit::QuotedLiteral(char16_t close, int kind)
     if (Ch() < 0) {
       t.SetIsError(true);
       break;
+    }
+    if (countLines && (Ch() == '\r' || Ch() == '\n')) {
+      NewLineToken();
+      continue;
     }
     if (OrigCh() == close) {
       NextCh();

@@ -89,9 +89,10 @@ class TvxScannerKit : public TvxBaseScanner {
   std::optional<TvxToken> BlockComment(std::u16string_view opener, std::u16string_view closer, bool nested,
                                        int kind);
   // A literal opened by the current character and closed by close; close
-  // written twice stands for itself. Line breaks inside do not count as lines,
-  // so later tokens keep the literal's line. Without its closer, IsError.
-  TvxToken QuotedLiteral(char16_t close, int kind);
+  // written twice stands for itself. Without its closer, IsError. Line breaks
+  // inside count as lines, so later tokens report their true line and column;
+  // a dialect that must keep later tokens on the literal's line passes false.
+  TvxToken QuotedLiteral(char16_t close, int kind, bool countLines = true);
   // A number starting at a digit, or at a point followed by a digit: integer,
   // real (point, exponent) or 0x hexadecimal. An exponent or 0x without digits
   // ends the token with IsError and the kind it began.

@@ -97,10 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"UnterminatedString", A, "'abc", {"8 'abc 0:1:1 E", "0 EOF 4:1:5"}},
         ScanCase{"BracketIdentifier", B, "[a]]b]", {"5 [a]]b] 0:1:1", "0 EOF 6:1:7"}},
         ScanCase{"QuotedIdentifier", A, "\"a\"\"b\"", {"7 \"a\"\"b\" 0:1:1", "0 EOF 6:1:7"}},
-        ScanCase{"LiteralLineBreaksDoNotCount",
+        ScanCase{"LiteralLineBreaksCount",
                  A,
                  "'a\r\nb' x",
-                 {"8 'a\\r\\nb' 0:1:1", "2   6:1:7", "6 x 7:1:8", "0 EOF 8:1:9"}},
+                 {"8 'a\\r\\nb' 0:1:1", "2   6:2:3", "6 x 7:2:4", "0 EOF 8:2:5"}},
+        // The old rule, still available to a dialect: later tokens stay on the
+        // literal's line.
+        ScanCase{"LiteralLineBreaksKeepTheLine",
+                 B,
+                 "[a\r\nb] x",
+                 {"5 [a\\r\\nb] 0:1:1", "2   6:1:7", "4 x 7:1:8", "0 EOF 8:1:9"}},
         ScanCase{"Hex", A, "0x1F 0X1f", {"5 0x1F 0:1:1", "2   4:1:5", "5 0X1f 5:1:6", "0 EOF 9:1:10"}},
         ScanCase{"HexWithoutDigits", A, "0x", {"5 0x 0:1:1 E", "0 EOF 2:1:3"}},
         ScanCase{"LeadingZeros", A, "007", {"3 007 0:1:1", "0 EOF 3:1:4"}},
