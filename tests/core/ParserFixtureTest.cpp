@@ -34,7 +34,8 @@ TEST_F(FixtureParse, BuildsTrees)
             "(select (mode distinct) (items (item (name (id a) (id b)) (alias (id x))) "
             "(item (expr (neg (lit 1)) (op +) (lit 2)) (as (id \"y\")))) "
             "(from (table (name (id s) (id t))) (table (name (id u)))) "
-            "(where (logic (not (cmp (name (id a)) (op =) (lit 1))) (op or) (cmp (name (id b)) (op <>) (lit 'z')))))");
+            "(where (logic (not (cmp (name (id a)) (op =) (lit 1))) (op or) (cmp (name (id b)) (op <>) (lit "
+            "'z')))))");
   EXPECT_EQ(Tree(A, "(SELECT 1) UNION ALL SELECT 2 EXCEPT SELECT 3"),
             "(chain (paren (select (items (item (lit 1))))) (op UNION ALL) (select (items (item (lit 2)))) "
             "(op EXCEPT) (select (items (item (lit 3)))))");
@@ -44,7 +45,8 @@ TEST_F(FixtureParse, BuildsTrees)
 
 TEST_F(FixtureParse, KeywordTablesDecideWhatIsAName)
 {
-  EXPECT_EQ(Tree(A, "SELECT name FROM t"), "(select (items (item (name (id name)))) (from (table (name (id t)))))");
+  EXPECT_EQ(Tree(A, "SELECT name FROM t"),
+            "(select (items (item (name (id name)))) (from (table (name (id t)))))");
   try {
     Tree(B, "SELECT name FROM t");
     FAIL() << "name is reserved in Beta";
@@ -74,28 +76,30 @@ TEST_P(ParseErrors, NameTheFirstTokenAfterTheFurthestReach)
     EXPECT_EQ(e.ErrorToken(), c.token);
     EXPECT_EQ(e.ErrorPos(), c.pos);
     EXPECT_EQ(e.ErrorKind(), ekInvalidSelectStatement);
-    EXPECT_EQ(e.Message(), QStringLiteral("Invalid SELECT statement.\r\n Unexpected token \"%1\" at line %2, pos %3")
-                               .arg(c.token)
-                               .arg(c.pos.Line)
-                               .arg(c.pos.Column));
+    EXPECT_EQ(e.Message(),
+              QStringLiteral("Invalid SELECT statement.\r\n Unexpected token \"%1\" at line %2, pos %3")
+                  .arg(c.token)
+                  .arg(c.pos.Line)
+                  .arg(c.pos.Column));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixture, ParseErrors,
-    ::testing::Values(ErrorCase{"IncompleteWhere", A, "SELECT a FROM x WHERE", "EOF", {21, 22, 1}},
-                      ErrorCase{"IncompleteWhereBeta", B, "SELECT a FROM x WHERE", "EOF", {21, 22, 1}},
-                      ErrorCase{"Empty", A, "", "EOF", {0, 1, 1}},
-                      ErrorCase{"AfterBlockComment", A, "SELECT a\r\n/* one\r\ntwo */ FROM x y z", "z", {34, 17, 3}},
-                      ErrorCase{"AfterMultiLineString", A, "SELECT 'a\r\nb' c\r\n  d", "d", {19, 3, 3}},
-                      ErrorCase{"AfterLineComment", B, "SELECT a # note\nFROM", "EOF", {20, 5, 2}},
-                      // An unterminated literal is a token no grammar accepts.
-                      ErrorCase{"UnterminatedString", A, "SELECT a FROM t WHERE b = 'x", "'x", {26, 27, 1}},
-                      ErrorCase{"IncompleteNumber", A, "SELECT 1e+ FROM t", "1e+", {7, 8, 1}},
-                      ErrorCase{"UnknownCharacter", A, "SELECT a $ FROM t", "$", {9, 10, 1}},
-                      ErrorCase{"AliasWithoutName", A, "SELECT a AS FROM t", "FROM", {12, 13, 1}},
-                      ErrorCase{"UnionWithoutTerm", A, "SELECT 1 UNION ALL", "EOF", {18, 19, 1}},
-                      ErrorCase{"DoubleSemicolon", A, "SELECT 1;;", ";", {9, 10, 1}}),
+    ::testing::Values(
+        ErrorCase{"IncompleteWhere", A, "SELECT a FROM x WHERE", "EOF", {21, 22, 1}},
+        ErrorCase{"IncompleteWhereBeta", B, "SELECT a FROM x WHERE", "EOF", {21, 22, 1}},
+        ErrorCase{"Empty", A, "", "EOF", {0, 1, 1}},
+        ErrorCase{"AfterBlockComment", A, "SELECT a\r\n/* one\r\ntwo */ FROM x y z", "z", {34, 17, 3}},
+        ErrorCase{"AfterMultiLineString", A, "SELECT 'a\r\nb' c\r\n  d", "d", {19, 3, 3}},
+        ErrorCase{"AfterLineComment", B, "SELECT a # note\nFROM", "EOF", {20, 5, 2}},
+        // An unterminated literal is a token no grammar accepts.
+        ErrorCase{"UnterminatedString", A, "SELECT a FROM t WHERE b = 'x", "'x", {26, 27, 1}},
+        ErrorCase{"IncompleteNumber", A, "SELECT 1e+ FROM t", "1e+", {7, 8, 1}},
+        ErrorCase{"UnknownCharacter", A, "SELECT a $ FROM t", "$", {9, 10, 1}},
+        ErrorCase{"AliasWithoutName", A, "SELECT a AS FROM t", "FROM", {12, 13, 1}},
+        ErrorCase{"UnionWithoutTerm", A, "SELECT 1 UNION ALL", "EOF", {18, 19, 1}},
+        ErrorCase{"DoubleSemicolon", A, "SELECT 1;;", ";", {9, 10, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FixtureParse, EntriesAndTheirSwitches)
@@ -165,8 +169,7 @@ TEST_F(FixtureParse, WorkStaysLinear)
 // ---- Deep nesting ----
 
 // Runs f on a thread with the stack the library gives its threads.
-template <class F>
-void OnWorker(F&& f)
+template <class F> void OnWorker(F&& f)
 {
   std::unique_ptr<QThread> t(QThread::create(std::forward<F>(f)));
   t->setStackSize(uint(ParserThreadStackSize));
@@ -179,11 +182,12 @@ class DeepNesting : public ParseTest {};
 TEST_F(DeepNesting, ThousandLevelsParseOnTheMainThreadAndOnAWorker)
 {
   // Brackets in expressions and around queries.
-  const QString text = QStringLiteral("SELECT ") + QString(1000, QLatin1Char('(')) + QStringLiteral("1") +
-                       QString(1000, QLatin1Char(')')) + QStringLiteral(" UNION ") + QString(1000, QLatin1Char('(')) +
-                       QStringLiteral("SELECT a FROM t WHERE ") + QString(1000 * 4, QLatin1Char(' ')).replace(
-                                                                                 QStringLiteral("    "), QStringLiteral("NOT ")) +
-                       QStringLiteral("a = 1") + QString(1000, QLatin1Char(')'));
+  const QString text =
+      QStringLiteral("SELECT ") + QString(1000, QLatin1Char('(')) + QStringLiteral("1") +
+      QString(1000, QLatin1Char(')')) + QStringLiteral(" UNION ") + QString(1000, QLatin1Char('(')) +
+      QStringLiteral("SELECT a FROM t WHERE ") +
+      QString(1000 * 4, QLatin1Char(' ')).replace(QStringLiteral("    "), QStringLiteral("NOT ")) +
+      QStringLiteral("a = 1") + QString(1000, QLatin1Char(')'));
   int mainDepth = ParseStatement(A, text)->Depth();
   EXPECT_GT(mainDepth, 1000);
   int workerDepth = 0;
@@ -209,7 +213,8 @@ TEST_F(DeepNesting, DeeperNestingIsACleanParseError)
       failure = QStringLiteral("parsed");
     } catch (const EvxSQLError& e) {
       // The error names a bracket where the nesting gave out.
-      if (e.ErrorToken() != QStringLiteral("(") || e.ErrorPos().Offset <= 1000 || e.ErrorPos().Offset > 200007)
+      if (e.ErrorToken() != QStringLiteral("(") || e.ErrorPos().Offset <= 1000 ||
+          e.ErrorPos().Offset > 200007)
         failure = e.Message();
     }
   };
@@ -261,8 +266,9 @@ QString Mutate(const QString& text, std::mt19937& rng)
   for (int i = 0; i < scanner->GetCount() - 1; ++i)
     if (scanner->GetToken(i).IsSignificant())
       toks << scanner->GetToken(i).Text();
-  static const QStringList vocabulary = {"SELECT", "FROM", "WHERE", "AS", "UNION", "ALL", "NOT", "AND", "(", ")",
-                                         ",",      ".",    "=",     "a",  "1",     "'s'", "*",   "-",   ";", "LIMIT"};
+  static const QStringList vocabulary = {"SELECT", "FROM", "WHERE", "AS", "UNION", "ALL",  "NOT",
+                                         "AND",    "(",    ")",     ",",  ".",     "=",    "a",
+                                         "1",      "'s'",  "*",     "-",  ";",     "LIMIT"};
   const int edits = 1 + int(rng() % 3);
   for (int e = 0; e < edits; ++e) {
     const int at = toks.isEmpty() ? 0 : int(rng() % toks.size());
@@ -305,7 +311,8 @@ TEST_F(Differential, HandWrittenParserMatchesTheLiteralScheme)
           const Outcome oracle = RunOracle(d, text, o);
           RunOptions strict = o;
           strict.Parser = TvxParserOptions::Strict();
-          for (const Outcome& other : {RunFixture(d, text, strict), RunFixture(d, text, o), RunOracle(d, text, o, true)}) {
+          for (const Outcome& other :
+               {RunFixture(d, text, strict), RunFixture(d, text, o), RunOracle(d, text, o, true)}) {
             ASSERT_EQ(other.Ok, oracle.Ok) << text.toStdString();
             ASSERT_EQ(other.Way, oracle.Way) << text.toStdString();
             ASSERT_EQ(other.BadToken, oracle.BadToken) << text.toStdString();
@@ -323,8 +330,8 @@ TEST_F(Differential, HandWrittenParserMatchesTheLiteralScheme)
 TEST_F(Differential, AnyTextGivesATreeOrAParseError)
 {
   std::mt19937 rng(7);
-  const QString alphabet = QString::fromUtf8("SELECTFROMWHEREaz09 ()'\"[]*,.;=<>!|+-/#\r\n\t$\u00e9\u4e2d") + QChar(0) +
-                           QChar(0xD800);
+  const QString alphabet = QString::fromUtf8("SELECTFROMWHEREaz09 ()'\"[]*,.;=<>!|+-/#\r\n\t$\u00e9\u4e2d") +
+                           QChar(0) + QChar(0xD800);
   for (int i = 0; i < 3000; ++i) {
     QString text;
     const int len = int(rng() % 40);

@@ -16,7 +16,7 @@ const Kinds& KA = KindsOf(Dialect::Alpha);
 
 // A parser over Alpha tokens with ways placed by hand.
 class FrameTest : public ParseTest {
-protected:
+ protected:
   std::unique_ptr<TvxBaseScanner> scanner = MakeScanner(Dialect::Alpha);
   std::unique_ptr<TvxBaseParser> parser;
   TvxWayPoint* start = nullptr;

@@ -16,7 +16,7 @@ namespace {
 
 // Every letter is its own token kind: a = 3, b = 4, ...
 class LetterScanner : public TvxScannerKit {
-protected:
+ protected:
   void CheckLiteral(TvxToken&) override {}
   void InitInternal() override {}
   TvxToken NextToken() override
@@ -35,8 +35,14 @@ constexpr int a = 3, b = 4, c = 5;
 using G = TvxGrammarNode;
 using Mode = TvxGrammarInterpreter::TMode;
 
-G T(int k) { return G::T(k); }
-G P(const char* n) { return G::P(n); }
+G T(int k)
+{
+  return G::T(k);
+}
+G P(const char* n)
+{
+  return G::P(n);
+}
 
 struct Grammar {
   std::function<void(TvxGrammar&)> build;
@@ -108,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "000"},
         // Both the option and the loop after it could take "a".
         OrderCase{"TakenOptionFirst",
-                  {[](TvxGrammar& g) { g.Add("S", {G::Opt({T(a)}), G::Iter({T(a)})}); }},
+                  {[](TvxGrammar& g) {
+                    g.Add("S", {G::Opt({T(a)}), G::Iter({T(a)})});
+                  }},
                   "a",
                   "010"},
         // A later option prefers taking even at the cost of an earlier one.
@@ -120,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "a",
                   "001"},
         OrderCase{"SkippingWayWhenTheTakingWayDies",
-                  {[](TvxGrammar& g) { g.Add("S", {G::Opt({T(a)}), T(a), T(b)}); }},
+                  {[](TvxGrammar& g) {
+                    g.Add("S", {G::Opt({T(a)}), T(a), T(b)});
+                  }},
                   "a b",
                   "00"},
         OrderCase{"LowerBranchOfEqualParses",
@@ -154,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "a b",
                   "01"},
         OrderCase{"OptionSkipFilteredByTheRest",
-                  {[](TvxGrammar& g) { g.Add("S", {G::Opt({T(a)}), T(c)}); }},
+                  {[](TvxGrammar& g) {
+                    g.Add("S", {G::Opt({T(a)}), T(c)});
+                  }},
                   "b",
                   "fail@0"},
         OrderCase{"ErrorAfterTheFurthestExpect",
@@ -181,24 +193,27 @@ TEST_P(ListOrder, WaysLeftByAConstruct)
   EXPECT_EQ(Ways(c.grammar, c.input, Mode::Kernel, TvxParserOptions::Strict()), c.ways);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Micro, ListOrder,
-    ::testing::Values(
-        // Body and follower both match: both ways live on, the taking one first.
-        ListCase{"OptionTakingFirst",
-                 {[](TvxGrammar& g) { g.Add("S", {G::Opt({T(a)}), T(a)}); }},
-                 "a a",
-                 {"01@2", "00@0"}},
-        // An empty first branch is the preferred one: not the same as an option.
-        ListCase{"EmptyBranchFirst",
-                 {[](TvxGrammar& g) { g.Add("S", {G::Alt({G::Empty(), G::Seq({T(a)})})}); }},
-                 "a",
-                 {"00@-1", "01@0"}},
-        ListCase{"RepetitionExitsByRounds",
-                 {[](TvxGrammar& g) { g.Add("S", {G::Iter({T(a)})}); }},
-                 "a a a",
-                 {"00@-1", "010@0", "0110@2", "01110@4"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Micro, ListOrder,
+                         ::testing::Values(
+                             // Body and follower both match: both ways live on, the taking one first.
+                             ListCase{"OptionTakingFirst",
+                                      {[](TvxGrammar& g) {
+                                        g.Add("S", {G::Opt({T(a)}), T(a)});
+                                      }},
+                                      "a a",
+                                      {"01@2", "00@0"}},
+                             // An empty first branch is the preferred one: not the same as an option.
+                             ListCase{"EmptyBranchFirst",
+                                      {[](TvxGrammar& g) {
+                                        g.Add("S", {G::Alt({G::Empty(), G::Seq({T(a)})})});
+                                      }},
+                                      "a",
+                                      {"00@-1", "01@0"}},
+                             ListCase{"RepetitionExitsByRounds",
+                                      {[](TvxGrammar& g) { g.Add("S", {G::Iter({T(a)})}); }},
+                                      "a a a",
+                                      {"00@-1", "010@0", "0110@2", "01110@4"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GrammarAnalysis, NumbersConstructsAndComputesLookAheadSets)
 {

@@ -17,7 +17,8 @@ QString Describe(const TvxToken& t)
 {
   QString text = t.Text();
   text.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
-  QString s = QStringLiteral("%1 %2 %3:%4:%5").arg(t.Kind()).arg(text).arg(t.Offset()).arg(t.Line()).arg(t.Column());
+  QString s =
+      QStringLiteral("%1 %2 %3:%4:%5").arg(t.Kind()).arg(text).arg(t.Offset()).arg(t.Line()).arg(t.Column());
   if (t.IsError())
     s += QLatin1String(" E");
   if (t.IsComment())
@@ -66,11 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"LoneCr", A, "x\ry", {"6 x 0:1:1", "1 \\r 1:1:2", "6 y 2:2:1", "0 EOF 3:2:2"}},
         ScanCase{"LoneLfKeepsItsText", A, "x\ny", {"6 x 0:1:1", "1 \\n 1:1:2", "6 y 2:2:1", "0 EOF 3:2:2"}},
         ScanCase{"CrCrLf", A, "\r\r\n", {"1 \\r 0:1:1", "1 \\r\\n 1:2:1", "0 EOF 3:3:1"}},
-        ScanCase{"KeywordsKeepSpelling",
+        ScanCase{
+            "KeywordsKeepSpelling",
+            A,
+            "SeLeCt x FROM",
+            {"17 SeLeCt 0:1:1", "2   6:1:7", "6 x 7:1:8", "2   8:1:9", "14 FROM 9:1:10", "0 EOF 13:1:14"}},
+        ScanCase{"NonAsciiIdentifierIsNoKeyword",
                  A,
-                 "SeLeCt x FROM",
-                 {"17 SeLeCt 0:1:1", "2   6:1:7", "6 x 7:1:8", "2   8:1:9", "14 FROM 9:1:10", "0 EOF 13:1:14"}},
-        ScanCase{"NonAsciiIdentifierIsNoKeyword", A, QString::fromUtf8("sélect"), {QString::fromUtf8("6 sélect 0:1:1"), "0 EOF 6:1:7"}},
+                 QString::fromUtf8("sélect"),
+                 {QString::fromUtf8("6 sélect 0:1:1"), "0 EOF 6:1:7"}},
         ScanCase{"UnrecognisedCharacter", A, "$a", {"36 $ 0:1:1", "6 a 1:1:2", "0 EOF 2:1:3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -80,18 +85,26 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"LineCommentStopsBeforeBreak",
                  A,
                  "x -- note\r\n1",
-                 {"6 x 0:1:1", "2   1:1:2", "20 -- note 2:1:3 C", "1 \\r\\n 9:1:10", "3 1 11:2:1", "0 EOF 12:2:2"}},
+                 {"6 x 0:1:1", "2   1:1:2", "20 -- note 2:1:3 C", "1 \\r\\n 9:1:10", "3 1 11:2:1",
+                  "0 EOF 12:2:2"}},
         ScanCase{"MinusIsNoComment", A, "5-3", {"3 5 0:1:1", "33 - 1:1:2", "3 3 2:1:3", "0 EOF 3:1:4"}},
         ScanCase{"MinusMinusIsComment", A, "5--3", {"3 5 0:1:1", "20 --3 1:1:2 C", "0 EOF 4:1:5"}},
-        ScanCase{"NestedBlockComment", A, "/* a /* b */ c */x", {"21 /* a /* b */ c */ 0:1:1 C", "6 x 17:1:18", "0 EOF 18:1:19"}},
-        ScanCase{"FlatBlockComment", B, "/* a /* b */x", {"21 /* a /* b */ 0:1:1 C", "4 x 12:1:13", "0 EOF 13:1:14"}},
+        ScanCase{"NestedBlockComment",
+                 A,
+                 "/* a /* b */ c */x",
+                 {"21 /* a /* b */ c */ 0:1:1 C", "6 x 17:1:18", "0 EOF 18:1:19"}},
+        ScanCase{"FlatBlockComment",
+                 B,
+                 "/* a /* b */x",
+                 {"21 /* a /* b */ 0:1:1 C", "4 x 12:1:13", "0 EOF 13:1:14"}},
         ScanCase{"UnterminatedBlockComment", A, "/* a", {"21 /* a 0:1:1 C", "0 EOF 4:1:5"}},
         ScanCase{"BlockCommentCountsLines",
                  A,
                  "/* a\r\n b */ x",
                  {"21 /* a\\r\\n b */ 0:1:1 C", "2   11:2:6", "6 x 12:2:7", "0 EOF 13:2:8"}},
         ScanCase{"FailedCommentRestores", A, "a/b", {"6 a 0:1:1", "36 / 1:1:2", "6 b 2:1:3", "0 EOF 3:1:4"}},
-        ScanCase{"SlashBeforeBreak", A, "/\r\nx", {"36 / 0:1:1", "1 \\r\\n 1:1:2", "6 x 3:2:1", "0 EOF 4:2:2"}},
+        ScanCase{
+            "SlashBeforeBreak", A, "/\r\nx", {"36 / 0:1:1", "1 \\r\\n 1:1:2", "6 x 3:2:1", "0 EOF 4:2:2"}},
         ScanCase{"HashComment", B, "a#b # c", {"4 a#b 0:1:1", "2   3:1:4", "20 # c 4:1:5 C", "0 EOF 7:1:8"}},
         ScanCase{"DoubledQuotes", A, "'it''s'", {"8 'it''s' 0:1:1", "0 EOF 7:1:8"}},
         ScanCase{"UnterminatedString", A, "'abc", {"8 'abc 0:1:1 E", "0 EOF 4:1:5"}},
@@ -115,17 +128,27 @@ INSTANTIATE_TEST_SUITE_P(
                  ".5 1. 1.5e3 2E-7",
                  {"4 .5 0:1:1", "2   2:1:3", "4 1. 3:1:4", "2   5:1:6", "4 1.5e3 6:1:7", "2   11:1:12",
                   "4 2E-7 12:1:13", "0 EOF 16:1:17"}},
-        ScanCase{"IncompleteExponents", A, "1e 1e+", {"4 1e 0:1:1 E", "2   2:1:3", "4 1e+ 3:1:4 E", "0 EOF 6:1:7"}},
+        ScanCase{"IncompleteExponents",
+                 A,
+                 "1e 1e+",
+                 {"4 1e 0:1:1 E", "2   2:1:3", "4 1e+ 3:1:4 E", "0 EOF 6:1:7"}},
         ScanCase{"ExponentThenIdentifier", A, "1e5x", {"4 1e5 0:1:1", "6 x 3:1:4", "0 EOF 4:1:5"}},
         ScanCase{"PointAfterReal", A, "1..", {"4 1. 0:1:1", "27 . 2:1:3", "0 EOF 3:1:4"}},
         ScanCase{"IntegersOnly", B, "1.5", {"3 1 0:1:1", "27 . 1:1:2", "3 5 2:1:3", "0 EOF 3:1:4"}},
-        ScanCase{"Symbols", A, "<>!=||<", {"29 <> 0:1:1", "35 != 2:1:3", "34 || 4:1:5", "30 < 6:1:7", "0 EOF 7:1:8"}},
+        ScanCase{"Symbols",
+                 A,
+                 "<>!=||<",
+                 {"29 <> 0:1:1", "35 != 2:1:3", "34 || 4:1:5", "30 < 6:1:7", "0 EOF 7:1:8"}},
         ScanCase{"IncompleteSymbols", A, "! |", {"35 ! 0:1:1 E", "2   1:1:2", "34 | 2:1:3 E", "0 EOF 3:1:4"}},
         ScanCase{"KeywordTablesDiffer",
                  B,
                  "name LIMIT select",
-                 {"19 name 0:1:1", "2   4:1:5", "18 LIMIT 5:1:6", "2   10:1:11", "7 select 11:1:12", "0 EOF 17:1:18"}},
-        ScanCase{"AlphaHasNoSuchKeywords", A, "name limit", {"6 name 0:1:1", "2   4:1:5", "6 limit 5:1:6", "0 EOF 10:1:11"}}),
+                 {"19 name 0:1:1", "2   4:1:5", "18 LIMIT 5:1:6", "2   10:1:11", "7 select 11:1:12",
+                  "0 EOF 17:1:18"}},
+        ScanCase{"AlphaHasNoSuchKeywords",
+                 A,
+                 "name limit",
+                 {"6 name 0:1:1", "2   4:1:5", "6 limit 5:1:6", "0 EOF 10:1:11"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scanner, GetTokenOutOfRangeGivesEndOfText)
