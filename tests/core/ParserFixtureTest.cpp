@@ -64,6 +64,11 @@ struct ErrorCase {
   TvxPos pos;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class ParseErrors : public ParseTest, public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(ParseErrors, NameTheFirstTokenAfterTheFurthestReach)

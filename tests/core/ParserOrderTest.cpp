@@ -89,6 +89,11 @@ struct OrderCase {
   std::string replayed;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class ReplayOrder : public ParseTest, public ::testing::WithParamInterface<OrderCase> {};
 
 // The literal scheme decides; the kernel, strict and optimised, must agree.
@@ -183,6 +188,11 @@ struct ListCase {
   QString input;
   std::vector<std::string> ways;
 };
+
+void PrintTo(const ListCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class ListOrder : public ParseTest, public ::testing::WithParamInterface<ListCase> {};
 

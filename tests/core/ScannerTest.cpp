@@ -43,6 +43,11 @@ struct ScanCase {
   QStringList tokens;
 };
 
+void PrintTo(const ScanCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class ScannerCases : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(ScannerCases, Tokens)
