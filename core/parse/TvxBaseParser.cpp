@@ -1,0 +1,420 @@
+#include "core/parse/TvxBaseParser.h"
+
+#include "core/base/VxException.h"
+#include "core/base/VxScopeGuard.h"
+#include "core/parse/VxParseLimits.h"
+#include "core/parse/VxParseMessages.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+[[noreturn]] void Abstract(const TvxBaseParser* p, const char* method)
+{
+  throw EInvalidOperation(QStringLiteral("Abstract error: %1.%2").arg(p->ClassName(), QLatin1String(method)));
+}
+
+// Keeps the ways for which keep(point) holds, in order, releasing the others.
+template <class Keep> bool Filter(TvxWayPointsList& list, Keep&& keep)
+{
+  std::vector<TvxWayPoint*>& v = list.Raw();
+  std::size_t w = 0;
+  for (TvxWayPoint* p : v) {
+    if (keep(p))
+      v[w++] = p;
+    else
+      ReleaseWayPoint(p);
+  }
+  v.resize(w);
+  return w > 0;
+}
+
+} // namespace
+
+TvxBaseParser::TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context)
+    : FScanner(scanner), FSQLContext(context), FChosenWay(WayPointListCache().Get())
+{
+}
+
+TvxBaseParser::~TvxBaseParser()
+{
+  WayPointListCache().Put(FChosenWay);
+}
+
+// ---- Entries ----
+
+void TvxBaseParser::ParseSelectWayCalc(TvxWayPointsList&)
+{
+  Abstract(this, "ParseSelectWayCalc");
+}
+TSQLSelectStatement* TvxBaseParser::ParseSelect()
+{
+  Abstract(this, "ParseSelect");
+}
+void TvxBaseParser::ParseSubDaderWayCalc(TvxWayPointsList&)
+{
+  Abstract(this, "ParseSubDaderWayCalc");
+}
+TSQLSubSelectStatement* TvxBaseParser::ParseSubDader()
+{
+  Abstract(this, "ParseSubDader");
+}
+void TvxBaseParser::ParseObjectNameWayCalc(TvxWayPointsList&)
+{
+  Abstract(this, "ParseObjectNameWayCalc");
+}
+TSQLDatabaseObject* TvxBaseParser::ParseObjectName()
+{
+  Abstract(this, "ParseObjectName");
+}
+void TvxBaseParser::ParseExpressionWayCalc(TvxWayPointsList&)
+{
+  Abstract(this, "ParseExpressionWayCalc");
+}
+TSQLExpressionItem* TvxBaseParser::ParseExpression()
+{
+  Abstract(this, "ParseExpression");
+}
+void TvxBaseParser::ParseSelectItemWayCalc(TvxWayPointsList&)
+{
+  Abstract(this, "ParseSelectItemWayCalc");
+}
+TSQLSelectItem* TvxBaseParser::ParseSelectItem()
+{
+  Abstract(this, "ParseSelectItem");
+}
+void TvxBaseParser::ParseLogicalExpressionWayCalc(TvxWayPointsList&)
+{
+  Abstract(this, "ParseLogicalExpressionWayCalc");
+}
+TSQLExpressionItem* TvxBaseParser::ParseLogicalExpression()
+{
+  Abstract(this, "ParseLogicalExpression");
+}
+void TvxBaseParser::ParseFromSourceWayCalc(TvxWayPointsList&)
+{
+  Abstract(this, "ParseFromSourceWayCalc");
+}
+TSQLFromSource* TvxBaseParser::ParseFromSource()
+{
+  Abstract(this, "ParseFromSource");
+}
+void TvxBaseParser::ParseIdentifierWayCalc(TvxWayPointsList&)
+{
+  Abstract(this, "ParseIdentifierWayCalc");
+}
+TastTokenIdentifier* TvxBaseParser::ParseIdentifier()
+{
+  Abstract(this, "ParseIdentifier");
+}
+
+void TvxBaseParser::EntryWayCalc(TvxParseEntry entry, TvxWayPointsList& list)
+{
+  switch (entry) {
+  case TvxParseEntry::Select:
+    return ParseSelectWayCalc(list);
+  case TvxParseEntry::SubDader:
+    return ParseSubDaderWayCalc(list);
+  case TvxParseEntry::ObjectName:
+    return ParseObjectNameWayCalc(list);
+  case TvxParseEntry::Expression:
+    return ParseExpressionWayCalc(list);
+  case TvxParseEntry::SelectItem:
+    return ParseSelectItemWayCalc(list);
+  case TvxParseEntry::LogicalExpression:
+    return ParseLogicalExpressionWayCalc(list);
+  case TvxParseEntry::FromSource:
+    return ParseFromSourceWayCalc(list);
+  case TvxParseEntry::Identifier:
+    return ParseIdentifierWayCalc(list);
+  }
+}
+
+// ---- Driver ----
+
+bool TvxBaseParser::Decide(TvxParseEntry entry)
+{
+  return Decide([this, entry](TvxWayPointsList& list) { EntryWayCalc(entry, list); });
+}
+
+bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc)
+{
+  FChosenWay->Clear();
+  FWayNodeIndex = -1;
+  FReplayIndex = -1;
+  FCurrentToken = nullptr;
+  FMaxTokenIndex = -1;
+  FLimitHit = TvxParseLimit::None;
+  FDepth = 0;
+  FWork = 0;
+  FWorkLimit = 0x7FFFFFFFFFFFFFFFLL;
+  const int count = FScanner->GetCount();
+  if (count == 0)
+    throw EInvalidOperation(QStringLiteral("%1: the scanner holds no text").arg(ClassName()));
+  FWorkLimit = MaxParseWork + ParseWorkPerToken * count;
+  FStackLimit = ParseStackLimit();
+  FStamps.assign(std::size_t(count) + 1, 0);
+  FEpoch = 0;
+
+  TvxWayPoint* start = WayPointCache().Get(nullptr, 0);
+  RetainWayPoint(start);
+  ScopeExit releaseStart([start] { ReleaseWayPoint(start); });
+  TvxPooledWayList list;
+  list->Add(start);
+  try {
+    wayCalc(*list);
+    Expect(*list, _EOF);
+  } catch (const TvxParseAbort&) {
+    return false;
+  }
+  if (list->IsEmpty())
+    return false;
+  UnrollWay((*list)[0]);
+  GetWayNode();
+  return true;
+}
+
+EvxSQLError TvxBaseParser::ParseError(const QString& message, TvxParseErrorKind kind) const
+{
+  QString text = message;
+  if (FLimitHit == TvxParseLimit::Depth)
+    text += QStringLiteral("\r\n") +
+            ParseMessage("vxRDNestingTooDeep", QStringLiteral("The statement is nested too deeply."));
+  else if (FLimitHit == TvxParseLimit::Work)
+    text += QStringLiteral("\r\n") +
+            ParseMessage("vxRDStatementTooComplex", QStringLiteral("The statement is too complex to parse."));
+  return EvxSQLError(text, &BadToken(), kind);
+}
+
+// ---- Guards ----
+
+bool TvxBaseParser::StackShort() const
+{
+  return FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit;
+}
+
+void TvxBaseParser::EnterDecision(const TvxWayPointsList& list)
+{
+  if (FDepth < MaxParseDepth && !StackShort()) {
+    ++FDepth;
+    return;
+  }
+  FLimitHit = TvxParseLimit::Depth;
+  // The error names the token the nesting had reached.
+  FMaxTokenIndex = list.IsEmpty() ? FMaxTokenIndex : list[0]->TokenIndex;
+  throw TvxParseAbort{};
+}
+
+void TvxBaseParser::CountWork(const TvxWayPointsList& list, long long n)
+{
+  FWork += n;
+  if (FWork <= FWorkLimit)
+    return;
+  FLimitHit = TvxParseLimit::Work;
+  FMaxTokenIndex = list.IsEmpty() ? FMaxTokenIndex : list[0]->TokenIndex;
+  throw TvxParseAbort{};
+}
+
+void TvxBaseParser::EnterReplay()
+{
+  if (FDepth < MaxParseDepth && !StackShort()) {
+    ++FDepth;
+    return;
+  }
+  FLimitHit = TvxParseLimit::Depth;
+  throw EvxSQLError(ParseMessage("vxRDNestingTooDeep", QStringLiteral("The statement is nested too deeply.")),
+                    &FScanner->GetToken(FScanner->NextSignificant(FReplayIndex + 1)));
+}
+
+// ---- Decision phase ----
+
+int TvxBaseParser::NextTokenFor(int from) const
+{
+  const bool spaces = FScanner->SkipSpaces();
+  const bool comments = FScanner->SkipComments();
+  if (spaces && comments)
+    return FScanner->NextSignificant(from);
+  const int last = FScanner->GetCount() - 1;
+  int i = from < 0 ? 0 : from;
+  for (; i < last; ++i) {
+    const TvxToken& t = FScanner->GetToken(i);
+    if (t.IsComment() ? comments : ((t.Kind() == _NewLine || t.Kind() == _ignor) && spaces))
+      continue;
+    break;
+  }
+  return i > last ? last : i;
+}
+
+void TvxBaseParser::Expect(TvxWayPointsList& list, int kind)
+{
+  Filter(list, [&](TvxWayPoint* p) {
+    const int i = NextTokenFor(p->TokenIndex + 1);
+    if (FScanner->GetToken(i).MatchKind() != kind)
+      return false;
+    p->TokenIndex = i;
+    if (i > FMaxTokenIndex)
+      FMaxTokenIndex = i;
+    return true;
+  });
+}
+
+bool TvxBaseParser::CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds)
+{
+  if (list.IsEmpty())
+    return false;
+  return Filter(list, [&](TvxWayPoint* p) {
+    return kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(p->TokenIndex + 1)).MatchKind());
+  });
+}
+
+bool TvxBaseParser::CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds)
+{
+  return CheckLAToken(list, TvxKindBits(kinds).View());
+}
+
+bool TvxBaseParser::CheckLAToken(TvxWayPointsList& list, int kind)
+{
+  return CheckLAToken(list, std::span<const int>(&kind, 1));
+}
+
+bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, TvxKindSet kinds)
+{
+  if (list.IsEmpty())
+    return false;
+  return Filter(list, [&](TvxWayPoint* p) {
+    return !kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(p->TokenIndex + 1)).MatchKind());
+  });
+}
+
+bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, std::span<const int> kinds)
+{
+  return CheckLANotToken(list, TvxKindBits(kinds).View());
+}
+
+bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, int kind)
+{
+  return CheckLANotToken(list, std::span<const int>(&kind, 1));
+}
+
+bool TvxBaseParser::CheckLA2NotToken(TvxWayPointsList& list, TvxKindSet kinds)
+{
+  if (list.IsEmpty())
+    return false;
+  return Filter(list, [&](TvxWayPoint* p) {
+    const int first = FScanner->NextSignificant(p->TokenIndex + 1);
+    if (FScanner->GetToken(first).Kind() == _EOF)
+      return true;
+    return !kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(first + 1)).MatchKind());
+  });
+}
+
+bool TvxBaseParser::CheckLA2NotToken(TvxWayPointsList& list, std::span<const int> kinds)
+{
+  return CheckLA2NotToken(list, TvxKindBits(kinds).View());
+}
+
+bool TvxBaseParser::CheckLANotIn(TvxWayPointsList& list, const QStringList& strings)
+{
+  if (list.IsEmpty())
+    return false;
+  const int last = FScanner->GetCount() - 1;
+  return Filter(list, [&](TvxWayPoint* p) {
+    for (int i = p->TokenIndex + 1;; ++i) {
+      const TvxToken& t = FScanner->GetToken(i);
+      const QStringView text = t.TextView();
+      for (const QString& s : strings)
+        if (text.compare(s, Qt::CaseInsensitive) == 0)
+          return false;
+      if (t.IsSignificant() || i >= last)
+        return true;
+    }
+  });
+}
+
+void TvxBaseParser::AddWayNode(TvxWayPointsList& list, int value)
+{
+  TvxRDWayPointsCache& cache = WayPointCache();
+  std::vector<TvxWayPoint*>& v = list.Raw();
+  CountWork(list, (long long)v.size());
+  for (TvxWayPoint*& p : v) {
+    // The list's reference to the old head becomes the new point's Prev.
+    TvxWayPoint* head = cache.Get(p, value);
+    RetainWayPoint(head);
+    ReleaseWayPoint(p);
+    p = head;
+  }
+}
+
+void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value)
+{
+  TvxRDWayPointsCache& cache = WayPointCache();
+  CountWork(source, source.Count());
+  target.Raw().reserve(target.Raw().size() + source.Raw().size());
+  for (TvxWayPoint* p : source.Raw())
+    target.Add(cache.Get(p, value));
+}
+
+void TvxBaseParser::DedupeWays(TvxWayPointsList& list)
+{
+  if (FStamps.size() < std::size_t(FScanner->GetCount()) + 1)
+    FStamps.assign(std::size_t(FScanner->GetCount()) + 1, 0);
+  if (++FEpoch == 0) {
+    std::fill(FStamps.begin(), FStamps.end(), 0);
+    FEpoch = 1;
+  }
+  Filter(list, [&](TvxWayPoint* p) {
+    std::uint32_t& stamp = FStamps[std::size_t(p->TokenIndex + 1)];
+    if (stamp == FEpoch)
+      return false;
+    stamp = FEpoch;
+    return true;
+  });
+}
+
+// ---- Replay ----
+
+void TvxBaseParser::UnrollWay(TvxWayPoint* point)
+{
+  FChosenWay->Clear();
+  std::vector<TvxWayPoint*>& v = FChosenWay->Raw();
+  for (TvxWayPoint* p = point; p; p = p->Prev)
+    v.push_back(p);
+  std::reverse(v.begin(), v.end());
+  for (TvxWayPoint* p : v)
+    RetainWayPoint(p);
+  FWayNodeIndex = -1;
+  FCurrentToken = nullptr;
+  FReplayIndex = -1;
+  FMaxTokenIndex = -1;
+  FDepth = 0;
+}
+
+TvxWayPoint* TvxBaseParser::GetWayNode()
+{
+  ++FWayNodeIndex;
+  if (FWayNodeIndex >= FChosenWay->Count())
+    throw EListError::IndexError(FWayNodeIndex);
+  return FChosenWay->Items(FWayNodeIndex);
+}
+
+const TvxToken* TvxBaseParser::Get()
+{
+  FReplayIndex = FScanner->NextSignificant(FReplayIndex + 1);
+  FCurrentToken = &FScanner->GetToken(FReplayIndex);
+  return FCurrentToken;
+}
+
+std::string TvxBaseParser::UnrollWayStr(const TvxWayPoint* point)
+{
+  std::vector<int> values;
+  for (const TvxWayPoint* p = point; p; p = p->Prev)
+    values.push_back(p->Value);
+  std::string s;
+  for (auto it = values.rbegin(); it != values.rend(); ++it)
+    s += std::to_string(*it);
+  return s;
+}
+
+} // namespace vx

@@ -1,0 +1,366 @@
+#pragma once
+
+#include "core/base/TPersistent.h"
+#include "core/parse/EvxSQLError.h"
+#include "core/parse/TvxBaseScanner.h"
+#include "core/parse/TvxKindSet.h"
+#include "core/parse/TvxWayPoint.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+class TvxBaseSQLContext;
+class TSQLSelectStatement;
+class TSQLSubSelectStatement;
+class TSQLDatabaseObject;
+class TSQLExpressionItem;
+class TSQLSelectItem;
+class TSQLFromSource;
+class TastTokenIdentifier;
+
+// The eight parse entries every dialect parser maps onto its productions.
+enum class TvxParseEntry {
+  Select,
+  SubDader,
+  ObjectName,
+  Expression,
+  SelectItem,
+  LogicalExpression,
+  FromSource,
+  Identifier
+};
+inline constexpr int TvxParseEntryCount = 8;
+
+// Exact optimisations of the decision phase: they change intermediate way
+// lists, never the replayed way, the outcome or the error token.
+struct TvxParserOptions {
+  // After a merge (end of an option, repetition or alternatives), of several
+  // ways at one token index only the first is kept: their futures are equal.
+  bool DedupeWays = true;
+
+  // The literal scheme, for tests that inspect intermediate lists.
+  static TvxParserOptions Strict() { return TvxParserOptions{false}; }
+};
+
+// Why the last decision phase gave up early.
+enum class TvxParseLimit { None, Depth, Work };
+
+// Base of every dialect's parser. Parsing has two phases over the tokens of an
+// initialised scanner:
+//
+// Decision phase: the grammar is walked over every parse path still possible
+// (a "way"), all ways advancing together. Each option, repetition round and
+// alternative records a decision as a way point; a way dies when the next
+// significant token does not fit. The order of the ways in a list is their
+// priority: an option puts the ways that took it before those that skipped it,
+// a repetition orders its exits by rounds (fewest first), alternatives keep the
+// grammar's order. Nothing is built.
+//
+// Replay: the first way that reached the end of text is unrolled into a flat
+// list of decisions, and the productions run once, reading each decision from
+// that list, consuming tokens with Get and building the tree.
+//
+// A generated (or hand-written) parser has, per production P, a decision method
+// PWayCalc(list) that starts with `if (list.IsEmpty()) return;` and a
+// TvxDecisionScope, and a replay method P() that starts with a TvxReplayScope;
+// options, repetitions and alternatives use Opt, Iter and TvxAltScope below.
+class TvxBaseParser : public TObject {
+ public:
+  TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context);
+  ~TvxBaseParser() override;
+
+  TvxBaseScanner* Scanner() const { return FScanner; }
+  TvxBaseSQLContext* SQLContext() const { return FSQLContext; }
+  int MaxTokenIndex() const { return FMaxTokenIndex; }
+  bool LeftOperandRequired() const { return FLeftOperandRequired; }
+  void SetLeftOperandRequired(bool v) { FLeftOperandRequired = v; }
+  bool LeftOperandLogical() const { return FLeftOperandLogical; }
+  void SetLeftOperandLogical(bool v) { FLeftOperandLogical = v; }
+  int Version() const { return FVersion; }
+  void SetVersion(int v) { FVersion = v; }
+  int ReplayIndex() const { return FReplayIndex; }
+  const TvxToken* CurrentToken() const { return FCurrentToken; }
+  int WayNodeIndex() const { return FWayNodeIndex; }
+  const TvxWayPointsList& ChosenWay() const { return *FChosenWay; }
+  const TvxParserOptions& Options() const { return FOptions; }
+  void SetOptions(const TvxParserOptions& v) { FOptions = v; }
+  TvxParseLimit LimitHit() const { return FLimitHit; }
+  // Way points the last decision phase allocated.
+  long long Work() const { return FWork; }
+
+  // ---- Entry pairs (abstract here; each dialect maps them onto productions) ----
+  virtual void ParseSelectWayCalc(TvxWayPointsList& list);
+  virtual TSQLSelectStatement* ParseSelect();
+  virtual void ParseSubDaderWayCalc(TvxWayPointsList& list);
+  virtual TSQLSubSelectStatement* ParseSubDader();
+  virtual void ParseObjectNameWayCalc(TvxWayPointsList& list);
+  virtual TSQLDatabaseObject* ParseObjectName();
+  virtual void ParseExpressionWayCalc(TvxWayPointsList& list);
+  virtual TSQLExpressionItem* ParseExpression();
+  virtual void ParseSelectItemWayCalc(TvxWayPointsList& list);
+  virtual TSQLSelectItem* ParseSelectItem();
+  virtual void ParseLogicalExpressionWayCalc(TvxWayPointsList& list);
+  virtual TSQLExpressionItem* ParseLogicalExpression();
+  virtual void ParseFromSourceWayCalc(TvxWayPointsList& list);
+  virtual TSQLFromSource* ParseFromSource();
+  virtual void ParseIdentifierWayCalc(TvxWayPointsList& list);
+  virtual TastTokenIdentifier* ParseIdentifier();
+  // The decision method of an entry.
+  void EntryWayCalc(TvxParseEntry entry, TvxWayPointsList& list);
+
+  // ---- Driver ----
+  // Runs a decision phase: a start point, wayCalc, Expect(end of text). When a
+  // way survives, it is unrolled and its start decision taken, so the replay
+  // method can run next; otherwise the error token is BadToken(). Lists and
+  // points go back to their pools in every case.
+  bool Decide(TvxParseEntry entry);
+  bool Decide(const std::function<void(TvxWayPointsList&)>& wayCalc);
+  // The token a failed decision phase reports: the first significant token
+  // after the furthest token any way consumed, or where a limit was hit.
+  const TvxToken& BadToken() const { return FScanner->GetToken(GetBadToken()); }
+  // The error of a failed decision phase, for the entry's message.
+  EvxSQLError ParseError(const QString& message, TvxParseErrorKind kind = ekNotSelectStatement) const;
+
+  // ---- Decision phase: each operation changes the list of ways in place ----
+  // Keeps the ways whose next token (passing over what the scanner's skip flags
+  // allow) has kind; they consume it.
+  void Expect(TvxWayPointsList& list, int kind);
+  // Keep the ways whose next significant token has a kind of the set; return
+  // whether any way is left (false at once for an empty list).
+  bool CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds);
+  bool CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds);
+  bool CheckLAToken(TvxWayPointsList& list, int kind);
+  // Drop the ways whose next significant token has a kind of the set.
+  bool CheckLANotToken(TvxWayPointsList& list, TvxKindSet kinds);
+  bool CheckLANotToken(TvxWayPointsList& list, std::span<const int> kinds);
+  bool CheckLANotToken(TvxWayPointsList& list, int kind);
+  // Drop the ways whose second significant token has a kind of the set (a way
+  // whose next token is the end of text stays).
+  bool CheckLA2NotToken(TvxWayPointsList& list, TvxKindSet kinds);
+  bool CheckLA2NotToken(TvxWayPointsList& list, std::span<const int> kinds);
+  // Drop the ways whose next tokens up to the next significant one include a
+  // text of strings (compared ignoring case).
+  bool CheckLANotIn(TvxWayPointsList& list, const QStringList& strings);
+  // Gives every way a new head recording value.
+  void AddWayNode(TvxWayPointsList& list, int value);
+  // Appends to target, for every way of source, a new point after its head.
+  void ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value);
+  // Drops every way that sits at the token index of an earlier way.
+  void DedupeWays(TvxWayPointsList& list);
+
+  // ---- Replay ----
+  void UnrollWay(TvxWayPoint* point);
+  // The next decision of the chosen way; reading past its end raises EListError.
+  TvxWayPoint* GetWayNode();
+  int GetDecision() { return GetWayNode()->Value; }
+  // Consumes the next significant token.
+  const TvxToken* Get();
+  int GetBadToken() const { return FScanner->NextSignificant(FMaxTokenIndex + 1); }
+  // The values of the chain from the start point to point, as decimal digits.
+  static std::string UnrollWayStr(const TvxWayPoint* point);
+
+  // ---- Kernel of the generation scheme ----
+  // Option [body]: the skipping ways (filtered by skipCheck when the rest of
+  // the production cannot be empty) get 0; the ways whose next token is in
+  // first get 1 and run body; taking ways come first.
+  template <class Body>
+  void Opt(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* skipCheck, Body&& body)
+  {
+    OptIf(list, first, skipCheck, NoFilter{}, body);
+  }
+  // As Opt, with the option's predicates applied to the taking ways first.
+  template <class Pre, class Body>
+  void OptIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* skipCheck, Pre&& pre, Body&& body)
+  {
+    if (list.IsEmpty())
+      return;
+    TvxPooledWayList skip;
+    skip->CopyFrom(list);
+    if (skipCheck)
+      CheckLAToken(*skip, *skipCheck);
+    AddWayNode(*skip, 0);
+    pre(list);
+    if (CheckLAToken(list, first)) {
+      AddWayNode(list, 1);
+      body(list);
+    }
+    list.AppendMove(*skip);
+    MergeWays(list);
+  }
+  // Repetition {body}: exits after 0, 1, 2, ... rounds, in that order; every
+  // round records 1 and every exit 0. Only the 0-round exit is filtered
+  // (exitCheck, when the rest cannot be empty).
+  template <class Body>
+  void Iter(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck, Body&& body)
+  {
+    IterIf(list, first, exitCheck, NoFilter{}, body);
+  }
+  template <class Pre, class Body>
+  void IterIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck, Pre&& pre, Body&& body)
+  {
+    if (list.IsEmpty())
+      return;
+    TvxPooledWayList exits;
+    exits->CopyFrom(list);
+    if (exitCheck)
+      CheckLAToken(*exits, *exitCheck);
+    AddWayNode(*exits, 0);
+    while (!list.IsEmpty()) {
+      pre(list);
+      if (!CheckLAToken(list, first))
+        break;
+      AddWayNode(list, 1);
+      body(list);
+      ListAddWithWayNode(*exits, list, 0);
+    }
+    list.MoveFrom(*exits);
+    MergeWays(list);
+  }
+  // Called after a merge of ways that continue at the same grammar position.
+  void MergeWays(TvxWayPointsList& list)
+  {
+    if (FOptions.DedupeWays && list.Count() > 1)
+      DedupeWays(list);
+  }
+
+  struct NoFilter {
+    void operator()(TvxWayPointsList&) const {}
+  };
+
+  // Production depth guards (see TvxDecisionScope, TvxReplayScope).
+  void EnterDecision(const TvxWayPointsList& list);
+  void EnterReplay();
+  void Leave() { --FDepth; }
+
+ private:
+  struct TvxParseAbort {};
+  bool StackShort() const;
+  int NextTokenFor(int from) const;
+
+  TvxBaseScanner* FScanner;
+  TvxBaseSQLContext* FSQLContext;
+  TvxWayPointsList* FChosenWay;
+  const TvxToken* FCurrentToken = nullptr;
+  int FMaxTokenIndex = -1;
+  int FReplayIndex = -1;
+  int FWayNodeIndex = -1;
+  int FVersion = 0;
+  bool FLeftOperandRequired = true;
+  bool FLeftOperandLogical = false;
+  TvxParserOptions FOptions;
+  TvxParseLimit FLimitHit = TvxParseLimit::None;
+  int FDepth = 0;
+  long long FWork = 0;
+  long long FWorkLimit = 0x7FFFFFFFFFFFFFFFLL; // set by Decide
+  void CountWork(const TvxWayPointsList& list, long long n);
+  const char* FStackLimit = nullptr;
+  std::vector<std::uint32_t> FStamps;
+  std::uint32_t FEpoch = 0;
+};
+
+// Opens a production of the decision phase: counts its depth, and ends the
+// phase (as a failed parse at the current token) when the nesting, the stack
+// or the work of the parse runs out.
+class TvxDecisionScope {
+ public:
+  TvxDecisionScope(TvxBaseParser& parser, const TvxWayPointsList& list) : FParser(parser)
+  {
+    parser.EnterDecision(list);
+  }
+  ~TvxDecisionScope() { FParser.Leave(); }
+  TvxDecisionScope(const TvxDecisionScope&) = delete;
+  TvxDecisionScope& operator=(const TvxDecisionScope&) = delete;
+
+ private:
+  TvxBaseParser& FParser;
+};
+
+// Opens a production of the replay: raises EvxSQLError at the next token when
+// the nesting or the stack runs out.
+class TvxReplayScope {
+ public:
+  explicit TvxReplayScope(TvxBaseParser& parser) : FParser(parser) { parser.EnterReplay(); }
+  ~TvxReplayScope() { FParser.Leave(); }
+  TvxReplayScope(const TvxReplayScope&) = delete;
+  TvxReplayScope& operator=(const TvxReplayScope&) = delete;
+
+ private:
+  TvxBaseParser& FParser;
+};
+
+// A group of alternatives in the decision phase:
+//
+//   TvxAltScope alt(*this, list);
+//   if (alt.Branch(0, &kFirst0)) body0(list);
+//   if (gate) { auto& w = alt.Begin(); CheckLA2NotToken(w, kSet); if (alt.Take(1, &kFirst1)) body1(list); }
+//   alt.End();
+//
+// Each branch starts from a copy of the ways that entered; a branch that is
+// closed or whose check keeps no way records nothing, and the others keep their
+// numbers. End concatenates the branches' ways in branch order.
+class TvxAltScope {
+ public:
+  TvxAltScope(TvxBaseParser& parser, TvxWayPointsList& list) : FParser(parser), FList(list)
+  {
+    FSaved->MoveFrom(list);
+  }
+  TvxAltScope(const TvxAltScope&) = delete;
+  TvxAltScope& operator=(const TvxAltScope&) = delete;
+
+  // The list, now a copy of the entering ways, for the branch's predicates.
+  TvxWayPointsList& Begin()
+  {
+    Flush();
+    FList.CopyFrom(*FSaved);
+    FOpen = true;
+    return FList;
+  }
+  // The branch's look-ahead check (none when check is null) and its decision;
+  // whether any way takes the branch.
+  bool Take(int value, const TvxKindSet* check)
+  {
+    if (check && !FParser.CheckLAToken(FList, *check))
+      return false;
+    if (FList.IsEmpty())
+      return false;
+    FParser.AddWayNode(FList, value);
+    return true;
+  }
+  bool Take(int value, TvxKindSet check) { return Take(value, &check); }
+  bool Branch(int value, const TvxKindSet* check)
+  {
+    Begin();
+    return Take(value, check);
+  }
+  bool Branch(int value, TvxKindSet check) { return Branch(value, &check); }
+  void End()
+  {
+    Flush();
+    FList.MoveFrom(*FResult);
+    FParser.MergeWays(FList);
+  }
+
+ private:
+  void Flush()
+  {
+    if (FOpen) {
+      FResult->AppendMove(FList);
+      FOpen = false;
+    }
+  }
+
+  TvxBaseParser& FParser;
+  TvxWayPointsList& FList;
+  TvxPooledWayList FSaved;
+  TvxPooledWayList FResult;
+  bool FOpen = false;
+};
+
+} // namespace vx

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "core/base/TPersistent.h"
+#include "core/parse/TvxBuffer.h"
+#include "core/parse/TvxCharSet.h"
+#include "core/parse/TvxToken.h"
+
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vx {
+
+// Base of every dialect's scanner. Init tokenises the whole text at once and
+// keeps every token, new lines, whitespace and comments included, for the
+// parser and the SQL context to read by index.
+//
+// A dialect fills three operations: InitInternal (its start table), NextToken
+// (its automaton) and CheckLiteral (its keywords). NextToken keeps this
+// contract: a CR or LF gives NewLineToken; a comment opener tries the comment
+// routine, which restores the state exactly when no comment follows; anything
+// else is one token starting at the current position. Automata test Ch (lower
+// case) and the token text is always the source as written.
+class TvxBaseScanner : public TObject {
+ public:
+  TvxBaseScanner();
+  ~TvxBaseScanner() override;
+
+  // Creates a scanner class through its default constructor and runs its
+  // InitInternal (which a base constructor cannot call).
+  template <class T> static std::unique_ptr<T> Create()
+  {
+    auto s = std::make_unique<T>();
+    s->EnsureInitialized();
+    return s;
+  }
+
+  // Tokenises text completely; the tokens of an earlier Init are dropped.
+  // A text longer than MaxTextLength code units raises EvxSQLError.
+  void Init(const QString& text);
+  static constexpr int MaxTextLength = 0x7FFFFFF0;
+
+  // At least 1 after Init: the last token is the end of text.
+  int GetCount() const { return int(FTokens.size()); }
+  // Any index outside the list yields the end-of-text token.
+  const TvxToken& GetToken(int index) const
+  {
+    if (index < 0 || index >= int(FTokens.size()))
+      return FTokens.empty() ? NoToken() : FTokens.back();
+    return FTokens[std::size_t(index)];
+  }
+  // The first index at or after index whose token is significant (not a new
+  // line, whitespace or comment); past the end, the end-of-text token's index.
+  int NextSignificant(int index) const
+  {
+    if (index < 0)
+      index = 0;
+    return index >= int(FNextSig.size()) ? int(FNextSig.size()) - 1 : FNextSig[std::size_t(index)];
+  }
+  const std::vector<TvxToken>& Tokens() const { return FTokens; }
+  // The text of the last Init.
+  const QString& Source() const { return FSource; }
+
+  bool SkipComments() const { return FSkipComments; }
+  void SetSkipComments(bool v) { FSkipComments = v; }
+  bool SkipSpaces() const { return FSkipSpaces; }
+  void SetSkipSpaces(bool v) { FSkipSpaces = v; }
+
+  TvxStartTable& StartTable() { return FStartTable; }
+  const TvxCharSet& IgnoreSet() const { return FIgnoreSet; }
+
+  // Runs InitInternal once; Init calls it when Create was bypassed.
+  void EnsureInitialized();
+
+ protected:
+  virtual void CheckLiteral(TvxToken& token) = 0;
+  virtual TvxToken NextToken() = 0;
+  virtual void InitInternal() = 0;
+
+  // Advances to the next character: Pos grows (also at the end), OrigCh is the
+  // code unit as written and Ch its lower case, or -1 at the end.
+  void NextCh()
+  {
+    ++FPos;
+    const int c = FBuffer.Read();
+    if (c < 0) {
+      FCh = -1;
+      FOrigCh = 0;
+      return;
+    }
+    FOrigCh = char16_t(c);
+    FCh = c < 128 ? kAsciiLower[c] : LowerCase(char16_t(c));
+  }
+  // Reads one line break (CR LF, CR or LF) as a new-line token, or nothing when
+  // the current character is no line break.
+  std::optional<TvxToken> NewLineToken();
+
+  // A token starting at the current position, of kind kind, still without text.
+  TvxToken BeginToken(int kind = 0) const
+  {
+    TvxToken t;
+    t.SetKind(kind);
+    t.SetOffset(FPos);
+    t.SetLine(FLine);
+    t.SetColumn(FPos - FLineStartOffset + 1);
+    return t;
+  }
+  // Sets the token's text to the source from its offset to the current position.
+  void EndToken(TvxToken& token) const
+  {
+    token.SetTextView(SourceText(token.Offset(), FPos - token.Offset()));
+  }
+  QStringView SourceText(int offset, int length) const { return QStringView(FSource).mid(offset, length); }
+  // Keeps text for a token whose text is not a slice of the source.
+  QStringView StoreText(QString text);
+
+  // Everything a failed comment attempt restores.
+  struct TvxScanState {
+    int Pos, BufferPos, Ch, Line, LineStartOffset;
+    char16_t OrigCh;
+  };
+  TvxScanState SaveState() const { return {FPos, FBuffer.Pos(), FCh, FLine, FLineStartOffset, FOrigCh}; }
+  void RestoreState(const TvxScanState& s);
+
+  int Ch() const { return FCh; }
+  char16_t OrigCh() const { return FOrigCh; }
+  int Pos() const { return FPos; }
+  int Line() const { return FLine; }
+  int LineStartOffset() const { return FLineStartOffset; }
+  // The code unit after the current one as written, or -1.
+  int PeekCh() const { return FBuffer.Peek(); }
+
+  static char16_t LowerCase(char16_t c);
+
+ private:
+  // The end-of-text token of a scanner that has not been initialised.
+  static const TvxToken& NoToken();
+  static const std::array<std::int16_t, 128> kAsciiLower;
+
+  std::vector<TvxToken> FTokens;
+  std::vector<int> FNextSig;
+  std::deque<QString> FStoredTexts;
+  QString FSource;
+  TvxStartTable FStartTable;
+  TvxBuffer FBuffer;
+  TvxCharSet FIgnoreSet;
+  int FCh = -1;
+  char16_t FOrigCh = 0;
+  int FPos = -1;
+  int FLine = 1;
+  int FLineStartOffset = 0;
+  bool FSkipComments = true;
+  bool FSkipSpaces = true;
+  bool FInitialized = false;
+};
+
+} // namespace vx

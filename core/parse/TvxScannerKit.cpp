@@ -1,0 +1,293 @@
+#include "core/parse/TvxScannerKit.h"
+
+namespace vx {
+
+// ---- TvxKeywordTable ----
+
+TvxKeywordTable::TvxKeywordTable(std::initializer_list<Entry> entries)
+{
+  for (const Entry& e : entries)
+    Add(e);
+}
+
+TvxKeywordTable::TvxKeywordTable(const std::vector<Entry>& entries)
+{
+  for (const Entry& e : entries)
+    Add(e);
+}
+
+void TvxKeywordTable::Add(const Entry& e)
+{
+  std::string s(e.Spelling);
+  if (FMaxLength < s.size())
+    FMaxLength = s.size();
+  FKinds.emplace(s, e.Kind); // keeps the first entry of a spelling
+  FSpellings.push_back(std::move(s));
+}
+
+int TvxKeywordTable::Find(QStringView text) const
+{
+  if (text.isEmpty() || std::size_t(text.size()) > FMaxLength)
+    return -1;
+  std::string key;
+  key.resize(std::size_t(text.size()));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= 128)
+      return -1;
+    key[std::size_t(i)] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+  const auto it = FKinds.find(key);
+  return it == FKinds.end() ? -1 : it->second;
+}
+
+// ---- TvxSymbolTable ----
+
+TvxSymbolTable::TvxSymbolTable(std::initializer_list<Entry> symbols, std::initializer_list<Entry> errorKinds)
+{
+  auto toU16 = [](const char* s) {
+    std::u16string r;
+    for (; *s; ++s)
+      r.push_back(char16_t((unsigned char)*s));
+    return r;
+  };
+  for (const Entry& e : symbols)
+    FSymbols.emplace_back(toU16(e.Text), e.Kind);
+  for (const Entry& e : errorKinds)
+    FErrorKinds.emplace_back(toU16(e.Text), e.Kind);
+}
+
+bool TvxSymbolTable::Starts(int ch) const
+{
+  for (const auto& s : FSymbols)
+    if (s.first[0] == ch)
+      return true;
+  return false;
+}
+
+// ---- TvxScannerKit ----
+
+bool TvxScannerKit::LookingAt(std::u16string_view s) const
+{
+  const QString& src = Source();
+  const int p = Pos();
+  if (p < 0 || std::size_t(src.size() - p) < s.size())
+    return false;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (LowerCase(src[p + qsizetype(i)].unicode()) != s[i])
+      return false;
+  return true;
+}
+
+void TvxScannerKit::Skip(std::size_t n)
+{
+  for (; n; --n)
+    NextCh();
+}
+
+TvxToken TvxScannerKit::Single(int kind)
+{
+  TvxToken t = BeginToken(kind);
+  NextCh();
+  EndToken(t);
+  return t;
+}
+
+TvxToken TvxScannerKit::Run(const TvxCharSet& cls, int kind)
+{
+  TvxToken t = BeginToken(kind);
+  do
+    NextCh();
+  while (Ch() >= 0 && cls.Items(Ch()));
+  EndToken(t);
+  return t;
+}
+
+TvxToken TvxScannerKit::Identifier(const TvxCharSet& cont, int identKind)
+{
+  TvxToken t = Run(cont, identKind);
+  CheckLiteral(t);
+  return t;
+}
+
+std::optional<TvxToken> TvxScannerKit::LineComment(std::u16string_view opener, int kind)
+{
+  if (!LookingAt(opener))
+    return std::nullopt;
+  TvxToken t = BeginToken(kind);
+  t.SetIsComment(true);
+  Skip(opener.size());
+  while (Ch() >= 0 && Ch() != '\r' && Ch() != '\n')
+    NextCh();
+  EndToken(t);
+  return t;
+}
+
+std::optional<TvxToken> TvxScannerKit::BlockComment(std::u16string_view opener, std::u16string_view closer,
+                                                    bool nested, int kind)
+{
+  if (!LookingAt(opener))
+    return std::nullopt;
+  TvxToken t = BeginToken(kind);
+  t.SetIsComment(true);
+  Skip(opener.size());
+  int depth = 1;
+  while (Ch() >= 0) {
+    if (Ch() == '\r' || Ch() == '\n') {
+      NewLineToken(); // counts the line; its text is part of the comment's
+    } else if (LookingAt(closer)) {
+      Skip(closer.size());
+      if (--depth == 0)
+        break;
+    } else if (nested && LookingAt(opener)) {
+      Skip(opener.size());
+      ++depth;
+    } else {
+      NextCh();
+    }
+  }
+  EndToken(t);
+  return t;
+}
+
+TvxToken TvxScannerKit::QuotedLiteral(char16_t close, int kind, bool countLines)
+{
+  TvxToken t = BeginToken(kind);
+  NextCh();
+  for (;;) {
+    if (Ch() < 0) {
+      t.SetIsError(true);
+      break;
+    }
+    if (countLines && (Ch() == '\r' || Ch() == '\n')) {
+      NewLineToken();
+      continue;
+    }
+    if (OrigCh() == close) {
+      NextCh();
+      if (Ch() >= 0 && OrigCh() == close) {
+        NextCh();
+        continue;
+      }
+      break;
+    }
+    NextCh();
+  }
+  EndToken(t);
+  return t;
+}
+
+namespace {
+bool IsDigit(int c)
+{
+  return c >= '0' && c <= '9';
+}
+bool IsHexDigit(int c)
+{
+  return IsDigit(c) || (c >= 'a' && c <= 'f');
+}
+} // namespace
+
+TvxToken TvxScannerKit::Number(const TvxNumberKinds& kinds)
+{
+  TvxToken t = BeginToken(kinds.Integer);
+  auto exponent = [&] {
+    // e [+|-] digits: without a digit the real is incomplete.
+    if (kinds.Real < 0 || Ch() != 'e')
+      return;
+    t.SetKind(kinds.Real);
+    NextCh();
+    if (Ch() == '+' || Ch() == '-')
+      NextCh();
+    if (!IsDigit(Ch())) {
+      t.SetIsError(true);
+      return;
+    }
+    while (IsDigit(Ch()))
+      NextCh();
+  };
+
+  if (Ch() == '.') {
+    t.SetKind(kinds.Real);
+    NextCh();
+    while (IsDigit(Ch()))
+      NextCh();
+    exponent();
+    EndToken(t);
+    return t;
+  }
+  if (Ch() == '0' && kinds.Hex >= 0 && (PeekCh() == 'x' || PeekCh() == 'X')) {
+    t.SetKind(kinds.Hex);
+    NextCh();
+    NextCh();
+    if (!IsHexDigit(Ch()))
+      t.SetIsError(true);
+    while (IsHexDigit(Ch()))
+      NextCh();
+    EndToken(t);
+    return t;
+  }
+  while (IsDigit(Ch()))
+    NextCh();
+  if (Ch() == '.' && kinds.Real >= 0) {
+    t.SetKind(kinds.Real);
+    NextCh();
+    while (IsDigit(Ch()))
+      NextCh();
+  }
+  if (!t.IsError())
+    exponent();
+  EndToken(t);
+  return t;
+}
+
+TvxToken TvxScannerKit::Symbol(const TvxSymbolTable& table, int noSym)
+{
+  TvxToken t = BeginToken(noSym);
+  std::u16string read;
+  for (;;) {
+    if (Ch() < 0)
+      break;
+    std::u16string next = read;
+    next.push_back(char16_t(Ch()));
+    bool prefix = false;
+    for (const auto& s : table.FSymbols)
+      if (s.first.compare(0, next.size(), next) == 0) {
+        prefix = true;
+        break;
+      }
+    if (!prefix)
+      break;
+    read = std::move(next);
+    NextCh();
+  }
+  if (read.empty()) {
+    NextCh();
+    EndToken(t);
+    return t;
+  }
+  for (const auto& s : table.FSymbols)
+    if (s.first == read) {
+      t.SetKind(s.second);
+      EndToken(t);
+      return t;
+    }
+  t.SetIsError(true);
+  int kind = -1;
+  for (const auto& e : table.FErrorKinds)
+    if (e.first == read) {
+      kind = e.second;
+      break;
+    }
+  if (kind < 0)
+    for (const auto& s : table.FSymbols)
+      if (s.first.compare(0, read.size(), read) == 0) {
+        kind = s.second;
+        break;
+      }
+  t.SetKind(kind);
+  EndToken(t);
+  return t;
+}
+
+} // namespace vx

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/parse/TvxBaseScanner.h"
+
+#include <QStringView>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vx {
+
+// A dialect's keyword table: lower-case ASCII spellings with their kinds. When a
+// spelling occurs twice, the first entry wins, as in a linear comparison chain.
+class TvxKeywordTable {
+ public:
+  struct Entry {
+    const char* Spelling;
+    int Kind;
+  };
+  TvxKeywordTable(std::initializer_list<Entry> entries);
+  explicit TvxKeywordTable(const std::vector<Entry>& entries);
+
+  // The kind of a keyword spelled text in any letter case, or -1. Only an
+  // all-ASCII text can be a keyword.
+  int Find(QStringView text) const;
+  int Count() const { return int(FSpellings.size()); }
+
+ private:
+  void Add(const Entry& e);
+  std::vector<std::string> FSpellings;
+  std::unordered_map<std::string, int> FKinds;
+  std::size_t FMaxLength = 0;
+};
+
+// The fixed symbols of a dialect, read by longest match without backtracking.
+class TvxSymbolTable {
+ public:
+  struct Entry {
+    const char* Text;
+    int Kind;
+  };
+  // errorKinds gives the kind of an incomplete symbol (a prefix that is no
+  // symbol itself, like a lone "|" where only "||" exists); without an entry
+  // the kind of the first symbol with that prefix is used.
+  TvxSymbolTable(std::initializer_list<Entry> symbols, std::initializer_list<Entry> errorKinds = {});
+
+  // Whether ch (lower case) begins a symbol.
+  bool Starts(int ch) const;
+
+ private:
+  friend class TvxScannerKit;
+  std::vector<std::pair<std::u16string, int>> FSymbols;
+  std::vector<std::pair<std::u16string, int>> FErrorKinds;
+};
+
+// Kinds of the number forms; -1 where the dialect lacks the form.
+struct TvxNumberKinds {
+  int Integer = -1;
+  int Real = -1; // digits with a point and/or an exponent
+  int Hex = -1;  // 0x followed by hexadecimal digits
+};
+
+// The shared readers of the dialect scanners: whitespace and identifier runs,
+// comments, quoted literals, numbers and symbols. Each starts at the current
+// character and returns a token whose text is the source as written.
+class TvxScannerKit : public TvxBaseScanner {
+ protected:
+  // The end-of-text token at the current position.
+  TvxToken EofToken() const { return BeginToken(_EOF); }
+  // One character of a kind (an unrecognised character gives the dialect's noSym).
+  TvxToken Single(int kind);
+  // The current character and every following one in cls (tested on Ch).
+  TvxToken Run(const TvxCharSet& cls, int kind);
+  // An identifier: the current character and every following one in cont; when
+  // the result has identKind, CheckLiteral may make it a keyword.
+  TvxToken Identifier(const TvxCharSet& cont, int identKind);
+
+  // A comment from opener (lower case, its first character current) to the end
+  // of the line, the line break excluded; nothing, with the state restored,
+  // when opener does not follow.
+  std::optional<TvxToken> LineComment(std::u16string_view opener, int kind);
+  // A block comment from opener to closer; line breaks inside are counted as
+  // lines. Nested comments need as many closers as openers. A comment the text
+  // ends in is still a comment. Nothing, with the state restored, when opener
+  // does not follow.
+  std::optional<TvxToken> BlockComment(std::u16string_view opener, std::u16string_view closer, bool nested,
+                                       int kind);
+  // A literal opened by the current character and closed by close; close
+  // written twice stands for itself. Without its closer, IsError. Line breaks
+  // inside count as lines, so later tokens report their true line and column;
+  // a dialect that must keep later tokens on the literal's line passes false.
+  TvxToken QuotedLiteral(char16_t close, int kind, bool countLines = true);
+  // A number starting at a digit, or at a point followed by a digit: integer,
+  // real (point, exponent) or 0x hexadecimal. An exponent or 0x without digits
+  // ends the token with IsError and the kind it began.
+  TvxToken Number(const TvxNumberKinds& kinds);
+  // The longest symbol of table starting at the current character; a prefix
+  // that is no symbol gives an error token; a character that begins none gives
+  // noSym.
+  TvxToken Symbol(const TvxSymbolTable& table, int noSym);
+
+  // CheckLiteral through a keyword table.
+  static void CheckKeyword(const TvxKeywordTable& table, TvxToken& token)
+  {
+    const int k = table.Find(token.TextView());
+    if (k >= 0)
+      token.SetKind(k);
+  }
+
+ private:
+  // Whether the characters from the current one on (lower case) spell s.
+  bool LookingAt(std::u16string_view s) const;
+  void Skip(std::size_t n);
+};
+
+} // namespace vx

@@ -1,0 +1,275 @@
+#include "core/parse/TvxWayPoint.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace vx {
+
+namespace {
+
+// Free points a thread keeps for reuse, and lists it keeps before using the
+// shared pool; beyond these the memory goes back to the heap or the pool.
+constexpr int kMaxFreePoints = 16384;
+constexpr std::size_t kMaxThreadLists = 32;
+// A pooled list keeps its capacity unless it grew past this.
+constexpr std::size_t kMaxPooledCapacity = 4096;
+
+struct ThreadCache;
+
+struct Registry {
+  std::mutex Lock;
+  std::vector<ThreadCache*> Caches;
+  std::vector<TvxWayPointsList*> SharedLists;
+  std::int64_t RetiredLive = 0;
+  std::int64_t RetiredLists = 0;
+
+  ~Registry()
+  {
+    for (TvxWayPointsList* l : SharedLists)
+      delete l;
+  }
+};
+
+Registry& TheRegistry()
+{
+  static Registry r;
+  return r;
+}
+
+// Counters are written by their own thread only and read by anyone, so relaxed
+// atomics without read-modify-write suffice.
+void Bump(std::atomic<std::int64_t>& c, std::int64_t d)
+{
+  c.store(c.load(std::memory_order_relaxed) + d, std::memory_order_relaxed);
+}
+
+struct ThreadCache {
+  TvxWayPoint* FreePoints = nullptr;
+  int FreeCount = 0;
+  std::vector<TvxWayPointsList*> Lists;
+  std::atomic<std::int64_t> Live{0};
+  std::atomic<std::int64_t> ListsOut{0};
+
+  ThreadCache()
+  {
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> g(r.Lock);
+    r.Caches.push_back(this);
+  }
+  ~ThreadCache()
+  {
+    while (FreePoints) {
+      TvxWayPoint* p = FreePoints;
+      FreePoints = p->Prev;
+      delete p;
+    }
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> g(r.Lock);
+    for (TvxWayPointsList* l : Lists)
+      r.SharedLists.push_back(l);
+    r.RetiredLive += Live.load(std::memory_order_relaxed);
+    r.RetiredLists += ListsOut.load(std::memory_order_relaxed);
+    r.Caches.erase(std::find(r.Caches.begin(), r.Caches.end(), this));
+  }
+};
+
+ThreadCache& Cache()
+{
+  thread_local ThreadCache c;
+  return c;
+}
+
+} // namespace
+
+void ReleaseWayPoint(TvxWayPoint* p)
+{
+  while (p && p->RefCount == 1) {
+    TvxWayPoint* prev = p->Prev;
+    p->Prev = nullptr;
+    p->RefCount = 0;
+    WayPointCache().Put(p);
+    p = prev;
+  }
+  if (p)
+    --p->RefCount;
+}
+
+TvxWayPoint* TvxRDWayPointsCache::Get(TvxWayPoint* prev, int value)
+{
+  ThreadCache& c = Cache();
+  TvxWayPoint* p;
+  if (c.FreePoints) {
+    p = c.FreePoints;
+    c.FreePoints = p->Prev;
+    --c.FreeCount;
+  } else {
+    p = new TvxWayPoint;
+  }
+  Bump(c.Live, 1);
+  p->Prev = prev;
+  p->RefCount = 0;
+  p->Value = value;
+  if (prev) {
+    RetainWayPoint(prev);
+    p->TokenIndex = prev->TokenIndex;
+  } else {
+    p->TokenIndex = -1;
+  }
+  return p;
+}
+
+void TvxRDWayPointsCache::Put(TvxWayPoint* p)
+{
+  if (!p)
+    return;
+  if (TvxWayPoint* prev = p->Prev) {
+    p->Prev = nullptr;
+    ReleaseWayPoint(prev);
+  }
+  ThreadCache& c = Cache();
+  Bump(c.Live, -1);
+  if (c.FreeCount < kMaxFreePoints) {
+    p->Prev = c.FreePoints;
+    c.FreePoints = p;
+    ++c.FreeCount;
+  } else {
+    delete p;
+  }
+}
+
+std::int64_t TvxRDWayPointsCache::LiveCount() const
+{
+  Registry& r = TheRegistry();
+  std::lock_guard<std::mutex> g(r.Lock);
+  std::int64_t n = r.RetiredLive;
+  for (ThreadCache* c : r.Caches)
+    n += c->Live.load(std::memory_order_relaxed);
+  return n;
+}
+
+// ---- TvxWayPointsList ----
+
+void TvxWayPointsList::Insert(int i, TvxWayPoint* p)
+{
+  RetainWayPoint(p);
+  FItems.insert(FItems.begin() + i, p);
+}
+
+void TvxWayPointsList::AddFrom(const TvxWayPointsList& other)
+{
+  FItems.reserve(FItems.size() + other.FItems.size());
+  for (TvxWayPoint* p : other.FItems)
+    if (p)
+      Add(p);
+}
+
+void TvxWayPointsList::CopyFrom(const TvxWayPointsList& other)
+{
+  if (&other == this)
+    return;
+  Clear();
+  AddFrom(other);
+}
+
+void TvxWayPointsList::MoveFrom(TvxWayPointsList& other)
+{
+  if (&other == this)
+    return;
+  Clear();
+  FItems.swap(other.FItems);
+}
+
+void TvxWayPointsList::Delete(int i)
+{
+  TvxWayPoint* p = FItems[std::size_t(i)];
+  FItems.erase(FItems.begin() + i);
+  if (p)
+    ReleaseWayPoint(p);
+}
+
+void TvxWayPointsList::Clear()
+{
+  while (!FItems.empty()) {
+    TvxWayPoint* p = FItems.back();
+    FItems.pop_back();
+    if (p)
+      ReleaseWayPoint(p);
+  }
+}
+
+// ---- TvxRDWayPointListsCache ----
+
+TvxWayPointsList* TvxRDWayPointListsCache::Get()
+{
+  ThreadCache& c = Cache();
+  TvxWayPointsList* l = nullptr;
+  if (!c.Lists.empty()) {
+    l = c.Lists.back();
+    c.Lists.pop_back();
+  } else {
+    Registry& r = TheRegistry();
+    {
+      std::lock_guard<std::mutex> g(r.Lock);
+      if (!r.SharedLists.empty()) {
+        l = r.SharedLists.back();
+        r.SharedLists.pop_back();
+      }
+    }
+    if (!l)
+      l = new TvxWayPointsList;
+  }
+  l->SetPooled(false);
+  Bump(c.ListsOut, 1);
+  return l;
+}
+
+void TvxRDWayPointListsCache::Put(TvxWayPointsList* list)
+{
+  if (!list || list->IsPooled())
+    return;
+  list->Clear();
+  if (list->Capacity() > kMaxPooledCapacity)
+    std::vector<TvxWayPoint*>().swap(list->Raw());
+  list->SetPooled(true);
+  ThreadCache& c = Cache();
+  Bump(c.ListsOut, -1);
+  if (c.Lists.size() < kMaxThreadLists) {
+    c.Lists.push_back(list);
+    return;
+  }
+  Registry& r = TheRegistry();
+  std::lock_guard<std::mutex> g(r.Lock);
+  r.SharedLists.push_back(list);
+}
+
+std::int64_t TvxRDWayPointListsCache::OutstandingCount() const
+{
+  Registry& r = TheRegistry();
+  std::lock_guard<std::mutex> g(r.Lock);
+  std::int64_t n = r.RetiredLists;
+  for (ThreadCache* c : r.Caches)
+    n += c->ListsOut.load(std::memory_order_relaxed);
+  return n;
+}
+
+std::int64_t TvxRDWayPointListsCache::SharedCount() const
+{
+  Registry& r = TheRegistry();
+  std::lock_guard<std::mutex> g(r.Lock);
+  return std::int64_t(r.SharedLists.size());
+}
+
+TvxRDWayPointsCache& WayPointCache()
+{
+  static TvxRDWayPointsCache c;
+  return c;
+}
+
+TvxRDWayPointListsCache& WayPointListCache()
+{
+  static TvxRDWayPointListsCache c;
+  return c;
+}
+
+} // namespace vx

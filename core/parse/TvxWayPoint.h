@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace vx {
+
+// One decision of a parse path ("way"). A way is the chain of its decisions,
+// newest first, plus the index of the last token it consumed. Histories are
+// shared: ways that split keep their common past once.
+struct TvxWayPoint {
+  TvxWayPoint* Prev = nullptr; // the previous decision; null at the start point
+  std::int32_t RefCount = 0;   // list entries holding it plus points whose Prev it is
+  std::int32_t TokenIndex = -1;
+  std::int32_t Value = 0; // 0/1 for an option or a repetition step, the branch for alternatives
+};
+
+// Reference counts are plain integers: a way point never leaves the thread of
+// its parse.
+inline void RetainWayPoint(TvxWayPoint* p)
+{
+  ++p->RefCount;
+}
+// Drops one reference; frees the points that nothing holds any more, walking
+// the chain iteratively so long histories free without recursion.
+void ReleaseWayPoint(TvxWayPoint* p);
+
+// The allocator of way points. Points come from a small cache of the calling
+// thread (freed points go back to the cache of the thread that frees them), so
+// parses on different threads never contend.
+class TvxRDWayPointsCache {
+ public:
+  // A new point after prev (retained when not null) with its token index, the
+  // decision value and no holder yet.
+  TvxWayPoint* Get(TvxWayPoint* prev, int value);
+  // Frees a point no one holds, releasing its Prev.
+  void Put(TvxWayPoint* p);
+  // Points allocated and not yet freed, over all threads: 0 whenever no parse
+  // is running and nothing leaked.
+  std::int64_t LiveCount() const;
+};
+
+// A list of ways: each entry holds one reference to the head point of a way.
+// The order of the entries is the ways' priority.
+class TvxWayPointsList {
+ public:
+  TvxWayPointsList() = default;
+  TvxWayPointsList(const TvxWayPointsList&) = delete;
+  TvxWayPointsList& operator=(const TvxWayPointsList&) = delete;
+  ~TvxWayPointsList() { Clear(); }
+
+  int Count() const { return int(FItems.size()); }
+  bool IsEmpty() const { return FItems.empty(); }
+  TvxWayPoint* Items(int i) const { return FItems[std::size_t(i)]; }
+  TvxWayPoint* GetItems(int i) const { return Items(i); }
+  TvxWayPoint* operator[](int i) const { return Items(i); }
+  // A plain store: no reference changes.
+  void SetItems(int i, TvxWayPoint* p) { FItems[std::size_t(i)] = p; }
+  std::size_t Capacity() const { return FItems.capacity(); }
+
+  void Add(TvxWayPoint* p)
+  {
+    RetainWayPoint(p);
+    FItems.push_back(p);
+  }
+  void Insert(int i, TvxWayPoint* p);
+  // Adds every non-null entry of other, in order (the lists then share them).
+  void AddFrom(const TvxWayPointsList& other);
+  void CopyFrom(const TvxWayPointsList& other);
+  // Appends other's entries, taking over their references, and empties other.
+  void AppendMove(TvxWayPointsList& other)
+  {
+    FItems.insert(FItems.end(), other.FItems.begin(), other.FItems.end());
+    other.FItems.clear();
+  }
+  // Takes over other's entries without reference changes and empties other.
+  void MoveFrom(TvxWayPointsList& other);
+  void Delete(int i);
+  // Releases every entry, last to first.
+  void Clear();
+  // Empties without releasing (the entries' references moved elsewhere).
+  void ClearInternal() { FItems.clear(); }
+
+  // Whether the list sits in the pool (a second Put of it is ignored).
+  bool IsPooled() const { return FPooled; }
+  void SetPooled(bool v) { FPooled = v; }
+
+  // Direct access for the frame's filters, which compact the list in place.
+  std::vector<TvxWayPoint*>& Raw() { return FItems; }
+  const std::vector<TvxWayPoint*>& Raw() const { return FItems; }
+
+ private:
+  std::vector<TvxWayPoint*> FItems;
+  bool FPooled = false;
+};
+
+// The pool of way lists: every decision construct takes one or two lists per
+// call, so they are recycled. Each thread keeps a few lists of its own in front
+// of the shared, locked pool.
+class TvxRDWayPointListsCache {
+ public:
+  // The last pooled list, or a new one; always empty.
+  TvxWayPointsList* Get();
+  // Clears the list (releasing its ways) and pools it. A list already pooled
+  // is not pooled twice.
+  void Put(TvxWayPointsList* list);
+  // Lists taken and not yet put back, over all threads.
+  std::int64_t OutstandingCount() const;
+  // Lists held by the shared pool (the threads' own caches not counted).
+  std::int64_t SharedCount() const;
+};
+
+// The two process-wide pools that every parser and the SQL context use.
+TvxRDWayPointsCache& WayPointCache();
+TvxRDWayPointListsCache& WayPointListCache();
+
+// A list from the pool, put back when the holder goes out of scope, also when
+// an exception passes.
+class TvxPooledWayList {
+ public:
+  TvxPooledWayList() : FList(WayPointListCache().Get()) {}
+  ~TvxPooledWayList()
+  {
+    if (FList)
+      WayPointListCache().Put(FList);
+  }
+  TvxPooledWayList(const TvxPooledWayList&) = delete;
+  TvxPooledWayList& operator=(const TvxPooledWayList&) = delete;
+
+  TvxWayPointsList& operator*() const { return *FList; }
+  TvxWayPointsList* operator->() const { return FList; }
+  TvxWayPointsList* get() const { return FList; }
+
+ private:
+  TvxWayPointsList* FList;
+};
+
+} // namespace vx

@@ -1,0 +1,63 @@
+#include "VxTestSupport.h"
+
+#include "core/parse/EvxSQLError.h"
+#include "fixtures/dialects/FixtureDialects.h"
+
+#include <gtest/gtest.h>
+
+using namespace vx;
+using namespace vx::fixtures;
+
+namespace {
+
+TEST(SQLError, WithATokenTheMessageNamesIt)
+{
+  auto s = MakeScanner(Dialect::Alpha);
+  s->Init("\r\n\r\n  x ;");
+  const TvxToken& t = s->GetToken(3);
+  ASSERT_EQ(t.Text(), "x");
+  const EvxSQLError e("Invalid SELECT statement.", &t);
+  EXPECT_EQ(e.Message(), "Invalid SELECT statement.\r\n Unexpected token \"x\" at line 3, pos 3");
+  EXPECT_EQ(e.ErrorPos(), (TvxPos{6, 3, 3}));
+  EXPECT_EQ(e.ErrorToken(), "x");
+  EXPECT_EQ(e.ErrorKind(), ekNotSelectStatement);
+  EXPECT_STREQ(e.what(), "Invalid SELECT statement.\r\n Unexpected token \"x\" at line 3, pos 3");
+
+  const EvxSQLError k("m", &t, ekNotASingleSelectStatement);
+  EXPECT_EQ(k.ErrorKind(), ekNotASingleSelectStatement);
+  EXPECT_EQ(k.ErrorPos(), e.ErrorPos());
+}
+
+TEST(SQLError, WithoutATokenOnlyTheMessage)
+{
+  const EvxSQLError e("SQL query must be single SELECT statement", nullptr);
+  EXPECT_EQ(e.Message(), "SQL query must be single SELECT statement");
+  EXPECT_EQ(e.ErrorPos(), (TvxPos{-1, -1, 0}));
+  EXPECT_EQ(e.ErrorToken(), QString());
+  const EvxSQLError k("m", static_cast<const TvxToken*>(nullptr), ekInvalidSelectStatement);
+  EXPECT_EQ(k.ErrorKind(), ekInvalidSelectStatement);
+  EXPECT_EQ(k.Message(), "m");
+}
+
+TEST(SQLError, WithTheTokenTextOnly)
+{
+  const EvxSQLError e("Bad", QStringLiteral("x\u00e9"));
+  EXPECT_EQ(e.Message(), QStringLiteral("Bad\r\n Unexpected token \"x\u00e9\""));
+  EXPECT_EQ(e.ErrorToken(), QStringLiteral("x\u00e9"));
+  EXPECT_EQ(e.ErrorPos(), (TvxPos{-1, -1, 0}));
+  const EvxSQLError empty("Bad", QString());
+  EXPECT_EQ(empty.Message(), "Bad\r\n Unexpected token \"\"");
+}
+
+TEST(SQLError, IsAnExceptionOfTheLibraryButNoCoreError)
+{
+  try {
+    throw EvxSQLError("m", nullptr);
+  } catch (const EVorlexError&) {
+    FAIL() << "caught as EVorlexError";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "m");
+  }
+}
+
+} // namespace
