@@ -136,5 +136,8 @@
   X(vxRDTextEditorMakeLowerCaption, u"Lower Case") \
   X(vxRDTextEditorMakeLowerHint, u"Convert the selection to lower case") \
   X(vxRDSqlMustBeSimpleSelect, u"SQL query must be single SELECT statement") \
-  X(vxRDNoLinkedObjects, u"No linked objects")
+  X(vxRDNoLinkedObjects, u"No linked objects") \
+  X(vxRDNestingTooDeep, u"The statement is nested too deeply.") \
+  X(vxRDStatementTooComplex, u"The statement is too complex to parse.") \
+  X(vxRDTextTooLong, u"The SQL text is too long.")
 // clang-format on

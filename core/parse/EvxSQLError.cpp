@@ -2,22 +2,11 @@
 
 #include "core/base/VxFormat.h"
 #include "core/parse/TvxToken.h"
-#include "core/parse/VxParseMessages.h"
+#include "core/lang/VxMessages.h"
 
 namespace vx {
 
 namespace {
-
-// A translated pattern that does not fit its arguments must not turn the
-// report of a parse error into a different error.
-QString SafeFormat(const char* key, const QString& builtIn, std::initializer_list<FormatArg> args)
-{
-  try {
-    return Format(ParseMessage(key, builtIn), args);
-  } catch (const EFormatError&) {
-    return Format(builtIn, args);
-  }
-}
 
 QString WithToken(const QString& message, const TvxToken* token)
 {
@@ -30,9 +19,7 @@ QString WithToken(const QString& message, const TvxToken* token)
 
 QString EvxSQLError::UnexpectedTokenText(const TvxToken& token)
 {
-  return SafeFormat("vxRDUnexpectedTokenAt",
-                    QStringLiteral(" Unexpected token \"%0:s\" at line %1:d, pos %2:d"),
-                    {token.Text(), token.Line(), token.Column()});
+  return LocalizedMessage(vxRDUnexpectedTokenAt, {token.Text(), token.Line(), token.Column()});
 }
 
 EvxSQLError::EvxSQLError(const QString& message, const TvxToken* token) : Exception(WithToken(message, token))
@@ -51,7 +38,7 @@ EvxSQLError::EvxSQLError(const QString& message, const TvxToken* token, TvxParse
 
 EvxSQLError::EvxSQLError(const QString& message, const QString& tokenText)
     : Exception(message + QStringLiteral("\r\n") +
-                SafeFormat("vxRDUnexpectedToken", QStringLiteral(" Unexpected token \"%s\""), {tokenText})),
+                LocalizedMessage(vxRDUnexpectedToken, {tokenText})),
       FErrorToken(tokenText)
 {
 }

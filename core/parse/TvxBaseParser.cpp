@@ -3,7 +3,7 @@
 #include "core/base/VxException.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/parse/VxParseLimits.h"
-#include "core/parse/VxParseMessages.h"
+#include "core/lang/VxMessages.h"
 
 #include <algorithm>
 
@@ -181,10 +181,10 @@ EvxSQLError TvxBaseParser::ParseError(const QString& message, TvxParseErrorKind 
   QString text = message;
   if (FLimitHit == TvxParseLimit::Depth)
     text += QStringLiteral("\r\n") +
-            ParseMessage("vxRDNestingTooDeep", QStringLiteral("The statement is nested too deeply."));
+            LocalizedMessage(vxRDNestingTooDeep);
   else if (FLimitHit == TvxParseLimit::Work)
     text += QStringLiteral("\r\n") +
-            ParseMessage("vxRDStatementTooComplex", QStringLiteral("The statement is too complex to parse."));
+            LocalizedMessage(vxRDStatementTooComplex);
   return EvxSQLError(text, &BadToken(), kind);
 }
 
@@ -224,7 +224,7 @@ void TvxBaseParser::EnterReplay()
     return;
   }
   FLimitHit = TvxParseLimit::Depth;
-  throw EvxSQLError(ParseMessage("vxRDNestingTooDeep", QStringLiteral("The statement is nested too deeply.")),
+  throw EvxSQLError(LocalizedMessage(vxRDNestingTooDeep),
                     &FScanner->GetToken(FScanner->NextSignificant(FReplayIndex + 1)));
 }
 

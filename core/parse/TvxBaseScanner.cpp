@@ -2,7 +2,7 @@
 
 #include "core/base/VxException.h"
 #include "core/parse/EvxSQLError.h"
-#include "core/parse/VxParseMessages.h"
+#include "core/lang/VxMessages.h"
 
 #include <QChar>
 
@@ -60,7 +60,7 @@ void TvxBaseScanner::Init(const QString& text)
 {
   EnsureInitialized();
   if (text.size() > MaxTextLength)
-    throw EvxSQLError(ParseMessage("vxRDTextTooLong", QStringLiteral("The SQL text is too long.")), nullptr);
+    throw EvxSQLError(LocalizedMessage(vxRDTextTooLong), nullptr);
   FTokens.clear();
   FNextSig.clear();
   FStoredTexts.clear();

@@ -1,5 +1,6 @@
 #include "VxTestSupport.h"
 
+#include "core/lang/TvxRDLanguageManager.h"
 #include "core/parse/EvxSQLError.h"
 #include "fixtures/dialects/FixtureDialects.h"
 
@@ -58,6 +59,23 @@ TEST(SQLError, IsAnExceptionOfTheLibraryButNoCoreError)
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "m");
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SQLError, UsesTheCurrentLanguagesPattern)
+{
+  TvxRDLanguageManager* m = vxRDLanguageManager();
+  const int index = m->AddLanguageFromString(
+      "Test", "[Vorlex]\nvxRDUnexpectedTokenAt= Token \"%0:s\" unerwartet (Zeile %1:d, Spalte %2:d)\n");
+  m->SetCurrentLanguageIndex(index);
+  auto s = MakeScanner(Dialect::Alpha);
+  s->Init("a\n  b");
+  const EvxSQLError e("Bad", &s->GetToken(3));
+  m->DeleteLanguage(index);
+  EXPECT_EQ(e.Message(), "Bad\r\n Token \"b\" unerwartet (Zeile 2, Spalte 3)");
 }
 
 } // namespace
