@@ -1,0 +1,292 @@
+#pragma once
+
+#include "core/base/TvxUpdatablePersistent.h"
+#include "core/builder/TSQLVavezarSelectFormat.h"
+#include "core/builder/VxBuilderTypes.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vx {
+
+class TastNodeBase;
+class TvxMetadataContainer;
+
+namespace detail {
+
+// A growable run of UTF-16 code units with an inline append; emptying it keeps the
+// capacity, so a reused builder stops allocating after its first build.
+class TextBuffer {
+public:
+  void Append(const QChar* text, qsizetype length)
+  {
+    if (length > FCapacity - FLength)
+      Grow(length);
+    char16_t* out = FData.get() + FLength;
+    // Most pieces are a few characters: copied in line rather than through a call.
+    if (length <= 8) {
+      const auto* in = reinterpret_cast<const char16_t*>(text);
+      for (qsizetype i = 0; i < length; ++i)
+        out[i] = in[i];
+    } else {
+      std::memcpy(out, text, size_t(length) * sizeof(char16_t));
+    }
+    FLength += length;
+  }
+  void Append(char16_t c)
+  {
+    if (FLength == FCapacity)
+      Grow(1);
+    FData[size_t(FLength++)] = c;
+  }
+  void Clear() { FLength = 0; }
+  qsizetype Length() const { return FLength; }
+  QStringView View(qsizetype start, qsizetype length) const
+  {
+    return QStringView(FData.get() + start, length);
+  }
+  QStringView View() const { return View(0, FLength); }
+
+private:
+  void Grow(qsizetype extra);
+
+  std::unique_ptr<char16_t[]> FData;
+  qsizetype FLength = 0;
+  qsizetype FCapacity = 0;
+};
+
+} // namespace detail
+
+// The text written so far. Pieces are copied into one buffer rather than kept as an
+// array of shared strings: a piece then costs a copy of its few characters instead of
+// reference counting, and the result is still allocated once at its final length.
+class TvxSimpleStringVavezar {
+public:
+  void Append(QStringView text) { FText.Append(text.data(), text.size()); }
+  void Clear() { FText.Clear(); }
+  QString ToWideString() const { return FText.View().toString(); }
+
+  qsizetype Length() const { return FText.Length(); }
+
+private:
+  detail::TextBuffer FText;
+};
+
+// Turns the tokens that syntax-tree nodes hand over into SQL text: keyword case, the
+// one pending space between tokens, line breaks and indentation. Nodes never
+// concatenate text themselves, so the same tree can be written in several layouts.
+class TSQLVavezar : public TvxUpdatablePersistent {
+public:
+  using TvxOnBeginBuildSQLForNode = std::function<void(TSQLVavezar* sender, TastNodeBase* node)>;
+  using TvxOnEndBuildSQLForNode = std::function<void(TSQLVavezar* sender, TastNodeBase* node)>;
+
+  explicit TSQLVavezar(IvxBatchUpdatable* parent = nullptr);
+  ~TSQLVavezar() override;
+
+  // Copies the seventeen options, not the events, the container or any build state.
+  void Assign(const TPersistent* source) override;
+
+  // A whole build: BeginBuild, the tokens, EndBuild (also after a failure), GetResult.
+  void BeginBuild();
+  void EndBuild();
+  QString GetResult() const;
+
+  void WriteKeyword(const QString& text);
+  void WriteBuiltin(const QString& text);
+  void WriteIdentifier(const QString& text);
+  void WriteSymbol(const QString& text);
+  void WriteNumber(const QString& text);
+  void WriteString(const QString& text);
+  void WriteKeywordAndSpace(const QString& text, int level);
+
+  // Requests a space before the next token; of several requests the lowest level is kept.
+  void Space(int level);
+  // Requests a line break; a break at the start of a line is dropped.
+  virtual void NewLine();
+  void NewLineOrSpace(bool newLine, int level);
+  // Indentation levels are cumulative and always used in pairs.
+  virtual void AddIndent(double amount);
+  virtual void EndIndent();
+  virtual void WriteIndent();
+  double CurrentIndent() const;
+  // Marks a good place for a line break; only the wrapping builder uses it.
+  void GoodNewLinePos(int priority);
+  void DoIndent();
+  void WriteStringToResult(QStringView text) { FResultBuffer->Append(text); }
+
+  virtual void DoBeginBuildSQLForNode(TastNodeBase* node);
+  virtual void DoEndBuildSQLForNode(TastNodeBase* node);
+
+  // Not owned: the container used by nodes that render names from metadata.
+  TvxMetadataContainer* MetadataContainer() const { return FMetadataContainer; }
+  void SetMetadataContainer(TvxMetadataContainer* value)
+  {
+    detail::SetOption(*this, FMetadataContainer, value);
+  }
+
+  // The text of a line break: CR LF by default; hosts that write LF set it.
+  const QString& NewLineText() const { return FNewLineText; }
+  void SetNewLineText(const QString& value) { detail::SetOption(*this, FNewLineText, value); }
+
+  int RightMargin() const { return FRightMargin; }
+  void SetRightMargin(int value);
+  // The right margin in effect: unlimited when RightMargin is 0 or less.
+  double MarginWidth() const { return FMarginWidth; }
+
+  TvxKeywordFormat KeywordFormat() const { return FKeywordFormat; }
+  void SetKeywordFormat(TvxKeywordFormat value) { detail::SetOption(*this, FKeywordFormat, value); }
+  TvxIdentQuotation QuoteIdentifiers() const { return FQuoteIdentifiers; }
+  void SetQuoteIdentifiers(TvxIdentQuotation value) { detail::SetOption(*this, FQuoteIdentifiers, value); }
+
+  TSQLVavezarSelectFormat* MainDaderFormat() { return FMainDaderFormat.get(); }
+  const TSQLVavezarSelectFormat* MainDaderFormat() const { return FMainDaderFormat.get(); }
+  void SetMainDaderFormat(const TSQLVavezarSelectFormat* value) { FMainDaderFormat->Assign(value); }
+  TSQLVavezarSelectFormat* ExpressionsSubDaderFormat() { return FExpressionsSubDaderFormat.get(); }
+  const TSQLVavezarSelectFormat* ExpressionsSubDaderFormat() const
+  {
+    return FExpressionsSubDaderFormat.get();
+  }
+  void SetExpressionsSubDaderFormat(const TSQLVavezarSelectFormat* value)
+  {
+    FExpressionsSubDaderFormat->Assign(value);
+  }
+  TSQLVavezarSelectFormat* FromSubDaderFormat() { return FFromSubDaderFormat.get(); }
+  const TSQLVavezarSelectFormat* FromSubDaderFormat() const { return FFromSubDaderFormat.get(); }
+  void SetFromSubDaderFormat(const TSQLVavezarSelectFormat* value) { FFromSubDaderFormat->Assign(value); }
+  TSQLVavezarSelectFormat* CTESubDaderFormat() { return FCTESubDaderFormat.get(); }
+  const TSQLVavezarSelectFormat* CTESubDaderFormat() const { return FCTESubDaderFormat.get(); }
+  void SetCTESubDaderFormat(const TSQLVavezarSelectFormat* value) { FCTESubDaderFormat->Assign(value); }
+
+  TvxObjectPrefixSkipping ObjectPrefixSkipping() const { return FObjectPrefixSkipping; }
+  void SetObjectPrefixSkipping(TvxObjectPrefixSkipping value)
+  {
+    detail::SetOption(*this, FObjectPrefixSkipping, value);
+  }
+  bool UseAltNames() const { return FUseAltNames; }
+  void SetUseAltNames(bool value) { detail::SetOption(*this, FUseAltNames, value); }
+  bool ExpandVirtualFields() const { return FExpandVirtualFields; }
+  void SetExpandVirtualFields(bool value) { detail::SetOption(*this, FExpandVirtualFields, value); }
+  bool ExpandVirtualObjects() const { return FExpandVirtualObjects; }
+  void SetExpandVirtualObjects(bool value) { detail::SetOption(*this, FExpandVirtualObjects, value); }
+
+  TvxSkipKeywordMode OuterKeywordInLinks() const { return FOuterKeywordInLinks; }
+  void SetOuterKeywordInLinks(TvxSkipKeywordMode value)
+  {
+    detail::SetOption(*this, FOuterKeywordInLinks, value);
+  }
+  TvxSkipKeywordMode InnerKeywordInLinks() const { return FInnerKeywordInLinks; }
+  void SetInnerKeywordInLinks(TvxSkipKeywordMode value)
+  {
+    detail::SetOption(*this, FInnerKeywordInLinks, value);
+  }
+  TvxSkipKeywordMode AsKeywordInExpressionAlias() const { return FAsKeywordInExpressionAlias; }
+  void SetAsKeywordInExpressionAlias(TvxSkipKeywordMode value)
+  {
+    detail::SetOption(*this, FAsKeywordInExpressionAlias, value);
+  }
+  TvxSkipKeywordMode AsKeywordInObjectAlias() const { return FAsKeywordInObjectAlias; }
+  void SetAsKeywordInObjectAlias(TvxSkipKeywordMode value)
+  {
+    detail::SetOption(*this, FAsKeywordInObjectAlias, value);
+  }
+
+  bool ParenthesizeANDGroups() const { return FParenthesizeANDGroups; }
+  void SetParenthesizeANDGroups(bool value) { detail::SetOption(*this, FParenthesizeANDGroups, value); }
+  bool ParenthesizeSingleCriterion() const { return FParenthesizeSingleCriterion; }
+  void SetParenthesizeSingleCriterion(bool value)
+  {
+    detail::SetOption(*this, FParenthesizeSingleCriterion, value);
+  }
+
+  TvxOnBeginBuildSQLForNode OnBeginBuildSQLForNode;
+  TvxOnEndBuildSQLForNode OnEndBuildSQLForNode;
+
+protected:
+  // For builders whose line break is another text from the start.
+  TSQLVavezar(IvxBatchUpdatable* parent, QString newLineText);
+
+  // Width of a text in the units of indents and margins: its length in UTF-16 units.
+  virtual double CalcWeight(const QString& text) const;
+  virtual void DoAddIndent(double amount);
+  virtual void DoEndIndent();
+  virtual void BeginBuildInternal();
+  virtual void EndBuildInternal();
+  virtual void SpaceInternal(int level);
+  virtual void NewLineInternal();
+  virtual void WriteIndentInternal();
+  virtual void GoodNewLinePosInternal(int priority);
+  virtual void WriteKeywordInternal(const QString& text);
+  virtual void WriteBuiltinInternal(const QString& text);
+  virtual void WriteIdentifierInternal(const QString& text);
+  virtual void WriteSymbolInternal(const QString& text);
+  virtual void WriteNumberInternal(const QString& text);
+  virtual void WriteStringInternal(const QString& text);
+
+  TvxSimpleStringVavezar& ResultBuffer() { return *FResultBuffer; }
+  int IndentTop() const { return FIndentTop; }
+
+private:
+  // Writes the owed indentation and the pending space before a token.
+  void BeforeToken()
+  {
+    if (FLineStart) {
+      WriteIndent();
+      FSpacePending = false;
+      FLineStart = false;
+    }
+    if (FSpacePending) {
+      FSpacePending = false;
+      SpaceInternal(FPendingSpaceLevel);
+    }
+  }
+  QString IndentText(qsizetype count);
+
+  TvxMetadataContainer* FMetadataContainer = nullptr;
+  bool FLineStart = true;
+  bool FSpacePending = false;
+  int FPendingSpaceLevel = 2147483647;
+  int FRightMargin = 80;
+  std::unique_ptr<TSQLVavezarSelectFormat> FExpressionsSubDaderFormat;
+  std::unique_ptr<TSQLVavezarSelectFormat> FMainDaderFormat;
+  QString FNewLineText;
+  std::vector<double> FIndentStack;
+  int FIndentTop = -1;
+  TvxKeywordFormat FKeywordFormat = TvxKeywordFormat::akfFirstUpper;
+  std::unique_ptr<TSQLVavezarSelectFormat> FFromSubDaderFormat;
+  std::unique_ptr<TSQLVavezarSelectFormat> FCTESubDaderFormat;
+  TvxIdentQuotation FQuoteIdentifiers = TvxIdentQuotation::icIfNeed;
+  TvxObjectPrefixSkipping FObjectPrefixSkipping = TvxObjectPrefixSkipping::opsSkipAll;
+  bool FUseAltNames = true;
+  bool FExpandVirtualFields = false;
+  bool FExpandVirtualObjects = false;
+  std::unique_ptr<TvxSimpleStringVavezar> FResultBuffer;
+  double FMarginWidth = 80.0;
+  TvxSkipKeywordMode FOuterKeywordInLinks = TvxSkipKeywordMode::skDontCare;
+  TvxSkipKeywordMode FInnerKeywordInLinks = TvxSkipKeywordMode::skDontCare;
+  TvxSkipKeywordMode FAsKeywordInExpressionAlias = TvxSkipKeywordMode::skDontCare;
+  TvxSkipKeywordMode FAsKeywordInObjectAlias = TvxSkipKeywordMode::skDontCare;
+  bool FParenthesizeANDGroups = true;
+  bool FParenthesizeSingleCriterion = false;
+  // Runs of spaces already made for DoIndent, indexed by their length.
+  std::vector<QString> FIndentTexts;
+};
+
+// One-line text: every line break becomes a space and indentation is always 0. The
+// SQL context uses these for comparisons and for text sent to servers.
+class TSQLVavezarFast : public TSQLVavezar {
+public:
+  explicit TSQLVavezarFast(IvxBatchUpdatable* parent = nullptr);
+
+  void NewLine() override;
+
+protected:
+  // Levels are still counted, so an unbalanced EndIndent fails here as in the other builders.
+  void DoAddIndent(double amount) override;
+};
+
+} // namespace vx
