@@ -57,7 +57,9 @@ void TCollectionItem::Changed(bool allItems)
     FCollection->Update(allItems ? nullptr : this);
 }
 
-TCollection::TCollection(ItemFactory itemFactory) : FItemFactory(std::move(itemFactory)) {}
+TCollection::TCollection(ItemFactory itemFactory) : FItemFactory(std::move(itemFactory))
+{
+}
 
 TCollection::~TCollection()
 {

@@ -79,7 +79,8 @@ private:
 // A collection that knows the object it belongs to.
 class TOwnedCollection : public TCollection {
 public:
-  TOwnedCollection(TObject* owner, ItemFactory itemFactory) : TCollection(std::move(itemFactory)), FOwner(owner)
+  TOwnedCollection(TObject* owner, ItemFactory itemFactory)
+      : TCollection(std::move(itemFactory)), FOwner(owner)
   {
   }
   TObject* Owner() const { return FOwner; }

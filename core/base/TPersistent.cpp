@@ -18,7 +18,7 @@ QString TObject::ClassName() const
   const char* mangled = typeid(*this).name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                    std::free);
+                                                   std::free);
   QString name = QString::fromLatin1(status == 0 && demangled ? demangled.get() : mangled);
   // Drop namespace qualifiers of the class itself, not those inside template arguments.
   const qsizetype bracket = name.indexOf(u'<');

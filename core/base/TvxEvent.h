@@ -50,23 +50,19 @@ private:
 };
 
 namespace detail {
-template <class M>
-struct MemberOf;
-template <class C, class R, class... A>
-struct MemberOf<R (C::*)(A...)> {
+template <class M> struct MemberOf;
+template <class C, class R, class... A> struct MemberOf<R (C::*)(A...)> {
   using Class = C;
 };
 } // namespace detail
 
 // A multicast event whose handlers take Args. Handlers are methods bound to objects:
 //   event.AddHandler<&Listener::Changed>(this);  event.RemoveHandler<&Listener::Changed>(this);
-template <class... Args>
-class TvxTypedEvent : public TvxEvent {
+template <class... Args> class TvxTypedEvent : public TvxEvent {
 public:
   using Code = void (*)(void* data, Args...);
 
-  template <auto Method>
-  static TvxMethod Handler(typename detail::MemberOf<decltype(Method)>::Class* object)
+  template <auto Method> static TvxMethod Handler(typename detail::MemberOf<decltype(Method)>::Class* object)
   {
     using C = typename detail::MemberOf<decltype(Method)>::Class;
     Code thunk = [](void* data, Args... args) { (static_cast<C*>(data)->*Method)(args...); };
@@ -76,8 +72,7 @@ public:
   using TvxEvent::AddHandler;
   using TvxEvent::RemoveHandler;
 
-  template <auto Method>
-  int AddHandler(typename detail::MemberOf<decltype(Method)>::Class* object)
+  template <auto Method> int AddHandler(typename detail::MemberOf<decltype(Method)>::Class* object)
   {
     return TvxEvent::AddHandler(Handler<Method>(object));
   }
@@ -111,8 +106,7 @@ class TvxNotificationEvent : public TvxTypedEvent<TObject*> {};
 
 // A callable bound into an event; its address is the handler's identity, so it must
 // stay alive (and unmoved) while subscribed.
-template <class... Args>
-class TvxEventFunction {
+template <class... Args> class TvxEventFunction {
 public:
   explicit TvxEventFunction(std::function<void(Args...)> fn) : FFunc(std::move(fn)) {}
   TvxEventFunction(const TvxEventFunction&) = delete;

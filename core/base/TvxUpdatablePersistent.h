@@ -31,8 +31,7 @@ protected:
 };
 
 // The protocol implemented once over each of the three bases.
-template <class Base>
-class TvxBatchUpdatableImpl : public Base, public IvxBatchUpdatable {
+template <class Base> class TvxBatchUpdatableImpl : public Base, public IvxBatchUpdatable {
 public:
   using Base::Base;
 

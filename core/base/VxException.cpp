@@ -2,7 +2,9 @@
 
 namespace vx {
 
-Exception::Exception(QString message) : FMessage(std::move(message)), FWhat(FMessage.toStdString()) {}
+Exception::Exception(QString message) : FMessage(std::move(message)), FWhat(FMessage.toStdString())
+{
+}
 
 void Exception::SetMessage(const QString& message)
 {

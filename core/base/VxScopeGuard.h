@@ -8,8 +8,7 @@ namespace vx {
 // A protected block: runs Body, then Cleanup whether Body returned or threw.
 // Unlike a destructor-based guard, an exception raised by Cleanup propagates
 // instead of terminating the program.
-template <class Body, class Cleanup>
-decltype(auto) TryFinally(Body&& body, Cleanup&& cleanup)
+template <class Body, class Cleanup> decltype(auto) TryFinally(Body&& body, Cleanup&& cleanup)
 {
   if constexpr (std::is_void_v<std::invoke_result_t<Body>>) {
     try {
@@ -34,8 +33,7 @@ decltype(auto) TryFinally(Body&& body, Cleanup&& cleanup)
 }
 
 // Runs a cleanup that cannot fail when the scope ends.
-template <class F>
-class ScopeExit {
+template <class F> class ScopeExit {
 public:
   explicit ScopeExit(F f) : FFunc(std::move(f)) {}
   ScopeExit(const ScopeExit&) = delete;

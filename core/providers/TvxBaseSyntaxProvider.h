@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ast/TvxExtenderRegistry.h"
 #include "core/base/TPersistent.h"
 #include "core/base/TvxEvent.h"
 
@@ -24,6 +25,23 @@ public:
   TvxNotificationEvent& OnDestroying() { return *FOnDestroying; }
 
   bool IsDestroying() const { return FIsDestroying; }
+
+  // Which extender classes adapt node classes to this dialect; dialect constructors
+  // register theirs. A duplicate registration raises.
+  void RegisterExtender(const TastNodeClass* nodeClass, const TastNodeClass* extenderClass)
+  {
+    FExtenders.RegisterExtender(nodeClass, extenderClass);
+  }
+  void RegisterExtender(std::initializer_list<const TastNodeClass*> nodeClasses, const TastNodeClass* extenderClass)
+  {
+    FExtenders.RegisterExtender(nodeClasses, extenderClass);
+  }
+  void UnregisterExtender(const TastNodeClass* nodeClass) { FExtenders.UnregisterExtender(nodeClass); }
+  // The extender of the class itself, else (when allowed) of its nearest registered ancestor.
+  const TastNodeClass* FindExtenderClass(const TastNodeClass* nodeClass, bool allowAncestors) const
+  {
+    return FExtenders.FindExtenderClass(nodeClass, allowAncestors);
+  }
   // Fires OnDestroying, once. The destructor does it; a subclass whose listeners
   // must still see its own parts whole calls it first in its destructor.
   void BeforeDestruction();
@@ -36,6 +54,7 @@ private:
   std::unique_ptr<TvxNotificationEvent> FOnChanged;
   std::unique_ptr<TvxNotificationEvent> FOnDestroying;
   bool FIsDestroying = false;
+  TvxExtenderRegistry FExtenders;
 };
 
 } // namespace vx

@@ -184,7 +184,8 @@ public:
 TEST(UpdatableCollection, ItemsReportThroughTheCollection)
 {
   TvxUpdatablePersistent owner;
-  TvxUpdatableCollection coll(&owner, [](TCollection* c) { return new Item(c); }, &owner);
+  TvxUpdatableCollection coll(
+      &owner, [](TCollection* c) { return new Item(c); }, &owner);
   auto* item = static_cast<Item*>(coll.Add());
   EXPECT_EQ(item->Parent(), static_cast<IvxBatchUpdatable*>(&coll));
 

@@ -1,0 +1,629 @@
+#include "core/ast/TastNode.h"
+
+#include "core/ast/TvxStats.h"
+#include "core/base/VxException.h"
+#include "core/base/VxScopeGuard.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+namespace vx {
+
+// ---- class references ---------------------------------------------------------------
+
+TastNodeBase* TastNodeClass::CreateInstance(TvxBaseSQLContext* context) const
+{
+  if (!Factory)
+    throw EInvalidOperation(
+        QStringLiteral("Cannot create an instance of the abstract class %1").arg(ClassName()));
+  std::unique_ptr<TastNodeBase> node(Factory(context));
+  node->AfterConstruction();
+  return node.release();
+}
+
+const TastNodeClass& TastNodeBase::StaticClass()
+{
+  static const TastNodeClass cls{"TastNodeBase", nullptr, nullptr};
+  return cls;
+}
+
+VX_AST_CLASS_IMPL(TastExtender)
+VX_AST_CLASS_IMPL(TastNode)
+
+// ---- freeing without recursion -----------------------------------------------------
+
+namespace {
+// Initial-exec: read on every freed node, and the general TLS model costs a call each time.
+struct DisposalState {
+  std::vector<TastNodeBase*> Pending;
+  bool Active = false;
+};
+[[gnu::tls_model("initial-exec")]] thread_local DisposalState tDisposal;
+
+TastPrepareAndFixupHook& FixupHook()
+{
+  static TastPrepareAndFixupHook hook;
+  return hook;
+}
+} // namespace
+
+// ---- node memory --------------------------------------------------------------------
+
+namespace {
+// Free blocks by size class (16-byte steps); each block is an ordinary heap block, so
+// any thread may free what another allocated, and a full cache hands blocks back.
+class NodeBlockCache {
+public:
+  static constexpr std::size_t Step = 16;
+  static constexpr std::size_t Classes = 32; // up to 512 bytes
+  // What one thread keeps at most: enough for the trees of large statements.
+  static constexpr std::size_t MaxCachedBytes = 8u << 20;
+  // Under AddressSanitizer every node goes back to the heap, so a use after free is caught.
+#if defined(__SANITIZE_ADDRESS__)
+  static constexpr bool Enabled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  static constexpr bool Enabled = false;
+#else
+  static constexpr bool Enabled = true;
+#endif
+#else
+  static constexpr bool Enabled = true;
+#endif
+
+  ~NodeBlockCache()
+  {
+    for (FreeBlock*& head : FHeads)
+      while (head) {
+        FreeBlock* next = head->Next;
+        std::free(head);
+        head = next;
+      }
+  }
+
+  static std::size_t ClassOf(std::size_t size)
+  {
+    return (size + Step - 1) / Step;
+  }
+
+  void* Take(std::size_t cls)
+  {
+    FreeBlock* block = FHeads[cls];
+    if (!block)
+      return nullptr;
+    FHeads[cls] = block->Next;
+    FCachedBytes -= cls * Step;
+    return block;
+  }
+
+  bool Keep(void* memory, std::size_t cls)
+  {
+    if (!Enabled)
+      return false;
+    if (FCachedBytes + cls * Step > MaxCachedBytes)
+      return false;
+    auto* block = static_cast<FreeBlock*>(memory);
+    block->Next = FHeads[cls];
+    FHeads[cls] = block;
+    FCachedBytes += cls * Step;
+    return true;
+  }
+
+private:
+  struct FreeBlock {
+    FreeBlock* Next;
+  };
+  FreeBlock* FHeads[Classes + 1] = {};
+  std::size_t FCachedBytes = 0;
+};
+
+[[gnu::tls_model("initial-exec")]] thread_local NodeBlockCache tNodeBlocks;
+} // namespace
+
+void* TastNodeBase::operator new(std::size_t size)
+{
+  const std::size_t cls = NodeBlockCache::ClassOf(size);
+  if (cls <= NodeBlockCache::Classes)
+    if (void* block = tNodeBlocks.Take(cls))
+      return block;
+  const std::size_t rounded = cls <= NodeBlockCache::Classes ? cls * NodeBlockCache::Step : size;
+  if (void* block = std::malloc(rounded))
+    return block;
+  throw std::bad_alloc();
+}
+
+void TastNodeBase::operator delete(void* block, std::size_t size) noexcept
+{
+  const std::size_t cls = NodeBlockCache::ClassOf(size);
+  if (cls <= NodeBlockCache::Classes && tNodeBlocks.Keep(block, cls))
+    return;
+  std::free(block);
+}
+
+void SetPrepareAndFixupHook(TastPrepareAndFixupHook hook)
+{
+  FixupHook() = std::move(hook);
+}
+
+void DisposeAstNode(TastNodeBase* node)
+{
+  if (!node)
+    return;
+  DisposalState& state = tDisposal;
+  if (state.Active) {
+    state.Pending.push_back(node);
+    return;
+  }
+  state.Active = true;
+  ScopeExit reset([&state] { state.Active = false; });
+  delete node;
+  while (!state.Pending.empty()) {
+    TastNodeBase* next = state.Pending.back();
+    state.Pending.pop_back();
+    delete next;
+  }
+}
+
+// ---- child-slot registry -----------------------------------------------------------
+
+TastFieldsList::Entry& TastFieldsList::At(int index) const
+{
+  if (index < 0 || index >= FCapacity)
+    throw EListError(QStringLiteral("Range check error: slot index %1").arg(index));
+  return FHeap ? FHeap[size_t(index)] : FInline[size_t(index)];
+}
+
+int TastFieldsList::Add(TastChildSlot* field, const TastNodeClass* declaringClass)
+{
+  if (FCount == FCapacity)
+    AddSpace();
+  Entry& e = At(FCount);
+  e.Field = field;
+  e.DeclaringClass = declaringClass;
+  return FCount++;
+}
+
+TastChildSlot* TastFieldsList::GetASTFields(int index) const
+{
+  return At(index).Field;
+}
+
+const TastNodeClass* TastFieldsList::GetASTTypes(int index) const
+{
+  return At(index).DeclaringClass;
+}
+
+void TastFieldsList::SetASTFields(int index, TastChildSlot* field)
+{
+  At(index).Field = field;
+}
+
+void TastFieldsList::SetASTTypes(int index, const TastNodeClass* declaringClass)
+{
+  At(index).DeclaringClass = declaringClass;
+}
+
+void TastFieldsList::SetCapacity(int capacity)
+{
+  if (capacity == FCapacity || capacity < FCount)
+    return;
+  if (capacity <= int(FInline.size()) && !FHeap) {
+    FCapacity = capacity;
+    return;
+  }
+  auto heap = std::make_unique<Entry[]>(size_t(capacity));
+  for (int i = 0; i < FCount; ++i)
+    heap[size_t(i)] = At(i);
+  FHeap = std::move(heap);
+  FCapacity = capacity;
+}
+
+// ---- TastNodeBase ------------------------------------------------------------------
+
+TastNodeBase::TastNodeBase(TvxBaseSQLContext* context) : FContext(context)
+{
+}
+
+TastNodeBase::~TastNodeBase()
+{
+  FUsedDatabaseObjectColumns.reset();
+  FUsedDatabaseObjects.reset();
+  for (int i = FASTFieldsList.Count() - 1; i >= 0; --i) {
+    TastChildSlot* slot = FASTFieldsList.GetASTFields(i);
+    TastNodeBase* child = slot->Node;
+    slot->Node = nullptr;
+    DisposeAstNode(child);
+  }
+}
+
+void TastNodeBase::Assign(const TPersistent* source)
+{
+  auto* other = dynamic_cast<const TastNodeBase*>(source);
+  if (!other) {
+    TPersistent::Assign(source);
+    return;
+  }
+  FModelObject = other->FModelObject;
+  if (other->FUsedDatabaseObjects || other->FUsedDatabaseObjectColumns) {
+    PrepareCalcStatistics();
+    if (other->FUsedDatabaseObjectColumns)
+      FUsedDatabaseObjectColumns->Assign(other->FUsedDatabaseObjectColumns.get());
+    if (other->FUsedDatabaseObjects)
+      FUsedDatabaseObjects->Assign(other->FUsedDatabaseObjects.get());
+  }
+  const TastFieldsList& theirs = other->FASTFieldsList;
+  for (int i = 0; i < FASTFieldsList.Count(); ++i) {
+    TastChildSlot& own = *FASTFieldsList.GetASTFields(i);
+    if (i < theirs.Count() && theirs.GetASTTypes(i) == FASTFieldsList.GetASTTypes(i))
+      AssignASTField(own, *theirs.GetASTFields(i));
+    else
+      DestroyASTField(own);
+  }
+}
+
+void TastNodeBase::AssignASTField(TastChildSlot& field, const TastChildSlot& sourceField)
+{
+  // Clone first: the source may live below the slot being replaced.
+  TastNodeBase* copy = sourceField.Node ? sourceField.Node->CloneInternal(FContext) : nullptr;
+  DestroyASTField(field);
+  field.Node = copy;
+}
+
+void TastNodeBase::DestroyASTField(TastChildSlot& field)
+{
+  TastNodeBase* old = field.Node;
+  field.Node = nullptr;
+  DisposeAstNode(old);
+}
+
+std::unique_ptr<TastNodeBase> TastNodeBase::Clone(TvxBaseSQLContext* context) const
+{
+  return std::unique_ptr<TastNodeBase>(CloneInternal(context));
+}
+
+TastNodeBase* TastNodeBase::CloneInternal(TvxBaseSQLContext* context) const
+{
+  std::unique_ptr<TastNodeBase> copy(NodeClass()->CreateInstance(context));
+  copy->Assign(this);
+  return copy.release();
+}
+
+void TastNodeBase::GetMyChildren(TastNodeList& list) const
+{
+  for (int i = 0; i < FASTFieldsList.Count(); ++i)
+    if (TastNodeBase* child = FASTFieldsList.GetASTFields(i)->Node)
+      list.push_back(child);
+}
+
+void TastNodeBase::GetMyChildrenRecursive(TastNodeList& list) const
+{
+  // Each node's children stand together, followed by the subtrees of its first
+  // child, its second, and so on: a queue of nodes whose children are still to come.
+  std::vector<const TastNodeBase*> pending{this};
+  while (!pending.empty()) {
+    const TastNodeBase* node = pending.back();
+    pending.pop_back();
+    const size_t start = list.size();
+    node->GetMyChildren(list);
+    for (size_t i = list.size(); i > start; --i)
+      pending.push_back(list[i - 1]);
+  }
+}
+
+int TastNodeBase::FindFirstChildIndexForClass(const TastNodeClass* listClass) const
+{
+  int found = 0;
+  for (int i = 0; i < FASTFieldsList.Count(); ++i) {
+    if (FASTFieldsList.GetASTTypes(i)->InheritsFrom(listClass))
+      break;
+    if (FASTFieldsList.GetASTFields(i)->Node)
+      ++found;
+  }
+  return found;
+}
+
+void TastNodeBase::TraverseASTTreeDepthFirst(const TastTraverseProc& proc) const
+{
+  std::vector<TastNodeBase*> stack;
+  TastNodeList children;
+  GetMyChildren(children);
+  stack.assign(children.rbegin(), children.rend());
+  while (!stack.empty()) {
+    TastNodeBase* node = stack.back();
+    stack.pop_back();
+    proc(node);
+    children.clear();
+    node->GetMyChildren(children);
+    stack.insert(stack.end(), children.rbegin(), children.rend());
+  }
+}
+
+void TastNodeBase::TraverseASTTreeSiblingFirst(const TastTraverseProc& proc) const
+{
+  // Report all children of a node, then walk each child in order the same way.
+  TastNodeList children;
+  GetMyChildren(children);
+  std::vector<TastNodeBase*> stack(children.rbegin(), children.rend());
+  for (TastNodeBase* child : children)
+    proc(child);
+  while (!stack.empty()) {
+    TastNodeBase* node = stack.back();
+    stack.pop_back();
+    children.clear();
+    node->GetMyChildren(children);
+    for (TastNodeBase* child : children)
+      proc(child);
+    stack.insert(stack.end(), children.rbegin(), children.rend());
+  }
+}
+
+void TastNodeBase::SimplifyTreeRecursive()
+{
+  SimplifyTree();
+  TastNodeList children;
+  GetMyChildren(children);
+  for (TastNodeBase* child : children)
+    child->SimplifyTreeRecursive();
+}
+
+void TastNodeBase::RestoreColumnPrefixRecursive(bool withSelf)
+{
+  if (withSelf)
+    RestoreColumnPrefix();
+  TastNodeList children;
+  GetMyChildren(children);
+  for (TastNodeBase* child : children)
+    child->RestoreColumnPrefixRecursive(true);
+}
+
+void TastNodeBase::GetReferencedDatasourcesRecursive(TastNodeList& list) const
+{
+  GetReferencedDatasources(list);
+  TastNodeList children;
+  GetMyChildren(children);
+  for (TastNodeBase* child : children)
+    child->GetReferencedDatasourcesRecursive(list);
+}
+
+void TastNodeBase::GetReferencedColumnsRecursive(TastNodeList& list) const
+{
+  GetReferencedColumns(list);
+  TastNodeList children;
+  GetMyChildren(children);
+  for (TastNodeBase* child : children)
+    child->GetReferencedColumnsRecursive(list);
+}
+
+bool TastNodeBase::ReplaceReferencesToDatasourceRecursive(TastNodeBase* oldSource, TastNodeBase* newSource)
+{
+  bool changed = ReplaceReferencesToDatasource(oldSource, newSource);
+  TastNodeList children;
+  GetMyChildren(children);
+  for (TastNodeBase* child : children)
+    if (child != oldSource && child->ReplaceReferencesToDatasourceRecursive(oldSource, newSource))
+      changed = true;
+  return changed;
+}
+
+void TastNodeBase::MoveSubDaderInProxy(TObject* owner, const TastProxyFactory& proxyFactory)
+{
+  for (int i = 0; i < FASTFieldsList.Count(); ++i) {
+    TastChildSlot& slot = *FASTFieldsList.GetASTFields(i);
+    if (!slot.Node || !slot.Node->IsSubSelectStatement())
+      continue;
+    std::unique_ptr<TastNodeBase> statement(slot.Node);
+    slot.Node = nullptr;
+    slot.Node = proxyFactory.CreateProxy(FContext, owner, this, std::move(statement)).release();
+  }
+}
+
+void TastNodeBase::MoveSubDaderInProxyRecursive(TObject* owner, const TastProxyFactory& proxyFactory)
+{
+  MoveSubDaderInProxy(owner, proxyFactory);
+  TastNodeList children;
+  GetMyChildren(children);
+  for (TastNodeBase* child : children)
+    child->MoveSubDaderInProxyRecursive(owner, proxyFactory);
+}
+
+void TastNodeBase::PrepareCalcStatistics()
+{
+  if (!FUsedDatabaseObjects)
+    FUsedDatabaseObjects = std::make_unique<TvxStatsObjects>(FContext);
+  if (!FUsedDatabaseObjectColumns)
+    FUsedDatabaseObjectColumns = std::make_unique<TvxStatsColumns>(FContext);
+  FUsedDatabaseObjects->Clear();
+  FUsedDatabaseObjectColumns->Clear();
+}
+
+void TastNodeBase::PrepareCalcStatisticsRecursive()
+{
+  PrepareCalcStatistics();
+  TastNodeList children;
+  GetMyChildren(children);
+  for (TastNodeBase* child : children)
+    child->PrepareCalcStatisticsRecursive();
+}
+
+int TastNodeBase::CalcStatistics()
+{
+  if (!FUsedDatabaseObjects || !FUsedDatabaseObjectColumns)
+    PrepareCalcStatistics();
+  int added = 0;
+  TastNodeList children;
+  GetMyChildren(children);
+  for (TastNodeBase* child : children) {
+    added += FUsedDatabaseObjects->AddObjects(child->FUsedDatabaseObjects.get());
+    added += FUsedDatabaseObjectColumns->AddColumns(child->FUsedDatabaseObjectColumns.get());
+  }
+  return added;
+}
+
+int TastNodeBase::CalcStatisticsRecursive()
+{
+  int added = 0;
+  TastNodeList children;
+  GetMyChildren(children);
+  for (TastNodeBase* child : children)
+    added += child->CalcStatisticsRecursive();
+  return added + CalcStatistics();
+}
+
+void TastNodeBase::RemoveReferencesToDatasourceInternal(TastNodeBase* source)
+{
+  for (int i = 0; i < FASTFieldsList.Count(); ++i) {
+    TastChildSlot& slot = *FASTFieldsList.GetASTFields(i);
+    if (!slot.Node)
+      continue;
+    TastNodeList referenced;
+    slot.Node->GetReferencedDatasourcesRecursive(referenced);
+    if (std::find(referenced.begin(), referenced.end(), source) != referenced.end())
+      DestroyASTField(slot);
+  }
+}
+
+bool TastNodeBase::RemoveReferencesToDatasource(TastNodeBase* source)
+{
+  TastNodeList children;
+  GetMyChildren(children);
+  for (TastNodeBase* child : children)
+    child->RemoveReferencesToDatasource(source);
+  RemoveReferencesToDatasourceInternal(source);
+  TastNodeList referenced;
+  GetReferencedDatasourcesRecursive(referenced);
+  return std::find(referenced.begin(), referenced.end(), source) == referenced.end();
+}
+
+void TastNodeBase::PrepareAndFixupRecursive(TCustomConnection* connection)
+{
+  TastNodeList ctes, datasources;
+  PrepareAndFixupRecursive(ctes, datasources, connection);
+}
+
+void TastNodeBase::PrepareAndFixupRecursive(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
+                                            TCustomConnection* connection)
+{
+  if (const TastPrepareAndFixupHook& hook = FixupHook())
+    hook(this, visibleCtes, visibleDatasources, connection);
+}
+
+// ---- TastExtender ------------------------------------------------------------------
+
+bool TastExtender::EditPropsForNode(TastNode* node, QObject* owner)
+{
+  return node->EditPropsInternal(node, owner);
+}
+
+void TastExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  node->BuildSQLDirect(vavezar, format);
+}
+
+// ---- TastNode ----------------------------------------------------------------------
+
+TastNode::TastNode(TvxBaseSQLContext* context) : TastExtender(context)
+{
+}
+
+TastNode::~TastNode()
+{
+  if (FRegistryIndex < 0 || !Context())
+    return;
+  try {
+    Context()->UnregisterAstNode(this, FRegistryIndex);
+  } catch (...) {
+    // Only a corrupted registry can refuse; a destructor must not throw.
+  }
+}
+
+void TastNode::AfterConstruction()
+{
+  UpdateExtender();
+  if (Context())
+    FRegistryIndex = Context()->RegisterAstNode(this);
+}
+
+void TastNode::Assign(const TPersistent* source)
+{
+  TastExtender::Assign(source);
+  // A copy from another context carries that dialect's extender: choose our own.
+  auto* other = dynamic_cast<const TastNode*>(source);
+  if (other && other->Context() != Context())
+    UpdateExtender();
+}
+
+void TastNode::UpdateExtender()
+{
+  TvxBaseSyntaxProvider* provider = Context() ? Context()->SyntaxProvider() : nullptr;
+  const TastNodeClass* extenderClass = provider ? provider->FindExtenderClass(NodeClass(), true) : nullptr;
+  if (!extenderClass) {
+    FExtender.Reset();
+    return;
+  }
+  if (FExtender && FExtender->NodeClass() == extenderClass)
+    return;
+  std::unique_ptr<TastExtender> fresh(static_cast<TastExtender*>(extenderClass->CreateInstance(Context())));
+  if (FExtender)
+    fresh->Assign(FExtender.get());
+  FExtender.Reset(std::move(fresh));
+}
+
+void TastNode::SyntaxProviderChanged()
+{
+  UpdateExtender();
+}
+
+void TastNode::BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  vavezar->DoBeginBuildSQLForNode(this);
+  TryFinally(
+      [&] {
+        if (FExtender)
+          FExtender->BuildSQLForNode(this, vavezar, format);
+        else
+          BuildSQLDirect(vavezar, format);
+      },
+      [&] { vavezar->DoEndBuildSQLForNode(this); });
+}
+
+void TastNode::BuildSQLDirect(TSQLVavezar*, TSQLVavezarSelectFormat*)
+{
+}
+
+QString TastNode::SimpleSQL(TSQLVavezar* vavezar)
+{
+  vavezar->BeginBuild();
+  TryFinally([&] { BuildSQL(vavezar, vavezar->MainDaderFormat()); }, [&] { vavezar->EndBuild(); });
+  return vavezar->GetResult();
+}
+
+void TastNode::BuildASTField(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,
+                             bool addSpace)
+{
+  if (!node)
+    return;
+  node->BuildSQL(vavezar, format);
+  if (addSpace)
+    vavezar->Space(3);
+}
+
+bool TastNode::EditProps(QObject* owner)
+{
+  std::unique_ptr<TastNode> copy = CloneNode(this, Context());
+  const bool accepted =
+      FExtender ? FExtender->EditPropsForNode(copy.get(), owner) : EditPropsInternal(copy.get(), owner);
+  if (accepted)
+    Assign(copy.get());
+  return accepted;
+}
+
+bool TastNode::EditPropsInternal(TastNode*, QObject*)
+{
+  return false;
+}
+
+} // namespace vx

@@ -1,0 +1,258 @@
+#pragma once
+
+#include "core/ast/TastNodeClass.h"
+#include "core/base/TPersistent.h"
+#include "core/context/IvxContextNode.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QObject;
+
+namespace vx {
+
+class TastExtender;
+class TastNode;
+class TCustomConnection;
+class TSQLVavezar;
+class TSQLVavezarSelectFormat;
+class TvxBaseSQLContext;
+class TvxStatsColumns;
+class TvxStatsObjects;
+
+using TastNodeList = std::vector<TastNodeBase*>; // never owns its items
+
+// One child slot of a node: the child it holds, or null.
+class TastChildSlot {
+public:
+  TastNodeBase* Node = nullptr;
+};
+
+// The child-slot registry of one node, filled while the node is constructed: slots
+// of the root class first, then those of each derived class.
+class TastFieldsList {
+public:
+  TastFieldsList() = default;
+  TastFieldsList(const TastFieldsList&) = delete;
+  TastFieldsList& operator=(const TastFieldsList&) = delete;
+
+  int Add(TastChildSlot* field, const TastNodeClass* declaringClass);
+  TastChildSlot* GetASTFields(int index) const;
+  const TastNodeClass* GetASTTypes(int index) const;
+  void SetASTFields(int index, TastChildSlot* field);
+  void SetASTTypes(int index, const TastNodeClass* declaringClass);
+  int Count() const { return FCount; }
+  int Capacity() const { return FCapacity; }
+  void SetCapacity(int capacity);
+  void AddSpace() { SetCapacity(FCapacity * 2); }
+
+private:
+  struct Entry {
+    TastChildSlot* Field = nullptr;
+    const TastNodeClass* DeclaringClass = nullptr;
+  };
+  Entry& At(int index) const;
+
+  // Most nodes have one to four slots: keep them inline.
+  mutable std::array<Entry, 4> FInline{};
+  std::unique_ptr<Entry[]> FHeap;
+  int FCount = 0;
+  int FCapacity = 4;
+};
+
+// Creates query-model proxies for sub-queries (installed by the query model).
+class TastProxyFactory {
+public:
+  virtual ~TastProxyFactory() = default;
+  virtual std::unique_ptr<TastNodeBase> CreateProxy(TvxBaseSQLContext* context, TObject* owner,
+                                                    TastNodeBase* parent,
+                                                    std::unique_ptr<TastNodeBase> statement) const = 0;
+};
+
+// The name-binding pass of the query model; without it trees stay unbound.
+using TastPrepareAndFixupHook =
+    std::function<void(TastNodeBase* node, TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
+                       TCustomConnection* connection)>;
+void SetPrepareAndFixupHook(TastPrepareAndFixupHook hook);
+
+// Frees a node; children of nodes being freed are queued, so deep trees never recurse.
+void DisposeAstNode(TastNodeBase* node);
+
+// Base of every syntax-tree node and extender. Children live in registered slots
+// (TastChild members) or, for list nodes, in their item lists; the base frees,
+// copies and enumerates them.
+class TastNodeBase : public TPersistent {
+public:
+  static const TastNodeClass& StaticClass();
+  virtual const TastNodeClass* NodeClass() const { return &StaticClass(); }
+  QString ClassName() const override { return NodeClass()->ClassName(); }
+
+  explicit TastNodeBase(TvxBaseSQLContext* context);
+  ~TastNodeBase() override;
+
+  // Node memory comes from a small per-thread cache: trees are built and dropped
+  // node by node, many thousands per statement.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
+
+  TvxBaseSQLContext* Context() const { return FContext; }
+  TastFieldsList& ASTFieldsList() { return FASTFieldsList; }
+  const TastFieldsList& ASTFieldsList() const { return FASTFieldsList; }
+  // The query-model object this node was loaded into; not owned.
+  TObject* ModelObject() const { return FModelObject; }
+  void SetModelObject(TObject* object) { FModelObject = object; }
+  TvxStatsObjects* UsedDatabaseObjects() const { return FUsedDatabaseObjects.get(); }
+  TvxStatsColumns* UsedDatabaseObjectColumns() const { return FUsedDatabaseObjectColumns.get(); }
+
+  // Copies the children whose slot index and declaring class agree, frees the rest.
+  void Assign(const TPersistent* source) override;
+  std::unique_ptr<TastNodeBase> Clone(TvxBaseSQLContext* context) const;
+  void AssignASTField(TastChildSlot& field, const TastChildSlot& sourceField);
+  void DestroyASTField(TastChildSlot& field);
+
+  virtual void GetMyChildren(TastNodeList& list) const;
+  void GetMyChildrenRecursive(TastNodeList& list) const;
+  int FindFirstChildIndexForClass(const TastNodeClass* listClass) const;
+
+  using TastTraverseProc = std::function<void(TastNodeBase* node)>;
+  void TraverseASTTreeDepthFirst(const TastTraverseProc& proc) const;
+  void TraverseASTTreeSiblingFirst(const TastTraverseProc& proc) const;
+
+  virtual void SimplifyTree() {}
+  void SimplifyTreeRecursive();
+  virtual void RestoreColumnPrefix() {}
+  virtual void RestoreColumnPrefixRecursive(bool withSelf);
+  virtual void GetReferencedDatasources(TastNodeList&) const {}
+  void GetReferencedDatasourcesRecursive(TastNodeList& list) const;
+  virtual void GetReferencedColumns(TastNodeList&) const {}
+  void GetReferencedColumnsRecursive(TastNodeList& list) const;
+  virtual bool ReplaceReferencesToDatasource(TastNodeBase*, TastNodeBase*) { return false; }
+  bool ReplaceReferencesToDatasourceRecursive(TastNodeBase* oldSource, TastNodeBase* newSource);
+  virtual void MoveSubDaderInProxy(TObject* owner, const TastProxyFactory& proxyFactory);
+  void MoveSubDaderInProxyRecursive(TObject* owner, const TastProxyFactory& proxyFactory);
+  void PrepareCalcStatistics();
+  void PrepareCalcStatisticsRecursive();
+  virtual int CalcStatistics();
+  virtual int CalcStatisticsRecursive();
+  virtual void RemoveReferencesToDatasourceInternal(TastNodeBase* source);
+  bool RemoveReferencesToDatasource(TastNodeBase* source);
+  void PrepareAndFixupRecursive(TCustomConnection* connection);
+  virtual void PrepareAndFixupRecursive(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
+                                        TCustomConnection* connection);
+
+  // Sub-select statements answer true; the proxy move replaces them.
+  virtual bool IsSubSelectStatement() const { return false; }
+
+  // Second phase of construction, once the most derived class exists (see NewNode).
+  virtual void AfterConstruction() {}
+
+protected:
+  virtual TastNodeBase* CloneInternal(TvxBaseSQLContext* context) const;
+
+private:
+  friend void DisposeAstNode(TastNodeBase* node);
+  TastFieldsList FASTFieldsList;
+  TvxBaseSQLContext* FContext;
+  std::unique_ptr<TvxStatsObjects> FUsedDatabaseObjects;
+  std::unique_ptr<TvxStatsColumns> FUsedDatabaseObjectColumns;
+  TObject* FModelObject = nullptr;
+};
+
+// A registered child slot holding a node of type T (or a descendant).
+template <class T> class TastChild : public TastChildSlot {
+public:
+  TastChild(TastNodeBase* owner, const TastNodeClass& declaringClass)
+  {
+    owner->ASTFieldsList().Add(this, &declaringClass);
+  }
+  TastChild(const TastChild&) = delete;
+  TastChild& operator=(const TastChild&) = delete;
+
+  T* get() const { return static_cast<T*>(Node); }
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return Node != nullptr; }
+
+  // Frees the current child and takes the new one.
+  void Reset(std::unique_ptr<T> node = nullptr)
+  {
+    TastNodeBase* old = Node;
+    Node = node.release();
+    if (old)
+      DisposeAstNode(old);
+  }
+  // Detaches the child without freeing it.
+  std::unique_ptr<T> Release()
+  {
+    T* node = get();
+    Node = nullptr;
+    return std::unique_ptr<T>(node);
+  }
+};
+
+// Declares a registered child slot of the class being defined.
+#define VX_CHILD(Type, Name)                                                                                 \
+  ::vx::TastChild<Type> Name                                                                                 \
+  {                                                                                                          \
+    this, StaticClass()                                                                                      \
+  }
+
+// A dialect's adapter for one node class: takes over writing and property editing.
+class TastExtender : public TastNodeBase {
+  VX_AST_CLASS(TastExtender, TastNodeBase)
+public:
+  using TastNodeBase::TastNodeBase;
+
+  virtual bool EditPropsForNode(TastNode* node, QObject* owner);
+  virtual void BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
+};
+
+// A node of a syntax tree: registered in its context, with the dialect's extender.
+class TastNode : public TastExtender, public IvxContextNode {
+  VX_AST_CLASS(TastNode, TastExtender)
+public:
+  explicit TastNode(TvxBaseSQLContext* context);
+  ~TastNode() override;
+
+  TastExtender* Extender() const { return FExtender.get(); }
+  int RegistryIndex() const { return FRegistryIndex; }
+
+  void Assign(const TPersistent* source) override;
+  void AfterConstruction() override;
+
+  virtual void UpdateExtender();
+  void SyntaxProviderChanged() override;
+  virtual void BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
+  virtual void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
+  QString SimpleSQL(TSQLVavezar* vavezar);
+  static void BuildASTField(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,
+                            bool addSpace);
+
+  // Edits a copy and takes it over when the editor accepts.
+  bool EditProps(QObject* owner);
+  virtual bool EditPropsInternal(TastNode* node, QObject* owner);
+
+private:
+  VX_CHILD(TastExtender, FExtender);
+  int FRegistryIndex = -1;
+};
+
+// Creates a node or extender in two phases: construction, then what needs the most
+// derived class (choosing the extender, registering in the context).
+template <class T, class... Args> std::unique_ptr<T> NewNode(TvxBaseSQLContext* context, Args&&... args)
+{
+  std::unique_ptr<T> node(new T(context, std::forward<Args>(args)...));
+  node->AfterConstruction();
+  return node;
+}
+
+// Typed clone: the copy has the exact class of the original.
+template <class T> std::unique_ptr<T> CloneNode(const T* node, TvxBaseSQLContext* context)
+{
+  if (!node)
+    return nullptr;
+  return std::unique_ptr<T>(static_cast<T*>(node->Clone(context).release()));
+}
+
+} // namespace vx

@@ -1,0 +1,92 @@
+#include "core/ast/TastToken.h"
+
+#include "core/builder/TSQLVavezar.h"
+
+namespace vx {
+
+VX_AST_CLASS_IMPL(TastToken)
+VX_AST_CLASS_IMPL(TastTokenSymbol)
+VX_AST_CLASS_IMPL(TastTokenKeyword)
+VX_AST_CLASS_IMPL(TastTokenBuiltin)
+VX_AST_CLASS_IMPL(TastTokenNumber)
+VX_AST_CLASS_IMPL(TastTokenString)
+VX_AST_CLASS_IMPL(TastTokenUnicodeString)
+VX_AST_CLASS_IMPL(TastNodeSpace)
+VX_AST_CLASS_IMPL(TastNodeNewLine)
+
+TastToken::TastToken(TvxBaseSQLContext* context, const QString& text) : TastNode(context)
+{
+  FToken = text;
+}
+
+void TastToken::Assign(const TPersistent* source)
+{
+  TastNode::Assign(source);
+  if (auto* other = dynamic_cast<const TastToken*>(source))
+    SetToken(other->FToken);
+}
+
+void TastToken::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->WriteIdentifier(Token());
+}
+
+void TastTokenSymbol::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->WriteSymbol(Token());
+}
+
+void TastTokenKeyword::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->WriteKeyword(Token());
+}
+
+void TastTokenBuiltin::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->WriteBuiltin(Token());
+}
+
+void TastTokenNumber::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->WriteNumber(Token());
+}
+
+void TastTokenString::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->WriteString(Token());
+}
+
+void TastTokenUnicodeString::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  TastTokenString::BuildSQLDirect(vavezar, format);
+  if (!FEscape)
+    return;
+  vavezar->Space(3);
+  vavezar->WriteKeyword(QStringLiteral("UEscape"));
+  vavezar->Space(3);
+  FEscape->BuildSQL(vavezar, format);
+}
+
+void TastNodeSpace::Assign(const TPersistent* source)
+{
+  TastNode::Assign(source);
+  if (auto* other = dynamic_cast<const TastNodeSpace*>(source))
+    FLevel = other->FLevel;
+}
+
+void TastNodeSpace::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->Space(FLevel);
+}
+
+void TastNodeNewLine::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->NewLine();
+}
+
+int iSimpleCompareTokens(const TastToken* a, const TastToken* b)
+{
+  return QString::compare(a->Token(), b->Token(), Qt::CaseInsensitive);
+}
+
+} // namespace vx

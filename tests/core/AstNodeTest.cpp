@@ -1,0 +1,462 @@
+#include "VxTestSupport.h"
+
+#include "core/ast/TastNode.h"
+#include "core/ast/TastNodeVisitor.h"
+#include "core/ast/TastNodeWithList.h"
+#include "core/base/VxException.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+
+#include <gtest/gtest.h>
+
+using namespace vx;
+
+namespace {
+
+// A node with two children and a text of its own; writes "tag(a b)".
+class TTestNode : public TastNode {
+  VX_AST_CLASS(TTestNode, TastNode)
+public:
+  explicit TTestNode(TvxBaseSQLContext* context) : TastNode(context) {}
+  VX_CHILD(TastNode, A);
+  VX_CHILD(TastNode, B);
+  QString Tag;
+
+  void Assign(const TPersistent* source) override
+  {
+    TastNode::Assign(source);
+    if (auto* other = dynamic_cast<const TTestNode*>(source))
+      Tag = other->Tag;
+  }
+  void BuildSQLDirect(TSQLVavezar* v, TSQLVavezarSelectFormat* f) override
+  {
+    v->WriteIdentifier(Tag);
+    v->WriteSymbol("(");
+    BuildASTField(A.get(), v, f, true);
+    BuildASTField(B.get(), v, f, false);
+    v->WriteSymbol(")");
+  }
+};
+
+class TTestLeft : public TTestNode {
+  VX_AST_CLASS(TTestLeft, TTestNode)
+public:
+  explicit TTestLeft(TvxBaseSQLContext* context) : TTestNode(context) {}
+  VX_CHILD(TastNode, L);
+};
+
+class TTestRight : public TTestNode {
+  VX_AST_CLASS(TTestRight, TTestNode)
+public:
+  explicit TTestRight(TvxBaseSQLContext* context) : TTestNode(context) {}
+  VX_CHILD(TastNode, R);
+};
+
+// A list node whose subclass adds a slot after the items.
+class TTestList : public TastNodeWithList {
+  VX_AST_CLASS(TTestList, TastNodeWithList)
+public:
+  explicit TTestList(TvxBaseSQLContext* context) : TastNodeWithList(context) {}
+  VX_CHILD(TastNode, Tail);
+};
+
+// Writes every node it extends in brackets.
+class TTestExtender : public TastExtender {
+  VX_AST_CLASS(TTestExtender, TastExtender)
+public:
+  explicit TTestExtender(TvxBaseSQLContext* context) : TastExtender(context) {}
+  void BuildSQLForNode(TastNode* node, TSQLVavezar* v, TSQLVavezarSelectFormat* f) override
+  {
+    v->WriteSymbol("[");
+    node->BuildSQLDirect(v, f);
+    v->WriteSymbol("]");
+  }
+};
+
+class TOtherExtender : public TTestExtender {
+  VX_AST_CLASS(TOtherExtender, TTestExtender)
+public:
+  explicit TOtherExtender(TvxBaseSQLContext* context) : TTestExtender(context) {}
+};
+
+// Stands for a sub-select statement, and for a column bound to a datasource.
+class TTestSubSelect : public TTestNode {
+  VX_AST_CLASS(TTestSubSelect, TTestNode)
+public:
+  explicit TTestSubSelect(TvxBaseSQLContext* context) : TTestNode(context) {}
+  bool IsSubSelectStatement() const override { return true; }
+};
+
+class TTestColumn : public TTestNode {
+  VX_AST_CLASS(TTestColumn, TTestNode)
+public:
+  explicit TTestColumn(TvxBaseSQLContext* context) : TTestNode(context) {}
+  TastNodeBase* Source = nullptr;
+  void GetReferencedDatasources(TastNodeList& list) const override
+  {
+    if (Source)
+      list.push_back(Source);
+  }
+  bool ReplaceReferencesToDatasource(TastNodeBase* oldSource, TastNodeBase* newSource) override
+  {
+    if (Source != oldSource)
+      return false;
+    Source = newSource;
+    return true;
+  }
+};
+
+VX_AST_CLASS_IMPL(TTestSubSelect)
+VX_AST_CLASS_IMPL(TTestColumn)
+VX_AST_CLASS_IMPL(TTestNode)
+VX_AST_CLASS_IMPL(TTestLeft)
+VX_AST_CLASS_IMPL(TTestRight)
+VX_AST_CLASS_IMPL(TTestList)
+VX_AST_CLASS_IMPL(TTestExtender)
+VX_AST_CLASS_IMPL(TOtherExtender)
+
+std::unique_ptr<TastToken> Tok(TvxBaseSQLContext* c, const QString& text)
+{
+  return NewNode<TastToken>(c, text);
+}
+
+std::unique_ptr<TTestNode> Node(TvxBaseSQLContext* c, const QString& tag)
+{
+  auto n = NewNode<TTestNode>(c);
+  n->Tag = tag;
+  return n;
+}
+
+QString Sql(TastNode* node)
+{
+  TSQLVavezar v(nullptr);
+  return node->SimpleSQL(&v);
+}
+
+struct Ast : ::testing::Test {
+  TvxBaseSQLContext ctx;
+};
+
+TEST_F(Ast, AssignFromSiblingCopiesOnlySharedSlots)
+{
+  auto left = NewNode<TTestLeft>(&ctx);
+  left->A.Reset(Tok(&ctx, "a"));
+  left->L.Reset(Tok(&ctx, "l"));
+  auto right = NewNode<TTestRight>(&ctx);
+  right->A.Reset(Tok(&ctx, "old"));
+  right->B.Reset(Tok(&ctx, "b"));
+  right->R.Reset(Tok(&ctx, "r"));
+  const int liveBefore = ctx.AstNodeCount();
+
+  right->Assign(left.get());
+  // A and B are declared by the common ancestor: copied (B becomes null); R is freed.
+  ASSERT_TRUE(right->A);
+  EXPECT_EQ(static_cast<TastToken*>(right->A.get())->Token(), "a");
+  EXPECT_NE(right->A.get(), left->A.get());
+  EXPECT_FALSE(right->B);
+  EXPECT_FALSE(right->R);
+  EXPECT_EQ(ctx.AstNodeCount(), liveBefore - 2); // "old", "b" and "r" gone, one clone of "a" made
+}
+
+TEST_F(Ast, CloneIsDeepAndIndependent)
+{
+  auto root = Node(&ctx, "root");
+  root->A.Reset(Node(&ctx, "inner"));
+  static_cast<TTestNode*>(root->A.get())->B.Reset(Tok(&ctx, "x"));
+  auto copy = CloneNode(root.get(), &ctx);
+  EXPECT_EQ(Sql(copy.get()), Sql(root.get()));
+  EXPECT_EQ(copy->NodeClass(), &TTestNode::StaticClass());
+
+  static_cast<TTestNode*>(copy->A.get())->Tag = "changed";
+  copy->B.Reset(Tok(&ctx, "added"));
+  EXPECT_EQ(Sql(root.get()), "root(inner(x) )");
+  copy.reset();
+  EXPECT_EQ(Sql(root.get()), "root(inner(x) )");
+}
+
+TEST_F(Ast, ListChildrenOrderAndTraversals)
+{
+  auto list = NewNode<TTestList>(&ctx);
+  list->Tail.Reset(Tok(&ctx, "tail"));
+  list->Add(Tok(&ctx, "i1"));
+  list->Add(Tok(&ctx, "i2"));
+  TastNodeList children;
+  list->GetMyChildren(children);
+  QStringList names;
+  for (TastNodeBase* n : children)
+    names << static_cast<TastToken*>(n)->Token();
+  EXPECT_EQ(names, (QStringList{"i1", "i2", "tail"}));
+
+  // Root with children A and B, A with child C.
+  auto root = Node(&ctx, "root");
+  auto a = Node(&ctx, "A");
+  a->A.Reset(Node(&ctx, "C"));
+  root->A.Reset(std::move(a));
+  root->B.Reset(Node(&ctx, "B"));
+  QStringList sibling, depth, recursive;
+  root->TraverseASTTreeSiblingFirst([&](TastNodeBase* n) { sibling << static_cast<TTestNode*>(n)->Tag; });
+  root->TraverseASTTreeDepthFirst([&](TastNodeBase* n) { depth << static_cast<TTestNode*>(n)->Tag; });
+  TastNodeList all;
+  root->GetMyChildrenRecursive(all);
+  for (TastNodeBase* n : all)
+    recursive << static_cast<TTestNode*>(n)->Tag;
+  EXPECT_EQ(sibling, (QStringList{"A", "B", "C"}));
+  EXPECT_EQ(depth, (QStringList{"A", "C", "B"}));
+  EXPECT_EQ(recursive, (QStringList{"A", "B", "C"}));
+}
+
+TEST_F(Ast, ListBuildingOperations)
+{
+  auto list = NewNode<TastNodeWithList>(&ctx);
+  list->AddKeyword("From", true, 0);
+  list->AddSymbol("(", false, 2);
+  ASSERT_EQ(list->GetCount(), 3);
+  EXPECT_EQ(static_cast<TastNodeSpace*>(list->GetItems(0))->Level(), 0);
+  EXPECT_EQ(list->GetItems(1)->NodeClass(), &TastTokenKeyword::StaticClass());
+
+  auto one = NewNode<TastNodeWithList>(&ctx);
+  one->AddNode(Tok(&ctx, "A"));
+  one->InsertSymbol(0, ",", true, 2);
+  ASSERT_EQ(one->GetCount(), 3);
+  EXPECT_EQ(one->GetItems(0)->NodeClass(), &TastNodeSpace::StaticClass());
+  EXPECT_EQ(static_cast<TastToken*>(one->GetItems(1))->Token(), ",");
+
+  // Several spaces before a word give one: the lowest level wins.
+  auto words = NewNode<TastNodeWithList>(&ctx);
+  words->Keyword("Select").Space(3).Space(0).Node(Tok(&ctx, "a"));
+  EXPECT_EQ(Sql(words.get()), "Select a");
+
+  TSQLVavezar v(nullptr);
+  TSQLVavezarItemsListFormat fmt(nullptr);
+  fmt.SetNewLineAfterItem(false);
+  auto items = NewNode<TastNodeWithList>(&ctx);
+  items->Node(Tok(&ctx, "x")).Node(Tok(&ctx, "y")).Node(Tok(&ctx, "z"));
+  auto comma = NewNode<TastTokenSymbol>(&ctx, ",");
+  v.BeginBuild();
+  items->BuildSQLList(&v, v.MainDaderFormat(), &fmt, comma.get());
+  v.EndBuild();
+  EXPECT_EQ(v.GetResult(), "x, y, z");
+
+  const int live = ctx.AstNodeCount();
+  items->SetCount(0);
+  EXPECT_EQ(ctx.AstNodeCount(), live - 3);
+  EXPECT_THROW(items->GetItems(0), EListError);
+}
+
+TEST_F(Ast, ExtendersFollowTheProvider)
+{
+  TvxBaseSyntaxProvider provider;
+  provider.RegisterExtender(&TTestNode::StaticClass(), &TTestExtender::StaticClass());
+  try {
+    provider.RegisterExtender(&TTestNode::StaticClass(), &TOtherExtender::StaticClass());
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Extender for \"TTestNode\" already registered!");
+  }
+  // The nearest registered ancestor wins.
+  provider.RegisterExtender(&TastNode::StaticClass(), &TOtherExtender::StaticClass());
+  EXPECT_EQ(provider.FindExtenderClass(&TTestLeft::StaticClass(), true), &TTestExtender::StaticClass());
+  EXPECT_EQ(provider.FindExtenderClass(&TTestLeft::StaticClass(), false), nullptr);
+
+  auto plain = Node(&ctx, "n");
+  EXPECT_EQ(Sql(plain.get()), "n()");
+  ctx.SetSyntaxProvider(&provider);
+  EXPECT_EQ(plain->Extender()->NodeClass(), &TTestExtender::StaticClass());
+  EXPECT_EQ(Sql(plain.get()), "[n()]");
+  ctx.SetSyntaxProvider(nullptr);
+  EXPECT_EQ(plain->Extender(), nullptr);
+}
+
+TEST_F(Ast, CloneIntoAnotherContextTakesThatDialectsExtender)
+{
+  TvxBaseSyntaxProvider first, second;
+  first.RegisterExtender(&TTestNode::StaticClass(), &TTestExtender::StaticClass());
+  second.RegisterExtender(&TTestNode::StaticClass(), &TOtherExtender::StaticClass());
+  TvxBaseSQLContext other;
+  ctx.SetSyntaxProvider(&first);
+  other.SetSyntaxProvider(&second);
+  auto node = Node(&ctx, "n");
+  node->A.Reset(Node(&ctx, "child"));
+  auto copy = CloneNode(node.get(), &other);
+  EXPECT_EQ(copy->Context(), &other);
+  EXPECT_EQ(copy->Extender()->NodeClass(), &TOtherExtender::StaticClass());
+  EXPECT_EQ(copy->Extender()->Context(), &other);
+  auto* child = static_cast<TTestNode*>(copy->A.get());
+  EXPECT_EQ(child->Context(), &other);
+  EXPECT_EQ(child->Extender()->NodeClass(), &TOtherExtender::StaticClass());
+
+  TvxBaseSQLContext bare;
+  EXPECT_EQ(CloneNode(node.get(), &bare)->Extender(), nullptr);
+}
+
+TEST_F(Ast, BuildEventsWrapEveryNodeAlsoOnFailure)
+{
+  class Throwing : public TastNode {
+  public:
+    using TastNode::TastNode;
+    const TastNodeClass* NodeClass() const override { return &TastNode::StaticClass(); }
+    void BuildSQLDirect(TSQLVavezar*, TSQLVavezarSelectFormat*) override { throw Exception("write failed"); }
+  };
+  auto root = Node(&ctx, "r");
+  root->A.Reset(NewNode<Throwing>(&ctx));
+  TSQLVavezar v(nullptr);
+  int begins = 0, ends = 0;
+  v.OnBeginBuildSQLForNode = [&](TSQLVavezar*, TastNodeBase*) { ++begins; };
+  v.OnEndBuildSQLForNode = [&](TSQLVavezar*, TastNodeBase*) { ++ends; };
+  EXPECT_THROW(root->SimpleSQL(&v), Exception);
+  EXPECT_EQ(begins, 2);
+  EXPECT_EQ(ends, 2);
+}
+
+TEST_F(Ast, VisitorPassesStateAndAlwaysExits)
+{
+  struct Depth : TObject {
+    int level;
+    explicit Depth(int l) : level(l) {}
+  };
+  class Recorder : public TastNodeVisitor {
+  public:
+    QStringList log;
+    bool failOnC = false;
+
+  protected:
+    std::unique_ptr<TObject> EnterIntoNode(TastNodeBase* node, TastNodeBase*, TObject* data) override
+    {
+      const int level = data ? static_cast<Depth*>(data)->level + 1 : 0;
+      log << QStringLiteral("enter %1 %2").arg(static_cast<TTestNode*>(node)->Tag).arg(level);
+      if (failOnC && static_cast<TTestNode*>(node)->Tag == "C")
+        throw Exception("stop");
+      return std::make_unique<Depth>(level);
+    }
+    void ExitFromNode(TastNodeBase* node, TObject*, TastNodeBase*, TObject*) override
+    {
+      log << "exit " + static_cast<TTestNode*>(node)->Tag;
+    }
+  };
+  auto root = Node(&ctx, "R");
+  auto a = Node(&ctx, "A");
+  a->A.Reset(Node(&ctx, "C"));
+  root->A.Reset(std::move(a));
+  root->B.Reset(Node(&ctx, "B"));
+  Recorder r;
+  r.Visit(root.get(), nullptr);
+  EXPECT_EQ(r.log, (QStringList{"enter R 0", "enter A 1", "enter C 2", "exit C", "exit A", "enter B 1",
+                                "exit B", "exit R"}));
+  Recorder failing;
+  failing.failOnC = true;
+  EXPECT_THROW(failing.Visit(root.get(), nullptr), Exception);
+  EXPECT_EQ(failing.log, (QStringList{"enter R 0", "enter A 1", "enter C 2", "exit A", "exit R"}));
+}
+
+TEST_F(Ast, CollectionConvertsItemsToANewClass)
+{
+  auto coll = NewNode<TastNodeWithCollection>(&ctx, &TastToken::StaticClass());
+  static_cast<TastToken*>(coll->Add())->SetToken("x");
+  static_cast<TastToken*>(coll->Add())->SetToken("y");
+  coll->SetItemClass(&TastTokenKeyword::StaticClass());
+  ASSERT_EQ(coll->GetCount(), 2);
+  EXPECT_EQ(coll->GetItems(1)->NodeClass(), &TastTokenKeyword::StaticClass());
+  EXPECT_EQ(static_cast<TastToken*>(coll->GetItems(1))->Token(), "y");
+  auto empty = NewNode<TastNodeWithCollection>(&ctx);
+  EXPECT_THROW(empty->Add(), EInvalidOperation);
+}
+
+TEST_F(Ast, DeepChainsAndLongListsFreeWithoutRecursion)
+{
+  constexpr int N = 1'000'000;
+  {
+    auto root = Node(&ctx, "0");
+    TTestNode* tip = root.get();
+    for (int i = 1; i < N; ++i) {
+      auto next = NewNode<TTestNode>(&ctx);
+      TTestNode* raw = next.get();
+      tip->A.Reset(std::move(next));
+      tip = raw;
+    }
+    EXPECT_EQ(ctx.AstNodeCount(), N);
+  }
+  EXPECT_EQ(ctx.AstNodeCount(), 0);
+  {
+    auto list = NewNode<TastNodeWithList>(&ctx);
+    for (int i = 0; i < N; ++i)
+      list->Add(NewNode<TastTokenSymbol>(&ctx, ","));
+  }
+  EXPECT_EQ(ctx.AstNodeCount(), 0);
+}
+
+TEST_F(Ast, SubSelectsMoveIntoProxies)
+{
+  struct Factory : TastProxyFactory {
+    mutable std::vector<std::unique_ptr<TastNodeBase>> taken;
+    std::unique_ptr<TastNodeBase> CreateProxy(TvxBaseSQLContext* context, TObject*, TastNodeBase*,
+                                              std::unique_ptr<TastNodeBase> statement) const override
+    {
+      taken.push_back(std::move(statement));
+      auto proxy = NewNode<TTestNode>(context);
+      proxy->Tag = "proxy";
+      return proxy;
+    }
+  } factory;
+  auto root = Node(&ctx, "root");
+  root->A.Reset(NewNode<TTestSubSelect>(&ctx));
+  auto list = NewNode<TastNodeWithList>(&ctx);
+  list->Add(NewNode<TTestSubSelect>(&ctx));
+  list->Add(Tok(&ctx, "x"));
+  root->B.Reset(std::move(list));
+  root->MoveSubDaderInProxyRecursive(nullptr, factory);
+  EXPECT_EQ(factory.taken.size(), 2u);
+  EXPECT_EQ(static_cast<TTestNode*>(root->A.get())->Tag, "proxy");
+  auto* items = static_cast<TastNodeWithList*>(root->B.get());
+  EXPECT_EQ(static_cast<TTestNode*>(items->GetItems(0))->Tag, "proxy");
+  EXPECT_EQ(items->GetCount(), 2);
+}
+
+TEST_F(Ast, DatasourceReferencesAreRetargetedAndRemoved)
+{
+  auto oldSource = Node(&ctx, "t1");
+  auto newSource = Node(&ctx, "t2");
+  auto root = Node(&ctx, "where");
+  auto column = NewNode<TTestColumn>(&ctx);
+  column->Source = oldSource.get();
+  root->A.Reset(std::move(column));
+  root->B.Reset(Tok(&ctx, "1"));
+  EXPECT_TRUE(root->ReplaceReferencesToDatasourceRecursive(oldSource.get(), newSource.get()));
+  EXPECT_FALSE(root->ReplaceReferencesToDatasourceRecursive(oldSource.get(), newSource.get()));
+  // The child whose subtree mentions the datasource goes; the rest stays.
+  EXPECT_TRUE(root->RemoveReferencesToDatasource(newSource.get()));
+  EXPECT_FALSE(root->A);
+  EXPECT_TRUE(root->B);
+  // A node that references the datasource itself cannot drop it.
+  auto self = NewNode<TTestColumn>(&ctx);
+  self->Source = newSource.get();
+  EXPECT_FALSE(self->RemoveReferencesToDatasource(newSource.get()));
+}
+
+TEST_F(Ast, FixupRunsThroughTheInstalledHook)
+{
+  auto root = Node(&ctx, "root");
+  TastNodeBase* seen = nullptr;
+  SetPrepareAndFixupHook(
+      [&](TastNodeBase* node, TastNodeList& ctes, TastNodeList& sources, TCustomConnection*) {
+        seen = node;
+        EXPECT_TRUE(ctes.empty());
+        EXPECT_TRUE(sources.empty());
+      });
+  root->PrepareAndFixupRecursive(nullptr);
+  SetPrepareAndFixupHook(nullptr);
+  EXPECT_EQ(seen, root.get());
+  root->PrepareAndFixupRecursive(nullptr); // without a query model nothing is bound
+}
+
+TEST_F(Ast, RegistryFollowsNodeLifetimes)
+{
+  auto a = Node(&ctx, "a");
+  const int index = a->RegistryIndex();
+  EXPECT_EQ(ctx.AstNodeAt(index), static_cast<IvxContextNode*>(a.get()));
+  a.reset();
+  auto b = Node(&ctx, "b");
+  EXPECT_EQ(b->RegistryIndex(), index);
+}
+
+} // namespace
