@@ -16,6 +16,7 @@ class TvxStatsObject : public TPersistent {
 public:
   TvxStatsObject(TvxBaseSQLContext* context, TvxMetadataObject* metadataObject);
 
+  TvxBaseSQLContext* Context() const { return FContext; }
   TvxMetadataObject* MetadataObject() const { return FMetadataObject; }
   void Assign(const TPersistent* source) override;
 
@@ -30,6 +31,7 @@ public:
   TvxStatsColumn(TvxBaseSQLContext* context, TvxMetadataObject* metadataObject,
                  TvxMetadataField* metadataField);
 
+  TvxBaseSQLContext* Context() const { return FContext; }
   TvxMetadataObject* MetadataObject() const { return FMetadataObject; }
   TvxMetadataField* MetadataField() const { return FMetadataField; }
   void Assign(const TPersistent* source) override;
