@@ -408,19 +408,22 @@ bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
 void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head)
 {
   TvxMemoEntry e{FMaxTokenIndex, int(FMemoOutcomes.size()), 0};
-  std::vector<int> values;
+  const std::size_t valuesBefore = FMemoValues.size();
   for (const TvxWayPoint* w : list.Raw()) {
-    values.clear();
+    // The decisions from the entering way's head to w, newest first, then
+    // turned round in place.
+    const std::size_t first = FMemoValues.size();
     const TvxWayPoint* p = w;
     for (; p && p != head; p = p->Prev)
-      values.push_back(p->Value);
+      FMemoValues.push_back(p->Value);
     if (!p) {
       // Not a descendant of the entering way: nothing sound to record.
       FMemoOutcomes.resize(std::size_t(e.FirstOutcome));
+      FMemoValues.resize(valuesBefore);
       return;
     }
-    FMemoOutcomes.push_back({w->TokenIndex, int(FMemoValues.size()), int(values.size())});
-    FMemoValues.insert(FMemoValues.end(), values.rbegin(), values.rend());
+    std::reverse(FMemoValues.begin() + std::ptrdiff_t(first), FMemoValues.end());
+    FMemoOutcomes.push_back({w->TokenIndex, int(first), int(FMemoValues.size() - first)});
     ++e.OutcomeCount;
   }
   if (std::size_t(slot) >= FMemoIndex.size())
