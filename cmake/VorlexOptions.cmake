@@ -5,6 +5,17 @@ if(VX_WARNINGS_AS_ERRORS)
   target_compile_options(vx_warnings INTERFACE -Werror)
 endif()
 
+# Sanitizer flags (the asan and tsan presets set them) go to every target added
+# after this call, compiling and linking; host tools are added before it.
+set(VX_SANITIZER_FLAGS "" CACHE STRING "Sanitizer flags for the library, tests and benchmarks")
+macro(vx_apply_sanitizers)
+  if(VX_SANITIZER_FLAGS)
+    separate_arguments(_vx_san UNIX_COMMAND "${VX_SANITIZER_FLAGS}")
+    add_compile_options(${_vx_san})
+    add_link_options(${_vx_san})
+  endif()
+endmacro()
+
 # Adds every source of a folder to a target; files are picked up without editing CMake.
 function(vx_glob_sources target)
   foreach(dir IN LISTS ARGN)

@@ -157,6 +157,12 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
   FStackLimit = ParseStackLimit();
   FStamps.assign(std::size_t(count) + 1, 0);
   FEpoch = 0;
+  FPeakWays = 0;
+  for (std::vector<int>& v : FMemoIndex)
+    v.clear();
+  FMemoEntries.clear();
+  FMemoOutcomes.clear();
+  FMemoValues.clear();
 
   TvxWayPoint* start = WayPointCache().Get(nullptr, 0);
   RetainWayPoint(start);
@@ -180,11 +186,9 @@ EvxSQLError TvxBaseParser::ParseError(const QString& message, TvxParseErrorKind 
 {
   QString text = message;
   if (FLimitHit == TvxParseLimit::Depth)
-    text += QStringLiteral("\r\n") +
-            LocalizedMessage(vxRDNestingTooDeep);
+    text += QStringLiteral("\r\n") + LocalizedMessage(vxRDNestingTooDeep);
   else if (FLimitHit == TvxParseLimit::Work)
-    text += QStringLiteral("\r\n") +
-            LocalizedMessage(vxRDStatementTooComplex);
+    text += QStringLiteral("\r\n") + LocalizedMessage(vxRDStatementTooComplex);
   return EvxSQLError(text, &BadToken(), kind);
 }
 
@@ -354,6 +358,81 @@ void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPoi
   target.Raw().reserve(target.Raw().size() + source.Raw().size());
   for (TvxWayPoint* p : source.Raw())
     target.Add(cache.Get(p, value));
+}
+
+void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value,
+                                       TvxKindSet filter)
+{
+  TvxRDWayPointsCache& cache = WayPointCache();
+  for (TvxWayPoint* p : source.Raw())
+    if (filter.Contains(FScanner->GetToken(FScanner->NextSignificant(p->TokenIndex + 1)).MatchKind())) {
+      CountWork(source, 1);
+      target.Add(cache.Get(p, value));
+    }
+}
+
+bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
+{
+  if (std::size_t(slot) >= FMemoIndex.size())
+    return false;
+  const std::vector<int>& index = FMemoIndex[std::size_t(slot)];
+  const std::size_t at = std::size_t(start + 1);
+  if (at >= index.size() || index[at] < 0)
+    return false;
+  const TvxMemoEntry e = FMemoEntries[std::size_t(index[at])];
+  // Raising to the maximum recorded after the first run is exact: the
+  // maximum only grows, so it is at least the value before that run.
+  if (e.MaxTokenIndex > FMaxTokenIndex)
+    FMaxTokenIndex = e.MaxTokenIndex;
+  TvxWayPoint* head = list[0];
+  if (e.OutcomeCount == 1 && FMemoOutcomes[std::size_t(e.FirstOutcome)].ValueCount == 0) {
+    // No decision inside: the way only consumed tokens, as Expect does.
+    head->TokenIndex = FMemoOutcomes[std::size_t(e.FirstOutcome)].EndIndex;
+    return true;
+  }
+  TvxRDWayPointsCache& cache = WayPointCache();
+  TvxPooledWayList result;
+  for (int o = 0; o < e.OutcomeCount; ++o) {
+    const TvxMemoOutcome& out = FMemoOutcomes[std::size_t(e.FirstOutcome + o)];
+    CountWork(list, out.ValueCount);
+    TvxWayPoint* p = head;
+    for (int v = 0; v < out.ValueCount; ++v)
+      p = cache.Get(p, FMemoValues[std::size_t(out.FirstValue + v)]);
+    p->TokenIndex = out.EndIndex;
+    result->Add(p);
+  }
+  list.MoveFrom(*result);
+  return true;
+}
+
+void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head)
+{
+  TvxMemoEntry e{FMaxTokenIndex, int(FMemoOutcomes.size()), 0};
+  const std::size_t valuesBefore = FMemoValues.size();
+  for (const TvxWayPoint* w : list.Raw()) {
+    // The decisions from the entering way's head to w, newest first, then
+    // turned round in place.
+    const std::size_t first = FMemoValues.size();
+    const TvxWayPoint* p = w;
+    for (; p && p != head; p = p->Prev)
+      FMemoValues.push_back(p->Value);
+    if (!p) {
+      // Not a descendant of the entering way: nothing sound to record.
+      FMemoOutcomes.resize(std::size_t(e.FirstOutcome));
+      FMemoValues.resize(valuesBefore);
+      return;
+    }
+    std::reverse(FMemoValues.begin() + std::ptrdiff_t(first), FMemoValues.end());
+    FMemoOutcomes.push_back({w->TokenIndex, int(first), int(FMemoValues.size() - first)});
+    ++e.OutcomeCount;
+  }
+  if (std::size_t(slot) >= FMemoIndex.size())
+    FMemoIndex.resize(std::size_t(slot) + 1);
+  std::vector<int>& index = FMemoIndex[std::size_t(slot)];
+  if (index.empty())
+    index.assign(std::size_t(FScanner->GetCount()) + 1, -1);
+  index[std::size_t(start + 1)] = int(FMemoEntries.size());
+  FMemoEntries.push_back(e);
 }
 
 void TvxBaseParser::DedupeWays(TvxWayPointsList& list)

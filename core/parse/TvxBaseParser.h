@@ -44,9 +44,18 @@ struct TvxParserOptions {
   // After a merge (end of an option, repetition or alternatives), of several
   // ways at one token index only the first is kept: their futures are equal.
   bool DedupeWays = true;
+  // Ways that consumed nothing since an option, a repetition or an empty
+  // branch they passed are dropped at once when their next token can follow
+  // neither there nor after the production (they would die at their next
+  // Expect without reaching a further token). Generated parsers pass the sets.
+  bool FollowPruning = true;
+  // A production flagged by the grammar compiler, entered by a single way at
+  // a token index, is decided once per decision phase; later entries at that
+  // index take over the recorded outcome.
+  bool Memo = true;
 
   // The literal scheme, for tests that inspect intermediate lists.
-  static TvxParserOptions Strict() { return TvxParserOptions{false}; }
+  static TvxParserOptions Strict() { return TvxParserOptions{false, false, false}; }
 };
 
 // Why the last decision phase gave up early.
@@ -72,7 +81,7 @@ enum class TvxParseLimit { None, Depth, Work };
 // TvxDecisionScope, and a replay method P() that starts with a TvxReplayScope;
 // options, repetitions and alternatives use Opt, Iter and TvxAltScope below.
 class TvxBaseParser : public TObject {
- public:
+public:
   TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context);
   ~TvxBaseParser() override;
 
@@ -94,6 +103,8 @@ class TvxBaseParser : public TObject {
   TvxParseLimit LimitHit() const { return FLimitHit; }
   // Way points the last decision phase allocated.
   long long Work() const { return FWork; }
+  // The most ways one list held after a merge in the last decision phase.
+  int PeakWays() const { return FPeakWays; }
 
   // ---- Entry pairs (abstract here; each dialect maps them onto productions) ----
   virtual void ParseSelectWayCalc(TvxWayPointsList& list);
@@ -152,6 +163,10 @@ class TvxBaseParser : public TObject {
   void AddWayNode(TvxWayPointsList& list, int value);
   // Appends to target, for every way of source, a new point after its head.
   void ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value);
+  // As above, only for the ways of source whose next significant token has a
+  // kind of filter.
+  void ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value,
+                          TvxKindSet filter);
   // Drops every way that sits at the token index of an earlier way.
   void DedupeWays(TvxWayPointsList& list);
 
@@ -205,6 +220,14 @@ class TvxBaseParser : public TObject {
   template <class Pre, class Body>
   void IterIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck, Pre&& pre, Body&& body)
   {
+    IterIf(list, first, exitCheck, nullptr, pre, body);
+  }
+  // As IterIf; the exits after a round are filtered by roundExitCheck when it
+  // is given (FOLLOW pruning: the literal scheme never filters them).
+  template <class Pre, class Body>
+  void IterIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck,
+              const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body)
+  {
     if (list.IsEmpty())
       return;
     TvxPooledWayList exits;
@@ -218,7 +241,10 @@ class TvxBaseParser : public TObject {
         break;
       AddWayNode(list, 1);
       body(list);
-      ListAddWithWayNode(*exits, list, 0);
+      if (roundExitCheck)
+        ListAddWithWayNode(*exits, list, 0, *roundExitCheck);
+      else
+        ListAddWithWayNode(*exits, list, 0);
     }
     list.MoveFrom(*exits);
     MergeWays(list);
@@ -228,6 +254,28 @@ class TvxBaseParser : public TObject {
   {
     if (FOptions.DedupeWays && list.Count() > 1)
       DedupeWays(list);
+    if (list.Count() > FPeakWays)
+      FPeakWays = list.Count();
+  }
+
+  // Runs body, the decision method of production slot, with the selective
+  // memo: the ways a production makes from a single way depend only on the
+  // token index it starts at (and on settings constant during a parse), so
+  // the outcome (each way's end index and decisions) is recorded once and
+  // grafted onto later entries at that index, together with the furthest
+  // token reached inside. Lists of several ways run body directly.
+  template <class Body> void Memo(TvxWayPointsList& list, int slot, Body&& body)
+  {
+    if (!FOptions.Memo || list.Count() != 1) {
+      body(list);
+      return;
+    }
+    TvxWayPoint* head = list[0];
+    const int start = head->TokenIndex;
+    if (GraftMemo(list, slot, start))
+      return;
+    body(list);
+    RecordMemo(list, slot, start, head);
   }
 
   struct NoFilter {
@@ -239,8 +287,18 @@ class TvxBaseParser : public TObject {
   void EnterReplay();
   void Leave() { --FDepth; }
 
- private:
+private:
   struct TvxParseAbort {};
+  struct TvxMemoEntry {
+    int MaxTokenIndex;
+    int FirstOutcome, OutcomeCount;
+  };
+  struct TvxMemoOutcome {
+    int EndIndex;
+    int FirstValue, ValueCount;
+  };
+  bool GraftMemo(TvxWayPointsList& list, int slot, int start);
+  void RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head);
   bool StackShort() const;
   int NextTokenFor(int from) const;
 
@@ -263,13 +321,19 @@ class TvxBaseParser : public TObject {
   const char* FStackLimit = nullptr;
   std::vector<std::uint32_t> FStamps;
   std::uint32_t FEpoch = 0;
+  int FPeakWays = 0;
+  // Memo: per slot, an entry index per start token index (+1), -1 for none.
+  std::vector<std::vector<int>> FMemoIndex;
+  std::vector<TvxMemoEntry> FMemoEntries;
+  std::vector<TvxMemoOutcome> FMemoOutcomes;
+  std::vector<int> FMemoValues;
 };
 
 // Opens a production of the decision phase: counts its depth, and ends the
 // phase (as a failed parse at the current token) when the nesting, the stack
 // or the work of the parse runs out.
 class TvxDecisionScope {
- public:
+public:
   TvxDecisionScope(TvxBaseParser& parser, const TvxWayPointsList& list) : FParser(parser)
   {
     parser.EnterDecision(list);
@@ -278,20 +342,20 @@ class TvxDecisionScope {
   TvxDecisionScope(const TvxDecisionScope&) = delete;
   TvxDecisionScope& operator=(const TvxDecisionScope&) = delete;
 
- private:
+private:
   TvxBaseParser& FParser;
 };
 
 // Opens a production of the replay: raises EvxSQLError at the next token when
 // the nesting or the stack runs out.
 class TvxReplayScope {
- public:
+public:
   explicit TvxReplayScope(TvxBaseParser& parser) : FParser(parser) { parser.EnterReplay(); }
   ~TvxReplayScope() { FParser.Leave(); }
   TvxReplayScope(const TvxReplayScope&) = delete;
   TvxReplayScope& operator=(const TvxReplayScope&) = delete;
 
- private:
+private:
   TvxBaseParser& FParser;
 };
 
@@ -306,7 +370,7 @@ class TvxReplayScope {
 // closed or whose check keeps no way records nothing, and the others keep their
 // numbers. End concatenates the branches' ways in branch order.
 class TvxAltScope {
- public:
+public:
   TvxAltScope(TvxBaseParser& parser, TvxWayPointsList& list) : FParser(parser), FList(list)
   {
     FSaved->MoveFrom(list);
@@ -347,7 +411,7 @@ class TvxAltScope {
     FParser.MergeWays(FList);
   }
 
- private:
+private:
   void Flush()
   {
     if (FOpen) {

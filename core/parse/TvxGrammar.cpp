@@ -14,7 +14,7 @@ using K = TvxGrammarNodeKind;
 }
 
 class Analyzer {
- public:
+public:
   explicit Analyzer(TvxGrammar& g, std::vector<TvxGrammarProduction>& prods) : FGrammar(g), FProds(prods) {}
 
   void Resolve(TvxGrammarNode& n)
@@ -49,16 +49,21 @@ class Analyzer {
       n.First = body.First;
       break;
     }
-    case K::Sequence:
-      n.Nullable = true;
-      n.First = TvxKindBits();
+    case K::Sequence: {
+      // Computed aside: a production's body may refer to the production itself,
+      // which must read the values of the previous round.
+      bool nullable = true;
+      TvxKindBits first;
       for (TvxGrammarNode& c : n.Items) {
         Compute(c);
-        if (n.Nullable)
-          n.First.AddAll(c.First);
-        n.Nullable = n.Nullable && c.Nullable;
+        if (nullable)
+          first.AddAll(c.First);
+        nullable = nullable && c.Nullable;
       }
+      n.Nullable = nullable;
+      n.First = first;
       break;
+    }
     case K::Option:
     case K::Repetition:
       for (TvxGrammarNode& c : n.Items)
@@ -66,15 +71,18 @@ class Analyzer {
       n.Nullable = true;
       n.First = n.Items.front().First;
       break;
-    case K::Alternatives:
-      n.Nullable = false;
-      n.First = TvxKindBits();
+    case K::Alternatives: {
+      bool nullable = false;
+      TvxKindBits first;
       for (TvxGrammarNode& c : n.Items) {
         Compute(c);
-        n.First.AddAll(c.First);
-        n.Nullable = n.Nullable || c.Nullable;
+        first.AddAll(c.First);
+        nullable = nullable || c.Nullable;
       }
+      n.Nullable = nullable;
+      n.First = first;
       break;
+    }
     }
   }
 
@@ -131,7 +139,7 @@ class Analyzer {
 
   int FOpt = 0, FIter = 0, FAlt = 0;
 
- private:
+private:
   TvxGrammar& FGrammar;
   std::vector<TvxGrammarProduction>& FProds;
 };

@@ -74,10 +74,21 @@ struct ThreadCache {
   }
 };
 
-ThreadCache& Cache()
+// Every way point and pooled list goes through here: the initial-exec model
+// keeps the access to a plain offset instead of a call per access.
+thread_local ThreadCache* tCache __attribute__((tls_model("initial-exec"))) = nullptr;
+
+ThreadCache& MakeCache()
 {
   thread_local ThreadCache c;
+  tCache = &c;
   return c;
+}
+
+ThreadCache& Cache()
+{
+  ThreadCache* c = tCache;
+  return c ? *c : MakeCache();
 }
 
 } // namespace

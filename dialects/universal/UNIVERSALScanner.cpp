@@ -1,0 +1,250 @@
+#include "dialects/universal/UNIVERSALScanner.h"
+
+namespace vx {
+
+using namespace universal;
+
+namespace {
+
+// Start states (the automaton's own numbers; only the distinctions matter).
+enum : std::uint16_t {
+  sNoSym = 0,
+  sSpace = 1,
+  sIdent = 9,
+  sQuote1 = 10,
+  sQuote2 = 13,
+  sQuote3 = 16,
+  sString = 21,
+  sComma = 24,
+  sDigit = 30,
+  sZero = 31,
+  sE = 32,
+  sSemicolon = 43,
+  sLParen = 44,
+  sRParen = 45,
+  sStar = 46,
+  sEq = 47,
+  sPlus = 49,
+  sMinus = 50,
+  sBar = 51,
+  sSlash = 53,
+  sPercent = 54,
+  sColon = 55,
+  sAt = 56,
+  sLBrace = 57,
+  sRBrace = 58,
+  sDot = 66,
+  sQuestion = 67,
+  sLess = 68,
+  sBang = 69,
+  sGreater = 70,
+};
+
+constexpr TvxCharSet kSpace = TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32);
+// What continues an identifier (tested on the lower-case character).
+constexpr TvxCharSet kIdentCont = TvxCharSet().Add(0).Add("#$@_").Add('0', '9').Add('a', 'z').Add(126, 65535);
+
+// The ASCII start states, indexed by the lower-case character.
+constexpr std::array<std::uint8_t, 128> MakeAsciiStates()
+{
+  std::array<std::uint8_t, 128> a{};
+  for (int c = 0; c < 128; ++c)
+    a[std::size_t(c)] = sIdent;
+  for (int c = 1; c <= 32; ++c)
+    a[std::size_t(c)] = sSpace;
+  a['\n'] = a['\r'] = sNoSym;
+  for (char c : {'$', '&', '\\', ']', '^'})
+    a[std::size_t(c)] = sNoSym;
+  for (int c = '1'; c <= '9'; ++c)
+    a[std::size_t(c)] = sDigit;
+  const std::pair<char, std::uint8_t> fixed[] = {
+      {'!', sBang},     {'"', sQuote2}, {'%', sPercent},   {'\'', sString}, {'(', sLParen}, {')', sRParen},
+      {'*', sStar},     {'+', sPlus},   {',', sComma},     {'-', sMinus},   {'.', sDot},    {'/', sSlash},
+      {'0', sZero},     {':', sColon},  {';', sSemicolon}, {'<', sLess},    {'=', sEq},     {'>', sGreater},
+      {'?', sQuestion}, {'@', sAt},     {'[', sQuote1},    {'`', sQuote3},  {'e', sE},      {'{', sLBrace},
+      {'|', sBar},      {'}', sRBrace}};
+  for (const auto& [c, s] : fixed)
+    a[std::size_t(c)] = s;
+  return a;
+}
+constexpr std::array<std::uint8_t, 128> kAsciiStates = MakeAsciiStates();
+
+} // namespace
+
+void UNIVERSALScanner::InitInternal()
+{
+  TvxStartTable& t = StartTable();
+  t.SetDefault(sIdent);
+  for (int c = 0; c < 128; ++c)
+    if (kAsciiStates[std::size_t(c)] != sIdent)
+      t.SetItems(char16_t(c), kAsciiStates[std::size_t(c)]);
+}
+
+void UNIVERSALScanner::CheckLiteral(TvxToken& token)
+{
+  const int k = KeywordKind(token.TextView());
+  if (k >= 0)
+    token.SetKind(k);
+}
+
+TvxToken UNIVERSALScanner::Whitespace()
+{
+  TvxToken t = BeginToken(_ignor);
+  do
+    NextCh();
+  while (Ch() >= 0 && Ch() < 128 && kSpace.Items(Ch()));
+  EndToken(t);
+  return t;
+}
+
+TvxToken UNIVERSALScanner::Word()
+{
+  TvxToken t = BeginToken(_NonQuotedIdentifier);
+  const int first = Ch();
+  NextCh();
+  if (first == 'e' && Ch() == 'n') {
+    // Only e, n, d, - goes on into END-EXEC; anything else is an identifier.
+    NextCh();
+    if (Ch() == 'd') {
+      NextCh();
+      // "end" directly followed by a line comment stays the keyword END.
+      if (Ch() == '-' && PeekCh() != '-') {
+        NextCh();
+        t.SetKind(_ENDEXEC);
+        for (char16_t c : u"exec") {
+          if (!c)
+            break;
+          if (Ch() != c) {
+            t.SetIsError(true);
+            break;
+          }
+          NextCh();
+        }
+        EndToken(t);
+        return t;
+      }
+    }
+  }
+  while (Ch() >= 0 && kIdentCont.Items(Ch()))
+    NextCh();
+  EndToken(t);
+  CheckLiteral(t);
+  return t;
+}
+
+TvxToken UNIVERSALScanner::Symbol2(int single, int second, int both)
+{
+  TvxToken t = BeginToken(single);
+  NextCh();
+  if (Ch() == second) {
+    t.SetKind(both);
+    NextCh();
+  }
+  EndToken(t);
+  return t;
+}
+
+TvxToken UNIVERSALScanner::NextToken()
+{
+  const int ch = Ch();
+  if (ch < 0)
+    return EofToken();
+  if (ch == '\r' || ch == '\n')
+    return *NewLineToken();
+  const int state = ch < 128 ? kAsciiStates[std::size_t(ch)] : StartTable().Items(char16_t(ch));
+  switch (state) {
+  case sSpace:
+    return Whitespace();
+  case sIdent:
+  case sE:
+    return Word();
+  case sDigit:
+  case sZero:
+    return Number({_integer, _Real, _HexLiteral});
+  case sQuote1:
+    return QuotedLiteral(']', _QuotedIdentifier1);
+  case sQuote2:
+    return QuotedLiteral('"', _QuotedIdentifier2);
+  case sQuote3:
+    return QuotedLiteral('`', _QuotedIdentifier3);
+  case sString:
+    return QuotedLiteral('\'', _ASCIIStringLiteral);
+  case sComma:
+    return Single(_COMMA);
+  case sSemicolon:
+    return Single(402);
+  case sLParen:
+    return Single(403);
+  case sRParen:
+    return Single(404);
+  case sStar:
+    return Single(405);
+  case sEq:
+    return Single(406);
+  case sPlus:
+    return Single(408);
+  case sMinus:
+    if (auto c = LineComment(u"--", _comment0))
+      return *c;
+    return Single(409);
+  case sSlash:
+    if (auto c = BlockComment(u"/*", u"*/", true, _comment1))
+      return *c;
+    return Single(411);
+  case sPercent:
+    return Single(412);
+  case sColon:
+    return Single(415);
+  case sAt:
+    return Single(416);
+  case sLBrace:
+    return Single(417);
+  case sRBrace:
+    return Single(419);
+  case sDot:
+    if (PeekCh() >= '0' && PeekCh() <= '9')
+      return Number({_integer, _Real, _HexLiteral});
+    return Symbol2(_DOT, '*', 407);
+  case sQuestion:
+    return Symbol2(414, '=', 421);
+  case sGreater:
+    return Symbol2(429, '=', 427);
+  case sLess: {
+    TvxToken t = BeginToken(426);
+    NextCh();
+    if (Ch() == '>' || Ch() == '=') {
+      t.SetKind(Ch() == '>' ? 422 : 424);
+      NextCh();
+    }
+    EndToken(t);
+    return t;
+  }
+  case sBang: {
+    // Only != !> !< exist; a lone ! is an incomplete !=.
+    TvxToken t = BeginToken(423);
+    NextCh();
+    if (Ch() == '=' || Ch() == '>' || Ch() == '<') {
+      t.SetKind(Ch() == '=' ? 423 : Ch() == '>' ? 425 : 428);
+      NextCh();
+    } else {
+      t.SetIsError(true);
+    }
+    EndToken(t);
+    return t;
+  }
+  case sBar: {
+    TvxToken t = BeginToken(410);
+    NextCh();
+    if (Ch() == '|')
+      NextCh();
+    else
+      t.SetIsError(true);
+    EndToken(t);
+    return t;
+  }
+  default:
+    return Single(noSym);
+  }
+}
+
+} // namespace vx

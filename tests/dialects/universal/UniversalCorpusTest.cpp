@@ -1,0 +1,237 @@
+#include "VxTestSupport.h"
+
+#include "UniversalParse.h"
+#include "dialects/universal/UNIVERSALScanner.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace vx;
+using namespace vx::universal_test;
+
+namespace {
+
+const QStringList& Accepted()
+{
+  static const QStringList l = ReadCorpus("accepted.sql");
+  return l;
+}
+
+RunOptions Criteria()
+{
+  RunOptions o;
+  o.Entry = TvxParseEntry::LogicalExpression;
+  o.LeftOperandRequired = false;
+  return o;
+}
+
+int BracketDepth(const QString& s)
+{
+  auto scanner = TvxBaseScanner::Create<UNIVERSALScanner>();
+  scanner->Init(s);
+  int depth = 0, max = 0;
+  for (const TvxToken& t : scanner->Tokens()) {
+    depth += t.Kind() == 403;
+    depth -= t.Kind() == 404;
+    max = std::max(max, depth);
+  }
+  return max;
+}
+
+class UniversalCorpus : public UniversalTest {};
+
+TEST_F(UniversalCorpus, IsLargeRealisticAndDistinct)
+{
+  const QStringList& all = Accepted();
+  EXPECT_GE(all.size(), 2000);
+  EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+  long long bytes = 0, tokens = 0;
+  int deepest = 0, comments = 0;
+  for (const QString& s : all) {
+    bytes += s.toUtf8().size() + 1;
+    auto scanner = TvxBaseScanner::Create<UNIVERSALScanner>();
+    scanner->Init(s);
+    for (const TvxToken& t : scanner->Tokens()) {
+      tokens += t.IsSignificant() && t.Kind() != _EOF;
+      comments += t.IsComment();
+    }
+    deepest = std::max(deepest, BracketDepth(s));
+  }
+  EXPECT_GT(bytes, 1024 * 1024);
+  const double density = double(bytes) / double(tokens);
+  EXPECT_GE(density, 5.0);
+  EXPECT_LE(density, 8.0);
+  EXPECT_EQ(deepest, 8);
+  EXPECT_LT(comments, all.size() / 10);
+
+  const QStringList pg = ReadCorpus("postgresql.sql");
+  EXPECT_GE(pg.size(), 500);
+  const QSet<QString> accepted(all.begin(), all.end());
+  for (const QString& s : pg)
+    EXPECT_TRUE(accepted.contains(s)) << s.toStdString();
+}
+
+TEST_F(UniversalCorpus, AcceptedParseAndNearMissesFail)
+{
+  for (const QString& s : Accepted())
+    EXPECT_TRUE(RunGenerated(s).Ok) << s.toStdString();
+  for (const QString& s : ReadCorpus("near-misses.sql"))
+    EXPECT_FALSE(RunGenerated(s).Ok) << s.toStdString();
+  int closed = 0;
+  for (const QString& s : ReadCorpus("criteria.sql")) {
+    EXPECT_TRUE(RunGenerated(s, Criteria()).Ok) << s.toStdString();
+    RunOptions normal;
+    normal.Entry = TvxParseEntry::LogicalExpression;
+    closed += !RunGenerated(s, normal).Ok;
+  }
+  EXPECT_GT(closed, 25);
+}
+
+// Every decision value of every option, repetition and alternative is taken by
+// some replayed way of the corpus; grammarc's report counts them.
+TEST_F(UniversalCorpus, ExercisesEveryDecisionValue)
+{
+  Coverage c;
+  RunOptions start;
+  start.Entry = std::nullopt;
+  for (const QString& s : Accepted()) {
+    AddCoverage(s, {}, c);
+    AddCoverage(s, start, c);
+  }
+  for (const QString& s : ReadCorpus("criteria.sql"))
+    AddCoverage(s, Criteria(), c);
+  QFile f(QStringLiteral(VX_UNIVERSAL_COVERAGE));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  for (const auto& [label, values] : c)
+    for (const auto& [value, count] : values)
+      f.write(QStringLiteral("%1 %2 %3\n").arg(QString::fromStdString(label)).arg(value).arg(count).toUtf8());
+  f.close();
+
+  const QString report = QStringLiteral(VX_UNIVERSAL_COVERAGE) + QStringLiteral(".report");
+  QProcess gc;
+  gc.start(QStringLiteral(VX_GRAMMARC),
+           {QStringLiteral(VX_UNIVERSAL_GRM), QStringLiteral("--no-code"), QStringLiteral("--report"), report,
+            QStringLiteral("--coverage"), QStringLiteral(VX_UNIVERSAL_COVERAGE)});
+  ASSERT_TRUE(gc.waitForFinished(60000));
+  ASSERT_EQ(gc.exitCode(), 0) << gc.readAllStandardError().toStdString();
+  QFile r(report);
+  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(r.readAll());
+  EXPECT_TRUE(text.contains("\nNot covered: none\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
+  EXPECT_TRUE(text.contains("\nCovered: 332 of 332 decision values\n"));
+}
+
+// Mutations of corpus statements: a token inserted, deleted, or swapped with
+// its neighbour.
+QStringList Mutations(int count)
+{
+  std::mt19937 rnd(20240131);
+  QStringList pool;
+  QStringList out;
+  const QStringList& all = Accepted();
+  for (int i = 0; out.size() < count; ++i) {
+    const QString& s = all[i % all.size()];
+    auto scanner = TvxBaseScanner::Create<UNIVERSALScanner>();
+    scanner->Init(s);
+    QStringList tokens;
+    for (const TvxToken& t : scanner->Tokens())
+      if (t.IsSignificant() && t.Kind() != _EOF)
+        tokens << t.Text();
+    if (tokens.isEmpty())
+      continue;
+    pool << tokens[int(rnd() % tokens.size())];
+    const int at = int(rnd() % tokens.size());
+    switch (rnd() % 3) {
+    case 0:
+      tokens.insert(at, pool[int(rnd() % pool.size())]);
+      break;
+    case 1:
+      tokens.removeAt(at);
+      break;
+    default:
+      if (at + 1 < tokens.size())
+        tokens.swapItemsAt(at, at + 1);
+      else
+        tokens.removeAt(at);
+    }
+    out << tokens.join(QLatin1Char(' '));
+  }
+  return out;
+}
+
+// The generated decision phase with every optimisation on and the literal
+// oracle decide alike: success, the replayed way and the error token.
+TEST_F(UniversalCorpus, DifferentialAgainstTheLiteralOracle)
+{
+  struct Run {
+    QString text;
+    RunOptions options;
+  };
+  std::vector<Run> runs;
+  RunOptions start;
+  start.Entry = std::nullopt;
+  for (int i = 0; i < Accepted().size(); ++i)
+    runs.push_back({Accepted()[i], i % 4 == 0 ? start : RunOptions()});
+  for (const QString& s : ReadCorpus("near-misses.sql"))
+    runs.push_back({s, {}});
+  for (const QString& s : ReadCorpus("criteria.sql"))
+    runs.push_back({s, Criteria()});
+  const QStringList mutations = Mutations(10000);
+  for (const QString& s : mutations)
+    runs.push_back({s, {}});
+  int failures = 0, mutationsOk = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const Run& r = runs[i];
+    const Outcome oracle = RunOracle(r.text, r.options);
+    ASSERT_FALSE(oracle.Limit) << r.text.toStdString();
+    const Outcome gen = RunGenerated(r.text, r.options);
+    const bool same = gen.Ok == oracle.Ok && gen.Way == oracle.Way && gen.BadToken == oracle.BadToken;
+    if (!same && ++failures <= 5)
+      ADD_FAILURE() << r.text.toStdString() << "\n  generated " << gen.Ok << " " << gen.Way << " "
+                    << gen.BadToken << "\n  oracle    " << oracle.Ok << " " << oracle.Way << " "
+                    << oracle.BadToken;
+    mutationsOk += i >= runs.size() - std::size_t(mutations.size()) && gen.Ok;
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(mutations.size(), 10000);
+  // The mutations mix parses and failures.
+  EXPECT_GT(mutationsOk, 500);
+  EXPECT_LT(mutationsOk, 9000);
+}
+
+// Counts that keep the decision phase linear: live ways and way points per
+// significant token.
+TEST_F(UniversalCorpus, LiveWaysAndWayPointsStaySmall)
+{
+  int peak = 0;
+  double perToken = 0;
+  long long work = 0, tokens = 0;
+  for (const QString& s : Accepted()) {
+    const Outcome o = RunGenerated(s);
+    peak = std::max(peak, o.PeakWays);
+    perToken = std::max(perToken, double(o.Work) / o.Tokens);
+    work += o.Work;
+    tokens += o.Tokens;
+  }
+  EXPECT_LE(peak, 8);
+  EXPECT_LE(perToken, 20.0);
+  EXPECT_LE(double(work) / double(tokens), 20.0);
+  RecordProperty("peak_ways", peak);
+  RecordProperty("points_per_token_max", QString::number(perToken).toStdString());
+
+  QString in = QStringLiteral("SELECT a FROM t WHERE a IN (");
+  for (int i = 0; i < 100000; ++i)
+    in += (i ? QStringLiteral(", ") : QString()) + QString::number(i);
+  in += QStringLiteral(")");
+  const Outcome o = RunGenerated(in);
+  EXPECT_TRUE(o.Ok);
+  EXPECT_LE(o.PeakWays, 4);
+  EXPECT_LE(double(o.Work) / o.Tokens, 20.0);
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+#include "VxTestSupport.h"
+
+#include "core/parse/TvxGrammarInterpreter.h"
+#include "core/parse/TvxScannerKit.h"
+#include "tests/tools/grammars/DERIVEDParser.h"
+#include "tests/tools/grammars/NESTEDParser.h"
+#include "tests/tools/grammars/ORDERParser.h"
+#include "tests/tools/grammars/PREDICATESParser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vx;
+
+namespace {
+
+// Words and brackets of the micro-grammars' kinds.
+class MicroScanner : public TvxScannerKit {
+protected:
+  void CheckLiteral(TvxToken& t) override
+  {
+    const int k = micro_order::KeywordKind(t.TextView());
+    if (k >= 0)
+      t.SetKind(k);
+  }
+  void InitInternal() override {}
+  TvxToken NextToken() override
+  {
+    static constexpr TvxCharSet space = TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32);
+    static constexpr TvxCharSet word = TvxCharSet().Add('a', 'z');
+    if (Ch() < 0)
+      return EofToken();
+    if (Ch() == '\r' || Ch() == '\n')
+      return *NewLineToken();
+    if (space.Items(Ch()))
+      return Run(space, _ignor);
+    if (word.Items(Ch()))
+      return Identifier(word, micro_order::_word);
+    if (Ch() == '(' || Ch() == ')')
+      return Single(Ch() == '(' ? 8 : 9);
+    return Single(micro_order::noSym);
+  }
+};
+
+struct Result {
+  bool Ok = false;
+  std::string Way;
+  int Bad = -1;
+  long long Work = 0;
+};
+
+template <class Parser>
+Result Generated(const QString& text, TvxParseEntry entry, TvxParserOptions options = {}, bool left = true)
+{
+  auto s = TvxBaseScanner::Create<MicroScanner>();
+  s->Init(text);
+  Parser p(s.get());
+  p.SetOptions(options);
+  p.SetLeftOperandRequired(left);
+  Result r;
+  r.Ok = p.Decide(entry);
+  r.Work = p.Work();
+  if (r.Ok)
+    r.Way = TvxBaseParser::UnrollWayStr(p.ChosenWay()[p.ChosenWay().Count() - 1]);
+  else
+    r.Bad = p.GetBadToken();
+  return r;
+}
+
+template <class Parser> Result Oracle(const QString& text, TvxParseEntry entry, bool left = true)
+{
+  auto s = TvxBaseScanner::Create<MicroScanner>();
+  s->Init(text);
+  TvxGrammarInterpreter p(s.get(), Parser::Grammar());
+  p.SetOptions(TvxParserOptions::Strict());
+  p.SetLeftOperandRequired(left);
+  Result r;
+  r.Ok = p.Decide(entry);
+  r.Work = p.Work();
+  if (r.Ok)
+    r.Way = TvxBaseParser::UnrollWayStr(p.ChosenWay()[p.ChosenWay().Count() - 1]);
+  else
+    r.Bad = p.GetBadToken();
+  return r;
+}
+
+struct MicroCase {
+  const char* name;
+  std::function<Result(TvxParserOptions)> generated;
+  std::function<Result()> oracle;
+  std::string way; // empty: the parse fails
+};
+
+void PrintTo(const MicroCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class Micro : public ::testing::TestWithParam<MicroCase> {
+protected:
+  void TearDown() override { EXPECT_EQ(WayPointCache().LiveCount(), 0); }
+};
+
+// Hand-derived replayed ways; generated code (optimised and strict) and the
+// oracle agree on them and on the error token.
+TEST_P(Micro, GeneratedOracleAndHandDerivedWaysAgree)
+{
+  const MicroCase& c = GetParam();
+  const Result o = c.oracle();
+  EXPECT_EQ(o.Ok, !c.way.empty());
+  EXPECT_EQ(o.Way, c.way);
+  for (const TvxParserOptions& options : {TvxParserOptions(), TvxParserOptions::Strict()}) {
+    const Result g = c.generated(options);
+    EXPECT_EQ(g.Ok, o.Ok);
+    EXPECT_EQ(g.Way, o.Way);
+    EXPECT_EQ(g.Bad, o.Bad);
+  }
+}
+
+template <class P>
+MicroCase Case(const char* name, QString text, TvxParseEntry e, std::string way, bool left = true)
+{
+  return MicroCase{name, [=](TvxParserOptions o) { return Generated<P>(text, e, o, left); },
+                   [=] { return Oracle<P>(text, e, left); }, way};
+}
+
+const TvxParseEntry kS = TvxParseEntry::Select;
+const TvxParseEntry kE = TvxParseEntry::Expression;
+const TvxParseEntry kU = TvxParseEntry::SelectItem;
+const TvxParseEntry kV = TvxParseEntry::ObjectName;
+const TvxParseEntry kL = TvxParseEntry::LogicalExpression;
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammars, Micro,
+    ::testing::Values(Case<ORDERParser>("SchemeNotGreedy", "a b", kS, "000"),
+                      Case<ORDERParser>("LaterOptionTakes", "a a", kE, "001"),
+                      Case<ORDERParser>("EmptyBranchFirst", "a", kU, "0100"),
+                      Case<ORDERParser>("OptionPrefersTaking", "a", kV, "001"),
+                      Case<ORDERParser>("Fails", "a b b", kS, ""),
+                      Case<PREDICATESParser>("ClosedGateKeepsNumbers", "a", kS, "01"),
+                      Case<PREDICATESParser>("OpenGate", "a", kS, "00", false),
+                      Case<PREDICATESParser>("La2NotDropsTheWay", "a a c", kE, "001"),
+                      Case<PREDICATESParser>("La2NotKeepsTheWay", "a a", kE, "002"),
+                      Case<PREDICATESParser>("GatedOption", "x a a b", kL, "01100", false),
+                      Case<PREDICATESParser>("GatedOptionClosed", "x a", kL, ""),
+                      Case<PREDICATESParser>("LaNotEndsRepetition", "a a b", kL, "00100"),
+                      Case<NESTEDParser>("NestedArithmetic", "((((a b a)) b))", kS, "00010021001"),
+                      Case<NESTEDParser>("NestedFails", "((((a b a)) b)", kS, ""),
+                      Case<DERIVEDParser>("Derived", "((a b))", kS, "00011")),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Grammarc, GeneratedNumbersAndDifferences)
+{
+  EXPECT_EQ(ORDERParser::OptCount, 3);
+  EXPECT_EQ(ORDERParser::IterCount, 3);
+  EXPECT_EQ(ORDERParser::AltCount, 2);
+  EXPECT_EQ(NESTEDParser::AltCount, 2);
+  EXPECT_EQ(NESTEDParser::OptCount, 1);
+  // DERIVED drops E, replaces S in place and adds F at the end.
+  EXPECT_EQ(DERIVEDParser::ProductionCount, 2);
+  EXPECT_EQ(DERIVEDParser::Grammar().Production(0).Name, "S");
+  EXPECT_EQ(DERIVEDParser::Grammar().Production(1).Name, "F");
+  EXPECT_EQ(DERIVEDParser::AltCount, 1);
+}
+
+// The memo keeps overlapping bracketed branches from growing exponentially:
+// the literal scheme gives up on 16 levels, the generated parser does not.
+TEST(Grammarc, MemoKeepsNestingTractable)
+{
+  auto nested = [](int depth) { return QString(depth, '(') + "a b a" + QString(depth, ')'); };
+  const Result memo = Generated<NESTEDParser>(nested(10), kS);
+  const Result literal = Oracle<NESTEDParser>(nested(10), kS);
+  ASSERT_TRUE(memo.Ok);
+  EXPECT_EQ(literal.Way, memo.Way);
+  EXPECT_GT(literal.Work, 20 * memo.Work);
+  const Result deep = Generated<NESTEDParser>(nested(16), kS);
+  EXPECT_TRUE(deep.Ok);
+  EXPECT_LE(deep.Work, 20 * (16 * 2 + 4));
+  EXPECT_FALSE(Oracle<NESTEDParser>(nested(16), kS).Ok);
+}
+
+struct ErrorCase {
+  const char* name;
+  const char* grammar;
+  const char* message; // FILE:LINE:COLUMN: error: ..., FILE left out
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class GrammarErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+// Errors name the grammar file's line.
+TEST_P(GrammarErrors, PointAtTheLine)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile::copy(QStringLiteral(VX_MICRO_DIR "/micro.tokens"), dir.filePath("micro.tokens"));
+  QFile::copy(QStringLiteral(VX_MICRO_DIR "/nested.grm"), dir.filePath("nested.grm"));
+  const QString path = dir.filePath("bad.grm");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray("grammar BAD;\ntokens \"micro.tokens\";\n") + GetParam().grammar);
+  f.close();
+  QProcess gc;
+  gc.start(QStringLiteral(VX_GRAMMARC), {path, QStringLiteral("--out"), dir.path()});
+  ASSERT_TRUE(gc.waitForFinished(30000));
+  EXPECT_EQ(gc.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(gc.readAllStandardError()).trimmed(), path + ":" + GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammarc, GrammarErrors,
+    ::testing::Values(
+        ErrorCase{"NullableOption", "S = A\n  [ { B } ] ;\n",
+                  "4:3: error: the body of Opt1 in S can be empty: [ { B } ]"},
+        ErrorCase{"NullableRepetition", "S = { [ A ] B | EMPTY } ;\n",
+                  "3:5: error: the body of Iter1 in S can be empty: { ( [ A ] B | EMPTY ) }"},
+        ErrorCase{"UnknownSymbol", "S = A\n    Q ;\n",
+                  "4:5: error: unknown symbol Q (neither a production nor a token)"},
+        ErrorCase{"UnknownSpelling", "S = '+' ;\n", "3:5: error: no token is spelled '+'"},
+        ErrorCase{"LeftRecursion", "S = T A ;\nT = [ B ] S ;\n",
+                  "3:5: error: production S is left-recursive"},
+        ErrorCase{"Duplicate", "S = A ;\nS = B ;\n", "4:1: error: production S is defined twice"},
+        ErrorCase{"Syntax", "S = ( A | B ;\n", "3:13: error: expected ')', found ';'"},
+        ErrorCase{"PredicatePlace", "S = ( A IF(true) B | C ) ;\n",
+                  "3:9: error: a predicate must stand first in its branch, option or repetition"},
+        ErrorCase{"ReplaceWithoutBase", "replace S = A ;\n",
+                  "3:9: error: replace: the base grammar has no production S"},
+        ErrorCase{"RedefineBaseProduction", "extends \"nested.grm\";\nE = A ;\n",
+                  "4:1: error: production E is already defined in the base grammar; write replace"},
+        ErrorCase{"DropUnknown", "extends \"nested.grm\";\ndrop Q;\n",
+                  "4:6: error: drop: no production Q to drop"},
+        ErrorCase{"UnknownEntry", "entry Foo = S;\nS = A ;\n", "3:1: error: unknown entry Foo"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Grammarc, TokenTableErrors)
+{
+  QTemporaryDir dir;
+  QFile t(dir.filePath("bad.tokens"));
+  ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+  t.write("0 _EOF eof\n1 _NewLine newline\n2 _ignor whitespace\n4 _A keyword \"a\"\n5 noSym nosym\n");
+  t.close();
+  QFile g(dir.filePath("g.grm"));
+  ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+  g.write("grammar G;\ntokens \"bad.tokens\";\nS = A ;\n");
+  g.close();
+  QProcess gc;
+  gc.start(QStringLiteral(VX_GRAMMARC), {dir.filePath("g.grm"), QStringLiteral("--out"), dir.path()});
+  ASSERT_TRUE(gc.waitForFinished(30000));
+  EXPECT_EQ(gc.exitCode(), 1);
+  EXPECT_EQ(QString::fromUtf8(gc.readAllStandardError()).trimmed(),
+            dir.filePath("bad.tokens") + ":4:1: error: kinds must be consecutive from 0; expected 3");
+}
+
+} // namespace

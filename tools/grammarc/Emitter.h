@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Analysis.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vx::grammarc {
+
+// Decision values a coverage run observed: "Opt12" -> value -> count.
+using Coverage = std::map<std::string, std::map<int, long long>>;
+
+// Writes the generated files of an analysed grammar.
+class Emitter {
+public:
+  Emitter(const Analysis& a, std::string includePrefix) : A(a), FPrefix(std::move(includePrefix)) {}
+
+  std::string TokensHeader() const;
+  std::string ParserHeader() const;
+  std::string ParserSource();
+  std::string GrammarSource() const;
+  std::string Report(const Coverage* coverage) const;
+
+  std::string Name() const { return A.Grammar().Name; }
+
+private:
+  // The index of a kind set among the generated constants.
+  int Set(const KindSet& s);
+  std::string SetRef(const KindSet& s) { return "kS" + std::to_string(Set(s)); }
+  std::string Kind(int kind) const;
+  void Decision(const Node& seq, int prod, const std::string& list, int indent, std::string& out);
+  void Predicates(const std::vector<Predicate>& preds, const std::string& list, int indent, bool gates,
+                  std::string& out);
+  void Construct(const ConstructRef& c, std::string& out);
+  void Replay(const Node& n, int indent, int depth, std::string& out) const;
+  std::string IrNode(const Node& n) const;
+  std::string IrPredicates(const std::vector<Predicate>& preds) const;
+  std::string Namespace() const;
+
+  const Analysis& A;
+  std::string FPrefix;
+  std::vector<std::vector<std::uint64_t>> FSets;
+  std::map<std::vector<std::uint64_t>, int> FSetIndex;
+};
+
+} // namespace vx::grammarc

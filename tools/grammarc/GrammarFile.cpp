@@ -1,0 +1,578 @@
+#include "GrammarFile.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace vx::grammarc {
+
+namespace {
+
+enum class Tok { End, Ident, Symbol, String, Punct, Action, Attr, Empty };
+
+struct Token {
+  Tok Kind = Tok::End;
+  std::string Text;
+  int Line = 1, Column = 1;
+};
+
+class Reader {
+public:
+  Reader(std::string path, std::string text) : FPath(std::move(path)), FText(std::move(text)) { Advance(); }
+
+  const Token& Peek() const { return FTok; }
+  Token Next()
+  {
+    Token t = FTok;
+    Advance();
+    return t;
+  }
+  bool IsPunct(const char* p) const { return FTok.Kind == Tok::Punct && FTok.Text == p; }
+  bool IsIdent(const char* w) const { return FTok.Kind == Tok::Ident && FTok.Text == w; }
+  void Expect(const char* p)
+  {
+    if (!IsPunct(p))
+      Fail(FTok, std::string("expected '") + p + "'" + Found());
+    Advance();
+  }
+  std::string ExpectIdent()
+  {
+    if (FTok.Kind != Tok::Ident)
+      Fail(FTok, "expected a name" + Found());
+    return Next().Text;
+  }
+  std::string ExpectString()
+  {
+    if (FTok.Kind != Tok::String)
+      Fail(FTok, "expected a quoted file name" + Found());
+    return Next().Text;
+  }
+  // The raw text of a balanced ( ... ) group whose "(" is the current token.
+  std::string RawParens()
+  {
+    if (!IsPunct("("))
+      Fail(FTok, "expected '('" + Found());
+    // The scanner has read "(" only: the raw text starts after it.
+    std::size_t i = FTokEnd;
+    int depth = 1;
+    const std::size_t start = i;
+    char quote = 0;
+    for (; i < FText.size(); ++i) {
+      const char c = FText[i];
+      if (quote) {
+        if (c == '\\')
+          ++i;
+        else if (c == quote)
+          quote = 0;
+        continue;
+      }
+      if (c == '"' || c == '\'')
+        quote = c;
+      else if (c == '(')
+        ++depth;
+      else if (c == ')' && --depth == 0)
+        break;
+    }
+    if (depth != 0)
+      Fail(FTok, "unbalanced parentheses");
+    std::string raw = FText.substr(start, i - start);
+    for (std::size_t j = FTokEnd; j <= i; ++j)
+      if (FText[j] == '\n') {
+        ++FLine;
+        FLineStart = j + 1;
+      }
+    FPos = i + 1;
+    Advance();
+    return Trim(raw);
+  }
+  [[noreturn]] void Fail(const Token& t, const std::string& m) const
+  {
+    throw GrammarError(FPath, t.Line, t.Column, m);
+  }
+  std::string Found() const
+  {
+    return FTok.Kind == Tok::End ? ", found the end of the file" : ", found '" + FTok.Text + "'";
+  }
+  static std::string Trim(const std::string& s)
+  {
+    const std::size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos)
+      return std::string();
+    const std::size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+  }
+
+private:
+  void Advance()
+  {
+    SkipBlanks();
+    FTok = Token();
+    FTok.Line = FLine;
+    FTok.Column = int(FPos - FLineStart) + 1;
+    if (FPos >= FText.size()) {
+      FTok.Kind = Tok::End;
+      FTokEnd = FPos;
+      return;
+    }
+    const char c = FText[FPos];
+    auto isIdent = [](char ch, bool first) {
+      return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_' ||
+             (!first && ch >= '0' && ch <= '9');
+    };
+    if (isIdent(c, true)) {
+      std::size_t e = FPos;
+      while (e < FText.size() && isIdent(FText[e], false))
+        ++e;
+      FTok.Kind = Tok::Ident;
+      FTok.Text = FText.substr(FPos, e - FPos);
+      Take(e);
+      if (FTok.Text == "EMPTY")
+        FTok.Kind = Tok::Empty;
+      return;
+    }
+    if (FText.compare(FPos, 2, "\xCE\xB5") == 0) { // epsilon in UTF-8
+      FTok.Kind = Tok::Empty;
+      FTok.Text = "ε";
+      Take(FPos + 2);
+      return;
+    }
+    if (c == '\'' || c == '"') {
+      const std::size_t e = FText.find(c, FPos + 1);
+      if (e == std::string::npos || FText.find('\n', FPos) < e)
+        Fail(FTok, "unterminated quoted text");
+      FTok.Kind = c == '\'' ? Tok::Symbol : Tok::String;
+      FTok.Text = FText.substr(FPos + 1, e - FPos - 1);
+      if (FTok.Text.empty())
+        Fail(FTok, "empty quoted text");
+      Take(e + 1);
+      return;
+    }
+    if (FText.compare(FPos, 2, "(.") == 0) {
+      const std::size_t e = FText.find(".)", FPos + 2);
+      if (e == std::string::npos)
+        Fail(FTok, "unterminated action: '(.' without '.)'");
+      FTok.Kind = Tok::Action;
+      FTok.Text = Trim(FText.substr(FPos + 2, e - FPos - 2));
+      Take(e + 2);
+      return;
+    }
+    if (c == '<') {
+      int depth = 0;
+      std::size_t e = FPos;
+      for (; e < FText.size(); ++e) {
+        if (FText[e] == '<')
+          ++depth;
+        else if (FText[e] == '>' && FText[e - 1] != '-' && --depth == 0)
+          break;
+      }
+      if (e >= FText.size())
+        Fail(FTok, "unterminated attributes: '<' without '>'");
+      FTok.Kind = Tok::Attr;
+      FTok.Text = Trim(FText.substr(FPos + 1, e - FPos - 1));
+      Take(e + 1);
+      return;
+    }
+    if (std::string("=|()[]{};,:").find(c) != std::string::npos) {
+      FTok.Kind = Tok::Punct;
+      FTok.Text = std::string(1, c);
+      Take(FPos + 1);
+      return;
+    }
+    Fail(FTok, std::string("unexpected character '") + c + "'");
+  }
+  // Moves past the current token, counting the lines inside it.
+  void Take(std::size_t end)
+  {
+    for (std::size_t j = FPos; j < end; ++j)
+      if (FText[j] == '\n') {
+        ++FLine;
+        FLineStart = j + 1;
+      }
+    FPos = end;
+    FTokEnd = end;
+  }
+  void SkipBlanks()
+  {
+    for (;;) {
+      while (FPos < FText.size() &&
+             (FText[FPos] == ' ' || FText[FPos] == '\t' || FText[FPos] == '\r' || FText[FPos] == '\n')) {
+        if (FText[FPos] == '\n') {
+          ++FLine;
+          FLineStart = FPos + 1;
+        }
+        ++FPos;
+      }
+      if (FText.compare(FPos, 2, "//") == 0) {
+        while (FPos < FText.size() && FText[FPos] != '\n')
+          ++FPos;
+        continue;
+      }
+      if (FText.compare(FPos, 2, "/*") == 0) {
+        const std::size_t e = FText.find("*/", FPos + 2);
+        const std::size_t end = e == std::string::npos ? FText.size() : e + 2;
+        Take(end);
+        continue;
+      }
+      return;
+    }
+  }
+
+  std::string FPath;
+  std::string FText;
+  std::size_t FPos = 0, FLineStart = 0, FTokEnd = 0;
+  int FLine = 1;
+  Token FTok;
+};
+
+class Parser {
+public:
+  Parser(Reader& r) : R(r) {}
+
+  // alternatives := sequence { "|" sequence }
+  std::vector<Node> Alternatives()
+  {
+    std::vector<Node> branches;
+    branches.push_back(Sequence());
+    while (R.IsPunct("|")) {
+      R.Next();
+      branches.push_back(Sequence());
+    }
+    return branches;
+  }
+
+  Node Sequence()
+  {
+    Node seq;
+    seq.Kind = NodeKind::Sequence;
+    seq.Line = R.Peek().Line;
+    seq.Column = R.Peek().Column;
+    bool empty = false;
+    for (;;) {
+      const Token& t = R.Peek();
+      if (t.Kind == Tok::End || R.IsPunct("|") || R.IsPunct(")") || R.IsPunct("]") || R.IsPunct("}") ||
+          R.IsPunct(";"))
+        break;
+      if (t.Kind == Tok::Empty) {
+        R.Next();
+        empty = true;
+        continue;
+      }
+      if (t.Kind == Tok::Ident && IsPredicate(t.Text)) {
+        if (HasSymbols(seq))
+          R.Fail(t, "a predicate must stand first in its branch, option or repetition");
+        seq.Predicates.push_back(PredicateItem());
+        continue;
+      }
+      seq.Items.push_back(Item());
+    }
+    if (empty && HasSymbols(seq))
+      R.Fail(R.Peek(), "an empty branch holds nothing but actions and predicates");
+    return seq;
+  }
+
+private:
+  static bool IsPredicate(const std::string& w)
+  {
+    return w == "IF" || w == "LANOT" || w == "LA2NOT" || w == "LANOTIN";
+  }
+  static bool HasSymbols(const Node& seq)
+  {
+    for (const Node& n : seq.Items)
+      if (n.Kind != NodeKind::Action)
+        return true;
+    return false;
+  }
+
+  Predicate PredicateItem()
+  {
+    const Token w = R.Next();
+    Predicate p;
+    p.Line = w.Line;
+    if (w.Text == "IF" || w.Text == "LANOTIN") {
+      p.Kind = w.Text == "IF" ? Predicate::TKind::Gate : Predicate::TKind::LANotIn;
+      p.Text = R.RawParens();
+      if (p.Text.empty())
+        R.Fail(w, w.Text + " needs an expression");
+      return p;
+    }
+    p.Kind = w.Text == "LANOT" ? Predicate::TKind::LANot : Predicate::TKind::LA2Not;
+    R.Expect("(");
+    // The kinds are written as terminals; they are resolved with the symbols.
+    for (;;) {
+      const Token t = R.Next();
+      if (t.Kind == Tok::Symbol)
+        p.Text += (p.Text.empty() ? "" : " ") + std::string("'") + t.Text + "'";
+      else if (t.Kind == Tok::Ident)
+        p.Text += (p.Text.empty() ? "" : " ") + t.Text;
+      else
+        R.Fail(t, "expected a terminal in " + w.Text);
+      if (R.IsPunct(")"))
+        break;
+      R.Expect(",");
+    }
+    R.Expect(")");
+    return p;
+  }
+
+  Node Group(NodeKind kind, const char* close)
+  {
+    const Token open = R.Next();
+    std::vector<Node> branches = Alternatives();
+    R.Expect(close);
+    Node n;
+    n.Line = open.Line;
+    n.Column = open.Column;
+    if (kind == NodeKind::Alternatives && branches.size() == 1) {
+      // A bracket around a single sequence only groups.
+      if (!branches[0].Predicates.empty())
+        R.Fail(open, "a predicate needs an option, a repetition or a branch of alternatives");
+      branches[0].Line = open.Line;
+      branches[0].Column = open.Column;
+      return branches[0];
+    }
+    n.Kind = kind;
+    if (kind == NodeKind::Alternatives) {
+      n.Items = std::move(branches);
+      return n;
+    }
+    Node body;
+    body.Kind = NodeKind::Sequence;
+    body.Line = open.Line;
+    body.Column = open.Column;
+    if (branches.size() == 1) {
+      n.Predicates = std::move(branches[0].Predicates);
+      branches[0].Predicates.clear();
+      body = std::move(branches[0]);
+    } else {
+      Node alt;
+      alt.Kind = NodeKind::Alternatives;
+      alt.Line = open.Line;
+      alt.Column = open.Column + 1;
+      alt.Items = std::move(branches);
+      body.Items.push_back(std::move(alt));
+    }
+    n.Items.push_back(std::move(body));
+    return n;
+  }
+
+  Node Item()
+  {
+    const Token& t = R.Peek();
+    if (R.IsPunct("["))
+      return Group(NodeKind::Option, "]");
+    if (R.IsPunct("{"))
+      return Group(NodeKind::Repetition, "}");
+    if (R.IsPunct("("))
+      return Group(NodeKind::Alternatives, ")");
+    Node n;
+    n.Line = t.Line;
+    n.Column = t.Column;
+    if (t.Kind == Tok::Action) {
+      n.Kind = NodeKind::Action;
+      n.Code = R.Next().Text;
+      return n;
+    }
+    if (t.Kind == Tok::Symbol) {
+      n.Kind = NodeKind::Terminal;
+      n.Name = "'" + R.Next().Text + "'";
+      return n;
+    }
+    if (t.Kind == Tok::Ident) {
+      n.Kind = NodeKind::Production; // or a terminal: resolved later
+      n.Name = R.Next().Text;
+      if (R.Peek().Kind == Tok::Attr)
+        n.Args = R.Next().Text;
+      return n;
+    }
+    R.Fail(t, "expected a symbol" + R.Found());
+  }
+
+  Reader& R;
+};
+
+std::string ReadFile(const std::string& path, const std::string& from, int line)
+{
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw GrammarError(from.empty() ? path : from, line, 1, "cannot read " + path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string Resolve(const std::string& base, const std::string& rel)
+{
+  if (!rel.empty() && rel[0] == '/')
+    return rel;
+  const std::size_t slash = base.rfind('/');
+  return slash == std::string::npos ? rel : base.substr(0, slash + 1) + rel;
+}
+
+int FindProduction(const GrammarFile& g, const std::string& name)
+{
+  for (std::size_t i = 0; i < g.Productions.size(); ++i)
+    if (g.Productions[i].Name == name)
+      return int(i);
+  return -1;
+}
+
+GrammarFile LoadFrom(const std::string& path, const std::string& from, int fromLine, int depth)
+{
+  if (depth > 16)
+    throw GrammarError(from, fromLine, 1, "grammars extend each other in a cycle");
+  Reader r(path, ReadFile(path, from, fromLine));
+  Parser p(r);
+  GrammarFile g;
+  g.Path = path;
+  std::vector<std::string> own; // productions defined in this file
+  bool extended = false;
+  while (r.Peek().Kind != Tok::End) {
+    const Token t = r.Peek();
+    if (t.Kind != Tok::Ident)
+      r.Fail(t, "expected a declaration or a production" + r.Found());
+    const std::string& w = t.Text;
+    if (w == "grammar" || w == "namespace" || w == "start") {
+      r.Next();
+      const std::string v = r.ExpectIdent();
+      (w == "grammar" ? g.Name : w == "namespace" ? g.Namespace : g.Start) = v;
+      r.Expect(";");
+    } else if (w == "tokens" || w == "include") {
+      r.Next();
+      const std::string v = r.ExpectString();
+      if (w == "tokens")
+        g.TokensPath = Resolve(path, v);
+      else
+        g.Includes.push_back(v);
+      r.Expect(";");
+    } else if (w == "extends") {
+      r.Next();
+      if (extended || !g.Productions.empty())
+        r.Fail(t, "extends must come once, before any production");
+      const std::string base = Resolve(path, r.ExpectString());
+      r.Expect(";");
+      GrammarFile b = LoadFrom(base, path, t.Line, depth + 1);
+      g.Productions = std::move(b.Productions);
+      g.Entries = std::move(b.Entries);
+      if (g.Start.empty())
+        g.Start = b.Start;
+      if (g.Namespace.empty())
+        g.Namespace = b.Namespace;
+      if (g.TokensPath.empty())
+        g.TokensPath = b.TokensPath;
+      g.Includes.insert(g.Includes.begin(), b.Includes.begin(), b.Includes.end());
+      extended = true;
+    } else if (w == "drop") {
+      r.Next();
+      for (;;) {
+        const Token n = r.Peek();
+        const std::string name = r.ExpectIdent();
+        const int i = FindProduction(g, name);
+        if (i < 0)
+          r.Fail(n, "drop: no production " + name + " to drop");
+        g.Productions.erase(g.Productions.begin() + i);
+        if (!r.IsPunct(","))
+          break;
+        r.Next();
+      }
+      r.Expect(";");
+    } else if (w == "entry") {
+      r.Next();
+      Entry e;
+      e.Line = t.Line;
+      e.Name = r.ExpectIdent();
+      r.Expect("=");
+      e.Production = r.ExpectIdent();
+      if (r.Peek().Kind == Tok::Attr)
+        e.Args = r.Next().Text;
+      if (r.IsPunct(":")) {
+        r.Next();
+        while (!r.IsPunct(";") && r.Peek().Kind != Tok::End)
+          e.ResultType += (e.ResultType.empty() ? "" : " ") + r.Next().Text;
+      }
+      r.Expect(";");
+      static const char* names[] = {"Select",     "SubDader",          "ObjectName", "Expression",
+                                    "SelectItem", "LogicalExpression", "FromSource", "Identifier"};
+      bool known = false;
+      for (const char* n : names)
+        known |= e.Name == n;
+      if (!known)
+        r.Fail(t, "unknown entry " + e.Name);
+      bool replaced = false;
+      for (Entry& old : g.Entries)
+        if (old.Name == e.Name) {
+          old = e;
+          replaced = true;
+        }
+      if (!replaced)
+        g.Entries.push_back(e);
+    } else {
+      // [replace] name [<attributes>] [memo | nomemo] [(. locals .)] = alternatives ;
+      bool replace = false;
+      if (w == "replace") {
+        r.Next();
+        replace = true;
+      }
+      Production prod;
+      prod.Line = r.Peek().Line;
+      const Token nameTok = r.Peek();
+      prod.Name = r.ExpectIdent();
+      if (r.Peek().Kind == Tok::Attr)
+        prod.Attributes = r.Next().Text;
+      if (r.IsIdent("memo") || r.IsIdent("nomemo"))
+        prod.MemoMark = r.Next().Text == "memo" ? Production::TMemo::On : Production::TMemo::Off;
+      if (r.Peek().Kind == Tok::Action)
+        prod.Locals = r.Next().Text;
+      r.Expect("=");
+      std::vector<Node> branches = p.Alternatives();
+      r.Expect(";");
+      Node body;
+      body.Kind = NodeKind::Sequence;
+      body.Line = prod.Line;
+      if (branches.size() == 1) {
+        if (!branches[0].Predicates.empty())
+          r.Fail(nameTok, "a predicate needs an option, a repetition or a branch of alternatives");
+        body = std::move(branches[0]);
+      } else {
+        Node alt;
+        alt.Kind = NodeKind::Alternatives;
+        alt.Line = branches[0].Line;
+        alt.Column = branches[0].Column;
+        alt.Items = std::move(branches);
+        body.Items.push_back(std::move(alt));
+      }
+      prod.Body = std::move(body);
+      for (const std::string& o : own)
+        if (o == prod.Name)
+          r.Fail(nameTok, "production " + prod.Name + " is defined twice");
+      own.push_back(prod.Name);
+      const int at = FindProduction(g, prod.Name);
+      if (replace) {
+        if (at < 0)
+          r.Fail(nameTok, "replace: the base grammar has no production " + prod.Name);
+        g.Productions[std::size_t(at)] = std::move(prod);
+      } else {
+        if (at >= 0)
+          r.Fail(nameTok, "production " + prod.Name + " is already defined" +
+                              (extended ? " in the base grammar; write replace" : ""));
+        g.Productions.push_back(std::move(prod));
+      }
+    }
+  }
+  if (g.Name.empty())
+    throw GrammarError(path, 1, 1, "missing 'grammar NAME;'");
+  if (g.TokensPath.empty())
+    throw GrammarError(path, 1, 1, "missing 'tokens \"FILE\";'");
+  if (g.Productions.empty())
+    throw GrammarError(path, 1, 1, "the grammar has no productions");
+  if (g.Start.empty())
+    g.Start = g.Productions.front().Name;
+  return g;
+}
+
+} // namespace
+
+GrammarFile GrammarFile::Load(const std::string& path)
+{
+  return LoadFrom(path, std::string(), 0, 0);
+}
+
+} // namespace vx::grammarc

@@ -1,0 +1,185 @@
+#include "TokenTable.h"
+
+#include "GrammarModel.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace vx::grammarc {
+
+namespace {
+
+// Splits a line into fields; a field in double quotes may hold blanks.
+std::vector<std::string> Fields(const std::string& line)
+{
+  std::vector<std::string> r;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+      ++i;
+    if (i >= line.size() || line[i] == '#')
+      break;
+    if (line[i] == '"') {
+      const std::size_t end = line.find('"', i + 1);
+      if (end == std::string::npos)
+        throw std::invalid_argument("unterminated quoted field");
+      r.push_back(line.substr(i, end - i + 1));
+      i = end + 1;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+      ++i;
+    r.push_back(line.substr(start, i - start));
+  }
+  return r;
+}
+
+std::string Unquote(const std::string& s)
+{
+  return s.size() >= 2 && s.front() == '"' ? s.substr(1, s.size() - 2) : s;
+}
+
+} // namespace
+
+void TokenTable::Load(const std::string& path)
+{
+  FPath = path;
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw GrammarError(path, 1, 1, "cannot read the token table");
+  std::string line;
+  int lineNo = 0;
+  int lastKind = -1;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    std::vector<std::string> f;
+    try {
+      f = Fields(line);
+    } catch (const std::invalid_argument& e) {
+      throw GrammarError(path, lineNo, 1, e.what());
+    }
+    if (f.empty())
+      continue;
+    auto fail = [&](const std::string& m) { throw GrammarError(path, lineNo, 1, m); };
+    if (f.size() < 3)
+      fail("expected KIND CONSTANT CLASS [SPELLING] [FLAGS]");
+    TokenEntry e;
+    e.Line = lineNo;
+    try {
+      std::size_t used = 0;
+      e.Kind = std::stoi(f[0], &used);
+      if (used != f[0].size())
+        fail("bad kind number " + f[0]);
+    } catch (const std::logic_error&) {
+      fail("bad kind number " + f[0]);
+    }
+    if (e.Kind != lastKind + 1)
+      fail("kinds must be consecutive from 0; expected " + std::to_string(lastKind + 1));
+    lastKind = e.Kind;
+    e.Constant = f[1];
+    e.Class = f[2];
+    static const char* classes[] = {"eof",    "newline", "whitespace", "class", "keyword",
+                                    "symbol", "word",    "comment",    "nosym"};
+    bool known = false;
+    for (const char* c : classes)
+      known |= e.Class == c;
+    if (!known)
+      fail("unknown class " + e.Class);
+    std::size_t next = 3;
+    const bool spelled =
+        e.Class == "class" || e.Class == "keyword" || e.Class == "symbol" || e.Class == "word";
+    if (spelled) {
+      if (f.size() < 4)
+        fail("a " + e.Class + " needs its spelling");
+      e.Spelling = Unquote(f[3]);
+      next = 4;
+    }
+    for (; next < f.size(); ++next) {
+      if (f[next] == "identifier")
+        e.Identifier = true;
+      else if (f[next] == "automaton")
+        e.Automaton = true;
+      else if (f[next] == "table")
+        e.Table = true;
+      else
+        fail("unknown flag " + f[next]);
+    }
+    if ((e.Kind == 0) != (e.Class == "eof") || (e.Kind == 1) != (e.Class == "newline") ||
+        (e.Kind == 2) != (e.Class == "whitespace"))
+      fail("kinds 0, 1 and 2 are eof, newline and whitespace");
+    if (e.Class == "class") {
+      if (!FClasses.emplace(e.Spelling, e.Kind).second)
+        fail("class " + e.Spelling + " declared twice");
+    } else if (spelled) {
+      // The first kind of a spelling is the one the grammar means.
+      FSpellings.emplace(e.Spelling, e.Kind);
+    }
+    if (e.Class == "nosym")
+      FNoSym = e.Kind;
+    if (e.Identifier) {
+      if (FIdentifier >= 0)
+        fail("only one kind can be the identifier kind");
+      FIdentifier = e.Kind;
+    }
+    FByKind[e.Kind] = FEntries.size();
+    FEntries.push_back(e);
+  }
+  if (FEntries.size() < 3)
+    throw GrammarError(path, lineNo, 1, "the token table needs at least kinds 0, 1 and 2");
+  if (FNoSym != lastKind)
+    throw GrammarError(path, lineNo, 1, "the last kind must be nosym");
+}
+
+int TokenTable::FindClass(const std::string& name) const
+{
+  const auto it = FClasses.find(name);
+  return it == FClasses.end() ? -1 : it->second;
+}
+
+int TokenTable::FindSpelling(const std::string& text) const
+{
+  const auto it = FSpellings.find(text);
+  return it == FSpellings.end() ? -1 : it->second;
+}
+
+const TokenEntry* TokenTable::Find(int kind) const
+{
+  const auto it = FByKind.find(kind);
+  return it == FByKind.end() ? nullptr : &FEntries[it->second];
+}
+
+std::vector<const TokenEntry*> TokenTable::KeywordTable() const
+{
+  std::vector<const TokenEntry*> r;
+  for (const TokenEntry& e : FEntries)
+    if (e.Class == "keyword" && !e.Automaton)
+      r.push_back(&e);
+  for (const TokenEntry& e : FEntries)
+    if (e.Table)
+      r.push_back(&e);
+  return r;
+}
+
+std::string TokenTable::Describe(int kind) const
+{
+  const TokenEntry* e = Find(kind);
+  if (!e)
+    return std::to_string(kind);
+  if (e->Class == "keyword" || e->Class == "word") {
+    std::string s = e->Spelling;
+    for (char& c : s)
+      if (c >= 'a' && c <= 'z')
+        c = char(c - 32);
+    return s;
+  }
+  if (e->Class == "symbol")
+    return "'" + e->Spelling + "'";
+  if (e->Class == "class")
+    return e->Spelling;
+  if (e->Class == "eof")
+    return "EOF";
+  return e->Constant;
+}
+
+} // namespace vx::grammarc
