@@ -218,6 +218,8 @@ private:
     std::unique_ptr<TvxBaseParser> Parser;
     bool Ok = false;
   };
+  // setup runs twice: with the scanner before it reads the text (parser null),
+  // then with the new parser before the decision.
   ParseRun Decide(const QString& text, TvxParseEntry entry, bool selectTest,
                   const std::function<void(TvxBaseScanner&, TvxBaseParser*)>& setup = {});
   void SetBuilder(TSQLVavezarFast& own, const TSQLVavezar* vavezar);

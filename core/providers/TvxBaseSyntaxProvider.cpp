@@ -89,11 +89,6 @@ QString TvxBaseSyntaxProvider::ClassNameOf(const QMetaObject* cls)
   return sep >= 0 ? name.mid(sep + 2) : name;
 }
 
-QString TvxBaseSyntaxProvider::ClassName() const
-{
-  return TPersistent::ClassName();
-}
-
 void TvxBaseSyntaxProvider::Assign(const TPersistent* source)
 {
   const auto* other = dynamic_cast<const TvxBaseSyntaxProvider*>(source);

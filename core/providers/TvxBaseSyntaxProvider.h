@@ -79,9 +79,7 @@ public:
   Q_INVOKABLE explicit TvxBaseSyntaxProvider(QObject* owner = nullptr);
   ~TvxBaseSyntaxProvider() override;
 
-  // The class name without its namespace ("TvxBaseSyntaxProvider").
-  QString ClassName() const override;
-  // The same for a provider class.
+  // The name of a provider class without its namespace ("TvxBaseSyntaxProvider").
   static QString ClassNameOf(const QMetaObject* cls);
 
   // From another provider: the case rule, DenyIntoClause, DetectServerVersion and
