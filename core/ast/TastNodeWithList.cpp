@@ -1,8 +1,10 @@
 #include "core/ast/TastNodeWithList.h"
 
+#include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxException.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
+#include "core/context/TvxBaseSQLContext.h"
 
 namespace vx {
 
@@ -330,6 +332,33 @@ int TastTokenList::FindByString(const QString& text) const
   for (int i = 0; i < GetCount(); ++i) {
     const TastToken* token = GetItems(i);
     if (token && QString::compare(token->Token(), text, Qt::CaseInsensitive) == 0)
+      return i;
+  }
+  return -1;
+}
+
+int TastTokenList::FindByToken(const TastToken* token) const
+{
+  for (int i = 0; i < GetCount(); ++i) {
+    const TastToken* item = GetItems(i);
+    if (!item || !token)
+      continue;
+    const int order = Context() ? Context()->CompareTokens(item, token)
+                                : QString::compare(item->Token(), token->Token(), Qt::CaseInsensitive);
+    if (order == 0)
+      return i;
+  }
+  return -1;
+}
+
+int TastIdentifiersList::FindByIdToken(const TastTokenIdentifier* id) const
+{
+  for (int i = 0; i < GetCount(); ++i) {
+    const auto* item = dynamic_cast<const TastTokenIdentifier*>(GetItems(i));
+    if (!item || !id)
+      continue;
+    if (Context() ? Context()->IsIdentifiersEqual(item, id)
+                  : QString::compare(item->Token(), id->Token(), Qt::CaseInsensitive) == 0)
       return i;
   }
   return -1;

@@ -5,6 +5,7 @@
 namespace vx {
 
 class TSQLVavezarItemsListFormat;
+class TastTokenIdentifier;
 
 // An owned, ordered sequence of child nodes kept outside the slot registry.
 class TastOwnedNodes {
@@ -126,6 +127,9 @@ public:
   TastToken* GetItems(int index) const { return static_cast<TastToken*>(TastNodeWithList::GetItems(index)); }
   // Index of the first token whose text equals text ignoring case, or -1.
   int FindByString(const QString& text) const;
+  // Index of the first token equal to token by the context's CompareTokens (by
+  // text ignoring case without a context), or -1.
+  int FindByToken(const TastToken* token) const;
 };
 
 // A list of identifier tokens.
@@ -133,6 +137,9 @@ class TastIdentifiersList : public TastTokenList {
   VX_AST_CLASS(TastIdentifiersList, TastTokenList)
 public:
   explicit TastIdentifiersList(TvxBaseSQLContext* context) : TastTokenList(context) {}
+
+  // Index of the first identifier equal to id by the context's identifier rule, or -1.
+  int FindByIdToken(const TastTokenIdentifier* id) const;
 };
 
 // A list whose items are all created by the node itself, of its item class.

@@ -2,6 +2,10 @@
 
 #include "core/base/VxFormat.h"
 #include "core/base/VxScopeGuard.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/lang/VxMessages.h"
+#include "core/parse/TvxBaseParser.h"
+#include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 
@@ -9,11 +13,38 @@
 
 namespace vx {
 
+namespace {
+
+// A one-line builder with the options of its row in the table of builders; it
+// reports its later changes to the context.
+std::unique_ptr<TSQLVavezarFast> MakeBuilder(IvxBatchUpdatable* context, TvxIdentQuotation quotation,
+                                             bool useAltNames, bool expandVirtual)
+{
+  auto builder = std::make_unique<TSQLVavezarFast>();
+  builder->SetQuoteIdentifiers(quotation);
+  builder->SetUseAltNames(useAltNames);
+  builder->SetExpandVirtualFields(expandVirtual);
+  builder->SetExpandVirtualObjects(expandVirtual);
+  builder->SetParenthesizeANDGroups(false);
+  builder->SetParenthesizeSingleCriterion(false);
+  builder->SetParent(context);
+  return builder;
+}
+
+} // namespace
+
 TvxBaseSQLContext::TvxBaseSQLContext(IvxBatchUpdatable* parent)
     : TvxUpdatablePersistent(parent), FLogHelper(std::make_unique<TvxLogHelper>(this)),
       FOnSyntaxProviderChanged(std::make_unique<TvxNotificationEvent>())
 {
+  using enum TvxIdentQuotation;
   FAstNodes.reserve(InitialAstNodeCapacity);
+  FSQLVavezarExpression = MakeBuilder(this, icIfNeed, true, false);
+  FSQLVavezarExpressionQuoted = MakeBuilder(this, icAll, true, false);
+  FSQLVavezarExpressionNonQuoted = MakeBuilder(this, icNone, true, false);
+  FSQLVavezarExpressionForServer = MakeBuilder(this, icIfNeed, false, true);
+  FSQLVavezarExpressionForServerWithoutQuotes = MakeBuilder(this, icNone, false, true);
+  FSQLVavezarMetadata = MakeBuilder(this, icNone, true, false);
 }
 
 TvxBaseSQLContext::~TvxBaseSQLContext()
@@ -63,8 +94,67 @@ void TvxBaseSQLContext::Assign(const TPersistent* source)
       [&] { EndUpdate(); });
 }
 
-void TvxBaseSQLContext::AssignBuilders(const TvxBaseSQLContext&)
+void TvxBaseSQLContext::AssignBuilders(const TvxBaseSQLContext& source)
 {
+  FSQLVavezarExpression->Assign(source.FSQLVavezarExpression.get());
+  FSQLVavezarExpressionQuoted->Assign(source.FSQLVavezarExpressionQuoted.get());
+  FSQLVavezarExpressionNonQuoted->Assign(source.FSQLVavezarExpressionNonQuoted.get());
+  FSQLVavezarExpressionForServer->Assign(source.FSQLVavezarExpressionForServer.get());
+  FSQLVavezarExpressionForServerWithoutQuotes->Assign(
+      source.FSQLVavezarExpressionForServerWithoutQuotes.get());
+  FSQLVavezarMetadata->Assign(source.FSQLVavezarMetadata.get());
+}
+
+void TvxBaseSQLContext::SetBuilder(TSQLVavezarFast& own, const TSQLVavezar* vavezar)
+{
+  if (!vavezar || vavezar == &own)
+    return;
+  own.Assign(vavezar);
+  NotifyUpdated();
+}
+
+void TvxBaseSQLContext::SetSQLVavezarExpression(const TSQLVavezar* vavezar)
+{
+  SetBuilder(*FSQLVavezarExpression, vavezar);
+}
+
+void TvxBaseSQLContext::SetSQLVavezarExpressionQuoted(const TSQLVavezar* vavezar)
+{
+  SetBuilder(*FSQLVavezarExpressionQuoted, vavezar);
+}
+
+void TvxBaseSQLContext::SetSQLVavezarExpressionNonQuoted(const TSQLVavezar* vavezar)
+{
+  SetBuilder(*FSQLVavezarExpressionNonQuoted, vavezar);
+}
+
+void TvxBaseSQLContext::SetSQLVavezarExpressionForServer(const TSQLVavezar* vavezar)
+{
+  SetBuilder(*FSQLVavezarExpressionForServer, vavezar);
+}
+
+void TvxBaseSQLContext::SetSQLVavezarExpressionForServerWithoutQuotes(const TSQLVavezar* vavezar)
+{
+  SetBuilder(*FSQLVavezarExpressionForServerWithoutQuotes, vavezar);
+}
+
+void TvxBaseSQLContext::SetSQLVavezarMetadata(const TSQLVavezar* vavezar)
+{
+  SetBuilder(*FSQLVavezarMetadata, vavezar);
+}
+
+TvxBaseSyntaxProvider& TvxBaseSQLContext::RequireSyntaxProvider() const
+{
+  if (!FSyntaxProvider)
+    throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
+  return *FSyntaxProvider;
+}
+
+TvxBaseMetadataProvider& TvxBaseSQLContext::RequireMetadataProvider() const
+{
+  if (!FMetadataProvider)
+    throw Exception(LocalizedMessage(vxRDNoMetadataProvider));
+  return *FMetadataProvider;
 }
 
 void TvxBaseSQLContext::SetSyntaxProvider(TvxBaseSyntaxProvider* provider)
@@ -174,6 +264,27 @@ void TvxBaseSQLContext::NotifySyntaxProviderChanged()
     if (IvxContextNode* node = FAstNodes[i])
       node->SyntaxProviderChanged();
   NotifyUpdated();
+}
+
+void TvxBaseSQLContext::FreeIdentifiersParser()
+{
+  std::lock_guard lock(FIdentifiersLock);
+  FIdentifiersParser.reset();
+  FValidIdents.clear();
+}
+
+void TvxBaseSQLContext::FreeIdentifiersScanner()
+{
+  std::lock_guard lock(FIdentifiersLock);
+  // The parser reads the scanner's tokens: it never outlives it.
+  FIdentifiersParser.reset();
+  FIdentifiersScanner.reset();
+  FValidIdents.clear();
+}
+
+void TvxBaseSQLContext::FreeComparisonOperatorsList()
+{
+  FComparisonOperators.reset();
 }
 
 void TvxBaseSQLContext::DropDialectState()

@@ -4,14 +4,35 @@
 #include "core/context/IvxContextNode.h"
 #include "core/log/TvxLogHelper.h"
 
+#include <QHash>
+#include <QStringList>
+
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace vx {
 
-class TvxBaseSyntaxProvider;
+class TSQLDatabaseObject;
+class TSQLExpressionItem;
+class TSQLFromSource;
+class TSQLQualifiedName;
+class TSQLSelectItem;
+class TSQLSelectStatement;
+class TSQLSubDaderSelectExpression;
+class TSQLSubSelectStatement;
+class TSQLVavezar;
+class TSQLVavezarFast;
+class TastToken;
+class TastTokenIdentifier;
 class TvxBaseMetadataProvider;
+class TvxBaseParser;
+class TvxBaseScanner;
+class TvxBaseSyntaxProvider;
 class TvxMetadataContainer;
+class TvxToken;
+enum class TvxParseEntry;
 
 // The hub every syntax-tree node, metadata object and parser refers to: the SQL
 // dialect (syntax provider), the data-access library (metadata provider) and the
@@ -21,12 +42,22 @@ class TvxMetadataContainer;
 //
 // A change of dialect (a new syntax provider, or the provider's OnChanged) drops
 // the dialect-bound state and tells every live node at once; OnSyntaxProviderChanged
-// fires once, when the enclosing batch update ends. Belongs to one thread; nothing
-// here is locked.
+// fires once, when the enclosing batch update ends.
+//
+// The parse entry points turn SQL text into trees that the caller owns, each with
+// a fresh scanner and parser of the dialect. Statement-level entries raise
+// EvxSQLError on a syntax error; fragment entries return null. Every entry but
+// the three name entries needs a syntax provider and raises the general
+// "Syntax provider is not specified" without one.
+//
+// Belongs to one thread, except IsValidIdent, which may be called from several
+// threads while the dialect does not change.
 class TvxBaseSQLContext : public TvxUpdatablePersistent {
 public:
   // Room the node registry is made with.
   static constexpr int InitialAstNodeCapacity = 2048;
+  // How many IsValidIdent answers are kept before they are forgotten at once.
+  static constexpr int MaxValidIdentAnswers = 65536;
 
   explicit TvxBaseSQLContext(IvxBatchUpdatable* parent = nullptr);
   // Drops the container and both providers first (unsubscribing, telling the nodes
@@ -44,6 +75,95 @@ public:
   void SetSyntaxProvider(TvxBaseSyntaxProvider* provider);
   void SetMetadataProvider(TvxBaseMetadataProvider* provider);
   void SetMetadataContainer(TvxMetadataContainer* container);
+
+  // The syntax provider, else the general "Syntax provider is not specified".
+  TvxBaseSyntaxProvider& RequireSyntaxProvider() const;
+  // The metadata provider, else the general "Metadata provider is not specified".
+  TvxBaseMetadataProvider& RequireMetadataProvider() const;
+
+  // ---- The six one-line builders, owned by the context for its whole life ----
+  // Plain expression text, quoting identifiers where needed.
+  TSQLVavezarFast* SQLVavezarExpression() const { return FSQLVavezarExpression.get(); }
+  TSQLVavezarFast* SQLVavezarExpressionQuoted() const { return FSQLVavezarExpressionQuoted.get(); }
+  TSQLVavezarFast* SQLVavezarExpressionNonQuoted() const { return FSQLVavezarExpressionNonQuoted.get(); }
+  // Text sent to the server: no alternative names, virtual fields and objects expanded.
+  TSQLVavezarFast* SQLVavezarExpressionForServer() const { return FSQLVavezarExpressionForServer.get(); }
+  TSQLVavezarFast* SQLVavezarExpressionForServerWithoutQuotes() const
+  {
+    return FSQLVavezarExpressionForServerWithoutQuotes.get();
+  }
+  TSQLVavezarFast* SQLVavezarMetadata() const { return FSQLVavezarMetadata.get(); }
+  // The own builder copies the settings of vavezar (unless it is the own one).
+  void SetSQLVavezarExpression(const TSQLVavezar* vavezar);
+  void SetSQLVavezarExpressionQuoted(const TSQLVavezar* vavezar);
+  void SetSQLVavezarExpressionNonQuoted(const TSQLVavezar* vavezar);
+  void SetSQLVavezarExpressionForServer(const TSQLVavezar* vavezar);
+  void SetSQLVavezarExpressionForServerWithoutQuotes(const TSQLVavezar* vavezar);
+  void SetSQLVavezarMetadata(const TSQLVavezar* vavezar);
+
+  // ---- Parse entry points ----
+  // A whole SELECT statement. Raises EvxSQLError "Not a SELECT SQL statement."
+  // (ekNotSelectStatement) at the token that fails the SELECT test, and "Invalid
+  // SELECT statement." (ekInvalidSelectStatement) at the error token.
+  std::unique_ptr<TSQLSelectStatement> ParseSelect(const QString& text);
+  // A sub-query; raises "Invalid SELECT statement.".
+  std::unique_ptr<TSQLSubSelectStatement> ParseSubDader(const QString& text);
+  // One plain SELECT, the ORDER BY of the statement moved onto it; a union or a
+  // WITH clause raises "SQL query must be single SELECT statement"
+  // (ekNotASingleSelectStatement, no token).
+  std::unique_ptr<TSQLSubDaderSelectExpression> ParseUnionSubDader(const QString& text);
+  // Null on a syntax error, and one "Unexpected token" line added to errors when given.
+  std::unique_ptr<TSQLExpressionItem> ParseExpression(const QString& text, QStringList* errors = nullptr);
+  // A condition; leftOperandRequired false reads a fragment whose left operand
+  // is implied (leftOperandLogical telling whether that operand is logical).
+  std::unique_ptr<TSQLExpressionItem> ParseLogicalExpression(const QString& text,
+                                                             bool leftOperandRequired = true,
+                                                             bool leftOperandLogical = false,
+                                                             QStringList* errors = nullptr);
+  // Null on a syntax error.
+  std::unique_ptr<TSQLSelectItem> ParseSelectItem(const QString& text);
+  // Raises EvxSQLError "Invalid FROM object expression".
+  std::unique_ptr<TSQLFromSource> ParseDatasource(const QString& text);
+  // The three name entries return null on a syntax error; without a syntax
+  // provider they take the whole text as one unquoted part.
+  std::unique_ptr<TSQLDatabaseObject> ParseObjectName(const QString& text);
+  std::unique_ptr<TSQLQualifiedName> ParseQualifiedName(const QString& text);
+  // Only a text that is exactly one identifier token (nothing before or after it).
+  std::unique_ptr<TastTokenIdentifier> ParseIdentifier(const QString& text);
+  // The plain parse; when that fails, the text enclosed in the dialect's quotes.
+  // An empty text gives null.
+  std::unique_ptr<TSQLDatabaseObject> ParseObjectNameQuoteIfNeed(const QString& text);
+  std::unique_ptr<TSQLQualifiedName> ParseQualifiedNameQuoteIfNeed(const QString& text);
+  // As the others, and last the text quoted with its end quotes doubled.
+  std::unique_ptr<TastTokenIdentifier> ParseIdentifierQuoteIfNeed(const QString& text);
+
+  // Whether text passes the SELECT test (a SELECT, possibly after brackets, or a
+  // WITH statement that is no INSERT or UPDATE).
+  bool IsSelectStatement(const QString& text);
+  // The SELECT test over scanned tokens; token is the one that failed it, or null.
+  static bool IsSelectStatement(const TvxBaseScanner& scanner, const TvxToken*& token);
+
+  // Whether text may be written as an unquoted identifier of the dialect: the
+  // grammar reads it as exactly one identifier and the dialect accepts it. False
+  // for an empty text, a text beginning with the quote and without a dialect.
+  // Answers are kept until the dialect changes. Safe on several threads.
+  bool IsValidIdent(const QString& text);
+
+  // ---- Identifier rules ----
+  // Folds each identifier by the dialect's rule, then compares case-sensitively:
+  // quoted names keep their text unless the dialect ignores case; unquoted ones
+  // are upper-cased (lower-cased under icsSensitiveLowerCase). Without a dialect,
+  // quoted names stay and unquoted ones are upper-cased. Null sorts first.
+  int CompareIdentifiers(const TastTokenIdentifier* a, const TastTokenIdentifier* b) const;
+  bool IsIdentifiersEqual(const TastTokenIdentifier* a, const TastTokenIdentifier* b) const;
+  // Identifiers by CompareIdentifiers, any other tokens by text ignoring case.
+  int CompareTokens(const TastToken* a, const TastToken* b) const;
+  // The identifier's text as the rule compares it.
+  QString FoldIdentifier(const TastTokenIdentifier& identifier) const;
+
+  // The dialect's comparison operators, kept until the dialect changes; empty
+  // without a dialect.
+  const QStringList& GetComparisonOperators();
 
   const std::shared_ptr<IvxLogger>& Logger() const { return FLogHelper->Logger(); }
   void SetLogger(std::shared_ptr<IvxLogger> logger) { FLogHelper->SetLogger(std::move(logger)); }
@@ -81,15 +201,29 @@ protected:
   // that recompute (identifier validity, say) already see the new dialect.
   virtual void InvalidateAggregateNamesCache() {}
   virtual void InvalidateBuiltinFunctionNamesCache() {}
-  virtual void FreeIdentifiersParser() {}
-  virtual void FreeIdentifiersScanner() {}
-  virtual void FreeComparisonOperatorsList() {}
+  // Both free the identifiers pair and forget the IsValidIdent answers, under the
+  // identifiers lock.
+  virtual void FreeIdentifiersParser();
+  virtual void FreeIdentifiersScanner();
+  virtual void FreeComparisonOperatorsList();
 
-  // Copies the settings of the builders from source inside Assign's batch. The
-  // context has no builders yet; the class that adds them fills this in.
+  // Copies the settings of the six builders from source inside Assign's batch.
   virtual void AssignBuilders(const TvxBaseSQLContext& source);
 
 private:
+  // One run of the parse road up to the decision: the scanner over the text and
+  // the parser with its decision made. The parser goes before the scanner.
+  struct ParseRun {
+    std::unique_ptr<TvxBaseScanner> Scanner;
+    std::unique_ptr<TvxBaseParser> Parser;
+    bool Ok = false;
+  };
+  // setup runs twice: with the scanner before it reads the text (parser null),
+  // then with the new parser before the decision.
+  ParseRun Decide(const QString& text, TvxParseEntry entry, bool selectTest,
+                  const std::function<void(TvxBaseScanner&, TvxBaseParser*)>& setup = {});
+  void SetBuilder(TSQLVavezarFast& own, const TSQLVavezar* vavezar);
+
   void DropDialectState();
   void ReplaceSyntaxProvider(TvxBaseSyntaxProvider* provider);
   void ReplaceMetadataProvider(TvxBaseMetadataProvider* provider);
@@ -107,6 +241,21 @@ private:
   int FAstNodeCount = 0;
   bool FSyntaxProviderChanged = false;
   std::unique_ptr<TvxNotificationEvent> FOnSyntaxProviderChanged;
+
+  std::unique_ptr<TSQLVavezarFast> FSQLVavezarExpression;
+  std::unique_ptr<TSQLVavezarFast> FSQLVavezarExpressionQuoted;
+  std::unique_ptr<TSQLVavezarFast> FSQLVavezarExpressionNonQuoted;
+  std::unique_ptr<TSQLVavezarFast> FSQLVavezarExpressionForServer;
+  std::unique_ptr<TSQLVavezarFast> FSQLVavezarExpressionForServerWithoutQuotes;
+  std::unique_ptr<TSQLVavezarFast> FSQLVavezarMetadata;
+
+  // The identifiers lock guards the identifiers pair and the answers of IsValidIdent.
+  std::mutex FIdentifiersLock;
+  std::unique_ptr<TvxBaseScanner> FIdentifiersScanner;
+  std::unique_ptr<TvxBaseParser> FIdentifiersParser;
+  QHash<QString, bool> FValidIdents;
+
+  std::unique_ptr<QStringList> FComparisonOperators;
 };
 
 } // namespace vx

@@ -3,58 +3,300 @@
 #include "core/ast/TvxExtenderRegistry.h"
 #include "core/base/TPersistent.h"
 #include "core/base/TvxEvent.h"
+#include "core/log/TvxLogHelper.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QObject>
+#include <QStringList>
+#include <QTime>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace vx {
 
-// An SQL dialect. Contexts hold it without owning it and follow it through two
-// events: OnChanged when a setting that changes the dialect's behaviour changes,
-// and OnDestroying, fired before anything of the provider is torn down.
-class TvxBaseSyntaxProvider : public QObject, public TObject {
+class IvxLogger;
+class TSQLExpressionItem;
+class TSQLQualifiedNamesList;
+class TSQLSelectStatement;
+class TSQLVavezar;
+class TSQLVavezarSelectFormat;
+class TastTokenIdentifier;
+class TvxBaseMetadataProvider;
+class TvxBaseParser;
+class TvxBaseSQLContext;
+class TvxBaseScanner;
+
+// How a dialect folds unquoted identifiers (the ordinals are stored).
+enum class TvxIdentCaseSensitivity : int {
+  icsNonSensitive = 0,
+  icsSensitiveUpperCase = 1,
+  icsSensitiveLowerCase = 2
+};
+using enum TvxIdentCaseSensitivity;
+
+// A dialect's answer to whether it suits a connected server.
+enum class TvxSyntaxSupportConectedServer : int {
+  scsNotSupport = 0,
+  scsMaybeSupport = 1,
+  scsSupport = 2,
+  scsDontKnow = 3
+};
+using enum TvxSyntaxSupportConectedServer;
+
+// Called at the end of expression typing; sets result when it typed the expression.
+using TvxCalcExpressionTypeHandler =
+    std::function<void(TObject* sender, TSQLExpressionItem* expression, bool& result)>;
+
+// An SQL dialect: the one place where the rest of the system asks the dialect's
+// questions (how to scan and parse it, how identifiers are quoted and folded, its
+// keywords, which constructs it supports, its operator and function names, how it
+// writes date literals and row limits, which extenders adapt nodes to it).
+//
+// Contexts hold a provider without owning it and follow it through two events:
+// OnChanged when a setting that changes the dialect's behaviour changes, and
+// OnDestroying, fired before anything of the provider is torn down.
+//
+// Every dialect class declares Q_OBJECT and a Q_INVOKABLE constructor taking the
+// owner: the registry creates providers from their meta-objects, and keyword
+// lists and server names are found by class name.
+class TvxBaseSyntaxProvider : public QObject, public TPersistent {
   Q_OBJECT
+  // Whether the first two are stored is decided per object: IsDaderToLoadFieldsTemplateStored,
+  // IsDetectServerVersionStored.
+  Q_PROPERTY(
+      QString DaderToLoadFieldsTemplate READ GetDaderToLoadFieldsTemplate WRITE SetDaderToLoadFieldsTemplate)
+  Q_PROPERTY(bool DetectServerVersion READ GetDetectServerVersion WRITE SetDetectServerVersion)
+  Q_PROPERTY(
+      bool AppendLimitsForFieldsDader READ AppendLimitsForFieldsDader WRITE SetAppendLimitsForFieldsDader)
 
 public:
+  static constexpr const char* DefaultDaderToLoadFieldsTemplate = "select %0:s from %1:s a where 0<>0";
+
   Q_INVOKABLE explicit TvxBaseSyntaxProvider(QObject* owner = nullptr);
   ~TvxBaseSyntaxProvider() override;
+
+  // The name of a provider class without its namespace ("TvxBaseSyntaxProvider").
+  static QString ClassNameOf(const QMetaObject* cls);
+
+  // From another provider: the case rule, DenyIntoClause, DetectServerVersion and
+  // AppendLimitsForFieldsDader (not the fields-query template, not the handler).
+  void Assign(const TPersistent* source) override;
 
   // Multicast; the sender is the provider.
   TvxNotificationEvent& OnChanged() { return *FOnChanged; }
   TvxNotificationEvent& OnDestroying() { return *FOnDestroying; }
 
   bool IsDestroying() const { return FIsDestroying; }
+  // Fires OnDestroying, once. The destructor does it; a subclass whose listeners
+  // must still see its own parts whole calls it first in its destructor.
+  void BeforeDestruction();
 
+  // ---- Scanning and parsing ----
+  // A new scanner of the dialect, set up by SetScannerParams; the caller owns it.
+  std::unique_ptr<TvxBaseScanner> CreateScanner() const;
+  // A new parser over scanner in context, set up by SetParserParams.
+  std::unique_ptr<TvxBaseParser> CreateParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context) const;
+  // The token kinds of the dialect's string literals. Every dialect supplies it.
+  virtual std::vector<int> GetStringTokenIds() const;
+
+  // ---- Identifier rules and keywords ----
+  virtual TvxIdentCaseSensitivity GetIdentCaseSens() const { return FIdentCaseSens; }
+  // A change fires OnChanged.
+  virtual void SetIdentCaseSens(TvxIdentCaseSensitivity value);
+  TvxIdentCaseSensitivity IdentCaseSens() const { return GetIdentCaseSens(); }
+  bool IsIdentifiersCaseSensitive() const { return GetIdentCaseSens() != icsNonSensitive; }
+  bool IsNonQuotedIdentifiersToUpperCase() const { return GetIdentCaseSens() == icsSensitiveUpperCase; }
+  virtual QString GetQuoteBegin() const { return QStringLiteral("\""); }
+  virtual QString GetQuoteEnd() const { return QStringLiteral("\""); }
+  // Asked only for texts the grammar accepted as one identifier; a dialect may
+  // refuse further texts.
+  virtual bool IsValidIdent(const QString& text) const;
+  // The keyword list of the provider's class, or of its nearest ancestor that has
+  // one; empty when none has. Nothing in the libraries reads it; it serves
+  // applications (highlighting, say).
+  virtual QStringList GetKeywords() const;
+  // The keyword resource a provider class uses ("BASESYNTAXPROVIDER_KEYWORDS"),
+  // found as GetKeywords finds it; empty when there is none.
+  static QString KeywordsResourceName(const QMetaObject* cls);
+  static QStringList KeywordsOf(const QMetaObject* cls);
+
+  // ---- Extenders ----
   // Which extender classes adapt node classes to this dialect; dialect constructors
   // register theirs. A duplicate registration raises.
   void RegisterExtender(const TastNodeClass* nodeClass, const TastNodeClass* extenderClass)
   {
     FExtenders.RegisterExtender(nodeClass, extenderClass);
   }
-  void RegisterExtender(std::initializer_list<const TastNodeClass*> nodeClasses, const TastNodeClass* extenderClass)
+  void RegisterExtender(std::initializer_list<const TastNodeClass*> nodeClasses,
+                        const TastNodeClass* extenderClass)
   {
     FExtenders.RegisterExtender(nodeClasses, extenderClass);
   }
   void UnregisterExtender(const TastNodeClass* nodeClass) { FExtenders.UnregisterExtender(nodeClass); }
   // The extender of the class itself, else (when allowed) of its nearest registered ancestor.
-  const TastNodeClass* FindExtenderClass(const TastNodeClass* nodeClass, bool allowAncestors) const
+  virtual const TastNodeClass* FindExtenderClass(const TastNodeClass* nodeClass, bool allowAncestors) const
   {
     return FExtenders.FindExtenderClass(nodeClass, allowAncestors);
   }
-  // Fires OnDestroying, once. The destructor does it; a subclass whose listeners
-  // must still see its own parts whole calls it first in its destructor.
-  void BeforeDestruction();
+
+  // ---- Name lists (each list is cleared first unless said otherwise) ----
+  virtual void GetStarAggregateNames(TSQLQualifiedNamesList& list) const;
+  virtual void Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const;
+  virtual void GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const;
+  // The base leaves the list as it is.
+  virtual void GetMultiParamAggregateNames(TSQLQualifiedNamesList& list) const;
+  virtual void GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const;
+  virtual void GetComparisonOperators(QStringList& strings) const;
+  virtual void GetUnionOperatorsList(QStringList& strings) const;
+  // The key of the image that stands for a set operator ("VXRD_UNION", ...), or an
+  // empty text; the widgets library maps keys to images. MINUS is EXCEPT.
+  static QString GetUnionOperatorIcon(const QString& op);
+  // The spelling of the dialect's union operator list ("Union All"), or op as it is.
+  QString NormalizeUnionOperator(const QString& op) const;
+
+  virtual void ConnectionChanged(TvxBaseMetadataProvider*) {}
+
+  // ---- Capabilities ----
+  virtual bool IsSupportANSIJoins() const { return true; }
+  virtual bool IsForceBinaryANSIJoins() const { return false; }
+  virtual bool IsBracketsInComplexJoinMandatory() const { return false; }
+  virtual bool IsSupportOracleJoins() const { return false; }
+  virtual bool IsSupportTransactSQLJoins() const { return false; }
+  virtual bool IsSupportCrossJoin() const { return true; }
+  virtual bool IsSupportLeftANSIJoin() const { return true; }
+  virtual bool IsSupportRightANSIJoin() const { return true; }
+  virtual bool IsSupportFullANSIJoin() const { return true; }
+  virtual bool IsUniversalExpressions() const { return false; }
+  virtual bool IsSupportAllTableFieldsSelection() const { return true; }
+  virtual bool IsSupportOrderByAlias() const { return true; }
+  virtual bool IsSupportViews() const { return true; }
+  virtual bool IsSupportProcedures() const { return false; }
+  virtual bool IsSupportSynonyms() const { return false; }
+  virtual bool IsSupportUnions() const { return true; }
+  virtual bool IsSupportBracketsInUnions() const { return true; }
+  virtual bool IsSupportDerivedTables() const { return true; }
+  virtual bool IsSupportCTE() const { return false; }
+  virtual bool IsCTEColumnNamesMandatory() const { return false; }
+  virtual bool IsSupportRecursiveCTE() const { return true; }
+  virtual bool IsSupportNullOrdering() const { return false; }
+  virtual bool IsSupportGroupByStar() const { return false; }
+  virtual bool IsSupportGroupByAlias() const { return false; }
+  virtual bool IsSupportSubDaderUnions() const { return true; }
+  virtual bool IsSupportSubDaderBracketsInUnions() const { return true; }
+  virtual bool IsSupportSubDaderDerivedTables() const { return true; }
+  virtual bool IsSupportSubDaderCTE() const { return false; }
+  virtual bool IsSupportDatabases() const { return true; }
+  virtual bool IsSupportSchemas() const { return true; }
+  virtual bool IsSupportEmptyBracketsInStoredProcs() const { return true; }
+  virtual bool IsOuterKeywordInLinksMandatory() const { return false; }
+  virtual bool IsInnerKeywordInLinksMandatory() const { return true; }
+  virtual bool IsAsKeywordInExpressionAliasMandatory() const { return false; }
+  virtual bool IsAsKeywordInObjectAliasMandatory() const { return false; }
+  virtual bool IsFromClauseMandatory() const { return false; }
+
+  virtual QString GetObjectNameSeparator() const { return QStringLiteral("."); }
+  virtual bool GetUseObjectNamesAsDefaultAliases() const { return false; }
+  virtual QString GetSimpleEmptyFromSubquery() const { return QStringLiteral("(SELECT NULL)"); }
+  virtual QString GetUpperCaseFunctionName() const { return QStringLiteral("upper"); }
+  // The key of the dialect's query-properties dialog, which the widgets library
+  // registers; empty when the dialect has none.
+  virtual QString GetEditPropsFormKey() const { return QString(); }
+  // The provider's class name.
+  virtual QString ServerName() const { return ClassName(); }
+  virtual TvxSyntaxSupportConectedServer IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
+                                                                  QObject* component);
+  // The identifier that stands for "no schema", or null.
+  virtual std::unique_ptr<TastTokenIdentifier> GetEmptySchemaName(TvxBaseSQLContext* context) const;
+  virtual QString CreateWrapperForStoredProc(const QString& call) const { return call; }
+  virtual void BeginBuildWrapperForStoredProc(TSQLVavezar*, TSQLVavezarSelectFormat*) const {}
+  virtual void EndBuildWrapperForStoredProc(TSQLVavezar*, TSQLVavezarSelectFormat*) const {}
+  // True for "decimal" and "numeric" in any letter case.
+  virtual bool IsVariablePrecisionType(const QString& typeName) const;
+  virtual bool IsFixedSizeType(const QString&) const { return true; }
+
+  // ---- Server version ----
+  virtual bool CanDetectServerVersion() const { return false; }
+  // Always false for a dialect that cannot detect.
+  bool GetDetectServerVersion() const;
+  virtual void SetDetectServerVersion(bool value);
+  bool IsDetectServerVersionStored() const { return !CanDetectServerVersion(); }
+  // Dialects store their server version only while it is not detected.
+  bool IsServerVersionStored() const { return !(CanDetectServerVersion() && GetDetectServerVersion()); }
+  // The base switches detection off; a dialect calls it first, then sets its
+  // version from what the server reports.
+  virtual void DoDetectServerVersion(TvxBaseMetadataProvider* metadataProvider, QObject* component);
+
+  // ---- Row limits ----
+  virtual bool IsDaderWithIntoClause(TSQLSelectStatement*) const { return false; }
+  virtual bool IsSupportLimitOffset() const { return false; }
+  virtual bool IsSupportLimitCount() const { return false; }
+  // True when the statement already carries a row limit, with its texts.
+  virtual bool GetDaderLimits(TSQLSelectStatement* statement, QString& offset, QString& count) const;
+  // A new statement (owned by the caller) with the limits applied; the base raises.
+  virtual std::unique_ptr<TSQLSelectStatement>
+  TransformDaderLimits(TSQLSelectStatement* statement, const QString& offset, const QString& count) const;
+
+  // ---- Date and time literals: fixed "-" and ":" separators whatever the locale ----
+  virtual QString GetDateString(const QDate& value) const;
+  virtual QString GetTimeString(const QTime& value) const;
+  // The date form when the time of day is zero.
+  virtual QString GetDateTimeString(const QDateTime& value) const;
+  // The fixed form first, then the user's locale.
+  virtual bool TryParseDate(const QString& text, QDate& value) const;
+  virtual bool TryParseTime(const QString& text, QTime& value) const;
+  virtual bool TryParseDateTime(const QString& text, QDateTime& value) const;
+  virtual QString QuoteDateLiteral(const QString& text) const;
+
+  // The result type of a function call is unknown to the base.
+  virtual bool CalcFunctionCallType(TSQLExpressionItem*) const { return false; }
+
+  // ---- Settings ----
+  QString GetDaderToLoadFieldsTemplate() const;
+  // The current user template changes nothing; the default template clears the
+  // user template; anything else becomes it.
+  void SetDaderToLoadFieldsTemplate(const QString& value);
+  void SetDaderToLoadFieldsTemplateDefault(const QString& text) { FDaderToLoadFieldsTemplateDefault = text; }
+  bool IsDaderToLoadFieldsTemplateStored() const { return !FDaderToLoadFieldsTemplateUser.isEmpty(); }
+  bool DenyIntoClause() const { return FDenyIntoClause; }
+  void SetDenyIntoClause(bool value) { FDenyIntoClause = value; }
+  bool AppendLimitsForFieldsDader() const { return FAppendLimitsForFieldsDader; }
+  void SetAppendLimitsForFieldsDader(bool value) { FAppendLimitsForFieldsDader = value; }
+  const std::shared_ptr<IvxLogger>& GetLogger() const { return FLogHelper->Logger(); }
+  void SetLogger(std::shared_ptr<IvxLogger> logger) { FLogHelper->SetLogger(std::move(logger)); }
+  TvxLogHelper& LogHelper() const { return *FLogHelper; }
+
+  TvxCalcExpressionTypeHandler OnCalcExpressionType;
 
 protected:
+  // The dialect's scanner and parser (what its scanner and parser classes were):
+  // every dialect supplies both; the base raises.
+  virtual std::unique_ptr<TvxBaseScanner> NewScanner() const;
+  virtual std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context) const;
+  // Set up each new scanner and parser (a server version, say).
+  virtual void SetScannerParams(TvxBaseScanner&) const {}
+  virtual void SetParserParams(TvxBaseParser&) const {}
+
   // Fires OnChanged; every setting that changes the dialect's behaviour calls it.
   void SendNotifications();
 
 private:
+  TvxExtenderRegistry FExtenders;
+  TvxIdentCaseSensitivity FIdentCaseSens = icsSensitiveUpperCase;
   std::unique_ptr<TvxNotificationEvent> FOnChanged;
   std::unique_ptr<TvxNotificationEvent> FOnDestroying;
+  QString FDaderToLoadFieldsTemplateDefault;
+  QString FDaderToLoadFieldsTemplateUser;
+  // Unset until written: detection then follows CanDetectServerVersion, which a
+  // base constructor cannot ask.
+  std::optional<bool> FDetectServerVersion;
+  bool FDenyIntoClause = false;
+  bool FAppendLimitsForFieldsDader = true;
+  std::unique_ptr<TvxLogHelper> FLogHelper;
   bool FIsDestroying = false;
-  TvxExtenderRegistry FExtenders;
 };
 
 } // namespace vx

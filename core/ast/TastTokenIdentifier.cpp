@@ -1,0 +1,125 @@
+#include "core/ast/TastTokenIdentifier.h"
+
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+
+namespace vx {
+
+VX_AST_CLASS_IMPL(TastTokenIdentifier)
+
+TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context) : TastToken(context)
+{
+}
+
+TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text, bool caseSensitive)
+    : TastToken(context), FCaseSensitive(caseSensitive)
+{
+  TastTokenIdentifier::SetToken(text);
+}
+
+TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text) : TastToken(context)
+{
+  SetTokenStr(text);
+}
+
+void TastTokenIdentifier::SetToken(const QString& text)
+{
+  TastToken::SetToken(text);
+  RecalcValidIdentifier();
+}
+
+void TastTokenIdentifier::SetTokenStr(const QString& text)
+{
+  if (text.isEmpty() || !Context()) {
+    FCaseSensitive = false;
+    TastTokenIdentifier::SetToken(text);
+    return;
+  }
+  std::unique_ptr<TastTokenIdentifier> parsed = Context()->ParseIdentifierQuoteIfNeed(text);
+  if (!parsed) {
+    // Only a dialect that cannot read even a quoted text gets here: keep it as written.
+    FCaseSensitive = false;
+    TastTokenIdentifier::SetToken(text);
+    return;
+  }
+  FCaseSensitive = parsed->FCaseSensitive;
+  TastToken::SetToken(parsed->Token());
+  FValidIdentifier = parsed->FValidIdentifier;
+}
+
+void TastTokenIdentifier::Clear()
+{
+  FCaseSensitive = false;
+  TastTokenIdentifier::SetToken(QString());
+}
+
+void TastTokenIdentifier::RecalcValidIdentifier()
+{
+  FValidIdentifier = Context() && Context()->SyntaxProvider() && Context()->IsValidIdent(Token());
+}
+
+void TastTokenIdentifier::SyntaxProviderChanged()
+{
+  TastToken::SyntaxProviderChanged();
+  RecalcValidIdentifier();
+}
+
+void TastTokenIdentifier::Assign(const TPersistent* source)
+{
+  TastToken::Assign(source);
+  if (auto* other = dynamic_cast<const TastTokenIdentifier*>(source)) {
+    FCaseSensitive = other->FCaseSensitive;
+    if (other->Context() == Context())
+      FValidIdentifier = other->FValidIdentifier;
+    else
+      RecalcValidIdentifier();
+  }
+}
+
+void TastTokenIdentifier::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildIdentifier(vavezar, format, vavezar->QuoteIdentifiers());
+}
+
+void TastTokenIdentifier::BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*,
+                                          TvxIdentQuotation quotation)
+{
+  const TvxBaseSyntaxProvider* provider = Context() ? Context()->SyntaxProvider() : nullptr;
+  if (!provider) {
+    // Without a dialect there are no quotes to write an empty name with.
+    if (!Token().isEmpty())
+      vavezar->WriteIdentifier(Token());
+    return;
+  }
+  const QString quoteBegin = provider->GetQuoteBegin();
+  const QString quoteEnd = provider->GetQuoteEnd();
+  if (Token().isEmpty()) {
+    vavezar->WriteIdentifier(quoteBegin + quoteEnd);
+    return;
+  }
+  const bool caseSensitiveDialect = provider->IsIdentifiersCaseSensitive();
+  const bool toUpper = provider->IsNonQuotedIdentifiersToUpperCase();
+  const QString folded = toUpper ? Token().toUpper() : Token().toLower();
+  bool quote = false;
+  switch (quotation) {
+  case TvxIdentQuotation::icNone:
+    break;
+  case TvxIdentQuotation::icAll:
+    quote = true;
+    break;
+  case TvxIdentQuotation::icIfNeed:
+    quote = !FValidIdentifier || (FCaseSensitive && caseSensitiveDialect && Token() != folded);
+    break;
+  }
+  if (!quote) {
+    vavezar->WriteIdentifier(Token());
+    return;
+  }
+  QString body = (FCaseSensitive || !caseSensitiveDialect) ? Token() : folded;
+  if (!FValidIdentifier && quoteEnd.size() == 1)
+    body.replace(quoteEnd, quoteEnd + quoteEnd);
+  vavezar->WriteIdentifier(quoteBegin + body + quoteEnd);
+}
+
+} // namespace vx

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/ast/TastToken.h"
+#include "core/builder/VxBuilderTypes.h"
+
+namespace vx {
+
+// One name part. A quoted (delimited) identifier keeps its exact letter case and
+// is stored without its quotes, with CaseSensitive set. ValidIdentifier caches
+// whether the text may be written unquoted in the context's dialect; it follows
+// every change of the text and of the dialect.
+class TastTokenIdentifier : public TastToken {
+  VX_AST_CLASS(TastTokenIdentifier, TastToken)
+public:
+  explicit TastTokenIdentifier(TvxBaseSQLContext* context);
+  // The text and the flag as given, without parsing.
+  TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text, bool caseSensitive);
+  // The text as the dialect reads it (see SetTokenStr).
+  TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text);
+
+  bool CaseSensitive() const { return FCaseSensitive; }
+  void SetCaseSensitive(bool value) { FCaseSensitive = value; }
+  bool ValidIdentifier() const { return FValidIdentifier; }
+
+  // Stores the text and recomputes ValidIdentifier.
+  void SetToken(const QString& text) override;
+  // Reads text as the dialect does: as one identifier, else as a quoted one, so
+  // any text gives an identifier. An empty text clears.
+  void SetTokenStr(const QString& text);
+  void Clear();
+  void RecalcValidIdentifier();
+
+  void SyntaxProviderChanged() override;
+  // From another identifier also CaseSensitive; ValidIdentifier is copied within
+  // one context and recomputed across contexts.
+  void Assign(const TPersistent* source) override;
+  void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+  // Writes the identifier quoted as quotation and the dialect require.
+  void BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format, TvxIdentQuotation quotation);
+
+private:
+  bool FCaseSensitive = false;
+  bool FValidIdentifier = false;
+};
+
+} // namespace vx

@@ -1,0 +1,337 @@
+// The SQL context's parse entry points, the SELECT test, IsValidIdent and the
+// identifier rules.
+
+#include "core/context/TvxBaseSQLContext.h"
+
+#include "core/ast/TSQLDatabaseObject.h"
+#include "core/ast/TSQLExpressionItem.h"
+#include "core/ast/TSQLFromSource.h"
+#include "core/ast/TSQLSelectItem.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastTokenIdentifier.h"
+#include "core/lang/VxMessages.h"
+#include "core/parse/EvxSQLError.h"
+#include "core/parse/TvxBaseParser.h"
+#include "core/parse/TvxBaseScanner.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/providers/VxQuotedIdentifier.h"
+
+namespace vx {
+
+namespace {
+
+template <class T> std::unique_ptr<T> Own(T* node)
+{
+  return std::unique_ptr<T>(node);
+}
+
+} // namespace
+
+// Steps up to the decision: a scanner of the dialect over the whole text, the
+// SELECT test when asked, the parser set up, the decision phase. Way points and
+// way lists go back to their pools inside Decide; the caller replays or reports.
+TvxBaseSQLContext::ParseRun
+TvxBaseSQLContext::Decide(const QString& text, TvxParseEntry entry, bool selectTest,
+                          const std::function<void(TvxBaseScanner&, TvxBaseParser*)>& setup)
+{
+  const TvxBaseSyntaxProvider& provider = RequireSyntaxProvider();
+  ParseRun run;
+  run.Scanner = provider.CreateScanner();
+  if (setup)
+    setup(*run.Scanner, nullptr);
+  run.Scanner->Init(text);
+  if (selectTest) {
+    const TvxToken* token = nullptr;
+    if (!IsSelectStatement(*run.Scanner, token))
+      throw EvxSQLError(LocalizedMessage(vxRDNotSelectStatement), token, ekNotSelectStatement);
+  }
+  run.Parser = provider.CreateParser(run.Scanner.get(), this);
+  if (setup)
+    setup(*run.Scanner, run.Parser.get());
+  run.Ok = run.Parser->Decide(entry);
+  return run;
+}
+
+std::unique_ptr<TSQLSelectStatement> TvxBaseSQLContext::ParseSelect(const QString& text)
+{
+  ParseRun run = Decide(text, TvxParseEntry::Select, true);
+  if (!run.Ok)
+    throw run.Parser->ParseError(LocalizedMessage(vxRDBadSelectStatement), ekInvalidSelectStatement);
+  return Own(run.Parser->ParseSelect());
+}
+
+std::unique_ptr<TSQLSubSelectStatement> TvxBaseSQLContext::ParseSubDader(const QString& text)
+{
+  ParseRun run = Decide(text, TvxParseEntry::SubDader, false);
+  if (!run.Ok)
+    throw run.Parser->ParseError(LocalizedMessage(vxRDBadSelectStatement), ekInvalidSelectStatement);
+  return Own(run.Parser->ParseSubDader());
+}
+
+std::unique_ptr<TSQLSubDaderSelectExpression> TvxBaseSQLContext::ParseUnionSubDader(const QString& text)
+{
+  std::unique_ptr<TSQLSubSelectStatement> statement = ParseSubDader(text);
+  if (statement && !statement->WithClause() && statement->GetCount() == 1 &&
+      dynamic_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0))) {
+    std::unique_ptr<TSQLSubDaderSelectExpression> select(
+        static_cast<TSQLSubDaderSelectExpression*>(statement->Extract(0).release()));
+    if (!select->OrderBy() && statement->OrderBy())
+      select->SetOrderBy(statement->ExtractOrderBy());
+    return select;
+  }
+  throw EvxSQLError(LocalizedMessage(vxRDSqlMustBeSimpleSelect), static_cast<const TvxToken*>(nullptr),
+                    ekNotASingleSelectStatement);
+}
+
+std::unique_ptr<TSQLExpressionItem> TvxBaseSQLContext::ParseExpression(const QString& text,
+                                                                       QStringList* errors)
+{
+  ParseRun run = Decide(text, TvxParseEntry::Expression, false);
+  if (!run.Ok) {
+    if (errors)
+      errors->append(EvxSQLError::UnexpectedTokenText(run.Parser->BadToken()));
+    return nullptr;
+  }
+  return Own(run.Parser->ParseExpression());
+}
+
+std::unique_ptr<TSQLExpressionItem> TvxBaseSQLContext::ParseLogicalExpression(const QString& text,
+                                                                              bool leftOperandRequired,
+                                                                              bool leftOperandLogical,
+                                                                              QStringList* errors)
+{
+  ParseRun run =
+      Decide(text, TvxParseEntry::LogicalExpression, false, [&](TvxBaseScanner&, TvxBaseParser* parser) {
+        if (parser) {
+          parser->SetLeftOperandRequired(leftOperandRequired);
+          parser->SetLeftOperandLogical(leftOperandLogical);
+        }
+      });
+  if (!run.Ok) {
+    if (errors)
+      errors->append(EvxSQLError::UnexpectedTokenText(run.Parser->BadToken()));
+    return nullptr;
+  }
+  return Own(run.Parser->ParseLogicalExpression());
+}
+
+std::unique_ptr<TSQLSelectItem> TvxBaseSQLContext::ParseSelectItem(const QString& text)
+{
+  ParseRun run = Decide(text, TvxParseEntry::SelectItem, false);
+  if (!run.Ok)
+    return nullptr;
+  return Own(run.Parser->ParseSelectItem());
+}
+
+std::unique_ptr<TSQLFromSource> TvxBaseSQLContext::ParseDatasource(const QString& text)
+{
+  ParseRun run = Decide(text, TvxParseEntry::FromSource, false);
+  if (!run.Ok)
+    throw run.Parser->ParseError(LocalizedMessage(vxRDBadFromObjectExpression));
+  return Own(run.Parser->ParseFromSource());
+}
+
+std::unique_ptr<TSQLDatabaseObject> TvxBaseSQLContext::ParseObjectName(const QString& text)
+{
+  if (!FSyntaxProvider) {
+    auto name = NewNode<TSQLDatabaseObject>(this);
+    name->AddName(text, false);
+    return name;
+  }
+  ParseRun run = Decide(text, TvxParseEntry::ObjectName, false);
+  if (!run.Ok)
+    return nullptr;
+  return Own(run.Parser->ParseObjectName());
+}
+
+std::unique_ptr<TSQLQualifiedName> TvxBaseSQLContext::ParseQualifiedName(const QString& text)
+{
+  if (!FSyntaxProvider) {
+    auto name = NewNode<TSQLQualifiedName>(this);
+    name->AddName(text, false);
+    return name;
+  }
+  if (text.isEmpty())
+    return nullptr;
+  std::unique_ptr<TSQLDatabaseObject> object = ParseObjectName(text);
+  if (!object)
+    return nullptr;
+  // A plain name: what the grammar built for a statement may carry more.
+  auto name = NewNode<TSQLQualifiedName>(this);
+  name->Assign(object.get());
+  return name;
+}
+
+std::unique_ptr<TastTokenIdentifier> TvxBaseSQLContext::ParseIdentifier(const QString& text)
+{
+  if (!FSyntaxProvider)
+    return NewNode<TastTokenIdentifier>(this, text, false);
+  if (text.isEmpty())
+    return nullptr;
+  // Nothing may stand beside the identifier, not even a space or a comment.
+  ParseRun run = Decide(text, TvxParseEntry::Identifier, false, [](TvxBaseScanner& scanner, TvxBaseParser*) {
+    scanner.SetSkipSpaces(false);
+    scanner.SetSkipComments(false);
+  });
+  if (!run.Ok)
+    return nullptr;
+  return Own(run.Parser->ParseIdentifier());
+}
+
+std::unique_ptr<TSQLDatabaseObject> TvxBaseSQLContext::ParseObjectNameQuoteIfNeed(const QString& text)
+{
+  if (text.isEmpty())
+    return nullptr;
+  if (auto name = ParseObjectName(text))
+    return name;
+  const TvxBaseSyntaxProvider& provider = RequireSyntaxProvider();
+  return ParseObjectName(provider.GetQuoteBegin() + text + provider.GetQuoteEnd());
+}
+
+std::unique_ptr<TSQLQualifiedName> TvxBaseSQLContext::ParseQualifiedNameQuoteIfNeed(const QString& text)
+{
+  if (text.isEmpty())
+    return nullptr;
+  if (auto name = ParseQualifiedName(text))
+    return name;
+  const TvxBaseSyntaxProvider& provider = RequireSyntaxProvider();
+  return ParseQualifiedName(provider.GetQuoteBegin() + text + provider.GetQuoteEnd());
+}
+
+std::unique_ptr<TastTokenIdentifier> TvxBaseSQLContext::ParseIdentifierQuoteIfNeed(const QString& text)
+{
+  if (auto id = ParseIdentifier(text))
+    return id;
+  const TvxBaseSyntaxProvider& provider = RequireSyntaxProvider();
+  const QString begin = provider.GetQuoteBegin();
+  const QString end = provider.GetQuoteEnd();
+  if (auto id = ParseIdentifier(begin + text + end))
+    return id;
+  return ParseIdentifier(CreateQuotedIdentifier(text, begin, end));
+}
+
+// ---- The SELECT test ----
+
+bool TvxBaseSQLContext::IsSelectStatement(const QString& text)
+{
+  std::unique_ptr<TvxBaseScanner> scanner = RequireSyntaxProvider().CreateScanner();
+  scanner->Init(text);
+  const TvxToken* token = nullptr;
+  return IsSelectStatement(*scanner, token);
+}
+
+bool TvxBaseSQLContext::IsSelectStatement(const TvxBaseScanner& scanner, const TvxToken*& token)
+{
+  token = nullptr;
+  int i = 0;
+  const int count = scanner.GetCount();
+  // Brackets, spaces, line breaks and comments before the first word are passed over.
+  for (; i < count; ++i) {
+    const TvxToken& t = scanner.GetToken(i);
+    if (t.Kind() == _EOF)
+      break;
+    if (!t.IsSignificant() || t.TextView() == u"(")
+      continue;
+    break;
+  }
+  const TvxToken& first = scanner.GetToken(i);
+  const QString word = first.Text().toUpper();
+  if (word == u"SELECT")
+    return true;
+  if (word != u"WITH") {
+    token = &first;
+    return false;
+  }
+  // A WITH statement is a query unless it modifies data.
+  for (int j = i + 1; j < count; ++j) {
+    const TvxToken& t = scanner.GetToken(j);
+    const QString later = t.Text().toUpper();
+    if (later == u"INSERT" || later == u"UPDATE") {
+      token = &t;
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- IsValidIdent ----
+
+bool TvxBaseSQLContext::IsValidIdent(const QString& text)
+{
+  if (text.isEmpty() || !FSyntaxProvider)
+    return false;
+  const TvxBaseSyntaxProvider& provider = *FSyntaxProvider;
+  if (text.startsWith(provider.GetQuoteBegin()))
+    return false;
+  // From the scan to the answer: the pair and the answers are shared by every thread.
+  std::lock_guard lock(FIdentifiersLock);
+  if (auto it = FValidIdents.constFind(text); it != FValidIdents.cend())
+    return it.value();
+  if (!FIdentifiersScanner) {
+    FIdentifiersScanner = provider.CreateScanner();
+    FIdentifiersScanner->SetSkipSpaces(false);
+    FIdentifiersScanner->SetSkipComments(false);
+  }
+  if (!FIdentifiersParser)
+    FIdentifiersParser = provider.CreateParser(FIdentifiersScanner.get(), this);
+  FIdentifiersScanner->Init(text);
+  const bool valid = FIdentifiersParser->Decide(TvxParseEntry::Identifier) && provider.IsValidIdent(text);
+  // Bounded: a long-lived context may see any number of distinct texts.
+  if (FValidIdents.size() >= MaxValidIdentAnswers)
+    FValidIdents.clear();
+  FValidIdents.insert(text, valid);
+  return valid;
+}
+
+// ---- Identifier rules ----
+
+QString TvxBaseSQLContext::FoldIdentifier(const TastTokenIdentifier& identifier) const
+{
+  const QString& text = identifier.Token();
+  if (!FSyntaxProvider)
+    return identifier.CaseSensitive() ? text : text.toUpper();
+  if (!FSyntaxProvider->IsIdentifiersCaseSensitive())
+    return text.toUpper();
+  if (identifier.CaseSensitive())
+    return text;
+  return FSyntaxProvider->IsNonQuotedIdentifiersToUpperCase() ? text.toUpper() : text.toLower();
+}
+
+int TvxBaseSQLContext::CompareIdentifiers(const TastTokenIdentifier* a, const TastTokenIdentifier* b) const
+{
+  if (!a || !b)
+    return (a ? 1 : 0) - (b ? 1 : 0);
+  return FoldIdentifier(*a).compare(FoldIdentifier(*b), Qt::CaseSensitive);
+}
+
+bool TvxBaseSQLContext::IsIdentifiersEqual(const TastTokenIdentifier* a, const TastTokenIdentifier* b) const
+{
+  return a == b || CompareIdentifiers(a, b) == 0;
+}
+
+int TvxBaseSQLContext::CompareTokens(const TastToken* a, const TastToken* b) const
+{
+  if (!a || !b)
+    return (a ? 1 : 0) - (b ? 1 : 0);
+  const auto* ia = dynamic_cast<const TastTokenIdentifier*>(a);
+  const auto* ib = dynamic_cast<const TastTokenIdentifier*>(b);
+  if (ia && ib)
+    return CompareIdentifiers(ia, ib);
+  return a->Token().compare(b->Token(), Qt::CaseInsensitive);
+}
+
+const QStringList& TvxBaseSQLContext::GetComparisonOperators()
+{
+  if (!FSyntaxProvider) {
+    static const QStringList none;
+    return none;
+  }
+  if (!FComparisonOperators) {
+    auto operators = std::make_unique<QStringList>();
+    FSyntaxProvider->GetComparisonOperators(*operators);
+    FComparisonOperators = std::move(operators);
+  }
+  return *FComparisonOperators;
+}
+
+} // namespace vx

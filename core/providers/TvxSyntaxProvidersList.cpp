@@ -1,0 +1,67 @@
+#include "core/providers/TvxSyntaxProvidersList.h"
+
+#include "core/base/VxException.h"
+#include "core/base/VxFormat.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+
+#include <QMetaObject>
+
+namespace vx {
+
+void TvxSyntaxProvidersList::RegisterSyntaxProvider(const QMetaObject* providerClass)
+{
+  if (!providerClass || !providerClass->inherits(&TvxBaseSyntaxProvider::staticMetaObject))
+    throw EInvalidOperation(
+        Format("RegisterSyntaxProvider: %s is not a syntax provider class",
+               {providerClass ? TvxBaseSyntaxProvider::ClassNameOf(providerClass) : QStringLiteral("nil")}));
+  if (providerClass->constructorCount() == 0)
+    throw EInvalidOperation(Format("RegisterSyntaxProvider: %s has no invokable constructor",
+                                   {TvxBaseSyntaxProvider::ClassNameOf(providerClass)}));
+  FClasses.push_back(providerClass);
+}
+
+const QMetaObject* TvxSyntaxProvidersList::GetItems(int index) const
+{
+  if (index < 0 || size_t(index) >= FClasses.size())
+    throw EListError::IndexError(index);
+  return FClasses[size_t(index)];
+}
+
+const QMetaObject* TvxSyntaxProvidersList::FindClassByClassName(const QString& name) const
+{
+  for (const QMetaObject* cls : FClasses)
+    if (TvxBaseSyntaxProvider::ClassNameOf(cls).compare(name, Qt::CaseInsensitive) == 0)
+      return cls;
+  return nullptr;
+}
+
+TvxBaseSyntaxProvider* TvxSyntaxProvidersList::CreateProvider(const QMetaObject* providerClass,
+                                                              QObject* owner)
+{
+  if (!providerClass)
+    return nullptr;
+  QObject* object = providerClass->newInstance(Q_ARG(QObject*, owner));
+  auto* provider = qobject_cast<TvxBaseSyntaxProvider*>(object);
+  if (!provider) {
+    delete object;
+    throw EInvalidOperation(
+        Format("CreateProvider: cannot create %s", {TvxBaseSyntaxProvider::ClassNameOf(providerClass)}));
+  }
+  return provider;
+}
+
+void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList&)
+{
+  // No dialect is built yet; each one is added here at its place in the order above.
+}
+
+TvxSyntaxProvidersList& SyntaxProvidersList()
+{
+  // Made and filled once, on first use, by whichever thread comes first.
+  static TvxSyntaxProvidersList list;
+  static const bool filled = (RegisterBuiltinSyntaxProviders(list), true);
+  (void)filled;
+  return list;
+}
+
+} // namespace vx

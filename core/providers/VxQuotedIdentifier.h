@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace vx {
+
+// Removes one level of identifier quotes: a text that begins with quoteBegin
+// (compared ignoring case, which matters only for letter quotes) and ends with
+// quoteEnd loses both, and every doubled quoteEnd inside stands for one. Any
+// other text, and any text when a quote string is empty, comes back unchanged.
+//   [a]]b] with [ and ]  ->  a]b
+QString ExtractQuotedIdentifier(const QString& text, const QString& quoteBegin, const QString& quoteEnd);
+
+// Adds one level of identifier quotes, doubling every quoteEnd inside the text.
+//   a"b with " and "  ->  "a""b"
+QString CreateQuotedIdentifier(const QString& text, const QString& quoteBegin, const QString& quoteEnd);
+
+} // namespace vx
