@@ -40,6 +40,7 @@ TvxBaseParser::TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context
 
 TvxBaseParser::~TvxBaseParser()
 {
+  ReleaseMemo();
   WayPointListCache().Put(FChosenWay);
 }
 
@@ -158,11 +159,19 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
   FStamps.assign(std::size_t(count) + 1, 0);
   FEpoch = 0;
   FPeakWays = 0;
+  ReleaseMemo();
   for (std::vector<int>& v : FMemoIndex)
     v.clear();
   FMemoEntries.clear();
-  FMemoOutcomes.clear();
   FMemoValues.clear();
+  FLAKinds.resize(std::size_t(count) + 1);
+  for (int i = 0; i <= count; ++i)
+    FLAKinds[std::size_t(i)] = FScanner->GetToken(FScanner->NextSignificant(i)).MatchKind();
+  // The table and the memo's points belong to this phase only.
+  ScopeExit endPhase([this] {
+    FLAKinds.clear();
+    ReleaseMemo();
+  });
 
   TvxWayPoint* start = WayPointCache().Get(nullptr, 0);
   RetainWayPoint(start);
@@ -211,11 +220,8 @@ void TvxBaseParser::EnterDecision(const TvxWayPointsList& list)
   throw TvxParseAbort{};
 }
 
-void TvxBaseParser::CountWork(const TvxWayPointsList& list, long long n)
+void TvxBaseParser::WorkExhausted(const TvxWayPointsList& list)
 {
-  FWork += n;
-  if (FWork <= FWorkLimit)
-    return;
   FLimitHit = TvxParseLimit::Work;
   FMaxTokenIndex = list.IsEmpty() ? FMaxTokenIndex : list[0]->TokenIndex;
   throw TvxParseAbort{};
@@ -264,13 +270,11 @@ void TvxBaseParser::Expect(TvxWayPointsList& list, int kind)
   });
 }
 
-bool TvxBaseParser::CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds)
+bool TvxBaseParser::CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds)
 {
   if (list.IsEmpty())
     return false;
-  return Filter(list, [&](TvxWayPoint* p) {
-    return kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(p->TokenIndex + 1)).MatchKind());
-  });
+  return Filter(list, [&](TvxWayPoint* p) { return kinds.Contains(LAKind(p->TokenIndex)); });
 }
 
 bool TvxBaseParser::CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds)
@@ -287,9 +291,7 @@ bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, TvxKindSet kinds)
 {
   if (list.IsEmpty())
     return false;
-  return Filter(list, [&](TvxWayPoint* p) {
-    return !kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(p->TokenIndex + 1)).MatchKind());
-  });
+  return Filter(list, [&](TvxWayPoint* p) { return !kinds.Contains(LAKind(p->TokenIndex)); });
 }
 
 bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, std::span<const int> kinds)
@@ -365,10 +367,33 @@ void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPoi
 {
   TvxRDWayPointsCache& cache = WayPointCache();
   for (TvxWayPoint* p : source.Raw())
-    if (filter.Contains(FScanner->GetToken(FScanner->NextSignificant(p->TokenIndex + 1)).MatchKind())) {
+    if (filter.Contains(LAKind(p->TokenIndex))) {
       CountWork(source, 1);
       target.Add(cache.Get(p, value));
     }
+}
+
+bool TvxBaseParser::ReadMemoOutcome(TvxMemoOutcome& out)
+{
+  if (out.ValueCount >= 0)
+    return true;
+  // The decisions from the entering way's head to the outcome's head, newest
+  // first, then turned round in place.
+  const std::size_t first = FMemoValues.size();
+  const TvxWayPoint* p = out.Head;
+  for (; p && p != out.Start; p = p->Prev)
+    FMemoValues.push_back(p->Value);
+  if (!p) {
+    // Not a descendant of the entering way: nothing sound to graft.
+    FMemoValues.resize(first);
+    return false;
+  }
+  std::reverse(FMemoValues.begin() + std::ptrdiff_t(first), FMemoValues.end());
+  out.FirstValue = int(first);
+  out.ValueCount = int(FMemoValues.size() - first);
+  ReleaseWayPoint(out.Head);
+  out.Head = nullptr;
+  return true;
 }
 
 bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
@@ -380,6 +405,9 @@ bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
   if (at >= index.size() || index[at] < 0)
     return false;
   const TvxMemoEntry e = FMemoEntries[std::size_t(index[at])];
+  for (int o = 0; o < e.OutcomeCount; ++o)
+    if (!ReadMemoOutcome(FMemoOutcomes[std::size_t(e.FirstOutcome + o)]))
+      return false;
   // Raising to the maximum recorded after the first run is exact: the
   // maximum only grows, so it is at least the value before that run.
   if (e.MaxTokenIndex > FMaxTokenIndex)
@@ -391,6 +419,19 @@ bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
     return true;
   }
   TvxRDWayPointsCache& cache = WayPointCache();
+  if (e.OutcomeCount == 1) {
+    const TvxMemoOutcome& out = FMemoOutcomes[std::size_t(e.FirstOutcome)];
+    CountWork(list, out.ValueCount);
+    TvxWayPoint* p = head;
+    for (int v = 0; v < out.ValueCount; ++v)
+      p = cache.Get(p, FMemoValues[std::size_t(out.FirstValue + v)]);
+    p->TokenIndex = out.EndIndex;
+    // The list's reference moves from the entering head to the new one.
+    RetainWayPoint(p);
+    list.SetItems(0, p);
+    ReleaseWayPoint(head);
+    return true;
+  }
   TvxPooledWayList result;
   for (int o = 0; o < e.OutcomeCount; ++o) {
     const TvxMemoOutcome& out = FMemoOutcomes[std::size_t(e.FirstOutcome + o)];
@@ -408,22 +449,15 @@ bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
 void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head)
 {
   TvxMemoEntry e{FMaxTokenIndex, int(FMemoOutcomes.size()), 0};
-  const std::size_t valuesBefore = FMemoValues.size();
-  for (const TvxWayPoint* w : list.Raw()) {
-    // The decisions from the entering way's head to w, newest first, then
-    // turned round in place.
-    const std::size_t first = FMemoValues.size();
-    const TvxWayPoint* p = w;
-    for (; p && p != head; p = p->Prev)
-      FMemoValues.push_back(p->Value);
-    if (!p) {
-      // Not a descendant of the entering way: nothing sound to record.
-      FMemoOutcomes.resize(std::size_t(e.FirstOutcome));
-      FMemoValues.resize(valuesBefore);
-      return;
+  for (TvxWayPoint* w : list.Raw()) {
+    // Outcomes that made no decision are read at once; the others keep their
+    // head until a graft needs them.
+    if (w == head) {
+      FMemoOutcomes.push_back({w->TokenIndex, int(FMemoValues.size()), 0, nullptr, head});
+    } else {
+      RetainWayPoint(w);
+      FMemoOutcomes.push_back({w->TokenIndex, 0, -1, w, head});
     }
-    std::reverse(FMemoValues.begin() + std::ptrdiff_t(first), FMemoValues.end());
-    FMemoOutcomes.push_back({w->TokenIndex, int(first), int(FMemoValues.size() - first)});
     ++e.OutcomeCount;
   }
   if (std::size_t(slot) >= FMemoIndex.size())
@@ -433,6 +467,14 @@ void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start
     index.assign(std::size_t(FScanner->GetCount()) + 1, -1);
   index[std::size_t(start + 1)] = int(FMemoEntries.size());
   FMemoEntries.push_back(e);
+}
+
+void TvxBaseParser::ReleaseMemo()
+{
+  for (TvxMemoOutcome& o : FMemoOutcomes)
+    if (o.Head)
+      ReleaseWayPoint(o.Head);
+  FMemoOutcomes.clear();
 }
 
 void TvxBaseParser::DedupeWays(TvxWayPointsList& list)

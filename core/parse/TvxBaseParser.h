@@ -53,9 +53,12 @@ struct TvxParserOptions {
   // a token index, is decided once per decision phase; later entries at that
   // index take over the recorded outcome.
   bool Memo = true;
+  // Options, repetitions and alternatives entered by a single way decide from
+  // its look-ahead without copying the list (same ways, same order, same work).
+  bool SingleWay = true;
 
   // The literal scheme, for tests that inspect intermediate lists.
-  static TvxParserOptions Strict() { return TvxParserOptions{false, false, false}; }
+  static TvxParserOptions Strict() { return TvxParserOptions{false, false, false, false}; }
 };
 
 // Why the last decision phase gave up early.
@@ -145,7 +148,15 @@ public:
   void Expect(TvxWayPointsList& list, int kind);
   // Keep the ways whose next significant token has a kind of the set; return
   // whether any way is left (false at once for an empty list).
-  bool CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds);
+  bool CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds)
+  {
+    if (list.Count() != 1)
+      return CheckLATokenList(list, kinds);
+    if (kinds.Contains(LAKind(list[0]->TokenIndex)))
+      return true;
+    list.Clear();
+    return false;
+  }
   bool CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds);
   bool CheckLAToken(TvxWayPointsList& list, int kind);
   // Drop the ways whose next significant token has a kind of the set.
@@ -196,6 +207,10 @@ public:
   {
     if (list.IsEmpty())
       return;
+    if (FOptions.SingleWay && list.Count() == 1) {
+      OptSingle(list, first, skipCheck, pre, body);
+      return;
+    }
     TvxPooledWayList skip;
     skip->CopyFrom(list);
     if (skipCheck)
@@ -207,6 +222,29 @@ public:
       body(list);
     }
     list.AppendMove(*skip);
+    MergeWays(list);
+  }
+  // OptIf for a single way: the skipping way is held as a point, not a list.
+  template <class Pre, class Body>
+  void OptSingle(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* skipCheck, Pre&& pre,
+                 Body&& body)
+  {
+    TvxWayPoint* p = list[0];
+    const int la = LAKind(p->TokenIndex);
+    TvxHeldWayPoint skip;
+    if (!skipCheck || skipCheck->Contains(la)) {
+      CountWork(list, 1);
+      skip.Set(WayPointCache().Get(p, 0));
+    }
+    pre(list);
+    if (!list.IsEmpty() && first.Contains(la)) {
+      AddWayNode(list, 1);
+      body(list);
+    } else {
+      list.Clear();
+    }
+    if (skip.Get())
+      list.Raw().push_back(skip.Release());
     MergeWays(list);
   }
   // Repetition {body}: exits after 0, 1, 2, ... rounds, in that order; every
@@ -287,16 +325,32 @@ public:
   void EnterReplay();
   void Leave() { --FDepth; }
 
+  // The kind of the next significant token after tokenIndex (a table during a
+  // decision phase).
+  int LAKind(int tokenIndex) const
+  {
+    const std::size_t i = std::size_t(tokenIndex + 1);
+    if (i < FLAKinds.size())
+      return FLAKinds[i];
+    return FScanner->GetToken(FScanner->NextSignificant(tokenIndex + 1)).MatchKind();
+  }
+
 private:
   struct TvxParseAbort {};
   struct TvxMemoEntry {
     int MaxTokenIndex;
     int FirstOutcome, OutcomeCount;
   };
+  // An outcome keeps its way's head until a graft first needs the decisions
+  // (most memo entries are never grafted); then the values are read once.
   struct TvxMemoOutcome {
     int EndIndex;
-    int FirstValue, ValueCount;
+    int FirstValue, ValueCount; // ValueCount -1: not read yet, see Head
+    TvxWayPoint* Head;          // retained while ValueCount is -1
+    const TvxWayPoint* Start;   // the entering way's head
   };
+  bool ReadMemoOutcome(TvxMemoOutcome& out);
+  bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
   bool GraftMemo(TvxWayPointsList& list, int slot, int start);
   void RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head);
   bool StackShort() const;
@@ -317,7 +371,20 @@ private:
   int FDepth = 0;
   long long FWork = 0;
   long long FWorkLimit = 0x7FFFFFFFFFFFFFFFLL; // set by Decide
-  void CountWork(const TvxWayPointsList& list, long long n);
+
+protected:
+  void CountWork(const TvxWayPointsList& list, long long n)
+  {
+    FWork += n;
+    if (FWork > FWorkLimit)
+      WorkExhausted(list);
+  }
+
+private:
+  [[noreturn]] void WorkExhausted(const TvxWayPointsList& list);
+  void ReleaseMemo();
+  // Per token index + 1, the kind LAKind returns; filled by Decide.
+  std::vector<int> FLAKinds;
   const char* FStackLimit = nullptr;
   std::vector<std::uint32_t> FStamps;
   std::uint32_t FEpoch = 0;

@@ -25,11 +25,43 @@ inline void RetainWayPoint(TvxWayPoint* p)
 // the chain iteratively so long histories free without recursion.
 void ReleaseWayPoint(TvxWayPoint* p);
 
+// One reference to a way point, released when the holder goes out of scope
+// (also when an exception passes) unless it was handed on.
+class TvxHeldWayPoint {
+public:
+  TvxHeldWayPoint() = default;
+  ~TvxHeldWayPoint()
+  {
+    if (FPoint)
+      ReleaseWayPoint(FPoint);
+  }
+  TvxHeldWayPoint(const TvxHeldWayPoint&) = delete;
+  TvxHeldWayPoint& operator=(const TvxHeldWayPoint&) = delete;
+
+  // Takes a new reference to p.
+  void Set(TvxWayPoint* p)
+  {
+    RetainWayPoint(p);
+    FPoint = p;
+  }
+  TvxWayPoint* Get() const { return FPoint; }
+  // Hands the reference on.
+  TvxWayPoint* Release()
+  {
+    TvxWayPoint* p = FPoint;
+    FPoint = nullptr;
+    return p;
+  }
+
+private:
+  TvxWayPoint* FPoint = nullptr;
+};
+
 // The allocator of way points. Points come from a small cache of the calling
 // thread (freed points go back to the cache of the thread that frees them), so
 // parses on different threads never contend.
 class TvxRDWayPointsCache {
- public:
+public:
   // A new point after prev (retained when not null) with its token index, the
   // decision value and no holder yet.
   TvxWayPoint* Get(TvxWayPoint* prev, int value);
@@ -43,7 +75,7 @@ class TvxRDWayPointsCache {
 // A list of ways: each entry holds one reference to the head point of a way.
 // The order of the entries is the ways' priority.
 class TvxWayPointsList {
- public:
+public:
   TvxWayPointsList() = default;
   TvxWayPointsList(const TvxWayPointsList&) = delete;
   TvxWayPointsList& operator=(const TvxWayPointsList&) = delete;
@@ -89,7 +121,7 @@ class TvxWayPointsList {
   std::vector<TvxWayPoint*>& Raw() { return FItems; }
   const std::vector<TvxWayPoint*>& Raw() const { return FItems; }
 
- private:
+private:
   std::vector<TvxWayPoint*> FItems;
   bool FPooled = false;
 };
@@ -98,7 +130,7 @@ class TvxWayPointsList {
 // call, so they are recycled. Each thread keeps a few lists of its own in front
 // of the shared, locked pool.
 class TvxRDWayPointListsCache {
- public:
+public:
   // The last pooled list, or a new one; always empty.
   TvxWayPointsList* Get();
   // Clears the list (releasing its ways) and pools it. A list already pooled
@@ -117,7 +149,7 @@ TvxRDWayPointListsCache& WayPointListCache();
 // A list from the pool, put back when the holder goes out of scope, also when
 // an exception passes.
 class TvxPooledWayList {
- public:
+public:
   TvxPooledWayList() : FList(WayPointListCache().Get()) {}
   ~TvxPooledWayList()
   {
@@ -131,7 +163,7 @@ class TvxPooledWayList {
   TvxWayPointsList* operator->() const { return FList; }
   TvxWayPointsList* get() const { return FList; }
 
- private:
+private:
   TvxWayPointsList* FList;
 };
 

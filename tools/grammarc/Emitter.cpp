@@ -217,9 +217,8 @@ std::string Emitter::ParserHeader() const
   for (const Production& p : A.Productions())
     o << "  void " << p.Name << "(" << p.Attributes << ");\n";
   o << "\n  // The kind of the next significant token of a single way; -2 for several.\n"
-    << "  int LookAhead(const TvxWayPointsList& l) const\n  {\n    return l.Count() == 1\n"
-    << "               ? Scanner()->GetToken(Scanner()->NextSignificant(l[0]->TokenIndex + 1)).MatchKind()\n"
-    << "               : -2;\n  }\n"
+    << "  int LookAhead(const TvxWayPointsList& l) const { return l.Count() == 1 ? LAKind(l[0]->TokenIndex) "
+       ": -2; }\n"
     << "  // Whether a branch checked by s can hold a way: a single way's look-ahead\n"
     << "  // decides without copying the list.\n"
     << "  static bool Can(int la, TvxKindSet s) { return la == -2 || s.Contains(la); }\n"
@@ -330,7 +329,46 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
          ": " + A.Text(n, 150) + "\n  if (l.IsEmpty())\n    return;\n";
   if (gates)
     out += "  const TvxBaseParser& parser = *this;\n  (void)parser;\n";
-  out += "  const int la = LookAhead(l);\n  TvxAltScope alt(*this, l);\n";
+  out += "  const int la = LookAhead(l);\n";
+  // A single way whose look-ahead admits one branch without look-ahead
+  // predicates takes it in place: the general scheme would copy the way, keep
+  // it in that branch only and move it back.
+  std::string fast, cases;
+  bool anyLa = false;
+  for (std::size_t i = 0; i < n.Items.size(); ++i) {
+    const Node& b = n.Items[i];
+    KindSet scratch;
+    const KindSet* check = A.BranchCheck(n, b, scratch);
+    std::string cond;
+    if (check) {
+      cond = "Can(la, " + SetRef(*check) + ")";
+    } else {
+      KindSet prune = b.First;
+      prune.AddAll(A.PruneSet(n, c.Production));
+      cond = "(!Options().FollowPruning || Can(la, " + SetRef(prune) + "))";
+    }
+    bool la = false;
+    for (const Predicate& p : b.Predicates) {
+      if (p.Kind == Predicate::TKind::Gate)
+        cond = "(" + p.Text + ") && " + cond;
+      else
+        la = true;
+    }
+    anyLa |= la;
+    const std::string v = std::to_string(i);
+    fast += "    if (" + cond + ") {\n      ++n;\n      if (b < 0)\n        b = " + v + ";\n" +
+            (la ? "      lap = lap || b == " + v + ";\n" : "") + "    }\n";
+    cases += "    case " + v + ":\n";
+    Decision(b, c.Production, "l", 3, cases);
+    cases += "      break;\n";
+  }
+  out += "  if (la != -2 && Options().SingleWay) {\n    int n = 0, b = -1;\n";
+  if (anyLa)
+    out += "    bool lap = false;\n";
+  out += fast + "    if (n == 0) {\n      l.Clear();\n      return;\n    }\n    if (n == 1" +
+         std::string(anyLa ? " && !lap" : "") + ") {\n      AddWayNode(l, b);\n      switch (b) {\n" + cases +
+         "      }\n      MergeWays(l);\n      return;\n    }\n  }\n";
+  out += "  TvxAltScope alt(*this, l);\n";
   for (std::size_t i = 0; i < n.Items.size(); ++i) {
     const Node& b = n.Items[i];
     KindSet scratch;
