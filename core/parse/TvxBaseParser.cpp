@@ -164,12 +164,16 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
     v.clear();
   FMemoEntries.clear();
   FMemoValues.clear();
-  FLAKinds.resize(std::size_t(count) + 1);
-  for (int i = 0; i <= count; ++i)
-    FLAKinds[std::size_t(i)] = FScanner->GetToken(FScanner->NextSignificant(i)).MatchKind();
+  FLA.resize(std::size_t(count) + 1);
+  for (int i = 0; i <= count; ++i) {
+    const int next = FScanner->NextSignificant(i);
+    FLA[std::size_t(i)] = {next, FScanner->GetToken(next).MatchKind()};
+  }
+  FLAExpect = FScanner->SkipSpaces() && FScanner->SkipComments();
   // The table and the memo's points belong to this phase only.
   ScopeExit endPhase([this] {
-    FLAKinds.clear();
+    FLA.clear();
+    FLAExpect = false;
     ReleaseMemo();
   });
 
@@ -257,7 +261,7 @@ int TvxBaseParser::NextTokenFor(int from) const
   return i > last ? last : i;
 }
 
-void TvxBaseParser::Expect(TvxWayPointsList& list, int kind)
+void TvxBaseParser::ExpectList(TvxWayPointsList& list, int kind)
 {
   Filter(list, [&](TvxWayPoint* p) {
     const int i = NextTokenFor(p->TokenIndex + 1);

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+// The decision kernel's small helpers are inlined even into very large
+// generated units, where the compiler's growth limits would stop it.
+#define VX_PARSE_INLINE [[gnu::always_inline]] inline
+
 namespace vx {
 
 class TvxBaseSQLContext;
@@ -145,10 +149,23 @@ public:
   // ---- Decision phase: each operation changes the list of ways in place ----
   // Keeps the ways whose next token (passing over what the scanner's skip flags
   // allow) has kind; they consume it.
-  void Expect(TvxWayPointsList& list, int kind);
+  VX_PARSE_INLINE void Expect(TvxWayPointsList& list, int kind)
+  {
+    if (list.Count() != 1 || !FLAExpect)
+      return ExpectList(list, kind);
+    TvxWayPoint* p = list[0];
+    const TvxLAEntry a = FLA[std::size_t(p->TokenIndex + 1)];
+    if (a.Kind != kind) {
+      list.Clear();
+      return;
+    }
+    p->TokenIndex = a.Index;
+    if (a.Index > FMaxTokenIndex)
+      FMaxTokenIndex = a.Index;
+  }
   // Keep the ways whose next significant token has a kind of the set; return
   // whether any way is left (false at once for an empty list).
-  bool CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds)
+  VX_PARSE_INLINE bool CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds)
   {
     if (list.Count() != 1)
       return CheckLATokenList(list, kinds);
@@ -268,6 +285,10 @@ public:
   {
     if (list.IsEmpty())
       return;
+    if (FOptions.SingleWay && list.Count() == 1) {
+      IterSingle(list, first, exitCheck, roundExitCheck, pre, body);
+      return;
+    }
     TvxPooledWayList exits;
     exits->CopyFrom(list);
     if (exitCheck)
@@ -287,8 +308,42 @@ public:
     list.MoveFrom(*exits);
     MergeWays(list);
   }
+  // IterIf entered by a single way: the exits are gathered without a pooled
+  // list while there is only one; the rounds, the work and the order are the
+  // general scheme's.
+  template <class Pre, class Body>
+  void IterSingle(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck,
+                  const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body)
+  {
+    TvxWayExits exits;
+    TvxRDWayPointsCache& cache = WayPointCache();
+    if (!exitCheck || exitCheck->Contains(LAKind(list[0]->TokenIndex))) {
+      CountWork(list, 1);
+      exits.Add(cache.Get(list[0], 0));
+    }
+    while (!list.IsEmpty()) {
+      pre(list);
+      if (!CheckLAToken(list, first))
+        break;
+      AddWayNode(list, 1);
+      body(list);
+      if (roundExitCheck) {
+        for (TvxWayPoint* p : list.Raw())
+          if (roundExitCheck->Contains(LAKind(p->TokenIndex))) {
+            CountWork(list, 1);
+            exits.Add(cache.Get(p, 0));
+          }
+      } else {
+        CountWork(list, list.Count());
+        for (TvxWayPoint* p : list.Raw())
+          exits.Add(cache.Get(p, 0));
+      }
+    }
+    exits.MoveTo(list);
+    MergeWays(list);
+  }
   // Called after a merge of ways that continue at the same grammar position.
-  void MergeWays(TvxWayPointsList& list)
+  VX_PARSE_INLINE void MergeWays(TvxWayPointsList& list)
   {
     if (FOptions.DedupeWays && list.Count() > 1)
       DedupeWays(list);
@@ -302,7 +357,7 @@ public:
   // the outcome (each way's end index and decisions) is recorded once and
   // grafted onto later entries at that index, together with the furthest
   // token reached inside. Lists of several ways run body directly.
-  template <class Body> void Memo(TvxWayPointsList& list, int slot, Body&& body)
+  template <class Body> VX_PARSE_INLINE void Memo(TvxWayPointsList& list, int slot, Body&& body)
   {
     if (!FOptions.Memo || list.Count() != 1) {
       body(list);
@@ -327,11 +382,11 @@ public:
 
   // The kind of the next significant token after tokenIndex (a table during a
   // decision phase).
-  int LAKind(int tokenIndex) const
+  VX_PARSE_INLINE int LAKind(int tokenIndex) const
   {
     const std::size_t i = std::size_t(tokenIndex + 1);
-    if (i < FLAKinds.size())
-      return FLAKinds[i];
+    if (i < FLA.size())
+      return FLA[i].Kind;
     return FScanner->GetToken(FScanner->NextSignificant(tokenIndex + 1)).MatchKind();
   }
 
@@ -373,7 +428,7 @@ private:
   long long FWorkLimit = 0x7FFFFFFFFFFFFFFFLL; // set by Decide
 
 protected:
-  void CountWork(const TvxWayPointsList& list, long long n)
+  VX_PARSE_INLINE void CountWork(const TvxWayPointsList& list, long long n)
   {
     FWork += n;
     if (FWork > FWorkLimit)
@@ -383,8 +438,14 @@ protected:
 private:
   [[noreturn]] void WorkExhausted(const TvxWayPointsList& list);
   void ReleaseMemo();
-  // Per token index + 1, the kind LAKind returns; filled by Decide.
-  std::vector<int> FLAKinds;
+  // Per token index + 1: the next significant token and its kind, filled by
+  // Decide. Expect reads it when the scanner skips spaces and comments.
+  struct TvxLAEntry {
+    int Index, Kind;
+  };
+  std::vector<TvxLAEntry> FLA;
+  bool FLAExpect = false;
+  void ExpectList(TvxWayPointsList& list, int kind);
   const char* FStackLimit = nullptr;
   std::vector<std::uint32_t> FStamps;
   std::uint32_t FEpoch = 0;

@@ -209,6 +209,38 @@ void TvxWayPointsList::Clear()
   }
 }
 
+// ---- TvxWayExits ----
+
+TvxWayExits::~TvxWayExits()
+{
+  if (FMany)
+    WayPointListCache().Put(FMany);
+}
+
+void TvxWayExits::Add(TvxWayPoint* p)
+{
+  if (!FMany && !FOne.Get()) {
+    FOne.Set(p);
+    return;
+  }
+  if (!FMany) {
+    FMany = WayPointListCache().Get();
+    FMany->Raw().push_back(FOne.Release());
+  }
+  FMany->Add(p);
+}
+
+void TvxWayExits::MoveTo(TvxWayPointsList& list)
+{
+  if (FMany) {
+    list.MoveFrom(*FMany);
+    return;
+  }
+  list.Clear();
+  if (FOne.Get())
+    list.Raw().push_back(FOne.Release());
+}
+
 // ---- TvxRDWayPointListsCache ----
 
 TvxWayPointsList* TvxRDWayPointListsCache::Get()

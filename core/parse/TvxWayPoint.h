@@ -72,6 +72,27 @@ public:
   std::int64_t LiveCount() const;
 };
 
+class TvxWayPointsList;
+
+// Ways gathered one by one: the first is held as a point, a pooled list is
+// taken only when a second arrives.
+class TvxWayExits {
+public:
+  TvxWayExits() = default;
+  ~TvxWayExits();
+  TvxWayExits(const TvxWayExits&) = delete;
+  TvxWayExits& operator=(const TvxWayExits&) = delete;
+
+  // Appends a new way, taking a reference to p.
+  void Add(TvxWayPoint* p);
+  // Replaces the content of list by the gathered ways, in order.
+  void MoveTo(TvxWayPointsList& list);
+
+private:
+  TvxHeldWayPoint FOne;
+  TvxWayPointsList* FMany = nullptr;
+};
+
 // A list of ways: each entry holds one reference to the head point of a way.
 // The order of the entries is the ways' priority.
 class TvxWayPointsList {

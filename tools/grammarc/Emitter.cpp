@@ -217,11 +217,12 @@ std::string Emitter::ParserHeader() const
   for (const Production& p : A.Productions())
     o << "  void " << p.Name << "(" << p.Attributes << ");\n";
   o << "\n  // The kind of the next significant token of a single way; -2 for several.\n"
-    << "  int LookAhead(const TvxWayPointsList& l) const { return l.Count() == 1 ? LAKind(l[0]->TokenIndex) "
+    << "  VX_PARSE_INLINE int LookAhead(const TvxWayPointsList& l) const { return l.Count() == 1 ? "
+       "LAKind(l[0]->TokenIndex) "
        ": -2; }\n"
     << "  // Whether a branch checked by s can hold a way: a single way's look-ahead\n"
     << "  // decides without copying the list.\n"
-    << "  static bool Can(int la, TvxKindSet s) { return la == -2 || s.Contains(la); }\n"
+    << "  VX_PARSE_INLINE static bool Can(int la, TvxKindSet s) { return la == -2 || s.Contains(la); }\n"
     << "  void Consume();\n  void TraceOpen(const char* name);\n  void TraceClose();\n\n"
     << "  QString* FReplayTrace = nullptr;\n};\n\n} // namespace vx\n";
   return o.str();
