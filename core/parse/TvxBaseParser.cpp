@@ -348,13 +348,9 @@ void TvxBaseParser::AddWayNode(TvxWayPointsList& list, int value)
   TvxRDWayPointsCache& cache = WayPointCache();
   std::vector<TvxWayPoint*>& v = list.Raw();
   CountWork(list, (long long)v.size());
-  for (TvxWayPoint*& p : v) {
-    // The list's reference to the old head becomes the new point's Prev.
-    TvxWayPoint* head = cache.Get(p, value);
-    RetainWayPoint(head);
-    ReleaseWayPoint(p);
-    p = head;
-  }
+  // The list's reference to the old head becomes the new point's Prev.
+  for (TvxWayPoint*& p : v)
+    p = cache.Extend(p, value);
 }
 
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value)

@@ -93,7 +93,7 @@ ThreadCache& Cache()
 
 } // namespace
 
-void ReleaseWayPoint(TvxWayPoint* p)
+void FreeWayPointChain(TvxWayPoint* p)
 {
   while (p && p->RefCount == 1) {
     TvxWayPoint* prev = p->Prev;
@@ -104,6 +104,25 @@ void ReleaseWayPoint(TvxWayPoint* p)
   }
   if (p)
     --p->RefCount;
+}
+
+TvxWayPoint* TvxRDWayPointsCache::Extend(TvxWayPoint* head, int value)
+{
+  ThreadCache& c = Cache();
+  TvxWayPoint* p;
+  if (c.FreePoints) {
+    p = c.FreePoints;
+    c.FreePoints = p->Prev;
+    --c.FreeCount;
+  } else {
+    p = new TvxWayPoint;
+  }
+  Bump(c.Live, 1);
+  p->Prev = head;
+  p->RefCount = 1;
+  p->Value = value;
+  p->TokenIndex = head->TokenIndex;
+  return p;
 }
 
 TvxWayPoint* TvxRDWayPointsCache::Get(TvxWayPoint* prev, int value)

@@ -21,9 +21,17 @@ inline void RetainWayPoint(TvxWayPoint* p)
 {
   ++p->RefCount;
 }
-// Drops one reference; frees the points that nothing holds any more, walking
-// the chain iteratively so long histories free without recursion.
-void ReleaseWayPoint(TvxWayPoint* p);
+// Frees p, which nothing else holds, and the points of its chain that then
+// are held by nothing, iteratively so long histories free without recursion.
+void FreeWayPointChain(TvxWayPoint* p);
+// Drops one reference; frees the points that nothing holds any more.
+inline void ReleaseWayPoint(TvxWayPoint* p)
+{
+  if (p && p->RefCount > 1)
+    --p->RefCount;
+  else
+    FreeWayPointChain(p);
+}
 
 // One reference to a way point, released when the holder goes out of scope
 // (also when an exception passes) unless it was handed on.
@@ -65,6 +73,9 @@ public:
   // A new point after prev (retained when not null) with its token index, the
   // decision value and no holder yet.
   TvxWayPoint* Get(TvxWayPoint* prev, int value);
+  // A new point after head that takes over one reference to head, returned
+  // with one reference (for the holder that held head).
+  TvxWayPoint* Extend(TvxWayPoint* head, int value);
   // Frees a point no one holds, releasing its Prev.
   void Put(TvxWayPoint* p);
   // Points allocated and not yet freed, over all threads: 0 whenever no parse
