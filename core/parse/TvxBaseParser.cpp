@@ -165,9 +165,14 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
   FMemoEntries.clear();
   FMemoValues.clear();
   FLA.resize(std::size_t(count) + 1);
+  // Runs of insignificant tokens share their entry: only significant tokens
+  // are read.
+  TvxLAEntry entry{-1, 0};
   for (int i = 0; i <= count; ++i) {
     const int next = FScanner->NextSignificant(i);
-    FLA[std::size_t(i)] = {next, FScanner->GetToken(next).MatchKind()};
+    if (next != entry.Index)
+      entry = {next, FScanner->GetToken(next).MatchKind()};
+    FLA[std::size_t(i)] = entry;
   }
   FLAExpect = FScanner->SkipSpaces() && FScanner->SkipComments();
   // The table and the memo's points belong to this phase only.
@@ -500,11 +505,11 @@ void TvxBaseParser::UnrollWay(TvxWayPoint* point)
 {
   FChosenWay->Clear();
   std::vector<TvxWayPoint*>& v = FChosenWay->Raw();
-  for (TvxWayPoint* p = point; p; p = p->Prev)
-    v.push_back(p);
-  std::reverse(v.begin(), v.end());
-  for (TvxWayPoint* p : v)
+  for (TvxWayPoint* p = point; p; p = p->Prev) {
     RetainWayPoint(p);
+    v.push_back(p);
+  }
+  std::reverse(v.begin(), v.end());
   FWayNodeIndex = -1;
   FCurrentToken = nullptr;
   FReplayIndex = -1;

@@ -506,6 +506,18 @@ public:
   TvxAltScope(const TvxAltScope&) = delete;
   TvxAltScope& operator=(const TvxAltScope&) = delete;
 
+  // Whether a branch checked by s can keep a way: la is the single way's
+  // look-ahead, or -2 to ask every entering way. A branch no way can take
+  // records nothing, so it need not copy the list to find out.
+  VX_PARSE_INLINE bool Can(int la, TvxKindSet s) const
+  {
+    if (la != -2)
+      return s.Contains(la);
+    for (const TvxWayPoint* p : FSaved->Raw())
+      if (s.Contains(FParser.LAKind(p->TokenIndex)))
+        return true;
+    return false;
+  }
   // The list, now a copy of the entering ways, for the branch's predicates.
   TvxWayPointsList& Begin()
   {

@@ -377,14 +377,14 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
     std::string checkPtr, can;
     if (check) {
       checkPtr = "&" + SetRef(*check);
-      can = "Can(la, " + SetRef(*check) + ")";
+      can = "alt.Can(la, " + SetRef(*check) + ")";
     } else {
       KindSet prune = b.First;
       prune.AddAll(A.PruneSet(n, c.Production));
       checkPtr = "c" + std::to_string(i);
       out += "  const TvxKindSet* c" + std::to_string(i) + " = Options().FollowPruning ? &" + SetRef(prune) +
              " : nullptr;\n";
-      can = "(!c" + std::to_string(i) + " || Can(la, *c" + std::to_string(i) + "))";
+      can = "(!c" + std::to_string(i) + " || alt.Can(la, *c" + std::to_string(i) + "))";
     }
     std::string gate;
     bool la = false;
