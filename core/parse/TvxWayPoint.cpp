@@ -10,7 +10,7 @@ namespace {
 
 // Free points a thread keeps for reuse, and lists it keeps before using the
 // shared pool; beyond these the memory goes back to the heap or the pool.
-constexpr int kMaxFreePoints = 16384;
+constexpr std::size_t kMaxFreePoints = 16384;
 constexpr std::size_t kMaxThreadLists = 32;
 // A pooled list keeps its capacity unless it grew past this.
 constexpr std::size_t kMaxPooledCapacity = 4096;
@@ -45,8 +45,9 @@ void Bump(std::atomic<std::int64_t>& c, std::int64_t d)
 }
 
 struct ThreadCache {
-  TvxWayPoint* FreePoints = nullptr;
-  int FreeCount = 0;
+  // A stack of pointers rather than a chain through the points: taking a
+  // point then does not wait for a load from the point itself.
+  std::vector<TvxWayPoint*> FreePoints;
   std::vector<TvxWayPointsList*> Lists;
   std::atomic<std::int64_t> Live{0};
   std::atomic<std::int64_t> ListsOut{0};
@@ -59,11 +60,8 @@ struct ThreadCache {
   }
   ~ThreadCache()
   {
-    while (FreePoints) {
-      TvxWayPoint* p = FreePoints;
-      FreePoints = p->Prev;
+    for (TvxWayPoint* p : FreePoints)
       delete p;
-    }
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> g(r.Lock);
     for (TvxWayPointsList* l : Lists)
@@ -110,10 +108,9 @@ TvxWayPoint* TvxRDWayPointsCache::Extend(TvxWayPoint* head, int value)
 {
   ThreadCache& c = Cache();
   TvxWayPoint* p;
-  if (c.FreePoints) {
-    p = c.FreePoints;
-    c.FreePoints = p->Prev;
-    --c.FreeCount;
+  if (!c.FreePoints.empty()) {
+    p = c.FreePoints.back();
+    c.FreePoints.pop_back();
   } else {
     p = new TvxWayPoint;
   }
@@ -129,10 +126,9 @@ TvxWayPoint* TvxRDWayPointsCache::Get(TvxWayPoint* prev, int value)
 {
   ThreadCache& c = Cache();
   TvxWayPoint* p;
-  if (c.FreePoints) {
-    p = c.FreePoints;
-    c.FreePoints = p->Prev;
-    --c.FreeCount;
+  if (!c.FreePoints.empty()) {
+    p = c.FreePoints.back();
+    c.FreePoints.pop_back();
   } else {
     p = new TvxWayPoint;
   }
@@ -159,10 +155,8 @@ void TvxRDWayPointsCache::Put(TvxWayPoint* p)
   }
   ThreadCache& c = Cache();
   Bump(c.Live, -1);
-  if (c.FreeCount < kMaxFreePoints) {
-    p->Prev = c.FreePoints;
-    c.FreePoints = p;
-    ++c.FreeCount;
+  if (c.FreePoints.size() < kMaxFreePoints) {
+    c.FreePoints.push_back(p);
   } else {
     delete p;
   }
