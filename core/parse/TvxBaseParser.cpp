@@ -175,10 +175,12 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
     FLA[std::size_t(i)] = entry;
   }
   FLAExpect = FScanner->SkipSpaces() && FScanner->SkipComments();
+  FStash = &ThreadWayPointStash();
   // The table and the memo's points belong to this phase only.
   ScopeExit endPhase([this] {
     FLA.clear();
     FLAExpect = false;
+    FStash = nullptr;
     ReleaseMemo();
   });
 
@@ -348,14 +350,14 @@ bool TvxBaseParser::CheckLANotIn(TvxWayPointsList& list, const QStringList& stri
   });
 }
 
-void TvxBaseParser::AddWayNode(TvxWayPointsList& list, int value)
+void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)
 {
-  TvxRDWayPointsCache& cache = WayPointCache();
+  TvxWayPointStash& stash = ThreadWayPointStash();
   std::vector<TvxWayPoint*>& v = list.Raw();
   CountWork(list, (long long)v.size());
   // The list's reference to the old head becomes the new point's Prev.
   for (TvxWayPoint*& p : v)
-    p = cache.Extend(p, value);
+    p = stash.Extend(p, value);
 }
 
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value)

@@ -188,7 +188,13 @@ public:
   // text of strings (compared ignoring case).
   bool CheckLANotIn(TvxWayPointsList& list, const QStringList& strings);
   // Gives every way a new head recording value.
-  void AddWayNode(TvxWayPointsList& list, int value);
+  VX_PARSE_INLINE void AddWayNode(TvxWayPointsList& list, int value)
+  {
+    if (list.Count() != 1 || !FStash)
+      return AddWayNodeList(list, value);
+    CountWork(list, 1);
+    list.Raw()[0] = FStash->Extend(list[0], value);
+  }
   // Appends to target, for every way of source, a new point after its head.
   void ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value);
   // As above, only for the ways of source whose next significant token has a
@@ -445,6 +451,9 @@ private:
   };
   std::vector<TvxLAEntry> FLA;
   bool FLAExpect = false;
+  // The way points of the thread running the decision phase.
+  TvxWayPointStash* FStash = nullptr;
+  void AddWayNodeList(TvxWayPointsList& list, int value);
   void ExpectList(TvxWayPointsList& list, int kind);
   const char* FStackLimit = nullptr;
   std::vector<std::uint32_t> FStamps;

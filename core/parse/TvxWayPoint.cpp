@@ -45,11 +45,8 @@ void Bump(std::atomic<std::int64_t>& c, std::int64_t d)
 }
 
 struct ThreadCache {
-  // A stack of pointers rather than a chain through the points: taking a
-  // point then does not wait for a load from the point itself.
-  std::vector<TvxWayPoint*> FreePoints;
+  TvxWayPointStash Points;
   std::vector<TvxWayPointsList*> Lists;
-  std::atomic<std::int64_t> Live{0};
   std::atomic<std::int64_t> ListsOut{0};
 
   ThreadCache()
@@ -60,13 +57,13 @@ struct ThreadCache {
   }
   ~ThreadCache()
   {
-    for (TvxWayPoint* p : FreePoints)
+    for (TvxWayPoint* p : Points.Free)
       delete p;
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> g(r.Lock);
     for (TvxWayPointsList* l : Lists)
       r.SharedLists.push_back(l);
-    r.RetiredLive += Live.load(std::memory_order_relaxed);
+    r.RetiredLive += Points.Live.load(std::memory_order_relaxed);
     r.RetiredLists += ListsOut.load(std::memory_order_relaxed);
     r.Caches.erase(std::find(r.Caches.begin(), r.Caches.end(), this));
   }
@@ -91,48 +88,50 @@ ThreadCache& Cache()
 
 } // namespace
 
+TvxWayPointStash& ThreadWayPointStash()
+{
+  return Cache().Points;
+}
+
 void FreeWayPointChain(TvxWayPoint* p)
 {
+  if (!p)
+    return;
+  TvxWayPointStash& s = Cache().Points;
   while (p && p->RefCount == 1) {
     TvxWayPoint* prev = p->Prev;
     p->Prev = nullptr;
     p->RefCount = 0;
-    WayPointCache().Put(p);
+    s.Put(p);
     p = prev;
   }
   if (p)
     --p->RefCount;
 }
 
+void TvxWayPointStash::Put(TvxWayPoint* p)
+{
+  Live.store(Live.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+  if (Free.size() < kMaxFreePoints)
+    Free.push_back(p);
+  else
+    delete p;
+}
+
+TvxWayPoint* TvxWayPointStash::TakeNew()
+{
+  Live.store(Live.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  return new TvxWayPoint;
+}
+
 TvxWayPoint* TvxRDWayPointsCache::Extend(TvxWayPoint* head, int value)
 {
-  ThreadCache& c = Cache();
-  TvxWayPoint* p;
-  if (!c.FreePoints.empty()) {
-    p = c.FreePoints.back();
-    c.FreePoints.pop_back();
-  } else {
-    p = new TvxWayPoint;
-  }
-  Bump(c.Live, 1);
-  p->Prev = head;
-  p->RefCount = 1;
-  p->Value = value;
-  p->TokenIndex = head->TokenIndex;
-  return p;
+  return Cache().Points.Extend(head, value);
 }
 
 TvxWayPoint* TvxRDWayPointsCache::Get(TvxWayPoint* prev, int value)
 {
-  ThreadCache& c = Cache();
-  TvxWayPoint* p;
-  if (!c.FreePoints.empty()) {
-    p = c.FreePoints.back();
-    c.FreePoints.pop_back();
-  } else {
-    p = new TvxWayPoint;
-  }
-  Bump(c.Live, 1);
+  TvxWayPoint* p = Cache().Points.Take();
   p->Prev = prev;
   p->RefCount = 0;
   p->Value = value;
@@ -153,13 +152,7 @@ void TvxRDWayPointsCache::Put(TvxWayPoint* p)
     p->Prev = nullptr;
     ReleaseWayPoint(prev);
   }
-  ThreadCache& c = Cache();
-  Bump(c.Live, -1);
-  if (c.FreePoints.size() < kMaxFreePoints) {
-    c.FreePoints.push_back(p);
-  } else {
-    delete p;
-  }
+  Cache().Points.Put(p);
 }
 
 std::int64_t TvxRDWayPointsCache::LiveCount() const
@@ -168,7 +161,7 @@ std::int64_t TvxRDWayPointsCache::LiveCount() const
   std::lock_guard<std::mutex> g(r.Lock);
   std::int64_t n = r.RetiredLive;
   for (ThreadCache* c : r.Caches)
-    n += c->Live.load(std::memory_order_relaxed);
+    n += c->Points.Live.load(std::memory_order_relaxed);
   return n;
 }
 

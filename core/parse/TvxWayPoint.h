@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +65,44 @@ public:
 private:
   TvxWayPoint* FPoint = nullptr;
 };
+
+// The free points of one thread, reachable inline so the decision kernel
+// allocates without a call per point. Only its thread touches Free; Live is
+// read by anyone.
+struct TvxWayPointStash {
+  std::vector<TvxWayPoint*> Free;
+  std::atomic<std::int64_t> Live{0};
+
+  // A point with unset fields.
+  TvxWayPoint* Take()
+  {
+    if (Free.empty())
+      return TakeNew();
+    TvxWayPoint* p = Free.back();
+    Free.pop_back();
+    Live.store(Live.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    return p;
+  }
+  // A new point after head that takes over one reference to head, returned
+  // with one reference.
+  TvxWayPoint* Extend(TvxWayPoint* head, int value)
+  {
+    TvxWayPoint* p = Take();
+    p->Prev = head;
+    p->RefCount = 1;
+    p->TokenIndex = head->TokenIndex;
+    p->Value = value;
+    return p;
+  }
+  // Takes back a point no one holds whose Prev was released.
+  void Put(TvxWayPoint* p);
+
+private:
+  TvxWayPoint* TakeNew();
+};
+
+// The calling thread's stash.
+TvxWayPointStash& ThreadWayPointStash();
 
 // The allocator of way points. Points come from a small cache of the calling
 // thread (freed points go back to the cache of the thread that frees them), so
