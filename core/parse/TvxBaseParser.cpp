@@ -362,21 +362,19 @@ void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)
 
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value)
 {
-  TvxRDWayPointsCache& cache = WayPointCache();
   CountWork(source, source.Count());
   target.Raw().reserve(target.Raw().size() + source.Raw().size());
   for (TvxWayPoint* p : source.Raw())
-    target.Add(cache.Get(p, value));
+    target.Raw().push_back(NewWayPoint(p, value));
 }
 
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value,
                                        TvxKindSet filter)
 {
-  TvxRDWayPointsCache& cache = WayPointCache();
   for (TvxWayPoint* p : source.Raw())
     if (filter.Contains(LAKind(p->TokenIndex))) {
       CountWork(source, 1);
-      target.Add(cache.Get(p, value));
+      target.Raw().push_back(NewWayPoint(p, value));
     }
 }
 

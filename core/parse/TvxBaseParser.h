@@ -188,6 +188,18 @@ public:
   // text of strings (compared ignoring case).
   bool CheckLANotIn(TvxWayPointsList& list, const QStringList& strings);
   // Gives every way a new head recording value.
+  // A new point after p (retained) recording value, with one reference for
+  // its holder.
+  VX_PARSE_INLINE TvxWayPoint* NewWayPoint(TvxWayPoint* p, int value)
+  {
+    TvxWayPoint* q = (FStash ? *FStash : ThreadWayPointStash()).Take();
+    RetainWayPoint(p);
+    q->Prev = p;
+    q->RefCount = 1;
+    q->TokenIndex = p->TokenIndex;
+    q->Value = value;
+    return q;
+  }
   VX_PARSE_INLINE void AddWayNode(TvxWayPointsList& list, int value)
   {
     if (list.Count() != 1 || !FStash)
@@ -257,7 +269,7 @@ public:
     TvxHeldWayPoint skip;
     if (!skipCheck || skipCheck->Contains(la)) {
       CountWork(list, 1);
-      skip.Set(WayPointCache().Get(p, 0));
+      skip.Adopt(NewWayPoint(p, 0));
     }
     pre(list);
     if (!list.IsEmpty() && first.Contains(la)) {
@@ -322,10 +334,9 @@ public:
                   const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body)
   {
     TvxWayExits exits;
-    TvxRDWayPointsCache& cache = WayPointCache();
     if (!exitCheck || exitCheck->Contains(LAKind(list[0]->TokenIndex))) {
       CountWork(list, 1);
-      exits.Add(cache.Get(list[0], 0));
+      exits.Adopt(NewWayPoint(list[0], 0));
     }
     while (!list.IsEmpty()) {
       pre(list);
@@ -337,12 +348,12 @@ public:
         for (TvxWayPoint* p : list.Raw())
           if (roundExitCheck->Contains(LAKind(p->TokenIndex))) {
             CountWork(list, 1);
-            exits.Add(cache.Get(p, 0));
+            exits.Adopt(NewWayPoint(p, 0));
           }
       } else {
         CountWork(list, list.Count());
         for (TvxWayPoint* p : list.Raw())
-          exits.Add(cache.Get(p, 0));
+          exits.Adopt(NewWayPoint(p, 0));
       }
     }
     exits.MoveTo(list);

@@ -223,17 +223,13 @@ TvxWayExits::~TvxWayExits()
     WayPointListCache().Put(FMany);
 }
 
-void TvxWayExits::Add(TvxWayPoint* p)
+void TvxWayExits::Spill(TvxWayPoint* p)
 {
-  if (!FMany && !FOne.Get()) {
-    FOne.Set(p);
-    return;
-  }
   if (!FMany) {
     FMany = WayPointListCache().Get();
     FMany->Raw().push_back(FOne.Release());
   }
-  FMany->Add(p);
+  FMany->Raw().push_back(p);
 }
 
 void TvxWayExits::MoveTo(TvxWayPointsList& list)

@@ -53,6 +53,8 @@ public:
     RetainWayPoint(p);
     FPoint = p;
   }
+  // Takes over a reference the caller held.
+  void Adopt(TvxWayPoint* p) { FPoint = p; }
   TvxWayPoint* Get() const { return FPoint; }
   // Hands the reference on.
   TvxWayPoint* Release()
@@ -134,11 +136,25 @@ public:
   TvxWayExits& operator=(const TvxWayExits&) = delete;
 
   // Appends a new way, taking a reference to p.
-  void Add(TvxWayPoint* p);
+  void Add(TvxWayPoint* p)
+  {
+    RetainWayPoint(p);
+    Adopt(p);
+  }
+  // Appends a new way, taking over a reference the caller held.
+  void Adopt(TvxWayPoint* p)
+  {
+    if (!FMany && !FOne.Get())
+      FOne.Adopt(p);
+    else
+      Spill(p);
+  }
   // Replaces the content of list by the gathered ways, in order.
   void MoveTo(TvxWayPointsList& list);
 
 private:
+  void Spill(TvxWayPoint* p);
+
   TvxHeldWayPoint FOne;
   TvxWayPointsList* FMany = nullptr;
 };
