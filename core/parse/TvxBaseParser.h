@@ -57,8 +57,10 @@ struct TvxParserOptions {
   // a token index, is decided once per decision phase; later entries at that
   // index take over the recorded outcome.
   bool Memo = true;
-  // Options, repetitions and alternatives entered by a single way decide from
-  // its look-ahead without copying the list (same ways, same order, same work).
+  // Options and repetitions entered by a single way decide from its
+  // look-ahead without copying the list; alternatives whose entering ways'
+  // look-aheads admit one branch take it in place (same ways, same order,
+  // same work).
   bool SingleWay = true;
 
   // The literal scheme, for tests that inspect intermediate lists.

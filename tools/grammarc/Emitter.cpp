@@ -223,6 +223,10 @@ std::string Emitter::ParserHeader() const
     << "  // Whether a branch checked by s can hold a way: a single way's look-ahead\n"
     << "  // decides without copying the list.\n"
     << "  VX_PARSE_INLINE static bool Can(int la, TvxKindSet s) { return la == -2 || s.Contains(la); }\n"
+    << "  // Whether a way of l can pass a check by s; la is LookAhead(l).\n"
+    << "  VX_PARSE_INLINE bool CanAny(const TvxWayPointsList& l, int la, TvxKindSet s) const\n  {\n"
+    << "    if (la != -2)\n      return s.Contains(la);\n    for (const TvxWayPoint* p : l.Raw())\n"
+    << "      if (s.Contains(LAKind(p->TokenIndex)))\n        return true;\n    return false;\n  }\n"
     << "  void Consume();\n  void TraceOpen(const char* name);\n  void TraceClose();\n\n"
     << "  QString* FReplayTrace = nullptr;\n};\n\n} // namespace vx\n";
   return o.str();
@@ -331,22 +335,25 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
   if (gates)
     out += "  const TvxBaseParser& parser = *this;\n  (void)parser;\n";
   out += "  const int la = LookAhead(l);\n";
-  // A single way whose look-ahead admits one branch without look-ahead
-  // predicates takes it in place: the general scheme would copy the way, keep
-  // it in that branch only and move it back.
+  // When the ways' look-aheads admit one branch without look-ahead predicates,
+  // the ways it keeps take it in place: the general scheme would copy the
+  // list for every branch a way might take, filter and move the ways back.
   std::string fast, cases;
   bool anyLa = false;
   for (std::size_t i = 0; i < n.Items.size(); ++i) {
     const Node& b = n.Items[i];
     KindSet scratch;
     const KindSet* check = A.BranchCheck(n, b, scratch);
-    std::string cond;
+    std::string cond, filter;
     if (check) {
-      cond = "Can(la, " + SetRef(*check) + ")";
+      cond = "CanAny(l, la, " + SetRef(*check) + ")";
+      filter = "        if (la == -2)\n          CheckLAToken(l, " + SetRef(*check) + ");\n";
     } else {
       KindSet prune = b.First;
       prune.AddAll(A.PruneSet(n, c.Production));
-      cond = "(!Options().FollowPruning || Can(la, " + SetRef(prune) + "))";
+      cond = "(!Options().FollowPruning || CanAny(l, la, " + SetRef(prune) + "))";
+      filter = "        if (la == -2 && Options().FollowPruning)\n          CheckLAToken(l, " +
+               SetRef(prune) + ");\n";
     }
     bool la = false;
     for (const Predicate& p : b.Predicates) {
@@ -359,15 +366,15 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
     const std::string v = std::to_string(i);
     fast += "    if (" + cond + ") {\n      ++n;\n      if (b < 0)\n        b = " + v + ";\n" +
             (la ? "      lap = lap || b == " + v + ";\n" : "") + "    }\n";
-    cases += "    case " + v + ":\n";
-    Decision(b, c.Production, "l", 3, cases);
-    cases += "      break;\n";
+    cases += "      case " + v + ":\n" + filter + "        AddWayNode(l, " + v + ");\n";
+    Decision(b, c.Production, "l", 4, cases);
+    cases += "        break;\n";
   }
-  out += "  if (la != -2 && Options().SingleWay) {\n    int n = 0, b = -1;\n";
+  out += "  if (Options().SingleWay) {\n    int n = 0, b = -1;\n";
   if (anyLa)
     out += "    bool lap = false;\n";
   out += fast + "    if (n == 0) {\n      l.Clear();\n      return;\n    }\n    if (n == 1" +
-         std::string(anyLa ? " && !lap" : "") + ") {\n      AddWayNode(l, b);\n      switch (b) {\n" + cases +
+         std::string(anyLa ? " && !lap" : "") + ") {\n      switch (b) {\n" + cases +
          "      }\n      MergeWays(l);\n      return;\n    }\n  }\n";
   out += "  TvxAltScope alt(*this, l);\n";
   for (std::size_t i = 0; i < n.Items.size(); ++i) {
