@@ -219,12 +219,8 @@ bool TvxBaseParser::StackShort() const
   return FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit;
 }
 
-void TvxBaseParser::EnterDecision(const TvxWayPointsList& list)
+void TvxBaseParser::DecisionTooDeep(const TvxWayPointsList& list)
 {
-  if (FDepth < MaxParseDepth && !StackShort()) {
-    ++FDepth;
-    return;
-  }
   FLimitHit = TvxParseLimit::Depth;
   // The error names the token the nesting had reached.
   FMaxTokenIndex = list.IsEmpty() ? FMaxTokenIndex : list[0]->TokenIndex;
@@ -270,6 +266,18 @@ int TvxBaseParser::NextTokenFor(int from) const
 
 void TvxBaseParser::ExpectList(TvxWayPointsList& list, int kind)
 {
+  if (FLAExpect) {
+    Filter(list, [&](TvxWayPoint* p) {
+      const TvxLAEntry a = FLA[std::size_t(p->TokenIndex + 1)];
+      if (a.Kind != kind)
+        return false;
+      p->TokenIndex = a.Index;
+      if (a.Index > FMaxTokenIndex)
+        FMaxTokenIndex = a.Index;
+      return true;
+    });
+    return;
+  }
   Filter(list, [&](TvxWayPoint* p) {
     const int i = NextTokenFor(p->TokenIndex + 1);
     if (FScanner->GetToken(i).MatchKind() != kind)

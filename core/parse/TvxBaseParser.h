@@ -5,6 +5,7 @@
 #include "core/parse/TvxBaseScanner.h"
 #include "core/parse/TvxKindSet.h"
 #include "core/parse/TvxWayPoint.h"
+#include "core/parse/VxParseLimits.h"
 
 #include <QStringList>
 
@@ -395,7 +396,15 @@ public:
   };
 
   // Production depth guards (see TvxDecisionScope, TvxReplayScope).
-  void EnterDecision(const TvxWayPointsList& list);
+  VX_PARSE_INLINE void EnterDecision(const TvxWayPointsList& list)
+  {
+    if (FDepth < MaxParseDepth &&
+        !(FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit)) {
+      ++FDepth;
+      return;
+    }
+    DecisionTooDeep(list);
+  }
   void EnterReplay();
   void Leave() { --FDepth; }
 
@@ -425,6 +434,7 @@ private:
   };
   bool ReadMemoOutcome(TvxMemoOutcome& out);
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
+  [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
   bool GraftMemo(TvxWayPointsList& list, int slot, int start);
   void RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head);
   bool StackShort() const;
