@@ -8,9 +8,7 @@ namespace vx {
 
 namespace {
 
-// Free points a thread keeps for reuse, and lists it keeps before using the
-// shared pool; beyond these the memory goes back to the heap or the pool.
-constexpr std::size_t kMaxFreePoints = 16384;
+// Lists a thread keeps before using the shared pool.
 constexpr std::size_t kMaxThreadLists = 32;
 // A pooled list keeps its capacity unless it grew past this.
 constexpr std::size_t kMaxPooledCapacity = 4096;
@@ -107,15 +105,6 @@ void FreeWayPointChain(TvxWayPoint* p)
   }
   if (p)
     --p->RefCount;
-}
-
-void TvxWayPointStash::Put(TvxWayPoint* p)
-{
-  Live.store(Live.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
-  if (Free.size() < kMaxFreePoints)
-    Free.push_back(p);
-  else
-    delete p;
 }
 
 TvxWayPoint* TvxWayPointStash::TakeNew()

@@ -97,7 +97,16 @@ struct TvxWayPointStash {
     return p;
   }
   // Takes back a point no one holds whose Prev was released.
-  void Put(TvxWayPoint* p);
+  void Put(TvxWayPoint* p)
+  {
+    Live.store(Live.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+    if (Free.size() < MaxFree)
+      Free.push_back(p);
+    else
+      delete p;
+  }
+  // Free points a thread keeps for reuse; beyond these they go back to the heap.
+  static constexpr std::size_t MaxFree = 16384;
 
 private:
   TvxWayPoint* TakeNew();
