@@ -492,6 +492,22 @@ void TvxBaseParser::ReleaseMemo()
 
 void TvxBaseParser::DedupeWays(TvxWayPointsList& list)
 {
+  std::vector<TvxWayPoint*>& v = list.Raw();
+  if (v.size() <= 4) {
+    // Few ways: comparing them with the kept ones beats stamping.
+    std::size_t w = 0;
+    for (TvxWayPoint* p : v) {
+      bool seen = false;
+      for (std::size_t k = 0; k < w && !seen; ++k)
+        seen = v[k]->TokenIndex == p->TokenIndex;
+      if (seen)
+        ReleaseWayPoint(p);
+      else
+        v[w++] = p;
+    }
+    v.resize(w);
+    return;
+  }
   if (FStamps.size() < std::size_t(FScanner->GetCount()) + 1)
     FStamps.assign(std::size_t(FScanner->GetCount()) + 1, 0);
   if (++FEpoch == 0) {
