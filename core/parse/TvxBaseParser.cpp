@@ -40,6 +40,7 @@ TvxBaseParser::TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context
 
 TvxBaseParser::~TvxBaseParser()
 {
+  ReleaseMemo();
   WayPointListCache().Put(FChosenWay);
 }
 
@@ -158,11 +159,30 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
   FStamps.assign(std::size_t(count) + 1, 0);
   FEpoch = 0;
   FPeakWays = 0;
+  ReleaseMemo();
   for (std::vector<int>& v : FMemoIndex)
     v.clear();
   FMemoEntries.clear();
-  FMemoOutcomes.clear();
   FMemoValues.clear();
+  FLA.resize(std::size_t(count) + 1);
+  // Runs of insignificant tokens share their entry: only significant tokens
+  // are read.
+  TvxLAEntry entry{-1, 0};
+  for (int i = 0; i <= count; ++i) {
+    const int next = FScanner->NextSignificant(i);
+    if (next != entry.Index)
+      entry = {next, FScanner->GetToken(next).MatchKind()};
+    FLA[std::size_t(i)] = entry;
+  }
+  FLAExpect = FScanner->SkipSpaces() && FScanner->SkipComments();
+  FStash = &ThreadWayPointStash();
+  // The table and the memo's points belong to this phase only.
+  ScopeExit endPhase([this] {
+    FLA.clear();
+    FLAExpect = false;
+    FStash = nullptr;
+    ReleaseMemo();
+  });
 
   TvxWayPoint* start = WayPointCache().Get(nullptr, 0);
   RetainWayPoint(start);
@@ -199,23 +219,16 @@ bool TvxBaseParser::StackShort() const
   return FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit;
 }
 
-void TvxBaseParser::EnterDecision(const TvxWayPointsList& list)
+void TvxBaseParser::DecisionTooDeep(const TvxWayPointsList& list)
 {
-  if (FDepth < MaxParseDepth && !StackShort()) {
-    ++FDepth;
-    return;
-  }
   FLimitHit = TvxParseLimit::Depth;
   // The error names the token the nesting had reached.
   FMaxTokenIndex = list.IsEmpty() ? FMaxTokenIndex : list[0]->TokenIndex;
   throw TvxParseAbort{};
 }
 
-void TvxBaseParser::CountWork(const TvxWayPointsList& list, long long n)
+void TvxBaseParser::WorkExhausted(const TvxWayPointsList& list)
 {
-  FWork += n;
-  if (FWork <= FWorkLimit)
-    return;
   FLimitHit = TvxParseLimit::Work;
   FMaxTokenIndex = list.IsEmpty() ? FMaxTokenIndex : list[0]->TokenIndex;
   throw TvxParseAbort{};
@@ -251,8 +264,20 @@ int TvxBaseParser::NextTokenFor(int from) const
   return i > last ? last : i;
 }
 
-void TvxBaseParser::Expect(TvxWayPointsList& list, int kind)
+void TvxBaseParser::ExpectList(TvxWayPointsList& list, int kind)
 {
+  if (FLAExpect) {
+    Filter(list, [&](TvxWayPoint* p) {
+      const TvxLAEntry a = FLA[std::size_t(p->TokenIndex + 1)];
+      if (a.Kind != kind)
+        return false;
+      p->TokenIndex = a.Index;
+      if (a.Index > FMaxTokenIndex)
+        FMaxTokenIndex = a.Index;
+      return true;
+    });
+    return;
+  }
   Filter(list, [&](TvxWayPoint* p) {
     const int i = NextTokenFor(p->TokenIndex + 1);
     if (FScanner->GetToken(i).MatchKind() != kind)
@@ -264,13 +289,11 @@ void TvxBaseParser::Expect(TvxWayPointsList& list, int kind)
   });
 }
 
-bool TvxBaseParser::CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds)
+bool TvxBaseParser::CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds)
 {
   if (list.IsEmpty())
     return false;
-  return Filter(list, [&](TvxWayPoint* p) {
-    return kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(p->TokenIndex + 1)).MatchKind());
-  });
+  return Filter(list, [&](TvxWayPoint* p) { return kinds.Contains(LAKind(p->TokenIndex)); });
 }
 
 bool TvxBaseParser::CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds)
@@ -287,9 +310,7 @@ bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, TvxKindSet kinds)
 {
   if (list.IsEmpty())
     return false;
-  return Filter(list, [&](TvxWayPoint* p) {
-    return !kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(p->TokenIndex + 1)).MatchKind());
-  });
+  return Filter(list, [&](TvxWayPoint* p) { return !kinds.Contains(LAKind(p->TokenIndex)); });
 }
 
 bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, std::span<const int> kinds)
@@ -337,38 +358,55 @@ bool TvxBaseParser::CheckLANotIn(TvxWayPointsList& list, const QStringList& stri
   });
 }
 
-void TvxBaseParser::AddWayNode(TvxWayPointsList& list, int value)
+void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)
 {
-  TvxRDWayPointsCache& cache = WayPointCache();
+  TvxWayPointStash& stash = ThreadWayPointStash();
   std::vector<TvxWayPoint*>& v = list.Raw();
   CountWork(list, (long long)v.size());
-  for (TvxWayPoint*& p : v) {
-    // The list's reference to the old head becomes the new point's Prev.
-    TvxWayPoint* head = cache.Get(p, value);
-    RetainWayPoint(head);
-    ReleaseWayPoint(p);
-    p = head;
-  }
+  // The list's reference to the old head becomes the new point's Prev.
+  for (TvxWayPoint*& p : v)
+    p = stash.Extend(p, value);
 }
 
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value)
 {
-  TvxRDWayPointsCache& cache = WayPointCache();
   CountWork(source, source.Count());
   target.Raw().reserve(target.Raw().size() + source.Raw().size());
   for (TvxWayPoint* p : source.Raw())
-    target.Add(cache.Get(p, value));
+    target.Raw().push_back(NewWayPoint(p, value));
 }
 
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value,
                                        TvxKindSet filter)
 {
-  TvxRDWayPointsCache& cache = WayPointCache();
   for (TvxWayPoint* p : source.Raw())
-    if (filter.Contains(FScanner->GetToken(FScanner->NextSignificant(p->TokenIndex + 1)).MatchKind())) {
+    if (filter.Contains(LAKind(p->TokenIndex))) {
       CountWork(source, 1);
-      target.Add(cache.Get(p, value));
+      target.Raw().push_back(NewWayPoint(p, value));
     }
+}
+
+bool TvxBaseParser::ReadMemoOutcome(TvxMemoOutcome& out)
+{
+  if (out.ValueCount >= 0)
+    return true;
+  // The decisions from the entering way's head to the outcome's head, newest
+  // first, then turned round in place.
+  const std::size_t first = FMemoValues.size();
+  const TvxWayPoint* p = out.Head;
+  for (; p && p != out.Start; p = p->Prev)
+    FMemoValues.push_back(p->Value);
+  if (!p) {
+    // Not a descendant of the entering way: nothing sound to graft.
+    FMemoValues.resize(first);
+    return false;
+  }
+  std::reverse(FMemoValues.begin() + std::ptrdiff_t(first), FMemoValues.end());
+  out.FirstValue = int(first);
+  out.ValueCount = int(FMemoValues.size() - first);
+  ReleaseWayPoint(out.Head);
+  out.Head = nullptr;
+  return true;
 }
 
 bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
@@ -380,6 +418,9 @@ bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
   if (at >= index.size() || index[at] < 0)
     return false;
   const TvxMemoEntry e = FMemoEntries[std::size_t(index[at])];
+  for (int o = 0; o < e.OutcomeCount; ++o)
+    if (!ReadMemoOutcome(FMemoOutcomes[std::size_t(e.FirstOutcome + o)]))
+      return false;
   // Raising to the maximum recorded after the first run is exact: the
   // maximum only grows, so it is at least the value before that run.
   if (e.MaxTokenIndex > FMaxTokenIndex)
@@ -391,6 +432,19 @@ bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
     return true;
   }
   TvxRDWayPointsCache& cache = WayPointCache();
+  if (e.OutcomeCount == 1) {
+    const TvxMemoOutcome& out = FMemoOutcomes[std::size_t(e.FirstOutcome)];
+    CountWork(list, out.ValueCount);
+    TvxWayPoint* p = head;
+    for (int v = 0; v < out.ValueCount; ++v)
+      p = cache.Get(p, FMemoValues[std::size_t(out.FirstValue + v)]);
+    p->TokenIndex = out.EndIndex;
+    // The list's reference moves from the entering head to the new one.
+    RetainWayPoint(p);
+    list.SetItems(0, p);
+    ReleaseWayPoint(head);
+    return true;
+  }
   TvxPooledWayList result;
   for (int o = 0; o < e.OutcomeCount; ++o) {
     const TvxMemoOutcome& out = FMemoOutcomes[std::size_t(e.FirstOutcome + o)];
@@ -408,22 +462,15 @@ bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
 void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head)
 {
   TvxMemoEntry e{FMaxTokenIndex, int(FMemoOutcomes.size()), 0};
-  const std::size_t valuesBefore = FMemoValues.size();
-  for (const TvxWayPoint* w : list.Raw()) {
-    // The decisions from the entering way's head to w, newest first, then
-    // turned round in place.
-    const std::size_t first = FMemoValues.size();
-    const TvxWayPoint* p = w;
-    for (; p && p != head; p = p->Prev)
-      FMemoValues.push_back(p->Value);
-    if (!p) {
-      // Not a descendant of the entering way: nothing sound to record.
-      FMemoOutcomes.resize(std::size_t(e.FirstOutcome));
-      FMemoValues.resize(valuesBefore);
-      return;
+  for (TvxWayPoint* w : list.Raw()) {
+    // Outcomes that made no decision are read at once; the others keep their
+    // head until a graft needs them.
+    if (w == head) {
+      FMemoOutcomes.push_back({w->TokenIndex, int(FMemoValues.size()), 0, nullptr, head});
+    } else {
+      RetainWayPoint(w);
+      FMemoOutcomes.push_back({w->TokenIndex, 0, -1, w, head});
     }
-    std::reverse(FMemoValues.begin() + std::ptrdiff_t(first), FMemoValues.end());
-    FMemoOutcomes.push_back({w->TokenIndex, int(first), int(FMemoValues.size() - first)});
     ++e.OutcomeCount;
   }
   if (std::size_t(slot) >= FMemoIndex.size())
@@ -435,8 +482,32 @@ void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start
   FMemoEntries.push_back(e);
 }
 
+void TvxBaseParser::ReleaseMemo()
+{
+  for (TvxMemoOutcome& o : FMemoOutcomes)
+    if (o.Head)
+      ReleaseWayPoint(o.Head);
+  FMemoOutcomes.clear();
+}
+
 void TvxBaseParser::DedupeWays(TvxWayPointsList& list)
 {
+  std::vector<TvxWayPoint*>& v = list.Raw();
+  if (v.size() <= 4) {
+    // Few ways: comparing them with the kept ones beats stamping.
+    std::size_t w = 0;
+    for (TvxWayPoint* p : v) {
+      bool seen = false;
+      for (std::size_t k = 0; k < w && !seen; ++k)
+        seen = v[k]->TokenIndex == p->TokenIndex;
+      if (seen)
+        ReleaseWayPoint(p);
+      else
+        v[w++] = p;
+    }
+    v.resize(w);
+    return;
+  }
   if (FStamps.size() < std::size_t(FScanner->GetCount()) + 1)
     FStamps.assign(std::size_t(FScanner->GetCount()) + 1, 0);
   if (++FEpoch == 0) {
@@ -458,11 +529,11 @@ void TvxBaseParser::UnrollWay(TvxWayPoint* point)
 {
   FChosenWay->Clear();
   std::vector<TvxWayPoint*>& v = FChosenWay->Raw();
-  for (TvxWayPoint* p = point; p; p = p->Prev)
-    v.push_back(p);
-  std::reverse(v.begin(), v.end());
-  for (TvxWayPoint* p : v)
+  for (TvxWayPoint* p = point; p; p = p->Prev) {
     RetainWayPoint(p);
+    v.push_back(p);
+  }
+  std::reverse(v.begin(), v.end());
   FWayNodeIndex = -1;
   FCurrentToken = nullptr;
   FReplayIndex = -1;

@@ -5,6 +5,7 @@
 #include "core/parse/TvxBaseScanner.h"
 #include "core/parse/TvxKindSet.h"
 #include "core/parse/TvxWayPoint.h"
+#include "core/parse/VxParseLimits.h"
 
 #include <QStringList>
 
@@ -13,6 +14,10 @@
 #include <span>
 #include <string>
 #include <vector>
+
+// The decision kernel's small helpers are inlined even into very large
+// generated units, where the compiler's growth limits would stop it.
+#define VX_PARSE_INLINE [[gnu::always_inline]] inline
 
 namespace vx {
 
@@ -53,9 +58,14 @@ struct TvxParserOptions {
   // a token index, is decided once per decision phase; later entries at that
   // index take over the recorded outcome.
   bool Memo = true;
+  // Options and repetitions entered by a single way decide from its
+  // look-ahead without copying the list; alternatives whose entering ways'
+  // look-aheads admit one branch take it in place (same ways, same order,
+  // same work).
+  bool SingleWay = true;
 
   // The literal scheme, for tests that inspect intermediate lists.
-  static TvxParserOptions Strict() { return TvxParserOptions{false, false, false}; }
+  static TvxParserOptions Strict() { return TvxParserOptions{false, false, false, false}; }
 };
 
 // Why the last decision phase gave up early.
@@ -142,10 +152,31 @@ public:
   // ---- Decision phase: each operation changes the list of ways in place ----
   // Keeps the ways whose next token (passing over what the scanner's skip flags
   // allow) has kind; they consume it.
-  void Expect(TvxWayPointsList& list, int kind);
+  VX_PARSE_INLINE void Expect(TvxWayPointsList& list, int kind)
+  {
+    if (list.Count() != 1 || !FLAExpect)
+      return ExpectList(list, kind);
+    TvxWayPoint* p = list[0];
+    const TvxLAEntry a = FLA[std::size_t(p->TokenIndex + 1)];
+    if (a.Kind != kind) {
+      list.Clear();
+      return;
+    }
+    p->TokenIndex = a.Index;
+    if (a.Index > FMaxTokenIndex)
+      FMaxTokenIndex = a.Index;
+  }
   // Keep the ways whose next significant token has a kind of the set; return
   // whether any way is left (false at once for an empty list).
-  bool CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds);
+  VX_PARSE_INLINE bool CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds)
+  {
+    if (list.Count() != 1)
+      return CheckLATokenList(list, kinds);
+    if (kinds.Contains(LAKind(list[0]->TokenIndex)))
+      return true;
+    list.Clear();
+    return false;
+  }
   bool CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds);
   bool CheckLAToken(TvxWayPointsList& list, int kind);
   // Drop the ways whose next significant token has a kind of the set.
@@ -160,7 +191,25 @@ public:
   // text of strings (compared ignoring case).
   bool CheckLANotIn(TvxWayPointsList& list, const QStringList& strings);
   // Gives every way a new head recording value.
-  void AddWayNode(TvxWayPointsList& list, int value);
+  // A new point after p (retained) recording value, with one reference for
+  // its holder.
+  VX_PARSE_INLINE TvxWayPoint* NewWayPoint(TvxWayPoint* p, int value)
+  {
+    TvxWayPoint* q = (FStash ? *FStash : ThreadWayPointStash()).Take();
+    RetainWayPoint(p);
+    q->Prev = p;
+    q->RefCount = 1;
+    q->TokenIndex = p->TokenIndex;
+    q->Value = value;
+    return q;
+  }
+  VX_PARSE_INLINE void AddWayNode(TvxWayPointsList& list, int value)
+  {
+    if (list.Count() != 1 || !FStash)
+      return AddWayNodeList(list, value);
+    CountWork(list, 1);
+    list.Raw()[0] = FStash->Extend(list[0], value);
+  }
   // Appends to target, for every way of source, a new point after its head.
   void ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value);
   // As above, only for the ways of source whose next significant token has a
@@ -196,6 +245,10 @@ public:
   {
     if (list.IsEmpty())
       return;
+    if (FOptions.SingleWay && list.Count() == 1) {
+      OptSingle(list, first, skipCheck, pre, body);
+      return;
+    }
     TvxPooledWayList skip;
     skip->CopyFrom(list);
     if (skipCheck)
@@ -207,6 +260,29 @@ public:
       body(list);
     }
     list.AppendMove(*skip);
+    MergeWays(list);
+  }
+  // OptIf for a single way: the skipping way is held as a point, not a list.
+  template <class Pre, class Body>
+  void OptSingle(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* skipCheck, Pre&& pre,
+                 Body&& body)
+  {
+    TvxWayPoint* p = list[0];
+    const int la = LAKind(p->TokenIndex);
+    TvxHeldWayPoint skip;
+    if (!skipCheck || skipCheck->Contains(la)) {
+      CountWork(list, 1);
+      skip.Adopt(NewWayPoint(p, 0));
+    }
+    pre(list);
+    if (!list.IsEmpty() && first.Contains(la)) {
+      AddWayNode(list, 1);
+      body(list);
+    } else {
+      list.Clear();
+    }
+    if (skip.Get())
+      list.Raw().push_back(skip.Release());
     MergeWays(list);
   }
   // Repetition {body}: exits after 0, 1, 2, ... rounds, in that order; every
@@ -230,6 +306,10 @@ public:
   {
     if (list.IsEmpty())
       return;
+    if (FOptions.SingleWay && list.Count() == 1) {
+      IterSingle(list, first, exitCheck, roundExitCheck, pre, body);
+      return;
+    }
     TvxPooledWayList exits;
     exits->CopyFrom(list);
     if (exitCheck)
@@ -249,8 +329,41 @@ public:
     list.MoveFrom(*exits);
     MergeWays(list);
   }
+  // IterIf entered by a single way: the exits are gathered without a pooled
+  // list while there is only one; the rounds, the work and the order are the
+  // general scheme's.
+  template <class Pre, class Body>
+  void IterSingle(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck,
+                  const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body)
+  {
+    TvxWayExits exits;
+    if (!exitCheck || exitCheck->Contains(LAKind(list[0]->TokenIndex))) {
+      CountWork(list, 1);
+      exits.Adopt(NewWayPoint(list[0], 0));
+    }
+    while (!list.IsEmpty()) {
+      pre(list);
+      if (!CheckLAToken(list, first))
+        break;
+      AddWayNode(list, 1);
+      body(list);
+      if (roundExitCheck) {
+        for (TvxWayPoint* p : list.Raw())
+          if (roundExitCheck->Contains(LAKind(p->TokenIndex))) {
+            CountWork(list, 1);
+            exits.Adopt(NewWayPoint(p, 0));
+          }
+      } else {
+        CountWork(list, list.Count());
+        for (TvxWayPoint* p : list.Raw())
+          exits.Adopt(NewWayPoint(p, 0));
+      }
+    }
+    exits.MoveTo(list);
+    MergeWays(list);
+  }
   // Called after a merge of ways that continue at the same grammar position.
-  void MergeWays(TvxWayPointsList& list)
+  VX_PARSE_INLINE void MergeWays(TvxWayPointsList& list)
   {
     if (FOptions.DedupeWays && list.Count() > 1)
       DedupeWays(list);
@@ -264,7 +377,7 @@ public:
   // the outcome (each way's end index and decisions) is recorded once and
   // grafted onto later entries at that index, together with the furthest
   // token reached inside. Lists of several ways run body directly.
-  template <class Body> void Memo(TvxWayPointsList& list, int slot, Body&& body)
+  template <class Body> VX_PARSE_INLINE void Memo(TvxWayPointsList& list, int slot, Body&& body)
   {
     if (!FOptions.Memo || list.Count() != 1) {
       body(list);
@@ -283,9 +396,27 @@ public:
   };
 
   // Production depth guards (see TvxDecisionScope, TvxReplayScope).
-  void EnterDecision(const TvxWayPointsList& list);
+  VX_PARSE_INLINE void EnterDecision(const TvxWayPointsList& list)
+  {
+    if (FDepth < MaxParseDepth &&
+        !(FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit)) {
+      ++FDepth;
+      return;
+    }
+    DecisionTooDeep(list);
+  }
   void EnterReplay();
   void Leave() { --FDepth; }
+
+  // The kind of the next significant token after tokenIndex (a table during a
+  // decision phase).
+  VX_PARSE_INLINE int LAKind(int tokenIndex) const
+  {
+    const std::size_t i = std::size_t(tokenIndex + 1);
+    if (i < FLA.size())
+      return FLA[i].Kind;
+    return FScanner->GetToken(FScanner->NextSignificant(tokenIndex + 1)).MatchKind();
+  }
 
 private:
   struct TvxParseAbort {};
@@ -293,10 +424,17 @@ private:
     int MaxTokenIndex;
     int FirstOutcome, OutcomeCount;
   };
+  // An outcome keeps its way's head until a graft first needs the decisions
+  // (most memo entries are never grafted); then the values are read once.
   struct TvxMemoOutcome {
     int EndIndex;
-    int FirstValue, ValueCount;
+    int FirstValue, ValueCount; // ValueCount -1: not read yet, see Head
+    TvxWayPoint* Head;          // retained while ValueCount is -1
+    const TvxWayPoint* Start;   // the entering way's head
   };
+  bool ReadMemoOutcome(TvxMemoOutcome& out);
+  bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
+  [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
   bool GraftMemo(TvxWayPointsList& list, int slot, int start);
   void RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head);
   bool StackShort() const;
@@ -317,7 +455,29 @@ private:
   int FDepth = 0;
   long long FWork = 0;
   long long FWorkLimit = 0x7FFFFFFFFFFFFFFFLL; // set by Decide
-  void CountWork(const TvxWayPointsList& list, long long n);
+
+protected:
+  VX_PARSE_INLINE void CountWork(const TvxWayPointsList& list, long long n)
+  {
+    FWork += n;
+    if (FWork > FWorkLimit)
+      WorkExhausted(list);
+  }
+
+private:
+  [[noreturn]] void WorkExhausted(const TvxWayPointsList& list);
+  void ReleaseMemo();
+  // Per token index + 1: the next significant token and its kind, filled by
+  // Decide. Expect reads it when the scanner skips spaces and comments.
+  struct TvxLAEntry {
+    int Index, Kind;
+  };
+  std::vector<TvxLAEntry> FLA;
+  bool FLAExpect = false;
+  // The way points of the thread running the decision phase.
+  TvxWayPointStash* FStash = nullptr;
+  void AddWayNodeList(TvxWayPointsList& list, int value);
+  void ExpectList(TvxWayPointsList& list, int kind);
   const char* FStackLimit = nullptr;
   std::vector<std::uint32_t> FStamps;
   std::uint32_t FEpoch = 0;
@@ -378,6 +538,18 @@ public:
   TvxAltScope(const TvxAltScope&) = delete;
   TvxAltScope& operator=(const TvxAltScope&) = delete;
 
+  // Whether a branch checked by s can keep a way: la is the single way's
+  // look-ahead, or -2 to ask every entering way. A branch no way can take
+  // records nothing, so it need not copy the list to find out.
+  VX_PARSE_INLINE bool Can(int la, TvxKindSet s) const
+  {
+    if (la != -2)
+      return s.Contains(la);
+    for (const TvxWayPoint* p : FSaved->Raw())
+      if (s.Contains(FParser.LAKind(p->TokenIndex)))
+        return true;
+    return false;
+  }
   // The list, now a copy of the entering ways, for the branch's predicates.
   TvxWayPointsList& Begin()
   {

@@ -10,7 +10,7 @@ namespace vx {
 // A set of token kinds as a bit array, viewed without ownership so generated
 // parsers can keep their look-ahead sets as constant word arrays.
 class TvxKindSet {
- public:
+public:
   constexpr TvxKindSet() = default;
   constexpr TvxKindSet(const std::uint64_t* words, int wordCount) : FWords(words), FWordCount(wordCount) {}
   template <std::size_t N>
@@ -18,21 +18,21 @@ class TvxKindSet {
   {
   }
 
-  constexpr bool Contains(int kind) const
+  [[gnu::always_inline]] constexpr bool Contains(int kind) const
   {
     return kind >= 0 && (kind >> 6) < FWordCount && ((FWords[kind >> 6] >> (kind & 63)) & 1);
   }
   int WordCount() const { return FWordCount; }
   const std::uint64_t* Words() const { return FWords; }
 
- private:
+private:
   const std::uint64_t* FWords = nullptr;
   int FWordCount = 0;
 };
 
 // An owning set of kinds, for sets built at run time.
 class TvxKindBits {
- public:
+public:
   TvxKindBits() = default;
   TvxKindBits(std::initializer_list<int> kinds)
   {
@@ -86,7 +86,7 @@ class TvxKindBits {
   TvxKindSet View() const { return TvxKindSet(FWords.data(), int(FWords.size())); }
   operator TvxKindSet() const { return View(); }
 
- private:
+private:
   std::vector<std::uint64_t> FWords;
 };
 

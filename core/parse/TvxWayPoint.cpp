@@ -8,9 +8,7 @@ namespace vx {
 
 namespace {
 
-// Free points a thread keeps for reuse, and lists it keeps before using the
-// shared pool; beyond these the memory goes back to the heap or the pool.
-constexpr int kMaxFreePoints = 16384;
+// Lists a thread keeps before using the shared pool.
 constexpr std::size_t kMaxThreadLists = 32;
 // A pooled list keeps its capacity unless it grew past this.
 constexpr std::size_t kMaxPooledCapacity = 4096;
@@ -45,10 +43,8 @@ void Bump(std::atomic<std::int64_t>& c, std::int64_t d)
 }
 
 struct ThreadCache {
-  TvxWayPoint* FreePoints = nullptr;
-  int FreeCount = 0;
+  TvxWayPointStash Points;
   std::vector<TvxWayPointsList*> Lists;
-  std::atomic<std::int64_t> Live{0};
   std::atomic<std::int64_t> ListsOut{0};
 
   ThreadCache()
@@ -59,16 +55,13 @@ struct ThreadCache {
   }
   ~ThreadCache()
   {
-    while (FreePoints) {
-      TvxWayPoint* p = FreePoints;
-      FreePoints = p->Prev;
+    for (TvxWayPoint* p : Points.Free)
       delete p;
-    }
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> g(r.Lock);
     for (TvxWayPointsList* l : Lists)
       r.SharedLists.push_back(l);
-    r.RetiredLive += Live.load(std::memory_order_relaxed);
+    r.RetiredLive += Points.Live.load(std::memory_order_relaxed);
     r.RetiredLists += ListsOut.load(std::memory_order_relaxed);
     r.Caches.erase(std::find(r.Caches.begin(), r.Caches.end(), this));
   }
@@ -93,31 +86,41 @@ ThreadCache& Cache()
 
 } // namespace
 
-void ReleaseWayPoint(TvxWayPoint* p)
+TvxWayPointStash& ThreadWayPointStash()
 {
+  return Cache().Points;
+}
+
+void FreeWayPointChain(TvxWayPoint* p)
+{
+  if (!p)
+    return;
+  TvxWayPointStash& s = Cache().Points;
   while (p && p->RefCount == 1) {
     TvxWayPoint* prev = p->Prev;
     p->Prev = nullptr;
     p->RefCount = 0;
-    WayPointCache().Put(p);
+    s.Put(p);
     p = prev;
   }
   if (p)
     --p->RefCount;
 }
 
+TvxWayPoint* TvxWayPointStash::TakeNew()
+{
+  Live.store(Live.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  return new TvxWayPoint;
+}
+
+TvxWayPoint* TvxRDWayPointsCache::Extend(TvxWayPoint* head, int value)
+{
+  return Cache().Points.Extend(head, value);
+}
+
 TvxWayPoint* TvxRDWayPointsCache::Get(TvxWayPoint* prev, int value)
 {
-  ThreadCache& c = Cache();
-  TvxWayPoint* p;
-  if (c.FreePoints) {
-    p = c.FreePoints;
-    c.FreePoints = p->Prev;
-    --c.FreeCount;
-  } else {
-    p = new TvxWayPoint;
-  }
-  Bump(c.Live, 1);
+  TvxWayPoint* p = Cache().Points.Take();
   p->Prev = prev;
   p->RefCount = 0;
   p->Value = value;
@@ -138,15 +141,7 @@ void TvxRDWayPointsCache::Put(TvxWayPoint* p)
     p->Prev = nullptr;
     ReleaseWayPoint(prev);
   }
-  ThreadCache& c = Cache();
-  Bump(c.Live, -1);
-  if (c.FreeCount < kMaxFreePoints) {
-    p->Prev = c.FreePoints;
-    c.FreePoints = p;
-    ++c.FreeCount;
-  } else {
-    delete p;
-  }
+  Cache().Points.Put(p);
 }
 
 std::int64_t TvxRDWayPointsCache::LiveCount() const
@@ -155,7 +150,7 @@ std::int64_t TvxRDWayPointsCache::LiveCount() const
   std::lock_guard<std::mutex> g(r.Lock);
   std::int64_t n = r.RetiredLive;
   for (ThreadCache* c : r.Caches)
-    n += c->Live.load(std::memory_order_relaxed);
+    n += c->Points.Live.load(std::memory_order_relaxed);
   return n;
 }
 
@@ -207,6 +202,34 @@ void TvxWayPointsList::Clear()
     if (p)
       ReleaseWayPoint(p);
   }
+}
+
+// ---- TvxWayExits ----
+
+TvxWayExits::~TvxWayExits()
+{
+  if (FMany)
+    WayPointListCache().Put(FMany);
+}
+
+void TvxWayExits::Spill(TvxWayPoint* p)
+{
+  if (!FMany) {
+    FMany = WayPointListCache().Get();
+    FMany->Raw().push_back(FOne.Release());
+  }
+  FMany->Raw().push_back(p);
+}
+
+void TvxWayExits::MoveTo(TvxWayPointsList& list)
+{
+  if (FMany) {
+    list.MoveFrom(*FMany);
+    return;
+  }
+  list.Clear();
+  if (FOne.Get())
+    list.Raw().push_back(FOne.Release());
 }
 
 // ---- TvxRDWayPointListsCache ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -21,18 +22,110 @@ inline void RetainWayPoint(TvxWayPoint* p)
 {
   ++p->RefCount;
 }
-// Drops one reference; frees the points that nothing holds any more, walking
-// the chain iteratively so long histories free without recursion.
-void ReleaseWayPoint(TvxWayPoint* p);
+// Frees p, which nothing else holds, and the points of its chain that then
+// are held by nothing, iteratively so long histories free without recursion.
+void FreeWayPointChain(TvxWayPoint* p);
+// Drops one reference; frees the points that nothing holds any more.
+inline void ReleaseWayPoint(TvxWayPoint* p)
+{
+  if (p && p->RefCount > 1)
+    --p->RefCount;
+  else
+    FreeWayPointChain(p);
+}
+
+// One reference to a way point, released when the holder goes out of scope
+// (also when an exception passes) unless it was handed on.
+class TvxHeldWayPoint {
+public:
+  TvxHeldWayPoint() = default;
+  ~TvxHeldWayPoint()
+  {
+    if (FPoint)
+      ReleaseWayPoint(FPoint);
+  }
+  TvxHeldWayPoint(const TvxHeldWayPoint&) = delete;
+  TvxHeldWayPoint& operator=(const TvxHeldWayPoint&) = delete;
+
+  // Takes a new reference to p.
+  void Set(TvxWayPoint* p)
+  {
+    RetainWayPoint(p);
+    FPoint = p;
+  }
+  // Takes over a reference the caller held.
+  void Adopt(TvxWayPoint* p) { FPoint = p; }
+  TvxWayPoint* Get() const { return FPoint; }
+  // Hands the reference on.
+  TvxWayPoint* Release()
+  {
+    TvxWayPoint* p = FPoint;
+    FPoint = nullptr;
+    return p;
+  }
+
+private:
+  TvxWayPoint* FPoint = nullptr;
+};
+
+// The free points of one thread, reachable inline so the decision kernel
+// allocates without a call per point. Only its thread touches Free; Live is
+// read by anyone.
+struct TvxWayPointStash {
+  std::vector<TvxWayPoint*> Free;
+  std::atomic<std::int64_t> Live{0};
+
+  // A point with unset fields.
+  TvxWayPoint* Take()
+  {
+    if (Free.empty())
+      return TakeNew();
+    TvxWayPoint* p = Free.back();
+    Free.pop_back();
+    Live.store(Live.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    return p;
+  }
+  // A new point after head that takes over one reference to head, returned
+  // with one reference.
+  TvxWayPoint* Extend(TvxWayPoint* head, int value)
+  {
+    TvxWayPoint* p = Take();
+    p->Prev = head;
+    p->RefCount = 1;
+    p->TokenIndex = head->TokenIndex;
+    p->Value = value;
+    return p;
+  }
+  // Takes back a point no one holds whose Prev was released.
+  void Put(TvxWayPoint* p)
+  {
+    Live.store(Live.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+    if (Free.size() < MaxFree)
+      Free.push_back(p);
+    else
+      delete p;
+  }
+  // Free points a thread keeps for reuse; beyond these they go back to the heap.
+  static constexpr std::size_t MaxFree = 16384;
+
+private:
+  TvxWayPoint* TakeNew();
+};
+
+// The calling thread's stash.
+TvxWayPointStash& ThreadWayPointStash();
 
 // The allocator of way points. Points come from a small cache of the calling
 // thread (freed points go back to the cache of the thread that frees them), so
 // parses on different threads never contend.
 class TvxRDWayPointsCache {
- public:
+public:
   // A new point after prev (retained when not null) with its token index, the
   // decision value and no holder yet.
   TvxWayPoint* Get(TvxWayPoint* prev, int value);
+  // A new point after head that takes over one reference to head, returned
+  // with one reference (for the holder that held head).
+  TvxWayPoint* Extend(TvxWayPoint* head, int value);
   // Frees a point no one holds, releasing its Prev.
   void Put(TvxWayPoint* p);
   // Points allocated and not yet freed, over all threads: 0 whenever no parse
@@ -40,10 +133,45 @@ class TvxRDWayPointsCache {
   std::int64_t LiveCount() const;
 };
 
+class TvxWayPointsList;
+
+// Ways gathered one by one: the first is held as a point, a pooled list is
+// taken only when a second arrives.
+class TvxWayExits {
+public:
+  TvxWayExits() = default;
+  ~TvxWayExits();
+  TvxWayExits(const TvxWayExits&) = delete;
+  TvxWayExits& operator=(const TvxWayExits&) = delete;
+
+  // Appends a new way, taking a reference to p.
+  void Add(TvxWayPoint* p)
+  {
+    RetainWayPoint(p);
+    Adopt(p);
+  }
+  // Appends a new way, taking over a reference the caller held.
+  void Adopt(TvxWayPoint* p)
+  {
+    if (!FMany && !FOne.Get())
+      FOne.Adopt(p);
+    else
+      Spill(p);
+  }
+  // Replaces the content of list by the gathered ways, in order.
+  void MoveTo(TvxWayPointsList& list);
+
+private:
+  void Spill(TvxWayPoint* p);
+
+  TvxHeldWayPoint FOne;
+  TvxWayPointsList* FMany = nullptr;
+};
+
 // A list of ways: each entry holds one reference to the head point of a way.
 // The order of the entries is the ways' priority.
 class TvxWayPointsList {
- public:
+public:
   TvxWayPointsList() = default;
   TvxWayPointsList(const TvxWayPointsList&) = delete;
   TvxWayPointsList& operator=(const TvxWayPointsList&) = delete;
@@ -89,7 +217,7 @@ class TvxWayPointsList {
   std::vector<TvxWayPoint*>& Raw() { return FItems; }
   const std::vector<TvxWayPoint*>& Raw() const { return FItems; }
 
- private:
+private:
   std::vector<TvxWayPoint*> FItems;
   bool FPooled = false;
 };
@@ -98,7 +226,7 @@ class TvxWayPointsList {
 // call, so they are recycled. Each thread keeps a few lists of its own in front
 // of the shared, locked pool.
 class TvxRDWayPointListsCache {
- public:
+public:
   // The last pooled list, or a new one; always empty.
   TvxWayPointsList* Get();
   // Clears the list (releasing its ways) and pools it. A list already pooled
@@ -117,7 +245,7 @@ TvxRDWayPointListsCache& WayPointListCache();
 // A list from the pool, put back when the holder goes out of scope, also when
 // an exception passes.
 class TvxPooledWayList {
- public:
+public:
   TvxPooledWayList() : FList(WayPointListCache().Get()) {}
   ~TvxPooledWayList()
   {
@@ -131,7 +259,7 @@ class TvxPooledWayList {
   TvxWayPointsList* operator->() const { return FList; }
   TvxWayPointsList* get() const { return FList; }
 
- private:
+private:
   TvxWayPointsList* FList;
 };
 

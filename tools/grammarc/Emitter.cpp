@@ -217,12 +217,16 @@ std::string Emitter::ParserHeader() const
   for (const Production& p : A.Productions())
     o << "  void " << p.Name << "(" << p.Attributes << ");\n";
   o << "\n  // The kind of the next significant token of a single way; -2 for several.\n"
-    << "  int LookAhead(const TvxWayPointsList& l) const\n  {\n    return l.Count() == 1\n"
-    << "               ? Scanner()->GetToken(Scanner()->NextSignificant(l[0]->TokenIndex + 1)).MatchKind()\n"
-    << "               : -2;\n  }\n"
+    << "  VX_PARSE_INLINE int LookAhead(const TvxWayPointsList& l) const { return l.Count() == 1 ? "
+       "LAKind(l[0]->TokenIndex) "
+       ": -2; }\n"
     << "  // Whether a branch checked by s can hold a way: a single way's look-ahead\n"
     << "  // decides without copying the list.\n"
-    << "  static bool Can(int la, TvxKindSet s) { return la == -2 || s.Contains(la); }\n"
+    << "  VX_PARSE_INLINE static bool Can(int la, TvxKindSet s) { return la == -2 || s.Contains(la); }\n"
+    << "  // Whether a way of l can pass a check by s; la is LookAhead(l).\n"
+    << "  VX_PARSE_INLINE bool CanAny(const TvxWayPointsList& l, int la, TvxKindSet s) const\n  {\n"
+    << "    if (la != -2)\n      return s.Contains(la);\n    for (const TvxWayPoint* p : l.Raw())\n"
+    << "      if (s.Contains(LAKind(p->TokenIndex)))\n        return true;\n    return false;\n  }\n"
     << "  void Consume();\n  void TraceOpen(const char* name);\n  void TraceClose();\n\n"
     << "  QString* FReplayTrace = nullptr;\n};\n\n} // namespace vx\n";
   return o.str();
@@ -330,7 +334,49 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
          ": " + A.Text(n, 150) + "\n  if (l.IsEmpty())\n    return;\n";
   if (gates)
     out += "  const TvxBaseParser& parser = *this;\n  (void)parser;\n";
-  out += "  const int la = LookAhead(l);\n  TvxAltScope alt(*this, l);\n";
+  out += "  const int la = LookAhead(l);\n";
+  // When the ways' look-aheads admit one branch without look-ahead predicates,
+  // the ways it keeps take it in place: the general scheme would copy the
+  // list for every branch a way might take, filter and move the ways back.
+  std::string fast, cases;
+  bool anyLa = false;
+  for (std::size_t i = 0; i < n.Items.size(); ++i) {
+    const Node& b = n.Items[i];
+    KindSet scratch;
+    const KindSet* check = A.BranchCheck(n, b, scratch);
+    std::string cond, filter;
+    if (check) {
+      cond = "CanAny(l, la, " + SetRef(*check) + ")";
+      filter = "        if (la == -2)\n          CheckLAToken(l, " + SetRef(*check) + ");\n";
+    } else {
+      KindSet prune = b.First;
+      prune.AddAll(A.PruneSet(n, c.Production));
+      cond = "(!Options().FollowPruning || CanAny(l, la, " + SetRef(prune) + "))";
+      filter = "        if (la == -2 && Options().FollowPruning)\n          CheckLAToken(l, " +
+               SetRef(prune) + ");\n";
+    }
+    bool la = false;
+    for (const Predicate& p : b.Predicates) {
+      if (p.Kind == Predicate::TKind::Gate)
+        cond = "(" + p.Text + ") && " + cond;
+      else
+        la = true;
+    }
+    anyLa |= la;
+    const std::string v = std::to_string(i);
+    fast += "    if (" + cond + ") {\n      ++n;\n      if (b < 0)\n        b = " + v + ";\n" +
+            (la ? "      lap = lap || b == " + v + ";\n" : "") + "    }\n";
+    cases += "      case " + v + ":\n" + filter + "        AddWayNode(l, " + v + ");\n";
+    Decision(b, c.Production, "l", 4, cases);
+    cases += "        break;\n";
+  }
+  out += "  if (Options().SingleWay) {\n    int n = 0, b = -1;\n";
+  if (anyLa)
+    out += "    bool lap = false;\n";
+  out += fast + "    if (n == 0) {\n      l.Clear();\n      return;\n    }\n    if (n == 1" +
+         std::string(anyLa ? " && !lap" : "") + ") {\n      switch (b) {\n" + cases +
+         "      }\n      MergeWays(l);\n      return;\n    }\n  }\n";
+  out += "  TvxAltScope alt(*this, l);\n";
   for (std::size_t i = 0; i < n.Items.size(); ++i) {
     const Node& b = n.Items[i];
     KindSet scratch;
@@ -338,14 +384,14 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
     std::string checkPtr, can;
     if (check) {
       checkPtr = "&" + SetRef(*check);
-      can = "Can(la, " + SetRef(*check) + ")";
+      can = "alt.Can(la, " + SetRef(*check) + ")";
     } else {
       KindSet prune = b.First;
       prune.AddAll(A.PruneSet(n, c.Production));
       checkPtr = "c" + std::to_string(i);
       out += "  const TvxKindSet* c" + std::to_string(i) + " = Options().FollowPruning ? &" + SetRef(prune) +
              " : nullptr;\n";
-      can = "(!c" + std::to_string(i) + " || Can(la, *c" + std::to_string(i) + "))";
+      can = "(!c" + std::to_string(i) + " || alt.Can(la, *c" + std::to_string(i) + "))";
     }
     std::string gate;
     bool la = false;
