@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Configures, builds and runs every test of a preset (default: "default").
+# Configures, builds and runs the tests of a preset (default: "default").
+# Further arguments name the build targets (default: everything), e.g.
+#   scripts/test.sh tsan vx_tests_core_threads
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
+shift || true
 jobs="$(nproc)"
 cmake --preset "$preset"
-cmake --build --preset "$preset" -j "$jobs"
+if (($#)); then
+  cmake --build --preset "$preset" -j "$jobs" --target "$@"
+else
+  cmake --build --preset "$preset" -j "$jobs"
+fi
 ctest --preset "$preset" -j "$jobs"
