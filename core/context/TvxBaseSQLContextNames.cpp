@@ -67,10 +67,10 @@ bool TvxBaseSQLContext::IsQualifiedNamesEqual(const TSQLQualifiedName* a, const 
     return false;
   if (linkA || linkB)
     return CompareQualifiedNames(a, b) == 0;
-  // A cheap look at the object names first.
-  const TastToken* nameA = a->GetItems(0);
-  const TastToken* nameB = b->GetItems(0);
-  if (nameA && nameB && QString::compare(nameA->Token(), nameB->Token(), Qt::CaseInsensitive) != 0)
+  // The object names first: they differ most often. By the identifier rule, not
+  // a plain case-insensitive look, which disagrees with it on some letters (ß, the
+  // Kelvin sign) and would call names different that compare equal.
+  if (CompareTokens(a->GetItems(0), b->GetItems(0)) != 0)
     return false;
   return CompareQualifiedNames(a, b) == 0;
 }

@@ -134,6 +134,7 @@ TEST_F(ContextQualifiedNames, IsEqual)
       {"EmptyAndEmpty", own(Empty()), own(Empty()), true},
       {"EmptyAndLinkOnly", own(Empty()), linked(nullptr, "remote"), false},
       {"FoldedEqual", own(Name("s.\"T\"")), own(Name("S.t")), true},
+      {"FullUnicodeFolding", own(Name("s.stra\u00dfe")), own(Name("s.STRASSE")), true},
       {"QuotedMixedCaseDiffers", own(Name("\"Orders\"")), own(Name("orders")), false},
       {"PartCounts", own(Name("s.t")), own(Name("t")), false},
       {"WithLinks", linked("s.t", "remote"), linked("S.T", "REMOTE"), true},
