@@ -1,10 +1,33 @@
 #include "core/ast/TastTokenIdentifier.h"
 
+#include "core/base/VxException.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 
 namespace vx {
+
+namespace {
+
+const QString kNameAttribute = QStringLiteral("name");
+const QString kCaseSensAttribute = QStringLiteral("case_sens");
+
+// Files written elsewhere may hold the flag in any letter case or as a number.
+bool XmlTextToBool(const QString& text)
+{
+  const QString t = text.trimmed();
+  if (t.compare(u"true", Qt::CaseInsensitive) == 0)
+    return true;
+  if (t.compare(u"false", Qt::CaseInsensitive) == 0)
+    return false;
+  bool ok = false;
+  const double number = t.toDouble(&ok);
+  if (!ok)
+    throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
+  return number != 0;
+}
+
+} // namespace
 
 VX_AST_CLASS_IMPL(TastTokenIdentifier)
 
@@ -120,6 +143,25 @@ void TastTokenIdentifier::BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelec
   if (!FValidIdentifier && quoteEnd.size() == 1)
     body.replace(quoteEnd, quoteEnd + quoteEnd);
   vavezar->WriteIdentifier(quoteBegin + body + quoteEnd);
+}
+
+TvxXmlNode TastTokenIdentifier::GetXMLNode(TvxXmlNode parent, const QString& nodeName) const
+{
+  TvxXmlNode element = parent.AppendElement(nodeName);
+  element.SetAttribute(kNameAttribute, Token());
+  element.SetAttribute(kCaseSensAttribute, FCaseSensitive ? QStringLiteral("True") : QStringLiteral("False"));
+  return element;
+}
+
+void TastTokenIdentifier::LoadFromXMLNode(TvxXmlNode element)
+{
+  const bool hasName = element.HasAttribute(kNameAttribute);
+  const bool hasFlag = element.HasAttribute(kCaseSensAttribute);
+  const bool flag = hasFlag && XmlTextToBool(element.Attribute(kCaseSensAttribute));
+  if (hasFlag)
+    FCaseSensitive = flag;
+  if (hasName)
+    SetToken(element.Attribute(kNameAttribute));
 }
 
 } // namespace vx

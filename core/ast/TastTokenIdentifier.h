@@ -2,6 +2,7 @@
 
 #include "core/ast/TastToken.h"
 #include "core/builder/VxBuilderTypes.h"
+#include "core/xml/TvxXmlDocument.h"
 
 namespace vx {
 
@@ -37,6 +38,14 @@ public:
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   // Writes the identifier quoted as quotation and the dialect require.
   void BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format, TvxIdentQuotation quotation);
+
+  // An element nodeName appended to parent, with the text (without quotes) in
+  // "name" and the flag in "case_sens".
+  TvxXmlNode GetXMLNode(TvxXmlNode parent, const QString& nodeName) const;
+  // Takes "name" (without parsing) and "case_sens" when present; a missing
+  // attribute leaves its member as it was. A "case_sens" that is no Boolean
+  // raises EConvertError before anything changes.
+  void LoadFromXMLNode(TvxXmlNode element);
 
 private:
   bool FCaseSensitive = false;

@@ -1,5 +1,6 @@
 #include "core/context/TvxBaseSQLContext.h"
 
+#include "core/ast/TSQLQualifiedName.h"
 #include "core/base/VxFormat.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
@@ -71,6 +72,9 @@ TvxBaseSQLContext::~TvxBaseSQLContext()
   } catch (...) {
   }
   ReplaceSyntaxProvider(nullptr);
+  // The name caches hold nodes of this context.
+  TvxBaseSQLContext::InvalidateAggregateNamesCache();
+  TvxBaseSQLContext::InvalidateBuiltinFunctionNamesCache();
   // A node that outlived its context would unregister from freed memory.
   assert(FAstNodeCount == 0 && "every node must be destroyed before its SQL context");
 }

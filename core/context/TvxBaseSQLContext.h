@@ -17,7 +17,9 @@ namespace vx {
 class TSQLDatabaseObject;
 class TSQLExpressionItem;
 class TSQLFromSource;
+class TSQLIdentifiersCollection;
 class TSQLQualifiedName;
+class TSQLQualifiedNamesList;
 class TSQLSelectItem;
 class TSQLSelectStatement;
 class TSQLSubDaderSelectExpression;
@@ -161,6 +163,46 @@ public:
   // The identifier's text as the rule compares it.
   QString FoldIdentifier(const TastTokenIdentifier& identifier) const;
 
+  // ---- Qualified names (see TvxBaseSQLContextNames.cpp) ----
+  // By the tokens GetTokensToCompare gives: fewer tokens first, then pairwise by
+  // CompareTokens from the object name outwards. Null counts as no tokens.
+  int CompareQualifiedNames(const TSQLQualifiedName* a, const TSQLQualifiedName* b) const;
+  // As CompareQualifiedNames over GetAllTokensToCompare.
+  int CompareQualifiedNamesFull(const TSQLQualifiedName* a, const TSQLQualifiedName* b) const;
+  // Null equals a name without parts; a link takes part in the comparison.
+  bool IsQualifiedNamesEqual(const TSQLQualifiedName* a, const TSQLQualifiedName* b) const;
+  bool IsQualifiedNamesFullEqual(const TSQLQualifiedName* a, const TSQLQualifiedName* b) const;
+  // Copies of the object name, the schema (needs a syntax provider; null for a
+  // dialect without schemas) and what lies beyond them (database, server ...);
+  // null when the name has no such part.
+  std::unique_ptr<TastToken> ExtractNameFromFullName(const TSQLQualifiedName* name) const;
+  std::unique_ptr<TastToken> ExtractSchemaFromFullName(const TSQLQualifiedName* name) const;
+  std::unique_ptr<TSQLQualifiedName> ExtractDatabaseFromFullName(const TSQLQualifiedName* name) const;
+  // The same parts of a name given as text, as text; empty when there is none.
+  QString ExtractNameFromFullName(const QString& name);
+  QString ExtractSchemaFromFullName(const QString& name);
+  QString ExtractDatabaseFromFullName(const QString& name);
+
+  // ---- The dialect's function names, kept until the dialect changes ----
+  bool IsNameOfPrefixedAggregate(const TSQLQualifiedName* name);
+  bool IsNameOfAggregate(const TSQLQualifiedName* name);
+  bool IsNameOfStarAggregate(const TSQLQualifiedName* name);
+  bool IsNameOfMultiparamAggregate(const TSQLQualifiedName* name);
+  bool IsNameOfBuiltinFunction(const TSQLQualifiedName* name);
+  // Whether a spelling of name (CreateNameVariants) is one of the catalogue's
+  // custom aggregates; false without them.
+  bool IsNameOfCustomAggregate(const TSQLQualifiedName* name);
+  // Name takes the spelling under which the dialect lists it (COUNT becomes
+  // Count), else the spelling of the catalogue's custom aggregate it matches.
+  void AggregateNormalize(TSQLQualifiedName* name);
+  void BuiltinFunctionNormalize(TSQLQualifiedName* name);
+  void FillAggregateNamesCache();
+  void FillBuiltinFunctionNamesCache();
+  // The spellings under which a function name may be listed as a custom
+  // aggregate: the name itself, then with the database (the catalogue's default
+  // when it has none) and the schema, or each default schema, filled in.
+  std::unique_ptr<TSQLQualifiedNamesList> CreateNameVariants(const TSQLQualifiedName* name);
+
   // The dialect's comparison operators, kept until the dialect changes; empty
   // without a dialect.
   const QStringList& GetComparisonOperators();
@@ -199,13 +241,19 @@ protected:
   // Dialect-bound state, dropped when the dialect changes and made again on demand
   // from the new dialect. All of it is dropped before any node is told, so nodes
   // that recompute (identifier validity, say) already see the new dialect.
-  virtual void InvalidateAggregateNamesCache() {}
-  virtual void InvalidateBuiltinFunctionNamesCache() {}
+  virtual void InvalidateAggregateNamesCache();
+  virtual void InvalidateBuiltinFunctionNamesCache();
   // Both free the identifiers pair and forget the IsValidIdent answers, under the
   // identifiers lock.
   virtual void FreeIdentifiersParser();
   virtual void FreeIdentifiersScanner();
   virtual void FreeComparisonOperatorsList();
+
+  // What the metadata container supplies to the name operations: its default
+  // database, default schemas and custom aggregate names; null when there are none.
+  virtual const TSQLQualifiedName* ContainerDefaultDatabaseName() const { return nullptr; }
+  virtual const TSQLIdentifiersCollection* ContainerDefaultSchemaNames() const { return nullptr; }
+  virtual const TSQLQualifiedNamesList* ContainerCustomAggregateNames() const { return nullptr; }
 
   // Copies the settings of the six builders from source inside Assign's batch.
   virtual void AssignBuilders(const TvxBaseSQLContext& source);
@@ -256,6 +304,13 @@ private:
   QHash<QString, bool> FValidIdents;
 
   std::unique_ptr<QStringList> FComparisonOperators;
+
+  // The dialect's name lists; the four aggregate lists exist together or not at all.
+  std::unique_ptr<TSQLQualifiedNamesList> FPrefixedAggregateNames;
+  std::unique_ptr<TSQLQualifiedNamesList> FAggregateNames;
+  std::unique_ptr<TSQLQualifiedNamesList> FStarAggregateNames;
+  std::unique_ptr<TSQLQualifiedNamesList> FMultiparamAggregateNames;
+  std::unique_ptr<TSQLQualifiedNamesList> FBuiltinFunctionNames;
 };
 
 } // namespace vx
