@@ -22,9 +22,11 @@ public:
   void SetFieldTypeName(const QString& value) { FFieldTypeName = value; }
 
   void Assign(const TPersistent* source) override;
+  // A deep copy typed as an expression.
   std::unique_ptr<TSQLExpressionItem> Clone(TvxBaseSQLContext* context) const
   {
-    return CloneNode(this, context);
+    return std::unique_ptr<TSQLExpressionItem>(
+        static_cast<TSQLExpressionItem*>(TastNodeBase::Clone(context).release()));
   }
 
   // Left-expression handling of conditions; plain expressions have none.

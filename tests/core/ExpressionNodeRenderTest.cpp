@@ -338,8 +338,14 @@ TEST_P(ExpressionNodeRender, CloneIsEqualAndIndependent)
   auto node = GetParam().Build(&Ctx);
   auto clone = CloneNode(node.get(), &Ctx);
   ASSERT_EQ(clone->NodeClass(), node->NodeClass());
+  std::unique_ptr<TSQLExpressionItem> typed;
+  if (auto* expression = dynamic_cast<TSQLExpressionItem*>(node.get()))
+    typed = expression->Clone(&Ctx);
   node.reset();
   EXPECT_EQ(Render(clone.get()), QString::fromUtf8(GetParam().Expected));
+  if (typed) {
+    EXPECT_EQ(Render(typed.get()), QString::fromUtf8(GetParam().Expected));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, ExpressionNodeRender, ::testing::ValuesIn(kCases),
