@@ -1,8 +1,21 @@
 #include "core/ast/TSQLExpressionItem.h"
 
+#include "core/ast/TastTokenIdentifier.h"
+#include "core/builder/TSQLVavezar.h"
+
 namespace vx {
 
 VX_AST_CLASS_IMPL(TSQLExpressionItem)
+VX_AST_CLASS_IMPL(TSQLExpressionItemWithList)
+VX_AST_CLASS_IMPL(TSQLExpressionItemWithExpressionList)
+VX_AST_CLASS_IMPL(TSQLExpressionConstant)
+VX_AST_CLASS_IMPL(TSQLExpressionsList)
+VX_AST_CLASS_IMPL(TSQLExpressionExpressionsList)
+VX_AST_CLASS_IMPL(TSQLExpressionNodesList)
+VX_AST_CLASS_IMPL(TSQLType)
+VX_AST_CLASS_IMPL(TSQLTypeWithTypeBase)
+VX_AST_CLASS_IMPL(TSQLTypeStandard)
+VX_AST_CLASS_IMPL(TSQLTypeUser)
 
 void TSQLExpressionItem::Assign(const TPersistent* source)
 {
@@ -11,6 +24,182 @@ void TSQLExpressionItem::Assign(const TPersistent* source)
     FFieldTypeName = other->FFieldTypeName;
   }
   TastNode::Assign(source);
+}
+
+void TSQLExpressionItem::BuildSQLCosmetic(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,
+                                          const TSQLVavezarConditionFormat*, int, bool)
+{
+  BuildSQL(vavezar, format);
+}
+
+void BuildCommaList(const TastNodeWithList* list, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  bool first = true;
+  for (int i = 0; i < list->GetCount(); ++i) {
+    TastNode* item = list->GetItems(i);
+    if (!item)
+      continue;
+    if (!first) {
+      vavezar->WriteSymbol(QStringLiteral(","));
+      vavezar->Space(2);
+    }
+    first = false;
+    item->BuildSQL(vavezar, format);
+  }
+}
+
+void BuildSubQuery(TastNode* subQuery, TSQLVavezar* vavezar)
+{
+  vavezar->WriteSymbol(QStringLiteral("("));
+  BuildOptional(subQuery, vavezar, vavezar->ExpressionsSubDaderFormat());
+  vavezar->WriteSymbol(QStringLiteral(")"));
+}
+
+// ---- list expressions
+
+TSQLExpressionItemWithList::~TSQLExpressionItemWithList() = default;
+
+std::unique_ptr<TastNode> TSQLExpressionItemWithList::Extract(TastNode* node)
+{
+  const int index = FItems.IndexOf(node);
+  return index < 0 ? nullptr : FItems.Extract(index);
+}
+
+void TSQLExpressionItemWithList::Remove(TastNode* node)
+{
+  const int index = FItems.IndexOf(node);
+  if (index >= 0)
+    FItems.Delete(index);
+}
+
+void TSQLExpressionItemWithList::Assign(const TPersistent* source)
+{
+  TSQLExpressionItem::Assign(source);
+  auto* other = dynamic_cast<const TSQLExpressionItemWithList*>(source);
+  if (!other || other == this)
+    return;
+  FItems.Clear();
+  for (int i = 0; i < other->GetCount(); ++i) {
+    TastNode* item = other->FItems.At(i);
+    FItems.Add(item ? CloneNode(item, Context()) : nullptr);
+  }
+}
+
+void TSQLExpressionItemWithList::GetMyChildren(TastNodeList& list) const
+{
+  const size_t start = list.size();
+  TSQLExpressionItem::GetMyChildren(list);
+  TastNodeList items;
+  FItems.AppendTo(items);
+  list.insert(list.begin() + qsizetype(start) +
+                  FindFirstChildIndexForClass(&TSQLExpressionItemWithList::StaticClass()),
+              items.begin(), items.end());
+}
+
+void TSQLExpressionItemWithList::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  bool first = true;
+  for (int i = 0; i < GetCount(); ++i) {
+    TastNode* item = FItems.At(i);
+    if (!item)
+      continue;
+    if (!first) {
+      vavezar->WriteSymbol(QStringLiteral(","));
+      vavezar->Space(3);
+    }
+    first = false;
+    item->BuildSQL(vavezar, format);
+  }
+}
+
+// ---- constants
+
+void TSQLExpressionConstant::AddNode(std::unique_ptr<TastNode> node, bool withSpace, int level)
+{
+  if (withSpace)
+    AddSpace(level);
+  Add(std::move(node));
+}
+
+void TSQLExpressionConstant::AddSpace(int level)
+{
+  Add(NewNode<TastNodeSpace>(Context(), level));
+}
+
+void TSQLExpressionConstant::AddKeyword(const QString& text, bool withSpace, int level)
+{
+  AddNode(NewNode<TastTokenKeyword>(Context(), text), withSpace, level);
+}
+
+void TSQLExpressionConstant::AddBuiltin(const QString& text, bool withSpace, int level)
+{
+  AddNode(NewNode<TastTokenBuiltin>(Context(), text), withSpace, level);
+}
+
+void TSQLExpressionConstant::AddIdentifier(const QString& text, bool withSpace, int level)
+{
+  AddNode(NewNode<TastTokenIdentifier>(Context(), text), withSpace, level);
+}
+
+void TSQLExpressionConstant::AddNumber(const QString& text, bool withSpace, int level)
+{
+  AddNode(NewNode<TastTokenNumber>(Context(), text), withSpace, level);
+}
+
+void TSQLExpressionConstant::AddString(const QString& text, bool withSpace, int level)
+{
+  AddNode(NewNode<TastTokenString>(Context(), text), withSpace, level);
+}
+
+void TSQLExpressionConstant::AddSymbol(const QString& text, bool withSpace, int level)
+{
+  AddNode(NewNode<TastTokenSymbol>(Context(), text), withSpace, level);
+}
+
+#define VX_CONSTANT_CHAIN(Name, Adder, Param)                                                                \
+  TSQLExpressionConstant& TSQLExpressionConstant::Name(Param value)                                          \
+  {                                                                                                          \
+    Adder;                                                                                                   \
+    return *this;                                                                                            \
+  }
+
+VX_CONSTANT_CHAIN(Keyword, AddKeyword(value), const QString&)
+VX_CONSTANT_CHAIN(Builtin, AddBuiltin(value), const QString&)
+VX_CONSTANT_CHAIN(Identifier, AddIdentifier(value), const QString&)
+VX_CONSTANT_CHAIN(Number, AddNumber(value), const QString&)
+VX_CONSTANT_CHAIN(String_, AddString(value), const QString&)
+VX_CONSTANT_CHAIN(Symbol, AddSymbol(value), const QString&)
+VX_CONSTANT_CHAIN(Node, AddNode(std::move(value)), std::unique_ptr<TastNode>)
+VX_CONSTANT_CHAIN(Space, AddSpace(value), int)
+
+#undef VX_CONSTANT_CHAIN
+
+void TSQLExpressionConstant::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  for (int i = 0; i < GetCount(); ++i)
+    BuildOptional(GetItems(i), vavezar, format);
+}
+
+// ---- other lists
+
+void TSQLExpressionsList::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildCommaList(this, vavezar, format);
+}
+
+void TSQLExpressionExpressionsList::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  vavezar->WriteSymbol(QStringLiteral("("));
+  if (FList)
+    BuildCommaList(FList.get(), vavezar, format);
+  vavezar->WriteSymbol(QStringLiteral(")"));
+}
+
+TastNodeWithList& TSQLTypeStandard::RequireTokens()
+{
+  if (!FTokens)
+    FTokens.Reset(NewNode<TastNodeWithList>(Context()));
+  return *FTokens.get();
 }
 
 } // namespace vx

@@ -1,7 +1,114 @@
 #include "core/ast/TSQLSelectItem.h"
 
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+
 namespace vx {
 
 VX_AST_CLASS_IMPL(TSQLSelectItem)
+VX_AST_CLASS_IMPL(TSQLSelectItems)
+VX_AST_CLASS_IMPL(TSQLSelectItemAllColumns)
+VX_AST_CLASS_IMPL(TSQLSelectItemAllTableColumns)
+VX_AST_CLASS_IMPL(TSQLAliasExpression)
+VX_AST_CLASS_IMPL(TSQLAliasEqualsExpression)
+VX_AST_CLASS_IMPL(TSQLAliasExpressionAlias)
+VX_AST_CLASS_IMPL(TSQLSelectItemExpression)
+VX_AST_CLASS_IMPL(TSQLAliasObjectAlias)
+VX_AST_CLASS_IMPL(TastAliasExpressionsList)
+
+namespace {
+
+// AS is written when the dialect requires it, the builder always prints it, or
+// the builder does not care and the parsed text had it.
+bool WriteAsKeyword(bool mandatory, TvxSkipKeywordMode mode, bool asKeyword)
+{
+  return mandatory || mode == TvxSkipKeywordMode::skPrintAlways ||
+         (mode == TvxSkipKeywordMode::skDontCare && asKeyword);
+}
+
+const TvxBaseSyntaxProvider* ProviderOf(const TastNode* node)
+{
+  return node->Context() ? node->Context()->SyntaxProvider() : nullptr;
+}
+
+void WriteAs(TSQLVavezar* vavezar)
+{
+  vavezar->WriteKeyword(QStringLiteral("As"));
+  vavezar->Space(3);
+}
+
+} // namespace
+
+void TSQLSelectItemAllColumns::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->WriteSymbol(QStringLiteral("*"));
+}
+
+void TSQLSelectItemAllTableColumns::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  if (!FObject)
+    return;
+  FObject->BuildSQL(vavezar, format);
+  vavezar->WriteSymbol(QStringLiteral(".*"));
+}
+
+void TSQLAliasExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(FAliasToken.get(), vavezar, format);
+}
+
+void TSQLAliasExpressionAlias::Assign(const TPersistent* source)
+{
+  TSQLAliasExpression::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLAliasExpressionAlias*>(source))
+    FAsKeyword = other->FAsKeyword;
+}
+
+void TSQLAliasExpressionAlias::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  if (WriteAsKeyword(provider && provider->IsAsKeywordInExpressionAliasMandatory(),
+                     vavezar->AsKeywordInExpressionAlias(), FAsKeyword))
+    WriteAs(vavezar);
+  TSQLAliasExpression::BuildSQLDirect(vavezar, format);
+}
+
+void TSQLSelectItemExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  const bool equalsAlias = dynamic_cast<TSQLAliasEqualsExpression*>(FAlias.get()) != nullptr;
+  if (equalsAlias) {
+    FAlias->BuildSQL(vavezar, format);
+    vavezar->Space(3);
+    vavezar->WriteSymbol(QStringLiteral("="));
+    vavezar->Space(3);
+  }
+  BuildOptional(FExpression.get(), vavezar, format);
+  if (FAlias && !equalsAlias) {
+    vavezar->Space(3);
+    FAlias->BuildSQL(vavezar, format);
+  }
+}
+
+void TSQLAliasObjectAlias::Assign(const TPersistent* source)
+{
+  TastNode::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLAliasObjectAlias*>(source))
+    FAsKeyword = other->FAsKeyword;
+}
+
+void TSQLAliasObjectAlias::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  if (WriteAsKeyword(provider && provider->IsAsKeywordInObjectAliasMandatory(),
+                     vavezar->AsKeywordInObjectAlias(), FAsKeyword))
+    WriteAs(vavezar);
+  BuildAliasName(vavezar, format);
+}
+
+void TSQLAliasObjectAlias::BuildAliasName(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(FIdentifier.get(), vavezar, format);
+}
 
 } // namespace vx

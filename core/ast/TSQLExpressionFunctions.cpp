@@ -1,0 +1,235 @@
+#include "core/ast/TSQLExpressionFunctions.h"
+
+#include "core/builder/TSQLVavezar.h"
+#include "core/builder/TSQLVavezarSelectFormat.h"
+
+namespace vx {
+
+VX_AST_CLASS_IMPL(TSQLExpressionParameter)
+VX_AST_CLASS_IMPL(TSQLExpressionVariable)
+VX_AST_CLASS_IMPL(TSQLExpressionColumn)
+VX_AST_CLASS_IMPL(TSQLExpressionParameterlessFunction)
+VX_AST_CLASS_IMPL(TSQLExpressionSelect)
+VX_AST_CLASS_IMPL(TSQLExpressionFunction)
+VX_AST_CLASS_IMPL(TSQLExpressionLogicalFunction)
+VX_AST_CLASS_IMPL(TSQLExpressionFunctionSubString)
+VX_AST_CLASS_IMPL(TSQLCaseFunctionItem)
+VX_AST_CLASS_IMPL(TSQLExpressionCaseFunction)
+VX_AST_CLASS_IMPL(TSQLExpressionIfExpression)
+VX_AST_CLASS_IMPL(TSQLExpressionAggregate)
+
+namespace {
+
+int IndentInPart(const TSQLVavezarSelectFormat* format)
+{
+  return format ? format->IndentInPart() : 0;
+}
+
+void Kw(TSQLVavezar* v, const char* text)
+{
+  v->WriteKeyword(QString::fromLatin1(text));
+}
+
+void Sym(TSQLVavezar* v, const char* text)
+{
+  v->WriteSymbol(QString::fromLatin1(text));
+}
+
+} // namespace
+
+void TSQLExpressionParameter::Assign(const TPersistent* source)
+{
+  TSQLExpressionItem::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLExpressionParameter*>(source)) {
+    FCompareOperator = other->FCompareOperator;
+    FColumnName = other->FColumnName;
+    FDatasourceName = other->FDatasourceName;
+    FMetadataObject = other->FMetadataObject;
+    FMetadataField = other->FMetadataField;
+    FOwnerTag = other->FOwnerTag;
+  }
+}
+
+void TSQLExpressionParameter::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(FPrefix.get(), vavezar, format);
+  BuildOptional(FName.get(), vavezar, format);
+}
+
+void TSQLExpressionVariable::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Sym(vavezar, "@@");
+  BuildOptional(FChild.get(), vavezar, format);
+}
+
+void TSQLExpressionColumn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(FChild.get(), vavezar, format);
+}
+
+void TSQLExpressionParameterlessFunction::BuildSQLDirect(TSQLVavezar* vavezar,
+                                                         TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(FChild.get(), vavezar, format);
+}
+
+void TSQLExpressionSelect::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  BuildSubQuery(FChild.get(), vavezar);
+}
+
+// ---- functions
+
+void TSQLExpressionFunction::AddArgument(std::unique_ptr<TastNode> argument)
+{
+  if (!FArguments)
+    FArguments.Reset(NewNode<TastNodeWithList>(Context()));
+  FArguments->Add(std::move(argument));
+}
+
+void TSQLExpressionFunction::BuildFunctionName(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(FName.get(), vavezar, format);
+}
+
+void TSQLExpressionFunction::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildFunctionName(vavezar, format);
+  Sym(vavezar, "(");
+  if (FArguments)
+    BuildCommaList(FArguments.get(), vavezar, format);
+  Sym(vavezar, ")");
+}
+
+void TSQLExpressionFunctionSubString::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  if (Name())
+    BuildFunctionName(vavezar, format);
+  else
+    vavezar->WriteBuiltin(QStringLiteral("SubString"));
+  Sym(vavezar, "(");
+  const int count = ArgumentCount();
+  if (count >= 1)
+    BuildASTField(Argument(0), vavezar, format, true);
+  Kw(vavezar, "From");
+  vavezar->Space(3);
+  if (count >= 2)
+    BuildOptional(Argument(1), vavezar, format);
+  if (count == 3) {
+    vavezar->Space(3);
+    Kw(vavezar, "For");
+    vavezar->Space(3);
+    BuildOptional(Argument(2), vavezar, format);
+  }
+  Sym(vavezar, ")");
+}
+
+// ---- CASE and IF
+
+void TSQLCaseFunctionItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Kw(vavezar, "When");
+  vavezar->Space(3);
+  BuildOptional(FCondition.get(), vavezar, format);
+  vavezar->Space(3);
+  Kw(vavezar, "Then");
+  vavezar->Space(3);
+  BuildOptional(FResult.get(), vavezar, format);
+}
+
+void TSQLExpressionCaseFunction::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Kw(vavezar, "Case");
+  vavezar->Space(3);
+  vavezar->AddIndent(IndentInPart(format));
+  BuildOptional(FSelector.get(), vavezar, format);
+  for (int i = 0; i < GetCount(); ++i) {
+    if (!GetItems(i))
+      continue;
+    vavezar->Space(0);
+    GetItems(i)->BuildSQL(vavezar, format);
+    vavezar->GoodNewLinePos(0);
+  }
+  if (FElse) {
+    vavezar->Space(0);
+    Kw(vavezar, "Else");
+    vavezar->Space(3);
+    FElse->BuildSQL(vavezar, format);
+    vavezar->GoodNewLinePos(0);
+  }
+  vavezar->Space(0);
+  vavezar->EndIndent();
+  Kw(vavezar, "End");
+}
+
+void TSQLExpressionIfExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Kw(vavezar, "If");
+  vavezar->Space(3);
+  BuildASTField(FCondition.get(), vavezar, format, true);
+  Kw(vavezar, "Then");
+  vavezar->Space(3);
+  BuildASTField(FThen.get(), vavezar, format, true);
+  if (FElse) {
+    Kw(vavezar, "Else");
+    vavezar->Space(3);
+    BuildASTField(FElse.get(), vavezar, format, true);
+  }
+  Kw(vavezar, "EndIf");
+}
+
+// ---- aggregates
+
+void TSQLExpressionAggregate::AddArgument(std::unique_ptr<TSQLExpressionItem> argument)
+{
+  if (!FArguments)
+    FArguments.Reset(NewNode<TSQLExpressionsList>(Context()));
+  FArguments->Add(std::move(argument));
+}
+
+void TSQLExpressionAggregate::Assign(const TPersistent* source)
+{
+  TSQLExpressionItem::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLExpressionAggregate*>(source))
+    FParamPrefix = other->FParamPrefix;
+}
+
+// A one-part name is the aggregate's own built-in name; longer names are user
+// aggregates written as the qualified name writes itself.
+void TSQLExpressionAggregate::BuildFunctionName(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  if (!FName)
+    return;
+  if (FName->GetCount() == 1 && !FName->DBLink() && FName->GetItems(0)) {
+    vavezar->WriteBuiltin(FName->GetItems(0)->Token());
+    return;
+  }
+  FName->BuildSQL(vavezar, format);
+}
+
+void TSQLExpressionAggregate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildFunctionName(vavezar, format);
+  Sym(vavezar, "(");
+  if (FArguments && FArguments->GetCount() > 0) {
+    if (FParamPrefix == TSQLAggregateParamPrefix::ppDistinct) {
+      Kw(vavezar, "Distinct");
+      vavezar->Space(3);
+    } else if (FParamPrefix == TSQLAggregateParamPrefix::ppUnique) {
+      Kw(vavezar, "Unique");
+      vavezar->Space(3);
+    }
+    FArguments->BuildSQL(vavezar, format);
+    if (FOrdering && FOrdering->GetCount() > 0) {
+      vavezar->Space(3);
+      FOrdering->BuildOrderByKeywords(vavezar, format);
+      vavezar->Space(3);
+      FOrdering->BuildOrderByList(vavezar, format, nullptr);
+    }
+  } else {
+    Sym(vavezar, "*");
+  }
+  Sym(vavezar, ")");
+}
+
+} // namespace vx

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ast/TSQLExpressionOperators.h"
+
+namespace vx {
+
+// NOT x
+class TSQLExpressionNot : public TSQLExpressionExpressionItem {
+  VX_AST_CLASS(TSQLExpressionNot, TSQLExpressionExpressionItem)
+public:
+  VX_EXPR_OPERAND_CTORS(TSQLExpressionNot, TSQLExpressionExpressionItem)
+  bool IsLogical() const override { return true; }
+  void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+};
+
+// A list of criteria joined by AND or OR.
+class TSQLExpressionLogicalCollection : public TSQLExpressionItemWithExpressionList {
+  VX_AST_CLASS(TSQLExpressionLogicalCollection, TSQLExpressionItemWithExpressionList)
+public:
+  explicit TSQLExpressionLogicalCollection(TvxBaseSQLContext* context)
+      : TSQLExpressionItemWithExpressionList(context)
+  {
+  }
+  bool IsLogical() const override { return true; }
+  void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+  void BuildSQLCosmetic(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,
+                        const TSQLVavezarConditionFormat* conditionFormat, int level,
+                        bool inBrackets) override;
+
+protected:
+  virtual bool IsAnd() const = 0;
+};
+
+class TSQLExpressionAnd : public TSQLExpressionLogicalCollection {
+  VX_AST_CLASS(TSQLExpressionAnd, TSQLExpressionLogicalCollection)
+public:
+  explicit TSQLExpressionAnd(TvxBaseSQLContext* context) : TSQLExpressionLogicalCollection(context) {}
+
+protected:
+  bool IsAnd() const override { return true; }
+};
+
+class TSQLExpressionOr : public TSQLExpressionLogicalCollection {
+  VX_AST_CLASS(TSQLExpressionOr, TSQLExpressionLogicalCollection)
+public:
+  explicit TSQLExpressionOr(TvxBaseSQLContext* context) : TSQLExpressionLogicalCollection(context) {}
+
+protected:
+  bool IsAnd() const override { return false; }
+};
+
+} // namespace vx

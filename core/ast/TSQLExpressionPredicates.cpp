@@ -1,0 +1,348 @@
+#include "core/ast/TSQLExpressionPredicates.h"
+
+#include "core/builder/TSQLVavezar.h"
+
+namespace vx {
+
+VX_AST_CLASS_IMPL(TSQLExpressionIs)
+VX_AST_CLASS_IMPL(TSQLExpressionIsNull)
+VX_AST_CLASS_IMPL(TSQLExpressionIsTrue)
+VX_AST_CLASS_IMPL(TSQLExpressionIsFalse)
+VX_AST_CLASS_IMPL(TSQLExpressionIsUnknown)
+VX_AST_CLASS_IMPL(TSQLExpressionIsNaN)
+VX_AST_CLASS_IMPL(TSQLExpressionIsEmpty)
+VX_AST_CLASS_IMPL(TSQLExpressionIsOfType)
+VX_AST_CLASS_IMPL(TSQLExpressionIsValue)
+VX_AST_CLASS_IMPL(TSQLExpressionIsNullOp)
+VX_AST_CLASS_IMPL(TSQLExpressionNotNull)
+VX_AST_CLASS_IMPL(TSQLExpressionIn)
+VX_AST_CLASS_IMPL(TSQLExpressionInSet)
+VX_AST_CLASS_IMPL(TSQLExpressionInSubDader)
+VX_AST_CLASS_IMPL(TSQLExpressionSubDaderOperation)
+VX_AST_CLASS_IMPL(TSQLExpressionExists)
+VX_AST_CLASS_IMPL(TSQLExpressionSingular)
+VX_AST_CLASS_IMPL(TSQLExpressionCompWithSet)
+VX_AST_CLASS_IMPL(TSQLExpressionCompWithSubDader)
+VX_AST_CLASS_IMPL(TSQLExpressionCompWithSetExpression)
+VX_AST_CLASS_IMPL(TSQLExpressionCompWithSetSetOfExpressions)
+VX_AST_CLASS_IMPL(TSQLExpressionBetween)
+VX_AST_CLASS_IMPL(TSQLExpressionOverlaps)
+VX_AST_CLASS_IMPL(TSQLExpressionOverlapsSimple)
+VX_AST_CLASS_IMPL(TSQLExpressionLikeTemplate)
+VX_AST_CLASS_IMPL(TSQLExpressionIsDistinctFrom)
+VX_AST_CLASS_IMPL(TSQLExpressionFulltextSearchItem)
+
+namespace {
+
+void WriteKw(TSQLVavezar* v, const char* text)
+{
+  v->WriteKeyword(QString::fromLatin1(text));
+}
+
+void WriteSym(TSQLVavezar* v, const char* text)
+{
+  v->WriteSymbol(QString::fromLatin1(text));
+}
+
+// Space(3), keyword
+void SpaceKeyword(TSQLVavezar* v, const char* text)
+{
+  v->Space(3);
+  WriteKw(v, text);
+}
+
+} // namespace
+
+#define VX_NEGATED_ASSIGN(Class, Base)                                                                       \
+  void Class::Assign(const TPersistent* source)                                                              \
+  {                                                                                                          \
+    Base::Assign(source);                                                                                    \
+    if (auto* other = dynamic_cast<const Class*>(source))                                                    \
+      FNegated = other->FNegated;                                                                            \
+  }
+
+VX_NEGATED_ASSIGN(TSQLExpressionIs, TSQLExpressionLogicalOperation)
+VX_NEGATED_ASSIGN(TSQLExpressionIn, TSQLExpressionLogicalOperation)
+VX_NEGATED_ASSIGN(TSQLExpressionBetween, TSQLExpressionLogicalOperation)
+VX_NEGATED_ASSIGN(TSQLExpressionIsDistinctFrom, TSQLExpressionLogicalOperation)
+
+#undef VX_NEGATED_ASSIGN
+
+// ---- IS
+
+void TSQLExpressionIs::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(Operand(), vavezar, format);
+  SpaceKeyword(vavezar, "Is");
+  if (FNegated)
+    SpaceKeyword(vavezar, "Not");
+}
+
+#define VX_IS_WORD(Class, Word)                                                                              \
+  void Class::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)                          \
+  {                                                                                                          \
+    TSQLExpressionIs::BuildSQLDirect(vavezar, format);                                                       \
+    SpaceKeyword(vavezar, Word);                                                                             \
+  }
+
+VX_IS_WORD(TSQLExpressionIsNull, "Null")
+VX_IS_WORD(TSQLExpressionIsTrue, "True")
+VX_IS_WORD(TSQLExpressionIsFalse, "False")
+VX_IS_WORD(TSQLExpressionIsUnknown, "Unknown")
+VX_IS_WORD(TSQLExpressionIsNaN, "NaN")
+VX_IS_WORD(TSQLExpressionIsEmpty, "Empty")
+
+#undef VX_IS_WORD
+
+TastNodeWithList& TSQLExpressionIsOfType::Types()
+{
+  if (!FTypes)
+    FTypes.Reset(NewNode<TastNodeWithList>(Context()));
+  return *FTypes.get();
+}
+
+void TSQLExpressionIsOfType::Assign(const TPersistent* source)
+{
+  TSQLExpressionIs::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLExpressionIsOfType*>(source))
+    FTypeKeyword = other->FTypeKeyword;
+}
+
+void TSQLExpressionIsOfType::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  TSQLExpressionIs::BuildSQLDirect(vavezar, format);
+  SpaceKeyword(vavezar, "Of");
+  vavezar->Space(3);
+  if (FTypeKeyword) {
+    WriteKw(vavezar, "Type");
+    vavezar->Space(3);
+  }
+  WriteSym(vavezar, "(");
+  if (FTypes)
+    BuildCommaList(FTypes.get(), vavezar, format);
+  WriteSym(vavezar, ")");
+}
+
+void TSQLExpressionIsValue::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  TSQLExpressionIs::BuildSQLDirect(vavezar, format);
+  if (FValue) {
+    vavezar->Space(3);
+    FValue->BuildSQL(vavezar, format);
+  }
+}
+
+void TSQLExpressionIsNullOp::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(Operand(), vavezar, format);
+  SpaceKeyword(vavezar, "IsNull");
+}
+
+void TSQLExpressionNotNull::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(Operand(), vavezar, format);
+  SpaceKeyword(vavezar, "NotNull");
+}
+
+// ---- IN
+
+void TSQLExpressionIn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(Operand(), vavezar, format);
+  if (FNegated)
+    SpaceKeyword(vavezar, "Not");
+  SpaceKeyword(vavezar, "In");
+}
+
+TSQLExpressionsList& TSQLExpressionInSet::RequireValues()
+{
+  if (!FValues)
+    FValues.Reset(NewNode<TSQLExpressionsList>(Context()));
+  return *FValues.get();
+}
+
+void TSQLExpressionInSet::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  TSQLExpressionIn::BuildSQLDirect(vavezar, format);
+  vavezar->Space(3);
+  WriteSym(vavezar, "(");
+  BuildOptional(FValues.get(), vavezar, format);
+  WriteSym(vavezar, ")");
+}
+
+void TSQLExpressionInSubDader::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  TSQLExpressionIn::BuildSQLDirect(vavezar, format);
+  vavezar->Space(3);
+  BuildSubQuery(FSubDader.get(), vavezar);
+}
+
+// ---- sub-query predicates
+
+void TSQLExpressionSubDaderOperation::BuildKeywordAndQuery(const QString& keyword, TSQLVavezar* vavezar)
+{
+  vavezar->WriteKeyword(keyword);
+  BuildSubQuery(FSubDader.get(), vavezar);
+}
+
+void TSQLExpressionExists::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  BuildKeywordAndQuery(QStringLiteral("Exists"), vavezar);
+}
+
+void TSQLExpressionSingular::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  BuildKeywordAndQuery(QStringLiteral("Singular"), vavezar);
+}
+
+// ---- ALL / SOME / ANY
+
+void TSQLExpressionCompWithSet::Assign(const TPersistent* source)
+{
+  TSQLExpressionItem::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLExpressionCompWithSet*>(source))
+    FQuantifier = other->FQuantifier;
+}
+
+void TSQLExpressionCompWithSet::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  switch (FQuantifier) {
+  case TSQLCompareWithSet::cwsAll:
+    WriteKw(vavezar, "All");
+    break;
+  case TSQLCompareWithSet::cwsSome:
+    WriteKw(vavezar, "Some");
+    break;
+  case TSQLCompareWithSet::cwsAny:
+    WriteKw(vavezar, "Any");
+    break;
+  }
+}
+
+void TSQLExpressionCompWithSubDader::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  TSQLExpressionCompWithSet::BuildSQLDirect(vavezar, format);
+  BuildSubQuery(FSubDader.get(), vavezar);
+}
+
+void TSQLExpressionCompWithSetExpression::BuildSQLDirect(TSQLVavezar* vavezar,
+                                                         TSQLVavezarSelectFormat* format)
+{
+  TSQLExpressionCompWithSet::BuildSQLDirect(vavezar, format);
+  WriteSym(vavezar, "(");
+  BuildOptional(FExpression.get(), vavezar, format);
+  WriteSym(vavezar, ")");
+}
+
+TastNodeWithList& TSQLExpressionCompWithSetSetOfExpressions::Expressions()
+{
+  if (!FExpressions)
+    FExpressions.Reset(NewNode<TastNodeWithList>(Context()));
+  return *FExpressions.get();
+}
+
+void TSQLExpressionCompWithSetSetOfExpressions::BuildSQLDirect(TSQLVavezar* vavezar,
+                                                               TSQLVavezarSelectFormat* format)
+{
+  TSQLExpressionCompWithSet::BuildSQLDirect(vavezar, format);
+  WriteSym(vavezar, "(");
+  if (FExpressions)
+    BuildCommaList(FExpressions.get(), vavezar, format);
+  WriteSym(vavezar, ")");
+}
+
+// ---- BETWEEN, OVERLAPS, LIKE, IS DISTINCT FROM
+
+void TSQLExpressionBetween::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(Operand(), vavezar, format);
+  if (FNegated)
+    SpaceKeyword(vavezar, "Not");
+  SpaceKeyword(vavezar, "Between");
+  vavezar->Space(3);
+  BuildOptional(FLow.get(), vavezar, format);
+  SpaceKeyword(vavezar, "And");
+  vavezar->Space(3);
+  BuildOptional(FHigh.get(), vavezar, format);
+}
+
+void TSQLExpressionOverlaps::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  WriteSym(vavezar, "(");
+  BuildOptional(FFirstStart.get(), vavezar, format);
+  WriteSym(vavezar, ",");
+  BuildOptional(FFirstEnd.get(), vavezar, format);
+  WriteSym(vavezar, ")");
+  SpaceKeyword(vavezar, "Overlaps");
+  vavezar->Space(3);
+  WriteSym(vavezar, "(");
+  BuildOptional(FSecondStart.get(), vavezar, format);
+  WriteSym(vavezar, ",");
+  BuildOptional(FSecondEnd.get(), vavezar, format);
+  WriteSym(vavezar, ")");
+}
+
+void TSQLExpressionOverlapsSimple::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(Operand(), vavezar, format);
+  SpaceKeyword(vavezar, "Overlaps");
+  vavezar->Space(3);
+  BuildOptional(FSecondPeriod.get(), vavezar, format);
+}
+
+void TSQLExpressionLikeTemplate::Assign(const TPersistent* source)
+{
+  TSQLExpressionLogicalOperation::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLExpressionLikeTemplate*>(source)) {
+    FKeyword = other->FKeyword;
+    FNegated = other->FNegated;
+  }
+}
+
+void TSQLExpressionLikeTemplate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(Operand(), vavezar, format);
+  vavezar->Space(3);
+  if (FNegated) {
+    WriteKw(vavezar, "Not");
+    vavezar->Space(3);
+  }
+  vavezar->WriteKeyword(FKeyword);
+  vavezar->Space(3);
+  BuildOptional(FPattern.get(), vavezar, format);
+  if (FEscape) {
+    SpaceKeyword(vavezar, "Escape");
+    vavezar->Space(3);
+    FEscape->BuildSQL(vavezar, format);
+  }
+}
+
+void TSQLExpressionIsDistinctFrom::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(Operand(), vavezar, format);
+  SpaceKeyword(vavezar, "Is");
+  vavezar->Space(3);
+  if (FNegated) {
+    WriteKw(vavezar, "Not");
+    vavezar->Space(3);
+  }
+  SpaceKeyword(vavezar, "Distinct");
+  SpaceKeyword(vavezar, "From");
+  vavezar->Space(3);
+  BuildOptional(FOther.get(), vavezar, format);
+}
+
+void TSQLExpressionFulltextSearchItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(FFunctionName.get(), vavezar, format);
+  WriteSym(vavezar, "(");
+  if (FColumn)
+    FColumn->BuildSQL(vavezar, format);
+  else
+    WriteSym(vavezar, "*");
+  WriteSym(vavezar, ",");
+  BuildOptional(FSearchTerm.get(), vavezar, format);
+  WriteSym(vavezar, ")");
+}
+
+} // namespace vx

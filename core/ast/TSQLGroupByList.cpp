@@ -1,0 +1,42 @@
+#include "core/ast/TSQLGroupByList.h"
+
+#include "core/ast/TSQLOrderByClause.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/builder/TSQLVavezarSelectFormat.h"
+
+namespace vx {
+
+VX_AST_CLASS_IMPL(TSQLGroupByList)
+
+void TSQLGroupByList::Assign(const TPersistent* source)
+{
+  TSQLExpressionsList::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLGroupByList*>(source)) {
+    FStar = other->FStar;
+    FGroupByType = other->FGroupByType;
+  }
+}
+
+void TSQLGroupByList::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  if (FGroupByType != TSQLGroupByType::gbtNone) {
+    vavezar->WriteKeyword(FGroupByType == TSQLGroupByType::gbtCube ? QStringLiteral("Cube")
+                                                                   : QStringLiteral("Rollup"));
+    vavezar->WriteSymbol(QStringLiteral("("));
+  }
+  if (FStar)
+    vavezar->WriteSymbol(QStringLiteral("*"));
+  else
+    BuildFormattedList(this, vavezar, format, format ? format->GroupByFormat() : nullptr);
+  if (FGroupByType != TSQLGroupByType::gbtNone)
+    vavezar->WriteSymbol(QStringLiteral(")"));
+}
+
+void TSQLGroupByList::BuildGroupByKeywords(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->WriteKeyword(QStringLiteral("Group"));
+  vavezar->Space(3);
+  vavezar->WriteKeyword(QStringLiteral("By"));
+}
+
+} // namespace vx

@@ -1,0 +1,264 @@
+#include "core/ast/TSQLLimit.h"
+
+#include "core/builder/TSQLVavezar.h"
+#include "core/builder/TSQLVavezarSelectFormat.h"
+
+namespace vx {
+
+VX_AST_CLASS_IMPL(TSQLLimit)
+VX_AST_CLASS_IMPL(TSQLOffsetLimit)
+VX_AST_CLASS_IMPL(TSQLLimitOffset)
+VX_AST_CLASS_IMPL(TSQLOffset)
+VX_AST_CLASS_IMPL(TSQLSubDaderTopWithTies)
+VX_AST_CLASS_IMPL(TSQLSubDaderTopPart)
+VX_AST_CLASS_IMPL(TSQLSubDaderTopRows)
+VX_AST_CLASS_IMPL(TSQLSubDaderTopPercent)
+VX_AST_CLASS_IMPL(TSQLSubDaderTopStartingAt)
+VX_AST_CLASS_IMPL(TSQLSubDaderFirstSkipClause)
+VX_AST_CLASS_IMPL(TSQLSubDaderRowsClause)
+VX_AST_CLASS_IMPL(TSQLResultOffsetClause)
+VX_AST_CLASS_IMPL(TSQLFetchFirstClause)
+
+namespace {
+
+void Kw(TSQLVavezar* v, const char* text)
+{
+  v->WriteKeyword(QString::fromLatin1(text));
+}
+
+// Space(3), keyword
+void SpKw(TSQLVavezar* v, const char* text)
+{
+  v->Space(3);
+  Kw(v, text);
+}
+
+void Number(TSQLVavezar* v, std::int32_t value)
+{
+  v->WriteNumber(QString::number(value));
+}
+
+bool MainPartsFromNewLine(const TSQLVavezarSelectFormat* format)
+{
+  return format && format->MainPartsFromNewLine();
+}
+
+bool NewLineAfterPartKeywords(const TSQLVavezarSelectFormat* format)
+{
+  return format && format->NewLineAfterPartKeywords();
+}
+
+int IndentInPart(const TSQLVavezarSelectFormat* format)
+{
+  return format ? format->IndentInPart() : 0;
+}
+
+} // namespace
+
+// ---- LIMIT / OFFSET
+
+void TSQLLimit::Assign(const TPersistent* source)
+{
+  TastNode::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLLimit*>(source))
+    FLimitCount = other->FLimitCount;
+}
+
+void TSQLLimit::BuildLimitKeyword(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  vavezar->NewLineOrSpace(MainPartsFromNewLine(format), 1);
+  Kw(vavezar, "Limit");
+  vavezar->Space(3);
+  vavezar->AddIndent(IndentInPart(format));
+}
+
+void TSQLLimit::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildLimitKeyword(vavezar, format);
+  Number(vavezar, FLimitCount);
+  vavezar->EndIndent();
+}
+
+void TSQLOffsetLimit::Assign(const TPersistent* source)
+{
+  TSQLLimit::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLOffsetLimit*>(source))
+    FLimitOffset = other->FLimitOffset;
+}
+
+void TSQLOffsetLimit::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildLimitKeyword(vavezar, format);
+  Number(vavezar, LimitOffset());
+  vavezar->WriteSymbol(QStringLiteral(","));
+  vavezar->Space(3);
+  Number(vavezar, LimitCount());
+  vavezar->EndIndent();
+}
+
+void TSQLLimitOffset::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildLimitKeyword(vavezar, format);
+  Number(vavezar, LimitCount());
+  SpKw(vavezar, "Offset");
+  vavezar->Space(3);
+  Number(vavezar, LimitOffset());
+  vavezar->EndIndent();
+}
+
+void TSQLOffset::Assign(const TPersistent* source)
+{
+  TastNode::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLOffset*>(source))
+    FLimitOffset = other->FLimitOffset;
+}
+
+void TSQLOffset::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  vavezar->NewLineOrSpace(MainPartsFromNewLine(format), 1);
+  Kw(vavezar, "Offset");
+  vavezar->Space(3);
+  vavezar->AddIndent(IndentInPart(format));
+  Number(vavezar, FLimitOffset);
+  vavezar->EndIndent();
+}
+
+// ---- TOP, FIRST, ROWS
+
+void TSQLSubDaderTopWithTies::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  Kw(vavezar, "With");
+  SpKw(vavezar, "Ties");
+}
+
+void TSQLSubDaderTopPart::BuildWithTies(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  if (!FWithTies)
+    return;
+  vavezar->Space(3);
+  FWithTies->BuildSQL(vavezar, format);
+}
+
+void TSQLSubDaderTopRows::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Kw(vavezar, "Top");
+  vavezar->Space(3);
+  BuildOptional(FRowCount.get(), vavezar, format);
+  if (FStartAt) {
+    SpKw(vavezar, "Start");
+    SpKw(vavezar, "At");
+    vavezar->Space(3);
+    FStartAt->BuildSQL(vavezar, format);
+  }
+  BuildWithTies(vavezar, format);
+}
+
+void TSQLSubDaderTopPercent::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Kw(vavezar, "Top");
+  vavezar->Space(3);
+  BuildOptional(RowCount(), vavezar, format);
+  SpKw(vavezar, "Percent");
+  BuildWithTies(vavezar, format);
+}
+
+void TSQLSubDaderTopStartingAt::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Kw(vavezar, "Starting");
+  SpKw(vavezar, "At");
+  vavezar->Space(3);
+  BuildOptional(FStart.get(), vavezar, format);
+}
+
+void TSQLSubDaderFirstSkipClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Kw(vavezar, "First");
+  if (!FFirstCount)
+    return;
+  vavezar->Space(3);
+  FFirstCount->BuildSQL(vavezar, format);
+  if (FSkip) {
+    SpKw(vavezar, "Skip");
+    vavezar->Space(3);
+    FSkip->BuildSQL(vavezar, format);
+  }
+}
+
+void TSQLSubDaderRowsClause::Assign(const TPersistent* source)
+{
+  TSQLSubDaderTopPart::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLSubDaderRowsClause*>(source)) {
+    FPercent = other->FPercent;
+    FWithTiesFlag = other->FWithTiesFlag;
+  }
+}
+
+void TSQLSubDaderRowsClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Kw(vavezar, "Rows");
+  vavezar->Space(3);
+  BuildOptional(FFirst.get(), vavezar, format);
+  if (FSecond) {
+    SpKw(vavezar, FPercent ? "By" : "To");
+    vavezar->Space(3);
+    // Written directly: no extender and no node events for the second value.
+    FSecond->BuildSQLDirect(vavezar, format);
+  }
+  if (FPercent)
+    SpKw(vavezar, "Percent");
+  if (FWithTiesFlag) {
+    SpKw(vavezar, "With");
+    SpKw(vavezar, "Ties");
+  }
+}
+
+// ---- OFFSET ... ROWS, FETCH FIRST
+
+void TSQLResultOffsetClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Kw(vavezar, "Offset");
+  vavezar->AddIndent(IndentInPart(format));
+  vavezar->NewLineOrSpace(NewLineAfterPartKeywords(format), 1);
+  BuildOptional(FOffset.get(), vavezar, format);
+  SpKw(vavezar, "Rows");
+  vavezar->EndIndent();
+}
+
+void TSQLFetchFirstClause::Assign(const TPersistent* source)
+{
+  TastNode::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLFetchFirstClause*>(source)) {
+    FPercent = other->FPercent;
+    FWithTies = other->FWithTies;
+  }
+}
+
+void TSQLFetchFirstClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  Kw(vavezar, "Fetch");
+  SpKw(vavezar, "First");
+  vavezar->AddIndent(IndentInPart(format));
+  vavezar->NewLineOrSpace(NewLineAfterPartKeywords(format), 1);
+  if (!FRowCount) {
+    Kw(vavezar, "Row");
+    SpKw(vavezar, "Only");
+  } else {
+    FRowCount->BuildSQL(vavezar, format);
+    vavezar->Space(3);
+    if (FPercent) {
+      Kw(vavezar, "Percent");
+      vavezar->Space(3);
+    }
+    Kw(vavezar, "Rows");
+    vavezar->Space(3);
+    if (FWithTies) {
+      Kw(vavezar, "With");
+      SpKw(vavezar, "Ties");
+    } else {
+      Kw(vavezar, "Only");
+    }
+  }
+  vavezar->EndIndent();
+}
+
+} // namespace vx

@@ -1,0 +1,40 @@
+#include "core/ast/TSQLWindowClause.h"
+
+#include "core/ast/TSQLOrderByClause.h"
+#include "core/builder/TSQLVavezar.h"
+
+namespace vx {
+
+VX_AST_CLASS_IMPL(TSQLWindowItem)
+VX_AST_CLASS_IMPL(TSQLWindowClause)
+
+void TSQLWindowItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  if (FWindowName)
+    FWindowName->BuildSQL(vavezar, format);
+  vavezar->Space(3);
+  vavezar->WriteKeyword(QStringLiteral("As"));
+  vavezar->Space(3);
+  vavezar->WriteSymbol(QStringLiteral("("));
+  if (FSpecification)
+    FSpecification->BuildSQL(vavezar, format);
+  vavezar->WriteSymbol(QStringLiteral(")"));
+}
+
+void TSQLWindowClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildWindowList(vavezar, format, nullptr);
+}
+
+void TSQLWindowClause::BuildWindowKeyword(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->WriteKeyword(QStringLiteral("Window"));
+}
+
+void TSQLWindowClause::BuildWindowList(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,
+                                       const TSQLVavezarItemsListFormat* listFormat)
+{
+  BuildFormattedList(this, vavezar, format, listFormat);
+}
+
+} // namespace vx
