@@ -1,6 +1,8 @@
 #include "core/ast/TSQLExpressionFunctions.h"
 
 #include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
 
 namespace vx {
@@ -87,8 +89,15 @@ void TSQLExpressionFunction::AddArgument(std::unique_ptr<TastNode> argument)
   FArguments->Add(std::move(argument));
 }
 
+// A built-in function is written in the spelling the dialect lists it under.
 void TSQLExpressionFunction::BuildFunctionName(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
+  if (FName && Context() && Context()->IsNameOfBuiltinFunction(FName.get())) {
+    std::unique_ptr<TSQLQualifiedName> normalized = FName->Clone(Context());
+    Context()->BuiltinFunctionNormalize(normalized.get());
+    normalized->BuildSQL(vavezar, format);
+    return;
+  }
   BuildOptional(FName.get(), vavezar, format);
 }
 
@@ -194,17 +203,48 @@ void TSQLExpressionAggregate::Assign(const TPersistent* source)
     FParamPrefix = other->FParamPrefix;
 }
 
-// A one-part name is the aggregate's own built-in name; longer names are user
-// aggregates written as the qualified name writes itself.
+// The dialect's own aggregates are built-in names; others are user aggregates
+// written with their database prefix only where it is needed.
 void TSQLExpressionAggregate::BuildFunctionName(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   if (!FName)
     return;
-  if (FName->GetCount() == 1 && !FName->DBLink() && FName->GetItems(0)) {
+  TvxBaseSQLContext* context = Context();
+  const bool onePart = FName->GetCount() == 1 && !FName->DBLink() && FName->GetItems(0);
+  // Without a dialect nothing can be split or recognised: a one-part name is taken
+  // as the aggregate's built-in name.
+  if (!context || !context->SyntaxProvider()) {
+    if (onePart)
+      vavezar->WriteBuiltin(FName->GetItems(0)->Token());
+    else
+      FName->BuildSQL(vavezar, format);
+    return;
+  }
+  if (onePart && (context->IsNameOfPrefixedAggregate(FName.get()) ||
+                  context->IsNameOfAggregate(FName.get()) || context->IsNameOfStarAggregate(FName.get()))) {
     vavezar->WriteBuiltin(FName->GetItems(0)->Token());
     return;
   }
-  FName->BuildSQL(vavezar, format);
+  const std::unique_ptr<TSQLQualifiedName> database = context->ExtractDatabaseFromFullName(FName.get());
+  const std::unique_ptr<TastToken> schema = context->ExtractSchemaFromFullName(FName.get());
+  const std::unique_ptr<TastToken> name = context->ExtractNameFromFullName(FName.get());
+  const TSQLQualifiedName* defaultDatabase = context->DefaultDatabaseName();
+  const bool writeDatabase =
+      database && !TSQLQualifiedName::IsEmptyName(database.get()) &&
+      (vavezar->ObjectPrefixSkipping() == TvxObjectPrefixSkipping::opsSkipNone || !defaultDatabase ||
+       !context->IsQualifiedNamesFullEqual(database.get(), defaultDatabase));
+  if (writeDatabase) {
+    database->BuildQualifiedNameNames(vavezar, format);
+    vavezar->WriteSymbol(QStringLiteral("."));
+  }
+  if (schema) {
+    schema->BuildSQL(vavezar, format);
+    vavezar->WriteSymbol(QStringLiteral("."));
+  }
+  if (name)
+    name->BuildSQL(vavezar, format);
+  if (writeDatabase && database->DBLink())
+    database->BuildQualifiedNameDBLink(vavezar, format);
 }
 
 void TSQLExpressionAggregate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)

@@ -196,6 +196,8 @@ public:
   // Count), else the spelling of the catalogue's custom aggregate it matches.
   void AggregateNormalize(TSQLQualifiedName* name);
   void BuiltinFunctionNormalize(TSQLQualifiedName* name);
+  // The metadata container's default database, null without one.
+  const TSQLQualifiedName* DefaultDatabaseName() const { return ContainerDefaultDatabaseName(); }
   void FillAggregateNamesCache();
   void FillBuiltinFunctionNamesCache();
   // The spellings under which a function name may be listed as a custom

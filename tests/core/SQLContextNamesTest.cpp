@@ -249,3 +249,35 @@ TEST_F(ContextQualifiedNames, CustomAggregatesByTheirSpellings)
 }
 
 } // namespace
+
+#include "core/ast/TSQLExpressionFunctions.h"
+#include "core/builder/TSQLVavezar.h"
+
+namespace {
+
+// Aggregate and function names as the expression nodes write them.
+TEST_F(ContextQualifiedNames, AggregateAndFunctionNamesFollowTheDialectAndTheCatalogue)
+{
+  context.DefaultDatabase = context.ParseQualifiedName("sales");
+  auto aggregate = [&](const QString& name) {
+    auto node = NewNode<TSQLExpressionAggregate>(&context);
+    node->SetName(context.ParseQualifiedName(name));
+    return node;
+  };
+  TSQLVavezar vavezar(nullptr);
+  // The dialect's own aggregate: its name as written, as a built-in name.
+  EXPECT_EQ(aggregate("COUNT")->SimpleSQL(&vavezar), "COUNT(*)");
+  // A user aggregate: the default database prefix is dropped unless prefixes are kept.
+  EXPECT_EQ(aggregate("sales.dbo.myagg")->SimpleSQL(&vavezar), "dbo.myagg(*)");
+  EXPECT_EQ(aggregate("archive.dbo.myagg")->SimpleSQL(&vavezar), "archive.dbo.myagg(*)");
+  vavezar.SetObjectPrefixSkipping(TvxObjectPrefixSkipping::opsSkipNone);
+  EXPECT_EQ(aggregate("sales.dbo.myagg")->SimpleSQL(&vavezar), "sales.dbo.myagg(*)");
+
+  // A built-in function takes the spelling the dialect lists it under.
+  auto function = NewNode<TSQLExpressionFunction>(&context, context.ParseQualifiedName("COALESCE"));
+  EXPECT_EQ(function->SimpleSQL(&vavezar), "Coalesce()");
+  auto other = NewNode<TSQLExpressionFunction>(&context, context.ParseQualifiedName("MyFunc"));
+  EXPECT_EQ(other->SimpleSQL(&vavezar), "MyFunc()");
+}
+
+} // namespace
