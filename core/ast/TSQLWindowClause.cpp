@@ -16,8 +16,8 @@ void TSQLWindowItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectForma
   vavezar->WriteKeyword(QStringLiteral("As"));
   vavezar->Space(3);
   vavezar->WriteSymbol(QStringLiteral("("));
-  if (FSpecification)
-    FSpecification->BuildSQL(vavezar, format);
+  if (FWindowDefinition)
+    FWindowDefinition->BuildSQL(vavezar, format);
   vavezar->WriteSymbol(QStringLiteral(")"));
 }
 

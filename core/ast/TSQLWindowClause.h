@@ -4,20 +4,23 @@
 
 namespace vx {
 
-// name AS (specification)
+// name AS (window definition)
 class TSQLWindowItem : public TastNode {
   VX_AST_CLASS(TSQLWindowItem, TastNode)
 public:
   explicit TSQLWindowItem(TvxBaseSQLContext* context) : TastNode(context) {}
   TastNode* WindowName() const { return FWindowName.get(); }
   void SetWindowName(std::unique_ptr<TastNode> name) { FWindowName.Reset(std::move(name)); }
-  TastNode* Specification() const { return FSpecification.get(); }
-  void SetSpecification(std::unique_ptr<TastNode> spec) { FSpecification.Reset(std::move(spec)); }
+  TastNode* WindowDefinition() const { return FWindowDefinition.get(); }
+  void SetWindowDefinition(std::unique_ptr<TastNode> definition)
+  {
+    FWindowDefinition.Reset(std::move(definition));
+  }
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
 
 private:
   VX_CHILD(TastNode, FWindowName);
-  VX_CHILD(TastNode, FSpecification);
+  VX_CHILD(TastNode, FWindowDefinition);
 };
 
 // The named windows of a WINDOW clause.

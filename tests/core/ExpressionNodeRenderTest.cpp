@@ -308,9 +308,9 @@ const RenderCase kCases[] = {
        for (const char* name : {"w1", "w2"}) {
          auto item = NewNode<TSQLWindowItem>(c);
          item->SetWindowName(NewNode<TastTokenIdentifier>(c, QString::fromLatin1(name), false));
-         auto spec = NewNode<TastNodeWithList>(c);
-         spec->Keyword("Order").Space(3).Keyword("By").Space(3).Node(Col(c, "a"));
-         item->SetSpecification(std::move(spec));
+         auto definition = NewNode<TastNodeWithList>(c);
+         definition->Keyword("Order").Space(3).Keyword("By").Space(3).Node(Col(c, "a"));
+         item->SetWindowDefinition(std::move(definition));
          w->Add(std::move(item));
        }
        return w;
