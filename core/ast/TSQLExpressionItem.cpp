@@ -75,14 +75,8 @@ void TSQLExpressionItemWithList::Remove(TastNode* node)
 void TSQLExpressionItemWithList::Assign(const TPersistent* source)
 {
   TSQLExpressionItem::Assign(source);
-  auto* other = dynamic_cast<const TSQLExpressionItemWithList*>(source);
-  if (!other || other == this)
-    return;
-  FItems.Clear();
-  for (int i = 0; i < other->GetCount(); ++i) {
-    TastNode* item = other->FItems.At(i);
-    FItems.Add(item ? CloneNode(item, Context()) : nullptr);
-  }
+  if (auto* other = dynamic_cast<const TSQLExpressionItemWithList*>(source))
+    FItems.AssignClones(other->FItems, Context());
 }
 
 void TSQLExpressionItemWithList::GetMyChildren(TastNodeList& list) const
@@ -91,9 +85,7 @@ void TSQLExpressionItemWithList::GetMyChildren(TastNodeList& list) const
   TSQLExpressionItem::GetMyChildren(list);
   TastNodeList items;
   FItems.AppendTo(items);
-  list.insert(list.begin() + qsizetype(start) +
-                  FindFirstChildIndexForClass(&TSQLExpressionItemWithList::StaticClass()),
-              items.begin(), items.end());
+  InsertListChildren(list, start, &TSQLExpressionItemWithList::StaticClass(), items);
 }
 
 void TSQLExpressionItemWithList::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)

@@ -92,9 +92,7 @@ void TSQLSubDaderExpressions::GetMyChildren(TastNodeList& list) const
   for (int i = 0; i < GetCount(); ++i)
     if (TSQLSubDaderExpression* term = GetItems(i))
       items.push_back(term);
-  list.insert(list.begin() + qsizetype(start) +
-                  FindFirstChildIndexForClass(&TSQLSubDaderExpressions::StaticClass()),
-              items.begin(), items.end());
+  InsertListChildren(list, start, &TSQLSubDaderExpressions::StaticClass(), items);
 }
 
 void TSQLSubDaderExpressions::Assign(const TPersistent* source)

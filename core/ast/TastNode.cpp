@@ -326,6 +326,13 @@ int TastNodeBase::FindFirstChildIndexForClass(const TastNodeClass* listClass) co
   return found;
 }
 
+void TastNodeBase::InsertListChildren(TastNodeList& list, size_t start, const TastNodeClass* listClass,
+                                      const TastNodeList& items) const
+{
+  list.insert(list.begin() + qsizetype(start) + FindFirstChildIndexForClass(listClass), items.begin(),
+              items.end());
+}
+
 void TastNodeBase::TraverseASTTreeDepthFirst(const TastTraverseProc& proc) const
 {
   std::vector<TastNodeBase*> stack;

@@ -115,6 +115,11 @@ public:
   virtual void GetMyChildren(TastNodeList& list) const;
   void GetMyChildrenRecursive(TastNodeList& list) const;
   int FindFirstChildIndexForClass(const TastNodeClass* listClass) const;
+  // Puts the items of a list-holding class among the children that GetMyChildren
+  // gathered from position start: after those of listClass's ancestors, before
+  // those that listClass and its descendants registered.
+  void InsertListChildren(TastNodeList& list, size_t start, const TastNodeClass* listClass,
+                          const TastNodeList& items) const;
 
   using TastTraverseProc = std::function<void(TastNodeBase* node)>;
   void TraverseASTTreeDepthFirst(const TastTraverseProc& proc) const;

@@ -97,6 +97,15 @@ void TastOwnedNodes::AppendTo(TastNodeList& list) const
       list.push_back(node);
 }
 
+void TastOwnedNodes::AssignClones(const TastOwnedNodes& source, TvxBaseSQLContext* context)
+{
+  if (&source == this)
+    return;
+  Clear();
+  for (TastNode* item : source.FItems)
+    Add(item ? CloneNode(item, context) : nullptr);
+}
+
 // ---- TastNodeWithList --------------------------------------------------------------
 
 TastNodeWithList::~TastNodeWithList() = default;
@@ -287,21 +296,14 @@ void TastNodeWithList::GetMyChildren(TastNodeList& list) const
   TastNode::GetMyChildren(list);
   TastNodeList items;
   FItems.AppendTo(items);
-  list.insert(list.begin() + qsizetype(start) + FindFirstChildIndexForClass(&TastNodeWithList::StaticClass()),
-              items.begin(), items.end());
+  InsertListChildren(list, start, &TastNodeWithList::StaticClass(), items);
 }
 
 void TastNodeWithList::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  auto* other = dynamic_cast<const TastNodeWithList*>(source);
-  if (!other || other == this)
-    return;
-  FItems.Clear();
-  for (int i = 0; i < other->GetCount(); ++i) {
-    TastNode* item = other->FItems.At(i);
-    FItems.Add(item ? CloneNode(item, Context()) : nullptr);
-  }
+  if (auto* other = dynamic_cast<const TastNodeWithList*>(source))
+    FItems.AssignClones(other->FItems, Context());
 }
 
 // Replaces the sub-select items of a list by the proxies the factory makes.
@@ -407,9 +409,7 @@ void TastNodeWithCollection::GetMyChildren(TastNodeList& list) const
   TastNode::GetMyChildren(list);
   TastNodeList items;
   FItems.AppendTo(items);
-  list.insert(list.begin() + qsizetype(start) +
-                  FindFirstChildIndexForClass(&TastNodeWithCollection::StaticClass()),
-              items.begin(), items.end());
+  InsertListChildren(list, start, &TastNodeWithCollection::StaticClass(), items);
 }
 
 void TastNodeWithCollection::Assign(const TPersistent* source)

@@ -28,6 +28,8 @@ public:
   void SetCount(int count);
   // Items in order, skipping empty slots.
   void AppendTo(TastNodeList& list) const;
+  // Replaces the items by clones of source's items made in context (empty slots stay empty).
+  void AssignClones(const TastOwnedNodes& source, TvxBaseSQLContext* context);
 
 private:
   void CheckIndex(int index, int limit) const;
