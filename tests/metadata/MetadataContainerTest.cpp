@@ -173,6 +173,10 @@ TEST_F(Container, NotificationsMayChangeTheContainer)
   EXPECT_EQ(log, QStringList({"added A", "added B", "added C", "extracting F", "removing A"}));
   EXPECT_EQ(container->FindTableByFullName(QStringLiteral("A")), nullptr);
   EXPECT_EQ(container->FindTableByFullName(QStringLiteral("B")), container->Items(0));
+  // The log goes before the container.
+  container->OnMetadataObjectAdded = nullptr;
+  container->OnMetadataObjectRemoving = nullptr;
+  container->OnMetadataObjectExtracting = nullptr;
 }
 
 TEST_F(Container, AbortBetweenObjectsLeavesItConsistent)
