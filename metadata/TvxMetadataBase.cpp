@@ -75,7 +75,16 @@ std::unique_ptr<TvxMetadataBase> TvxMetadataBase::Clone(TvxMetadataBase* newPare
 
 TvxXmlNode TvxMetadataBase::GetXMLNode(TvxXmlNode parent, const QString& nodeName) const
 {
-  return parent.AppendElement(nodeName);
+  // A list writes one name for all its items; convert it once, not per item.
+  thread_local QString lastName;
+  thread_local QByteArray lastUtf8;
+  if (!nodeName.isSharedWith(lastName) || lastUtf8.isEmpty()) {
+    if (!TvxXmlNode::IsValidName(nodeName))
+      return parent.AppendElement(nodeName); // raises the wrapper's error
+    lastName = nodeName;
+    lastUtf8 = nodeName.toUtf8();
+  }
+  return TvxXmlNode(parent.Native().append_child(lastUtf8.constData()));
 }
 
 std::weak_ptr<const void> TvxMetadataBase::LifeToken() const

@@ -231,7 +231,7 @@ TvxXmlNode TvxMetadataField::GetXMLNode(TvxXmlNode parent, const QString& nodeNa
 {
   TvxXmlNode element = TvxMetadataCollectionItemBase::GetXMLNode(parent, nodeName);
   using namespace metadata_xml;
-  FName->GetXMLNode(element, QStringLiteral("name"), ItemName);
+  WriteQualifiedName(element, "name", *FName);
   if (IsVirtualCalculatedField())
     WriteText(element, "expression", FExpression);
   if (!FFieldTypeName.isEmpty())
@@ -280,7 +280,7 @@ void TvxMetadataField::LoadFromXMLNode(TvxXmlNode element)
         continue;
       auto is = [&child](const char* name) { return IsNamed(child, name); };
       if (is("name")) {
-        FName->LoadFromXMLNode(child, ItemName);
+        ReadQualifiedName(child, *FName);
       } else if (is("type")) {
         if (auto type = ReadFieldType(child))
           FFieldType = *type;

@@ -5,6 +5,7 @@
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace vx;
@@ -85,6 +86,32 @@ TEST_F(MetadataXml, RoundTripsToIdenticalText)
   EXPECT_EQ(synonym->ReferencedFullName()->GetQualifiedName(), "other.dbo.T");
   EXPECT_EQ(copy.FindObjectByAltName(QStringLiteral("SALES VIEW"), false), copy.Items(1));
   EXPECT_EQ(copy.DefaultSchemaNamesStr(), "dbo;\"Sales\"");
+}
+
+TEST_F(MetadataXml, FieldNamesAsTheNameElementWritesThem)
+{
+  TvxMetadataFieldsList list(nullptr, &context);
+  for (const char* text : {"ID", "\"Mixed Case\"", "a.\"B\".c", "\"\u00e9t\u00e9\""})
+    list.AddField(QString::fromUtf8(text));
+  list.AddField(QStringLiteral("X"))->Name()->SetDBLink(Name(QStringLiteral("lnk")));
+  TvxXmlDocument fields;
+  list.TvxMetadataCollectionBase::GetXMLNode(fields.AsNode(), QStringLiteral("fields"));
+  TvxXmlDocument names;
+  TvxXmlNode root = names.CreateDocumentElement(QStringLiteral("fields"));
+  for (int i = 0; i < list.Count(); ++i)
+    list.Items(i)->Name()->GetXMLNode(root.AppendElement(QStringLiteral("field")), QStringLiteral("name"),
+                                      QStringLiteral("item"));
+  QString written = fields.Xml();
+  written.remove(QRegularExpression(QStringLiteral("<type platform=\"delphi\">0</type>")));
+  EXPECT_EQ(written, names.Xml());
+
+  TvxMetadataFieldsList copy(nullptr, &context);
+  copy.LoadFromXMLNode(fields.DocumentElement());
+  ASSERT_EQ(copy.Count(), list.Count());
+  for (int i = 0; i < list.Count(); ++i)
+    EXPECT_TRUE(context.IsQualifiedNamesEqual(copy.Items(i)->Name(), list.Items(i)->Name())) << i;
+  EXPECT_EQ(copy.Items(1)->Name()->GetItems(0)->Token(), "Mixed Case");
+  EXPECT_NE(copy.Items(4)->Name()->DBLink(), nullptr);
 }
 
 TEST_F(MetadataXml, ParametersHaveTheirOwnElement)
