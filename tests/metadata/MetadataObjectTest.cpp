@@ -195,6 +195,23 @@ TEST_F(Fields, AssignCopiesEverything)
   EXPECT_TRUE(copy.Loaded());
 }
 
+TEST_F(Fields, VirtualFieldExpression)
+{
+  TvxMetadataFieldsList list(nullptr, &context);
+  TvxMetadataField* f = list.AddField(QStringLiteral("TOTAL"));
+  f->SetExpression(QStringLiteral("PRICE + QTY"));
+  ASSERT_TRUE(f->IsVirtualCalculatedField());
+  EXPECT_THROW(f->SetExpression(QStringLiteral("PRICE + (")), Exception);
+  EXPECT_EQ(f->Expression(), "PRICE + QTY") << "a failed parse keeps the old expression";
+  EXPECT_TRUE(f->IsVirtualCalculatedField());
+  TvxMetadataFieldsList copy(nullptr, &context);
+  copy.Assign(&list);
+  ASSERT_TRUE(copy.Items(0)->IsVirtualCalculatedField());
+  EXPECT_NE(copy.Items(0)->ExpressionAST(), f->ExpressionAST());
+  f->SetExpression(QString());
+  EXPECT_FALSE(f->IsVirtualCalculatedField());
+}
+
 using Relations = MetadataTest;
 
 TEST_F(Relations, FoundByFieldsInOrderOnly)

@@ -36,6 +36,7 @@ struct MetadataXml : MetadataTest {
     price->SetAltNameCaseSensitive(true);
     price->SetShortDescription(QStringLiteral("<short> & sweet"));
     price->SetLongDescription(QStringLiteral("long"));
+    orders->Fields()->AddField(QStringLiteral("TOTAL"))->SetExpression(QStringLiteral("ID + 1"));
     TvxMetadataRelation* r = orders->Relations()->Add();
     r->KeyFields()->Add(QStringLiteral("ID"));
     r->ChildFields()->Add(QStringLiteral("ORDER_ID"));
@@ -65,6 +66,7 @@ TEST_F(MetadataXml, RoundTripsToIdenticalText)
   EXPECT_TRUE(xml.contains(QStringLiteral("/schemas/metadata.xsd\"><default_database><item name=\"db1\"")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<type platform=\"delphi\">3</type>")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<relation type=\"fk\">")));
+  EXPECT_TRUE(xml.contains(QStringLiteral("<expression>ID + 1</expression>")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<key_cardinality>*</key_cardinality>")));
 
   TvxMetadataContainer copy(&context);
@@ -72,6 +74,7 @@ TEST_F(MetadataXml, RoundTripsToIdenticalText)
   EXPECT_EQ(copy.GetXML(), xml);
   ASSERT_EQ(copy.Count(), 4);
   EXPECT_EQ(copy.Items(0)->Fields()->Items(1)->GetFieldTypeNameAndSize(), "NUMERIC(10,2)");
+  EXPECT_TRUE(copy.Items(0)->Fields()->Items(2)->IsVirtualCalculatedField());
   EXPECT_EQ(copy.Items(1)->DBLinkStr(), "remote");
 
   // A loaded but empty list is written as an empty element, which reads back
