@@ -117,6 +117,26 @@ TEST_F(MetadataXml, FieldNamesAsTheNameElementWritesThem)
   EXPECT_NE(copy.Items(4)->Name()->DBLink(), nullptr);
 }
 
+// A synonym reads its element before its target names, so the lists it reads
+// are its own and the target read before it keeps its fields.
+TEST_F(MetadataXml, SynonymDoesNotEmptyItsTarget)
+{
+  TvxMetadataTable* t = container->AddTable(QStringLiteral("T"));
+  t->Fields()->AddField(QStringLiteral("ID"));
+  t->Relations()->Add()->SetChildTableStr(QStringLiteral("U"));
+  container->AddSynonym(QStringLiteral("S"), QStringLiteral("T"));
+  const QString xml = container->GetXML();
+  EXPECT_TRUE(xml.contains(QStringLiteral("<synonym><name name=\"S\" case_sens=\"False\"/><fields/><relations/>")))
+      << "decided by the target's lists, written from the synonym's own";
+  TvxMetadataContainer copy(&context);
+  copy.LoadFromXML(xml);
+  TvxMetadataTable* target = copy.FindTableByFullName(QStringLiteral("T"));
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->Fields()->Count(), 1);
+  EXPECT_EQ(target->Relations()->Count(), 1);
+  EXPECT_EQ(copy.FindSynonymByFullName(QStringLiteral("S"))->GetFields(), target->OwnFields());
+}
+
 TEST_F(MetadataXml, ParametersHaveTheirOwnElement)
 {
   TvxMetadataProcedure* p = container->AddProcedure(QStringLiteral("P"));
