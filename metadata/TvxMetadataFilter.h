@@ -2,6 +2,8 @@
 
 #include "core/base/TCollection.h"
 
+#include <QObject>
+
 #include <cstdint>
 
 namespace vx {
@@ -23,6 +25,13 @@ constexpr TvxMetadataFilterApplyForSet MetadataFilterKindBit(TvxMetadataFilterAp
 // literal), and whether matching objects are included or excluded. An empty mask
 // and "%" both match everything and give no SQL condition.
 class TvxMetadataFilterItem : public TCollectionItem {
+  Q_GADGET
+  Q_PROPERTY(quint8 ApplyFor READ ApplyFor WRITE SetApplyFor)
+  Q_PROPERTY(QString SchemaMask READ SchemaMask WRITE SetSchemaMask)
+  Q_PROPERTY(bool SchemaMaskCaseSensitive READ SchemaMaskCaseSensitive WRITE SetSchemaMaskCaseSensitive)
+  Q_PROPERTY(QString ObjectMask READ ObjectMask WRITE SetObjectMask)
+  Q_PROPERTY(bool ObjectMaskCaseSensitive READ ObjectMaskCaseSensitive WRITE SetObjectMaskCaseSensitive)
+  Q_PROPERTY(bool Exclude READ Exclude WRITE SetExclude)
 public:
   explicit TvxMetadataFilterItem(TCollection* collection);
 
