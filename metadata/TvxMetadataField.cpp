@@ -311,7 +311,8 @@ void TvxMetadataField::LoadFromXMLNode(TvxXmlNode element)
           SetAltNameCaseSensitive(ToBool(*value));
       }
     }
-    NotifyUpdated();
+    // No notification of its own: the list that reads its fields reports the
+    // change once, and a per-field one costs every field of a large file.
   });
 }
 

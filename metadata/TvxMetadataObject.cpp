@@ -371,10 +371,22 @@ TvxMetadataFieldsList* TvxMetadataObject::GetFields() const
   return FFields.get();
 }
 
+namespace {
+// A list becomes a copy of value, or empty for null.
+void CopyList(TvxMetadataCollectionBase& own, const TvxMetadataCollectionBase* value)
+{
+  if (value == &own)
+    return;
+  if (value)
+    own.Assign(value);
+  else
+    own.Clear();
+}
+} // namespace
+
 void TvxMetadataObject::SetFields(const TvxMetadataFieldsList* value)
 {
-  if (value != FFields.get())
-    FFields->Assign(value);
+  CopyList(*FFields, value);
 }
 
 TvxMetadataRelationsList* TvxMetadataObject::GetRelations() const
@@ -384,8 +396,7 @@ TvxMetadataRelationsList* TvxMetadataObject::GetRelations() const
 
 void TvxMetadataObject::SetRelations(const TvxMetadataRelationsList* value)
 {
-  if (value != FRelations.get())
-    FRelations->Assign(value);
+  CopyList(*FRelations, value);
 }
 
 std::vector<TvxMetadataRelation*> TvxMetadataObject::CollectRelations(TRelationWay way,
@@ -601,8 +612,7 @@ QString TvxMetadataProcedure::GetXMLItemName() const { return QStringLiteral("pr
 
 void TvxMetadataProcedure::SetParameters(const TvxMetadataParametersList* value)
 {
-  if (value != FParameters.get())
-    FParameters->Assign(value);
+  CopyList(*FParameters, value);
 }
 
 void TvxMetadataProcedure::Assign(const TPersistent* source)
@@ -715,9 +725,7 @@ TvxMetadataFieldsList* TvxMetadataSynonym::GetFields() const
 
 void TvxMetadataSynonym::SetFields(const TvxMetadataFieldsList* value)
 {
-  TvxMetadataFieldsList* target = GetFields();
-  if (value != target)
-    target->Assign(value);
+  CopyList(*GetFields(), value);
 }
 
 TvxMetadataRelationsList* TvxMetadataSynonym::GetRelations() const
@@ -727,9 +735,7 @@ TvxMetadataRelationsList* TvxMetadataSynonym::GetRelations() const
 
 void TvxMetadataSynonym::SetRelations(const TvxMetadataRelationsList* value)
 {
-  TvxMetadataRelationsList* target = GetRelations();
-  if (value != target)
-    target->Assign(value);
+  CopyList(*GetRelations(), value);
 }
 
 void TvxMetadataSynonym::Assign(const TPersistent* source)
