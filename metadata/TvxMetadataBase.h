@@ -73,6 +73,12 @@ public:
   std::weak_ptr<const void> LifeToken() const;
 
 protected:
+  // Moves the instance under another parent (also its batch-update parent).
+  void SetParentMetadata(TvxMetadataBase* parent)
+  {
+    FParentMetadata = parent;
+    SetParent(parent);
+  }
   // Ends every outstanding TvxMetadataRef; destructors of holders of metadata
   // call it first so that references die before the parts go.
   void KillLifeToken() { FLifeToken.reset(); }

@@ -254,6 +254,8 @@ int TvxMetadataContainer::Add(std::unique_ptr<TvxMetadataObject> object)
   int index;
   {
     std::lock_guard lock(FLock);
+    // An object made elsewhere is adopted, so renaming it re-indexes it here.
+    raw->AttachToContainer(this);
     FItems.push_back(std::move(object));
     raw->FListed = true;
     index = int(FItems.size()) - 1;
@@ -270,6 +272,7 @@ void TvxMetadataContainer::Insert(int index, std::unique_ptr<TvxMetadataObject> 
     std::lock_guard lock(FLock);
     if (index < 0 || index > Count())
       throw EListError::IndexError(index);
+    raw->AttachToContainer(this);
     FItems.insert(FItems.begin() + index, std::move(object));
     raw->FListed = true;
   }
@@ -288,6 +291,8 @@ std::unique_ptr<TvxMetadataObject> TvxMetadataContainer::Extract(TvxMetadataObje
       result = std::move(FItems[size_t(index)]);
       FItems.erase(FItems.begin() + index);
       result->FListed = false;
+      // The caller owns it now; it must not reach back into this container.
+      result->AttachToContainer(nullptr);
     }
   }
   NotifyUpdated();

@@ -93,6 +93,12 @@ TvxMetadataObject::~TvxMetadataObject()
   FFields.reset();
 }
 
+void TvxMetadataObject::AttachToContainer(TvxMetadataContainer* container)
+{
+  FMetadataContainer = container;
+  SetParentMetadata(container);
+}
+
 std::unique_ptr<TvxMetadataBase> TvxMetadataObject::NewInstance(TvxMetadataBase* parentMetadata,
                                                                 TvxBaseSQLContext* sqlContext) const
 {

@@ -275,6 +275,25 @@ TEST_F(Lifetime, ReferencesDieWithTheirTargets)
   EXPECT_EQ(objectRef.Get(), nullptr);
 }
 
+TEST_F(Lifetime, ExtractedAndAdoptedObjects)
+{
+  auto free = std::make_unique<TvxMetadataTable>(nullptr, &context);
+  TvxMetadataTable* t = free.get();
+  t->SetNameStr(QStringLiteral("OLD"));
+  container->Add(std::move(free));
+  EXPECT_EQ(t->MetadataContainer(), container.get());
+  t->SetNameStr(QStringLiteral("NEW"));
+  EXPECT_EQ(container->FindTableByFullName(QStringLiteral("NEW")), t) << "an adopted object is re-indexed";
+  EXPECT_EQ(container->FindTableByFullName(QStringLiteral("OLD")), nullptr);
+
+  std::unique_ptr<TvxMetadataObject> extracted = container->Extract(t);
+  EXPECT_EQ(extracted->MetadataContainer(), nullptr);
+  container.reset();
+  context.SetMetadataContainer(nullptr);
+  extracted->SetNameStr(QStringLiteral("LATER")); // must not reach the freed container
+  EXPECT_EQ(extracted->NameStr(), "LATER");
+}
+
 TEST_F(Lifetime, CloneKeepsClassAndData)
 {
   TvxMetadataProcedure* p = container->AddProcedure(QStringLiteral("db1.dbo.P"), true);
