@@ -101,7 +101,9 @@ TvxMetadataCollectionBase* TvxMetadataCollectionItemBase::Collection() const
   return dynamic_cast<TvxMetadataCollectionBase*>(ParentMetadata());
 }
 
-void TvxMetadataCollectionItemBase::LoadFromXMLNode(TvxXmlNode) {}
+void TvxMetadataCollectionItemBase::LoadFromXMLNode(TvxXmlNode)
+{
+}
 
 // ---- TvxMetadataCollectionBase ---------------------------------------------------
 
@@ -197,8 +199,8 @@ TvxMetadataCollectionItemBase* TvxMetadataCollectionBase::Items(int index) const
   return FItems[size_t(index)].get();
 }
 
-void TvxMetadataCollectionBase::Sort(
-    const std::function<int(const TvxMetadataCollectionItemBase*, const TvxMetadataCollectionItemBase*)>& compare)
+void TvxMetadataCollectionBase::Sort(const std::function<int(const TvxMetadataCollectionItemBase*,
+                                                             const TvxMetadataCollectionItemBase*)>& compare)
 {
   InBatchUpdate(*this, [&] {
     std::stable_sort(FItems.begin(), FItems.end(),

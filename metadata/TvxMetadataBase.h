@@ -125,7 +125,8 @@ public:
   void SetCapacity(int value);
   // Raises EListError for an index out of range.
   TvxMetadataCollectionItemBase* Items(int index) const;
-  void Sort(const std::function<int(const TvxMetadataCollectionItemBase*, const TvxMetadataCollectionItemBase*)>& compare);
+  void Sort(const std::function<int(const TvxMetadataCollectionItemBase*,
+                                    const TvxMetadataCollectionItemBase*)>& compare);
 
   // From a collection: the own items go, clones of the source's come in order.
   void Assign(const TPersistent* source) override;
@@ -145,10 +146,11 @@ private:
 template <class Item> class TvxMetadataCollection : public TvxMetadataCollectionBase {
 public:
   TvxMetadataCollection(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
-      : TvxMetadataCollectionBase(parentMetadata, sqlContext,
-                                  [](TvxMetadataCollectionBase* c) -> std::unique_ptr<TvxMetadataCollectionItemBase> {
-                                    return std::make_unique<Item>(c, c->SQLContext());
-                                  })
+      : TvxMetadataCollectionBase(
+            parentMetadata, sqlContext,
+            [](TvxMetadataCollectionBase* c) -> std::unique_ptr<TvxMetadataCollectionItemBase> {
+              return std::make_unique<Item>(c, c->SQLContext());
+            })
   {
   }
   Item* Add() override { return static_cast<Item*>(TvxMetadataCollectionBase::Add()); }

@@ -81,7 +81,8 @@ QString TvxMetadataContainer::GetXML() const
 void TvxMetadataContainer::SaveToXMLFile(const QString& fileName) const
 {
   TvxXmlDocument document;
-  document.AppendProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+  document.AppendProcessingInstruction(QStringLiteral("xml"),
+                                       QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
   GetXMLNode(document.AsNode(), kRootName);
   document.Save(fileName);
 }

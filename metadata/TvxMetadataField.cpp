@@ -175,16 +175,46 @@ template <class T> void SetAndNotify(TvxMetadataBase& owner, T& field, const T& 
 }
 } // namespace
 
-void TvxMetadataField::SetShortDescription(const QString& value) { SetAndNotify(*this, FShortDescription, value); }
-void TvxMetadataField::SetLongDescription(const QString& value) { SetAndNotify(*this, FLongDescription, value); }
-void TvxMetadataField::SetFieldTypeName(const QString& value) { SetAndNotify(*this, FFieldTypeName, value); }
-void TvxMetadataField::SetFieldType(TFieldType value) { SetAndNotify(*this, FFieldType, value); }
-void TvxMetadataField::SetSize(int value) { SetAndNotify(*this, FSize, value); }
-void TvxMetadataField::SetPrecision(int value) { SetAndNotify(*this, FPrecision, value); }
-void TvxMetadataField::SetScale(int value) { SetAndNotify(*this, FScale, value); }
-void TvxMetadataField::SetPrimaryKey(bool value) { SetAndNotify(*this, FPrimaryKey, value); }
-void TvxMetadataField::SetNullable(bool value) { SetAndNotify(*this, FNullable, value); }
-void TvxMetadataField::SetReadOnly(bool value) { SetAndNotify(*this, FReadOnly, value); }
+void TvxMetadataField::SetShortDescription(const QString& value)
+{
+  SetAndNotify(*this, FShortDescription, value);
+}
+void TvxMetadataField::SetLongDescription(const QString& value)
+{
+  SetAndNotify(*this, FLongDescription, value);
+}
+void TvxMetadataField::SetFieldTypeName(const QString& value)
+{
+  SetAndNotify(*this, FFieldTypeName, value);
+}
+void TvxMetadataField::SetFieldType(TFieldType value)
+{
+  SetAndNotify(*this, FFieldType, value);
+}
+void TvxMetadataField::SetSize(int value)
+{
+  SetAndNotify(*this, FSize, value);
+}
+void TvxMetadataField::SetPrecision(int value)
+{
+  SetAndNotify(*this, FPrecision, value);
+}
+void TvxMetadataField::SetScale(int value)
+{
+  SetAndNotify(*this, FScale, value);
+}
+void TvxMetadataField::SetPrimaryKey(bool value)
+{
+  SetAndNotify(*this, FPrimaryKey, value);
+}
+void TvxMetadataField::SetNullable(bool value)
+{
+  SetAndNotify(*this, FNullable, value);
+}
+void TvxMetadataField::SetReadOnly(bool value)
+{
+  SetAndNotify(*this, FReadOnly, value);
+}
 
 QString TvxMetadataField::GetFieldTypeNameAndSize() const
 {
@@ -338,8 +368,9 @@ TvxMetadataField* TvxMetadataFieldsList::Insert(int index)
   return field;
 }
 
-TvxMetadataField* TvxMetadataFieldsList::AddField(const TSQLQualifiedName* name, TFieldType fieldType, int size,
-                                                  bool nullable, bool readOnly, const QString& shortDescription,
+TvxMetadataField* TvxMetadataFieldsList::AddField(const TSQLQualifiedName* name, TFieldType fieldType,
+                                                  int size, bool nullable, bool readOnly,
+                                                  const QString& shortDescription,
                                                   const QString& longDescription, const QString& altName)
 {
   return InBatchUpdate(*this, [&] {
@@ -389,7 +420,8 @@ const TastToken* SinglePart(const TSQLQualifiedName* name)
 int TvxMetadataFieldsList::FindFieldByName(const TastToken* token) const
 {
   for (int i = 0; i < Count(); ++i)
-    if (const TastToken* part = SinglePart(Items(i)->Name()); part && SQLContext()->CompareTokens(part, token) == 0)
+    if (const TastToken* part = SinglePart(Items(i)->Name());
+        part && SQLContext()->CompareTokens(part, token) == 0)
       return i;
   return -1;
 }

@@ -138,8 +138,8 @@ public:
   // Sets the name, then the other properties in the order given, inside a batch
   // update of the list and of the new field.
   TvxMetadataField* AddField(const TSQLQualifiedName* name, TFieldType fieldType, int size, bool nullable,
-                             bool readOnly, const QString& shortDescription,
-                             const QString& longDescription, const QString& altName);
+                             bool readOnly, const QString& shortDescription, const QString& longDescription,
+                             const QString& altName);
   // Text read as a qualified name (quoted when it must be); "Invalid object
   // name" when it does not read.
   TvxMetadataField* AddField(const QString& text);

@@ -11,7 +11,12 @@ namespace vx {
 class TvxBaseSQLContext;
 class TvxMetadataObject;
 
-enum class TvxMetadataFilterApplyFor : std::uint8_t { mfTables = 0, mfViews = 1, mfProcedures = 2, mfSynonyms = 3 };
+enum class TvxMetadataFilterApplyFor : std::uint8_t {
+  mfTables = 0,
+  mfViews = 1,
+  mfProcedures = 2,
+  mfSynonyms = 3
+};
 // A set of TvxMetadataFilterApplyFor, one bit per value (all four = 15).
 using TvxMetadataFilterApplyForSet = std::uint8_t;
 inline constexpr TvxMetadataFilterApplyForSet mfAll = 0x0F;
@@ -37,7 +42,10 @@ public:
 
   TvxMetadataFilterApplyForSet ApplyFor() const { return FApplyFor; }
   void SetApplyFor(TvxMetadataFilterApplyForSet value) { FApplyFor = value; }
-  bool AppliesTo(TvxMetadataFilterApplyFor kind) const { return (FApplyFor & MetadataFilterKindBit(kind)) != 0; }
+  bool AppliesTo(TvxMetadataFilterApplyFor kind) const
+  {
+    return (FApplyFor & MetadataFilterKindBit(kind)) != 0;
+  }
   const QString& SchemaMask() const { return FSchemaMask; }
   void SetSchemaMask(const QString& value) { FSchemaMask = value; }
   bool SchemaMaskCaseSensitive() const { return FSchemaMaskCaseSensitive; }
@@ -71,8 +79,14 @@ public:
   explicit TvxMetadataFilter(TObject* owner = nullptr);
 
   TvxMetadataFilterItem* Add() { return static_cast<TvxMetadataFilterItem*>(TCollection::Add()); }
-  TvxMetadataFilterItem* Insert(int index) { return static_cast<TvxMetadataFilterItem*>(TCollection::Insert(index)); }
-  TvxMetadataFilterItem* Items(int index) const { return static_cast<TvxMetadataFilterItem*>(TCollection::Items(index)); }
+  TvxMetadataFilterItem* Insert(int index)
+  {
+    return static_cast<TvxMetadataFilterItem*>(TCollection::Insert(index));
+  }
+  TvxMetadataFilterItem* Items(int index) const
+  {
+    return static_cast<TvxMetadataFilterItem*>(TCollection::Items(index));
+  }
   // Writing assigns the given item's properties.
   void SetItems(int index, const TvxMetadataFilterItem* item) { Items(index)->Assign(item); }
 

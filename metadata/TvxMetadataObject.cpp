@@ -28,8 +28,6 @@ TvxMetadataContainer* ContainerOf(TvxMetadataBase* parent)
   return container;
 }
 
-
-
 // Text read as a qualified name into name: equal text changes nothing, empty
 // text clears, unreadable text raises "Invalid object name". True when changed.
 bool SetQualifiedText(TvxBaseSQLContext* context, TSQLQualifiedName& name, const QString& current,
@@ -49,8 +47,8 @@ bool SetQualifiedText(TvxBaseSQLContext* context, TSQLQualifiedName& name, const
 }
 
 // [name, schema when not empty, the database parts].
-void BuildFullName(TSQLQualifiedName& target, const TastTokenIdentifier& name, const TastTokenIdentifier& schema,
-                   const TSQLQualifiedName* database)
+void BuildFullName(TSQLQualifiedName& target, const TastTokenIdentifier& name,
+                   const TastTokenIdentifier& schema, const TSQLQualifiedName* database)
 {
   TvxBaseSQLContext* context = target.Context();
   target.Clear();
@@ -157,10 +155,22 @@ void TvxMetadataObject::SetSchemaStr(const QString& value)
   NotifyUpdated();
 }
 
-QString TvxMetadataObject::NameStrNotQuoted() const { return FName->Token(); }
-QString TvxMetadataObject::SchemaStrNotQuoted() const { return FSchema->Token(); }
-QString TvxMetadataObject::DatabaseStr() const { return FDatabase->GetQualifiedName(); }
-QString TvxMetadataObject::DatabaseStrNotQuoted() const { return FDatabase->GetQualifiedNameWithoutQuotes(); }
+QString TvxMetadataObject::NameStrNotQuoted() const
+{
+  return FName->Token();
+}
+QString TvxMetadataObject::SchemaStrNotQuoted() const
+{
+  return FSchema->Token();
+}
+QString TvxMetadataObject::DatabaseStr() const
+{
+  return FDatabase->GetQualifiedName();
+}
+QString TvxMetadataObject::DatabaseStrNotQuoted() const
+{
+  return FDatabase->GetQualifiedNameWithoutQuotes();
+}
 
 QString TvxMetadataObject::DBLinkStr() const
 {
@@ -203,9 +213,18 @@ TSQLQualifiedName* TvxMetadataObject::SchemedName() const
   return FSchemedName.get();
 }
 
-QString TvxMetadataObject::FullNameStr() const { return FullName()->GetQualifiedName(); }
-QString TvxMetadataObject::FullNameStrNotQuoted() const { return FullName()->GetQualifiedNameWithoutQuotes(); }
-QString TvxMetadataObject::SchemedNameStr() const { return SchemedName()->GetQualifiedName(); }
+QString TvxMetadataObject::FullNameStr() const
+{
+  return FullName()->GetQualifiedName();
+}
+QString TvxMetadataObject::FullNameStrNotQuoted() const
+{
+  return FullName()->GetQualifiedNameWithoutQuotes();
+}
+QString TvxMetadataObject::SchemedNameStr() const
+{
+  return SchemedName()->GetQualifiedName();
+}
 QString TvxMetadataObject::SchemedNameStrNotQuoted() const
 {
   return SchemedName()->GetQualifiedNameWithoutQuotes();
@@ -277,9 +296,9 @@ bool TvxMetadataObject::IsNameEqual(const TastTokenIdentifier* name, const TastT
          context->IsQualifiedNamesEqual(database, FDatabase.get());
 }
 
-std::unique_ptr<TSQLQualifiedName> TvxMetadataObject::GetNameAsObject(bool withDatabase, bool withSchema,
-                                                                      bool withName,
-                                                                      TvxObjectPrefixSkipping prefixSkipping) const
+std::unique_ptr<TSQLQualifiedName>
+TvxMetadataObject::GetNameAsObject(bool withDatabase, bool withSchema, bool withName,
+                                   TvxObjectPrefixSkipping prefixSkipping) const
 {
   using enum TvxObjectPrefixSkipping;
   TvxBaseSQLContext* context = SQLContext();
@@ -296,7 +315,8 @@ std::unique_ptr<TSQLQualifiedName> TvxMetadataObject::GetNameAsObject(bool withD
       result->AddName(FDatabase.get());
   }
   if (withSchema && !FSchema->Token().isEmpty()) {
-    const bool schemaSkipped = !hasLink && prefixSkipping == opsSkipAll && databaseSkipped && FMetadataContainer &&
+    const bool schemaSkipped = !hasLink && prefixSkipping == opsSkipAll && databaseSkipped &&
+                               FMetadataContainer &&
                                FMetadataContainer->DefaultSchemaNames()->ContainsSameId(FSchema.get());
     if (!schemaSkipped)
       result->AddName(CloneNode(FSchema.get(), context));
@@ -405,8 +425,8 @@ void TvxMetadataObject::SetRelations(const TvxMetadataRelationsList* value)
   CopyList(*FRelations, value);
 }
 
-std::vector<TvxMetadataRelation*> TvxMetadataObject::CollectRelations(TRelationWay way,
-                                                                      std::vector<TvxMetadataObject*>* objects) const
+std::vector<TvxMetadataRelation*>
+TvxMetadataObject::CollectRelations(TRelationWay way, std::vector<TvxMetadataObject*>* objects) const
 {
   std::vector<TvxMetadataRelation*> result;
   if (!FMetadataContainer)
@@ -488,7 +508,10 @@ void TvxMetadataObject::Assign(const TPersistent* source)
   });
 }
 
-QString TvxMetadataObject::GetXMLItemName() const { return QStringLiteral("object"); }
+QString TvxMetadataObject::GetXMLItemName() const
+{
+  return QStringLiteral("object");
+}
 
 TvxXmlNode TvxMetadataObject::GetXMLNode(TvxXmlNode parent, const QString& nodeName) const
 {
@@ -525,7 +548,9 @@ TvxXmlNode TvxMetadataObject::GetXMLNode(TvxXmlNode parent, const QString& nodeN
   return element;
 }
 
-void TvxMetadataObject::WriteXMLExtras(TvxXmlNode) const {}
+void TvxMetadataObject::WriteXMLExtras(TvxXmlNode) const
+{
+}
 
 void TvxMetadataObject::LoadFromXMLNode(TvxXmlNode element)
 {
@@ -588,14 +613,20 @@ std::unique_ptr<TvxMetadataBase> TvxMetadataTable::NewInstance(TvxMetadataBase* 
 {
   return std::make_unique<TvxMetadataTable>(parentMetadata, sqlContext);
 }
-QString TvxMetadataTable::GetXMLItemName() const { return QStringLiteral("table"); }
+QString TvxMetadataTable::GetXMLItemName() const
+{
+  return QStringLiteral("table");
+}
 
 std::unique_ptr<TvxMetadataBase> TvxMetadataView::NewInstance(TvxMetadataBase* parentMetadata,
                                                               TvxBaseSQLContext* sqlContext) const
 {
   return std::make_unique<TvxMetadataView>(parentMetadata, sqlContext);
 }
-QString TvxMetadataView::GetXMLItemName() const { return QStringLiteral("view"); }
+QString TvxMetadataView::GetXMLItemName() const
+{
+  return QStringLiteral("view");
+}
 
 TvxMetadataProcedure::TvxMetadataProcedure(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
     : TvxMetadataObject(parentMetadata, sqlContext),
@@ -614,7 +645,10 @@ std::unique_ptr<TvxMetadataBase> TvxMetadataProcedure::NewInstance(TvxMetadataBa
 {
   return std::make_unique<TvxMetadataProcedure>(parentMetadata, sqlContext);
 }
-QString TvxMetadataProcedure::GetXMLItemName() const { return QStringLiteral("procedure"); }
+QString TvxMetadataProcedure::GetXMLItemName() const
+{
+  return QStringLiteral("procedure");
+}
 
 void TvxMetadataProcedure::SetParameters(const TvxMetadataParametersList* value)
 {
@@ -633,7 +667,8 @@ void TvxMetadataProcedure::Assign(const TPersistent* source)
 // ---- TvxMetadataSynonym ----------------------------------------------------------
 
 TvxMetadataSynonym::TvxMetadataSynonym(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
-    : TvxMetadataObject(parentMetadata, sqlContext), FReferencedDatabase(NewNode<TSQLQualifiedName>(sqlContext)),
+    : TvxMetadataObject(parentMetadata, sqlContext),
+      FReferencedDatabase(NewNode<TSQLQualifiedName>(sqlContext)),
       FReferencedSchema(NewNode<TastTokenIdentifier>(sqlContext)),
       FReferencedName(NewNode<TastTokenIdentifier>(sqlContext)),
       FReferencedSchemedName(NewNode<TSQLQualifiedName>(sqlContext)),
@@ -651,7 +686,10 @@ std::unique_ptr<TvxMetadataBase> TvxMetadataSynonym::NewInstance(TvxMetadataBase
 {
   return std::make_unique<TvxMetadataSynonym>(parentMetadata, sqlContext);
 }
-QString TvxMetadataSynonym::GetXMLItemName() const { return QStringLiteral("synonym"); }
+QString TvxMetadataSynonym::GetXMLItemName() const
+{
+  return QStringLiteral("synonym");
+}
 
 void TvxMetadataSynonym::RebuildReferencedNames()
 {
@@ -820,7 +858,8 @@ int CompareDisplayNames(const TvxMetadataObject* a, const TvxMetadataObject* b)
 
 using TKeyCompare = int (*)(const TvxMetadataObject*, const TvxMetadataObject*);
 
-int CompareByKeys(const TvxMetadataObject* a, const TvxMetadataObject* b, std::initializer_list<TKeyCompare> keys)
+int CompareByKeys(const TvxMetadataObject* a, const TvxMetadataObject* b,
+                  std::initializer_list<TKeyCompare> keys)
 {
   for (TKeyCompare key : keys)
     if (const int result = key(a, b))
@@ -837,12 +876,14 @@ int SortByNameCompare(const TvxMetadataObject* a, const TvxMetadataObject* b)
 
 int SortByTypeNameCompare(const TvxMetadataObject* a, const TvxMetadataObject* b)
 {
-  return CompareByKeys(a, b, {CompareObjectTypes, CompareLinks, CompareDatabases, CompareSchemas, CompareDisplayNames});
+  return CompareByKeys(
+      a, b, {CompareObjectTypes, CompareLinks, CompareDatabases, CompareSchemas, CompareDisplayNames});
 }
 
 int SortBySchemaTypeNameCompare(const TvxMetadataObject* a, const TvxMetadataObject* b)
 {
-  return CompareByKeys(a, b, {CompareLinks, CompareDatabases, CompareSchemas, CompareObjectTypes, CompareDisplayNames});
+  return CompareByKeys(
+      a, b, {CompareLinks, CompareDatabases, CompareSchemas, CompareObjectTypes, CompareDisplayNames});
 }
 
 } // namespace vx

@@ -122,8 +122,8 @@ TEST_F(Fields, TypeNameAndSize)
     int size, precision, scale;
     const char* expected;
   } cases[] = {{"NUMERIC", 0, 10, 2, "NUMERIC(10,2)"}, {"VARCHAR", 50, 0, 0, "VARCHAR(50)"},
-               {"INTEGER", 4, 0, 0, "INTEGER"},       {"NUMERIC", 8, 0, 0, "NUMERIC(8)"},
-               {"VARCHAR", 50, 3, 1, "VARCHAR(50)"},  {"", 10, 0, 0, ""}};
+               {"INTEGER", 4, 0, 0, "INTEGER"},        {"NUMERIC", 8, 0, 0, "NUMERIC(8)"},
+               {"VARCHAR", 50, 3, 1, "VARCHAR(50)"},   {"", 10, 0, 0, ""}};
   TvxMetadataFieldsList list(nullptr, &context);
   for (const Case& c : cases) {
     TvxMetadataField* f = list.Add();
@@ -167,8 +167,9 @@ TEST_F(Fields, FindFieldByName)
 TEST_F(Fields, AssignCopiesEverything)
 {
   TvxMetadataFieldsList list(nullptr, &context);
-  TvxMetadataField* f = list.AddField(Name(QStringLiteral("PRICE")).get(), TFieldType::ftBCD, 8, false, true,
-                                      QStringLiteral("short"), QStringLiteral("long"), QStringLiteral("Price"));
+  TvxMetadataField* f =
+      list.AddField(Name(QStringLiteral("PRICE")).get(), TFieldType::ftBCD, 8, false, true,
+                    QStringLiteral("short"), QStringLiteral("long"), QStringLiteral("Price"));
   f->SetPrecision(10);
   f->SetScale(2);
   f->SetPrimaryKey(true);
@@ -224,9 +225,8 @@ TEST_F(Relations, FoundByFieldsInOrderOnly)
   ba.Add(QStringLiteral("A"));
   xy.Add(QStringLiteral("X"));
   xy.Add(QStringLiteral("Y"));
-  TvxMetadataRelation* r =
-      key->Relations()->AddRelation(&ab, Id(QStringLiteral("dbo")).get(), Id(QStringLiteral("LINES")).get(), &xy,
-                                    nullptr);
+  TvxMetadataRelation* r = key->Relations()->AddRelation(&ab, Id(QStringLiteral("dbo")).get(),
+                                                         Id(QStringLiteral("LINES")).get(), &xy, nullptr);
   EXPECT_EQ(Text(r->ChildTable()), "dbo.LINES");
   TvxMetadataRelationsList* list = key->Relations();
   EXPECT_EQ(list->FindRelation(&ab, Id("DBO").get(), Id("lines").get(), &xy, nullptr), 0);

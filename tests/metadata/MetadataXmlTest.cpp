@@ -61,8 +61,9 @@ TEST_F(MetadataXml, RoundTripsToIdenticalText)
 {
   Fill(*container);
   const QString xml = container->GetXML();
-  EXPECT_TRUE(xml.startsWith(QStringLiteral("<metadata xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                                            "xsi:noNamespaceSchemaLocation=\"")));
+  EXPECT_TRUE(
+      xml.startsWith(QStringLiteral("<metadata xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                    "xsi:noNamespaceSchemaLocation=\"")));
   EXPECT_TRUE(xml.contains(QStringLiteral("/schemas/metadata.xsd\"><default_database><item name=\"db1\"")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<type platform=\"delphi\">3</type>")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<relation type=\"fk\">")));
@@ -126,7 +127,8 @@ TEST_F(MetadataXml, SynonymDoesNotEmptyItsTarget)
   t->Relations()->Add()->SetChildTableStr(QStringLiteral("U"));
   container->AddSynonym(QStringLiteral("S"), QStringLiteral("T"));
   const QString xml = container->GetXML();
-  EXPECT_TRUE(xml.contains(QStringLiteral("<synonym><name name=\"S\" case_sens=\"False\"/><fields/><relations/>")))
+  EXPECT_TRUE(
+      xml.contains(QStringLiteral("<synonym><name name=\"S\" case_sens=\"False\"/><fields/><relations/>")))
       << "decided by the target's lists, written from the synonym's own";
   TvxMetadataContainer copy(&context);
   copy.LoadFromXML(xml);
@@ -154,8 +156,9 @@ TEST_F(MetadataXml, ParametersHaveTheirOwnElement)
   TvxXmlDocument document;
   p->Parameters()->GetXMLNode(document.AsNode(), QStringLiteral("params"));
   const QString xml = document.Xml();
-  EXPECT_TRUE(xml.contains(QStringLiteral("<parameters><name name=\"p1\" case_sens=\"False\"/><alt_name>First</alt_name>"
-                                          "<type>1</type><size>20</size><param_type>3</param_type></parameters>")))
+  EXPECT_TRUE(xml.contains(
+      QStringLiteral("<parameters><name name=\"p1\" case_sens=\"False\"/><alt_name>First</alt_name>"
+                     "<type>1</type><size>20</size><param_type>3</param_type></parameters>")))
       << xml.toStdString();
   TvxMetadataParametersList copy(nullptr, &context);
   copy.LoadFromXMLNode(document.DocumentElement());
@@ -203,7 +206,8 @@ TEST_F(MetadataXml, OddReadings)
   EXPECT_EQ(fields->Items(1)->FieldType(), TFieldType::ftUnknown);
   EXPECT_EQ(fields->Items(1)->Size(), 0);
   EXPECT_EQ(fields->Items(2)->FieldType(), TFieldType::ftInteger);
-  EXPECT_EQ(fields->Items(3)->FieldType(), TFieldType::ftBytes) << "without a platform a number is the ordinal";
+  EXPECT_EQ(fields->Items(3)->FieldType(), TFieldType::ftBytes)
+      << "without a platform a number is the ordinal";
   EXPECT_EQ(fields->Items(4)->FieldType(), TFieldType::ftUnknown);
   TvxMetadataRelation* r = t->Relations()->Items(0);
   EXPECT_TRUE(r->Inverted());
@@ -216,10 +220,12 @@ TEST_F(MetadataXml, OddReadings)
   TvxMetadataContainer copy(&context);
   copy.LoadFromXML(container->GetXML());
   EXPECT_EQ(copy.Items(0)->Relations()->Items(0)->KeyCardinality(), TvxMetadataRelationCardinality::mrcOne);
-  EXPECT_EQ(copy.Items(0)->Relations()->Items(0)->ChildCardinality(), TvxMetadataRelationCardinality::mrcMany);
+  EXPECT_EQ(copy.Items(0)->Relations()->Items(0)->ChildCardinality(),
+            TvxMetadataRelationCardinality::mrcMany);
 
   EXPECT_THROW(copy.LoadFromXML(QStringLiteral(
-                   "<metadata><table><name name=\"T\"/><alt_name_case_sens>yes</alt_name_case_sens></table></metadata>")),
+                   "<metadata><table><name "
+                   "name=\"T\"/><alt_name_case_sens>yes</alt_name_case_sens></table></metadata>")),
                EConvertError);
 }
 
@@ -232,7 +238,8 @@ TEST_F(MetadataXml, BadInputChangesNothing)
     const char* message;
   } cases[] = {{"<metadata><table>", "Error parsing XML: "},
                {"", "Error parsing XML: "},
-               {"<statement><table><name name=\"X\"/></table></statement>", "Bad XML file: tag \"metadata\" not found."}};
+               {"<statement><table><name name=\"X\"/></table></statement>",
+                "Bad XML file: tag \"metadata\" not found."}};
   for (const Case& c : cases) {
     for (bool load : {false, true}) {
       try {
