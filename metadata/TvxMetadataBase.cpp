@@ -247,8 +247,13 @@ void TvxMetadataCollectionBase::LoadFromXMLNode(TvxXmlNode element)
     const QString itemName = GetXMLItemName();
     if (itemName.isEmpty())
       return;
+    int childCount = 0;
     for (TvxXmlNode child = element.FirstChild(); child; child = child.NextSibling())
-      if (child.IsElement() && child.NodeName() == itemName)
+      ++childCount;
+    SetCapacity(childCount);
+    const QByteArray itemNameUtf8 = itemName.toUtf8();
+    for (TvxXmlNode child = element.FirstChild(); child; child = child.NextSibling())
+      if (child.IsElement() && itemNameUtf8 == child.Native().name())
         Add()->LoadFromXMLNode(child);
   });
 }
