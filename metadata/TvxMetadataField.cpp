@@ -2,6 +2,7 @@
 
 #include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/ast/TvxStats.h"
 #include "core/builder/TSQLVavezar.h"
@@ -92,6 +93,18 @@ TastTokenIdentifier* TvxMetadataField::AltNameId() const
   if (!FAltNameId)
     FAltNameId = NewNode<TastTokenIdentifier>(SQLContext());
   return FAltNameId.get();
+}
+
+void TvxMetadataField::SetNameAlias(const TSQLAliasExpression* alias)
+{
+  FName->Clear();
+  const TastToken* token = alias ? alias->AliasToken() : nullptr;
+  if (!token)
+    Changed();
+  else if (dynamic_cast<const TastTokenIdentifier*>(token))
+    SetNameToken(token);
+  else
+    SetNameStr(token->Token());
 }
 
 QString TvxMetadataField::GetAltName() const

@@ -5,6 +5,7 @@
 
 namespace vx {
 
+class TSQLAliasExpression;
 class TSQLExpressionItem;
 class TSQLQualifiedName;
 class TastToken;
@@ -40,6 +41,9 @@ public:
   void SetNameStr(const QString& text);
   // The name becomes one part, a copy of token.
   void SetNameToken(const TastToken* token);
+  // The name of a select item's alias: an identifier as it is, another token
+  // (a string alias, say) read from its text; no alias token clears the name.
+  void SetNameAlias(const TSQLAliasExpression* alias);
 
   // ---- Alternate (display) name; the setters raise no notification ----
   // Made on first request: most fields never have one.

@@ -1,5 +1,6 @@
 #include "MetadataTestSupport.h"
 
+#include "core/ast/TSQLSelectItem.h"
 #include "core/base/VxException.h"
 #include "metadata/TvxMetadataParameter.h"
 #include "metadata/TvxMetadataRef.h"
@@ -162,6 +163,22 @@ TEST_F(Fields, FindFieldByName)
   EXPECT_EQ(list.FindFieldByName(QStringLiteral("mixed")), 2);
   context.SetSyntaxProvider(dialect);
   EXPECT_THROW(list.AddField(QString()), EVorlexError);
+}
+
+TEST_F(Fields, NameFromAnAlias)
+{
+  TvxMetadataFieldsList list(nullptr, &context);
+  TvxMetadataField* f = list.AddField(QStringLiteral("OLD"));
+  auto quoted = NewNode<TSQLAliasExpressionAlias>(&context, NewNode<TastTokenIdentifier>(&context, "Total", true));
+  f->SetNameAlias(quoted.get());
+  EXPECT_EQ(f->NameStrNotQuoted(), "Total");
+  EXPECT_TRUE(static_cast<TastTokenIdentifier*>(f->Name()->GetItems(0))->CaseSensitive());
+  auto text = NewNode<TSQLAliasExpressionAlias>(&context, NewNode<TastTokenString>(&context, "sum"));
+  f->SetNameAlias(text.get());
+  EXPECT_EQ(f->NameStr(), "sum");
+  EXPECT_NE(dynamic_cast<TastTokenIdentifier*>(f->Name()->GetItems(0)), nullptr) << "read as a name";
+  f->SetNameAlias(nullptr);
+  EXPECT_EQ(f->Name()->GetCount(), 0);
 }
 
 TEST_F(Fields, AssignCopiesEverything)
