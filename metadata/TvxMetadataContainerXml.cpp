@@ -8,6 +8,9 @@
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/TvxMetadataXml.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vx {
 
 namespace {
@@ -68,14 +71,38 @@ QString TvxMetadataContainer::GetXML() const
 {
   TvxXmlDocument document;
   GetXMLNode(document.AsNode(), kRootName);
-  // Written into one growing buffer: a large catalogue makes tens of megabytes.
+  // Written as UTF-16 straight into the result: a large catalogue makes tens of
+  // megabytes, and a UTF-8 copy converted afterwards doubles the memory touched.
   struct Writer : pugi::xml_writer {
-    std::string Data;
-    void write(const void* data, size_t size) override { Data.append(static_cast<const char*>(data), size); }
+    QString Text;
+    char Pending = 0; // an odd byte left from the last chunk
+    bool HasPending = false;
+    void write(const void* data, size_t size) override
+    {
+      const char* bytes = static_cast<const char*>(data);
+      if (HasPending && size > 0) {
+        const char unit[2] = {Pending, *bytes++};
+        --size;
+        HasPending = false;
+        Append(unit, 1);
+      }
+      Append(bytes, qsizetype(size / 2));
+      if (size % 2) {
+        Pending = bytes[size - 1];
+        HasPending = true;
+      }
+    }
+    void Append(const char* bytes, qsizetype units)
+    {
+      const qsizetype old = Text.size();
+      if (Text.capacity() < old + units)
+        Text.reserve(std::max(old + units, 2 * Text.capacity()));
+      Text.resize(old + units);
+      std::memcpy(Text.data() + old, bytes, size_t(units) * sizeof(char16_t));
+    }
   } writer;
-  writer.Data.reserve(size_t(Count()) * 2048);
-  document.Native().save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  return QString::fromUtf8(writer.Data.data(), qsizetype(writer.Data.size()));
+  document.Native().save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf16);
+  return writer.Text;
 }
 
 void TvxMetadataContainer::SaveToXMLFile(const QString& fileName) const

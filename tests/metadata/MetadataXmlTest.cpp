@@ -35,7 +35,7 @@ struct MetadataXml : MetadataTest {
     price->SetAltName(QStringLiteral("Unit price"));
     price->SetAltNameCaseSensitive(true);
     price->SetShortDescription(QStringLiteral("<short> & sweet"));
-    price->SetLongDescription(QStringLiteral("long"));
+    price->SetLongDescription(QStringLiteral("long \u00e9t\u00e9 \U0001F600"));
     orders->Fields()->AddField(QStringLiteral("TOTAL"))->SetExpression(QStringLiteral("ID + 1"));
     TvxMetadataRelation* r = orders->Relations()->Add();
     r->KeyFields()->Add(QStringLiteral("ID"));
@@ -76,6 +76,7 @@ TEST_F(MetadataXml, RoundTripsToIdenticalText)
   ASSERT_EQ(copy.Count(), 4);
   EXPECT_EQ(copy.Items(0)->Fields()->Items(1)->GetFieldTypeNameAndSize(), "NUMERIC(10,2)");
   EXPECT_TRUE(copy.Items(0)->Fields()->Items(2)->IsVirtualCalculatedField());
+  EXPECT_EQ(copy.Items(0)->Fields()->Items(1)->LongDescription(), QStringLiteral("long \u00e9t\u00e9 \U0001F600"));
   EXPECT_EQ(copy.Items(1)->DBLinkStr(), "remote");
 
   // A loaded but empty list is written as an empty element, which reads back
