@@ -22,14 +22,14 @@ std::size_t HeapInUse()
   return mallinfo2().uordblks;
 }
 
-void Fill(TvxMetadataContainer& container, TvxBaseSQLContext& context)
+void Fill(TvxMetadataContainer& container, TvxBaseSQLContext& context, int fieldsPerTable)
 {
   auto schema = NewNode<TastTokenIdentifier>(&context, QStringLiteral("dbo"), false);
   for (int t = 0; t < TableCount; ++t) {
     auto name = NewNode<TastTokenIdentifier>(&context, QStringLiteral("TABLE_%1").arg(t), false);
     TvxMetadataTable* table = container.AddTable(schema.get(), name.get(), false, nullptr);
     TvxMetadataFieldsList* fields = table->Fields();
-    for (int f = 0; f < FieldsPerTable; ++f) {
+    for (int f = 0; f < fieldsPerTable; ++f) {
       auto fieldName = NewNode<TSQLQualifiedName>(&context);
       fieldName->AddName(QStringLiteral("COLUMN_%1").arg(f), false);
       TvxMetadataField* field =
@@ -45,17 +45,20 @@ struct Catalogue {
   TvxBaseSQLContext context;
   TvxMetadataContainer container{&context};
   QString xml;
-  Catalogue()
+  explicit Catalogue(int fieldsPerTable)
   {
-    Fill(container, context);
+    Fill(container, context, fieldsPerTable);
     xml = container.GetXML();
   }
 };
 
-Catalogue& SharedCatalogue()
+Catalogue& SharedCatalogue(int fieldsPerTable = FieldsPerTable)
 {
-  static Catalogue catalogue;
-  return catalogue;
+  static Catalogue full(FieldsPerTable);
+  if (fieldsPerTable == FieldsPerTable)
+    return full;
+  static Catalogue bare(0);
+  return bare;
 }
 
 void BM_SaveXml(benchmark::State& state)
@@ -74,7 +77,8 @@ BENCHMARK(BM_SaveXml)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LoadXml(benchmark::State& state)
 {
-  Catalogue& c = SharedCatalogue();
+  const int fieldsPerTable = int(state.range(0));
+  Catalogue& c = SharedCatalogue(fieldsPerTable);
   TvxBaseSQLContext context;
   double bytesPerTable = 0;
   for (auto _ : state) {
@@ -91,10 +95,12 @@ void BM_LoadXml(benchmark::State& state)
     state.ResumeTiming();
   }
   state.counters["objects"] = TableCount;
-  // Heap held by one loaded table with its 20 fields (names, fields, index share).
+  // Heap held by one loaded table with its fields (names, fields, index share).
   state.counters["bytes_per_table"] = bytesPerTable;
-  state.counters["bytes_per_field"] = bytesPerTable / FieldsPerTable;
+  if (fieldsPerTable > 0)
+    state.counters["bytes_per_field"] = bytesPerTable / fieldsPerTable;
 }
-BENCHMARK(BM_LoadXml)->Unit(benchmark::kMillisecond)->Iterations(5);
+// 20 fields a table is the measured case; 0 shows what a table costs alone.
+BENCHMARK(BM_LoadXml)->Arg(FieldsPerTable)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

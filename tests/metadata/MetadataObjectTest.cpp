@@ -169,7 +169,8 @@ TEST_F(Fields, NameFromAnAlias)
 {
   TvxMetadataFieldsList list(nullptr, &context);
   TvxMetadataField* f = list.AddField(QStringLiteral("OLD"));
-  auto quoted = NewNode<TSQLAliasExpressionAlias>(&context, NewNode<TastTokenIdentifier>(&context, "Total", true));
+  auto quoted =
+      NewNode<TSQLAliasExpressionAlias>(&context, NewNode<TastTokenIdentifier>(&context, "Total", true));
   f->SetNameAlias(quoted.get());
   EXPECT_EQ(f->NameStrNotQuoted(), "Total");
   EXPECT_TRUE(static_cast<TastTokenIdentifier*>(f->Name()->GetItems(0))->CaseSensitive());

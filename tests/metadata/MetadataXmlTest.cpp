@@ -76,7 +76,8 @@ TEST_F(MetadataXml, RoundTripsToIdenticalText)
   ASSERT_EQ(copy.Count(), 4);
   EXPECT_EQ(copy.Items(0)->Fields()->Items(1)->GetFieldTypeNameAndSize(), "NUMERIC(10,2)");
   EXPECT_TRUE(copy.Items(0)->Fields()->Items(2)->IsVirtualCalculatedField());
-  EXPECT_EQ(copy.Items(0)->Fields()->Items(1)->LongDescription(), QStringLiteral("long \u00e9t\u00e9 \U0001F600"));
+  EXPECT_EQ(copy.Items(0)->Fields()->Items(1)->LongDescription(),
+            QStringLiteral("long \u00e9t\u00e9 \U0001F600"));
   EXPECT_EQ(copy.Items(1)->DBLinkStr(), "remote");
 
   // A loaded but empty list is written as an empty element, which reads back
