@@ -1,11 +1,16 @@
 #include "core/ast/TSQLDatabaseObject.h"
 
-#include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLIdentifiersCollection.h"
+#include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastTokenIdentifier.h"
+#include "core/ast/TvxStats.h"
+#include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataObject.h"
 
 #include <algorithm>
 
@@ -65,6 +70,35 @@ void WriteObjectNameSeparator(TSQLVavezar* vavezar, const TvxBaseSyntaxProvider*
   vavezar->WriteSymbol(provider ? provider->GetObjectNameSeparator() : QStringLiteral("."));
 }
 
+// The object a name bound to source stands for, added to node's statistics with
+// the source's alias; the number of entries added.
+int AddSourceObject(TastNodeBase* node, TSQLFromSource* source)
+{
+  if (!source)
+    return 0;
+  TvxStatsObjects* objects = node->UsedDatabaseObjects();
+  const TastTokenIdentifier* alias = source->Alias() ? source->Alias()->Identifier() : nullptr;
+  if (auto* object = dynamic_cast<TSQLFromObject*>(source)) {
+    if (TSQLWithClauseItem* cte = object->CteItem())
+      return objects->AddObjects(cte->UsedDatabaseObjects());
+    if (TvxMetadataObject* metadata = object->GetMetadataObject())
+      return objects->AddObjectIfNotExists(metadata, metadata->FullName(), alias) ? 1 : 0;
+    return objects->AddObjectIfNotExists(nullptr, object->ObjectName(), alias) ? 1 : 0;
+  }
+  if (auto* function = dynamic_cast<TSQLFromFunction*>(source))
+    return objects->AddObjectIfNotExists(nullptr, function->FunctionName(), alias) ? 1 : 0;
+  return 0;
+}
+
+// Virtual fields whose expressions the running build is writing, by source and
+// field name: a field met again (it refers to itself, directly or through other
+// virtual fields) is written by its name.
+struct ExpandingField {
+  const TSQLFromSource* Source;
+  const TSQLQualifiedName* Name;
+};
+thread_local std::vector<ExpandingField> tExpandingFields;
+
 } // namespace
 
 // ---- TSQLDatabaseObject ----
@@ -115,6 +149,21 @@ void TSQLDatabaseObject::BuildQualifiedNameNamesFull(TSQLVavezar* vavezar, TSQLV
   TvxBaseSQLContext* context = Context();
   const TvxBaseSyntaxProvider* provider = context ? context->SyntaxProvider() : nullptr;
   const bool withContainer = context && context->MetadataContainer();
+
+  if (TvxMetadataObject* object = withContainer && Datasource() ? Datasource()->GetMetadataObject() : nullptr) {
+    std::unique_ptr<TSQLQualifiedName> name =
+        object->GetNameAsObject(true, true, true, vavezar->ObjectPrefixSkipping());
+    std::unique_ptr<TastToken> own = name->ExtractName();
+    if (name->GetCount() > 0) {
+      name->BuildQualifiedNameNames(vavezar, format);
+      WriteObjectNameSeparator(vavezar, provider);
+    }
+    if (own)
+      own->BuildSQL(vavezar, format);
+    if (name->DBLink())
+      name->BuildQualifiedNameDBLink(vavezar, format);
+    return;
+  }
 
   if (withContainer && provider) {
     const bool schemas = provider->IsSupportSchemas();
@@ -206,11 +255,35 @@ void TSQLDatabaseObject::RestoreColumnPrefix()
   FDatasource.Set(nullptr);
 }
 
+int TSQLDatabaseObject::CalcStatistics()
+{
+  const int added = TSQLQualifiedName::CalcStatistics();
+  return added + AddSourceObject(this, Datasource());
+}
+
 // ---- TSQLObjectColumn ----
+
+TSQLObjectColumn::TSQLObjectColumn(TvxBaseSQLContext* context) : TSQLQualifiedName(context)
+{
+}
 
 TSQLObjectColumn::~TSQLObjectColumn()
 {
   FDatasource.Set(nullptr);
+  FMetadataField.reset();
+}
+
+void TSQLObjectColumn::SetMetadataField(const TvxMetadataField* field)
+{
+  if (field == FMetadataField.get())
+    return;
+  if (!field) {
+    FMetadataField.reset();
+    return;
+  }
+  if (!FMetadataField)
+    FMetadataField = std::make_unique<TvxMetadataField>(nullptr, Context());
+  FMetadataField->Assign(field);
 }
 
 void TSQLObjectColumn::SetDatasource(TSQLFromSource* source)
@@ -224,12 +297,42 @@ void TSQLObjectColumn::Assign(const TPersistent* source)
   if (auto* other = dynamic_cast<const TSQLObjectColumn*>(source)) {
     FDatasource.Set(other->Datasource());
     FOuterJoinMark = other->FOuterJoinMark;
+    SetMetadataField(other->MetadataField());
   }
+}
+
+bool TSQLObjectColumn::BuildVirtualFieldExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  TSQLFromSource* source = Datasource();
+  const TSQLQualifiedName* fieldName = FMetadataField->Name();
+  for (const ExpandingField& expanding : tExpandingFields)
+    if (expanding.Source == source && Context() && Context()->IsQualifiedNamesEqual(expanding.Name, fieldName))
+      return false;
+  std::unique_ptr<TSQLExpressionItem> expression = FMetadataField->ExpressionAST()->Clone(Context());
+  // The expression is bound to the source as if it had no alias.
+  std::unique_ptr<TSQLAliasObjectAlias> alias = source->ExtractAlias();
+  TryFinally(
+      [&] {
+        TastNodeList ctes;
+        TastNodeList sources{source};
+        expression->PrepareAndFixupRecursive(ctes, sources, nullptr);
+      },
+      [&] { source->SetAlias(std::move(alias)); });
+  tExpandingFields.push_back({source, fieldName});
+  TryFinally([&] { expression->BuildSQL(vavezar, format); }, [&] { tExpandingFields.pop_back(); });
+  return true;
 }
 
 void TSQLObjectColumn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  if (TSQLFromSource* source = Datasource()) {
+  TSQLFromSource* source = Datasource();
+  if (source && FMetadataField && FMetadataField->IsVirtualCalculatedField() && vavezar->ExpandVirtualFields() &&
+      BuildVirtualFieldExpression(vavezar, format)) {
+    if (FOuterJoinMark)
+      vavezar->WriteSymbol(QStringLiteral("(+)"));
+    return;
+  }
+  if (source) {
     if (source->BuildColumnPrefix(vavezar, format))
       vavezar->WriteSymbol(QStringLiteral("."));
     BuildQualifiedNameNames(vavezar, format);
@@ -243,6 +346,11 @@ void TSQLObjectColumn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFor
 
 void TSQLObjectColumn::BuildQualifiedNameNames(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
+  if (Datasource() && GetCount() > 0 && FMetadataField && vavezar->UseAltNames() &&
+      !FMetadataField->GetAltName().isEmpty() && FMetadataField->AltNameId()) {
+    FMetadataField->AltNameId()->BuildSQL(vavezar, format);
+    return;
+  }
   TSQLQualifiedName::BuildQualifiedNameNames(vavezar, format);
 }
 
@@ -282,6 +390,30 @@ void TSQLObjectColumn::RestoreColumnPrefix()
   if (const TSQLFromSource* source = Datasource())
     RestorePrefixOf(this, source);
   FDatasource.Set(nullptr);
+}
+
+int TSQLObjectColumn::CalcStatistics()
+{
+  TSQLFromSource* source = Datasource();
+  int added = TSQLQualifiedName::CalcStatistics() + AddSourceObject(this, source);
+  if (!source)
+    return added;
+  TvxMetadataFieldsList* fields = source->FieldsList();
+  const int index = fields->FindFieldByName(static_cast<const TSQLQualifiedName*>(this));
+  if (index >= 0) {
+    TvxMetadataField* field = fields->Items(index);
+    added += UsedDatabaseObjects()->AddObjects(field->UsedDatabaseObjects());
+    added += UsedDatabaseObjectColumns()->AddColumns(field->UsedDatabaseObjectColumns());
+    return added;
+  }
+  auto sourceName = NewNode<TSQLQualifiedName>(Context());
+  if (const TSQLDatabaseObject* name = source->SourceName())
+    sourceName->AddName(name);
+  auto columnName = NewNode<TSQLQualifiedName>(Context());
+  columnName->AddName(this);
+  if (UsedDatabaseObjectColumns()->AddColumnIfNotExists(nullptr, sourceName.get(), nullptr, columnName.get()))
+    ++added;
+  return added;
 }
 
 // ---- TSQLObjectColumnsList ----

@@ -1,8 +1,12 @@
 #include "core/ast/TSQLSelectStatement.h"
 
+#include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TSQLExpressionOperators.h"
+#include "core/ast/TvxStats.h"
 #include "core/base/VxException.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
+#include "metadata/TvxMetadataField.h"
 
 namespace vx {
 
@@ -120,6 +124,108 @@ void TSQLSubDaderSelectModeUnique::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVave
 }
 
 // ---- TSQLSubDaderSelectExpression ----
+
+TSQLSubDaderSelectExpression::TSQLSubDaderSelectExpression(TvxBaseSQLContext* context)
+    : TSQLSubDaderExpression(context)
+{
+}
+
+TSQLSubDaderSelectExpression::~TSQLSubDaderSelectExpression() = default;
+
+TvxMetadataFieldsList* TSQLSubDaderSelectExpression::ResultFields() const
+{
+  if (!FResultFields)
+    FResultFields = std::make_unique<TvxMetadataFieldsList>(nullptr, Context());
+  return FResultFields.get();
+}
+
+namespace {
+
+// Walks the result fields of one SELECT in order while its items are visited.
+class ResultFieldCursor {
+public:
+  explicit ResultFieldCursor(TvxMetadataFieldsList* fields) : FFields(fields) {}
+  TvxMetadataField* Next()
+  {
+    if (FNext >= FFields->Count())
+      return nullptr;
+    TvxMetadataField* field = FFields->Items(FNext++);
+    field->PrepareStatsCollections();
+    return field;
+  }
+
+private:
+  TvxMetadataFieldsList* FFields;
+  int FNext = 0;
+};
+
+int MergeStats(TvxMetadataField* field, const TvxStatsObjects* objects, const TvxStatsColumns* columns)
+{
+  if (!field)
+    return 0;
+  return field->UsedDatabaseObjects()->AddObjects(objects) + field->UsedDatabaseObjectColumns()->AddColumns(columns);
+}
+
+// Every non-virtual field of source takes the next result field; both the result
+// field and item receive the source field's statistics.
+int TakeSourceFields(TSQLFromSource* source, TastNode* item, ResultFieldCursor& cursor)
+{
+  int added = 0;
+  TvxMetadataFieldsList* fields = source->FieldsList();
+  for (int i = 0; i < fields->Count(); ++i) {
+    TvxMetadataField* field = fields->Items(i);
+    if (field->IsVirtualCalculatedField())
+      continue;
+    added += MergeStats(cursor.Next(), field->UsedDatabaseObjects(), field->UsedDatabaseObjectColumns());
+    if (item->UsedDatabaseObjects() && item->UsedDatabaseObjectColumns()) {
+      added += item->UsedDatabaseObjects()->AddObjects(field->UsedDatabaseObjects());
+      added += item->UsedDatabaseObjectColumns()->AddColumns(field->UsedDatabaseObjectColumns());
+    }
+  }
+  return added;
+}
+
+int TakeGroupFields(TSQLFromGroup* group, TastNode* item, ResultFieldCursor& cursor)
+{
+  int added = 0;
+  for (int i = 0; i < group->GetCount(); ++i) {
+    TSQLFromSource* source = group->GetItems(i);
+    if (auto* nested = dynamic_cast<TSQLFromGroup*>(source))
+      added += TakeGroupFields(nested, item, cursor);
+    else if (source)
+      added += TakeSourceFields(source, item, cursor);
+  }
+  return added;
+}
+
+bool IsColumnReference(TSQLExpressionItem* expression)
+{
+  while (auto* brackets = dynamic_cast<TSQLExpressionBrackets*>(expression))
+    expression = brackets->Operand();
+  return dynamic_cast<TSQLExpressionColumn*>(expression) != nullptr;
+}
+
+} // namespace
+
+int TSQLSubDaderSelectExpression::CalcStatistics()
+{
+  int added = 0;
+  ResultFieldCursor cursor(ResultFields());
+  for (int i = 0; SelectItems() && i < SelectItems()->GetCount(); ++i) {
+    TSQLSelectItem* item = SelectItems()->GetItems(i);
+    if (auto* expression = dynamic_cast<TSQLSelectItemExpression*>(item)) {
+      if (expression->Alias() || IsColumnReference(expression->Expression()))
+        added += MergeStats(cursor.Next(), item->UsedDatabaseObjects(), item->UsedDatabaseObjectColumns());
+    } else if (auto* tableColumns = dynamic_cast<TSQLSelectItemAllTableColumns*>(item)) {
+      TSQLDatabaseObject* object = tableColumns->Object();
+      if (FromClause() && object && object->Datasource())
+        added += TakeSourceFields(object->Datasource(), item, cursor);
+    } else if (dynamic_cast<TSQLSelectItemAllColumns*>(item) && FromClause()) {
+      added += TakeGroupFields(FromClause(), item, cursor);
+    }
+  }
+  return added + TSQLSubDaderExpression::CalcStatistics();
+}
 
 void TSQLSubDaderSelectExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
@@ -356,7 +462,18 @@ void TSQLSubDaderExpressions::BuildSelects(TSQLVavezar* vavezar, TSQLVavezarSele
 
 // ---- WITH ----
 
+TSQLWithClauseItem::TSQLWithClauseItem(TvxBaseSQLContext* context) : TastNode(context)
+{
+}
+
 TSQLWithClauseItem::~TSQLWithClauseItem() = default;
+
+TvxMetadataFieldsList* TSQLWithClauseItem::ResultFields() const
+{
+  if (!FResultFields)
+    FResultFields = std::make_unique<TvxMetadataFieldsList>(nullptr, Context());
+  return FResultFields.get();
+}
 
 TSQLSubSelectStatement* TSQLWithClauseItem::Statement() const
 {
