@@ -27,11 +27,6 @@ void AddOnce(TastNodeList& list, TastNodeBase* node)
     list.push_back(node);
 }
 
-TSQLFromSource* MappedSource(const TastCloneMap& map, TSQLFromSource* source)
-{
-  return source ? static_cast<TSQLFromSource*>(map.Find(source)) : nullptr;
-}
-
 // The tokens by which a bound name's source is known: its alias, else a FROM
 // object's name.
 void SourceTokensToCompare(const TSQLFromSource* source, std::vector<const TastToken*>& list)
@@ -100,6 +95,33 @@ struct ExpandingField {
 thread_local std::vector<ExpandingField> tExpandingFields;
 
 } // namespace
+
+// ---- TSQLDatasourceBinding ----
+
+void TSQLDatasourceBinding::Set(TSQLFromSource* source)
+{
+  FSource.Set(source);
+}
+
+void TSQLDatasourceBinding::AddTo(TastNodeList& list) const
+{
+  AddOnce(list, get());
+}
+
+bool TSQLDatasourceBinding::Replace(TastNodeBase* oldSource, TastNodeBase* newSource)
+{
+  if (!get() || get() != oldSource)
+    return false;
+  FSource.Set(dynamic_cast<TSQLFromSource*>(newSource));
+  return true;
+}
+
+void TSQLDatasourceBinding::Remap(const TastCloneMap& map)
+{
+  if (TSQLFromSource* source = get())
+    if (TastNodeBase* copy = map.Find(source))
+      FSource.Set(static_cast<TSQLFromSource*>(copy));
+}
 
 // ---- TSQLDatabaseObject ----
 
@@ -231,21 +253,17 @@ void TSQLDatabaseObject::GetAllTokensToCompare(std::vector<const TastToken*>& li
 
 void TSQLDatabaseObject::GetReferencedDatasources(TastNodeList& list) const
 {
-  AddOnce(list, Datasource());
+  FDatasource.AddTo(list);
 }
 
 bool TSQLDatabaseObject::ReplaceReferencesToDatasource(TastNodeBase* oldSource, TastNodeBase* newSource)
 {
-  if (!Datasource() || Datasource() != oldSource)
-    return false;
-  FDatasource.Set(dynamic_cast<TSQLFromSource*>(newSource));
-  return true;
+  return FDatasource.Replace(oldSource, newSource);
 }
 
 void TSQLDatabaseObject::RemapClonedReferences(const TastCloneMap& map)
 {
-  if (TSQLFromSource* copy = MappedSource(map, Datasource()))
-    FDatasource.Set(copy);
+  FDatasource.Remap(map);
 }
 
 void TSQLDatabaseObject::RestoreColumnPrefix()
@@ -363,7 +381,7 @@ void TSQLObjectColumn::GetAllTokensToCompare(std::vector<const TastToken*>& list
 
 void TSQLObjectColumn::GetReferencedDatasources(TastNodeList& list) const
 {
-  AddOnce(list, Datasource());
+  FDatasource.AddTo(list);
 }
 
 void TSQLObjectColumn::GetReferencedColumns(TastNodeList& list) const
@@ -373,16 +391,12 @@ void TSQLObjectColumn::GetReferencedColumns(TastNodeList& list) const
 
 bool TSQLObjectColumn::ReplaceReferencesToDatasource(TastNodeBase* oldSource, TastNodeBase* newSource)
 {
-  if (!Datasource() || Datasource() != oldSource)
-    return false;
-  FDatasource.Set(dynamic_cast<TSQLFromSource*>(newSource));
-  return true;
+  return FDatasource.Replace(oldSource, newSource);
 }
 
 void TSQLObjectColumn::RemapClonedReferences(const TastCloneMap& map)
 {
-  if (TSQLFromSource* copy = MappedSource(map, Datasource()))
-    FDatasource.Set(copy);
+  FDatasource.Remap(map);
 }
 
 void TSQLObjectColumn::RestoreColumnPrefix()

@@ -13,6 +13,23 @@ namespace vx {
 class TSQLFromSource;
 class TvxMetadataField;
 
+// The binding of a name to the FROM source it refers to; cleared when the source
+// is freed. Shared by object and column names.
+class TSQLDatasourceBinding {
+public:
+  TSQLFromSource* get() const { return FSource.get(); }
+  void Set(TSQLFromSource* source);
+  // Adds the source to list unless it is unbound or already there.
+  void AddTo(TastNodeList& list) const;
+  // Rebinds from oldSource to newSource; whether it was bound to oldSource.
+  bool Replace(TastNodeBase* oldSource, TastNodeBase* newSource);
+  // Follows the copy of the source when it was cloned along.
+  void Remap(const TastCloneMap& map);
+
+private:
+  TastNodeRef<TSQLFromSource> FSource;
+};
+
 // The name of a database object inside a statement (in FROM, before .*, as a prefix).
 class TSQLDatabaseObject : public TSQLQualifiedName {
   VX_AST_CLASS(TSQLDatabaseObject, TSQLQualifiedName)
@@ -47,7 +64,7 @@ protected:
   bool IsOwnNameOfDatasource() const;
 
 private:
-  TastNodeRef<TSQLFromSource> FDatasource;
+  TSQLDatasourceBinding FDatasource;
 };
 
 // A column name, bound to the FROM source it belongs to.
@@ -85,7 +102,7 @@ private:
   // false when the field is being expanded already (a field that refers to itself).
   bool BuildVirtualFieldExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
 
-  TastNodeRef<TSQLFromSource> FDatasource;
+  TSQLDatasourceBinding FDatasource;
   bool FOuterJoinMark = false;
   std::unique_ptr<TvxMetadataField> FMetadataField;
 };

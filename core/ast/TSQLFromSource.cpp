@@ -224,14 +224,19 @@ void TSQLFromObject::RemapClonedReferences(const TastCloneMap&)
   // The binding to a common table expression is never copied; the fix-up pass makes it again.
 }
 
-void TSQLFromObject::RestoreColumnPrefixRecursive(bool withSelf)
+void TSQLFromSource::RestoreColumnPrefixRecursiveExcept(bool withSelf, const TastNodeBase* ownName)
 {
   if (withSelf)
     RestoreColumnPrefix();
   TastNodeList children;
   GetMyChildren(children);
   for (TastNodeBase* child : children)
-    child->RestoreColumnPrefixRecursive(child != ObjectName());
+    child->RestoreColumnPrefixRecursive(child != ownName);
+}
+
+void TSQLFromObject::RestoreColumnPrefixRecursive(bool withSelf)
+{
+  RestoreColumnPrefixRecursiveExcept(withSelf, ObjectName());
 }
 
 namespace {
@@ -406,12 +411,7 @@ TSQLFromFunction::TSQLFromFunction(TvxBaseSQLContext* context, std::unique_ptr<T
 
 void TSQLFromFunction::RestoreColumnPrefixRecursive(bool withSelf)
 {
-  if (withSelf)
-    RestoreColumnPrefix();
-  TastNodeList children;
-  GetMyChildren(children);
-  for (TastNodeBase* child : children)
-    child->RestoreColumnPrefixRecursive(child != FunctionName());
+  RestoreColumnPrefixRecursiveExcept(withSelf, FunctionName());
 }
 
 void TSQLFromFunction::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)

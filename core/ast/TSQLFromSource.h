@@ -62,6 +62,9 @@ public:
 protected:
   TastNodeBase* CloneInternal(TvxBaseSQLContext* context) const override;
 
+  // The prefixes of everything below restored, keeping the source's own name
+  // (its parts are the object's name, not a prefix).
+  void RestoreColumnPrefixRecursiveExcept(bool withSelf, const TastNodeBase* ownName);
   // The metadata object's fields (and their statistics) copied into FieldsList.
   void CopyFieldsOf(TvxMetadataObject* object);
   // Each field's statistics receive the object and column named by name, without metadata.

@@ -52,16 +52,27 @@ void BuildTerm(TSQLSubDaderExpression* term, TSQLVavezar* vavezar, TSQLVavezarSe
   }
 }
 
+// A clause: a line break (or a space of level) before its keywords, then its
+// content indented, on a new line when the format asks for one.
+template <class Keywords, class Content>
+void BuildClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format, int level, Keywords&& keywords,
+                 Content&& content)
+{
+  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), level);
+  keywords();
+  InPart(vavezar, format, [&] {
+    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
+    content();
+  });
+}
+
 void BuildOrderBy(TSQLOrderByClause* orderBy, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   if (!orderBy)
     return;
-  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), 1);
-  orderBy->BuildOrderByKeywords(vavezar, format);
-  InPart(vavezar, format, [&] {
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    orderBy->BuildOrderByList(vavezar, format, format->OrderByFormat());
-  });
+  BuildClause(
+      vavezar, format, 1, [&] { orderBy->BuildOrderByKeywords(vavezar, format); },
+      [&] { orderBy->BuildOrderByList(vavezar, format, format->OrderByFormat()); });
 }
 
 void BuildClauseNode(TastNode* clause, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -272,12 +283,9 @@ void TSQLSubDaderSelectExpression::BuildFromClause(TSQLVavezar* vavezar, TSQLVav
 {
   if (!FromClause())
     return;
-  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), 0);
-  vavezar->WriteKeyword(QStringLiteral("From"));
-  InPart(vavezar, format, [&] {
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    FromClause()->BuildSQL(vavezar, format);
-  });
+  BuildClause(
+      vavezar, format, 0, [&] { vavezar->WriteKeyword(QStringLiteral("From")); },
+      [&] { FromClause()->BuildSQL(vavezar, format); });
 }
 
 namespace {
@@ -285,12 +293,9 @@ namespace {
 void BuildCondition(TSQLExpressionItem* condition, const char* keyword, int level, TSQLVavezar* vavezar,
                     TSQLVavezarSelectFormat* format, const TSQLVavezarConditionFormat* conditionFormat)
 {
-  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), level);
-  vavezar->WriteKeyword(QString::fromLatin1(keyword));
-  InPart(vavezar, format, [&] {
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    condition->BuildSQLCosmetic(vavezar, format, conditionFormat, 0, false);
-  });
+  BuildClause(
+      vavezar, format, level, [&] { vavezar->WriteKeyword(QString::fromLatin1(keyword)); },
+      [&] { condition->BuildSQLCosmetic(vavezar, format, conditionFormat, 0, false); });
 }
 
 } // namespace
@@ -305,12 +310,9 @@ void TSQLSubDaderSelectExpression::BuildGroupByClause(TSQLVavezar* vavezar, TSQL
 {
   if (!GroupBy())
     return;
-  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), 1);
-  GroupBy()->BuildGroupByKeywords(vavezar, format);
-  InPart(vavezar, format, [&] {
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    GroupBy()->BuildSQL(vavezar, format);
-  });
+  BuildClause(
+      vavezar, format, 1, [&] { GroupBy()->BuildGroupByKeywords(vavezar, format); },
+      [&] { GroupBy()->BuildSQL(vavezar, format); });
 }
 
 void TSQLSubDaderSelectExpression::BuildHavingClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -323,12 +325,9 @@ void TSQLSubDaderSelectExpression::BuildWindowClause(TSQLVavezar* vavezar, TSQLV
 {
   if (!WindowClause())
     return;
-  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), 1);
-  WindowClause()->BuildWindowKeyword(vavezar, format);
-  InPart(vavezar, format, [&] {
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    WindowClause()->BuildWindowList(vavezar, format, format->WindowFormat());
-  });
+  BuildClause(
+      vavezar, format, 1, [&] { WindowClause()->BuildWindowKeyword(vavezar, format); },
+      [&] { WindowClause()->BuildWindowList(vavezar, format, format->WindowFormat()); });
 }
 
 void TSQLSubDaderSelectExpression::BuildOrderByClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
