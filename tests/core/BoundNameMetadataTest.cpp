@@ -160,10 +160,23 @@ TEST_F(BoundNamesOnMetadata, RemovedObjectIsNoLongerHandedOut)
   EXPECT_EQ(source->GetMetadataObject(), nullptr);
   Container->Add(std::move(extracted));
   EXPECT_EQ(source->GetMetadataObject(), Orders);
+  auto column = BoundColumn(source.get(), "id");
+  ASSERT_NE(column->MetadataField(), nullptr);
+  column->CalcStatisticsRecursive();
+  ASSERT_EQ(column->UsedDatabaseObjects()->GetCount(), 1);
+  EXPECT_EQ(column->UsedDatabaseObjects()->GetItems(0)->MetadataObject(), Orders);
+
   Container->Remove(Orders);
   EXPECT_EQ(source->GetMetadataObject(), nullptr);
-  // The name is still written, from the node's own parts.
+  // Statistics and the column's own field copy outlive the object.
+  EXPECT_EQ(column->UsedDatabaseObjects()->GetItems(0)->MetadataObject(), nullptr);
+  EXPECT_EQ(column->MetadataField()->NameStr(), "id");
+  // The names are still written, from the nodes' own parts.
   EXPECT_EQ(Render(source.get()), "orders");
+  EXPECT_EQ(Render(column.get()), "orders.id");
+  // Its record now stands for the name alone, which a new pass finds again.
+  EXPECT_EQ(column->CalcStatisticsRecursive(), 0);
+  EXPECT_EQ(column->UsedDatabaseObjects()->GetCount(), 1);
 }
 
 TEST_F(BoundNamesOnMetadata, AlternateNamesOfObjectsAndFields)
