@@ -22,6 +22,7 @@ namespace {
 class TBindingProvider : public fixtures::TvxAlphaSyntaxProvider {
 public:
   std::function<Expr(TvxBaseSQLContext*)> NextExpression;
+  std::function<std::unique_ptr<TSQLFromSource>(TvxBaseSQLContext*)> NextSource;
 
 protected:
   std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context) const override
@@ -40,6 +41,11 @@ private:
     {
       std::unique_ptr<TSQLExpressionItem> text(FixtureParser::ParseExpression());
       return P.NextExpression ? P.NextExpression(SQLContext()).release() : text.release();
+    }
+    TSQLFromSource* ParseFromSource() override
+    {
+      std::unique_ptr<TSQLFromSource> text(FixtureParser::ParseFromSource());
+      return P.NextSource ? P.NextSource(SQLContext()).release() : text.release();
     }
     const TBindingProvider& P;
   };
@@ -225,6 +231,33 @@ TEST_F(BoundNamesOnMetadata, VirtualFieldsExpandOnceEvenWhenTheyReferToThemselve
   auto item = NewNode<TSQLSelectItemExpression>(c, NewNode<TSQLExpressionColumn>(c, std::move(column)));
   EXPECT_EQ(RenderWith(item.get(), expand), "o.x + 1 As v");
   EXPECT_EQ(Render(item.get()), "o.v");
+}
+
+TEST_F(BoundNamesOnMetadata, VirtualObjectsExpandOnceEvenWhenTheyReferToThemselves)
+{
+  // recent is defined as orders, loop as itself.
+  TvxMetadataView* recent = Container->AddView(QStringLiteral("sales.dbo.recent"));
+  TvxMetadataView* loop = Container->AddView(QStringLiteral("sales.dbo.loop"));
+  for (auto [view, target] : {std::pair<TvxMetadataView*, const char*>{recent, "orders"}, {loop, "loop"}}) {
+    const QString name = QString::fromLatin1(target);
+    Provider.NextSource = [&](TvxBaseSQLContext* context) -> std::unique_ptr<TSQLFromSource> {
+      return Table(context, name);
+    };
+    view->SetExpression(name);
+    Provider.NextSource = nullptr;
+    ASSERT_NE(view->ExpressionAST(), nullptr);
+  }
+  static_cast<TSQLFromObject*>(loop->ExpressionAST())->SetMetadataObject(loop);
+
+  TSQLVavezar expand;
+  expand.SetExpandVirtualObjects(true);
+  for (auto [view, expected] : {std::pair<TvxMetadataView*, const char*>{recent, "orders recent"}, {loop, "loop loop"}}) {
+    auto source = Table(c, view->FullNameStr());
+    source->SetMetadataObject(view);
+    EXPECT_EQ(RenderWith(source.get(), expand), expected);
+    source->SetAlias(Alias(c, "r"));
+    EXPECT_EQ(RenderWith(source.get(), expand), QString::fromLatin1(expected).section(' ', 0, 0) + " r");
+  }
 }
 
 TEST_F(BoundNamesOnMetadata, FieldsOfSources)
