@@ -30,7 +30,8 @@ std::unique_ptr<TSQLSelectStatement> MakeStatement(TvxBaseSQLContext* c, int sou
     auto name = NewNode<TSQLDatabaseObject>(c);
     name->AddName(QStringLiteral("tab%1").arg(i), false);
     auto source = NewNode<TSQLFromObject>(c, std::move(name));
-    source->SetAlias(NewNode<TSQLAliasObjectAlias>(c, NewNode<TastTokenIdentifier>(c, QStringLiteral("t%1").arg(i), false)));
+    source->SetAlias(NewNode<TSQLAliasObjectAlias>(
+        c, NewNode<TastTokenIdentifier>(c, QStringLiteral("t%1").arg(i), false)));
     if (i > 0) {
       source->SetJoinKind(NewNode<TSQLJoinKindInner>(c));
       auto left = Column(c, QStringLiteral("k"));

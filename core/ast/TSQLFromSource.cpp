@@ -140,8 +140,7 @@ TastNodeBase* TSQLFromSource::CloneInternal(TvxBaseSQLContext* context) const
 
 QString TSQLFromSource::GetSimpleExpression(TSQLVavezar* vavezar)
 {
-  return BuildAlone(vavezar,
-                    [&](TSQLVavezarSelectFormat* format) { BuildExpression(vavezar, format); });
+  return BuildAlone(vavezar, [&](TSQLVavezarSelectFormat* format) { BuildExpression(vavezar, format); });
 }
 
 void TSQLFromSource::BuildJoinOperator(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)

@@ -92,7 +92,8 @@ protected:
   // source and to the orders field of its name.
   void InstallBindingHook()
   {
-    SetPrepareAndFixupHook([this](TastNodeBase* node, TastNodeList&, TastNodeList& sources, TCustomConnection*) {
+    SetPrepareAndFixupHook([this](TastNodeBase* node, TastNodeList&, TastNodeList& sources,
+                                  TCustomConnection*) {
       auto* source = sources.empty() ? nullptr : dynamic_cast<TSQLFromSource*>(sources.front());
       auto bind = [&](TastNodeBase* n) {
         if (auto* column = dynamic_cast<TSQLObjectColumn*>(n)) {
@@ -251,7 +252,8 @@ TEST_F(BoundNamesOnMetadata, VirtualObjectsExpandOnceEvenWhenTheyReferToThemselv
 
   TSQLVavezar expand;
   expand.SetExpandVirtualObjects(true);
-  for (auto [view, expected] : {std::pair<TvxMetadataView*, const char*>{recent, "orders recent"}, {loop, "loop loop"}}) {
+  for (auto [view, expected] :
+       {std::pair<TvxMetadataView*, const char*>{recent, "orders recent"}, {loop, "loop loop"}}) {
     auto source = Table(c, view->FullNameStr());
     source->SetMetadataObject(view);
     EXPECT_EQ(RenderWith(source.get(), expand), expected);
@@ -302,8 +304,10 @@ TEST_F(BoundNamesOnMetadata, StatisticsOfASelfJoin)
                             NewNode<TSQLExpressionColumn>(c, BoundColumn(b.get(), "id"))));
     auto select = NewNode<TSQLSubDaderSelectExpression>(c);
     auto items = NewNode<TSQLSelectItems>(c);
-    items->Add(NewNode<TSQLSelectItemExpression>(c, NewNode<TSQLExpressionColumn>(c, BoundColumn(a.get(), "id"))));
-    items->Add(NewNode<TSQLSelectItemExpression>(c, NewNode<TSQLExpressionColumn>(c, BoundColumn(b.get(), "x"))));
+    items->Add(
+        NewNode<TSQLSelectItemExpression>(c, NewNode<TSQLExpressionColumn>(c, BoundColumn(a.get(), "id"))));
+    items->Add(
+        NewNode<TSQLSelectItemExpression>(c, NewNode<TSQLExpressionColumn>(c, BoundColumn(b.get(), "x"))));
     select->SetSelectItems(std::move(items));
     TastNodeList ctes, sources;
     a->CalcFieldsList(ctes, sources, nullptr);
@@ -316,7 +320,8 @@ TEST_F(BoundNamesOnMetadata, StatisticsOfASelfJoin)
     select->ResultFields()->AddField(QStringLiteral("x"));
     auto statement = NewNode<TSQLSelectStatement>(c);
     statement->Add(std::move(select));
-    EXPECT_EQ(Render(statement.get()), "Select a.id,\n  b.x\nFrom orders a\n  Inner Join orders b On a.id = b.id");
+    EXPECT_EQ(Render(statement.get()),
+              "Select a.id,\n  b.x\nFrom orders a\n  Inner Join orders b On a.id = b.id");
 
     EXPECT_GT(statement->CalcStatisticsRecursive(), 0);
     TvxStatsObjects* objects = statement->UsedDatabaseObjects();

@@ -130,7 +130,8 @@ TEST_F(BoundNames, ReferencesNeverDangle)
   // Freeing a source inside a tree unbinds the names that used it.
   auto* where = copiedSelect->WhereClause();
   auto* copiedId =
-      static_cast<TSQLExpressionColumn*>(static_cast<TSQLExpressionOperatorBinary*>(where)->Operand())->Column();
+      static_cast<TSQLExpressionColumn*>(static_cast<TSQLExpressionOperatorBinary*>(where)->Operand())
+          ->Column();
   EXPECT_EQ(copiedId->Datasource(), copiedOrders);
   copiedSelect->FromClause()->Delete(0);
   EXPECT_EQ(copiedId->Datasource(), nullptr);
