@@ -218,11 +218,6 @@ void TSQLFromObject::Assign(const TPersistent* source)
   FCteItem.Set(nullptr);
 }
 
-void TSQLFromObject::RemapClonedReferences(const TastCloneMap&)
-{
-  // The binding to a common table expression is never copied; the fix-up pass makes it again.
-}
-
 void TSQLFromSource::RestoreColumnPrefixRecursiveExcept(bool withSelf, const TastNodeBase* ownName)
 {
   if (withSelf)
