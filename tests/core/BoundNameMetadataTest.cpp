@@ -344,4 +344,41 @@ TEST_F(BoundNamesOnMetadata, StatisticsOfASelfJoin)
   }
 }
 
+TEST_F(BoundNamesOnMetadata, CommonTableExpressionsCountBeforeTheirUsers)
+{
+  // WITH w AS (SELECT id FROM orders o) SELECT * FROM w
+  auto inner = NewNode<TSQLSubDaderSelectExpression>(c);
+  auto orders = OrdersSource(QStringLiteral("o"));
+  auto items = NewNode<TSQLSelectItems>(c);
+  items->Add(NewNode<TSQLSelectItemExpression>(
+      c, NewNode<TSQLExpressionColumn>(c, BoundColumn(orders.get(), "id"))));
+  inner->SetSelectItems(std::move(items));
+  auto innerFrom = NewNode<TSQLFromClause>(c);
+  innerFrom->Add(std::move(orders));
+  inner->SetFromClause(std::move(innerFrom));
+  auto body = NewNode<TSQLSubSelectStatement>(c);
+  body->Add(std::move(inner));
+  auto item = NewNode<TSQLWithClauseItem>(c);
+  item->SetName(Id(c, "w"));
+  item->SetStatement(std::move(body));
+  TSQLWithClauseItem* cte = item.get();
+  auto with = NewNode<TSQLWithClause>(c);
+  with->Add(std::move(item));
+
+  auto outer = Select(c, {}, "w");
+  auto* w = static_cast<TSQLFromObject*>(outer->FromClause()->GetItems(0));
+  w->ObjectName()->SetDatasource(w);
+  w->SetCteItem(cte);
+  auto statement = NewNode<TSQLSelectStatement>(c);
+  statement->SetWithClause(std::move(with));
+  statement->Add(std::move(outer));
+
+  statement->CalcStatisticsRecursive();
+  // The reference to w stands for what w uses.
+  ASSERT_EQ(w->ObjectName()->UsedDatabaseObjects()->GetCount(), 1);
+  EXPECT_EQ(w->ObjectName()->UsedDatabaseObjects()->GetItems(0)->MetadataObject(), Orders);
+  ASSERT_EQ(statement->UsedDatabaseObjects()->GetCount(), 1);
+  EXPECT_EQ(statement->CalcStatisticsRecursive(), 0);
+}
+
 } // namespace
