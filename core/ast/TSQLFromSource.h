@@ -54,8 +54,8 @@ public:
   virtual void BuildAlias(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   void BuildColumnNamesList(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   // Fills FieldsList. visibleCtes and visibleDatasources are what the fix-up pass
-  // sees at this point. The default delivers none: asking the server for the
-  // fields of an arbitrary fragment is left to the fix-up pass (see the report).
+  // sees at this point. The default delivers none: a fragment's fields are never
+  // read by running it on the server while names are bound.
   virtual void CalcFieldsList(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
                               TCustomConnection* connection);
 
