@@ -5,6 +5,8 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataObject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,5 +105,35 @@ void BM_CloneStatement(benchmark::State& state)
   SetPerNode(state, CountNodes(statement.get()));
 }
 BENCHMARK(BM_CloneStatement)->Args({0, 1000})->Args({1, 1000})->Unit(benchmark::kMicrosecond);
+
+// Writing names through sources bound to metadata objects without aliases: each
+// prefix asks whether the catalogue still holds the object. Arg: objects in the
+// catalogue; the bound ones were added first, the worst place to look them up.
+void BM_RenderBoundToCatalogue(benchmark::State& state)
+{
+  TvxBaseSQLContext ctx;
+  TvxMetadataContainer container(&ctx);
+  ctx.SetMetadataContainer(&container);
+  std::vector<TvxMetadataObject*> bound;
+  for (int i = 0; i < int(state.range(0)); ++i) {
+    auto name = NewNode<TastTokenIdentifier>(&ctx, QStringLiteral("tab%1").arg(i), false);
+    TvxMetadataObject* object = container.AddTable(nullptr, name.get(), false, nullptr);
+    if (i < 20)
+      bound.push_back(object);
+  }
+  auto statement = MakeStatement(&ctx, 20, 1000, true);
+  auto* select = static_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0));
+  for (int i = 0; i < select->FromClause()->GetCount(); ++i) {
+    TSQLFromSource* source = select->FromClause()->GetItems(i);
+    source->SetAlias(nullptr);
+    source->SetMetadataObject(bound[size_t(i)]);
+  }
+  TSQLVavezar vavezar(nullptr);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(statement->SimpleSQL(&vavezar));
+  SetPerNode(state, CountNodes(statement.get()));
+  ctx.SetMetadataContainer(nullptr);
+}
+BENCHMARK(BM_RenderBoundToCatalogue)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

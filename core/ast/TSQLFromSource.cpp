@@ -65,7 +65,7 @@ TvxMetadataObject* TSQLFromSource::GetMetadataObject() const
   TvxMetadataContainer* container = Context() ? Context()->MetadataContainer() : nullptr;
   TvxMetadataObject* object = FMetadataObject.Get();
   // The reference dies with the object; an object taken out of the container lives on.
-  if (!container || !object || object->MetadataContainer() != container || container->IndexOf(object) < 0)
+  if (!container || !object || object->MetadataContainer() != container || !object->IsListed())
     return nullptr;
   return object;
 }
