@@ -37,6 +37,8 @@ public:
                                                TvxBaseSQLContext* sqlContext) const override;
 
   TvxMetadataContainer* MetadataContainer() const { return FMetadataContainer; }
+  // In its container's list: false once extracted or removed.
+  bool IsListed() const { return FListed; }
 
   // Rank of the kind wherever objects are sorted or filtered by kind: table 0,
   // view 1, procedure 2, synonym 3, any other class after them.
