@@ -1,5 +1,6 @@
 #include "core/ast/TSQLSelectItem.h"
 
+#include "core/ast/TSQLFromSource.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
@@ -49,6 +50,13 @@ void TSQLSelectItemAllTableColumns::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVav
 {
   if (!FObject)
     return;
+  // A bound table is called as its FROM source calls itself.
+  if (TSQLFromSource* source = FObject->Datasource()) {
+    source->BuildColumnPrefix(vavezar, format);
+    vavezar->WriteSymbol(QStringLiteral(".*"));
+    source->BuildColumnSuffix(vavezar, format);
+    return;
+  }
   FObject->BuildSQL(vavezar, format);
   vavezar->WriteSymbol(QStringLiteral(".*"));
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <unordered_map>
 
 namespace vx {
 
@@ -280,9 +281,44 @@ void TastNodeBase::DestroyASTField(TastChildSlot& field)
   DisposeAstNode(old);
 }
 
+namespace {
+// One outermost Clone and the nested ones it makes through Assign and CloneNode.
+class CloneSession final : public TastCloneMap {
+public:
+  TastNodeBase* Find(const TastNodeBase* original) const override
+  {
+    auto it = Copies.find(original);
+    return it == Copies.end() ? nullptr : it->second;
+  }
+  std::unordered_map<const TastNodeBase*, TastNodeBase*> Copies;
+  int Depth = 0;
+};
+thread_local CloneSession tCloneSession;
+} // namespace
+
+void TastCloneMap::Record(const TastNodeBase* original, TastNodeBase* copy)
+{
+  CloneSession& session = tCloneSession;
+  if (session.Depth > 0)
+    session.Copies[original] = copy;
+}
+
 std::unique_ptr<TastNodeBase> TastNodeBase::Clone(TvxBaseSQLContext* context) const
 {
-  return std::unique_ptr<TastNodeBase>(CloneInternal(context));
+  CloneSession& session = tCloneSession;
+  const bool outermost = session.Depth == 0;
+  ++session.Depth;
+  ScopeExit leave([&session, outermost] {
+    --session.Depth;
+    if (outermost)
+      session.Copies.clear();
+  });
+  std::unique_ptr<TastNodeBase> copy(CloneInternal(context));
+  if (outermost && copy && !session.Copies.empty()) {
+    copy->RemapClonedReferences(session);
+    copy->TraverseASTTreeDepthFirst([&session](TastNodeBase* node) { node->RemapClonedReferences(session); });
+  }
+  return copy;
 }
 
 TastNodeBase* TastNodeBase::CloneInternal(TvxBaseSQLContext* context) const

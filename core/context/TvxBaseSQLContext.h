@@ -198,6 +198,8 @@ public:
   void BuiltinFunctionNormalize(TSQLQualifiedName* name);
   // The metadata container's default database, null without one.
   const TSQLQualifiedName* DefaultDatabaseName() const { return ContainerDefaultDatabaseName(); }
+  // The metadata container's default schemas, null without them.
+  const TSQLIdentifiersCollection* DefaultSchemaNames() const { return ContainerDefaultSchemaNames(); }
   void FillAggregateNamesCache();
   void FillBuiltinFunctionNamesCache();
   // The spellings under which a function name may be listed as a custom
