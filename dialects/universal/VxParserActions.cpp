@@ -112,6 +112,14 @@ std::unique_ptr<TSQLExpressionParameter> Parameter(const TvxBaseParser& parser, 
   return parameter;
 }
 
+void SetJoinKind(const TvxBaseParser& parser, std::unique_ptr<TSQLJoinKind>& kind, bool outer)
+{
+  if (!kind)
+    kind = Make<TSQLJoinKindInner>(parser);
+  else if (outer)
+    static_cast<TSQLJoinKindOuter&>(*kind).SetWithKeyword(true);
+}
+
 void TypeWord(TastNodeWithList& tokens, const QString& word)
 {
   if (tokens.GetCount() > 0)
