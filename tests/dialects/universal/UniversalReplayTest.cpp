@@ -93,6 +93,22 @@ TEST_F(UniversalReplay, SetOperatorsAsWrittenAndQuotedNamesCaseSensitive)
   EXPECT_TRUE(id->CaseSensitive());
 }
 
+// The parser judges unquoted names itself; it must agree with the context.
+TEST_F(UniversalReplay, IdentifiersKnowWhetherTheyNeedQuotes)
+{
+  auto s = Context.ParseSelect(
+      "SELECT a, t, guid, [name], [x y], \"b\", `1a`, [c] FROM s.t u WHERE fn = d AND [from] > 1");
+  TastNodeList nodes;
+  s->GetMyChildrenRecursive(nodes);
+  int identifiers = 0;
+  for (TastNodeBase* node : nodes)
+    if (auto* id = dynamic_cast<TastTokenIdentifier*>(node)) {
+      ++identifiers;
+      EXPECT_EQ(id->ValidIdentifier(), Context.IsValidIdent(id->Token())) << id->Token().toStdString();
+    }
+  EXPECT_EQ(identifiers, 14);
+}
+
 TEST_F(UniversalReplay, UnionSubDaderWantsOneSelect)
 {
   try {
