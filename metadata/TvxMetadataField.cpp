@@ -17,8 +17,7 @@ namespace vx {
 // ---- TvxMetadataField ------------------------------------------------------------
 
 TvxMetadataField::TvxMetadataField(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
-    : TvxMetadataCollectionItemBase(parentMetadata, sqlContext), FName(NewNode<TSQLQualifiedName>(sqlContext)),
-      FAltNameId(NewNode<TastTokenIdentifier>(sqlContext))
+    : TvxMetadataCollectionItemBase(parentMetadata, sqlContext), FName(NewNode<TSQLQualifiedName>(sqlContext))
 {
 }
 
@@ -88,24 +87,33 @@ void TvxMetadataField::SetNameToken(const TastToken* token)
   Changed();
 }
 
+TastTokenIdentifier* TvxMetadataField::AltNameId() const
+{
+  if (!FAltNameId)
+    FAltNameId = NewNode<TastTokenIdentifier>(SQLContext());
+  return FAltNameId.get();
+}
+
 QString TvxMetadataField::GetAltName() const
 {
-  return FAltNameId->Token();
+  return FAltNameId ? FAltNameId->Token() : QString();
 }
 
 void TvxMetadataField::SetAltName(const QString& value)
 {
-  FAltNameId->SetToken(value);
+  if (FAltNameId || !value.isEmpty())
+    AltNameId()->SetToken(value);
 }
 
 bool TvxMetadataField::AltNameCaseSensitive() const
 {
-  return FAltNameId->CaseSensitive();
+  return FAltNameId && FAltNameId->CaseSensitive();
 }
 
 void TvxMetadataField::SetAltNameCaseSensitive(bool value)
 {
-  FAltNameId->SetCaseSensitive(value);
+  if (FAltNameId || value)
+    AltNameId()->SetCaseSensitive(value);
 }
 
 void TvxMetadataField::SetExpression(const QString& value)
@@ -209,7 +217,10 @@ void TvxMetadataField::Assign(const TPersistent* source)
     FReadOnly = other->FReadOnly;
     FShortDescription = other->FShortDescription;
     FLongDescription = other->FLongDescription;
-    FAltNameId->Assign(other->FAltNameId.get());
+    if (other->FAltNameId)
+      AltNameId()->Assign(other->FAltNameId.get());
+    else
+      FAltNameId.reset();
     FExpression = other->FExpression;
     FExpressionAST = CloneNode(other->FExpressionAST.get(), SQLContext());
     NotifyUpdated();
@@ -225,7 +236,7 @@ TvxXmlNode TvxMetadataField::GetXMLNode(TvxXmlNode parent, const QString& nodeNa
     WriteText(element, "expression", FExpression);
   if (!FFieldTypeName.isEmpty())
     WriteText(element, "type_name", FFieldTypeName);
-  WriteInt(element, "type", int(FFieldType)).SetAttribute(QStringLiteral("platform"), QStringLiteral("delphi"));
+  WriteInt(element, "type", int(FFieldType)).Native().append_attribute("platform").set_value("delphi");
   if (FSize != 0)
     WriteInt(element, "size", FSize);
   if (FPrecision != 0)
@@ -263,40 +274,41 @@ void TvxMetadataField::LoadFromXMLNode(TvxXmlNode element)
     FReadOnly = false;
     FShortDescription.clear();
     FLongDescription.clear();
-    FAltNameId->SetToken(QString());
-    FAltNameId->SetCaseSensitive(false);
+    FAltNameId.reset();
     for (TvxXmlNode child = element.FirstChild(); child; child = child.NextSibling()) {
-      const QString name = child.NodeName();
-      if (name == u"name") {
+      if (!child.IsElement())
+        continue;
+      auto is = [&child](const char* name) { return IsNamed(child, name); };
+      if (is("name")) {
         FName->LoadFromXMLNode(child, ItemName);
-      } else if (name == u"type") {
+      } else if (is("type")) {
         if (auto type = ReadFieldType(child))
           FFieldType = *type;
       } else if (auto value = ReadValue(child)) {
-        if (name == u"expression")
+        if (is("expression"))
           SetExpression(*value);
-        else if (name == u"type_name")
+        else if (is("type_name"))
           FFieldTypeName = *value;
-        else if (name == u"size")
+        else if (is("size"))
           FSize = ToInt(*value);
-        else if (name == u"precision")
+        else if (is("precision"))
           FPrecision = ToInt(*value);
-        else if (name == u"scale")
+        else if (is("scale"))
           FScale = ToInt(*value);
-        else if (name == u"primary_key")
+        else if (is("primary_key"))
           FPrimaryKey = ToBool(*value);
-        else if (name == u"nullable")
+        else if (is("nullable"))
           FNullable = ToBool(*value);
-        else if (name == u"readonly")
+        else if (is("readonly"))
           FReadOnly = ToBool(*value);
-        else if (name == u"descr")
+        else if (is("descr"))
           FShortDescription = *value;
-        else if (name == u"long_descr")
+        else if (is("long_descr"))
           FLongDescription = *value;
-        else if (name == u"alt_name")
-          FAltNameId->SetToken(*value);
-        else if (name == u"alt_name_case_sens")
-          FAltNameId->SetCaseSensitive(ToBool(*value));
+        else if (is("alt_name"))
+          SetAltName(*value);
+        else if (is("alt_name_case_sens"))
+          SetAltNameCaseSensitive(ToBool(*value));
       }
     }
     NotifyUpdated();

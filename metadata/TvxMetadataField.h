@@ -42,7 +42,8 @@ public:
   void SetNameToken(const TastToken* token);
 
   // ---- Alternate (display) name; the setters raise no notification ----
-  TastTokenIdentifier* AltNameId() const { return FAltNameId.get(); }
+  // Made on first request: most fields never have one.
+  TastTokenIdentifier* AltNameId() const;
   QString GetAltName() const;
   QString AltName() const { return GetAltName(); }
   void SetAltName(const QString& value);
@@ -104,7 +105,7 @@ private:
   std::unique_ptr<TvxStatsObjects> FUsedDatabaseObjects;
   std::unique_ptr<TvxStatsColumns> FUsedDatabaseObjectColumns;
   std::unique_ptr<TSQLQualifiedName> FName;
-  std::unique_ptr<TastTokenIdentifier> FAltNameId;
+  mutable std::unique_ptr<TastTokenIdentifier> FAltNameId;
   QString FExpression;
   std::unique_ptr<TSQLExpressionItem> FExpressionAST;
   QString FShortDescription;

@@ -3,32 +3,47 @@
 #include "core/base/VxException.h"
 #include "metadata/TvxMetadataRelation.h"
 
+#include <charconv>
+#include <cstring>
+#include <strings.h>
+
 namespace vx::metadata_xml {
 
+// Fixed element names go to the DOM as they are: converting them from QString
+// for every field of a large catalogue costs more than the rest of the writing.
 TvxXmlNode WriteText(TvxXmlNode parent, const char* name, const QString& text)
 {
-  TvxXmlNode element = parent.AppendElement(QString::fromLatin1(name));
-  element.SetText(text);
-  return element;
+  pugi::xml_node element = parent.Native().append_child(name);
+  if (!text.isEmpty())
+    element.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
+  return TvxXmlNode(element);
 }
 
 TvxXmlNode WriteInt(TvxXmlNode parent, const char* name, int value)
 {
-  return WriteText(parent, name, QString::number(value));
+  pugi::xml_node element = parent.Native().append_child(name);
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  *end = 0;
+  element.append_child(pugi::node_pcdata).set_value(digits);
+  return TvxXmlNode(element);
 }
 
 std::optional<QString> ReadValue(TvxXmlNode element)
 {
-  TvxXmlNode first = element.FirstChild();
+  const pugi::xml_node first = element.Native().first_child();
   if (!first)
     return std::nullopt;
-  const QVariant value = first.NodeValue();
-  if (value.isNull())
+  // An element's value is empty, as a missing one.
+  const char* value = first.value();
+  if (!*value)
     return std::nullopt;
-  QString text = value.toString();
-  if (text.isEmpty())
-    return std::nullopt;
-  return text;
+  return QString::fromUtf8(value);
+}
+
+bool IsNamed(TvxXmlNode node, const char* name)
+{
+  return std::strcmp(node.Native().name(), name) == 0;
 }
 
 int ToInt(const QString& text)
@@ -59,22 +74,28 @@ bool ToBoolStrict(const QString& text)
 
 std::optional<TFieldType> ReadFieldType(TvxXmlNode element)
 {
-  TvxXmlNode first = element.FirstChild();
+  const pugi::xml_node first = element.Native().first_child();
   if (!first)
     return std::nullopt;
-  const QVariant value = first.NodeValue();
-  const QString text = value.toString();
-  const QString platform = element.Attribute(QStringLiteral("platform")).toLower();
-  if (platform == u"delphi")
-    return FieldTypeFromOrdinal(ToInt(text));
-  if (platform == u"net")
-    return DBTypeXMLToFieldType(text);
-  if (platform == u"java") {
+  const char* platform = element.Native().attribute("platform").value();
+  const char* text = first.value();
+  if (strcasecmp(platform, "delphi") == 0) {
+    // The common case of a large file: read the ordinal without making strings.
+    long long ordinal = 0;
+    const char* end = text + std::strlen(text);
+    const auto [ptr, ec] = std::from_chars(text, end, ordinal);
+    return FieldTypeFromOrdinal(ec == std::errc() && ptr == end ? ordinal : 0);
+  }
+  const QString value = QString::fromUtf8(text);
+  if (strcasecmp(platform, "net") == 0)
+    return DBTypeXMLToFieldType(value);
+  if (strcasecmp(platform, "java") == 0) {
     bool ok = false;
-    const int code = text.trimmed().toInt(&ok);
+    const int code = value.trimmed().toInt(&ok);
     return JavaTypeXMLToFieldType(ok ? code : 2147483647);
   }
-  return GuessTypeFromXMLValue(value);
+  // The guess reads an element's (null) value as unknown.
+  return GuessTypeFromXMLValue(first.type() == pugi::node_element ? QVariant() : QVariant(value));
 }
 
 QString CardinalityText(TvxMetadataRelationCardinality value)

@@ -21,6 +21,8 @@ TvxXmlNode WriteInt(TvxXmlNode parent, const char* name, int value);
 // The value of a value element: its first child's text. None when the element
 // has no first child or the text is empty.
 std::optional<QString> ReadValue(TvxXmlNode element);
+// Whether the node is an element of that name (exact, case-sensitive).
+bool IsNamed(TvxXmlNode node, const char* name);
 // Decimal; 0 for text that is no number.
 int ToInt(const QString& text);
 // Anything but "0" is true.
