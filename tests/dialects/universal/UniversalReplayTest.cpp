@@ -109,6 +109,18 @@ TEST_F(UniversalReplay, IdentifiersKnowWhetherTheyNeedQuotes)
   EXPECT_EQ(identifiers, 14);
 }
 
+// The golden files give line and column; the offset is checked here.
+TEST_F(UniversalReplay, ErrorAtTheEndOfText)
+{
+  try {
+    Context.ParseSelect("SELECT a FROM x WHERE");
+    FAIL() << "no exception";
+  } catch (const EvxSQLError& e) {
+    EXPECT_EQ(e.ErrorPos(), (TvxPos{21, 22, 1}));
+    EXPECT_EQ(e.ErrorKind(), ekInvalidSelectStatement);
+  }
+}
+
 TEST_F(UniversalReplay, UnionSubDaderWantsOneSelect)
 {
   try {
