@@ -1,5 +1,6 @@
 #include "metadata/TvxMetadataBase.h"
 
+#include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -16,6 +17,26 @@ bool MetadataIdentifiersEqual(const TvxBaseSQLContext* context, const TastTokenI
   if (aEmpty || bEmpty)
     return aEmpty == bEmpty;
   return context->IsIdentifiersEqual(a, b);
+}
+
+void AssignOrClear(TastTokenIdentifier& own, const TastTokenIdentifier* value)
+{
+  if (value == &own)
+    return;
+  if (value)
+    own.Assign(value);
+  else
+    own.Clear();
+}
+
+void AssignOrClear(TSQLQualifiedName& own, const TSQLQualifiedName* value)
+{
+  if (value == &own)
+    return;
+  if (value)
+    own.Assign(value);
+  else
+    own.Clear();
 }
 
 // ---- TvxMetadataBase -----------------------------------------------------------

@@ -19,6 +19,12 @@ class TastTokenIdentifier;
 bool MetadataIdentifiersEqual(const TvxBaseSQLContext* context, const TastTokenIdentifier* a,
                               const TastTokenIdentifier* b);
 
+class TSQLQualifiedName;
+
+// own becomes a copy of value, or empty for null; value may be own itself.
+void AssignOrClear(TastTokenIdentifier& own, const TastTokenIdentifier* value);
+void AssignOrClear(TSQLQualifiedName& own, const TSQLQualifiedName* value);
+
 // A parent of the wrong class given to a metadata constructor.
 class EInvalidCast : public Exception {
 public:

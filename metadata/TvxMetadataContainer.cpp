@@ -663,12 +663,7 @@ TvxMetadataObject* TvxMetadataContainer::FindObjectByAltName(const TastTokenIden
 
 void TvxMetadataContainer::SetDefaultDatabaseName(const TSQLQualifiedName* value)
 {
-  if (value == FDefaultDatabaseName.get())
-    return;
-  if (value)
-    FDefaultDatabaseName->Assign(value);
-  else
-    FDefaultDatabaseName->Clear();
+  AssignOrClear(*FDefaultDatabaseName, value);
 }
 
 QString TvxMetadataContainer::DefaultDatabaseNameStr() const

@@ -28,25 +28,7 @@ TvxMetadataContainer* ContainerOf(TvxMetadataBase* parent)
   return container;
 }
 
-void CopyIdentifier(TastTokenIdentifier& own, const TastTokenIdentifier* value)
-{
-  if (value == &own)
-    return;
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
 
-void CopyName(TSQLQualifiedName& own, const TSQLQualifiedName* value)
-{
-  if (value == &own)
-    return;
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
 
 // Text read as a qualified name into name: equal text changes nothing, empty
 // text clears, unreadable text raises "Invalid object name". True when changed.
@@ -119,28 +101,28 @@ std::unique_ptr<TvxMetadataBase> TvxMetadataObject::NewInstance(TvxMetadataBase*
 
 void TvxMetadataObject::SetName(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FName, value);
+  AssignOrClear(*FName, value);
   UpdateNames();
   NotifyUpdated();
 }
 
 void TvxMetadataObject::SetSchema(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FSchema, value);
+  AssignOrClear(*FSchema, value);
   UpdateNames();
   NotifyUpdated();
 }
 
 void TvxMetadataObject::SetDatabase(const TSQLQualifiedName* value)
 {
-  CopyName(*FDatabase, value);
+  AssignOrClear(*FDatabase, value);
   UpdateNames();
   NotifyUpdated();
 }
 
 void TvxMetadataObject::SetDBLink(const TSQLQualifiedName* value)
 {
-  CopyName(*FDBLink, value);
+  AssignOrClear(*FDBLink, value);
   UpdateNames();
   NotifyUpdated();
 }
@@ -663,21 +645,21 @@ void TvxMetadataSynonym::RebuildReferencedNames()
 
 void TvxMetadataSynonym::SetReferencedDatabase(const TSQLQualifiedName* value)
 {
-  CopyName(*FReferencedDatabase, value);
+  AssignOrClear(*FReferencedDatabase, value);
   RebuildReferencedNames();
   NotifyUpdated();
 }
 
 void TvxMetadataSynonym::SetReferencedSchema(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FReferencedSchema, value);
+  AssignOrClear(*FReferencedSchema, value);
   RebuildReferencedNames();
   NotifyUpdated();
 }
 
 void TvxMetadataSynonym::SetReferencedName(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FReferencedName, value);
+  AssignOrClear(*FReferencedName, value);
   RebuildReferencedNames();
   NotifyUpdated();
 }

@@ -14,23 +14,7 @@ namespace vx {
 namespace {
 const QString kFieldName = QStringLiteral("field_name");
 
-void CopyIdentifier(TastTokenIdentifier& own, const TastTokenIdentifier* value)
-{
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
 
-void CopyName(TSQLQualifiedName& own, const TSQLQualifiedName* value)
-{
-  if (value == &own)
-    return;
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
 } // namespace
 
 TvxMetadataRelation::TvxMetadataRelation(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
@@ -113,21 +97,21 @@ void TvxMetadataRelation::RebuildChildTable()
 
 void TvxMetadataRelation::SetChildDatabase(const TSQLQualifiedName* value)
 {
-  CopyName(*FChildDatabase, value);
+  AssignOrClear(*FChildDatabase, value);
   RebuildChildTable();
   NotifyUpdated();
 }
 
 void TvxMetadataRelation::SetChildSchema(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FChildSchema, value);
+  AssignOrClear(*FChildSchema, value);
   RebuildChildTable();
   NotifyUpdated();
 }
 
 void TvxMetadataRelation::SetChildName(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FChildName, value);
+  AssignOrClear(*FChildName, value);
   RebuildChildTable();
   NotifyUpdated();
 }
@@ -347,6 +331,26 @@ int TvxMetadataRelationsList::FindRelation(const TvxMetadataQualifiedNamesList* 
 QString TvxMetadataRelationsList::GetXMLItemName() const
 {
   return QStringLiteral("relation");
+}
+
+// ---- TSQLMetadataRelation --------------------------------------------------------
+
+TSQLMetadataRelation::TSQLMetadataRelation(TvxBaseSQLContext* sqlContext)
+    : FSQLContext(sqlContext), FKeyFields(std::make_unique<TvxFieldsList>(sqlContext)),
+      FChildFields(std::make_unique<TvxFieldsList>(sqlContext))
+{
+}
+
+TSQLMetadataRelation::~TSQLMetadataRelation() = default;
+
+void TSQLMetadataRelation::SetKeyObjectName(std::unique_ptr<TSQLQualifiedName> value)
+{
+  FKeyObjectName = std::move(value);
+}
+
+void TSQLMetadataRelation::SetChildObjectName(std::unique_ptr<TSQLQualifiedName> value)
+{
+  FChildObjectName = std::move(value);
 }
 
 } // namespace vx

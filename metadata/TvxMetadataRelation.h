@@ -111,4 +111,31 @@ public:
   QString GetXMLItemName() const override;
 };
 
+class TvxFieldsList;
+
+// One foreign key as an application hands it to the event-driven metadata
+// provider: the key object's name and fields, the child object's name (part 0
+// the name, part 1 the schema) and fields. The application makes and assigns
+// the two names; the record frees all four parts.
+class TSQLMetadataRelation : public TObject {
+public:
+  explicit TSQLMetadataRelation(TvxBaseSQLContext* sqlContext);
+  ~TSQLMetadataRelation() override;
+
+  TvxBaseSQLContext* SQLContext() const { return FSQLContext; }
+  TSQLQualifiedName* KeyObjectName() const { return FKeyObjectName.get(); }
+  void SetKeyObjectName(std::unique_ptr<TSQLQualifiedName> value);
+  TvxFieldsList* KeyFields() const { return FKeyFields.get(); }
+  TSQLQualifiedName* ChildObjectName() const { return FChildObjectName.get(); }
+  void SetChildObjectName(std::unique_ptr<TSQLQualifiedName> value);
+  TvxFieldsList* ChildFields() const { return FChildFields.get(); }
+
+private:
+  TvxBaseSQLContext* FSQLContext;
+  std::unique_ptr<TSQLQualifiedName> FKeyObjectName;
+  std::unique_ptr<TvxFieldsList> FKeyFields;
+  std::unique_ptr<TSQLQualifiedName> FChildObjectName;
+  std::unique_ptr<TvxFieldsList> FChildFields;
+};
+
 } // namespace vx
