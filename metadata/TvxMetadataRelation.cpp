@@ -14,14 +14,15 @@ namespace vx {
 namespace {
 const QString kFieldName = QStringLiteral("field_name");
 
-
 } // namespace
 
 TvxMetadataRelation::TvxMetadataRelation(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
     : TvxMetadataCollectionItemBase(parentMetadata, sqlContext),
       FKeyFields(std::make_unique<TvxMetadataQualifiedNamesList>(this, sqlContext)),
-      FChildDatabase(NewNode<TSQLQualifiedName>(sqlContext)), FChildSchema(NewNode<TastTokenIdentifier>(sqlContext)),
-      FChildName(NewNode<TastTokenIdentifier>(sqlContext)), FChildTable(NewNode<TSQLQualifiedName>(sqlContext)),
+      FChildDatabase(NewNode<TSQLQualifiedName>(sqlContext)),
+      FChildSchema(NewNode<TastTokenIdentifier>(sqlContext)),
+      FChildName(NewNode<TastTokenIdentifier>(sqlContext)),
+      FChildTable(NewNode<TSQLQualifiedName>(sqlContext)),
       FChildFields(std::make_unique<TvxMetadataQualifiedNamesList>(this, sqlContext))
 {
 }
@@ -131,7 +132,10 @@ void TvxMetadataRelation::SetChildTable(const TSQLQualifiedName* value)
   });
 }
 
-QString TvxMetadataRelation::ChildDatabaseStr() const { return FChildDatabase->GetQualifiedName(); }
+QString TvxMetadataRelation::ChildDatabaseStr() const
+{
+  return FChildDatabase->GetQualifiedName();
+}
 QString TvxMetadataRelation::ChildDatabaseStrNotQuoted() const
 {
   return FChildDatabase->GetQualifiedNameWithoutQuotes();
@@ -155,7 +159,10 @@ QString TvxMetadataRelation::ChildSchemaStr() const
 {
   return FChildSchema->SimpleSQL(SQLContext()->SQLVavezarExpression());
 }
-QString TvxMetadataRelation::ChildSchemaStrNotQuoted() const { return FChildSchema->Token(); }
+QString TvxMetadataRelation::ChildSchemaStrNotQuoted() const
+{
+  return FChildSchema->Token();
+}
 
 void TvxMetadataRelation::SetChildSchemaStr(const QString& value)
 {
@@ -168,7 +175,10 @@ QString TvxMetadataRelation::ChildNameStr() const
 {
   return FChildName->SimpleSQL(SQLContext()->SQLVavezarExpression());
 }
-QString TvxMetadataRelation::ChildNameStrNotQuoted() const { return FChildName->Token(); }
+QString TvxMetadataRelation::ChildNameStrNotQuoted() const
+{
+  return FChildName->Token();
+}
 
 void TvxMetadataRelation::SetChildNameStr(const QString& value)
 {
@@ -177,8 +187,14 @@ void TvxMetadataRelation::SetChildNameStr(const QString& value)
   NotifyUpdated();
 }
 
-QString TvxMetadataRelation::ChildTableStr() const { return FChildTable->GetQualifiedName(); }
-QString TvxMetadataRelation::ChildTableStrNotQuoted() const { return FChildTable->GetQualifiedNameWithoutQuotes(); }
+QString TvxMetadataRelation::ChildTableStr() const
+{
+  return FChildTable->GetQualifiedName();
+}
+QString TvxMetadataRelation::ChildTableStrNotQuoted() const
+{
+  return FChildTable->GetQualifiedNameWithoutQuotes();
+}
 
 void TvxMetadataRelation::SetChildTableStr(const QString& value)
 {

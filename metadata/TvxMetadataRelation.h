@@ -99,7 +99,8 @@ public:
   // Sets the key fields, child database, schema, name and child fields, in this
   // order, inside a batch update.
   TvxMetadataRelation* AddRelation(const TvxMetadataQualifiedNamesList* keyFields,
-                                   const TastTokenIdentifier* childSchema, const TastTokenIdentifier* childName,
+                                   const TastTokenIdentifier* childSchema,
+                                   const TastTokenIdentifier* childName,
                                    const TvxMetadataQualifiedNamesList* childFields,
                                    const TSQLQualifiedName* childDatabase);
   // The first relation with the same child and the same key and child fields,
