@@ -18,6 +18,7 @@ class TSQLDatabaseObject;
 class TSQLExpressionItem;
 class TSQLFromSource;
 class TSQLIdentifiersCollection;
+class TSQLFromObject;
 class TSQLQualifiedName;
 class TSQLQualifiedNamesList;
 class TSQLSelectItem;
@@ -28,6 +29,7 @@ class TSQLVavezar;
 class TSQLVavezarFast;
 class TastToken;
 class TastTokenIdentifier;
+class TvxMetadataObject;
 class TvxBaseMetadataProvider;
 class TvxBaseParser;
 class TvxBaseScanner;
@@ -138,6 +140,15 @@ public:
   std::unique_ptr<TSQLQualifiedName> ParseQualifiedNameQuoteIfNeed(const QString& text);
   // As the others, and last the text quoted with its end quotes doubled.
   std::unique_ptr<TastTokenIdentifier> ParseIdentifierQuoteIfNeed(const QString& text);
+
+  // A new FROM object whose name refers back to it, with an alias when one is given.
+  // A name text that does not parse even quoted raises "Invalid object name".
+  std::unique_ptr<TSQLFromObject> CreateSQLFromObject(const QString& objectName, const QString& alias);
+  std::unique_ptr<TSQLFromObject> CreateSQLFromObject(const TSQLQualifiedName* name,
+                                                      const TastTokenIdentifier* alias);
+  // Named by the metadata object's full name and bound to it.
+  std::unique_ptr<TSQLFromObject> CreateSQLFromObject(TvxMetadataObject* object,
+                                                      const TastTokenIdentifier* alias);
 
   // Whether text passes the SELECT test (a SELECT, possibly after brackets, or a
   // WITH statement that is no INSERT or UPDATE).

@@ -16,6 +16,7 @@
 #include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/VxQuotedIdentifier.h"
+#include "metadata/TvxMetadataObject.h"
 
 namespace vx {
 
@@ -214,6 +215,54 @@ std::unique_ptr<TastTokenIdentifier> TvxBaseSQLContext::ParseIdentifierQuoteIfNe
   if (auto id = ParseIdentifier(begin + text + end))
     return id;
   return ParseIdentifier(CreateQuotedIdentifier(text, begin, end));
+}
+
+// ---- FROM objects ----
+
+namespace {
+
+std::unique_ptr<TSQLFromObject> NewFromObject(TvxBaseSQLContext* context, std::unique_ptr<TSQLDatabaseObject> name,
+                                              std::unique_ptr<TastTokenIdentifier> alias)
+{
+  TSQLDatabaseObject* objectName = name.get();
+  auto from = std::make_unique<TSQLFromObject>(context, std::move(name));
+  objectName->SetDatasource(from.get());
+  if (alias)
+    from->SetAlias(std::make_unique<TSQLAliasObjectAlias>(context, std::move(alias)));
+  return from;
+}
+
+std::unique_ptr<TastTokenIdentifier> CloneIdentifier(TvxBaseSQLContext* context, const TastTokenIdentifier* id)
+{
+  return id ? CloneNode(id, context) : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<TSQLFromObject> TvxBaseSQLContext::CreateSQLFromObject(const QString& objectName, const QString& alias)
+{
+  std::unique_ptr<TSQLDatabaseObject> name = ParseObjectNameQuoteIfNeed(objectName);
+  if (!name)
+    throw EVorlexError(LocalizedMessage(vxRDBadObjectName));
+  return NewFromObject(this, std::move(name), alias.isEmpty() ? nullptr : ParseIdentifierQuoteIfNeed(alias));
+}
+
+std::unique_ptr<TSQLFromObject> TvxBaseSQLContext::CreateSQLFromObject(const TSQLQualifiedName* name,
+                                                                       const TastTokenIdentifier* alias)
+{
+  auto objectName = std::make_unique<TSQLDatabaseObject>(this);
+  if (name)
+    objectName->Assign(name);
+  return NewFromObject(this, std::move(objectName), CloneIdentifier(this, alias));
+}
+
+std::unique_ptr<TSQLFromObject> TvxBaseSQLContext::CreateSQLFromObject(TvxMetadataObject* object,
+                                                                       const TastTokenIdentifier* alias)
+{
+  std::unique_ptr<TSQLFromObject> from = CreateSQLFromObject(object ? object->FullName() : nullptr, alias);
+  if (object)
+    from->SetMetadataObject(object);
+  return from;
 }
 
 // ---- The SELECT test ----
