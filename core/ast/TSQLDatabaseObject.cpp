@@ -1,11 +1,16 @@
 #include "core/ast/TSQLDatabaseObject.h"
 
-#include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLIdentifiersCollection.h"
+#include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastTokenIdentifier.h"
+#include "core/ast/TvxStats.h"
+#include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataObject.h"
 
 #include <algorithm>
 
@@ -20,11 +25,6 @@ void AddOnce(TastNodeList& list, TastNodeBase* node)
 {
   if (node && std::find(list.begin(), list.end(), node) == list.end())
     list.push_back(node);
-}
-
-TSQLFromSource* MappedSource(const TastCloneMap& map, TSQLFromSource* source)
-{
-  return source ? static_cast<TSQLFromSource*>(map.Find(source)) : nullptr;
 }
 
 // The tokens by which a bound name's source is known: its alias, else a FROM
@@ -65,7 +65,63 @@ void WriteObjectNameSeparator(TSQLVavezar* vavezar, const TvxBaseSyntaxProvider*
   vavezar->WriteSymbol(provider ? provider->GetObjectNameSeparator() : QStringLiteral("."));
 }
 
+// The object a name bound to source stands for, added to node's statistics with
+// the source's alias; the number of entries added.
+int AddSourceObject(TastNodeBase* node, TSQLFromSource* source)
+{
+  if (!source)
+    return 0;
+  TvxStatsObjects* objects = node->UsedDatabaseObjects();
+  const TastTokenIdentifier* alias = source->Alias() ? source->Alias()->Identifier() : nullptr;
+  if (auto* object = dynamic_cast<TSQLFromObject*>(source)) {
+    if (TSQLWithClauseItem* cte = object->CteItem())
+      return objects->AddObjects(cte->UsedDatabaseObjects());
+    if (TvxMetadataObject* metadata = object->GetMetadataObject())
+      return objects->AddObjectIfNotExists(metadata, metadata->FullName(), alias) ? 1 : 0;
+    return objects->AddObjectIfNotExists(nullptr, object->ObjectName(), alias) ? 1 : 0;
+  }
+  if (auto* function = dynamic_cast<TSQLFromFunction*>(source))
+    return objects->AddObjectIfNotExists(nullptr, function->FunctionName(), alias) ? 1 : 0;
+  return 0;
+}
+
+// Virtual fields whose expressions the running build is writing, by source and
+// field name: a field met again (it refers to itself, directly or through other
+// virtual fields) is written by its name.
+struct ExpandingField {
+  const TSQLFromSource* Source;
+  const TSQLQualifiedName* Name;
+};
+thread_local std::vector<ExpandingField> tExpandingFields;
+
 } // namespace
+
+// ---- TSQLDatasourceBinding ----
+
+void TSQLDatasourceBinding::Set(TSQLFromSource* source)
+{
+  FSource.Set(source);
+}
+
+void TSQLDatasourceBinding::AddTo(TastNodeList& list) const
+{
+  AddOnce(list, get());
+}
+
+bool TSQLDatasourceBinding::Replace(TastNodeBase* oldSource, TastNodeBase* newSource)
+{
+  if (!get() || get() != oldSource)
+    return false;
+  FSource.Set(dynamic_cast<TSQLFromSource*>(newSource));
+  return true;
+}
+
+void TSQLDatasourceBinding::Remap(const TastCloneMap& map)
+{
+  if (TSQLFromSource* source = get())
+    if (TastNodeBase* copy = map.Find(source))
+      FSource.Set(static_cast<TSQLFromSource*>(copy));
+}
 
 // ---- TSQLDatabaseObject ----
 
@@ -115,6 +171,21 @@ void TSQLDatabaseObject::BuildQualifiedNameNamesFull(TSQLVavezar* vavezar, TSQLV
   TvxBaseSQLContext* context = Context();
   const TvxBaseSyntaxProvider* provider = context ? context->SyntaxProvider() : nullptr;
   const bool withContainer = context && context->MetadataContainer();
+
+  if (TvxMetadataObject* object = withContainer && Datasource() ? Datasource()->GetMetadataObject() : nullptr) {
+    std::unique_ptr<TSQLQualifiedName> name =
+        object->GetNameAsObject(true, true, true, vavezar->ObjectPrefixSkipping());
+    std::unique_ptr<TastToken> own = name->ExtractName();
+    if (name->GetCount() > 0) {
+      name->BuildQualifiedNameNames(vavezar, format);
+      WriteObjectNameSeparator(vavezar, provider);
+    }
+    if (own)
+      own->BuildSQL(vavezar, format);
+    if (name->DBLink())
+      name->BuildQualifiedNameDBLink(vavezar, format);
+    return;
+  }
 
   if (withContainer && provider) {
     const bool schemas = provider->IsSupportSchemas();
@@ -182,21 +253,17 @@ void TSQLDatabaseObject::GetAllTokensToCompare(std::vector<const TastToken*>& li
 
 void TSQLDatabaseObject::GetReferencedDatasources(TastNodeList& list) const
 {
-  AddOnce(list, Datasource());
+  FDatasource.AddTo(list);
 }
 
 bool TSQLDatabaseObject::ReplaceReferencesToDatasource(TastNodeBase* oldSource, TastNodeBase* newSource)
 {
-  if (!Datasource() || Datasource() != oldSource)
-    return false;
-  FDatasource.Set(dynamic_cast<TSQLFromSource*>(newSource));
-  return true;
+  return FDatasource.Replace(oldSource, newSource);
 }
 
 void TSQLDatabaseObject::RemapClonedReferences(const TastCloneMap& map)
 {
-  if (TSQLFromSource* copy = MappedSource(map, Datasource()))
-    FDatasource.Set(copy);
+  FDatasource.Remap(map);
 }
 
 void TSQLDatabaseObject::RestoreColumnPrefix()
@@ -206,11 +273,35 @@ void TSQLDatabaseObject::RestoreColumnPrefix()
   FDatasource.Set(nullptr);
 }
 
+int TSQLDatabaseObject::CalcStatistics()
+{
+  const int added = TSQLQualifiedName::CalcStatistics();
+  return added + AddSourceObject(this, Datasource());
+}
+
 // ---- TSQLObjectColumn ----
+
+TSQLObjectColumn::TSQLObjectColumn(TvxBaseSQLContext* context) : TSQLQualifiedName(context)
+{
+}
 
 TSQLObjectColumn::~TSQLObjectColumn()
 {
   FDatasource.Set(nullptr);
+  FMetadataField.reset();
+}
+
+void TSQLObjectColumn::SetMetadataField(const TvxMetadataField* field)
+{
+  if (field == FMetadataField.get())
+    return;
+  if (!field) {
+    FMetadataField.reset();
+    return;
+  }
+  if (!FMetadataField)
+    FMetadataField = std::make_unique<TvxMetadataField>(nullptr, Context());
+  FMetadataField->Assign(field);
 }
 
 void TSQLObjectColumn::SetDatasource(TSQLFromSource* source)
@@ -224,12 +315,42 @@ void TSQLObjectColumn::Assign(const TPersistent* source)
   if (auto* other = dynamic_cast<const TSQLObjectColumn*>(source)) {
     FDatasource.Set(other->Datasource());
     FOuterJoinMark = other->FOuterJoinMark;
+    SetMetadataField(other->MetadataField());
   }
+}
+
+bool TSQLObjectColumn::BuildVirtualFieldExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  TSQLFromSource* source = Datasource();
+  const TSQLQualifiedName* fieldName = FMetadataField->Name();
+  for (const ExpandingField& expanding : tExpandingFields)
+    if (expanding.Source == source && Context() && Context()->IsQualifiedNamesEqual(expanding.Name, fieldName))
+      return false;
+  std::unique_ptr<TSQLExpressionItem> expression = FMetadataField->ExpressionAST()->Clone(Context());
+  // The expression is bound to the source as if it had no alias.
+  std::unique_ptr<TSQLAliasObjectAlias> alias = source->ExtractAlias();
+  TryFinally(
+      [&] {
+        TastNodeList ctes;
+        TastNodeList sources{source};
+        expression->PrepareAndFixupRecursive(ctes, sources, nullptr);
+      },
+      [&] { source->SetAlias(std::move(alias)); });
+  tExpandingFields.push_back({source, fieldName});
+  TryFinally([&] { expression->BuildSQL(vavezar, format); }, [&] { tExpandingFields.pop_back(); });
+  return true;
 }
 
 void TSQLObjectColumn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  if (TSQLFromSource* source = Datasource()) {
+  TSQLFromSource* source = Datasource();
+  if (source && FMetadataField && FMetadataField->IsVirtualCalculatedField() && vavezar->ExpandVirtualFields() &&
+      BuildVirtualFieldExpression(vavezar, format)) {
+    if (FOuterJoinMark)
+      vavezar->WriteSymbol(QStringLiteral("(+)"));
+    return;
+  }
+  if (source) {
     if (source->BuildColumnPrefix(vavezar, format))
       vavezar->WriteSymbol(QStringLiteral("."));
     BuildQualifiedNameNames(vavezar, format);
@@ -243,6 +364,11 @@ void TSQLObjectColumn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFor
 
 void TSQLObjectColumn::BuildQualifiedNameNames(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
+  if (Datasource() && GetCount() > 0 && FMetadataField && vavezar->UseAltNames() &&
+      !FMetadataField->GetAltName().isEmpty() && FMetadataField->AltNameId()) {
+    FMetadataField->AltNameId()->BuildSQL(vavezar, format);
+    return;
+  }
   TSQLQualifiedName::BuildQualifiedNameNames(vavezar, format);
 }
 
@@ -255,7 +381,7 @@ void TSQLObjectColumn::GetAllTokensToCompare(std::vector<const TastToken*>& list
 
 void TSQLObjectColumn::GetReferencedDatasources(TastNodeList& list) const
 {
-  AddOnce(list, Datasource());
+  FDatasource.AddTo(list);
 }
 
 void TSQLObjectColumn::GetReferencedColumns(TastNodeList& list) const
@@ -265,16 +391,12 @@ void TSQLObjectColumn::GetReferencedColumns(TastNodeList& list) const
 
 bool TSQLObjectColumn::ReplaceReferencesToDatasource(TastNodeBase* oldSource, TastNodeBase* newSource)
 {
-  if (!Datasource() || Datasource() != oldSource)
-    return false;
-  FDatasource.Set(dynamic_cast<TSQLFromSource*>(newSource));
-  return true;
+  return FDatasource.Replace(oldSource, newSource);
 }
 
 void TSQLObjectColumn::RemapClonedReferences(const TastCloneMap& map)
 {
-  if (TSQLFromSource* copy = MappedSource(map, Datasource()))
-    FDatasource.Set(copy);
+  FDatasource.Remap(map);
 }
 
 void TSQLObjectColumn::RestoreColumnPrefix()
@@ -282,6 +404,30 @@ void TSQLObjectColumn::RestoreColumnPrefix()
   if (const TSQLFromSource* source = Datasource())
     RestorePrefixOf(this, source);
   FDatasource.Set(nullptr);
+}
+
+int TSQLObjectColumn::CalcStatistics()
+{
+  TSQLFromSource* source = Datasource();
+  int added = TSQLQualifiedName::CalcStatistics() + AddSourceObject(this, source);
+  if (!source)
+    return added;
+  TvxMetadataFieldsList* fields = source->FieldsList();
+  const int index = fields->FindFieldByName(static_cast<const TSQLQualifiedName*>(this));
+  if (index >= 0) {
+    TvxMetadataField* field = fields->Items(index);
+    added += UsedDatabaseObjects()->AddObjects(field->UsedDatabaseObjects());
+    added += UsedDatabaseObjectColumns()->AddColumns(field->UsedDatabaseObjectColumns());
+    return added;
+  }
+  auto sourceName = NewNode<TSQLQualifiedName>(Context());
+  if (const TSQLDatabaseObject* name = source->SourceName())
+    sourceName->AddName(name);
+  auto columnName = NewNode<TSQLQualifiedName>(Context());
+  columnName->AddName(this);
+  if (UsedDatabaseObjectColumns()->AddColumnIfNotExists(nullptr, sourceName.get(), nullptr, columnName.get()))
+    ++added;
+  return added;
 }
 
 // ---- TSQLObjectColumnsList ----

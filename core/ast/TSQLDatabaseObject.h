@@ -11,6 +11,24 @@
 namespace vx {
 
 class TSQLFromSource;
+class TvxMetadataField;
+
+// The binding of a name to the FROM source it refers to; cleared when the source
+// is freed. Shared by object and column names.
+class TSQLDatasourceBinding {
+public:
+  TSQLFromSource* get() const { return FSource.get(); }
+  void Set(TSQLFromSource* source);
+  // Adds the source to list unless it is unbound or already there.
+  void AddTo(TastNodeList& list) const;
+  // Rebinds from oldSource to newSource; whether it was bound to oldSource.
+  bool Replace(TastNodeBase* oldSource, TastNodeBase* newSource);
+  // Follows the copy of the source when it was cloned along.
+  void Remap(const TastCloneMap& map);
+
+private:
+  TastNodeRef<TSQLFromSource> FSource;
+};
 
 // The name of a database object inside a statement (in FROM, before .*, as a prefix).
 class TSQLDatabaseObject : public TSQLQualifiedName {
@@ -38,20 +56,22 @@ public:
   void RemapClonedReferences(const TastCloneMap& map) override;
   // Writes the prefix the binding stood for into the name and unbinds it.
   void RestoreColumnPrefix() override;
+  // The object this name stands for, with the source's alias.
+  int CalcStatistics() override;
 
 protected:
   // True when this is the own name of the FROM object or function it is bound to.
   bool IsOwnNameOfDatasource() const;
 
 private:
-  TastNodeRef<TSQLFromSource> FDatasource;
+  TSQLDatasourceBinding FDatasource;
 };
 
 // A column name, bound to the FROM source it belongs to.
 class TSQLObjectColumn : public TSQLQualifiedName {
   VX_AST_CLASS(TSQLObjectColumn, TSQLQualifiedName)
 public:
-  explicit TSQLObjectColumn(TvxBaseSQLContext* context) : TSQLQualifiedName(context) {}
+  explicit TSQLObjectColumn(TvxBaseSQLContext* context);
   ~TSQLObjectColumn() override;
 
   TSQLFromSource* Datasource() const { return FDatasource.get(); }
@@ -59,6 +79,10 @@ public:
   // The "(+)" outer-join mark of the old join notation follows the column.
   bool OuterJoinMark() const { return FOuterJoinMark; }
   void SetOuterJoinMark(bool value) { FOuterJoinMark = value; }
+  // An owned copy of the metadata field the column was bound to, or null; the
+  // column never refers to a container's field.
+  TvxMetadataField* MetadataField() const { return FMetadataField.get(); }
+  void SetMetadataField(const TvxMetadataField* field);
 
   void Assign(const TPersistent* source) override;
 
@@ -70,10 +94,17 @@ public:
   bool ReplaceReferencesToDatasource(TastNodeBase* oldSource, TastNodeBase* newSource) override;
   void RemapClonedReferences(const TastCloneMap& map) override;
   void RestoreColumnPrefix() override;
+  // The object as for a database object, and the column through the source's fields.
+  int CalcStatistics() override;
 
 private:
-  TastNodeRef<TSQLFromSource> FDatasource;
+  // Writes the defining expression of a virtual field in the column's place;
+  // false when the field is being expanded already (a field that refers to itself).
+  bool BuildVirtualFieldExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
+
+  TSQLDatasourceBinding FDatasource;
   bool FOuterJoinMark = false;
+  std::unique_ptr<TvxMetadataField> FMetadataField;
 };
 
 // Lists of bound names (not tree nodes).

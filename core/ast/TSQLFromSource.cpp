@@ -6,7 +6,13 @@
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/ast/TvxStats.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataObject.h"
+
+#include <vector>
 
 namespace vx {
 
@@ -56,21 +62,73 @@ TSQLFromSource::~TSQLFromSource() = default;
 
 TvxMetadataObject* TSQLFromSource::GetMetadataObject() const
 {
-  if (!Context() || !Context()->MetadataContainer())
+  TvxMetadataContainer* container = Context() ? Context()->MetadataContainer() : nullptr;
+  TvxMetadataObject* object = FMetadataObject.Get();
+  // The reference dies with the object; an object taken out of the container lives on.
+  if (!container || !object || object->MetadataContainer() != container || container->IndexOf(object) < 0)
     return nullptr;
-  return FMetadataObject;
+  return object;
 }
 
 void TSQLFromSource::SetMetadataObject(TvxMetadataObject* object)
 {
-  FMetadataObject = object;
+  FMetadataObject.Reset(object);
+}
+
+TvxMetadataFieldsList* TSQLFromSource::FieldsList() const
+{
+  if (!FFieldsList)
+    FFieldsList = std::make_unique<TvxMetadataFieldsList>(nullptr, Context());
+  return FFieldsList.get();
+}
+
+void TSQLFromSource::SetFieldsList(const TvxMetadataFieldsList* list)
+{
+  if (list == FFieldsList.get())
+    return;
+  if (!list) {
+    FieldsList()->Clear();
+    return;
+  }
+  FieldsList()->Assign(list);
 }
 
 void TSQLFromSource::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLFromSource*>(source))
-    FMetadataObject = other->GetMetadataObject();
+  if (auto* other = dynamic_cast<const TSQLFromSource*>(source)) {
+    if (other->FFieldsList && other->FFieldsList->Count() > 0)
+      SetFieldsList(other->FFieldsList.get());
+    else if (FFieldsList)
+      FFieldsList->Clear();
+    FMetadataObject.Reset(other->GetMetadataObject());
+  }
+}
+
+void TSQLFromSource::CopyFieldsOf(TvxMetadataObject* object)
+{
+  TvxMetadataFieldsList* own = FieldsList();
+  own->Assign(object->Fields());
+  const TSQLQualifiedName* fullName = object->FullName();
+  for (int i = 0; i < own->Count() && i < object->Fields()->Count(); ++i) {
+    TvxMetadataField* field = own->Items(i);
+    TvxMetadataField* origin = object->Fields()->Items(i);
+    field->PrepareStatsCollections();
+    field->UsedDatabaseObjects()->AddObjectIfNotExists(object, fullName, nullptr);
+    field->UsedDatabaseObjectColumns()->AddColumnIfNotExists(object, fullName, origin, origin->Name());
+  }
+}
+
+void TSQLFromSource::NoteFieldsOfUnboundName(const TSQLQualifiedName* name)
+{
+  if (!FFieldsList)
+    return;
+  for (int i = 0; i < FFieldsList->Count(); ++i) {
+    TvxMetadataField* field = FFieldsList->Items(i);
+    field->PrepareStatsCollections();
+    field->UsedDatabaseObjects()->AddObjectIfNotExists(nullptr, name, nullptr);
+    field->UsedDatabaseObjectColumns()->AddColumnIfNotExists(nullptr, name, nullptr, field->Name());
+  }
 }
 
 TastNodeBase* TSQLFromSource::CloneInternal(TvxBaseSQLContext* context) const
@@ -138,6 +196,8 @@ void TSQLFromSource::BuildColumnNamesList(TSQLVavezar* vavezar, TSQLVavezarSelec
 
 void TSQLFromSource::CalcFieldsList(TastNodeList&, TastNodeList&, TCustomConnection*)
 {
+  if (FFieldsList)
+    FFieldsList->Clear();
 }
 
 // ---- TSQLFromObject ----
@@ -164,18 +224,67 @@ void TSQLFromObject::RemapClonedReferences(const TastCloneMap&)
   // The binding to a common table expression is never copied; the fix-up pass makes it again.
 }
 
-void TSQLFromObject::RestoreColumnPrefixRecursive(bool withSelf)
+void TSQLFromSource::RestoreColumnPrefixRecursiveExcept(bool withSelf, const TastNodeBase* ownName)
 {
   if (withSelf)
     RestoreColumnPrefix();
   TastNodeList children;
   GetMyChildren(children);
   for (TastNodeBase* child : children)
-    child->RestoreColumnPrefixRecursive(child != ObjectName());
+    child->RestoreColumnPrefixRecursive(child != ownName);
+}
+
+void TSQLFromObject::RestoreColumnPrefixRecursive(bool withSelf)
+{
+  RestoreColumnPrefixRecursiveExcept(withSelf, ObjectName());
+}
+
+namespace {
+
+// Virtual objects being expanded by the running build: one that refers to itself,
+// directly or through others, is written by its name the second time.
+thread_local std::vector<const TvxMetadataObject*> tExpandingObjects;
+
+bool IsExpanding(const TvxMetadataObject* object)
+{
+  for (const TvxMetadataObject* o : tExpandingObjects)
+    if (o == object)
+      return true;
+  return false;
+}
+
+// The bound object's alternate-name identifier when the builder uses alternate names.
+TastTokenIdentifier* AltNameToWrite(const TvxMetadataObject* object, const TSQLVavezar* vavezar)
+{
+  if (!object || !vavezar->UseAltNames() || object->GetAltName().isEmpty())
+    return nullptr;
+  return object->AltNameId();
+}
+
+} // namespace
+
+TvxMetadataObject* TSQLFromObject::VirtualObjectToExpand(const TSQLVavezar* vavezar) const
+{
+  if (!vavezar->ExpandVirtualObjects())
+    return nullptr;
+  TvxMetadataObject* object = GetMetadataObject();
+  if (!object || !object->IsVirtualCalculatedObject() || IsExpanding(object))
+    return nullptr;
+  return object;
 }
 
 void TSQLFromObject::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
+  if (TvxMetadataObject* object = VirtualObjectToExpand(vavezar)) {
+    tExpandingObjects.push_back(object);
+    TryFinally([&] { object->ExpressionAST()->BuildExpression(vavezar, format); },
+               [&] { tExpandingObjects.pop_back(); });
+    return;
+  }
+  if (TastTokenIdentifier* altName = AltNameToWrite(GetMetadataObject(), vavezar)) {
+    altName->BuildSQL(vavezar, format);
+    return;
+  }
   if (!ObjectName())
     return;
   ObjectName()->BuildQualifiedNameNamesFull(vavezar, format);
@@ -184,13 +293,32 @@ void TSQLFromObject::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectForm
 
 void TSQLFromObject::BuildAlias(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  TSQLFromSource::BuildAlias(vavezar, format);
+  if (Alias()) {
+    TSQLFromSource::BuildAlias(vavezar, format);
+    return;
+  }
+  // An expanded virtual object keeps its name as the alias of the expansion.
+  TvxMetadataObject* object = VirtualObjectToExpand(vavezar);
+  if (!object)
+    return;
+  const TastTokenIdentifier* name = AltNameToWrite(object, vavezar);
+  if (!name)
+    name = object->Name();
+  if (!name)
+    return;
+  auto alias = NewNode<TSQLAliasObjectAlias>(Context(), CloneNode(name, Context()));
+  vavezar->Space(3);
+  alias->BuildSQL(vavezar, format);
 }
 
 bool TSQLFromObject::BuildColumnPrefix(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   if (BuildAliasName(Alias(), vavezar, format))
     return true;
+  if (TastTokenIdentifier* altName = AltNameToWrite(GetMetadataObject(), vavezar)) {
+    altName->BuildSQL(vavezar, format);
+    return true;
+  }
   if (!ObjectName())
     return true;
   const TvxBaseSyntaxProvider* provider = ProviderOf(this);
@@ -205,9 +333,23 @@ bool TSQLFromObject::BuildColumnPrefix(TSQLVavezar* vavezar, TSQLVavezarSelectFo
 
 void TSQLFromObject::BuildColumnSuffix(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  if (Alias() || !ObjectName())
+  if (Alias() || !ObjectName() || AltNameToWrite(GetMetadataObject(), vavezar))
     return;
   ObjectName()->BuildQualifiedNameDBLink(vavezar, format);
+}
+
+void TSQLFromObject::CalcFieldsList(TastNodeList&, TastNodeList&, TCustomConnection*)
+{
+  if (TSQLWithClauseItem* cte = CteItem()) {
+    SetFieldsList(cte->ResultFields());
+    return;
+  }
+  if (TvxMetadataObject* object = GetMetadataObject()) {
+    CopyFieldsOf(object);
+    return;
+  }
+  FieldsList()->Clear();
+  NoteFieldsOfUnboundName(ObjectName());
 }
 
 // ---- TSQLFromDader ----
@@ -251,6 +393,14 @@ bool TSQLFromDader::BuildColumnPrefix(TSQLVavezar* vavezar, TSQLVavezarSelectFor
   return BuildAliasName(Alias(), vavezar, format);
 }
 
+void TSQLFromDader::CalcFieldsList(TastNodeList&, TastNodeList&, TCustomConnection*)
+{
+  FieldsList()->Clear();
+  if (TSQLSubSelectStatement* statement = Statement())
+    if (TSQLSubDaderSelectExpression* first = statement->FirstUnionSubDader())
+      SetFieldsList(first->ResultFields());
+}
+
 // ---- TSQLFromFunction ----
 
 TSQLFromFunction::TSQLFromFunction(TvxBaseSQLContext* context, std::unique_ptr<TSQLDatabaseObject> name)
@@ -261,12 +411,7 @@ TSQLFromFunction::TSQLFromFunction(TvxBaseSQLContext* context, std::unique_ptr<T
 
 void TSQLFromFunction::RestoreColumnPrefixRecursive(bool withSelf)
 {
-  if (withSelf)
-    RestoreColumnPrefix();
-  TastNodeList children;
-  GetMyChildren(children);
-  for (TastNodeBase* child : children)
-    child->RestoreColumnPrefixRecursive(child != FunctionName());
+  RestoreColumnPrefixRecursiveExcept(withSelf, FunctionName());
 }
 
 void TSQLFromFunction::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -287,6 +432,10 @@ bool TSQLFromFunction::BuildColumnPrefix(TSQLVavezar* vavezar, TSQLVavezarSelect
 
 void TSQLFromFunction::BuildFunctionNameExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
+  if (TastTokenIdentifier* altName = AltNameToWrite(GetMetadataObject(), vavezar)) {
+    altName->BuildSQL(vavezar, format);
+    return;
+  }
   if (!FunctionName())
     return;
   FunctionName()->BuildQualifiedNameNamesFull(vavezar, format);
@@ -312,6 +461,17 @@ QString TSQLFromFunction::GetFunctionNameExpression(TSQLVavezar* vavezar)
 {
   return BuildAlone(vavezar,
                     [&](TSQLVavezarSelectFormat* format) { BuildFunctionNameExpression(vavezar, format); });
+}
+
+void TSQLFromFunction::CalcFieldsList(TastNodeList&, TastNodeList&, TCustomConnection*)
+{
+  TvxMetadataObject* object = GetMetadataObject();
+  if (object && object->Fields() && object->Fields()->Loaded()) {
+    CopyFieldsOf(object);
+    return;
+  }
+  FieldsList()->Clear();
+  NoteFieldsOfUnboundName(FunctionName());
 }
 
 // ---- variables and fragments ----
@@ -421,6 +581,8 @@ void TSQLFromGroup::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectForma
 
 void TSQLFromGroup::CalcFieldsList(TastNodeList&, TastNodeList&, TCustomConnection*)
 {
+  if (FieldsList()->Count() > 0)
+    FieldsList()->Clear();
 }
 
 } // namespace vx

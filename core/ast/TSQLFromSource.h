@@ -9,11 +9,13 @@
 #include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TastChildProperty.h"
 #include "core/ast/TastNodeRef.h"
+#include "metadata/TvxMetadataRef.h"
 
 namespace vx {
 
 class TSQLSubSelectStatement;
 class TSQLWithClauseItem;
+class TvxMetadataFieldsList;
 class TvxMetadataObject;
 
 // Base of all FROM sources.
@@ -26,6 +28,10 @@ public:
   // The bound metadata object while the context's container still holds it.
   TvxMetadataObject* GetMetadataObject() const;
   void SetMetadataObject(TvxMetadataObject* object);
+  // The fields this source delivers (not tree children); empty until CalcFieldsList.
+  TvxMetadataFieldsList* FieldsList() const;
+  // A copy of list (nothing when it is the own list).
+  void SetFieldsList(const TvxMetadataFieldsList* list);
 
   // Children, the metadata object and the fields.
   void Assign(const TPersistent* source) override;
@@ -47,15 +53,26 @@ public:
   virtual void BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   virtual void BuildAlias(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   void BuildColumnNamesList(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
-  // Fills the fields this source delivers; the default delivers none.
+  // Fills FieldsList. visibleCtes and visibleDatasources are what the fix-up pass
+  // sees at this point. The default delivers none: asking the server for the
+  // fields of an arbitrary fragment is left to the fix-up pass (see the report).
   virtual void CalcFieldsList(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
                               TCustomConnection* connection);
 
 protected:
   TastNodeBase* CloneInternal(TvxBaseSQLContext* context) const override;
 
+  // The prefixes of everything below restored, keeping the source's own name
+  // (its parts are the object's name, not a prefix).
+  void RestoreColumnPrefixRecursiveExcept(bool withSelf, const TastNodeBase* ownName);
+  // The metadata object's fields (and their statistics) copied into FieldsList.
+  void CopyFieldsOf(TvxMetadataObject* object);
+  // Each field's statistics receive the object and column named by name, without metadata.
+  void NoteFieldsOfUnboundName(const TSQLQualifiedName* name);
+
 private:
-  TvxMetadataObject* FMetadataObject = nullptr;
+  TvxMetadataRef<TvxMetadataObject> FMetadataObject;
+  mutable std::unique_ptr<TvxMetadataFieldsList> FFieldsList;
 
   VX_CHILD_PROPERTY(TSQLJoinKind, JoinKind);
   VX_CHILD_PROPERTY(TSQLExpressionItem, JoinCondition);
@@ -83,8 +100,13 @@ public:
   void BuildAlias(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   bool BuildColumnPrefix(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   void BuildColumnSuffix(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+  void CalcFieldsList(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
+                      TCustomConnection* connection) override;
 
 private:
+  // The bound virtual object when the builder expands it and it is not being expanded already.
+  TvxMetadataObject* VirtualObjectToExpand(const TSQLVavezar* vavezar) const;
+
   TastNodeRef<TSQLWithClauseItem> FCteItem;
 
   VX_CHILD_PROPERTY(TSQLDatabaseObject, ObjectName);
@@ -103,6 +125,8 @@ public:
 
   void BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   bool BuildColumnPrefix(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+  void CalcFieldsList(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
+                      TCustomConnection* connection) override;
 
 private:
   VX_CHILD(TSQLSubSelectStatement, FStatement);
@@ -124,6 +148,8 @@ public:
   void BuildParamsExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   // BuildFunctionNameExpression alone, in its own build with the main query format.
   QString GetFunctionNameExpression(TSQLVavezar* vavezar);
+  void CalcFieldsList(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
+                      TCustomConnection* connection) override;
 
 private:
   VX_CHILD_PROPERTY(TSQLDatabaseObject, FunctionName);

@@ -1,8 +1,12 @@
 #include "core/ast/TSQLSelectStatement.h"
 
+#include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TSQLExpressionOperators.h"
+#include "core/ast/TvxStats.h"
 #include "core/base/VxException.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
+#include "metadata/TvxMetadataField.h"
 
 namespace vx {
 
@@ -48,16 +52,27 @@ void BuildTerm(TSQLSubDaderExpression* term, TSQLVavezar* vavezar, TSQLVavezarSe
   }
 }
 
+// A clause: a line break (or a space of level) before its keywords, then its
+// content indented, on a new line when the format asks for one.
+template <class Keywords, class Content>
+void BuildClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format, int level, Keywords&& keywords,
+                 Content&& content)
+{
+  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), level);
+  keywords();
+  InPart(vavezar, format, [&] {
+    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
+    content();
+  });
+}
+
 void BuildOrderBy(TSQLOrderByClause* orderBy, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   if (!orderBy)
     return;
-  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), 1);
-  orderBy->BuildOrderByKeywords(vavezar, format);
-  InPart(vavezar, format, [&] {
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    orderBy->BuildOrderByList(vavezar, format, format->OrderByFormat());
-  });
+  BuildClause(
+      vavezar, format, 1, [&] { orderBy->BuildOrderByKeywords(vavezar, format); },
+      [&] { orderBy->BuildOrderByList(vavezar, format, format->OrderByFormat()); });
 }
 
 void BuildClauseNode(TastNode* clause, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -121,6 +136,108 @@ void TSQLSubDaderSelectModeUnique::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVave
 
 // ---- TSQLSubDaderSelectExpression ----
 
+TSQLSubDaderSelectExpression::TSQLSubDaderSelectExpression(TvxBaseSQLContext* context)
+    : TSQLSubDaderExpression(context)
+{
+}
+
+TSQLSubDaderSelectExpression::~TSQLSubDaderSelectExpression() = default;
+
+TvxMetadataFieldsList* TSQLSubDaderSelectExpression::ResultFields() const
+{
+  if (!FResultFields)
+    FResultFields = std::make_unique<TvxMetadataFieldsList>(nullptr, Context());
+  return FResultFields.get();
+}
+
+namespace {
+
+// Walks the result fields of one SELECT in order while its items are visited.
+class ResultFieldCursor {
+public:
+  explicit ResultFieldCursor(TvxMetadataFieldsList* fields) : FFields(fields) {}
+  TvxMetadataField* Next()
+  {
+    if (FNext >= FFields->Count())
+      return nullptr;
+    TvxMetadataField* field = FFields->Items(FNext++);
+    field->PrepareStatsCollections();
+    return field;
+  }
+
+private:
+  TvxMetadataFieldsList* FFields;
+  int FNext = 0;
+};
+
+int MergeStats(TvxMetadataField* field, const TvxStatsObjects* objects, const TvxStatsColumns* columns)
+{
+  if (!field)
+    return 0;
+  return field->UsedDatabaseObjects()->AddObjects(objects) + field->UsedDatabaseObjectColumns()->AddColumns(columns);
+}
+
+// Every non-virtual field of source takes the next result field; both the result
+// field and item receive the source field's statistics.
+int TakeSourceFields(TSQLFromSource* source, TastNode* item, ResultFieldCursor& cursor)
+{
+  int added = 0;
+  TvxMetadataFieldsList* fields = source->FieldsList();
+  for (int i = 0; i < fields->Count(); ++i) {
+    TvxMetadataField* field = fields->Items(i);
+    if (field->IsVirtualCalculatedField())
+      continue;
+    added += MergeStats(cursor.Next(), field->UsedDatabaseObjects(), field->UsedDatabaseObjectColumns());
+    if (item->UsedDatabaseObjects() && item->UsedDatabaseObjectColumns()) {
+      added += item->UsedDatabaseObjects()->AddObjects(field->UsedDatabaseObjects());
+      added += item->UsedDatabaseObjectColumns()->AddColumns(field->UsedDatabaseObjectColumns());
+    }
+  }
+  return added;
+}
+
+int TakeGroupFields(TSQLFromGroup* group, TastNode* item, ResultFieldCursor& cursor)
+{
+  int added = 0;
+  for (int i = 0; i < group->GetCount(); ++i) {
+    TSQLFromSource* source = group->GetItems(i);
+    if (auto* nested = dynamic_cast<TSQLFromGroup*>(source))
+      added += TakeGroupFields(nested, item, cursor);
+    else if (source)
+      added += TakeSourceFields(source, item, cursor);
+  }
+  return added;
+}
+
+bool IsColumnReference(TSQLExpressionItem* expression)
+{
+  while (auto* brackets = dynamic_cast<TSQLExpressionBrackets*>(expression))
+    expression = brackets->Operand();
+  return dynamic_cast<TSQLExpressionColumn*>(expression) != nullptr;
+}
+
+} // namespace
+
+int TSQLSubDaderSelectExpression::CalcStatistics()
+{
+  int added = 0;
+  ResultFieldCursor cursor(ResultFields());
+  for (int i = 0; SelectItems() && i < SelectItems()->GetCount(); ++i) {
+    TSQLSelectItem* item = SelectItems()->GetItems(i);
+    if (auto* expression = dynamic_cast<TSQLSelectItemExpression*>(item)) {
+      if (expression->Alias() || IsColumnReference(expression->Expression()))
+        added += MergeStats(cursor.Next(), item->UsedDatabaseObjects(), item->UsedDatabaseObjectColumns());
+    } else if (auto* tableColumns = dynamic_cast<TSQLSelectItemAllTableColumns*>(item)) {
+      TSQLDatabaseObject* object = tableColumns->Object();
+      if (FromClause() && object && object->Datasource())
+        added += TakeSourceFields(object->Datasource(), item, cursor);
+    } else if (dynamic_cast<TSQLSelectItemAllColumns*>(item) && FromClause()) {
+      added += TakeGroupFields(FromClause(), item, cursor);
+    }
+  }
+  return added + TSQLSubDaderExpression::CalcStatistics();
+}
+
 void TSQLSubDaderSelectExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildSelectList(vavezar, format);
@@ -166,12 +283,9 @@ void TSQLSubDaderSelectExpression::BuildFromClause(TSQLVavezar* vavezar, TSQLVav
 {
   if (!FromClause())
     return;
-  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), 0);
-  vavezar->WriteKeyword(QStringLiteral("From"));
-  InPart(vavezar, format, [&] {
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    FromClause()->BuildSQL(vavezar, format);
-  });
+  BuildClause(
+      vavezar, format, 0, [&] { vavezar->WriteKeyword(QStringLiteral("From")); },
+      [&] { FromClause()->BuildSQL(vavezar, format); });
 }
 
 namespace {
@@ -179,12 +293,9 @@ namespace {
 void BuildCondition(TSQLExpressionItem* condition, const char* keyword, int level, TSQLVavezar* vavezar,
                     TSQLVavezarSelectFormat* format, const TSQLVavezarConditionFormat* conditionFormat)
 {
-  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), level);
-  vavezar->WriteKeyword(QString::fromLatin1(keyword));
-  InPart(vavezar, format, [&] {
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    condition->BuildSQLCosmetic(vavezar, format, conditionFormat, 0, false);
-  });
+  BuildClause(
+      vavezar, format, level, [&] { vavezar->WriteKeyword(QString::fromLatin1(keyword)); },
+      [&] { condition->BuildSQLCosmetic(vavezar, format, conditionFormat, 0, false); });
 }
 
 } // namespace
@@ -199,12 +310,9 @@ void TSQLSubDaderSelectExpression::BuildGroupByClause(TSQLVavezar* vavezar, TSQL
 {
   if (!GroupBy())
     return;
-  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), 1);
-  GroupBy()->BuildGroupByKeywords(vavezar, format);
-  InPart(vavezar, format, [&] {
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    GroupBy()->BuildSQL(vavezar, format);
-  });
+  BuildClause(
+      vavezar, format, 1, [&] { GroupBy()->BuildGroupByKeywords(vavezar, format); },
+      [&] { GroupBy()->BuildSQL(vavezar, format); });
 }
 
 void TSQLSubDaderSelectExpression::BuildHavingClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -217,12 +325,9 @@ void TSQLSubDaderSelectExpression::BuildWindowClause(TSQLVavezar* vavezar, TSQLV
 {
   if (!WindowClause())
     return;
-  vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), 1);
-  WindowClause()->BuildWindowKeyword(vavezar, format);
-  InPart(vavezar, format, [&] {
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    WindowClause()->BuildWindowList(vavezar, format, format->WindowFormat());
-  });
+  BuildClause(
+      vavezar, format, 1, [&] { WindowClause()->BuildWindowKeyword(vavezar, format); },
+      [&] { WindowClause()->BuildWindowList(vavezar, format, format->WindowFormat()); });
 }
 
 void TSQLSubDaderSelectExpression::BuildOrderByClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -356,7 +461,18 @@ void TSQLSubDaderExpressions::BuildSelects(TSQLVavezar* vavezar, TSQLVavezarSele
 
 // ---- WITH ----
 
+TSQLWithClauseItem::TSQLWithClauseItem(TvxBaseSQLContext* context) : TastNode(context)
+{
+}
+
 TSQLWithClauseItem::~TSQLWithClauseItem() = default;
+
+TvxMetadataFieldsList* TSQLWithClauseItem::ResultFields() const
+{
+  if (!FResultFields)
+    FResultFields = std::make_unique<TvxMetadataFieldsList>(nullptr, Context());
+  return FResultFields.get();
+}
 
 TSQLSubSelectStatement* TSQLWithClauseItem::Statement() const
 {

@@ -14,6 +14,8 @@
 
 namespace vx {
 
+class TvxMetadataFieldsList;
+
 // One term of a union chain, with the set operator that joins it to the term
 // before it (never written for the first term).
 class TSQLSubDaderExpression : public TastNode {
@@ -65,7 +67,15 @@ VX_SELECT_MODE_CLASS(TSQLSubDaderSelectModeUnique)
 class TSQLSubDaderSelectExpression : public TSQLSubDaderExpression {
   VX_AST_CLASS(TSQLSubDaderSelectExpression, TSQLSubDaderExpression)
 public:
-  explicit TSQLSubDaderSelectExpression(TvxBaseSQLContext* context) : TSQLSubDaderExpression(context) {}
+  explicit TSQLSubDaderSelectExpression(TvxBaseSQLContext* context);
+  ~TSQLSubDaderSelectExpression() override;
+
+  // The fields this SELECT returns (not tree children), filled by the fix-up pass.
+  TvxMetadataFieldsList* ResultFields() const;
+
+  // Hands what each select item uses to the result field it yields, then merges
+  // the children.
+  int CalcStatistics() override;
 
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   void BuildSelectList(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
@@ -81,6 +91,8 @@ public:
   void BuildFetchFirstClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
 
 private:
+  mutable std::unique_ptr<TvxMetadataFieldsList> FResultFields;
+
   VX_CHILD_PROPERTY(TSQLSubDaderSelectMode, SelectMode);
   VX_CHILD_PROPERTY(TSQLSelectItems, SelectItems);
   VX_CHILD_PROPERTY(TSQLFromGroup, FromClause);
@@ -130,8 +142,11 @@ class TSQLSubSelectStatement;
 class TSQLWithClauseItem : public TastNode, public TastRefTarget {
   VX_AST_CLASS(TSQLWithClauseItem, TastNode)
 public:
-  explicit TSQLWithClauseItem(TvxBaseSQLContext* context) : TastNode(context) {}
+  explicit TSQLWithClauseItem(TvxBaseSQLContext* context);
   ~TSQLWithClauseItem() override;
+
+  // The columns the expression returns (not tree children), filled by the fix-up pass.
+  TvxMetadataFieldsList* ResultFields() const;
 
   TSQLSubSelectStatement* Statement() const;
   void SetStatement(std::unique_ptr<TSQLSubSelectStatement> statement);
@@ -143,6 +158,8 @@ protected:
   TastNodeBase* CloneInternal(TvxBaseSQLContext* context) const override;
 
 private:
+  mutable std::unique_ptr<TvxMetadataFieldsList> FResultFields;
+
   VX_CHILD_PROPERTY(TastTokenIdentifier, Name);
   VX_CHILD_PROPERTY(TastAliasExpressionsList, ColumnNames);
   VX_CHILD(TSQLSubSelectStatement, FStatement);

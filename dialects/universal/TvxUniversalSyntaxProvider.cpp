@@ -1,7 +1,9 @@
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 
 #include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TSQLExpressionOperators.h"
 #include "core/base/VxException.h"
+#include "dialects/universal/TvxUniversalExtenders.h"
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 
@@ -32,6 +34,7 @@ TvxUniversalSyntaxProvider::TvxUniversalSyntaxProvider(QObject* owner)
   FPreferredDescriptor = FDescriptors.front().get();
   FUnknownDescriptor = std::make_unique<TvxUnknownServerDescriptor>();
   FUsedDescriptor = FPreferredDescriptor;
+  RegisterExtender(&TSQLExpressionOperatorPrefix::StaticClass(), &TvxUniversalPrefixExtender::StaticClass());
 }
 
 TvxUniversalSyntaxProvider::~TvxUniversalSyntaxProvider()

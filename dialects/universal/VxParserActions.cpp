@@ -1,6 +1,7 @@
 #include "dialects/universal/VxParserActions.h"
 
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/VxQuotedIdentifier.h"
 
 #include <QHash>
@@ -9,7 +10,13 @@ namespace vx::actions {
 
 std::unique_ptr<TastTokenIdentifier> Identifier(const TvxBaseParser& parser)
 {
-  return Make<TastTokenIdentifier>(parser, Text(parser), false);
+  // The grammar read the token as one name, which is what makes a text valid
+  // unquoted; only the dialect's own refusals remain to be asked.
+  const QString text = Text(parser);
+  const TvxBaseSQLContext* context = parser.SQLContext();
+  const TvxBaseSyntaxProvider* provider = context ? context->SyntaxProvider() : nullptr;
+  const bool valid = provider && provider->IsValidIdent(text);
+  return Make<TastTokenIdentifier>(parser, text, false, valid);
 }
 
 std::unique_ptr<TastTokenIdentifier> QuotedIdentifier(const TvxBaseParser& parser, const char16_t* quoteBegin,
@@ -110,6 +117,14 @@ std::unique_ptr<TSQLExpressionParameter> Parameter(const TvxBaseParser& parser, 
     parameter->SetPrefix(std::move(list));
   }
   return parameter;
+}
+
+void SetJoinKind(const TvxBaseParser& parser, std::unique_ptr<TSQLJoinKind>& kind, bool outer)
+{
+  if (!kind)
+    kind = Make<TSQLJoinKindInner>(parser);
+  else if (outer)
+    static_cast<TSQLJoinKindOuter&>(*kind).SetWithKeyword(true);
 }
 
 void TypeWord(TastNodeWithList& tokens, const QString& word)

@@ -14,6 +14,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TSQLDatabaseObject.h"
 #include "core/ast/TSQLFromSource.h"
+#include "core/ast/TSQLJoinKind.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/parse/TvxBaseParser.h"
 
@@ -103,6 +104,9 @@ std::unique_ptr<TSQLExpressionConstant> AsConstant(const TvxBaseParser& parser, 
 std::unique_ptr<TSQLExpressionParameter> Parameter(const TvxBaseParser& parser, const QString& prefix,
                                                    std::unique_ptr<TastTokenIdentifier> name,
                                                    const QString& number);
+
+// The kind of a JOIN: inner when none was read, OUTER kept on an outer kind.
+void SetJoinKind(const TvxBaseParser& parser, std::unique_ptr<TSQLJoinKind>& kind, bool outer);
 
 // Standard types: a word (after a space when not first) and a bracketed size.
 void TypeWord(TastNodeWithList& tokens, const QString& word);

@@ -1,5 +1,8 @@
 #include "VxTestSupport.h"
 
+#include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLSelectStatement.h"
+
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
@@ -134,6 +137,19 @@ TEST(UniversalProvider, IdentCaseSetterNotifiesButGetterFollowsTheDescriptor)
   EXPECT_EQ(p.GetIdentCaseSens(), icsNonSensitive);
   p.SetIdentCaseSens(icsNonSensitive);
   EXPECT_EQ(changes.Count, 1) << "equal to what the getter reports";
+}
+
+// Quotes, AS and OUTER in the rendering come from the provider's answers.
+TEST(UniversalProvider, RenderingFollowsTheServerInUse)
+{
+  TvxUniversalSyntaxProvider p;
+  TvxStatementChecker checker(&p);
+  const QString sql = QStringLiteral("select [x y] a from t left join u on 1 = 1");
+  EXPECT_EQ(checker.Render(checker.Parse(sql).get()), "Select [x y] As a\nFrom t\n  Left Outer Join u On 1 = 1");
+  p.SetUsedServer(ustMySQL);
+  EXPECT_EQ(checker.Render(checker.Parse(sql).get()), "Select `x y` As a\nFrom t\n  Left Outer Join u On 1 = 1");
+  p.SetUsedServer(ustUnknown);
+  EXPECT_EQ(checker.Render(checker.Parse(sql).get()), "Select \"x y\" As a\nFrom t\n  Left Outer Join u On 1 = 1");
 }
 
 TEST(UniversalProvider, RegisteredFirst)
