@@ -33,8 +33,8 @@ public:
   void RemoveLExpression(TSQLExpressionItem* expression) override;
   void RestoreLExpression(TSQLExpressionItem* expression) override;
   // Moves every item of source, in order, to the end of this list, each under a
-  // new NOT when negate is set; source is left empty. Source's dialect extender
-  // is copied when both lists have one.
+  // new NOT when negate is set; source is left empty. When both lists have a
+  // dialect extender, this list's takes the settings of source's.
   void TakeItemsFrom(TSQLExpressionLogicalCollection* source, bool negate);
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   void BuildSQLCosmetic(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,

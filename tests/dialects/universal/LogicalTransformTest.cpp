@@ -44,6 +44,10 @@ protected:
     return v->GetResult();
   }
 
+  // Both the one-line text and the condition layout of written parse back to a
+  // condition true exactly when meaning is, for every truth value of its criteria.
+  void ExpectWrittenWithMeaningOf(TSQLExpressionItem* written, TSQLExpressionItem* meaning);
+
   TvxUniversalSyntaxProvider Provider;
   TvxBaseSQLContext Context;
 };
@@ -88,6 +92,25 @@ private:
   std::function<QString(TSQLExpressionItem*)> FText;
 };
 
+void LogicalTransform::ExpectWrittenWithMeaningOf(TSQLExpressionItem* written, TSQLExpressionItem* meaning)
+{
+  Evaluator ev([this](TSQLExpressionItem* e) { return Text(e); });
+  QStringList atoms;
+  ev.CollectAtoms(meaning, atoms);
+  ASSERT_LE(atoms.size(), 10);
+  for (const QString& text : {Text(written), Layout(written)}) {
+    SCOPED_TRACE(text.toStdString());
+    UExpr back = Parse(text);
+    ASSERT_TRUE(back);
+    for (int bits = 0; bits < (1 << atoms.size()); ++bits) {
+      std::map<QString, bool> values;
+      for (int i = 0; i < atoms.size(); ++i)
+        values[atoms[i]] = (bits >> i) & 1;
+      ASSERT_EQ(ev.Eval(back.get(), values), ev.Eval(meaning, values)) << "assignment " << bits;
+    }
+  }
+}
+
 struct SimplifyCase {
   const char* Input;
   const char* Expected; // one-line text of the simplified tree; "<null>" for none
@@ -130,21 +153,7 @@ TEST_P(Simplify, KeepsTheMeaning)
   EXPECT_EQ(Text(simple.get()), QString(c.Expected));
   EXPECT_EQ(simple->ClassName(), QString(c.Class));
 
-  for (const QString& written : {Text(simple.get()), Layout(simple.get())}) {
-    SCOPED_TRACE(written.toStdString());
-    UExpr back = Parse(written);
-    ASSERT_TRUE(back);
-    Evaluator ev([this](TSQLExpressionItem* e) { return Text(e); });
-    QStringList atoms;
-    ev.CollectAtoms(original.get(), atoms);
-    ASSERT_LE(atoms.size(), 10);
-    for (int bits = 0; bits < (1 << atoms.size()); ++bits) {
-      std::map<QString, bool> values;
-      for (int i = 0; i < atoms.size(); ++i)
-        values[atoms[i]] = (bits >> i) & 1;
-      ASSERT_EQ(ev.Eval(back.get(), values), ev.Eval(original.get(), values)) << "assignment " << bits;
-    }
-  }
+  ExpectWrittenWithMeaningOf(simple.get(), original.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Simplify, ::testing::ValuesIn(kSimplify));
@@ -320,6 +329,50 @@ TEST_F(LogicalTransform, RemoveAndRestoreLeftExpression)
   // The copies are independent of the expression they were made from.
   left.reset();
   EXPECT_EQ(Text(e.get()), "t.a = 1 Or (t.a > 5 And b < 2) Or Not t.a In (7, 8) Or t.a Between 1 And 2");
+}
+
+// Trees that the transforms make hold no bracket nodes: NOT over a list, an OR
+// inside an AND. Written directly or in the condition layout they keep their
+// meaning.
+TEST_F(LogicalTransform, BracketFreeTreesKeepTheirMeaning)
+{
+  auto list = [this](bool isAnd, std::vector<UExpr> items) -> UExpr {
+    std::unique_ptr<TSQLExpressionLogicalCollection> l;
+    if (isAnd)
+      l = NewNode<TSQLExpressionAnd>(&Context);
+    else
+      l = NewNode<TSQLExpressionOr>(&Context);
+    for (UExpr& item : items)
+      l->Add(std::move(item));
+    return l;
+  };
+  auto items = [](auto... e) {
+    std::vector<UExpr> v;
+    (v.push_back(std::move(e)), ...);
+    return v;
+  };
+  auto atom = [this](const char* text) { return Parse(text); };
+  auto negate = [this](UExpr e) -> UExpr { return NewNode<TSQLExpressionNot>(&Context, std::move(e)); };
+
+  std::vector<UExpr> trees;
+  trees.push_back(negate(list(true, items(atom("a = 1"), atom("b = 2")))));
+  trees.push_back(negate(list(false, items(atom("a = 1"), atom("b = 2")))));
+  trees.push_back(list(true, items(atom("x = 1"), list(false, items(atom("a = 1"), atom("b = 2"))))));
+  trees.push_back(list(
+      false, items(atom("x = 1"), list(true, items(negate(list(false, items(atom("a = 1"), atom("b = 2")))),
+                                                   list(false, items(atom("c = 3"), atom("d = 4"))))))));
+  trees.push_back(
+      list(true, items(list(true, items(list(false, items(atom("a = 1"), atom("b = 2"))))), atom("c = 3"))));
+  // What De Morgan leaves inside: NOT over the negated items of an AND.
+  UExpr source = list(true, items(atom("a = 1"), list(false, items(atom("b = 2"), atom("c = 3")))));
+  auto negated = NewNode<TSQLExpressionOr>(&Context);
+  negated->TakeItemsFrom(static_cast<TSQLExpressionLogicalCollection*>(source.get()), true);
+  trees.push_back(list(true, items(atom("x = 1"), std::move(negated))));
+
+  for (UExpr& tree : trees) {
+    SCOPED_TRACE(Text(tree.get()).toStdString());
+    ExpectWrittenWithMeaningOf(tree.get(), tree.get());
+  }
 }
 
 TEST_F(LogicalTransform, TakeItemsFromNegatesAndEmptiesTheSource)
