@@ -254,14 +254,43 @@ QStringList TvxBaseSyntaxProvider::ExpandDaderColumns(TSQLSubDaderSelectExpressi
 
 namespace {
 
-// The columns of ordering now name columns of the derived table: each is bound to
-// it and keeps only its own name (a prefix written inside means nothing outside).
-void RebindOrderBy(TSQLOrderByClause* orderBy, TSQLFromSource* derived)
+// The alias under which select delivers what column names, when the column's own
+// name is none of the output names: "select a as x ... order by a" is ordered
+// by x outside.
+const TastToken* AliasDeliveringColumn(TSQLObjectColumn* column, TSQLSubDaderSelectExpression* select,
+                                       const QStringList& outputNames)
+{
+  if (!select || !select->SelectItems() || column->GetCount() == 0)
+    return nullptr;
+  if (outputNames.contains(NameText(static_cast<const TastToken*>(column->GetItems(0))), Qt::CaseInsensitive))
+    return nullptr;
+  TSQLSelectItems* items = select->SelectItems();
+  for (int i = 0; i < items->GetCount(); ++i) {
+    auto* item = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(i));
+    if (!item || !item->Alias() || !item->Alias()->AliasToken())
+      continue;
+    auto* value = dynamic_cast<TSQLExpressionColumn*>(ExpressionRemoveBrackets(item->Expression()));
+    if (value && value->Column() && column->Context()->IsQualifiedNamesFullEqual(value->Column(), column))
+      return item->Alias()->AliasToken();
+  }
+  return nullptr;
+}
+
+// The columns of the ordering now name columns of the derived table: each is
+// bound to it and keeps only its output name (a prefix written inside means
+// nothing outside).
+void RebindOrderBy(TSQLOrderByClause* orderBy, TSQLFromSource* derived, TSQLSubDaderSelectExpression* select,
+                   const QStringList& outputNames)
 {
   TastNodeList columns;
   orderBy->GetReferencedColumnsRecursive(columns);
   for (TastNodeBase* node : columns) {
     auto* column = static_cast<TSQLObjectColumn*>(node);
+    if (const TastToken* alias = AliasDeliveringColumn(column, select, outputNames)) {
+      TvxBaseSQLContext* context = column->Context();
+      column->Clear();
+      column->AddName(AliasIdentifier(context, alias, NameText(alias)));
+    }
     while (column->GetCount() > 1)
       column->RemoveFirstPrefix();
     column->SetDBLink(nullptr);
@@ -299,11 +328,13 @@ TvxBaseSyntaxProvider::WrapDader(std::unique_ptr<TSQLSubSelectStatement> stateme
     orderBy = single->ExtractOrderBy();
   }
 
+  TSQLSubDaderSelectExpression* first = statement->FirstUnionSubDader();
+  const QStringList outputNames = first ? GetDaderColumnNames(first) : QStringList();
   auto derived = NewNode<TSQLFromDader>(context, std::move(statement));
   derived->SetAlias(NewNode<TSQLAliasObjectAlias>(
       context, NewNode<TastTokenIdentifier>(context, QStringLiteral("q"), false)));
   if (orderBy)
-    RebindOrderBy(orderBy.get(), derived.get());
+    RebindOrderBy(orderBy.get(), derived.get(), first, outputNames);
 
   auto select = NewNode<TSQLSubDaderSelectExpression>(context);
   auto items = NewNode<TSQLSelectItems>(context);

@@ -208,6 +208,10 @@ const WrapCase kWrap[] = {
      "Select * From (Select a From t union Select a From t) q Order By 1"},
     {"select a + b as s from t order by s", "Select * From (Select a + b As s From t) q Order By q.s"},
     {"select a from t", "Select * From (Select a From t) q"},
+    // An ordered column that the derived table delivers under an alias.
+    {"select a as x, b from t order by a, (b)",
+     "Select * From (Select a As x, b From t) q Order By q.x, (q.b)"},
+    {"select a, a as x from t order by a", "Select * From (Select a, a As x From t) q Order By q.a"},
 };
 
 TEST_F(ResultColumns, WrapDaderMovesTheOrderingOut)
