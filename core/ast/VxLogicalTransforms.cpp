@@ -82,7 +82,7 @@ void Dissolve(TSQLExpressionLogicalCollection* list, int index, TSQLExpressionLo
 // meaning. Brackets around an item are kept while the item stays in place.
 void SimplifyListItems(TSQLExpressionLogicalCollection* list)
 {
-  const TastNodeClass* listClass = list->NodeClass();
+  const bool isAnd = IsAndList(list);
   for (int i = list->GetCount() - 1; i >= 0; --i) {
     UExpr item = list->Extract(i);
     TSQLExpressionBrackets* innermost = InnermostBrackets(item.get());
@@ -91,7 +91,7 @@ void SimplifyListItems(TSQLExpressionLogicalCollection* list)
     if (!simple)
       continue;
     auto* inner = AsList(simple.get());
-    if (inner && (inner->NodeClass() == listClass || inner->GetCount() <= 1)) {
+    if (inner && (IsAndList(inner) == isAnd || inner->GetCount() <= 1)) {
       Dissolve(list, i, inner);
       continue;
     }
@@ -104,7 +104,6 @@ void SimplifyListItems(TSQLExpressionLogicalCollection* list)
   }
 
   // Brackets stay only around an OR inside an AND.
-  const bool isAnd = IsAndList(list);
   for (int i = list->GetCount() - 1; i >= 0; --i) {
     if (isAnd) {
       if (!IsOrList(list->GetItems(i)))

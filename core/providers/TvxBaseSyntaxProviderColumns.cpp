@@ -309,6 +309,8 @@ bool HasStandardRowLimits(const TSQLSubSelectStatement* statement, const TSQLSub
 std::unique_ptr<TSQLSubSelectStatement>
 TvxBaseSyntaxProvider::WrapDader(std::unique_ptr<TSQLSubSelectStatement> statement) const
 {
+  if (!statement)
+    return nullptr;
   TvxBaseSQLContext* context = statement->Context();
   TSQLSubDaderSelectExpression* single =
       statement->GetCount() == 1 ? dynamic_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0))
