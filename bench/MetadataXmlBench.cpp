@@ -33,8 +33,8 @@ void Fill(TvxMetadataContainer& container, TvxBaseSQLContext& context)
       auto fieldName = NewNode<TSQLQualifiedName>(&context);
       fieldName->AddName(QStringLiteral("COLUMN_%1").arg(f), false);
       TvxMetadataField* field =
-          fields->AddField(fieldName.get(), f == 0 ? TFieldType::ftInteger : TFieldType::ftString, f == 0 ? 0 : 40,
-                           f != 0, false, QString(), QString(), QString());
+          fields->AddField(fieldName.get(), f == 0 ? TFieldType::ftInteger : TFieldType::ftString,
+                           f == 0 ? 0 : 40, f != 0, false, QString(), QString(), QString());
       field->SetFieldTypeName(f == 0 ? QStringLiteral("INTEGER") : QStringLiteral("VARCHAR"));
       field->SetPrimaryKey(f == 0);
     }

@@ -1,6 +1,8 @@
 // Throughput over each dialect's corpus (tests/corpus/<dialect>/accepted.sql,
 // one statement a line): scanning, deciding, the full parse (tree built,
-// nodes registered), rendering and the round trip (two parses, two renders).
+// nodes registered, and dropped before the next statement, as an application
+// that parses one statement after another does), rendering and the round trip
+// (two parses, two renders).
 // Figures: MB/s of UTF-8 text and ns per significant token. On the
 // PostgreSQL-compatible part of the corpus, pg_query_parse (its JSON output
 // included) is timed too, and the ratio printed as "vorlex/pg" (above 1: the

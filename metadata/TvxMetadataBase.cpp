@@ -1,5 +1,6 @@
 #include "metadata/TvxMetadataBase.h"
 
+#include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -16,6 +17,26 @@ bool MetadataIdentifiersEqual(const TvxBaseSQLContext* context, const TastTokenI
   if (aEmpty || bEmpty)
     return aEmpty == bEmpty;
   return context->IsIdentifiersEqual(a, b);
+}
+
+void AssignOrClear(TastTokenIdentifier& own, const TastTokenIdentifier* value)
+{
+  if (value == &own)
+    return;
+  if (value)
+    own.Assign(value);
+  else
+    own.Clear();
+}
+
+void AssignOrClear(TSQLQualifiedName& own, const TSQLQualifiedName* value)
+{
+  if (value == &own)
+    return;
+  if (value)
+    own.Assign(value);
+  else
+    own.Clear();
 }
 
 // ---- TvxMetadataBase -----------------------------------------------------------
@@ -54,7 +75,16 @@ std::unique_ptr<TvxMetadataBase> TvxMetadataBase::Clone(TvxMetadataBase* newPare
 
 TvxXmlNode TvxMetadataBase::GetXMLNode(TvxXmlNode parent, const QString& nodeName) const
 {
-  return parent.AppendElement(nodeName);
+  // A list writes one name for all its items; convert it once, not per item.
+  thread_local QString lastName;
+  thread_local QByteArray lastUtf8;
+  if (!nodeName.isSharedWith(lastName) || lastUtf8.isEmpty()) {
+    if (!TvxXmlNode::IsValidName(nodeName))
+      return parent.AppendElement(nodeName); // raises the wrapper's error
+    lastName = nodeName;
+    lastUtf8 = nodeName.toUtf8();
+  }
+  return TvxXmlNode(parent.Native().append_child(lastUtf8.constData()));
 }
 
 std::weak_ptr<const void> TvxMetadataBase::LifeToken() const
@@ -71,7 +101,9 @@ TvxMetadataCollectionBase* TvxMetadataCollectionItemBase::Collection() const
   return dynamic_cast<TvxMetadataCollectionBase*>(ParentMetadata());
 }
 
-void TvxMetadataCollectionItemBase::LoadFromXMLNode(TvxXmlNode) {}
+void TvxMetadataCollectionItemBase::LoadFromXMLNode(TvxXmlNode)
+{
+}
 
 // ---- TvxMetadataCollectionBase ---------------------------------------------------
 
@@ -167,8 +199,8 @@ TvxMetadataCollectionItemBase* TvxMetadataCollectionBase::Items(int index) const
   return FItems[size_t(index)].get();
 }
 
-void TvxMetadataCollectionBase::Sort(
-    const std::function<int(const TvxMetadataCollectionItemBase*, const TvxMetadataCollectionItemBase*)>& compare)
+void TvxMetadataCollectionBase::Sort(const std::function<int(const TvxMetadataCollectionItemBase*,
+                                                             const TvxMetadataCollectionItemBase*)>& compare)
 {
   InBatchUpdate(*this, [&] {
     std::stable_sort(FItems.begin(), FItems.end(),
@@ -215,8 +247,13 @@ void TvxMetadataCollectionBase::LoadFromXMLNode(TvxXmlNode element)
     const QString itemName = GetXMLItemName();
     if (itemName.isEmpty())
       return;
+    int childCount = 0;
     for (TvxXmlNode child = element.FirstChild(); child; child = child.NextSibling())
-      if (child.IsElement() && child.NodeName() == itemName)
+      ++childCount;
+    SetCapacity(childCount);
+    const QByteArray itemNameUtf8 = itemName.toUtf8();
+    for (TvxXmlNode child = element.FirstChild(); child; child = child.NextSibling())
+      if (child.IsElement() && itemNameUtf8 == child.Native().name())
         Add()->LoadFromXMLNode(child);
   });
 }

@@ -19,6 +19,12 @@ class TastTokenIdentifier;
 bool MetadataIdentifiersEqual(const TvxBaseSQLContext* context, const TastTokenIdentifier* a,
                               const TastTokenIdentifier* b);
 
+class TSQLQualifiedName;
+
+// own becomes a copy of value, or empty for null; value may be own itself.
+void AssignOrClear(TastTokenIdentifier& own, const TastTokenIdentifier* value);
+void AssignOrClear(TSQLQualifiedName& own, const TSQLQualifiedName* value);
+
 // A parent of the wrong class given to a metadata constructor.
 class EInvalidCast : public Exception {
 public:
@@ -67,6 +73,12 @@ public:
   std::weak_ptr<const void> LifeToken() const;
 
 protected:
+  // Moves the instance under another parent (also its batch-update parent).
+  void SetParentMetadata(TvxMetadataBase* parent)
+  {
+    FParentMetadata = parent;
+    SetParent(parent);
+  }
   // Ends every outstanding TvxMetadataRef; destructors of holders of metadata
   // call it first so that references die before the parts go.
   void KillLifeToken() { FLifeToken.reset(); }
@@ -113,7 +125,8 @@ public:
   void SetCapacity(int value);
   // Raises EListError for an index out of range.
   TvxMetadataCollectionItemBase* Items(int index) const;
-  void Sort(const std::function<int(const TvxMetadataCollectionItemBase*, const TvxMetadataCollectionItemBase*)>& compare);
+  void Sort(const std::function<int(const TvxMetadataCollectionItemBase*,
+                                    const TvxMetadataCollectionItemBase*)>& compare);
 
   // From a collection: the own items go, clones of the source's come in order.
   void Assign(const TPersistent* source) override;
@@ -133,10 +146,11 @@ private:
 template <class Item> class TvxMetadataCollection : public TvxMetadataCollectionBase {
 public:
   TvxMetadataCollection(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
-      : TvxMetadataCollectionBase(parentMetadata, sqlContext,
-                                  [](TvxMetadataCollectionBase* c) -> std::unique_ptr<TvxMetadataCollectionItemBase> {
-                                    return std::make_unique<Item>(c, c->SQLContext());
-                                  })
+      : TvxMetadataCollectionBase(
+            parentMetadata, sqlContext,
+            [](TvxMetadataCollectionBase* c) -> std::unique_ptr<TvxMetadataCollectionItemBase> {
+              return std::make_unique<Item>(c, c->SQLContext());
+            })
   {
   }
   Item* Add() override { return static_cast<Item*>(TvxMetadataCollectionBase::Add()); }

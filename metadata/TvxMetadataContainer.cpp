@@ -19,9 +19,9 @@ namespace vx {
 
 namespace {
 
-
 // An identifier copy of a name part (any token kind), or null.
-std::unique_ptr<TastTokenIdentifier> AsIdentifier(TvxBaseSQLContext* context, std::unique_ptr<TastToken> token)
+std::unique_ptr<TastTokenIdentifier> AsIdentifier(TvxBaseSQLContext* context,
+                                                  std::unique_ptr<TastToken> token)
 {
   if (!token)
     return nullptr;
@@ -148,14 +148,16 @@ void TvxMetadataObjectHash::ReHashByAltName(TvxMetadataObject* object)
 }
 
 TvxMetadataObject* TvxMetadataObjectHash::FindByNameAndClass(const TastTokenIdentifier* name,
-                                                             const TastTokenIdentifier* schema, ClassTest isClass,
+                                                             const TastTokenIdentifier* schema,
+                                                             ClassTest isClass,
                                                              const TSQLQualifiedName* database) const
 {
   const TvxMetadataObjectHashBucket* bucket = FindBucketByHash(HashOfName(name));
   if (!bucket)
     return nullptr;
   for (TvxMetadataObject* object : bucket->Objects)
-    if (object->FNameBucket == bucket && (!isClass || isClass(object)) && object->IsNameEqual(name, schema, database))
+    if (object->FNameBucket == bucket && (!isClass || isClass(object)) &&
+        object->IsNameEqual(name, schema, database))
       return object;
   return nullptr;
 }
@@ -179,7 +181,8 @@ TvxMetadataObject* TvxMetadataObjectHash::FindByAltNameAndClass(const TastTokenI
   if (!bucket)
     return nullptr;
   for (TvxMetadataObject* object : bucket->Objects)
-    if (object->FAltNameBucket == bucket && (!isClass || isClass(object)) && !object->GetAltName().isEmpty() &&
+    if (object->FAltNameBucket == bucket && (!isClass || isClass(object)) &&
+        !object->GetAltName().isEmpty() &&
         object->SQLContext()->CompareIdentifiers(object->AltNameId(), altName) == 0)
       return object;
   return nullptr;
@@ -254,6 +257,8 @@ int TvxMetadataContainer::Add(std::unique_ptr<TvxMetadataObject> object)
   int index;
   {
     std::lock_guard lock(FLock);
+    // An object made elsewhere is adopted, so renaming it re-indexes it here.
+    raw->AttachToContainer(this);
     FItems.push_back(std::move(object));
     raw->FListed = true;
     index = int(FItems.size()) - 1;
@@ -270,6 +275,7 @@ void TvxMetadataContainer::Insert(int index, std::unique_ptr<TvxMetadataObject> 
     std::lock_guard lock(FLock);
     if (index < 0 || index > Count())
       throw EListError::IndexError(index);
+    raw->AttachToContainer(this);
     FItems.insert(FItems.begin() + index, std::move(object));
     raw->FListed = true;
   }
@@ -288,6 +294,8 @@ std::unique_ptr<TvxMetadataObject> TvxMetadataContainer::Extract(TvxMetadataObje
       result = std::move(FItems[size_t(index)]);
       FItems.erase(FItems.begin() + index);
       result->FListed = false;
+      // The caller owns it now; it must not reach back into this container.
+      result->AttachToContainer(nullptr);
     }
   }
   NotifyUpdated();
@@ -440,8 +448,10 @@ TvxMetadataObject* TvxMetadataContainer::AddObjectByFullName(std::unique_ptr<Tvx
                                                              const TSQLQualifiedName* fullName, bool system)
 {
   TvxBaseSQLContext* context = SQLContext();
-  std::unique_ptr<TastTokenIdentifier> name = AsIdentifier(context, context->ExtractNameFromFullName(fullName));
-  std::unique_ptr<TastTokenIdentifier> schema = AsIdentifier(context, context->ExtractSchemaFromFullName(fullName));
+  std::unique_ptr<TastTokenIdentifier> name =
+      AsIdentifier(context, context->ExtractNameFromFullName(fullName));
+  std::unique_ptr<TastTokenIdentifier> schema =
+      AsIdentifier(context, context->ExtractSchemaFromFullName(fullName));
   std::unique_ptr<TSQLQualifiedName> database = context->ExtractDatabaseFromFullName(fullName);
   const TSQLQualifiedName* effectiveDatabase =
       TSQLQualifiedName::IsEmptyName(database.get()) ? FDefaultDatabaseName.get() : database.get();
@@ -470,26 +480,26 @@ void TvxMetadataContainer::ParseObjectNames(const QString& schemaText, const QSt
 }
 
 #define VX_ADD_KIND(Kind, Class)                                                                             \
-  Class* TvxMetadataContainer::Add##Kind(const TSQLQualifiedName* fullName, bool system)                      \
-  {                                                                                                           \
-    return AddObject<Class>(fullName, system);                                                                \
-  }                                                                                                           \
-  Class* TvxMetadataContainer::Add##Kind(const QString& text, bool system)                                    \
-  {                                                                                                           \
-    return AddObject<Class>(text, system);                                                                    \
-  }                                                                                                           \
-  Class* TvxMetadataContainer::Add##Kind(const TastTokenIdentifier* schema, const TastTokenIdentifier* name,  \
-                                         bool system, const TSQLQualifiedName* database)                      \
-  {                                                                                                           \
-    return AddObject<Class>(schema, name, system, database);                                                  \
-  }                                                                                                           \
-  Class* TvxMetadataContainer::Add##Kind(const QString& schemaText, const QString& nameText, bool system,     \
-                                         const QString& databaseText)                                         \
-  {                                                                                                           \
-    std::unique_ptr<TastTokenIdentifier> schema, name;                                                        \
-    std::unique_ptr<TSQLQualifiedName> database;                                                              \
-    ParseObjectNames(schemaText, nameText, databaseText, schema, name, database);                             \
-    return AddObject<Class>(schema.get(), name.get(), system, database.get());                                \
+  Class* TvxMetadataContainer::Add##Kind(const TSQLQualifiedName* fullName, bool system)                     \
+  {                                                                                                          \
+    return AddObject<Class>(fullName, system);                                                               \
+  }                                                                                                          \
+  Class* TvxMetadataContainer::Add##Kind(const QString& text, bool system)                                   \
+  {                                                                                                          \
+    return AddObject<Class>(text, system);                                                                   \
+  }                                                                                                          \
+  Class* TvxMetadataContainer::Add##Kind(const TastTokenIdentifier* schema, const TastTokenIdentifier* name, \
+                                         bool system, const TSQLQualifiedName* database)                     \
+  {                                                                                                          \
+    return AddObject<Class>(schema, name, system, database);                                                 \
+  }                                                                                                          \
+  Class* TvxMetadataContainer::Add##Kind(const QString& schemaText, const QString& nameText, bool system,    \
+                                         const QString& databaseText)                                        \
+  {                                                                                                          \
+    std::unique_ptr<TastTokenIdentifier> schema, name;                                                       \
+    std::unique_ptr<TSQLQualifiedName> database;                                                             \
+    ParseObjectNames(schemaText, nameText, databaseText, schema, name, database);                            \
+    return AddObject<Class>(schema.get(), name.get(), system, database.get());                               \
   }
 
 VX_ADD_KIND(Table, TvxMetadataTable)
@@ -527,7 +537,8 @@ std::vector<std::unique_ptr<TSQLQualifiedName>>
 TvxMetadataContainer::FullNameCandidates(const TSQLQualifiedName* fullName) const
 {
   std::vector<std::unique_ptr<TSQLQualifiedName>> candidates;
-  if (!fullName || fullName->GetCount() == 0 || !dynamic_cast<const TastTokenIdentifier*>(fullName->GetItems(0)))
+  if (!fullName || fullName->GetCount() == 0 ||
+      !dynamic_cast<const TastTokenIdentifier*>(fullName->GetItems(0)))
     return candidates;
   TvxBaseSQLContext* context = SQLContext();
   const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
@@ -564,8 +575,9 @@ TvxMetadataContainer::FullNameCandidates(const TSQLQualifiedName* fullName) cons
   return candidates;
 }
 
-TvxMetadataObject* TvxMetadataContainer::FindByFullNameAndClass(const TSQLQualifiedName* fullName,
-                                                                TvxMetadataObjectHash::ClassTest isClass) const
+TvxMetadataObject*
+TvxMetadataContainer::FindByFullNameAndClass(const TSQLQualifiedName* fullName,
+                                             TvxMetadataObjectHash::ClassTest isClass) const
 {
   for (const auto& candidate : FullNameCandidates(fullName))
     if (TvxMetadataObject* found = FNameHash.FindByFullNameAndClass(candidate.get(), isClass))
@@ -616,30 +628,30 @@ TvxMetadataObject* TvxMetadataContainer::FindByAltNameText(const QString& text, 
 }
 
 #define VX_FIND_KIND(Kind, Class)                                                                            \
-  Class* TvxMetadataContainer::Find##Kind##ByFullName(const TSQLQualifiedName* fullName) const                \
-  {                                                                                                           \
-    return static_cast<Class*>(FindByFullNameAndClass(fullName, &IsMetadataClass<Class>));                    \
-  }                                                                                                           \
-  Class* TvxMetadataContainer::Find##Kind##ByFullName(const QString& text) const                              \
-  {                                                                                                           \
-    return static_cast<Class*>(FindByFullNameText(text, &IsMetadataClass<Class>));                            \
-  }                                                                                                           \
-  Class* TvxMetadataContainer::Find##Kind##ByName(const QString& nameText, const QString& schemaText,         \
-                                                  const QString& databaseText) const                          \
-  {                                                                                                           \
-    return static_cast<Class*>(FindByNameText(nameText, schemaText, databaseText, &IsMetadataClass<Class>));  \
-  }                                                                                                           \
-  Class* TvxMetadataContainer::Find##Kind##ByAltName(const QString& text, bool caseSensitive) const           \
-  {                                                                                                           \
-    return static_cast<Class*>(FindByAltNameText(text, caseSensitive, &IsMetadataClass<Class>));              \
+  Class* TvxMetadataContainer::Find##Kind##ByFullName(const TSQLQualifiedName* fullName) const               \
+  {                                                                                                          \
+    return static_cast<Class*>(FindByFullNameAndClass(fullName, &IsMetadataClass<Class>));                   \
+  }                                                                                                          \
+  Class* TvxMetadataContainer::Find##Kind##ByFullName(const QString& text) const                             \
+  {                                                                                                          \
+    return static_cast<Class*>(FindByFullNameText(text, &IsMetadataClass<Class>));                           \
+  }                                                                                                          \
+  Class* TvxMetadataContainer::Find##Kind##ByName(const QString& nameText, const QString& schemaText,        \
+                                                  const QString& databaseText) const                         \
+  {                                                                                                          \
+    return static_cast<Class*>(FindByNameText(nameText, schemaText, databaseText, &IsMetadataClass<Class>)); \
+  }                                                                                                          \
+  Class* TvxMetadataContainer::Find##Kind##ByAltName(const QString& text, bool caseSensitive) const          \
+  {                                                                                                          \
+    return static_cast<Class*>(FindByAltNameText(text, caseSensitive, &IsMetadataClass<Class>));             \
   }
 
 #define VX_FIND_KIND_BY_IDS(Kind, Class)                                                                     \
-  Class* TvxMetadataContainer::Find##Kind##ByName(const TastTokenIdentifier* name,                            \
-                                                  const TastTokenIdentifier* schema,                          \
-                                                  const TSQLQualifiedName* database) const                    \
-  {                                                                                                           \
-    return static_cast<Class*>(FindByNameAndClass(name, schema, &IsMetadataClass<Class>, database));          \
+  Class* TvxMetadataContainer::Find##Kind##ByName(const TastTokenIdentifier* name,                           \
+                                                  const TastTokenIdentifier* schema,                         \
+                                                  const TSQLQualifiedName* database) const                   \
+  {                                                                                                          \
+    return static_cast<Class*>(FindByNameAndClass(name, schema, &IsMetadataClass<Class>, database));         \
   }
 
 VX_FIND_KIND(Object, TvxMetadataObject)
@@ -663,12 +675,7 @@ TvxMetadataObject* TvxMetadataContainer::FindObjectByAltName(const TastTokenIden
 
 void TvxMetadataContainer::SetDefaultDatabaseName(const TSQLQualifiedName* value)
 {
-  if (value == FDefaultDatabaseName.get())
-    return;
-  if (value)
-    FDefaultDatabaseName->Assign(value);
-  else
-    FDefaultDatabaseName->Clear();
+  AssignOrClear(*FDefaultDatabaseName, value);
 }
 
 QString TvxMetadataContainer::DefaultDatabaseNameStr() const
@@ -740,7 +747,8 @@ void TvxMetadataContainer::SetCustomAggregateFunctions(const TvxMetadataQualifie
 
 // ---- Filters, checks, whole-set queries ------------------------------------------
 
-void TvxMetadataContainer::ClearMetadataByFilter(const TvxMetadataFilter& filter, const TSQLQualifiedName* database)
+void TvxMetadataContainer::ClearMetadataByFilter(const TvxMetadataFilter& filter,
+                                                 const TSQLQualifiedName* database)
 {
   FMetadataLoadingAborted = false;
   ScopeExit resetAbort([this] { FMetadataLoadingAborted = false; });

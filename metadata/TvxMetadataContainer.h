@@ -21,7 +21,8 @@ class TvxMetadataQualifiedNamesList;
 
 // Handlers take (container, object).
 class TvxMetadataObjectNotificationEvent : public TvxTypedEvent<TvxMetadataContainer*, TvxMetadataObject*> {};
-using TvxMetadataObjectNotification = std::function<void(TvxMetadataContainer* sender, TvxMetadataObject* object)>;
+using TvxMetadataObjectNotification =
+    std::function<void(TvxMetadataContainer* sender, TvxMetadataObject* object)>;
 using TvxMetadataObjectVisibleEvent =
     std::function<void(TvxMetadataContainer* sender, TvxMetadataObject* object, bool& visible)>;
 
@@ -133,7 +134,8 @@ public:
   T* AddObject(const TastTokenIdentifier* schema, const TastTokenIdentifier* name, bool system,
                const TSQLQualifiedName* database)
   {
-    return static_cast<T*>(AddObjectOfClass(std::make_unique<T>(this, SQLContext()), schema, name, system, database));
+    return static_cast<T*>(
+        AddObjectOfClass(std::make_unique<T>(this, SQLContext()), schema, name, system, database));
   }
   template <class T> T* AddObject(const TSQLQualifiedName* fullName, bool system)
   {
@@ -162,14 +164,15 @@ public:
                                      bool system, const TSQLQualifiedName* database);
   TvxMetadataProcedure* AddProcedure(const QString& schemaText, const QString& nameText, bool system,
                                      const QString& databaseText);
-  TvxMetadataSynonym* AddSynonym(const TSQLQualifiedName* fullName, const TSQLQualifiedName* referencedFullName,
-                                 bool system = false);
+  TvxMetadataSynonym* AddSynonym(const TSQLQualifiedName* fullName,
+                                 const TSQLQualifiedName* referencedFullName, bool system = false);
   TvxMetadataSynonym* AddSynonym(const QString& text, const QString& referencedText, bool system = false);
 
   // Non-empty texts read as identifiers (schema, name) and a qualified name
   // (database); empty texts give null parts.
   void ParseObjectNames(const QString& schemaText, const QString& nameText, const QString& databaseText,
-                        std::unique_ptr<TastTokenIdentifier>& schema, std::unique_ptr<TastTokenIdentifier>& name,
+                        std::unique_ptr<TastTokenIdentifier>& schema,
+                        std::unique_ptr<TastTokenIdentifier>& name,
                         std::unique_ptr<TSQLQualifiedName>& database) const;
 
   // ---- Lookups; null when nothing is found ----
@@ -202,7 +205,8 @@ public:
                                     const TSQLQualifiedName* database) const;
   TvxMetadataView* FindViewByName(const TastTokenIdentifier* name, const TastTokenIdentifier* schema,
                                   const TSQLQualifiedName* database) const;
-  TvxMetadataProcedure* FindProcedureByName(const TastTokenIdentifier* name, const TastTokenIdentifier* schema,
+  TvxMetadataProcedure* FindProcedureByName(const TastTokenIdentifier* name,
+                                            const TastTokenIdentifier* schema,
                                             const TSQLQualifiedName* database) const;
   TvxMetadataObject* FindObjectByName(const QString& nameText, const QString& schemaText = {},
                                       const QString& databaseText = {}) const;
@@ -253,8 +257,8 @@ public:
   // Deletes the objects the filter accepts among those whose database equals
   // database (without one: those without a database), last first.
   void ClearMetadataByFilter(const TvxMetadataFilter& filter, const TSQLQualifiedName* database);
-  void ClearMetadataByMask(const QString& objectMask, const QString& schemaMask, const TSQLQualifiedName* database,
-                           bool caseSensitive);
+  void ClearMetadataByMask(const QString& objectMask, const QString& schemaMask,
+                           const TSQLQualifiedName* database, bool caseSensitive);
   void ClearMetadataByMask(const QString& objectMask, const QString& schemaMask, const QString& databaseText,
                            bool caseSensitive);
 
@@ -295,7 +299,10 @@ public:
   TvxMetadataObjectNotification OnObjectMetadataLoaded;
   TvxMetadataObjectNotificationEvent& MetadataObjectAddedEvent() { return FMetadataObjectAddedEvent; }
   TvxMetadataObjectNotificationEvent& MetadataObjectRemovingEvent() { return FMetadataObjectRemovingEvent; }
-  TvxMetadataObjectNotificationEvent& MetadataObjectExtractingEvent() { return FMetadataObjectExtractingEvent; }
+  TvxMetadataObjectNotificationEvent& MetadataObjectExtractingEvent()
+  {
+    return FMetadataObjectExtractingEvent;
+  }
 
 protected:
   void DoUpdated() override;
@@ -304,16 +311,17 @@ private:
   friend class TvxMetadataObject;
   enum class TNotifyAction { Added, Extracting, Removing };
   void Notify(TvxMetadataObject* object, TNotifyAction action);
-  TvxMetadataObject* AddObjectOfClass(std::unique_ptr<TvxMetadataObject> object, const TastTokenIdentifier* schema,
-                                      const TastTokenIdentifier* name, bool system,
-                                      const TSQLQualifiedName* database);
+  TvxMetadataObject* AddObjectOfClass(std::unique_ptr<TvxMetadataObject> object,
+                                      const TastTokenIdentifier* schema, const TastTokenIdentifier* name,
+                                      bool system, const TSQLQualifiedName* database);
   TvxMetadataObject* AddObjectByFullName(std::unique_ptr<TvxMetadataObject> object,
                                          const TSQLQualifiedName* fullName, bool system);
   TvxMetadataObject* AddObjectByText(std::unique_ptr<TvxMetadataObject> object, const QString& text,
                                      bool system);
   TvxMetadataObject* FindByFullNameText(const QString& text, TvxMetadataObjectHash::ClassTest isClass) const;
   TvxMetadataObject* FindByNameText(const QString& nameText, const QString& schemaText,
-                                    const QString& databaseText, TvxMetadataObjectHash::ClassTest isClass) const;
+                                    const QString& databaseText,
+                                    TvxMetadataObjectHash::ClassTest isClass) const;
   TvxMetadataObject* FindByAltNameText(const QString& text, bool caseSensitive,
                                        TvxMetadataObjectHash::ClassTest isClass) const;
   // The root is checked before clearFirst empties the container, so a document

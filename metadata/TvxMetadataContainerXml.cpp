@@ -68,13 +68,21 @@ QString TvxMetadataContainer::GetXML() const
 {
   TvxXmlDocument document;
   GetXMLNode(document.AsNode(), kRootName);
-  return document.Xml();
+  // Written into one growing buffer: a large catalogue makes tens of megabytes.
+  struct Writer : pugi::xml_writer {
+    std::string Data;
+    void write(const void* data, size_t size) override { Data.append(static_cast<const char*>(data), size); }
+  } writer;
+  writer.Data.reserve(size_t(Count()) * 2048);
+  document.Native().save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  return QString::fromUtf8(writer.Data.data(), qsizetype(writer.Data.size()));
 }
 
 void TvxMetadataContainer::SaveToXMLFile(const QString& fileName) const
 {
   TvxXmlDocument document;
-  document.AppendProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+  document.AppendProcessingInstruction(QStringLiteral("xml"),
+                                       QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
   GetXMLNode(document.AsNode(), kRootName);
   document.Save(fileName);
 }

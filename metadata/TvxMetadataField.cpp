@@ -2,6 +2,7 @@
 
 #include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/ast/TvxStats.h"
 #include "core/builder/TSQLVavezar.h"
@@ -94,6 +95,18 @@ TastTokenIdentifier* TvxMetadataField::AltNameId() const
   return FAltNameId.get();
 }
 
+void TvxMetadataField::SetNameAlias(const TSQLAliasExpression* alias)
+{
+  FName->Clear();
+  const TastToken* token = alias ? alias->AliasToken() : nullptr;
+  if (!token)
+    Changed();
+  else if (dynamic_cast<const TastTokenIdentifier*>(token))
+    SetNameToken(token);
+  else
+    SetNameStr(token->Token());
+}
+
 QString TvxMetadataField::GetAltName() const
 {
   return FAltNameId ? FAltNameId->Token() : QString();
@@ -175,16 +188,46 @@ template <class T> void SetAndNotify(TvxMetadataBase& owner, T& field, const T& 
 }
 } // namespace
 
-void TvxMetadataField::SetShortDescription(const QString& value) { SetAndNotify(*this, FShortDescription, value); }
-void TvxMetadataField::SetLongDescription(const QString& value) { SetAndNotify(*this, FLongDescription, value); }
-void TvxMetadataField::SetFieldTypeName(const QString& value) { SetAndNotify(*this, FFieldTypeName, value); }
-void TvxMetadataField::SetFieldType(TFieldType value) { SetAndNotify(*this, FFieldType, value); }
-void TvxMetadataField::SetSize(int value) { SetAndNotify(*this, FSize, value); }
-void TvxMetadataField::SetPrecision(int value) { SetAndNotify(*this, FPrecision, value); }
-void TvxMetadataField::SetScale(int value) { SetAndNotify(*this, FScale, value); }
-void TvxMetadataField::SetPrimaryKey(bool value) { SetAndNotify(*this, FPrimaryKey, value); }
-void TvxMetadataField::SetNullable(bool value) { SetAndNotify(*this, FNullable, value); }
-void TvxMetadataField::SetReadOnly(bool value) { SetAndNotify(*this, FReadOnly, value); }
+void TvxMetadataField::SetShortDescription(const QString& value)
+{
+  SetAndNotify(*this, FShortDescription, value);
+}
+void TvxMetadataField::SetLongDescription(const QString& value)
+{
+  SetAndNotify(*this, FLongDescription, value);
+}
+void TvxMetadataField::SetFieldTypeName(const QString& value)
+{
+  SetAndNotify(*this, FFieldTypeName, value);
+}
+void TvxMetadataField::SetFieldType(TFieldType value)
+{
+  SetAndNotify(*this, FFieldType, value);
+}
+void TvxMetadataField::SetSize(int value)
+{
+  SetAndNotify(*this, FSize, value);
+}
+void TvxMetadataField::SetPrecision(int value)
+{
+  SetAndNotify(*this, FPrecision, value);
+}
+void TvxMetadataField::SetScale(int value)
+{
+  SetAndNotify(*this, FScale, value);
+}
+void TvxMetadataField::SetPrimaryKey(bool value)
+{
+  SetAndNotify(*this, FPrimaryKey, value);
+}
+void TvxMetadataField::SetNullable(bool value)
+{
+  SetAndNotify(*this, FNullable, value);
+}
+void TvxMetadataField::SetReadOnly(bool value)
+{
+  SetAndNotify(*this, FReadOnly, value);
+}
 
 QString TvxMetadataField::GetFieldTypeNameAndSize() const
 {
@@ -231,7 +274,7 @@ TvxXmlNode TvxMetadataField::GetXMLNode(TvxXmlNode parent, const QString& nodeNa
 {
   TvxXmlNode element = TvxMetadataCollectionItemBase::GetXMLNode(parent, nodeName);
   using namespace metadata_xml;
-  FName->GetXMLNode(element, QStringLiteral("name"), ItemName);
+  WriteQualifiedName(element, "name", *FName);
   if (IsVirtualCalculatedField())
     WriteText(element, "expression", FExpression);
   if (!FFieldTypeName.isEmpty())
@@ -280,7 +323,7 @@ void TvxMetadataField::LoadFromXMLNode(TvxXmlNode element)
         continue;
       auto is = [&child](const char* name) { return IsNamed(child, name); };
       if (is("name")) {
-        FName->LoadFromXMLNode(child, ItemName);
+        ReadQualifiedName(child, *FName);
       } else if (is("type")) {
         if (auto type = ReadFieldType(child))
           FFieldType = *type;
@@ -311,7 +354,8 @@ void TvxMetadataField::LoadFromXMLNode(TvxXmlNode element)
           SetAltNameCaseSensitive(ToBool(*value));
       }
     }
-    NotifyUpdated();
+    // No notification of its own: the list that reads its fields reports the
+    // change once, and a per-field one costs every field of a large file.
   });
 }
 
@@ -337,8 +381,9 @@ TvxMetadataField* TvxMetadataFieldsList::Insert(int index)
   return field;
 }
 
-TvxMetadataField* TvxMetadataFieldsList::AddField(const TSQLQualifiedName* name, TFieldType fieldType, int size,
-                                                  bool nullable, bool readOnly, const QString& shortDescription,
+TvxMetadataField* TvxMetadataFieldsList::AddField(const TSQLQualifiedName* name, TFieldType fieldType,
+                                                  int size, bool nullable, bool readOnly,
+                                                  const QString& shortDescription,
                                                   const QString& longDescription, const QString& altName)
 {
   return InBatchUpdate(*this, [&] {
@@ -388,7 +433,8 @@ const TastToken* SinglePart(const TSQLQualifiedName* name)
 int TvxMetadataFieldsList::FindFieldByName(const TastToken* token) const
 {
   for (int i = 0; i < Count(); ++i)
-    if (const TastToken* part = SinglePart(Items(i)->Name()); part && SQLContext()->CompareTokens(part, token) == 0)
+    if (const TastToken* part = SinglePart(Items(i)->Name());
+        part && SQLContext()->CompareTokens(part, token) == 0)
       return i;
   return -1;
 }

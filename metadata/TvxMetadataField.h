@@ -5,6 +5,7 @@
 
 namespace vx {
 
+class TSQLAliasExpression;
 class TSQLExpressionItem;
 class TSQLQualifiedName;
 class TastToken;
@@ -40,6 +41,9 @@ public:
   void SetNameStr(const QString& text);
   // The name becomes one part, a copy of token.
   void SetNameToken(const TastToken* token);
+  // The name of a select item's alias: an identifier as it is, another token
+  // (a string alias, say) read from its text; no alias token clears the name.
+  void SetNameAlias(const TSQLAliasExpression* alias);
 
   // ---- Alternate (display) name; the setters raise no notification ----
   // Made on first request: most fields never have one.
@@ -138,8 +142,8 @@ public:
   // Sets the name, then the other properties in the order given, inside a batch
   // update of the list and of the new field.
   TvxMetadataField* AddField(const TSQLQualifiedName* name, TFieldType fieldType, int size, bool nullable,
-                             bool readOnly, const QString& shortDescription,
-                             const QString& longDescription, const QString& altName);
+                             bool readOnly, const QString& shortDescription, const QString& longDescription,
+                             const QString& altName);
   // Text read as a qualified name (quoted when it must be); "Invalid object
   // name" when it does not read.
   TvxMetadataField* AddField(const QString& text);

@@ -71,18 +71,21 @@ QString MaskCondition(const QString& column, const QString& mask, bool caseSensi
     return QString();
   const QString pattern = Pattern(mask, anyString, anyChar);
   if (caseSensitive)
-    return QStringLiteral("(") + column + (exclude ? QStringLiteral(" not like '") : QStringLiteral(" like '")) +
-           pattern + QStringLiteral("')");
+    return QStringLiteral("(") + column +
+           (exclude ? QStringLiteral(" not like '") : QStringLiteral(" like '")) + pattern +
+           QStringLiteral("')");
   return QStringLiteral("(") + upper + u'(' + column +
-         (exclude ? QStringLiteral(") not like ") : QStringLiteral(") like ")) + upper + QStringLiteral("('") +
-         pattern + QStringLiteral("'))");
+         (exclude ? QStringLiteral(") not like ") : QStringLiteral(") like ")) + upper +
+         QStringLiteral("('") + pattern + QStringLiteral("'))");
 }
 
 } // namespace
 
 // ---- TvxMetadataFilterItem -------------------------------------------------------
 
-TvxMetadataFilterItem::TvxMetadataFilterItem(TCollection* collection) : TCollectionItem(collection) {}
+TvxMetadataFilterItem::TvxMetadataFilterItem(TCollection* collection) : TCollectionItem(collection)
+{
+}
 
 bool TvxMetadataFilterItem::Matches(const TvxMetadataObject& object) const
 {
@@ -138,8 +141,9 @@ bool TvxMetadataFilter::FilterMetadataObject(const TvxMetadataObject* object) co
   return true;
 }
 
-QString TvxMetadataFilter::CreatePrefilterCondition(TvxBaseSQLContext* sqlContext, const QString& schemaColumn,
-                                                    const QString& objectColumn, TvxMetadataFilterApplyFor kind,
+QString TvxMetadataFilter::CreatePrefilterCondition(TvxBaseSQLContext* sqlContext,
+                                                    const QString& schemaColumn, const QString& objectColumn,
+                                                    TvxMetadataFilterApplyFor kind,
                                                     const QString& anyStringWildcard,
                                                     const QString& anyCharWildcard) const
 {

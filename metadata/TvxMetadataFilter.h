@@ -2,6 +2,8 @@
 
 #include "core/base/TCollection.h"
 
+#include <QObject>
+
 #include <cstdint>
 
 namespace vx {
@@ -9,7 +11,12 @@ namespace vx {
 class TvxBaseSQLContext;
 class TvxMetadataObject;
 
-enum class TvxMetadataFilterApplyFor : std::uint8_t { mfTables = 0, mfViews = 1, mfProcedures = 2, mfSynonyms = 3 };
+enum class TvxMetadataFilterApplyFor : std::uint8_t {
+  mfTables = 0,
+  mfViews = 1,
+  mfProcedures = 2,
+  mfSynonyms = 3
+};
 // A set of TvxMetadataFilterApplyFor, one bit per value (all four = 15).
 using TvxMetadataFilterApplyForSet = std::uint8_t;
 inline constexpr TvxMetadataFilterApplyForSet mfAll = 0x0F;
@@ -23,12 +30,22 @@ constexpr TvxMetadataFilterApplyForSet MetadataFilterKindBit(TvxMetadataFilterAp
 // literal), and whether matching objects are included or excluded. An empty mask
 // and "%" both match everything and give no SQL condition.
 class TvxMetadataFilterItem : public TCollectionItem {
+  Q_GADGET
+  Q_PROPERTY(quint8 ApplyFor READ ApplyFor WRITE SetApplyFor)
+  Q_PROPERTY(QString SchemaMask READ SchemaMask WRITE SetSchemaMask)
+  Q_PROPERTY(bool SchemaMaskCaseSensitive READ SchemaMaskCaseSensitive WRITE SetSchemaMaskCaseSensitive)
+  Q_PROPERTY(QString ObjectMask READ ObjectMask WRITE SetObjectMask)
+  Q_PROPERTY(bool ObjectMaskCaseSensitive READ ObjectMaskCaseSensitive WRITE SetObjectMaskCaseSensitive)
+  Q_PROPERTY(bool Exclude READ Exclude WRITE SetExclude)
 public:
   explicit TvxMetadataFilterItem(TCollection* collection);
 
   TvxMetadataFilterApplyForSet ApplyFor() const { return FApplyFor; }
   void SetApplyFor(TvxMetadataFilterApplyForSet value) { FApplyFor = value; }
-  bool AppliesTo(TvxMetadataFilterApplyFor kind) const { return (FApplyFor & MetadataFilterKindBit(kind)) != 0; }
+  bool AppliesTo(TvxMetadataFilterApplyFor kind) const
+  {
+    return (FApplyFor & MetadataFilterKindBit(kind)) != 0;
+  }
   const QString& SchemaMask() const { return FSchemaMask; }
   void SetSchemaMask(const QString& value) { FSchemaMask = value; }
   bool SchemaMaskCaseSensitive() const { return FSchemaMaskCaseSensitive; }
@@ -62,8 +79,14 @@ public:
   explicit TvxMetadataFilter(TObject* owner = nullptr);
 
   TvxMetadataFilterItem* Add() { return static_cast<TvxMetadataFilterItem*>(TCollection::Add()); }
-  TvxMetadataFilterItem* Insert(int index) { return static_cast<TvxMetadataFilterItem*>(TCollection::Insert(index)); }
-  TvxMetadataFilterItem* Items(int index) const { return static_cast<TvxMetadataFilterItem*>(TCollection::Items(index)); }
+  TvxMetadataFilterItem* Insert(int index)
+  {
+    return static_cast<TvxMetadataFilterItem*>(TCollection::Insert(index));
+  }
+  TvxMetadataFilterItem* Items(int index) const
+  {
+    return static_cast<TvxMetadataFilterItem*>(TCollection::Items(index));
+  }
   // Writing assigns the given item's properties.
   void SetItems(int index, const TvxMetadataFilterItem* item) { Items(index)->Assign(item); }
 

@@ -28,26 +28,6 @@ TvxMetadataContainer* ContainerOf(TvxMetadataBase* parent)
   return container;
 }
 
-void CopyIdentifier(TastTokenIdentifier& own, const TastTokenIdentifier* value)
-{
-  if (value == &own)
-    return;
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
-
-void CopyName(TSQLQualifiedName& own, const TSQLQualifiedName* value)
-{
-  if (value == &own)
-    return;
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
-
 // Text read as a qualified name into name: equal text changes nothing, empty
 // text clears, unreadable text raises "Invalid object name". True when changed.
 bool SetQualifiedText(TvxBaseSQLContext* context, TSQLQualifiedName& name, const QString& current,
@@ -67,8 +47,8 @@ bool SetQualifiedText(TvxBaseSQLContext* context, TSQLQualifiedName& name, const
 }
 
 // [name, schema when not empty, the database parts].
-void BuildFullName(TSQLQualifiedName& target, const TastTokenIdentifier& name, const TastTokenIdentifier& schema,
-                   const TSQLQualifiedName* database)
+void BuildFullName(TSQLQualifiedName& target, const TastTokenIdentifier& name,
+                   const TastTokenIdentifier& schema, const TSQLQualifiedName* database)
 {
   TvxBaseSQLContext* context = target.Context();
   target.Clear();
@@ -111,6 +91,12 @@ TvxMetadataObject::~TvxMetadataObject()
   FFields.reset();
 }
 
+void TvxMetadataObject::AttachToContainer(TvxMetadataContainer* container)
+{
+  FMetadataContainer = container;
+  SetParentMetadata(container);
+}
+
 std::unique_ptr<TvxMetadataBase> TvxMetadataObject::NewInstance(TvxMetadataBase* parentMetadata,
                                                                 TvxBaseSQLContext* sqlContext) const
 {
@@ -119,28 +105,28 @@ std::unique_ptr<TvxMetadataBase> TvxMetadataObject::NewInstance(TvxMetadataBase*
 
 void TvxMetadataObject::SetName(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FName, value);
+  AssignOrClear(*FName, value);
   UpdateNames();
   NotifyUpdated();
 }
 
 void TvxMetadataObject::SetSchema(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FSchema, value);
+  AssignOrClear(*FSchema, value);
   UpdateNames();
   NotifyUpdated();
 }
 
 void TvxMetadataObject::SetDatabase(const TSQLQualifiedName* value)
 {
-  CopyName(*FDatabase, value);
+  AssignOrClear(*FDatabase, value);
   UpdateNames();
   NotifyUpdated();
 }
 
 void TvxMetadataObject::SetDBLink(const TSQLQualifiedName* value)
 {
-  CopyName(*FDBLink, value);
+  AssignOrClear(*FDBLink, value);
   UpdateNames();
   NotifyUpdated();
 }
@@ -169,10 +155,22 @@ void TvxMetadataObject::SetSchemaStr(const QString& value)
   NotifyUpdated();
 }
 
-QString TvxMetadataObject::NameStrNotQuoted() const { return FName->Token(); }
-QString TvxMetadataObject::SchemaStrNotQuoted() const { return FSchema->Token(); }
-QString TvxMetadataObject::DatabaseStr() const { return FDatabase->GetQualifiedName(); }
-QString TvxMetadataObject::DatabaseStrNotQuoted() const { return FDatabase->GetQualifiedNameWithoutQuotes(); }
+QString TvxMetadataObject::NameStrNotQuoted() const
+{
+  return FName->Token();
+}
+QString TvxMetadataObject::SchemaStrNotQuoted() const
+{
+  return FSchema->Token();
+}
+QString TvxMetadataObject::DatabaseStr() const
+{
+  return FDatabase->GetQualifiedName();
+}
+QString TvxMetadataObject::DatabaseStrNotQuoted() const
+{
+  return FDatabase->GetQualifiedNameWithoutQuotes();
+}
 
 QString TvxMetadataObject::DBLinkStr() const
 {
@@ -215,9 +213,18 @@ TSQLQualifiedName* TvxMetadataObject::SchemedName() const
   return FSchemedName.get();
 }
 
-QString TvxMetadataObject::FullNameStr() const { return FullName()->GetQualifiedName(); }
-QString TvxMetadataObject::FullNameStrNotQuoted() const { return FullName()->GetQualifiedNameWithoutQuotes(); }
-QString TvxMetadataObject::SchemedNameStr() const { return SchemedName()->GetQualifiedName(); }
+QString TvxMetadataObject::FullNameStr() const
+{
+  return FullName()->GetQualifiedName();
+}
+QString TvxMetadataObject::FullNameStrNotQuoted() const
+{
+  return FullName()->GetQualifiedNameWithoutQuotes();
+}
+QString TvxMetadataObject::SchemedNameStr() const
+{
+  return SchemedName()->GetQualifiedName();
+}
 QString TvxMetadataObject::SchemedNameStrNotQuoted() const
 {
   return SchemedName()->GetQualifiedNameWithoutQuotes();
@@ -289,9 +296,9 @@ bool TvxMetadataObject::IsNameEqual(const TastTokenIdentifier* name, const TastT
          context->IsQualifiedNamesEqual(database, FDatabase.get());
 }
 
-std::unique_ptr<TSQLQualifiedName> TvxMetadataObject::GetNameAsObject(bool withDatabase, bool withSchema,
-                                                                      bool withName,
-                                                                      TvxObjectPrefixSkipping prefixSkipping) const
+std::unique_ptr<TSQLQualifiedName>
+TvxMetadataObject::GetNameAsObject(bool withDatabase, bool withSchema, bool withName,
+                                   TvxObjectPrefixSkipping prefixSkipping) const
 {
   using enum TvxObjectPrefixSkipping;
   TvxBaseSQLContext* context = SQLContext();
@@ -308,7 +315,8 @@ std::unique_ptr<TSQLQualifiedName> TvxMetadataObject::GetNameAsObject(bool withD
       result->AddName(FDatabase.get());
   }
   if (withSchema && !FSchema->Token().isEmpty()) {
-    const bool schemaSkipped = !hasLink && prefixSkipping == opsSkipAll && databaseSkipped && FMetadataContainer &&
+    const bool schemaSkipped = !hasLink && prefixSkipping == opsSkipAll && databaseSkipped &&
+                               FMetadataContainer &&
                                FMetadataContainer->DefaultSchemaNames()->ContainsSameId(FSchema.get());
     if (!schemaSkipped)
       result->AddName(CloneNode(FSchema.get(), context));
@@ -389,10 +397,22 @@ TvxMetadataFieldsList* TvxMetadataObject::GetFields() const
   return FFields.get();
 }
 
+namespace {
+// A list becomes a copy of value, or empty for null.
+void CopyList(TvxMetadataCollectionBase& own, const TvxMetadataCollectionBase* value)
+{
+  if (value == &own)
+    return;
+  if (value)
+    own.Assign(value);
+  else
+    own.Clear();
+}
+} // namespace
+
 void TvxMetadataObject::SetFields(const TvxMetadataFieldsList* value)
 {
-  if (value != FFields.get())
-    FFields->Assign(value);
+  CopyList(*FFields, value);
 }
 
 TvxMetadataRelationsList* TvxMetadataObject::GetRelations() const
@@ -402,12 +422,11 @@ TvxMetadataRelationsList* TvxMetadataObject::GetRelations() const
 
 void TvxMetadataObject::SetRelations(const TvxMetadataRelationsList* value)
 {
-  if (value != FRelations.get())
-    FRelations->Assign(value);
+  CopyList(*FRelations, value);
 }
 
-std::vector<TvxMetadataRelation*> TvxMetadataObject::CollectRelations(TRelationWay way,
-                                                                      std::vector<TvxMetadataObject*>* objects) const
+std::vector<TvxMetadataRelation*>
+TvxMetadataObject::CollectRelations(TRelationWay way, std::vector<TvxMetadataObject*>* objects) const
 {
   std::vector<TvxMetadataRelation*> result;
   if (!FMetadataContainer)
@@ -489,7 +508,10 @@ void TvxMetadataObject::Assign(const TPersistent* source)
   });
 }
 
-QString TvxMetadataObject::GetXMLItemName() const { return QStringLiteral("object"); }
+QString TvxMetadataObject::GetXMLItemName() const
+{
+  return QStringLiteral("object");
+}
 
 TvxXmlNode TvxMetadataObject::GetXMLNode(TvxXmlNode parent, const QString& nodeName) const
 {
@@ -526,7 +548,9 @@ TvxXmlNode TvxMetadataObject::GetXMLNode(TvxXmlNode parent, const QString& nodeN
   return element;
 }
 
-void TvxMetadataObject::WriteXMLExtras(TvxXmlNode) const {}
+void TvxMetadataObject::WriteXMLExtras(TvxXmlNode) const
+{
+}
 
 void TvxMetadataObject::LoadFromXMLNode(TvxXmlNode element)
 {
@@ -589,14 +613,20 @@ std::unique_ptr<TvxMetadataBase> TvxMetadataTable::NewInstance(TvxMetadataBase* 
 {
   return std::make_unique<TvxMetadataTable>(parentMetadata, sqlContext);
 }
-QString TvxMetadataTable::GetXMLItemName() const { return QStringLiteral("table"); }
+QString TvxMetadataTable::GetXMLItemName() const
+{
+  return QStringLiteral("table");
+}
 
 std::unique_ptr<TvxMetadataBase> TvxMetadataView::NewInstance(TvxMetadataBase* parentMetadata,
                                                               TvxBaseSQLContext* sqlContext) const
 {
   return std::make_unique<TvxMetadataView>(parentMetadata, sqlContext);
 }
-QString TvxMetadataView::GetXMLItemName() const { return QStringLiteral("view"); }
+QString TvxMetadataView::GetXMLItemName() const
+{
+  return QStringLiteral("view");
+}
 
 TvxMetadataProcedure::TvxMetadataProcedure(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
     : TvxMetadataObject(parentMetadata, sqlContext),
@@ -615,12 +645,14 @@ std::unique_ptr<TvxMetadataBase> TvxMetadataProcedure::NewInstance(TvxMetadataBa
 {
   return std::make_unique<TvxMetadataProcedure>(parentMetadata, sqlContext);
 }
-QString TvxMetadataProcedure::GetXMLItemName() const { return QStringLiteral("procedure"); }
+QString TvxMetadataProcedure::GetXMLItemName() const
+{
+  return QStringLiteral("procedure");
+}
 
 void TvxMetadataProcedure::SetParameters(const TvxMetadataParametersList* value)
 {
-  if (value != FParameters.get())
-    FParameters->Assign(value);
+  CopyList(*FParameters, value);
 }
 
 void TvxMetadataProcedure::Assign(const TPersistent* source)
@@ -635,7 +667,8 @@ void TvxMetadataProcedure::Assign(const TPersistent* source)
 // ---- TvxMetadataSynonym ----------------------------------------------------------
 
 TvxMetadataSynonym::TvxMetadataSynonym(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
-    : TvxMetadataObject(parentMetadata, sqlContext), FReferencedDatabase(NewNode<TSQLQualifiedName>(sqlContext)),
+    : TvxMetadataObject(parentMetadata, sqlContext),
+      FReferencedDatabase(NewNode<TSQLQualifiedName>(sqlContext)),
       FReferencedSchema(NewNode<TastTokenIdentifier>(sqlContext)),
       FReferencedName(NewNode<TastTokenIdentifier>(sqlContext)),
       FReferencedSchemedName(NewNode<TSQLQualifiedName>(sqlContext)),
@@ -653,7 +686,10 @@ std::unique_ptr<TvxMetadataBase> TvxMetadataSynonym::NewInstance(TvxMetadataBase
 {
   return std::make_unique<TvxMetadataSynonym>(parentMetadata, sqlContext);
 }
-QString TvxMetadataSynonym::GetXMLItemName() const { return QStringLiteral("synonym"); }
+QString TvxMetadataSynonym::GetXMLItemName() const
+{
+  return QStringLiteral("synonym");
+}
 
 void TvxMetadataSynonym::RebuildReferencedNames()
 {
@@ -663,21 +699,21 @@ void TvxMetadataSynonym::RebuildReferencedNames()
 
 void TvxMetadataSynonym::SetReferencedDatabase(const TSQLQualifiedName* value)
 {
-  CopyName(*FReferencedDatabase, value);
+  AssignOrClear(*FReferencedDatabase, value);
   RebuildReferencedNames();
   NotifyUpdated();
 }
 
 void TvxMetadataSynonym::SetReferencedSchema(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FReferencedSchema, value);
+  AssignOrClear(*FReferencedSchema, value);
   RebuildReferencedNames();
   NotifyUpdated();
 }
 
 void TvxMetadataSynonym::SetReferencedName(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FReferencedName, value);
+  AssignOrClear(*FReferencedName, value);
   RebuildReferencedNames();
   NotifyUpdated();
 }
@@ -733,9 +769,7 @@ TvxMetadataFieldsList* TvxMetadataSynonym::GetFields() const
 
 void TvxMetadataSynonym::SetFields(const TvxMetadataFieldsList* value)
 {
-  TvxMetadataFieldsList* target = GetFields();
-  if (value != target)
-    target->Assign(value);
+  CopyList(*GetFields(), value);
 }
 
 TvxMetadataRelationsList* TvxMetadataSynonym::GetRelations() const
@@ -745,9 +779,7 @@ TvxMetadataRelationsList* TvxMetadataSynonym::GetRelations() const
 
 void TvxMetadataSynonym::SetRelations(const TvxMetadataRelationsList* value)
 {
-  TvxMetadataRelationsList* target = GetRelations();
-  if (value != target)
-    target->Assign(value);
+  CopyList(*GetRelations(), value);
 }
 
 void TvxMetadataSynonym::Assign(const TPersistent* source)
@@ -826,7 +858,8 @@ int CompareDisplayNames(const TvxMetadataObject* a, const TvxMetadataObject* b)
 
 using TKeyCompare = int (*)(const TvxMetadataObject*, const TvxMetadataObject*);
 
-int CompareByKeys(const TvxMetadataObject* a, const TvxMetadataObject* b, std::initializer_list<TKeyCompare> keys)
+int CompareByKeys(const TvxMetadataObject* a, const TvxMetadataObject* b,
+                  std::initializer_list<TKeyCompare> keys)
 {
   for (TKeyCompare key : keys)
     if (const int result = key(a, b))
@@ -843,12 +876,14 @@ int SortByNameCompare(const TvxMetadataObject* a, const TvxMetadataObject* b)
 
 int SortByTypeNameCompare(const TvxMetadataObject* a, const TvxMetadataObject* b)
 {
-  return CompareByKeys(a, b, {CompareObjectTypes, CompareLinks, CompareDatabases, CompareSchemas, CompareDisplayNames});
+  return CompareByKeys(
+      a, b, {CompareObjectTypes, CompareLinks, CompareDatabases, CompareSchemas, CompareDisplayNames});
 }
 
 int SortBySchemaTypeNameCompare(const TvxMetadataObject* a, const TvxMetadataObject* b)
 {
-  return CompareByKeys(a, b, {CompareLinks, CompareDatabases, CompareSchemas, CompareObjectTypes, CompareDisplayNames});
+  return CompareByKeys(
+      a, b, {CompareLinks, CompareDatabases, CompareSchemas, CompareObjectTypes, CompareDisplayNames});
 }
 
 } // namespace vx

@@ -157,7 +157,8 @@ private:
   friend class TvxMetadataContainer;
   friend class TvxMetadataObjectHash;
 
-  void ObjectsChanged();
+  // The container that keeps the object now (null once it is extracted).
+  void AttachToContainer(TvxMetadataContainer* container);
   void ReindexAltName();
   enum class TRelationWay { Referenced, Referencing };
   // The container's relations that point the given way.

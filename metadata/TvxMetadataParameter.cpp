@@ -8,8 +8,8 @@
 namespace vx {
 
 TvxMetadataParameter::TvxMetadataParameter(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
-    : TvxMetadataCollectionItemBase(parentMetadata, sqlContext), FName(NewNode<TastTokenIdentifier>(sqlContext)),
-      FAltNameId(NewNode<TastTokenIdentifier>(sqlContext))
+    : TvxMetadataCollectionItemBase(parentMetadata, sqlContext),
+      FName(NewNode<TastTokenIdentifier>(sqlContext)), FAltNameId(NewNode<TastTokenIdentifier>(sqlContext))
 {
 }
 
@@ -46,10 +46,22 @@ void TvxMetadataParameter::SetNameStr(const QString& value)
   NotifyUpdated();
 }
 
-QString TvxMetadataParameter::AltName() const { return FAltNameId->Token(); }
-void TvxMetadataParameter::SetAltName(const QString& value) { FAltNameId->SetToken(value); }
-bool TvxMetadataParameter::AltNameCaseSensitive() const { return FAltNameId->CaseSensitive(); }
-void TvxMetadataParameter::SetAltNameCaseSensitive(bool value) { FAltNameId->SetCaseSensitive(value); }
+QString TvxMetadataParameter::AltName() const
+{
+  return FAltNameId->Token();
+}
+void TvxMetadataParameter::SetAltName(const QString& value)
+{
+  FAltNameId->SetToken(value);
+}
+bool TvxMetadataParameter::AltNameCaseSensitive() const
+{
+  return FAltNameId->CaseSensitive();
+}
+void TvxMetadataParameter::SetAltNameCaseSensitive(bool value)
+{
+  FAltNameId->SetCaseSensitive(value);
+}
 
 namespace {
 template <class T> void Store(TvxMetadataBase& owner, T& field, const T& value)
@@ -59,13 +71,34 @@ template <class T> void Store(TvxMetadataBase& owner, T& field, const T& value)
 }
 } // namespace
 
-void TvxMetadataParameter::SetFieldType(TFieldType value) { Store(*this, FFieldType, value); }
-void TvxMetadataParameter::SetSize(int value) { Store(*this, FSize, value); }
-void TvxMetadataParameter::SetPrecision(int value) { Store(*this, FPrecision, value); }
-void TvxMetadataParameter::SetScale(int value) { Store(*this, FScale, value); }
-void TvxMetadataParameter::SetParamType(TParamType value) { Store(*this, FParamType, value); }
-void TvxMetadataParameter::SetShortDescription(const QString& value) { Store(*this, FShortDescription, value); }
-void TvxMetadataParameter::SetLongDescription(const QString& value) { Store(*this, FLongDescription, value); }
+void TvxMetadataParameter::SetFieldType(TFieldType value)
+{
+  Store(*this, FFieldType, value);
+}
+void TvxMetadataParameter::SetSize(int value)
+{
+  Store(*this, FSize, value);
+}
+void TvxMetadataParameter::SetPrecision(int value)
+{
+  Store(*this, FPrecision, value);
+}
+void TvxMetadataParameter::SetScale(int value)
+{
+  Store(*this, FScale, value);
+}
+void TvxMetadataParameter::SetParamType(TParamType value)
+{
+  Store(*this, FParamType, value);
+}
+void TvxMetadataParameter::SetShortDescription(const QString& value)
+{
+  Store(*this, FShortDescription, value);
+}
+void TvxMetadataParameter::SetLongDescription(const QString& value)
+{
+  Store(*this, FLongDescription, value);
+}
 
 void TvxMetadataParameter::Assign(const TPersistent* source)
 {

@@ -14,8 +14,9 @@ TvxMetadataQualifiedNamesList::TvxMetadataQualifiedNamesList(TvxMetadataBase* pa
 
 TvxMetadataQualifiedNamesList::~TvxMetadataQualifiedNamesList() = default;
 
-std::unique_ptr<TvxMetadataBase> TvxMetadataQualifiedNamesList::NewInstance(TvxMetadataBase* parentMetadata,
-                                                                            TvxBaseSQLContext* sqlContext) const
+std::unique_ptr<TvxMetadataBase>
+TvxMetadataQualifiedNamesList::NewInstance(TvxMetadataBase* parentMetadata,
+                                           TvxBaseSQLContext* sqlContext) const
 {
   return std::make_unique<TvxMetadataQualifiedNamesList>(parentMetadata, sqlContext);
 }

@@ -15,7 +15,8 @@ namespace vx {
 // container. Holders that must react at once (drop a binding, redraw) also listen
 // to the container's MetadataObjectRemovingEvent / MetadataObjectExtractingEvent,
 // which fire before the object leaves; an extracted object stays alive, so its
-// references stay valid.
+// references stay valid, but it no longer belongs to the container
+// (MetadataContainer() is null) until it is added again.
 //
 // Cheap: the referenced instance makes its life token on the first reference to
 // it. Not thread-safe, like the metadata itself.

@@ -14,30 +14,15 @@ namespace vx {
 namespace {
 const QString kFieldName = QStringLiteral("field_name");
 
-void CopyIdentifier(TastTokenIdentifier& own, const TastTokenIdentifier* value)
-{
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
-
-void CopyName(TSQLQualifiedName& own, const TSQLQualifiedName* value)
-{
-  if (value == &own)
-    return;
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
 } // namespace
 
 TvxMetadataRelation::TvxMetadataRelation(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)
     : TvxMetadataCollectionItemBase(parentMetadata, sqlContext),
       FKeyFields(std::make_unique<TvxMetadataQualifiedNamesList>(this, sqlContext)),
-      FChildDatabase(NewNode<TSQLQualifiedName>(sqlContext)), FChildSchema(NewNode<TastTokenIdentifier>(sqlContext)),
-      FChildName(NewNode<TastTokenIdentifier>(sqlContext)), FChildTable(NewNode<TSQLQualifiedName>(sqlContext)),
+      FChildDatabase(NewNode<TSQLQualifiedName>(sqlContext)),
+      FChildSchema(NewNode<TastTokenIdentifier>(sqlContext)),
+      FChildName(NewNode<TastTokenIdentifier>(sqlContext)),
+      FChildTable(NewNode<TSQLQualifiedName>(sqlContext)),
       FChildFields(std::make_unique<TvxMetadataQualifiedNamesList>(this, sqlContext))
 {
 }
@@ -113,21 +98,21 @@ void TvxMetadataRelation::RebuildChildTable()
 
 void TvxMetadataRelation::SetChildDatabase(const TSQLQualifiedName* value)
 {
-  CopyName(*FChildDatabase, value);
+  AssignOrClear(*FChildDatabase, value);
   RebuildChildTable();
   NotifyUpdated();
 }
 
 void TvxMetadataRelation::SetChildSchema(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FChildSchema, value);
+  AssignOrClear(*FChildSchema, value);
   RebuildChildTable();
   NotifyUpdated();
 }
 
 void TvxMetadataRelation::SetChildName(const TastTokenIdentifier* value)
 {
-  CopyIdentifier(*FChildName, value);
+  AssignOrClear(*FChildName, value);
   RebuildChildTable();
   NotifyUpdated();
 }
@@ -147,7 +132,10 @@ void TvxMetadataRelation::SetChildTable(const TSQLQualifiedName* value)
   });
 }
 
-QString TvxMetadataRelation::ChildDatabaseStr() const { return FChildDatabase->GetQualifiedName(); }
+QString TvxMetadataRelation::ChildDatabaseStr() const
+{
+  return FChildDatabase->GetQualifiedName();
+}
 QString TvxMetadataRelation::ChildDatabaseStrNotQuoted() const
 {
   return FChildDatabase->GetQualifiedNameWithoutQuotes();
@@ -171,7 +159,10 @@ QString TvxMetadataRelation::ChildSchemaStr() const
 {
   return FChildSchema->SimpleSQL(SQLContext()->SQLVavezarExpression());
 }
-QString TvxMetadataRelation::ChildSchemaStrNotQuoted() const { return FChildSchema->Token(); }
+QString TvxMetadataRelation::ChildSchemaStrNotQuoted() const
+{
+  return FChildSchema->Token();
+}
 
 void TvxMetadataRelation::SetChildSchemaStr(const QString& value)
 {
@@ -184,7 +175,10 @@ QString TvxMetadataRelation::ChildNameStr() const
 {
   return FChildName->SimpleSQL(SQLContext()->SQLVavezarExpression());
 }
-QString TvxMetadataRelation::ChildNameStrNotQuoted() const { return FChildName->Token(); }
+QString TvxMetadataRelation::ChildNameStrNotQuoted() const
+{
+  return FChildName->Token();
+}
 
 void TvxMetadataRelation::SetChildNameStr(const QString& value)
 {
@@ -193,8 +187,14 @@ void TvxMetadataRelation::SetChildNameStr(const QString& value)
   NotifyUpdated();
 }
 
-QString TvxMetadataRelation::ChildTableStr() const { return FChildTable->GetQualifiedName(); }
-QString TvxMetadataRelation::ChildTableStrNotQuoted() const { return FChildTable->GetQualifiedNameWithoutQuotes(); }
+QString TvxMetadataRelation::ChildTableStr() const
+{
+  return FChildTable->GetQualifiedName();
+}
+QString TvxMetadataRelation::ChildTableStrNotQuoted() const
+{
+  return FChildTable->GetQualifiedNameWithoutQuotes();
+}
 
 void TvxMetadataRelation::SetChildTableStr(const QString& value)
 {
@@ -347,6 +347,26 @@ int TvxMetadataRelationsList::FindRelation(const TvxMetadataQualifiedNamesList* 
 QString TvxMetadataRelationsList::GetXMLItemName() const
 {
   return QStringLiteral("relation");
+}
+
+// ---- TSQLMetadataRelation --------------------------------------------------------
+
+TSQLMetadataRelation::TSQLMetadataRelation(TvxBaseSQLContext* sqlContext)
+    : FSQLContext(sqlContext), FKeyFields(std::make_unique<TvxFieldsList>(sqlContext)),
+      FChildFields(std::make_unique<TvxFieldsList>(sqlContext))
+{
+}
+
+TSQLMetadataRelation::~TSQLMetadataRelation() = default;
+
+void TSQLMetadataRelation::SetKeyObjectName(std::unique_ptr<TSQLQualifiedName> value)
+{
+  FKeyObjectName = std::move(value);
+}
+
+void TSQLMetadataRelation::SetChildObjectName(std::unique_ptr<TSQLQualifiedName> value)
+{
+  FChildObjectName = std::move(value);
 }
 
 } // namespace vx

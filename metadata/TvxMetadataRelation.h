@@ -99,7 +99,8 @@ public:
   // Sets the key fields, child database, schema, name and child fields, in this
   // order, inside a batch update.
   TvxMetadataRelation* AddRelation(const TvxMetadataQualifiedNamesList* keyFields,
-                                   const TastTokenIdentifier* childSchema, const TastTokenIdentifier* childName,
+                                   const TastTokenIdentifier* childSchema,
+                                   const TastTokenIdentifier* childName,
                                    const TvxMetadataQualifiedNamesList* childFields,
                                    const TSQLQualifiedName* childDatabase);
   // The first relation with the same child and the same key and child fields,
@@ -109,6 +110,33 @@ public:
                    const TSQLQualifiedName* childDatabase) const;
 
   QString GetXMLItemName() const override;
+};
+
+class TvxFieldsList;
+
+// One foreign key as an application hands it to the event-driven metadata
+// provider: the key object's name and fields, the child object's name (part 0
+// the name, part 1 the schema) and fields. The application makes and assigns
+// the two names; the record frees all four parts.
+class TSQLMetadataRelation : public TObject {
+public:
+  explicit TSQLMetadataRelation(TvxBaseSQLContext* sqlContext);
+  ~TSQLMetadataRelation() override;
+
+  TvxBaseSQLContext* SQLContext() const { return FSQLContext; }
+  TSQLQualifiedName* KeyObjectName() const { return FKeyObjectName.get(); }
+  void SetKeyObjectName(std::unique_ptr<TSQLQualifiedName> value);
+  TvxFieldsList* KeyFields() const { return FKeyFields.get(); }
+  TSQLQualifiedName* ChildObjectName() const { return FChildObjectName.get(); }
+  void SetChildObjectName(std::unique_ptr<TSQLQualifiedName> value);
+  TvxFieldsList* ChildFields() const { return FChildFields.get(); }
+
+private:
+  TvxBaseSQLContext* FSQLContext;
+  std::unique_ptr<TSQLQualifiedName> FKeyObjectName;
+  std::unique_ptr<TvxFieldsList> FKeyFields;
+  std::unique_ptr<TSQLQualifiedName> FChildObjectName;
+  std::unique_ptr<TvxFieldsList> FChildFields;
 };
 
 } // namespace vx

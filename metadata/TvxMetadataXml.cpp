@@ -1,5 +1,7 @@
 #include "metadata/TvxMetadataXml.h"
 
+#include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxException.h"
 #include "metadata/TvxMetadataRelation.h"
 
@@ -27,6 +29,52 @@ TvxXmlNode WriteInt(TvxXmlNode parent, const char* name, int value)
   *end = 0;
   element.append_child(pugi::node_pcdata).set_value(digits);
   return TvxXmlNode(element);
+}
+
+namespace {
+const char* const kCaseSensitiveTexts[] = {"False", "True"};
+} // namespace
+
+void WriteQualifiedName(TvxXmlNode parent, const char* name, const TSQLQualifiedName& qualifiedName)
+{
+  bool plain = TSQLQualifiedName::IsEmptyName(qualifiedName.DBLink());
+  for (int i = 0; plain && i < qualifiedName.GetCount(); ++i)
+    plain = dynamic_cast<const TastTokenIdentifier*>(qualifiedName.GetItems(i)) != nullptr;
+  if (!plain) {
+    qualifiedName.GetXMLNode(parent, QString::fromLatin1(name), ItemName);
+    return;
+  }
+  pugi::xml_node element = parent.Native().append_child(name);
+  for (int i = 0; i < qualifiedName.GetCount(); ++i) {
+    const auto* part = static_cast<const TastTokenIdentifier*>(qualifiedName.GetItems(i));
+    pugi::xml_node item = element.append_child("item");
+    item.append_attribute("name").set_value(part->Token().toUtf8().constData());
+    item.append_attribute("case_sens").set_value(kCaseSensitiveTexts[part->CaseSensitive() ? 1 : 0]);
+  }
+}
+
+void ReadQualifiedName(TvxXmlNode element, TSQLQualifiedName& qualifiedName)
+{
+  // Only items with both attributes in the written form take the short road.
+  bool plain = true;
+  for (pugi::xml_node child = element.Native().first_child(); plain && child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element)
+      continue;
+    const char* caseSensitive = child.attribute("case_sens").value();
+    plain = std::strcmp(child.name(), "item") == 0 && child.attribute("name") &&
+            (std::strcmp(caseSensitive, "False") == 0 || std::strcmp(caseSensitive, "True") == 0);
+  }
+  if (!plain) {
+    qualifiedName.LoadFromXMLNode(element, ItemName);
+    return;
+  }
+  qualifiedName.Clear();
+  for (pugi::xml_node child = element.Native().first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element)
+      continue;
+    const bool caseSensitive = std::strcmp(child.attribute("case_sens").value(), "True") == 0;
+    qualifiedName.AddPrefix(QString::fromUtf8(child.attribute("name").value()), caseSensitive);
+  }
 }
 
 std::optional<QString> ReadValue(TvxXmlNode element)

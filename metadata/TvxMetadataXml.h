@@ -8,6 +8,7 @@
 namespace vx {
 
 enum class TvxMetadataRelationCardinality : std::uint8_t;
+class TSQLQualifiedName;
 
 // The small readers and writers the metadata XML format shares.
 namespace metadata_xml {
@@ -17,6 +18,11 @@ inline const QString ItemName = QStringLiteral("item");
 
 TvxXmlNode WriteText(TvxXmlNode parent, const char* name, const QString& text);
 TvxXmlNode WriteInt(TvxXmlNode parent, const char* name, int value);
+
+// A qualified-name element with "item" parts, as TSQLQualifiedName writes and
+// reads it; plain names of identifiers (every field's) take a shorter road.
+void WriteQualifiedName(TvxXmlNode parent, const char* name, const TSQLQualifiedName& qualifiedName);
+void ReadQualifiedName(TvxXmlNode element, TSQLQualifiedName& qualifiedName);
 
 // The value of a value element: its first child's text. None when the element
 // has no first child or the text is empty.

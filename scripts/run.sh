@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/default"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" --preset default >&2
+  (cd "$root" && cmake --preset default) >&2
 fi
 cmake --build "$build" --target vorlex-cli -j "$(nproc)" >&2
 exec "$build/apps/vorlex" "$@"

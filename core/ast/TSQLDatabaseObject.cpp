@@ -172,7 +172,8 @@ void TSQLDatabaseObject::BuildQualifiedNameNamesFull(TSQLVavezar* vavezar, TSQLV
   const TvxBaseSyntaxProvider* provider = context ? context->SyntaxProvider() : nullptr;
   const bool withContainer = context && context->MetadataContainer();
 
-  if (TvxMetadataObject* object = withContainer && Datasource() ? Datasource()->GetMetadataObject() : nullptr) {
+  if (TvxMetadataObject* object =
+          withContainer && Datasource() ? Datasource()->GetMetadataObject() : nullptr) {
     std::unique_ptr<TSQLQualifiedName> name =
         object->GetNameAsObject(true, true, true, vavezar->ObjectPrefixSkipping());
     std::unique_ptr<TastToken> own = name->ExtractName();
@@ -324,7 +325,8 @@ bool TSQLObjectColumn::BuildVirtualFieldExpression(TSQLVavezar* vavezar, TSQLVav
   TSQLFromSource* source = Datasource();
   const TSQLQualifiedName* fieldName = FMetadataField->Name();
   for (const ExpandingField& expanding : tExpandingFields)
-    if (expanding.Source == source && Context() && Context()->IsQualifiedNamesEqual(expanding.Name, fieldName))
+    if (expanding.Source == source && Context() &&
+        Context()->IsQualifiedNamesEqual(expanding.Name, fieldName))
       return false;
   std::unique_ptr<TSQLExpressionItem> expression = FMetadataField->ExpressionAST()->Clone(Context());
   // The expression is bound to the source as if it had no alias.
@@ -344,8 +346,8 @@ bool TSQLObjectColumn::BuildVirtualFieldExpression(TSQLVavezar* vavezar, TSQLVav
 void TSQLObjectColumn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   TSQLFromSource* source = Datasource();
-  if (source && FMetadataField && FMetadataField->IsVirtualCalculatedField() && vavezar->ExpandVirtualFields() &&
-      BuildVirtualFieldExpression(vavezar, format)) {
+  if (source && FMetadataField && FMetadataField->IsVirtualCalculatedField() &&
+      vavezar->ExpandVirtualFields() && BuildVirtualFieldExpression(vavezar, format)) {
     if (FOuterJoinMark)
       vavezar->WriteSymbol(QStringLiteral("(+)"));
     return;

@@ -140,8 +140,7 @@ TastNodeBase* TSQLFromSource::CloneInternal(TvxBaseSQLContext* context) const
 
 QString TSQLFromSource::GetSimpleExpression(TSQLVavezar* vavezar)
 {
-  return BuildAlone(vavezar,
-                    [&](TSQLVavezarSelectFormat* format) { BuildExpression(vavezar, format); });
+  return BuildAlone(vavezar, [&](TSQLVavezarSelectFormat* format) { BuildExpression(vavezar, format); });
 }
 
 void TSQLFromSource::BuildJoinOperator(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -217,11 +216,6 @@ void TSQLFromObject::Assign(const TPersistent* source)
 {
   TSQLFromSource::Assign(source);
   FCteItem.Set(nullptr);
-}
-
-void TSQLFromObject::RemapClonedReferences(const TastCloneMap&)
-{
-  // The binding to a common table expression is never copied; the fix-up pass makes it again.
 }
 
 void TSQLFromSource::RestoreColumnPrefixRecursiveExcept(bool withSelf, const TastNodeBase* ownName)

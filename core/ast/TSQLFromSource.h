@@ -94,7 +94,6 @@ public:
   TSQLDatabaseObject* SourceName() const override { return ObjectName(); }
 
   void Assign(const TPersistent* source) override;
-  void RemapClonedReferences(const TastCloneMap& map) override;
   void RestoreColumnPrefixRecursive(bool withSelf) override;
   void BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   void BuildAlias(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;

@@ -174,7 +174,8 @@ int MergeStats(TvxMetadataField* field, const TvxStatsObjects* objects, const Tv
 {
   if (!field)
     return 0;
-  return field->UsedDatabaseObjects()->AddObjects(objects) + field->UsedDatabaseObjectColumns()->AddColumns(columns);
+  return field->UsedDatabaseObjects()->AddObjects(objects) +
+         field->UsedDatabaseObjectColumns()->AddColumns(columns);
 }
 
 // Every non-virtual field of source takes the next result field; both the result
@@ -341,7 +342,8 @@ void TSQLSubDaderSelectExpression::BuildResultOffsetClause(TSQLVavezar* vavezar,
   BuildClauseNode(ResultOffset(), vavezar, format);
 }
 
-void TSQLSubDaderSelectExpression::BuildFetchFirstClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+void TSQLSubDaderSelectExpression::BuildFetchFirstClause(TSQLVavezar* vavezar,
+                                                         TSQLVavezarSelectFormat* format)
 {
   BuildClauseNode(FetchFirst(), vavezar, format);
 }

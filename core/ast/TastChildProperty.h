@@ -7,9 +7,18 @@
 // ExtractName() (detaches it). Leaves the class body in the private section.
 #define VX_CHILD_PROPERTY(Type, Name)                                                                        \
 public:                                                                                                      \
-  Type* Name() const { return F##Name.get(); }                                                               \
-  void Set##Name(std::unique_ptr<Type> node) { F##Name.Reset(std::move(node)); }                             \
-  std::unique_ptr<Type> Extract##Name() { return F##Name.Release(); }                                        \
+  Type* Name() const                                                                                         \
+  {                                                                                                          \
+    return F##Name.get();                                                                                    \
+  }                                                                                                          \
+  void Set##Name(std::unique_ptr<Type> node)                                                                 \
+  {                                                                                                          \
+    F##Name.Reset(std::move(node));                                                                          \
+  }                                                                                                          \
+  std::unique_ptr<Type> Extract##Name()                                                                      \
+  {                                                                                                          \
+    return F##Name.Release();                                                                                \
+  }                                                                                                          \
                                                                                                              \
 private:                                                                                                     \
   VX_CHILD(Type, F##Name)

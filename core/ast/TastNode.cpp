@@ -303,7 +303,10 @@ void TastCloneMap::Record(const TastNodeBase* original, TastNodeBase* copy)
     session.Copies[original] = copy;
 }
 
-std::unique_ptr<TastNodeBase> TastNodeBase::Clone(TvxBaseSQLContext* context) const
+namespace {
+// Runs copy inside a clone session; the outermost session then moves the
+// references inside the tree under root onto the copies.
+template <class Copy> void InCloneSession(Copy&& copy)
 {
   CloneSession& session = tCloneSession;
   const bool outermost = session.Depth == 0;
@@ -313,12 +316,31 @@ std::unique_ptr<TastNodeBase> TastNodeBase::Clone(TvxBaseSQLContext* context) co
     if (outermost)
       session.Copies.clear();
   });
-  std::unique_ptr<TastNodeBase> copy(CloneInternal(context));
-  if (outermost && copy && !session.Copies.empty()) {
-    copy->RemapClonedReferences(session);
-    copy->TraverseASTTreeDepthFirst([&session](TastNodeBase* node) { node->RemapClonedReferences(session); });
+  TastNodeBase* root = copy();
+  if (outermost && root && !session.Copies.empty()) {
+    root->RemapClonedReferences(session);
+    root->TraverseASTTreeDepthFirst([&session](TastNodeBase* node) { node->RemapClonedReferences(session); });
   }
+}
+} // namespace
+
+std::unique_ptr<TastNodeBase> TastNodeBase::Clone(TvxBaseSQLContext* context) const
+{
+  std::unique_ptr<TastNodeBase> copy;
+  InCloneSession([&] {
+    copy.reset(CloneInternal(context));
+    return copy.get();
+  });
   return copy;
+}
+
+void TastNodeBase::AssignTree(const TastNodeBase* source)
+{
+  InCloneSession([&] {
+    TastCloneMap::Record(source, this);
+    Assign(source);
+    return this;
+  });
 }
 
 TastNodeBase* TastNodeBase::CloneInternal(TvxBaseSQLContext* context) const
@@ -660,7 +682,7 @@ bool TastNode::EditProps(QObject* owner)
   const bool accepted =
       FExtender ? FExtender->EditPropsForNode(copy.get(), owner) : EditPropsInternal(copy.get(), owner);
   if (accepted)
-    Assign(copy.get());
+    AssignTree(copy.get());
   return accepted;
 }
 

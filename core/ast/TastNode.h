@@ -123,6 +123,9 @@ public:
   // Copies the children whose slot index and declaring class agree, frees the rest.
   void Assign(const TPersistent* source) override;
   std::unique_ptr<TastNodeBase> Clone(TvxBaseSQLContext* context) const;
+  // Assign from the root of another tree: references inside source's tree (a
+  // column to its FROM source) follow onto the copies made here, as in Clone.
+  void AssignTree(const TastNodeBase* source);
   void AssignASTField(TastChildSlot& field, const TastChildSlot& sourceField);
   void DestroyASTField(TastChildSlot& field);
 

@@ -93,7 +93,9 @@ void TvxStatsColumn::Assign(const TPersistent* source)
 
 // ---- TvxStatsObjects -----------------------------------------------------------
 
-TvxStatsObjects::TvxStatsObjects(TvxBaseSQLContext* context) : FContext(context) {}
+TvxStatsObjects::TvxStatsObjects(TvxBaseSQLContext* context) : FContext(context)
+{
+}
 
 TvxStatsObjects::~TvxStatsObjects() = default;
 
@@ -110,7 +112,8 @@ TvxStatsObject* TvxStatsObjects::AddObject(TvxMetadataObject* metadataObject, co
   return FItems.back().get();
 }
 
-TvxStatsObject* TvxStatsObjects::FindObject(TvxMetadataObject* metadataObject, const TSQLQualifiedName* name) const
+TvxStatsObject* TvxStatsObjects::FindObject(TvxMetadataObject* metadataObject,
+                                            const TSQLQualifiedName* name) const
 {
   for (const auto& item : FItems) {
     if (metadataObject) {
@@ -168,7 +171,9 @@ void TvxStatsObjects::Assign(const TPersistent* source)
 
 // ---- TvxStatsColumns -----------------------------------------------------------
 
-TvxStatsColumns::TvxStatsColumns(TvxBaseSQLContext* context) : FContext(context) {}
+TvxStatsColumns::TvxStatsColumns(TvxBaseSQLContext* context) : FContext(context)
+{
+}
 
 TvxStatsColumns::~TvxStatsColumns() = default;
 
@@ -179,14 +184,18 @@ TvxStatsColumn* TvxStatsColumns::GetItems(int index) const
   return FItems[size_t(index)].get();
 }
 
-TvxStatsColumn* TvxStatsColumns::AddColumn(TvxMetadataObject* metadataObject, const TSQLQualifiedName* objectName,
-                                           TvxMetadataField* metadataField, const TSQLQualifiedName* columnName)
+TvxStatsColumn* TvxStatsColumns::AddColumn(TvxMetadataObject* metadataObject,
+                                           const TSQLQualifiedName* objectName,
+                                           TvxMetadataField* metadataField,
+                                           const TSQLQualifiedName* columnName)
 {
-  FItems.push_back(std::make_unique<TvxStatsColumn>(FContext, metadataObject, objectName, metadataField, columnName));
+  FItems.push_back(
+      std::make_unique<TvxStatsColumn>(FContext, metadataObject, objectName, metadataField, columnName));
   return FItems.back().get();
 }
 
-TvxStatsColumn* TvxStatsColumns::FindColumn(TvxMetadataObject* metadataObject, const TSQLQualifiedName* objectName,
+TvxStatsColumn* TvxStatsColumns::FindColumn(TvxMetadataObject* metadataObject,
+                                            const TSQLQualifiedName* objectName,
                                             TvxMetadataField* metadataField,
                                             const TSQLQualifiedName* columnName) const
 {
@@ -203,8 +212,10 @@ TvxStatsColumn* TvxStatsColumns::FindColumn(TvxMetadataObject* metadataObject, c
   return nullptr;
 }
 
-bool TvxStatsColumns::AddColumnIfNotExists(TvxMetadataObject* metadataObject, const TSQLQualifiedName* objectName,
-                                           TvxMetadataField* metadataField, const TSQLQualifiedName* columnName)
+bool TvxStatsColumns::AddColumnIfNotExists(TvxMetadataObject* metadataObject,
+                                           const TSQLQualifiedName* objectName,
+                                           TvxMetadataField* metadataField,
+                                           const TSQLQualifiedName* columnName)
 {
   if (FindColumn(metadataObject, objectName, metadataField, columnName))
     return false;
@@ -218,7 +229,8 @@ int TvxStatsColumns::AddColumns(const TvxStatsColumns* other)
     return 0;
   int added = 0;
   for (const auto& item : other->FItems)
-    if (AddColumnIfNotExists(item->MetadataObject(), item->ObjectName(), item->MetadataField(), item->ColumnName()))
+    if (AddColumnIfNotExists(item->MetadataObject(), item->ObjectName(), item->MetadataField(),
+                             item->ColumnName()))
       ++added;
   return added;
 }

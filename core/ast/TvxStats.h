@@ -20,7 +20,8 @@ class TvxMetadataObject;
 // reference answers null once the object is freed.
 class TvxStatsObject : public TPersistent {
 public:
-  TvxStatsObject(TvxBaseSQLContext* context, TvxMetadataObject* metadataObject, const TSQLQualifiedName* name);
+  TvxStatsObject(TvxBaseSQLContext* context, TvxMetadataObject* metadataObject,
+                 const TSQLQualifiedName* name);
   ~TvxStatsObject() override;
 
   TvxBaseSQLContext* Context() const { return FContext; }
@@ -41,8 +42,9 @@ private:
 // bound, else by the names.
 class TvxStatsColumn : public TPersistent {
 public:
-  TvxStatsColumn(TvxBaseSQLContext* context, TvxMetadataObject* metadataObject, const TSQLQualifiedName* objectName,
-                 TvxMetadataField* metadataField, const TSQLQualifiedName* columnName);
+  TvxStatsColumn(TvxBaseSQLContext* context, TvxMetadataObject* metadataObject,
+                 const TSQLQualifiedName* objectName, TvxMetadataField* metadataField,
+                 const TSQLQualifiedName* columnName);
   ~TvxStatsColumn() override;
 
   TvxBaseSQLContext* Context() const { return FContext; }

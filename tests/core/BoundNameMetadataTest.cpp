@@ -22,6 +22,7 @@ namespace {
 class TBindingProvider : public fixtures::TvxAlphaSyntaxProvider {
 public:
   std::function<Expr(TvxBaseSQLContext*)> NextExpression;
+  std::function<std::unique_ptr<TSQLFromSource>(TvxBaseSQLContext*)> NextSource;
 
 protected:
   std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context) const override
@@ -40,6 +41,11 @@ private:
     {
       std::unique_ptr<TSQLExpressionItem> text(FixtureParser::ParseExpression());
       return P.NextExpression ? P.NextExpression(SQLContext()).release() : text.release();
+    }
+    TSQLFromSource* ParseFromSource() override
+    {
+      std::unique_ptr<TSQLFromSource> text(FixtureParser::ParseFromSource());
+      return P.NextSource ? P.NextSource(SQLContext()).release() : text.release();
     }
     const TBindingProvider& P;
   };
@@ -86,7 +92,8 @@ protected:
   // source and to the orders field of its name.
   void InstallBindingHook()
   {
-    SetPrepareAndFixupHook([this](TastNodeBase* node, TastNodeList&, TastNodeList& sources, TCustomConnection*) {
+    SetPrepareAndFixupHook([this](TastNodeBase* node, TastNodeList&, TastNodeList& sources,
+                                  TCustomConnection*) {
       auto* source = sources.empty() ? nullptr : dynamic_cast<TSQLFromSource*>(sources.front());
       auto bind = [&](TastNodeBase* n) {
         if (auto* column = dynamic_cast<TSQLObjectColumn*>(n)) {
@@ -160,10 +167,23 @@ TEST_F(BoundNamesOnMetadata, RemovedObjectIsNoLongerHandedOut)
   EXPECT_EQ(source->GetMetadataObject(), nullptr);
   Container->Add(std::move(extracted));
   EXPECT_EQ(source->GetMetadataObject(), Orders);
+  auto column = BoundColumn(source.get(), "id");
+  ASSERT_NE(column->MetadataField(), nullptr);
+  column->CalcStatisticsRecursive();
+  ASSERT_EQ(column->UsedDatabaseObjects()->GetCount(), 1);
+  EXPECT_EQ(column->UsedDatabaseObjects()->GetItems(0)->MetadataObject(), Orders);
+
   Container->Remove(Orders);
   EXPECT_EQ(source->GetMetadataObject(), nullptr);
-  // The name is still written, from the node's own parts.
+  // Statistics and the column's own field copy outlive the object.
+  EXPECT_EQ(column->UsedDatabaseObjects()->GetItems(0)->MetadataObject(), nullptr);
+  EXPECT_EQ(column->MetadataField()->NameStr(), "id");
+  // The names are still written, from the nodes' own parts.
   EXPECT_EQ(Render(source.get()), "orders");
+  EXPECT_EQ(Render(column.get()), "orders.id");
+  // Its record now stands for the name alone, which a new pass finds again.
+  EXPECT_EQ(column->CalcStatisticsRecursive(), 0);
+  EXPECT_EQ(column->UsedDatabaseObjects()->GetCount(), 1);
 }
 
 TEST_F(BoundNamesOnMetadata, AlternateNamesOfObjectsAndFields)
@@ -214,6 +234,34 @@ TEST_F(BoundNamesOnMetadata, VirtualFieldsExpandOnceEvenWhenTheyReferToThemselve
   EXPECT_EQ(Render(item.get()), "o.v");
 }
 
+TEST_F(BoundNamesOnMetadata, VirtualObjectsExpandOnceEvenWhenTheyReferToThemselves)
+{
+  // recent is defined as orders, loop as itself.
+  TvxMetadataView* recent = Container->AddView(QStringLiteral("sales.dbo.recent"));
+  TvxMetadataView* loop = Container->AddView(QStringLiteral("sales.dbo.loop"));
+  for (auto [view, target] : {std::pair<TvxMetadataView*, const char*>{recent, "orders"}, {loop, "loop"}}) {
+    const QString name = QString::fromLatin1(target);
+    Provider.NextSource = [&](TvxBaseSQLContext* context) -> std::unique_ptr<TSQLFromSource> {
+      return Table(context, name);
+    };
+    view->SetExpression(name);
+    Provider.NextSource = nullptr;
+    ASSERT_NE(view->ExpressionAST(), nullptr);
+  }
+  static_cast<TSQLFromObject*>(loop->ExpressionAST())->SetMetadataObject(loop);
+
+  TSQLVavezar expand;
+  expand.SetExpandVirtualObjects(true);
+  for (auto [view, expected] :
+       {std::pair<TvxMetadataView*, const char*>{recent, "orders recent"}, {loop, "loop loop"}}) {
+    auto source = Table(c, view->FullNameStr());
+    source->SetMetadataObject(view);
+    EXPECT_EQ(RenderWith(source.get(), expand), expected);
+    source->SetAlias(Alias(c, "r"));
+    EXPECT_EQ(RenderWith(source.get(), expand), QString::fromLatin1(expected).section(' ', 0, 0) + " r");
+  }
+}
+
 TEST_F(BoundNamesOnMetadata, FieldsOfSources)
 {
   auto source = OrdersSource(QStringLiteral("o"));
@@ -256,8 +304,10 @@ TEST_F(BoundNamesOnMetadata, StatisticsOfASelfJoin)
                             NewNode<TSQLExpressionColumn>(c, BoundColumn(b.get(), "id"))));
     auto select = NewNode<TSQLSubDaderSelectExpression>(c);
     auto items = NewNode<TSQLSelectItems>(c);
-    items->Add(NewNode<TSQLSelectItemExpression>(c, NewNode<TSQLExpressionColumn>(c, BoundColumn(a.get(), "id"))));
-    items->Add(NewNode<TSQLSelectItemExpression>(c, NewNode<TSQLExpressionColumn>(c, BoundColumn(b.get(), "x"))));
+    items->Add(
+        NewNode<TSQLSelectItemExpression>(c, NewNode<TSQLExpressionColumn>(c, BoundColumn(a.get(), "id"))));
+    items->Add(
+        NewNode<TSQLSelectItemExpression>(c, NewNode<TSQLExpressionColumn>(c, BoundColumn(b.get(), "x"))));
     select->SetSelectItems(std::move(items));
     TastNodeList ctes, sources;
     a->CalcFieldsList(ctes, sources, nullptr);
@@ -270,7 +320,8 @@ TEST_F(BoundNamesOnMetadata, StatisticsOfASelfJoin)
     select->ResultFields()->AddField(QStringLiteral("x"));
     auto statement = NewNode<TSQLSelectStatement>(c);
     statement->Add(std::move(select));
-    EXPECT_EQ(Render(statement.get()), "Select a.id,\n  b.x\nFrom orders a\n  Inner Join orders b On a.id = b.id");
+    EXPECT_EQ(Render(statement.get()),
+              "Select a.id,\n  b.x\nFrom orders a\n  Inner Join orders b On a.id = b.id");
 
     EXPECT_GT(statement->CalcStatisticsRecursive(), 0);
     TvxStatsObjects* objects = statement->UsedDatabaseObjects();
@@ -291,6 +342,43 @@ TEST_F(BoundNamesOnMetadata, StatisticsOfASelfJoin)
     EXPECT_EQ(objects->GetCount(), 1);
     EXPECT_EQ(objects->GetItems(0)->Aliases()->GetCount(), 2);
   }
+}
+
+TEST_F(BoundNamesOnMetadata, CommonTableExpressionsCountBeforeTheirUsers)
+{
+  // WITH w AS (SELECT id FROM orders o) SELECT * FROM w
+  auto inner = NewNode<TSQLSubDaderSelectExpression>(c);
+  auto orders = OrdersSource(QStringLiteral("o"));
+  auto items = NewNode<TSQLSelectItems>(c);
+  items->Add(NewNode<TSQLSelectItemExpression>(
+      c, NewNode<TSQLExpressionColumn>(c, BoundColumn(orders.get(), "id"))));
+  inner->SetSelectItems(std::move(items));
+  auto innerFrom = NewNode<TSQLFromClause>(c);
+  innerFrom->Add(std::move(orders));
+  inner->SetFromClause(std::move(innerFrom));
+  auto body = NewNode<TSQLSubSelectStatement>(c);
+  body->Add(std::move(inner));
+  auto item = NewNode<TSQLWithClauseItem>(c);
+  item->SetName(Id(c, "w"));
+  item->SetStatement(std::move(body));
+  TSQLWithClauseItem* cte = item.get();
+  auto with = NewNode<TSQLWithClause>(c);
+  with->Add(std::move(item));
+
+  auto outer = Select(c, {}, "w");
+  auto* w = static_cast<TSQLFromObject*>(outer->FromClause()->GetItems(0));
+  w->ObjectName()->SetDatasource(w);
+  w->SetCteItem(cte);
+  auto statement = NewNode<TSQLSelectStatement>(c);
+  statement->SetWithClause(std::move(with));
+  statement->Add(std::move(outer));
+
+  statement->CalcStatisticsRecursive();
+  // The reference to w stands for what w uses.
+  ASSERT_EQ(w->ObjectName()->UsedDatabaseObjects()->GetCount(), 1);
+  EXPECT_EQ(w->ObjectName()->UsedDatabaseObjects()->GetItems(0)->MetadataObject(), Orders);
+  ASSERT_EQ(statement->UsedDatabaseObjects()->GetCount(), 1);
+  EXPECT_EQ(statement->CalcStatisticsRecursive(), 0);
 }
 
 } // namespace

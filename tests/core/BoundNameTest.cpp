@@ -118,6 +118,14 @@ TEST_F(BoundNames, ReferencesNeverDangle)
   ASSERT_EQ(sources.size(), 1u);
   EXPECT_EQ(sources[0], copiedOrders);
 
+  // Assigning a whole tree binds the names of the target to its own sources.
+  auto assigned = NewNode<TSQLSelectStatement>(c);
+  assigned->AssignTree(q.Statement.get());
+  TastNodeList assignedSources;
+  assigned->GetReferencedDatasourcesRecursive(assignedSources);
+  ASSERT_EQ(assignedSources.size(), 1u);
+  EXPECT_NE(assignedSources[0], q.Orders);
+
   // A name cloned on its own keeps pointing at the original source ...
   auto lone = CloneNode(q.FilteredId, c);
   EXPECT_EQ(lone->Datasource(), q.Orders);
@@ -126,11 +134,13 @@ TEST_F(BoundNames, ReferencesNeverDangle)
   EXPECT_EQ(lone->Datasource(), nullptr);
   EXPECT_EQ(Render(lone.get()), "id");
   EXPECT_EQ(Render(copy.get()), "Select y.id,\n  y.*\nFrom sales.dbo.orders y\nWhere y.id = 1");
+  EXPECT_EQ(Render(assigned.get()), "Select o.id,\n  o.*\nFrom sales.dbo.orders o\nWhere o.id = 1");
 
   // Freeing a source inside a tree unbinds the names that used it.
   auto* where = copiedSelect->WhereClause();
   auto* copiedId =
-      static_cast<TSQLExpressionColumn*>(static_cast<TSQLExpressionOperatorBinary*>(where)->Operand())->Column();
+      static_cast<TSQLExpressionColumn*>(static_cast<TSQLExpressionOperatorBinary*>(where)->Operand())
+          ->Column();
   EXPECT_EQ(copiedId->Datasource(), copiedOrders);
   copiedSelect->FromClause()->Delete(0);
   EXPECT_EQ(copiedId->Datasource(), nullptr);

@@ -36,11 +36,13 @@ TEST_F(SelectStatementNodes, UnionChainWritesOperatorsBetweenMembersOnly)
   statement->Add(Term({"a"}, "t1", QStringLiteral("Intersect"), true));
   statement->Add(Term({"b"}, "t2", QStringLiteral("Except"), true));
   statement->Add(Term({"c"}, "t3", QStringLiteral("Union"), false));
-  EXPECT_EQ(Render(statement.get()), "Select a\nFrom t1\nExcept All\nSelect b\nFrom t2\nUnion\nSelect c\nFrom t3");
+  EXPECT_EQ(Render(statement.get()),
+            "Select a\nFrom t1\nExcept All\nSelect b\nFrom t2\nUnion\nSelect c\nFrom t3");
 
   TSQLVavezar oneLine;
   oneLine.MainDaderFormat()->SetMainPartsFromNewLine(false);
-  EXPECT_EQ(RenderWith(statement.get(), oneLine), "Select a From t1 Except All Select b From t2 Union Select c From t3");
+  EXPECT_EQ(RenderWith(statement.get(), oneLine),
+            "Select a From t1 Except All Select b From t2 Union Select c From t3");
   EXPECT_EQ(statement->GetItems(1)->GetSimpleUnionOperator(&oneLine), "Except All");
 }
 
@@ -94,7 +96,8 @@ TEST_F(SelectStatementNodes, ClausesInOrderWithTheirLayoutOptions)
       {false, false, "Select Distinct a,\n  b From t Where a = 1 Group By a Having b = 2 Order By a"},
       // A new line follows every clause keyword and no space follows Select.
       {true, true,
-       "Select Distinct\n  a,\n  b\nFrom\n  t\nWhere\n  a = 1\nGroup By\n  a\nHaving\n  b = 2\nOrder By\n  a"},
+       "Select Distinct\n  a,\n  b\nFrom\n  t\nWhere\n  a = 1\nGroup By\n  a\nHaving\n  b = 2\nOrder By\n  "
+       "a"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Expected);

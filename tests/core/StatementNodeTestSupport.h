@@ -62,7 +62,8 @@ inline std::unique_ptr<TSQLFromObject> Table(TvxBaseSQLContext* c, const QString
 }
 
 // A select list of plain columns.
-inline std::unique_ptr<TSQLSelectItems> Columns(TvxBaseSQLContext* c, std::initializer_list<const char*> names)
+inline std::unique_ptr<TSQLSelectItems> Columns(TvxBaseSQLContext* c,
+                                                std::initializer_list<const char*> names)
 {
   auto items = NewNode<TSQLSelectItems>(c);
   for (const char* name : names)
@@ -71,9 +72,8 @@ inline std::unique_ptr<TSQLSelectItems> Columns(TvxBaseSQLContext* c, std::initi
 }
 
 // SELECT columns FROM table (no FROM when table is empty).
-inline std::unique_ptr<TSQLSubDaderSelectExpression> Select(TvxBaseSQLContext* c,
-                                                            std::initializer_list<const char*> columns,
-                                                            const QString& table = QString())
+inline std::unique_ptr<TSQLSubDaderSelectExpression>
+Select(TvxBaseSQLContext* c, std::initializer_list<const char*> columns, const QString& table = QString())
 {
   auto select = NewNode<TSQLSubDaderSelectExpression>(c);
   select->SetSelectItems(Columns(c, columns));

@@ -93,7 +93,8 @@ TEST_F(Container, LookupPrefersCandidatesInOrder)
   EXPECT_EQ(container->FindTableByFullName(QStringLiteral("T")), inDbo);
   EXPECT_EQ(container->FindViewByFullName(QStringLiteral("T")), nullptr) << "the class counts";
   EXPECT_EQ(container->FindObjectByFullName(QStringLiteral("sys.T")), inSys);
-  EXPECT_EQ(container->FindTableByName(QStringLiteral("T"), QStringLiteral("SYS"), QStringLiteral("db1")), inSys);
+  EXPECT_EQ(container->FindTableByName(QStringLiteral("T"), QStringLiteral("SYS"), QStringLiteral("db1")),
+            inSys);
   EXPECT_EQ(container->FindTableByName(QStringLiteral("T"), QStringLiteral("sys")), nullptr)
       << "a lookup by parts has no defaults";
 }

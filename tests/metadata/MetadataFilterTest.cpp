@@ -2,6 +2,8 @@
 
 #include "metadata/TvxMetadataFilter.h"
 
+#include <QMetaProperty>
+
 using namespace vx;
 using namespace vx::testing_metadata;
 
@@ -20,6 +22,13 @@ TEST_F(Filter, NewItemMatchesEverything)
   EXPECT_TRUE(item->SchemaMaskCaseSensitive());
   EXPECT_TRUE(item->ObjectMaskCaseSensitive());
   EXPECT_FALSE(item->Exclude());
+  // The six properties in their published order, for logs and property files.
+  QStringList names;
+  const QMetaObject& meta = TvxMetadataFilterItem::staticMetaObject;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+    names << QString::fromLatin1(meta.property(i).name());
+  EXPECT_EQ(names, QStringList({"ApplyFor", "SchemaMask", "SchemaMaskCaseSensitive", "ObjectMask",
+                                "ObjectMaskCaseSensitive", "Exclude"}));
   EXPECT_TRUE(filter.FilterMetadataObject(container->AddTable(QStringLiteral("s.ANY"))));
   EXPECT_EQ(filter.CreatePrefilterCondition(&context, "s", "o", mfTables, "%", "_"), "");
 }

@@ -1,5 +1,6 @@
 #include "MetadataTestSupport.h"
 
+#include "core/ast/TSQLSelectItem.h"
 #include "core/base/VxException.h"
 #include "metadata/TvxMetadataParameter.h"
 #include "metadata/TvxMetadataRef.h"
@@ -122,8 +123,8 @@ TEST_F(Fields, TypeNameAndSize)
     int size, precision, scale;
     const char* expected;
   } cases[] = {{"NUMERIC", 0, 10, 2, "NUMERIC(10,2)"}, {"VARCHAR", 50, 0, 0, "VARCHAR(50)"},
-               {"INTEGER", 4, 0, 0, "INTEGER"},       {"NUMERIC", 8, 0, 0, "NUMERIC(8)"},
-               {"VARCHAR", 50, 3, 1, "VARCHAR(50)"},  {"", 10, 0, 0, ""}};
+               {"INTEGER", 4, 0, 0, "INTEGER"},        {"NUMERIC", 8, 0, 0, "NUMERIC(8)"},
+               {"VARCHAR", 50, 3, 1, "VARCHAR(50)"},   {"", 10, 0, 0, ""}};
   TvxMetadataFieldsList list(nullptr, &context);
   for (const Case& c : cases) {
     TvxMetadataField* f = list.Add();
@@ -164,11 +165,28 @@ TEST_F(Fields, FindFieldByName)
   EXPECT_THROW(list.AddField(QString()), EVorlexError);
 }
 
+TEST_F(Fields, NameFromAnAlias)
+{
+  TvxMetadataFieldsList list(nullptr, &context);
+  TvxMetadataField* f = list.AddField(QStringLiteral("OLD"));
+  auto quoted = NewNode<TSQLAliasExpressionAlias>(&context, NewNode<TastTokenIdentifier>(&context, "Total", true));
+  f->SetNameAlias(quoted.get());
+  EXPECT_EQ(f->NameStrNotQuoted(), "Total");
+  EXPECT_TRUE(static_cast<TastTokenIdentifier*>(f->Name()->GetItems(0))->CaseSensitive());
+  auto text = NewNode<TSQLAliasExpressionAlias>(&context, NewNode<TastTokenString>(&context, "sum"));
+  f->SetNameAlias(text.get());
+  EXPECT_EQ(f->NameStr(), "sum");
+  EXPECT_NE(dynamic_cast<TastTokenIdentifier*>(f->Name()->GetItems(0)), nullptr) << "read as a name";
+  f->SetNameAlias(nullptr);
+  EXPECT_EQ(f->Name()->GetCount(), 0);
+}
+
 TEST_F(Fields, AssignCopiesEverything)
 {
   TvxMetadataFieldsList list(nullptr, &context);
-  TvxMetadataField* f = list.AddField(Name(QStringLiteral("PRICE")).get(), TFieldType::ftBCD, 8, false, true,
-                                      QStringLiteral("short"), QStringLiteral("long"), QStringLiteral("Price"));
+  TvxMetadataField* f =
+      list.AddField(Name(QStringLiteral("PRICE")).get(), TFieldType::ftBCD, 8, false, true,
+                    QStringLiteral("short"), QStringLiteral("long"), QStringLiteral("Price"));
   f->SetPrecision(10);
   f->SetScale(2);
   f->SetPrimaryKey(true);
@@ -195,6 +213,23 @@ TEST_F(Fields, AssignCopiesEverything)
   EXPECT_TRUE(copy.Loaded());
 }
 
+TEST_F(Fields, VirtualFieldExpression)
+{
+  TvxMetadataFieldsList list(nullptr, &context);
+  TvxMetadataField* f = list.AddField(QStringLiteral("TOTAL"));
+  f->SetExpression(QStringLiteral("PRICE + QTY"));
+  ASSERT_TRUE(f->IsVirtualCalculatedField());
+  EXPECT_THROW(f->SetExpression(QStringLiteral("PRICE + (")), Exception);
+  EXPECT_EQ(f->Expression(), "PRICE + QTY") << "a failed parse keeps the old expression";
+  EXPECT_TRUE(f->IsVirtualCalculatedField());
+  TvxMetadataFieldsList copy(nullptr, &context);
+  copy.Assign(&list);
+  ASSERT_TRUE(copy.Items(0)->IsVirtualCalculatedField());
+  EXPECT_NE(copy.Items(0)->ExpressionAST(), f->ExpressionAST());
+  f->SetExpression(QString());
+  EXPECT_FALSE(f->IsVirtualCalculatedField());
+}
+
 using Relations = MetadataTest;
 
 TEST_F(Relations, FoundByFieldsInOrderOnly)
@@ -207,9 +242,8 @@ TEST_F(Relations, FoundByFieldsInOrderOnly)
   ba.Add(QStringLiteral("A"));
   xy.Add(QStringLiteral("X"));
   xy.Add(QStringLiteral("Y"));
-  TvxMetadataRelation* r =
-      key->Relations()->AddRelation(&ab, Id(QStringLiteral("dbo")).get(), Id(QStringLiteral("LINES")).get(), &xy,
-                                    nullptr);
+  TvxMetadataRelation* r = key->Relations()->AddRelation(&ab, Id(QStringLiteral("dbo")).get(),
+                                                         Id(QStringLiteral("LINES")).get(), &xy, nullptr);
   EXPECT_EQ(Text(r->ChildTable()), "dbo.LINES");
   TvxMetadataRelationsList* list = key->Relations();
   EXPECT_EQ(list->FindRelation(&ab, Id("DBO").get(), Id("lines").get(), &xy, nullptr), 0);
@@ -256,6 +290,25 @@ TEST_F(Lifetime, ReferencesDieWithTheirTargets)
   container->Add(std::move(extracted));
   container->Clear();
   EXPECT_EQ(objectRef.Get(), nullptr);
+}
+
+TEST_F(Lifetime, ExtractedAndAdoptedObjects)
+{
+  auto free = std::make_unique<TvxMetadataTable>(nullptr, &context);
+  TvxMetadataTable* t = free.get();
+  t->SetNameStr(QStringLiteral("OLD"));
+  container->Add(std::move(free));
+  EXPECT_EQ(t->MetadataContainer(), container.get());
+  t->SetNameStr(QStringLiteral("NEW"));
+  EXPECT_EQ(container->FindTableByFullName(QStringLiteral("NEW")), t) << "an adopted object is re-indexed";
+  EXPECT_EQ(container->FindTableByFullName(QStringLiteral("OLD")), nullptr);
+
+  std::unique_ptr<TvxMetadataObject> extracted = container->Extract(t);
+  EXPECT_EQ(extracted->MetadataContainer(), nullptr);
+  container.reset();
+  context.SetMetadataContainer(nullptr);
+  extracted->SetNameStr(QStringLiteral("LATER")); // must not reach the freed container
+  EXPECT_EQ(extracted->NameStr(), "LATER");
 }
 
 TEST_F(Lifetime, CloneKeepsClassAndData)

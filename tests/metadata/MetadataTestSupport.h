@@ -64,7 +64,10 @@ struct MetadataTest : fixtures::ParseTest {
   {
     return NewNode<TastTokenIdentifier>(&context, text);
   }
-  static QString Text(TSQLQualifiedName* name) { return name ? name->GetQualifiedName() : QStringLiteral("<null>"); }
+  static QString Text(TSQLQualifiedName* name)
+  {
+    return name ? name->GetQualifiedName() : QStringLiteral("<null>");
+  }
 };
 
 } // namespace vx::testing_metadata

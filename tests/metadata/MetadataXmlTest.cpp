@@ -5,6 +5,7 @@
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace vx;
@@ -35,6 +36,7 @@ struct MetadataXml : MetadataTest {
     price->SetAltNameCaseSensitive(true);
     price->SetShortDescription(QStringLiteral("<short> & sweet"));
     price->SetLongDescription(QStringLiteral("long"));
+    orders->Fields()->AddField(QStringLiteral("TOTAL"))->SetExpression(QStringLiteral("ID + 1"));
     TvxMetadataRelation* r = orders->Relations()->Add();
     r->KeyFields()->Add(QStringLiteral("ID"));
     r->ChildFields()->Add(QStringLiteral("ORDER_ID"));
@@ -59,11 +61,13 @@ TEST_F(MetadataXml, RoundTripsToIdenticalText)
 {
   Fill(*container);
   const QString xml = container->GetXML();
-  EXPECT_TRUE(xml.startsWith(QStringLiteral("<metadata xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                                            "xsi:noNamespaceSchemaLocation=\"")));
+  EXPECT_TRUE(
+      xml.startsWith(QStringLiteral("<metadata xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                    "xsi:noNamespaceSchemaLocation=\"")));
   EXPECT_TRUE(xml.contains(QStringLiteral("/schemas/metadata.xsd\"><default_database><item name=\"db1\"")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<type platform=\"delphi\">3</type>")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<relation type=\"fk\">")));
+  EXPECT_TRUE(xml.contains(QStringLiteral("<expression>ID + 1</expression>")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<key_cardinality>*</key_cardinality>")));
 
   TvxMetadataContainer copy(&context);
@@ -71,6 +75,7 @@ TEST_F(MetadataXml, RoundTripsToIdenticalText)
   EXPECT_EQ(copy.GetXML(), xml);
   ASSERT_EQ(copy.Count(), 4);
   EXPECT_EQ(copy.Items(0)->Fields()->Items(1)->GetFieldTypeNameAndSize(), "NUMERIC(10,2)");
+  EXPECT_TRUE(copy.Items(0)->Fields()->Items(2)->IsVirtualCalculatedField());
   EXPECT_EQ(copy.Items(1)->DBLinkStr(), "remote");
 
   // A loaded but empty list is written as an empty element, which reads back
@@ -85,6 +90,53 @@ TEST_F(MetadataXml, RoundTripsToIdenticalText)
   EXPECT_EQ(synonym->ReferencedFullName()->GetQualifiedName(), "other.dbo.T");
   EXPECT_EQ(copy.FindObjectByAltName(QStringLiteral("SALES VIEW"), false), copy.Items(1));
   EXPECT_EQ(copy.DefaultSchemaNamesStr(), "dbo;\"Sales\"");
+}
+
+TEST_F(MetadataXml, FieldNamesAsTheNameElementWritesThem)
+{
+  TvxMetadataFieldsList list(nullptr, &context);
+  for (const char* text : {"ID", "\"Mixed Case\"", "a.\"B\".c", "\"\u00e9t\u00e9\""})
+    list.AddField(QString::fromUtf8(text));
+  list.AddField(QStringLiteral("X"))->Name()->SetDBLink(Name(QStringLiteral("lnk")));
+  TvxXmlDocument fields;
+  list.TvxMetadataCollectionBase::GetXMLNode(fields.AsNode(), QStringLiteral("fields"));
+  TvxXmlDocument names;
+  TvxXmlNode root = names.CreateDocumentElement(QStringLiteral("fields"));
+  for (int i = 0; i < list.Count(); ++i)
+    list.Items(i)->Name()->GetXMLNode(root.AppendElement(QStringLiteral("field")), QStringLiteral("name"),
+                                      QStringLiteral("item"));
+  QString written = fields.Xml();
+  written.remove(QRegularExpression(QStringLiteral("<type platform=\"delphi\">0</type>")));
+  EXPECT_EQ(written, names.Xml());
+
+  TvxMetadataFieldsList copy(nullptr, &context);
+  copy.LoadFromXMLNode(fields.DocumentElement());
+  ASSERT_EQ(copy.Count(), list.Count());
+  for (int i = 0; i < list.Count(); ++i)
+    EXPECT_TRUE(context.IsQualifiedNamesEqual(copy.Items(i)->Name(), list.Items(i)->Name())) << i;
+  EXPECT_EQ(copy.Items(1)->Name()->GetItems(0)->Token(), "Mixed Case");
+  EXPECT_NE(copy.Items(4)->Name()->DBLink(), nullptr);
+}
+
+// A synonym reads its element before its target names, so the lists it reads
+// are its own and the target read before it keeps its fields.
+TEST_F(MetadataXml, SynonymDoesNotEmptyItsTarget)
+{
+  TvxMetadataTable* t = container->AddTable(QStringLiteral("T"));
+  t->Fields()->AddField(QStringLiteral("ID"));
+  t->Relations()->Add()->SetChildTableStr(QStringLiteral("U"));
+  container->AddSynonym(QStringLiteral("S"), QStringLiteral("T"));
+  const QString xml = container->GetXML();
+  EXPECT_TRUE(
+      xml.contains(QStringLiteral("<synonym><name name=\"S\" case_sens=\"False\"/><fields/><relations/>")))
+      << "decided by the target's lists, written from the synonym's own";
+  TvxMetadataContainer copy(&context);
+  copy.LoadFromXML(xml);
+  TvxMetadataTable* target = copy.FindTableByFullName(QStringLiteral("T"));
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->Fields()->Count(), 1);
+  EXPECT_EQ(target->Relations()->Count(), 1);
+  EXPECT_EQ(copy.FindSynonymByFullName(QStringLiteral("S"))->GetFields(), target->OwnFields());
 }
 
 TEST_F(MetadataXml, ParametersHaveTheirOwnElement)
@@ -104,8 +156,9 @@ TEST_F(MetadataXml, ParametersHaveTheirOwnElement)
   TvxXmlDocument document;
   p->Parameters()->GetXMLNode(document.AsNode(), QStringLiteral("params"));
   const QString xml = document.Xml();
-  EXPECT_TRUE(xml.contains(QStringLiteral("<parameters><name name=\"p1\" case_sens=\"False\"/><alt_name>First</alt_name>"
-                                          "<type>1</type><size>20</size><param_type>3</param_type></parameters>")))
+  EXPECT_TRUE(xml.contains(
+      QStringLiteral("<parameters><name name=\"p1\" case_sens=\"False\"/><alt_name>First</alt_name>"
+                     "<type>1</type><size>20</size><param_type>3</param_type></parameters>")))
       << xml.toStdString();
   TvxMetadataParametersList copy(nullptr, &context);
   copy.LoadFromXMLNode(document.DocumentElement());
@@ -153,7 +206,8 @@ TEST_F(MetadataXml, OddReadings)
   EXPECT_EQ(fields->Items(1)->FieldType(), TFieldType::ftUnknown);
   EXPECT_EQ(fields->Items(1)->Size(), 0);
   EXPECT_EQ(fields->Items(2)->FieldType(), TFieldType::ftInteger);
-  EXPECT_EQ(fields->Items(3)->FieldType(), TFieldType::ftBytes) << "without a platform a number is the ordinal";
+  EXPECT_EQ(fields->Items(3)->FieldType(), TFieldType::ftBytes)
+      << "without a platform a number is the ordinal";
   EXPECT_EQ(fields->Items(4)->FieldType(), TFieldType::ftUnknown);
   TvxMetadataRelation* r = t->Relations()->Items(0);
   EXPECT_TRUE(r->Inverted());
@@ -166,10 +220,12 @@ TEST_F(MetadataXml, OddReadings)
   TvxMetadataContainer copy(&context);
   copy.LoadFromXML(container->GetXML());
   EXPECT_EQ(copy.Items(0)->Relations()->Items(0)->KeyCardinality(), TvxMetadataRelationCardinality::mrcOne);
-  EXPECT_EQ(copy.Items(0)->Relations()->Items(0)->ChildCardinality(), TvxMetadataRelationCardinality::mrcMany);
+  EXPECT_EQ(copy.Items(0)->Relations()->Items(0)->ChildCardinality(),
+            TvxMetadataRelationCardinality::mrcMany);
 
   EXPECT_THROW(copy.LoadFromXML(QStringLiteral(
-                   "<metadata><table><name name=\"T\"/><alt_name_case_sens>yes</alt_name_case_sens></table></metadata>")),
+                   "<metadata><table><name "
+                   "name=\"T\"/><alt_name_case_sens>yes</alt_name_case_sens></table></metadata>")),
                EConvertError);
 }
 
@@ -182,7 +238,8 @@ TEST_F(MetadataXml, BadInputChangesNothing)
     const char* message;
   } cases[] = {{"<metadata><table>", "Error parsing XML: "},
                {"", "Error parsing XML: "},
-               {"<statement><table><name name=\"X\"/></table></statement>", "Bad XML file: tag \"metadata\" not found."}};
+               {"<statement><table><name name=\"X\"/></table></statement>",
+                "Bad XML file: tag \"metadata\" not found."}};
   for (const Case& c : cases) {
     for (bool load : {false, true}) {
       try {

@@ -25,7 +25,8 @@ TEST_F(Stats, ObjectsJoinByBindingThenByName)
   auto name = Name(QStringLiteral("ORDERS"));
   TvxStatsObjects list(&context);
   EXPECT_TRUE(list.AddObjectIfNotExists(t, name.get(), Id(QStringLiteral("a")).get()));
-  EXPECT_FALSE(list.AddObjectIfNotExists(t, Name(QStringLiteral("other")).get(), Id(QStringLiteral("b")).get()))
+  EXPECT_FALSE(
+      list.AddObjectIfNotExists(t, Name(QStringLiteral("other")).get(), Id(QStringLiteral("b")).get()))
       << "a bound object is found by its binding, not its name";
   EXPECT_FALSE(list.AddObjectIfNotExists(t, name.get(), Id(QStringLiteral("A")).get()));
   EXPECT_FALSE(list.AddObjectIfNotExists(t, name.get(), nullptr));
@@ -77,10 +78,10 @@ TEST_F(Stats, ColumnsMatchTable)
     const char* columnName;
     bool found;
   } cases[] = {
-      {t, "X", id, "Y", true},       // object and field: names not compared
-      {t, "X", nullptr, "id", true},  // object only: the column name within it
-      {u, "T", nullptr, "ID", false}, // another object
-      {nullptr, "t", id, "Z", true},  // field only: the object name
+      {t, "X", id, "Y", true},             // object and field: names not compared
+      {t, "X", nullptr, "id", true},       // object only: the column name within it
+      {u, "T", nullptr, "ID", false},      // another object
+      {nullptr, "t", id, "Z", true},       // field only: the object name
       {nullptr, "T", nullptr, "ID", true}, // neither: both names
       {nullptr, "T", nullptr, "NAME", false},
   };

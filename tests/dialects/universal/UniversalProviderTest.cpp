@@ -8,6 +8,8 @@
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 
+#include <QMetaProperty>
+
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -137,6 +139,23 @@ TEST(UniversalProvider, IdentCaseSetterNotifiesButGetterFollowsTheDescriptor)
   EXPECT_EQ(p.GetIdentCaseSens(), icsNonSensitive);
   p.SetIdentCaseSens(icsNonSensitive);
   EXPECT_EQ(changes.Count, 1) << "equal to what the getter reports";
+}
+
+// Published properties are stored by name, as the properties XML writes them.
+TEST(UniversalProvider, PublishedProperties)
+{
+  TvxUniversalSyntaxProvider p;
+  p.SetPreferredServer(ustPostgreSQL);
+  const QMetaObject* mo = p.metaObject();
+  const QMetaProperty preferred = mo->property(mo->indexOfProperty("PreferredServer"));
+  ASSERT_TRUE(preferred.isValid());
+  ASSERT_TRUE(preferred.isEnumType());
+  EXPECT_STREQ(preferred.enumerator().valueToKey(preferred.read(&p).toInt()), "ustPostgreSQL");
+  ASSERT_TRUE(preferred.write(&p, QVariant::fromValue(ustSQLite)));
+  EXPECT_EQ(p.GetPreferredServer(), ustSQLite);
+  EXPECT_TRUE(p.setProperty("AutoDetectServer", false));
+  EXPECT_FALSE(p.AutoDetectServer());
+  EXPECT_EQ(p.property("BuiltinFunctionNames").toStringList().size(), 16);
 }
 
 // Quotes, AS and OUTER in the rendering come from the provider's answers.

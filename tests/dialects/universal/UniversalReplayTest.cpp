@@ -6,11 +6,13 @@
 #include "core/ast/TSQLExpressionFunctions.h"
 #include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLJoinKind.h"
+#include "core/ast/TSQLLimit.h"
 #include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
+#include "dialects/universal/UNIVERSALParser.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,18 @@ TEST_F(UniversalReplay, IdentifiersKnowWhetherTheyNeedQuotes)
   EXPECT_EQ(identifiers, 14);
 }
 
+// The golden files give line and column; the offset is checked here.
+TEST_F(UniversalReplay, ErrorAtTheEndOfText)
+{
+  try {
+    Context.ParseSelect("SELECT a FROM x WHERE");
+    FAIL() << "no exception";
+  } catch (const EvxSQLError& e) {
+    EXPECT_EQ(e.ErrorPos(), (TvxPos{21, 22, 1}));
+    EXPECT_EQ(e.ErrorKind(), ekInvalidSelectStatement);
+  }
+}
+
 TEST_F(UniversalReplay, UnionSubDaderWantsOneSelect)
 {
   try {
@@ -120,6 +134,38 @@ TEST_F(UniversalReplay, UnionSubDaderWantsOneSelect)
   auto select = Context.ParseUnionSubDader("SELECT a FROM t ORDER BY a");
   ASSERT_TRUE(select->OrderBy());
   EXPECT_EQ(select->OrderBy()->GetCount(), 1);
+}
+
+// A dialect whose queries end in row limits: here every sub-query gets them.
+class TLimitedParser : public UNIVERSALParser {
+public:
+  using UNIVERSALParser::UNIVERSALParser;
+  TSQLSubSelectStatement* ParseSubDader() override
+  {
+    TSQLSubSelectStatement* statement = UNIVERSALParser::ParseSubDader();
+    statement->SetResultOffset(NewNode<TSQLResultOffsetClause>(SQLContext()));
+    statement->SetFetchFirst(NewNode<TSQLFetchFirstClause>(SQLContext()));
+    return statement;
+  }
+};
+
+class TLimitedProvider : public TvxUniversalSyntaxProvider {
+protected:
+  std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context) const override
+  {
+    return std::make_unique<TLimitedParser>(scanner, context);
+  }
+};
+
+TEST(UniversalUnionSubDader, RowLimitsGoWithTheOrderBy)
+{
+  TLimitedProvider provider;
+  TvxBaseSQLContext context;
+  context.SetSyntaxProvider(&provider);
+  auto select = context.ParseUnionSubDader("SELECT a FROM t ORDER BY a");
+  EXPECT_TRUE(select->OrderBy());
+  EXPECT_TRUE(select->ResultOffset());
+  EXPECT_TRUE(select->FetchFirst());
 }
 
 TEST_F(UniversalReplay, ExpressionEntriesReportOneLine)
