@@ -29,14 +29,17 @@ public:
         static_cast<TSQLExpressionItem*>(TastNodeBase::Clone(context).release()));
   }
 
-  // Left-expression handling of conditions; plain expressions have none.
+  // Left-expression handling of criteria (the condition grid shows one row per
+  // left expression). FindExpressionItem takes this node from its owner (self
+  // owns it) and returns the node that takes its place: itself, a new node around
+  // it, or a node taken out of it. left is the criterion's left expression inside
+  // the result, or null. A plain expression becomes "self = True".
+  virtual std::unique_ptr<TSQLExpressionItem> FindExpressionItem(std::unique_ptr<TSQLExpressionItem> self,
+                                                                 TSQLExpressionItem*& left);
+  // Frees the left expression when it is written as expression is.
   virtual void RemoveLExpression(TSQLExpressionItem*) {}
+  // Puts a copy of expression where the left expression is missing.
   virtual void RestoreLExpression(TSQLExpressionItem*) {}
-  virtual TSQLExpressionItem* FindExpressionItem(TSQLExpressionItem*& expression)
-  {
-    expression = nullptr;
-    return nullptr;
-  }
   // True when the expression yields a logical value.
   virtual bool IsLogical() const { return false; }
   // Writes the expression in the condition layout of WHERE, HAVING and ON.

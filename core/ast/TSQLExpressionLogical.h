@@ -10,6 +10,11 @@ class TSQLExpressionNot : public TSQLExpressionExpressionItem {
 public:
   VX_EXPR_OPERAND_CTORS(TSQLExpressionNot, TSQLExpressionExpressionItem)
   bool IsLogical() const override { return true; }
+  // NOT c becomes c = False; otherwise the operand's handling.
+  std::unique_ptr<TSQLExpressionItem> FindExpressionItem(std::unique_ptr<TSQLExpressionItem> self,
+                                                         TSQLExpressionItem*& left) override;
+  void RemoveLExpression(TSQLExpressionItem* expression) override;
+  void RestoreLExpression(TSQLExpressionItem* expression) override;
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
 };
 
@@ -22,6 +27,15 @@ public:
   {
   }
   bool IsLogical() const override { return true; }
+  // The first criterion's left expression; removing and restoring apply to all.
+  std::unique_ptr<TSQLExpressionItem> FindExpressionItem(std::unique_ptr<TSQLExpressionItem> self,
+                                                         TSQLExpressionItem*& left) override;
+  void RemoveLExpression(TSQLExpressionItem* expression) override;
+  void RestoreLExpression(TSQLExpressionItem* expression) override;
+  // Moves every item of source, in order, to the end of this list, each under a
+  // new NOT when negate is set; source is left empty. When both lists have a
+  // dialect extender, this list's takes the settings of source's.
+  void TakeItemsFrom(TSQLExpressionLogicalCollection* source, bool negate);
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   void BuildSQLCosmetic(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,
                         const TSQLVavezarConditionFormat* conditionFormat, int level,

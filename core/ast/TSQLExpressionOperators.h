@@ -41,6 +41,11 @@ class TSQLExpressionOperation : public TSQLExpressionExpressionItem {
   VX_AST_CLASS(TSQLExpressionOperation, TSQLExpressionExpressionItem)
 public:
   VX_EXPR_OPERAND_CTORS(TSQLExpressionOperation, TSQLExpressionExpressionItem)
+  // The operand is the left expression.
+  std::unique_ptr<TSQLExpressionItem> FindExpressionItem(std::unique_ptr<TSQLExpressionItem> self,
+                                                         TSQLExpressionItem*& left) override;
+  void RemoveLExpression(TSQLExpressionItem* expression) override;
+  void RestoreLExpression(TSQLExpressionItem* expression) override;
 };
 
 class TSQLExpressionLogicalOperation : public TSQLExpressionOperation {
@@ -73,6 +78,11 @@ class TSQLExpressionBrackets : public TSQLExpressionExpressionItem {
 public:
   VX_EXPR_OPERAND_CTORS(TSQLExpressionBrackets, TSQLExpressionExpressionItem)
   bool IsLogical() const override { return Operand() && Operand()->IsLogical(); }
+  // Left-expression handling passes through to the operand.
+  std::unique_ptr<TSQLExpressionItem> FindExpressionItem(std::unique_ptr<TSQLExpressionItem> self,
+                                                         TSQLExpressionItem*& left) override;
+  void RemoveLExpression(TSQLExpressionItem* expression) override;
+  void RestoreLExpression(TSQLExpressionItem* expression) override;
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   void BuildSQLCosmetic(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,
                         const TSQLVavezarConditionFormat* conditionFormat, int level,
@@ -222,6 +232,8 @@ public:
   void SetRightOperand(std::unique_ptr<TSQLExpressionItem> right) { FRightOperand.Reset(std::move(right)); }
 
   bool IsLogical() const override;
+  // Also restores the right operand's left expression.
+  void RestoreLExpression(TSQLExpressionItem* expression) override;
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
 
 private:

@@ -19,7 +19,18 @@
 namespace vx {
 
 class IvxLogger;
+class TSQLDatabaseObject;
+class TSQLExpressionAggregate;
 class TSQLExpressionItem;
+class TSQLFromGroup;
+class TSQLFromSource;
+class TSQLObjectColumn;
+class TSQLSelectItem;
+class TSQLSelectItemExpression;
+class TSQLSubDaderSelectExpression;
+class TSQLSubSelectStatement;
+class TastToken;
+class TvxMetadataFieldsList;
 class TSQLQualifiedNamesList;
 class TSQLSelectStatement;
 class TSQLVavezar;
@@ -253,6 +264,50 @@ public:
 
   // The result type of a function call is unknown to the base.
   virtual bool CalcFunctionCallType(TSQLExpressionItem*) const { return false; }
+
+  // ---- Expression typing (see TvxBaseSyntaxProviderColumns.cpp) ----
+  // Derives and stores the expression's data type; true when it is known.
+  // OnCalcExpressionType has the last word.
+  bool CalcExpressionType(TSQLExpressionItem* expression);
+  // COUNT, AVG, and MAX, MIN, SUM of a typed argument.
+  virtual bool CalcAggregateCallType(TSQLExpressionAggregate* aggregate);
+  // The unquoted string of CAST('...' AS typeName), or an empty text.
+  QString GetCastedConstantValue(TSQLExpressionItem* expression, const QString& typeName) const;
+  virtual QString GetDate(TSQLExpressionItem* expression) const;
+  virtual QString GetTime(TSQLExpressionItem* expression) const;
+  // The DATE value, else the TIMESTAMP value.
+  virtual QString GetDateTime(TSQLExpressionItem* expression) const;
+  // Index of the field column denotes, or -1.
+  virtual int FindFieldInFieldsList(TSQLObjectColumn* column, const TvxMetadataFieldsList* fields) const;
+  // How many leading name parts of column denote dbObject (less when the
+  // default database or schema stands for them); -1 when it does not refer to it.
+  virtual int IsColumnOfDBObject(TSQLObjectColumn* column, TSQLDatabaseObject* dbObject) const;
+
+  // ---- Result columns ----
+  // The output column names of a SELECT; an empty entry for a column without one.
+  QStringList GetDaderColumnNames(TSQLSubDaderSelectExpression* select) const;
+  // Two equal output names, ignoring letter case; two unnamed columns count.
+  bool IsDaderHaveDuplicatedColumnNames(TSQLSubDaderSelectExpression* select) const;
+  // Gives every column an alias unique ignoring case and replaces * and t.* by
+  // the columns they stand for; returns the aliases in order.
+  QStringList ExpandDaderColumns(TSQLSubDaderSelectExpression* select) const;
+  // SELECT * FROM (statement) q, with the ORDER BY moved out and its columns
+  // bound to q. The result owns statement.
+  std::unique_ptr<TSQLSubSelectStatement> WrapDader(std::unique_ptr<TSQLSubSelectStatement> statement) const;
+  // base, base1, base2 ... from start on: the first not in used (any letter case).
+  static QString CreateUniqueColumnName(const QString& base, const QStringList& used, int start);
+  // Gives item an alias unique in used and adds it there (upper-cased).
+  void RenameSelectItemExpressionIfConflict(TSQLSelectItemExpression* item, QStringList& used) const;
+  // One aliased column item per field of source, appended to newItems.
+  void SelectAllFromSourceFields(std::vector<std::unique_ptr<TSQLSelectItem>>& newItems, TSQLFromSource* source,
+                                 QStringList& names, QStringList& used) const;
+  static void CollectFromSourceColumnNames(TSQLFromSource* source, QStringList& names);
+  // A copy of the token that names the item's output column, or null.
+  static std::unique_ptr<TastToken> GetColumnNameSelectItemExpression(TSQLSelectItemExpression* item);
+  static std::unique_ptr<TastToken> GetColumnNameFromExpression(TSQLExpressionItem* expression);
+  // The sources of a FROM group that are not groups, depth first.
+  static std::vector<TSQLFromSource*> GetFromSources(TSQLFromGroup* group);
+  static void GetFromSourcesInternal(std::vector<TSQLFromSource*>& list, TSQLFromGroup* group);
 
   // ---- Settings ----
   QString GetDaderToLoadFieldsTemplate() const;
