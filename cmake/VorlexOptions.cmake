@@ -26,3 +26,14 @@ function(vx_glob_sources target)
     target_sources(${target} PRIVATE ${_srcs})
   endforeach()
 endfunction()
+
+# Precompiled standard and Qt headers: nearly every source includes them and they are
+# most of what the compiler reads (about 140,000 lines per file without them).
+set(VX_PCH_HEADERS <QHash> <QObject> <QString> <QStringList> <QVariant>
+    <functional> <memory> <mutex> <vector>)
+option(VX_PRECOMPILED_HEADERS "Precompile the common Qt and standard headers" ON)
+function(vx_precompile_headers target)
+  if(VX_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${VX_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
