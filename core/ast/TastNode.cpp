@@ -175,14 +175,14 @@ TastFieldsList::Entry& TastFieldsList::At(int index) const
 {
   if (index < 0 || index >= FCapacity)
     throw EListError(QStringLiteral("Range check error: slot index %1").arg(index));
-  return FHeap ? FHeap[size_t(index)] : FInline[size_t(index)];
+  return Slot(index);
 }
 
 int TastFieldsList::Add(TastChildSlot* field, const TastNodeClass* declaringClass)
 {
   if (FCount == FCapacity)
     AddSpace();
-  Entry& e = At(FCount);
+  Entry& e = Slot(FCount);
   e.Field = field;
   e.DeclaringClass = declaringClass;
   return FCount++;
@@ -234,7 +234,7 @@ TastNodeBase::~TastNodeBase()
   FUsedDatabaseObjectColumns.reset();
   FUsedDatabaseObjects.reset();
   for (int i = FASTFieldsList.Count() - 1; i >= 0; --i) {
-    TastChildSlot* slot = FASTFieldsList.GetASTFields(i);
+    TastChildSlot* slot = FASTFieldsList.Slot(i).Field;
     TastNodeBase* child = slot->Node;
     slot->Node = nullptr;
     DisposeAstNode(child);
