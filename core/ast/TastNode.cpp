@@ -38,12 +38,22 @@ VX_AST_CLASS_IMPL(TastNode)
 // ---- freeing without recursion -----------------------------------------------------
 
 namespace {
-// Initial-exec: read on every freed node, and the general TLS model costs a call each time.
 struct DisposalState {
   std::vector<TastNodeBase*> Pending;
   bool Active = false;
 };
-[[gnu::tls_model("initial-exec")]] thread_local DisposalState tDisposal;
+// Read on every freed node. A thread_local with a destructor is reached through a
+// TLS call on each access, so the hot path reads a plain initial-exec pointer.
+[[gnu::tls_model("initial-exec")]] thread_local DisposalState* tDisposal = nullptr;
+
+DisposalState& Disposal()
+{
+  if (DisposalState* s = tDisposal)
+    return *s;
+  thread_local DisposalState state;
+  tDisposal = &state;
+  return state;
+}
 
 TastPrepareAndFixupHook& FixupHook()
 {
@@ -122,14 +132,24 @@ private:
   std::size_t FCachedBytes = 0;
 };
 
-[[gnu::tls_model("initial-exec")]] thread_local NodeBlockCache tNodeBlocks;
+// As for DisposalState: a plain pointer for the hot path.
+[[gnu::tls_model("initial-exec")]] thread_local NodeBlockCache* tNodeBlocks = nullptr;
+
+NodeBlockCache& NodeBlocks()
+{
+  if (NodeBlockCache* c = tNodeBlocks)
+    return *c;
+  thread_local NodeBlockCache cache;
+  tNodeBlocks = &cache;
+  return cache;
+}
 } // namespace
 
 void* TastNodeBase::operator new(std::size_t size)
 {
   const std::size_t cls = NodeBlockCache::ClassOf(size);
   if (cls <= NodeBlockCache::Classes)
-    if (void* block = tNodeBlocks.Take(cls))
+    if (void* block = NodeBlocks().Take(cls))
       return block;
   const std::size_t rounded = cls <= NodeBlockCache::Classes ? cls * NodeBlockCache::Step : size;
   if (void* block = std::malloc(rounded))
@@ -140,7 +160,7 @@ void* TastNodeBase::operator new(std::size_t size)
 void TastNodeBase::operator delete(void* block, std::size_t size) noexcept
 {
   const std::size_t cls = NodeBlockCache::ClassOf(size);
-  if (cls <= NodeBlockCache::Classes && tNodeBlocks.Keep(block, cls))
+  if (cls <= NodeBlockCache::Classes && NodeBlocks().Keep(block, cls))
     return;
   std::free(block);
 }
@@ -154,7 +174,7 @@ void DisposeAstNode(TastNodeBase* node)
 {
   if (!node)
     return;
-  DisposalState& state = tDisposal;
+  DisposalState& state = Disposal();
   if (state.Active) {
     state.Pending.push_back(node);
     return;
