@@ -178,6 +178,10 @@ public:
   // By the tokens GetTokensToCompare gives: fewer tokens first, then pairwise by
   // CompareTokens from the object name outwards. Null counts as no tokens.
   int CompareQualifiedNames(const TSQLQualifiedName* a, const TSQLQualifiedName* b) const;
+  // The index of the first of names that CompareQualifiedNames calls equal to
+  // name, or -1. Name lists are searched on every function call of a parse, so
+  // name's tokens are collected once for the whole search.
+  int IndexOfQualifiedName(const std::vector<TSQLQualifiedName*>& names, const TSQLQualifiedName* name) const;
   // As CompareQualifiedNames over GetAllTokensToCompare.
   int CompareQualifiedNamesFull(const TSQLQualifiedName* a, const TSQLQualifiedName* b) const;
   // Null equals a name without parts; a link takes part in the comparison.
