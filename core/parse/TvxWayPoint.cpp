@@ -55,8 +55,10 @@ struct ThreadCache {
   }
   ~ThreadCache()
   {
-    for (TvxWayPoint* p : Points.Free)
+    while (TvxWayPoint* p = Points.FreeHead) {
+      Points.FreeHead = p->Prev;
       delete p;
+    }
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> g(r.Lock);
     for (TvxWayPointsList* l : Lists)
@@ -98,7 +100,6 @@ void FreeWayPointChain(TvxWayPoint* p)
   TvxWayPointStash& s = Cache().Points;
   while (p && p->RefCount == 1) {
     TvxWayPoint* prev = p->Prev;
-    p->Prev = nullptr;
     p->RefCount = 0;
     s.Put(p);
     p = prev;
