@@ -197,12 +197,10 @@ void TvxWayPointsList::Delete(int i)
 
 void TvxWayPointsList::Clear()
 {
-  while (!FItems.empty()) {
-    TvxWayPoint* p = FItems.back();
-    FItems.pop_back();
-    if (p)
-      ReleaseWayPoint(p);
-  }
+  for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
+    if (*it)
+      ReleaseWayPoint(*it);
+  FItems.clear();
 }
 
 // ---- TvxWayExits ----
