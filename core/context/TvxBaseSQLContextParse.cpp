@@ -393,10 +393,12 @@ int TvxBaseSQLContext::CompareTokens(const TastToken* a, const TastToken* b) con
 {
   if (!a || !b)
     return (a ? 1 : 0) - (b ? 1 : 0);
-  const auto* ia = dynamic_cast<const TastTokenIdentifier*>(a);
-  const auto* ib = dynamic_cast<const TastTokenIdentifier*>(b);
-  if (ia && ib)
-    return CompareIdentifiers(ia, ib);
+  // The node classes mirror the C++ classes: asking them is much cheaper than a
+  // dynamic_cast, and names are compared on every name-list search.
+  const TastNodeClass* identifier = &TastTokenIdentifier::StaticClass();
+  if (a->NodeClass()->InheritsFrom(identifier) && b->NodeClass()->InheritsFrom(identifier))
+    return CompareIdentifiers(static_cast<const TastTokenIdentifier*>(a),
+                              static_cast<const TastTokenIdentifier*>(b));
   return a->Token().compare(b->Token(), Qt::CaseInsensitive);
 }
 
