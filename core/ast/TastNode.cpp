@@ -38,22 +38,24 @@ VX_AST_CLASS_IMPL(TastNode)
 // ---- freeing without recursion -----------------------------------------------------
 
 namespace {
+// The thread's T, made on first use. A thread_local with a destructor is reached
+// through a TLS call on each access, so callers keep a plain initial-exec pointer
+// to it for their hot paths.
+template <class T> T& ThreadObject(T*& cached)
+{
+  if (T* object = cached)
+    return *object;
+  thread_local T object;
+  cached = &object;
+  return object;
+}
+
 struct DisposalState {
   std::vector<TastNodeBase*> Pending;
   bool Active = false;
 };
-// Read on every freed node. A thread_local with a destructor is reached through a
-// TLS call on each access, so the hot path reads a plain initial-exec pointer.
+// Read on every freed node.
 [[gnu::tls_model("initial-exec")]] thread_local DisposalState* tDisposal = nullptr;
-
-DisposalState& Disposal()
-{
-  if (DisposalState* s = tDisposal)
-    return *s;
-  thread_local DisposalState state;
-  tDisposal = &state;
-  return state;
-}
 
 TastPrepareAndFixupHook& FixupHook()
 {
@@ -132,24 +134,15 @@ private:
   std::size_t FCachedBytes = 0;
 };
 
-// As for DisposalState: a plain pointer for the hot path.
+// Read on every node made and freed.
 [[gnu::tls_model("initial-exec")]] thread_local NodeBlockCache* tNodeBlocks = nullptr;
-
-NodeBlockCache& NodeBlocks()
-{
-  if (NodeBlockCache* c = tNodeBlocks)
-    return *c;
-  thread_local NodeBlockCache cache;
-  tNodeBlocks = &cache;
-  return cache;
-}
 } // namespace
 
 void* TastNodeBase::operator new(std::size_t size)
 {
   const std::size_t cls = NodeBlockCache::ClassOf(size);
   if (cls <= NodeBlockCache::Classes)
-    if (void* block = NodeBlocks().Take(cls))
+    if (void* block = ThreadObject(tNodeBlocks).Take(cls))
       return block;
   const std::size_t rounded = cls <= NodeBlockCache::Classes ? cls * NodeBlockCache::Step : size;
   if (void* block = std::malloc(rounded))
@@ -160,7 +153,7 @@ void* TastNodeBase::operator new(std::size_t size)
 void TastNodeBase::operator delete(void* block, std::size_t size) noexcept
 {
   const std::size_t cls = NodeBlockCache::ClassOf(size);
-  if (cls <= NodeBlockCache::Classes && NodeBlocks().Keep(block, cls))
+  if (cls <= NodeBlockCache::Classes && ThreadObject(tNodeBlocks).Keep(block, cls))
     return;
   std::free(block);
 }
@@ -174,7 +167,7 @@ void DisposeAstNode(TastNodeBase* node)
 {
   if (!node)
     return;
-  DisposalState& state = Disposal();
+  DisposalState& state = ThreadObject(tDisposal);
   if (state.Active) {
     state.Pending.push_back(node);
     return;
