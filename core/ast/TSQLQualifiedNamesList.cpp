@@ -136,12 +136,11 @@ void TSQLQualifiedNamesList::Assign(const TSQLQualifiedNamesList& list)
 
 int TSQLQualifiedNamesList::FindByName(const TSQLQualifiedName* name) const
 {
-  for (size_t i = 0; i < FItems.size(); ++i) {
-    const int result = FContext ? FContext->CompareQualifiedNames(FItems[i], name)
-                                : iSimpleCompareQualifiedNames(FItems[i], name);
-    if (result == 0)
+  if (FContext)
+    return FContext->IndexOfQualifiedName(FItems, name);
+  for (size_t i = 0; i < FItems.size(); ++i)
+    if (iSimpleCompareQualifiedNames(FItems[i], name) == 0)
       return int(i);
-  }
   return -1;
 }
 

@@ -38,12 +38,24 @@ VX_AST_CLASS_IMPL(TastNode)
 // ---- freeing without recursion -----------------------------------------------------
 
 namespace {
-// Initial-exec: read on every freed node, and the general TLS model costs a call each time.
+// The thread's T, made on first use. A thread_local with a destructor is reached
+// through a TLS call on each access, so callers keep a plain initial-exec pointer
+// to it for their hot paths.
+template <class T> T& ThreadObject(T*& cached)
+{
+  if (T* object = cached)
+    return *object;
+  thread_local T object;
+  cached = &object;
+  return object;
+}
+
 struct DisposalState {
   std::vector<TastNodeBase*> Pending;
   bool Active = false;
 };
-[[gnu::tls_model("initial-exec")]] thread_local DisposalState tDisposal;
+// Read on every freed node.
+[[gnu::tls_model("initial-exec")]] thread_local DisposalState* tDisposal = nullptr;
 
 TastPrepareAndFixupHook& FixupHook()
 {
@@ -122,14 +134,15 @@ private:
   std::size_t FCachedBytes = 0;
 };
 
-[[gnu::tls_model("initial-exec")]] thread_local NodeBlockCache tNodeBlocks;
+// Read on every node made and freed.
+[[gnu::tls_model("initial-exec")]] thread_local NodeBlockCache* tNodeBlocks = nullptr;
 } // namespace
 
 void* TastNodeBase::operator new(std::size_t size)
 {
   const std::size_t cls = NodeBlockCache::ClassOf(size);
   if (cls <= NodeBlockCache::Classes)
-    if (void* block = tNodeBlocks.Take(cls))
+    if (void* block = ThreadObject(tNodeBlocks).Take(cls))
       return block;
   const std::size_t rounded = cls <= NodeBlockCache::Classes ? cls * NodeBlockCache::Step : size;
   if (void* block = std::malloc(rounded))
@@ -140,7 +153,7 @@ void* TastNodeBase::operator new(std::size_t size)
 void TastNodeBase::operator delete(void* block, std::size_t size) noexcept
 {
   const std::size_t cls = NodeBlockCache::ClassOf(size);
-  if (cls <= NodeBlockCache::Classes && tNodeBlocks.Keep(block, cls))
+  if (cls <= NodeBlockCache::Classes && ThreadObject(tNodeBlocks).Keep(block, cls))
     return;
   std::free(block);
 }
@@ -154,7 +167,7 @@ void DisposeAstNode(TastNodeBase* node)
 {
   if (!node)
     return;
-  DisposalState& state = tDisposal;
+  DisposalState& state = ThreadObject(tDisposal);
   if (state.Active) {
     state.Pending.push_back(node);
     return;
@@ -175,14 +188,14 @@ TastFieldsList::Entry& TastFieldsList::At(int index) const
 {
   if (index < 0 || index >= FCapacity)
     throw EListError(QStringLiteral("Range check error: slot index %1").arg(index));
-  return FHeap ? FHeap[size_t(index)] : FInline[size_t(index)];
+  return Slot(index);
 }
 
 int TastFieldsList::Add(TastChildSlot* field, const TastNodeClass* declaringClass)
 {
   if (FCount == FCapacity)
     AddSpace();
-  Entry& e = At(FCount);
+  Entry& e = Slot(FCount);
   e.Field = field;
   e.DeclaringClass = declaringClass;
   return FCount++;
@@ -234,7 +247,7 @@ TastNodeBase::~TastNodeBase()
   FUsedDatabaseObjectColumns.reset();
   FUsedDatabaseObjects.reset();
   for (int i = FASTFieldsList.Count() - 1; i >= 0; --i) {
-    TastChildSlot* slot = FASTFieldsList.GetASTFields(i);
+    TastChildSlot* slot = FASTFieldsList.Slot(i).Field;
     TastNodeBase* child = slot->Node;
     slot->Node = nullptr;
     DisposeAstNode(child);

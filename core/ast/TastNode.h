@@ -54,6 +54,9 @@ private:
     const TastNodeClass* DeclaringClass = nullptr;
   };
   Entry& At(int index) const;
+  // At without the range check, for indices below Capacity.
+  Entry& Slot(int index) const { return FHeap ? FHeap[std::size_t(index)] : FInline[std::size_t(index)]; }
+  friend class TastNodeBase;
 
   // Most nodes have one to four slots: keep them inline.
   mutable std::array<Entry, 4> FInline{};

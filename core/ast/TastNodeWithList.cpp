@@ -29,6 +29,9 @@ TastNode* TastOwnedNodes::At(int index) const
 
 int TastOwnedNodes::Add(std::unique_ptr<TastNode> node)
 {
+  // Most lists hold a few parts: one allocation instead of growing 1, 2, 4.
+  if (FItems.capacity() == 0)
+    FItems.reserve(4);
   FItems.push_back(node.get());
   node.release();
   return Count() - 1;

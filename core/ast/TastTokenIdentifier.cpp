@@ -121,15 +121,16 @@ void TastTokenIdentifier::BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelec
       vavezar->WriteIdentifier(Token());
     return;
   }
-  const QString quoteBegin = provider->GetQuoteBegin();
-  const QString quoteEnd = provider->GetQuoteEnd();
   if (Token().isEmpty()) {
-    vavezar->WriteIdentifier(quoteBegin + quoteEnd);
+    vavezar->WriteIdentifier(provider->GetQuoteBegin() + provider->GetQuoteEnd());
     return;
   }
   const bool caseSensitiveDialect = provider->IsIdentifiersCaseSensitive();
-  const bool toUpper = provider->IsNonQuotedIdentifiersToUpperCase();
-  const QString folded = toUpper ? Token().toUpper() : Token().toLower();
+  // The folded spelling matters only for case-sensitive names of a case-sensitive
+  // dialect; most names are written without it.
+  const auto folded = [&] {
+    return provider->IsNonQuotedIdentifiersToUpperCase() ? Token().toUpper() : Token().toLower();
+  };
   bool quote = false;
   switch (quotation) {
   case TvxIdentQuotation::icNone:
@@ -138,14 +139,16 @@ void TastTokenIdentifier::BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelec
     quote = true;
     break;
   case TvxIdentQuotation::icIfNeed:
-    quote = !FValidIdentifier || (FCaseSensitive && caseSensitiveDialect && Token() != folded);
+    quote = !FValidIdentifier || (FCaseSensitive && caseSensitiveDialect && Token() != folded());
     break;
   }
   if (!quote) {
     vavezar->WriteIdentifier(Token());
     return;
   }
-  QString body = (FCaseSensitive || !caseSensitiveDialect) ? Token() : folded;
+  const QString quoteBegin = provider->GetQuoteBegin();
+  const QString quoteEnd = provider->GetQuoteEnd();
+  QString body = (FCaseSensitive || !caseSensitiveDialect) ? Token() : folded();
   if (!FValidIdentifier && quoteEnd.size() == 1)
     body.replace(quoteEnd, quoteEnd + quoteEnd);
   vavezar->WriteIdentifier(quoteBegin + body + quoteEnd);

@@ -298,6 +298,9 @@ void TvxBaseSQLContext::DropDialectState()
   FreeIdentifiersParser();
   FreeIdentifiersScanner();
   FreeComparisonOperatorsList();
+  std::lock_guard<std::mutex> lock(FSpareScannerLock);
+  FSpareScanner.reset();
+  FSpareScannerProvider = nullptr;
 }
 
 // The dialect-bound state was dropped when the change was notified, before the

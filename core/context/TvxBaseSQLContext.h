@@ -178,6 +178,10 @@ public:
   // By the tokens GetTokensToCompare gives: fewer tokens first, then pairwise by
   // CompareTokens from the object name outwards. Null counts as no tokens.
   int CompareQualifiedNames(const TSQLQualifiedName* a, const TSQLQualifiedName* b) const;
+  // The index of the first of names that CompareQualifiedNames calls equal to
+  // name, or -1. Name lists are searched on every function call of a parse, so
+  // name's tokens are collected once for the whole search.
+  int IndexOfQualifiedName(const std::vector<TSQLQualifiedName*>& names, const TSQLQualifiedName* name) const;
   // As CompareQualifiedNames over GetAllTokensToCompare.
   int CompareQualifiedNamesFull(const TSQLQualifiedName* a, const TSQLQualifiedName* b) const;
   // Null equals a name without parts; a link takes part in the comparison.
@@ -277,10 +281,20 @@ protected:
 private:
   // One run of the parse road up to the decision: the scanner over the text and
   // the parser with its decision made. The parser goes before the scanner.
+  // A finished run hands its scanner back for the next one (see FSpareScanner).
   struct ParseRun {
+    explicit ParseRun(TvxBaseSQLContext& owner);
+    ParseRun(ParseRun&& other) noexcept;
+    ParseRun& operator=(ParseRun&&) = delete;
+    ~ParseRun();
+
+    TvxBaseSQLContext* Owner;
+    const TvxBaseSyntaxProvider* Provider = nullptr;
     std::unique_ptr<TvxBaseScanner> Scanner;
     std::unique_ptr<TvxBaseParser> Parser;
     bool Ok = false;
+    // Whether the scanner kept the settings its provider gave it.
+    bool Reusable = false;
   };
   // setup runs twice: with the scanner before it reads the text (parser null),
   // then with the new parser before the decision.
@@ -320,6 +334,12 @@ private:
   QHash<QString, bool> FValidIdents;
 
   std::unique_ptr<QStringList> FComparisonOperators;
+
+  // The scanner of the last parse, kept for the next one: a new scanner per parse
+  // costs its tables and regrows its token list. Dropped with the dialect state.
+  std::mutex FSpareScannerLock;
+  std::unique_ptr<TvxBaseScanner> FSpareScanner;
+  const TvxBaseSyntaxProvider* FSpareScannerProvider = nullptr;
 
   // The dialect's name lists; the four aggregate lists exist together or not at all.
   std::unique_ptr<TSQLQualifiedNamesList> FPrefixedAggregateNames;

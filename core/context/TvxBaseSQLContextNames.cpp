@@ -45,6 +45,22 @@ int TvxBaseSQLContext::CompareQualifiedNames(const TSQLQualifiedName* a, const T
   return CompareTokenLists(*this, tokensA, tokensB);
 }
 
+int TvxBaseSQLContext::IndexOfQualifiedName(const std::vector<TSQLQualifiedName*>& names,
+                                             const TSQLQualifiedName* name) const
+{
+  TokenList wanted, candidate;
+  if (name)
+    name->GetTokensToCompare(wanted);
+  for (size_t i = 0; i < names.size(); ++i) {
+    candidate.clear();
+    if (names[i])
+      names[i]->GetTokensToCompare(candidate);
+    if (CompareTokenLists(*this, candidate, wanted) == 0)
+      return int(i);
+  }
+  return -1;
+}
+
 int TvxBaseSQLContext::CompareQualifiedNamesFull(const TSQLQualifiedName* a, const TSQLQualifiedName* b) const
 {
   TokenList tokensA, tokensB;

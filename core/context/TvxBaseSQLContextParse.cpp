@@ -37,8 +37,17 @@ TvxBaseSQLContext::Decide(const QString& text, TvxParseEntry entry, bool selectT
                           const std::function<void(TvxBaseScanner&, TvxBaseParser*)>& setup)
 {
   const TvxBaseSyntaxProvider& provider = RequireSyntaxProvider();
-  ParseRun run;
-  run.Scanner = provider.CreateScanner();
+  ParseRun run(*this);
+  run.Provider = &provider;
+  {
+    std::lock_guard<std::mutex> lock(FSpareScannerLock);
+    if (FSpareScannerProvider == &provider)
+      run.Scanner = std::move(FSpareScanner);
+  }
+  if (!run.Scanner)
+    run.Scanner = provider.CreateScanner();
+  // A setup may change the scanner's settings, so that scanner is not kept.
+  run.Reusable = !setup;
   if (setup)
     setup(*run.Scanner, nullptr);
   run.Scanner->Init(text);
@@ -52,6 +61,22 @@ TvxBaseSQLContext::Decide(const QString& text, TvxParseEntry entry, bool selectT
     setup(*run.Scanner, run.Parser.get());
   run.Ok = run.Parser->Decide(entry);
   return run;
+}
+
+TvxBaseSQLContext::ParseRun::ParseRun(TvxBaseSQLContext& owner) : Owner(&owner)
+{
+}
+
+TvxBaseSQLContext::ParseRun::ParseRun(ParseRun&& other) noexcept = default;
+
+TvxBaseSQLContext::ParseRun::~ParseRun()
+{
+  Parser.reset();
+  if (!Scanner || !Reusable)
+    return;
+  std::lock_guard<std::mutex> lock(Owner->FSpareScannerLock);
+  Owner->FSpareScanner = std::move(Scanner);
+  Owner->FSpareScannerProvider = Provider;
 }
 
 std::unique_ptr<TSQLSelectStatement> TvxBaseSQLContext::ParseSelect(const QString& text)
@@ -368,10 +393,12 @@ int TvxBaseSQLContext::CompareTokens(const TastToken* a, const TastToken* b) con
 {
   if (!a || !b)
     return (a ? 1 : 0) - (b ? 1 : 0);
-  const auto* ia = dynamic_cast<const TastTokenIdentifier*>(a);
-  const auto* ib = dynamic_cast<const TastTokenIdentifier*>(b);
-  if (ia && ib)
-    return CompareIdentifiers(ia, ib);
+  // The node classes mirror the C++ classes: asking them is much cheaper than a
+  // dynamic_cast, and names are compared on every name-list search.
+  const TastNodeClass* identifier = &TastTokenIdentifier::StaticClass();
+  if (a->NodeClass()->InheritsFrom(identifier) && b->NodeClass()->InheritsFrom(identifier))
+    return CompareIdentifiers(static_cast<const TastTokenIdentifier*>(a),
+                              static_cast<const TastTokenIdentifier*>(b));
   return a->Token().compare(b->Token(), Qt::CaseInsensitive);
 }
 

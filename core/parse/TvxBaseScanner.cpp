@@ -65,6 +65,8 @@ void TvxBaseScanner::Init(const QString& text)
   FNextSig.clear();
   FStoredTexts.clear();
   FSource = text;
+  // SQL averages more than four characters a token, spaces included.
+  FTokens.reserve(std::size_t(text.size() / 4 + 8));
   FBuffer.Fill(FSource);
   FPos = -1;
   FLine = 1;

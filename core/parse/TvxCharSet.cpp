@@ -30,7 +30,8 @@ int TvxStartTable::FindEntry(char16_t key) const
 
 void TvxStartTable::SetItems(char16_t key, std::uint16_t state)
 {
-  const int i = FindEntry(key);
+  // An ASCII key without an ASCII state has no entry: no need to search for one.
+  const int i = key < 128 && FAscii[key] < 0 ? -1 : FindEntry(key);
   if (i < 0) {
     AddEntry(key, state);
     return;

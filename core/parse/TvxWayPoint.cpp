@@ -55,8 +55,10 @@ struct ThreadCache {
   }
   ~ThreadCache()
   {
-    for (TvxWayPoint* p : Points.Free)
+    while (TvxWayPoint* p = Points.FreeHead) {
+      Points.FreeHead = p->Prev;
       delete p;
+    }
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> g(r.Lock);
     for (TvxWayPointsList* l : Lists)
@@ -98,7 +100,6 @@ void FreeWayPointChain(TvxWayPoint* p)
   TvxWayPointStash& s = Cache().Points;
   while (p && p->RefCount == 1) {
     TvxWayPoint* prev = p->Prev;
-    p->Prev = nullptr;
     p->RefCount = 0;
     s.Put(p);
     p = prev;
@@ -196,12 +197,10 @@ void TvxWayPointsList::Delete(int i)
 
 void TvxWayPointsList::Clear()
 {
-  while (!FItems.empty()) {
-    TvxWayPoint* p = FItems.back();
-    FItems.pop_back();
-    if (p)
-      ReleaseWayPoint(p);
-  }
+  for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
+    if (*it)
+      ReleaseWayPoint(*it);
+  FItems.clear();
 }
 
 // ---- TvxWayExits ----

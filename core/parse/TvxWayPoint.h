@@ -69,19 +69,22 @@ private:
 };
 
 // The free points of one thread, reachable inline so the decision kernel
-// allocates without a call per point. Only its thread touches Free; Live is
-// read by anyone.
+// allocates without a call per point. Only its thread touches the free list
+// (linked through Prev, so freeing a point writes nothing else); Live is read
+// by anyone.
 struct TvxWayPointStash {
-  std::vector<TvxWayPoint*> Free;
+  TvxWayPoint* FreeHead = nullptr;
+  std::size_t FreeCount = 0;
   std::atomic<std::int64_t> Live{0};
 
   // A point with unset fields.
   TvxWayPoint* Take()
   {
-    if (Free.empty())
+    TvxWayPoint* p = FreeHead;
+    if (!p)
       return TakeNew();
-    TvxWayPoint* p = Free.back();
-    Free.pop_back();
+    FreeHead = p->Prev;
+    --FreeCount;
     Live.store(Live.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     return p;
   }
@@ -100,10 +103,13 @@ struct TvxWayPointStash {
   void Put(TvxWayPoint* p)
   {
     Live.store(Live.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
-    if (Free.size() < MaxFree)
-      Free.push_back(p);
-    else
+    if (FreeCount < MaxFree) {
+      p->Prev = FreeHead;
+      FreeHead = p;
+      ++FreeCount;
+    } else {
       delete p;
+    }
   }
   // Free points a thread keeps for reuse; beyond these they go back to the heap.
   static constexpr std::size_t MaxFree = 16384;

@@ -227,7 +227,11 @@ std::string Emitter::ParserHeader() const
     << "  VX_PARSE_INLINE bool CanAny(const TvxWayPointsList& l, int la, TvxKindSet s) const\n  {\n"
     << "    if (la != -2)\n      return s.Contains(la);\n    for (const TvxWayPoint* p : l.Raw())\n"
     << "      if (s.Contains(LAKind(p->TokenIndex)))\n        return true;\n    return false;\n  }\n"
-    << "  void Consume();\n  void TraceOpen(const char* name);\n  void TraceClose();\n\n"
+    << "  // The trace checks stay inline: a replay without a trace makes no calls for them.\n"
+    << "  void Consume()\n  {\n    Get();\n    if (FReplayTrace)\n      TraceToken();\n  }\n"
+    << "  void TraceOpen(const char* name)\n  {\n    if (FReplayTrace)\n      TraceOpenText(name);\n  }\n"
+    << "  void TraceClose()\n  {\n    if (FReplayTrace)\n      *FReplayTrace += QLatin1Char(')');\n  }\n"
+    << "  void TraceToken();\n  void TraceOpenText(const char* name);\n\n"
     << "  QString* FReplayTrace = nullptr;\n};\n\n} // namespace vx\n";
   return o.str();
 }
@@ -502,15 +506,12 @@ std::string Emitter::ParserSource()
                                    : "  throw EInvalidOperation(QStringLiteral(\"" + cls +
                                          ": the start production takes attributes\"));\n}\n\n";
   body += "void " + cls +
-          "::Consume()\n{\n  Get();\n  if (FReplayTrace)\n"
-          "  {\n    *FReplayTrace += QLatin1Char(' ');\n    *FReplayTrace += CurrentToken()->TextView();\n  "
-          "}\n}\n\n";
+          "::TraceToken()\n{\n  *FReplayTrace += QLatin1Char(' ');\n"
+          "  *FReplayTrace += CurrentToken()->TextView();\n}\n\n";
   body += "void " + cls +
-          "::TraceOpen(const char* name)\n{\n  if (!FReplayTrace)\n    return;\n"
+          "::TraceOpenText(const char* name)\n{\n"
           "  if (!FReplayTrace->isEmpty())\n    *FReplayTrace += QLatin1Char(' ');\n"
           "  *FReplayTrace += QLatin1Char('(') + QLatin1String(name);\n}\n\n";
-  body +=
-      "void " + cls + "::TraceClose()\n{\n  if (FReplayTrace)\n    *FReplayTrace += QLatin1Char(')');\n}\n\n";
 
   body += "// ---- Decision phase ----\n\n";
   for (std::size_t i = 0; i < A.Productions().size(); ++i) {
