@@ -6,6 +6,9 @@
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/xml/TvxXmlDocument.h"
+#include "core/xml/VxPublishedProperties.h"
+
+#include <QObject>
 
 #include <gtest/gtest.h>
 
@@ -49,4 +52,34 @@ TEST(XmlReaderRegression, DBLinksNestedBeyondAnyNameAreRefused)
   EXPECT_EQ(depth, 16);
 }
 
+class TextOptions {
+  Q_GADGET
+  Q_PROPERTY(QString Separator MEMBER Separator)
+
+ public:
+  QString Separator;
+};
+
+// A text of spaces was written as plain text, which the parser drops, so it
+// came back empty.
+TEST(XmlReaderRegression, WhitespaceOnlyTextSurvivesSaveAndLoad)
+{
+  for (const QString& blank : {QString(" "), QString(60, ' '), QString(" \t \n ")}) {
+    TextOptions options;
+    options.Separator = blank;
+    TvxXmlDocument written;
+    WritePublishedPropertyToXML(written.CreateDocumentElement("properties"), "separator",
+                                TvxPublishedObject::Gadget(options), "Separator");
+    TvxXmlDocument read;
+    read.LoadXML(written.Xml());
+    TextOptions copy;
+    copy.Separator = "unchanged";
+    ReadPublishedPropertyFromXML(read.DocumentElement(), "separator", TvxPublishedObject::Gadget(copy),
+                                 "Separator");
+    EXPECT_EQ(copy.Separator, blank) << written.Xml().toStdString();
+  }
+}
+
 } // namespace
+
+#include "XmlReaderRegressionTest.moc"
