@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
+  libpg-query-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ast/TSQLDatabaseObject.h"
 #include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TSQLOrderByClause.h"
 #include "core/ast/TSQLQualifiedName.h"
@@ -73,7 +74,7 @@ private:
 // @@name
 VX_EXPR_ONE_CHILD_CLASS(TSQLExpressionVariable, TastNode, Name)
 // A column reference.
-VX_EXPR_ONE_CHILD_CLASS(TSQLExpressionColumn, TSQLQualifiedName, Column)
+VX_EXPR_ONE_CHILD_CLASS(TSQLExpressionColumn, TSQLObjectColumn, Column)
 // CURRENT_DATE and the like.
 VX_EXPR_ONE_CHILD_CLASS(TSQLExpressionParameterlessFunction, TastNode, Name)
 // A sub-query used as a value.

@@ -133,9 +133,15 @@ void TSQLExpressionLogicalCollection::BuildSQLCosmetic(TSQLVavezar* vavezar, TSQ
     // An enclosing bracket stops the cosmetic brackets, never those that an OR
     // inside an AND needs for its meaning.
     const bool brackets = (needed && !inBrackets) || (isAnd && several && IsOrList(item));
+    // Indented as a written bracket is, so that the text reads back to the same layout.
+    const int indent = brackets && conditionFormat ? conditionFormat->IndentNestedConditions() : 0;
     if (brackets)
       vavezar->WriteSymbol(QStringLiteral("("));
+    if (indent > 0)
+      vavezar->AddIndent(indent);
     item->BuildSQLCosmetic(vavezar, format, conditionFormat, level + 1, inBrackets || needed || brackets);
+    if (indent > 0)
+      vavezar->EndIndent();
     if (brackets)
       vavezar->WriteSymbol(QStringLiteral(")"));
   }

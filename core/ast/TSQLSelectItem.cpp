@@ -1,8 +1,12 @@
 #include "core/ast/TSQLSelectItem.h"
 
+#include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TSQLExpressionOperators.h"
+#include "core/ast/TSQLFromSource.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/TvxMetadataField.h"
 
 namespace vx {
 
@@ -49,6 +53,13 @@ void TSQLSelectItemAllTableColumns::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVav
 {
   if (!FObject)
     return;
+  // A bound table is called as its FROM source calls itself.
+  if (TSQLFromSource* source = FObject->Datasource()) {
+    source->BuildColumnPrefix(vavezar, format);
+    vavezar->WriteSymbol(QStringLiteral(".*"));
+    source->BuildColumnSuffix(vavezar, format);
+    return;
+  }
   FObject->BuildSQL(vavezar, format);
   vavezar->WriteSymbol(QStringLiteral(".*"));
 }
@@ -87,7 +98,28 @@ void TSQLSelectItemExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarS
   if (FAlias && !equalsAlias) {
     vavezar->Space(3);
     FAlias->BuildSQL(vavezar, format);
+    return;
   }
+  if (FAlias || !FExpression || !vavezar->ExpandVirtualFields())
+    return;
+  // A column written as its virtual field's expression keeps the field's name as alias.
+  TSQLExpressionItem* expression = FExpression.get();
+  while (auto* brackets = dynamic_cast<TSQLExpressionBrackets*>(expression))
+    expression = brackets->Operand();
+  auto* column = dynamic_cast<TSQLExpressionColumn*>(expression);
+  const TvxMetadataField* field = column && column->Column() ? column->Column()->MetadataField() : nullptr;
+  if (!field || !field->IsVirtualCalculatedField() || !column->Column()->Datasource() || !field->Name())
+    return;
+  std::unique_ptr<TastToken> token;
+  const TastToken* first = field->Name()->GetCount() > 0 ? field->Name()->GetItems(0) : nullptr;
+  if (dynamic_cast<const TastTokenIdentifier*>(first))
+    token = CloneNode(first, Context());
+  else
+    token = NewNode<TastTokenIdentifier>(Context(), field->NameStrNotQuoted(), false);
+  auto alias = NewNode<TSQLAliasExpressionAlias>(Context(), std::move(token));
+  alias->SetAsKeyword(true);
+  vavezar->Space(3);
+  alias->BuildSQL(vavezar, format);
 }
 
 void TSQLAliasObjectAlias::Assign(const TPersistent* source)

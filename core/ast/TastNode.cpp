@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <unordered_map>
 
 namespace vx {
 
@@ -280,9 +281,66 @@ void TastNodeBase::DestroyASTField(TastChildSlot& field)
   DisposeAstNode(old);
 }
 
+namespace {
+// One outermost Clone and the nested ones it makes through Assign and CloneNode.
+class CloneSession final : public TastCloneMap {
+public:
+  TastNodeBase* Find(const TastNodeBase* original) const override
+  {
+    auto it = Copies.find(original);
+    return it == Copies.end() ? nullptr : it->second;
+  }
+  std::unordered_map<const TastNodeBase*, TastNodeBase*> Copies;
+  int Depth = 0;
+};
+thread_local CloneSession tCloneSession;
+} // namespace
+
+void TastCloneMap::Record(const TastNodeBase* original, TastNodeBase* copy)
+{
+  CloneSession& session = tCloneSession;
+  if (session.Depth > 0)
+    session.Copies[original] = copy;
+}
+
+namespace {
+// Runs copy inside a clone session; the outermost session then moves the
+// references inside the tree under root onto the copies.
+template <class Copy> void InCloneSession(Copy&& copy)
+{
+  CloneSession& session = tCloneSession;
+  const bool outermost = session.Depth == 0;
+  ++session.Depth;
+  ScopeExit leave([&session, outermost] {
+    --session.Depth;
+    if (outermost)
+      session.Copies.clear();
+  });
+  TastNodeBase* root = copy();
+  if (outermost && root && !session.Copies.empty()) {
+    root->RemapClonedReferences(session);
+    root->TraverseASTTreeDepthFirst([&session](TastNodeBase* node) { node->RemapClonedReferences(session); });
+  }
+}
+} // namespace
+
 std::unique_ptr<TastNodeBase> TastNodeBase::Clone(TvxBaseSQLContext* context) const
 {
-  return std::unique_ptr<TastNodeBase>(CloneInternal(context));
+  std::unique_ptr<TastNodeBase> copy;
+  InCloneSession([&] {
+    copy.reset(CloneInternal(context));
+    return copy.get();
+  });
+  return copy;
+}
+
+void TastNodeBase::AssignTree(const TastNodeBase* source)
+{
+  InCloneSession([&] {
+    TastCloneMap::Record(source, this);
+    Assign(source);
+    return this;
+  });
 }
 
 TastNodeBase* TastNodeBase::CloneInternal(TvxBaseSQLContext* context) const
@@ -624,7 +682,7 @@ bool TastNode::EditProps(QObject* owner)
   const bool accepted =
       FExtender ? FExtender->EditPropsForNode(copy.get(), owner) : EditPropsInternal(copy.get(), owner);
   if (accepted)
-    Assign(copy.get());
+    AssignTree(copy.get());
   return accepted;
 }
 

@@ -77,6 +77,20 @@ using TastPrepareAndFixupHook =
                        TCustomConnection* connection)>;
 void SetPrepareAndFixupHook(TastPrepareAndFixupHook hook);
 
+// The copies made by one outermost Clone, by original. References inside a cloned
+// tree (a column to its FROM source) are moved onto the copies once the whole tree
+// exists; references to nodes outside it stay as they were.
+class TastCloneMap {
+public:
+  // Notes a copy while a Clone is running; does nothing otherwise.
+  static void Record(const TastNodeBase* original, TastNodeBase* copy);
+  // The copy of original made by the running Clone, or null.
+  virtual TastNodeBase* Find(const TastNodeBase* original) const = 0;
+
+protected:
+  ~TastCloneMap() = default;
+};
+
 // Frees a node; children of nodes being freed are queued, so deep trees never recurse.
 void DisposeAstNode(TastNodeBase* node);
 
@@ -109,6 +123,9 @@ public:
   // Copies the children whose slot index and declaring class agree, frees the rest.
   void Assign(const TPersistent* source) override;
   std::unique_ptr<TastNodeBase> Clone(TvxBaseSQLContext* context) const;
+  // Assign from the root of another tree: references inside source's tree (a
+  // column to its FROM source) follow onto the copies made here, as in Clone.
+  void AssignTree(const TastNodeBase* source);
   void AssignASTField(TastChildSlot& field, const TastChildSlot& sourceField);
   void DestroyASTField(TastChildSlot& field);
 
@@ -134,6 +151,8 @@ public:
   virtual void GetReferencedColumns(TastNodeList&) const {}
   void GetReferencedColumnsRecursive(TastNodeList& list) const;
   virtual bool ReplaceReferencesToDatasource(TastNodeBase*, TastNodeBase*) { return false; }
+  // Moves references to nodes of a cloned tree onto their copies (see TastCloneMap).
+  virtual void RemapClonedReferences(const TastCloneMap&) {}
   bool ReplaceReferencesToDatasourceRecursive(TastNodeBase* oldSource, TastNodeBase* newSource);
   virtual void MoveSubDaderInProxy(TObject* owner, const TastProxyFactory& proxyFactory);
   void MoveSubDaderInProxyRecursive(TObject* owner, const TastProxyFactory& proxyFactory);

@@ -41,6 +41,12 @@ TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, const QStri
   TastTokenIdentifier::SetToken(text);
 }
 
+TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text, bool caseSensitive,
+                                         bool validIdentifier)
+    : TastToken(context, text), FCaseSensitive(caseSensitive), FValidIdentifier(validIdentifier)
+{
+}
+
 TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text) : TastToken(context)
 {
   SetTokenStr(text);

@@ -18,6 +18,9 @@ public:
   TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text, bool caseSensitive);
   // The text as the dialect reads it (see SetTokenStr).
   TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text);
+  // A name its parser already judged: whether the text may be written
+  // unquoted is given, not looked up (parsers create thousands a statement).
+  TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text, bool caseSensitive, bool validIdentifier);
 
   bool CaseSensitive() const { return FCaseSensitive; }
   void SetCaseSensitive(bool value) { FCaseSensitive = value; }

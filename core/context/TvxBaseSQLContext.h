@@ -198,6 +198,8 @@ public:
   void BuiltinFunctionNormalize(TSQLQualifiedName* name);
   // The metadata container's default database, null without one.
   const TSQLQualifiedName* DefaultDatabaseName() const { return ContainerDefaultDatabaseName(); }
+  // The metadata container's default schemas, null without them.
+  const TSQLIdentifiersCollection* DefaultSchemaNames() const { return ContainerDefaultSchemaNames(); }
   void FillAggregateNamesCache();
   void FillBuiltinFunctionNamesCache();
   // The spellings under which a function name may be listed as a custom
@@ -252,10 +254,11 @@ protected:
   virtual void FreeComparisonOperatorsList();
 
   // What the metadata container supplies to the name operations: its default
-  // database, default schemas and custom aggregate names; null when there are none.
-  virtual const TSQLQualifiedName* ContainerDefaultDatabaseName() const { return nullptr; }
-  virtual const TSQLIdentifiersCollection* ContainerDefaultSchemaNames() const { return nullptr; }
-  virtual const TSQLQualifiedNamesList* ContainerCustomAggregateNames() const { return nullptr; }
+  // database, default schemas and custom aggregate names; null without a
+  // container or when it has none.
+  virtual const TSQLQualifiedName* ContainerDefaultDatabaseName() const;
+  virtual const TSQLIdentifiersCollection* ContainerDefaultSchemaNames() const;
+  virtual const TSQLQualifiedNamesList* ContainerCustomAggregateNames() const;
 
   // Copies the settings of the six builders from source inside Assign's batch.
   virtual void AssignBuilders(const TvxBaseSQLContext& source);

@@ -8,6 +8,8 @@
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataQualifiedNamesList.h"
 
 namespace vx {
 
@@ -220,6 +222,28 @@ bool TvxBaseSQLContext::IsNameOfBuiltinFunction(const TSQLQualifiedName* name)
   if (!FBuiltinFunctionNames)
     FillBuiltinFunctionNamesCache();
   return FBuiltinFunctionNames->FindByName(name) >= 0;
+}
+
+const TSQLQualifiedName* TvxBaseSQLContext::ContainerDefaultDatabaseName() const
+{
+  if (!FMetadataContainer)
+    return nullptr;
+  const TSQLQualifiedName* name = FMetadataContainer->DefaultDatabaseName();
+  return TSQLQualifiedName::IsEmptyName(name) ? nullptr : name;
+}
+
+const TSQLIdentifiersCollection* TvxBaseSQLContext::ContainerDefaultSchemaNames() const
+{
+  if (!FMetadataContainer || FMetadataContainer->DefaultSchemaNames()->GetCount() == 0)
+    return nullptr;
+  return FMetadataContainer->DefaultSchemaNames();
+}
+
+const TSQLQualifiedNamesList* TvxBaseSQLContext::ContainerCustomAggregateNames() const
+{
+  if (!FMetadataContainer || FMetadataContainer->CustomAggregateFunctions()->Count() == 0)
+    return nullptr;
+  return &FMetadataContainer->CustomAggregateFunctions()->List();
 }
 
 bool TvxBaseSQLContext::IsNameOfCustomAggregate(const TSQLQualifiedName* name)

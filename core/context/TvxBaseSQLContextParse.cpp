@@ -6,6 +6,7 @@
 #include "core/ast/TSQLDatabaseObject.h"
 #include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TSQLFromSource.h"
+#include "core/ast/TSQLLimit.h"
 #include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastTokenIdentifier.h"
@@ -77,6 +78,11 @@ std::unique_ptr<TSQLSubDaderSelectExpression> TvxBaseSQLContext::ParseUnionSubDa
         static_cast<TSQLSubDaderSelectExpression*>(statement->Extract(0).release()));
     if (!select->OrderBy() && statement->OrderBy())
       select->SetOrderBy(statement->ExtractOrderBy());
+    // The row limits of the statement go with its ORDER BY, so none is lost with it.
+    if (!select->ResultOffset() && statement->ResultOffset())
+      select->SetResultOffset(statement->ExtractResultOffset());
+    if (!select->FetchFirst() && statement->FetchFirst())
+      select->SetFetchFirst(statement->ExtractFetchFirst());
     return select;
   }
   throw EvxSQLError(LocalizedMessage(vxRDSqlMustBeSimpleSelect), static_cast<const TvxToken*>(nullptr),

@@ -3,6 +3,7 @@
 #include "core/base/VxException.h"
 #include "core/base/VxFormat.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "dialects/universal/TvxUniversalSyntaxProvider.h"
 
 #include <QMetaObject>
 
@@ -50,9 +51,10 @@ TvxBaseSyntaxProvider* TvxSyntaxProvidersList::CreateProvider(const QMetaObject*
   return provider;
 }
 
-void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList&)
+void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list)
 {
-  // No dialect is built yet; each one is added here at its place in the order above.
+  // The order decides ties in dialect detection; each dialect is added at its place.
+  list.RegisterSyntaxProvider(&TvxUniversalSyntaxProvider::staticMetaObject);
 }
 
 TvxSyntaxProvidersList& SyntaxProvidersList()

@@ -26,7 +26,9 @@ inline std::unique_ptr<TSQLQualifiedName> Name(TvxBaseSQLContext* c, const QStri
 
 inline Expr Col(TvxBaseSQLContext* c, const QString& text)
 {
-  return NewNode<TSQLExpressionColumn>(c, Name(c, text));
+  auto column = NewNode<TSQLObjectColumn>(c);
+  column->AddName(text, false);
+  return NewNode<TSQLExpressionColumn>(c, std::move(column));
 }
 
 inline Expr Num(TvxBaseSQLContext* c, const QString& text)

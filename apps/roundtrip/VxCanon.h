@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace vx {
+
+class TastNodeBase;
+
+// The canonical dump of a syntax tree: what the SQL means, without what a
+// rendering may legitimately add. Format (documented in tests/README.md): one
+// node per line, indented two spaces per level,
+//
+//   ClassName [attribute=value ...] ["token text"]
+//
+// Bracket nodes are replaced by their operand, extenders are left out, the AS
+// and join keyword flags are not written, keywords and built-in names are
+// upper-cased, identifiers are written folded as the context compares them.
+QString Canon(const TastNodeBase* root);
+
+} // namespace vx

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace vx {
+
+class TastNode;
+class TSQLSelectStatement;
+class TSQLVavezar;
+class TvxBaseSQLContext;
+class TvxBaseSyntaxProvider;
+
+// Parses and renders statements of one dialect the way the command-line host
+// and the golden tests do: TSQLVavezar with default options and LF line breaks.
+class TvxStatementChecker {
+public:
+  // The provider stays the caller's.
+  explicit TvxStatementChecker(TvxBaseSyntaxProvider* provider);
+  ~TvxStatementChecker();
+
+  TvxBaseSQLContext& Context() const { return *FContext; }
+
+  // Raises EvxSQLError when the text is no statement of the dialect.
+  std::unique_ptr<TSQLSelectStatement> Parse(const QString& text);
+  QString Render(TastNode* node);
+
+  // The round trip t0 = parse(s), r1 = render(t0), t1 = parse(r1),
+  // r2 = render(t1): both parses succeed, r1 == r2, canon(t0) == canon(t1).
+  enum class Stage { Passed, Parse, Reparse, Fixpoint, Meaning };
+  struct Result {
+    Stage Failed = Stage::Passed;
+    // What went wrong, on one line.
+    QString Detail;
+    // r1, when the first parse succeeded.
+    QString Rendered;
+  };
+  Result RoundTrip(const QString& text);
+
+  static const char* StageName(Stage stage);
+
+private:
+  std::unique_ptr<TvxBaseSQLContext> FContext;
+  std::unique_ptr<TSQLVavezar> FVavezar;
+};
+
+// The message of an error on one line: line breaks become spaces.
+QString OneLine(const QString& message);
+
+} // namespace vx

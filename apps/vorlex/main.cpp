@@ -1,0 +1,255 @@
+// vorlex: a command-line host of the libraries. Its commands and their output
+// are an interface that scripts rely on; later commands are only ever added.
+
+#include "apps/roundtrip/VxRoundTrip.h"
+#include "apps/roundtrip/VxCanon.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/parse/EvxSQLError.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/providers/TvxSyntaxProvidersList.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace vx;
+
+namespace {
+
+constexpr int ExitUsage = 2;
+
+const char* const kUsage =
+    "usage: vorlex dialects\n"
+    "       vorlex format --dialect NAME [FILE]\n"
+    "       vorlex check --dialect NAME [--lines] FILE...\n";
+
+int Usage(const std::string& message)
+{
+  std::cerr << "vorlex: " << message << "\n" << kUsage;
+  return ExitUsage;
+}
+
+void Out(const QString& text)
+{
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+void Err(const QString& text)
+{
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+// "TvxUniversalSyntaxProvider" -> "universal".
+QString ShortName(const QMetaObject* cls)
+{
+  QString name = TvxBaseSyntaxProvider::ClassNameOf(cls);
+  if (name.startsWith(QLatin1String("Tvx")))
+    name.remove(0, 3);
+  if (name.endsWith(QLatin1String("SyntaxProvider")))
+    name.chop(int(qstrlen("SyntaxProvider")));
+  return name.toLower();
+}
+
+const QMetaObject* FindDialect(const QString& shortName)
+{
+  TvxSyntaxProvidersList& list = SyntaxProvidersList();
+  for (int i = 0; i < list.GetCount(); ++i)
+    if (ShortName(list.GetItems(i)) == shortName)
+      return list.GetItems(i);
+  return nullptr;
+}
+
+// The text of a file or of standard input ("-"), UTF-8 with an optional BOM.
+std::optional<QString> ReadText(const QString& path)
+{
+  QFile file;
+  bool opened = false;
+  if (path == u"-")
+    opened = file.open(stdin, QIODevice::ReadOnly);
+  else {
+    file.setFileName(path);
+    opened = file.open(QIODevice::ReadOnly);
+  }
+  if (!opened)
+    return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (bytes.startsWith("\xEF\xBB\xBF"))
+    bytes.remove(0, 3);
+  return QString::fromUtf8(bytes);
+}
+
+struct Options {
+  QString Dialect;
+  bool Lines = false;
+  QStringList Files;
+};
+
+// Parses the arguments after the command; an empty message means success.
+std::string ParseOptions(const QStringList& args, bool allowLines, Options& options)
+{
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    if (a == u"--dialect") {
+      if (++i >= args.size())
+        return "--dialect needs a name";
+      options.Dialect = args[i];
+    } else if (a.startsWith(QLatin1String("--dialect="))) {
+      options.Dialect = a.mid(10);
+    } else if (allowLines && a == u"--lines") {
+      options.Lines = true;
+    } else if (a.startsWith(QLatin1String("--"))) {
+      return "unknown option " + a.toStdString();
+    } else {
+      options.Files << a;
+    }
+  }
+  if (options.Dialect.isEmpty())
+    return "--dialect is required";
+  return {};
+}
+
+int Dialects()
+{
+  TvxSyntaxProvidersList& list = SyntaxProvidersList();
+  for (int i = 0; i < list.GetCount(); ++i)
+    Out(ShortName(list.GetItems(i)) + QLatin1Char('\t') + TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i)) +
+        QLatin1Char('\n'));
+  return 0;
+}
+
+std::unique_ptr<TvxBaseSyntaxProvider> MakeProvider(const QMetaObject* cls)
+{
+  return std::unique_ptr<TvxBaseSyntaxProvider>(TvxSyntaxProvidersList::CreateProvider(cls, nullptr));
+}
+
+int Format(const QStringList& args)
+{
+  Options options;
+  if (const std::string error = ParseOptions(args, false, options); !error.empty())
+    return Usage(error);
+  if (options.Files.size() > 1)
+    return Usage("format takes one file");
+  const QMetaObject* cls = FindDialect(options.Dialect);
+  if (!cls)
+    return Usage("unknown dialect " + options.Dialect.toStdString());
+  const QString path = options.Files.isEmpty() ? QStringLiteral("-") : options.Files.front();
+  const std::optional<QString> text = ReadText(path);
+  if (!text) {
+    std::cerr << "vorlex: cannot read " << path.toStdString() << "\n";
+    return ExitUsage;
+  }
+  std::unique_ptr<TvxBaseSyntaxProvider> provider = MakeProvider(cls);
+  TvxStatementChecker checker(provider.get());
+  try {
+    std::unique_ptr<TSQLSelectStatement> statement = checker.Parse(*text);
+    QString rendered = checker.Render(statement.get());
+    if (qEnvironmentVariableIsSet("VX_CANON")) Out(Canon(statement.get()));
+    if (!rendered.endsWith(QLatin1Char('\n')))
+      rendered += QLatin1Char('\n');
+    Out(rendered);
+    return 0;
+  } catch (const EvxSQLError& e) {
+    const int line = e.ErrorPos().Line > 0 ? e.ErrorPos().Line : 1;
+    const int column = e.ErrorPos().Column > 0 ? e.ErrorPos().Column : 1;
+    Err(QStringLiteral("%1:%2:%3: %4\n").arg(path).arg(line).arg(column).arg(OneLine(e.Message())));
+    return 1;
+  } catch (const Exception& e) {
+    Err(QStringLiteral("%1:1:1: %2\n").arg(path, OneLine(e.Message())));
+    return 1;
+  }
+}
+
+struct Statement {
+  QString Text;
+  int Line;
+};
+
+std::vector<Statement> Statements(const QString& text, bool lines)
+{
+  if (!lines)
+    return {{text, 1}};
+  std::vector<Statement> result;
+  const QStringList all = text.split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    QString line = all[i];
+    if (line.endsWith(QLatin1Char('\r')))
+      line.chop(1);
+    if (!line.isEmpty())
+      result.push_back({line, int(i + 1)});
+  }
+  return result;
+}
+
+int Check(const QStringList& args)
+{
+  Options options;
+  if (const std::string error = ParseOptions(args, true, options); !error.empty())
+    return Usage(error);
+  if (options.Files.isEmpty())
+    return Usage("check needs at least one file");
+  const QMetaObject* cls = FindDialect(options.Dialect);
+  if (!cls)
+    return Usage("unknown dialect " + options.Dialect.toStdString());
+  std::vector<std::pair<QString, QString>> inputs;
+  for (const QString& path : options.Files) {
+    const std::optional<QString> text = ReadText(path);
+    if (!text) {
+      std::cerr << "vorlex: cannot read " << path.toStdString() << "\n";
+      return ExitUsage;
+    }
+    inputs.emplace_back(path, *text);
+  }
+  std::unique_ptr<TvxBaseSyntaxProvider> provider = MakeProvider(cls);
+  TvxStatementChecker checker(provider.get());
+  long passed = 0, failed = 0;
+  for (const auto& [path, text] : inputs)
+    for (const Statement& s : Statements(text, options.Lines)) {
+      const TvxStatementChecker::Result r = checker.RoundTrip(s.Text);
+      if (r.Failed == TvxStatementChecker::Stage::Passed) {
+        ++passed;
+        continue;
+      }
+      ++failed;
+      Out(QStringLiteral("%1:%2: %3: %4\n")
+              .arg(path)
+              .arg(s.Line)
+              .arg(QLatin1String(TvxStatementChecker::StageName(r.Failed)), r.Detail));
+    }
+  Out(QStringLiteral("%1 passed, %2 failed\n").arg(passed).arg(failed));
+  return failed == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  QStringList args;
+  for (int i = 1; i < argc; ++i)
+    args << QString::fromLocal8Bit(argv[i]);
+  if (args.isEmpty())
+    return Usage("no command");
+  const QString command = args.takeFirst();
+  try {
+    if (command == u"dialects") {
+      if (!args.isEmpty())
+        return Usage("dialects takes no arguments");
+      return Dialects();
+    }
+    if (command == u"format")
+      return Format(args);
+    if (command == u"check")
+      return Check(args);
+  } catch (const std::exception& e) {
+    std::cerr << "vorlex: " << e.what() << "\n";
+    return ExitUsage;
+  }
+  return Usage("unknown command " + command.toStdString());
+}

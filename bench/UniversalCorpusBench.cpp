@@ -1,0 +1,264 @@
+// Throughput over each dialect's corpus (tests/corpus/<dialect>/accepted.sql,
+// one statement a line): scanning, deciding, the full parse (tree built,
+// nodes registered, and dropped before the next statement, as an application
+// that parses one statement after another does), rendering and the round trip
+// (two parses, two renders).
+// Figures: MB/s of UTF-8 text and ns per significant token. On the
+// PostgreSQL-compatible part of the corpus, pg_query_parse (its JSON output
+// included) is timed too, and the ratio printed as "vorlex/pg" (above 1: the
+// full parse here is faster).
+
+#include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/parse/TvxBaseParser.h"
+#include "core/parse/TvxBaseScanner.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/providers/TvxSyntaxProvidersList.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#if VX_HAVE_PG_QUERY
+extern "C" {
+#include <pg_query.h>
+}
+#endif
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace vx;
+
+namespace {
+
+struct Corpus {
+  QString Dialect;
+  const QMetaObject* Provider = nullptr;
+  QStringList Lines;
+  std::vector<QByteArray> Utf8;
+  long long Bytes = 0;
+  long long Tokens = 0;
+};
+
+QStringList ReadLines(const QString& path)
+{
+  QFile f(path);
+  QStringList r;
+  if (f.open(QIODevice::ReadOnly))
+    for (QString l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+      if (l.endsWith(QLatin1Char('\r')))
+        l.chop(1);
+      if (!l.isEmpty())
+        r << l;
+    }
+  return r;
+}
+
+QString CorpusDir(const QString& dialect)
+{
+  std::string dir = __FILE__;
+  dir = dir.substr(0, dir.rfind("bench/")) + "tests/corpus/";
+  return QString::fromStdString(dir) + dialect + QLatin1Char('/');
+}
+
+std::unique_ptr<TvxBaseSyntaxProvider> MakeProvider(const Corpus& c)
+{
+  return std::unique_ptr<TvxBaseSyntaxProvider>(TvxSyntaxProvidersList::CreateProvider(c.Provider, nullptr));
+}
+
+Corpus Load(const QString& dialect, const QMetaObject* provider, const QString& file)
+{
+  Corpus c;
+  c.Dialect = dialect;
+  c.Provider = provider;
+  c.Lines = ReadLines(CorpusDir(dialect) + file);
+  auto p = MakeProvider(c);
+  for (const QString& l : c.Lines) {
+    c.Utf8.push_back(l.toUtf8());
+    c.Bytes += c.Utf8.back().size() + 1;
+    auto s = p->CreateScanner();
+    s->Init(l);
+    for (const TvxToken& t : s->Tokens())
+      c.Tokens += t.IsSignificant();
+  }
+  return c;
+}
+
+void Report(benchmark::State& state, const Corpus& c)
+{
+  state.SetBytesProcessed(state.iterations() * c.Bytes);
+  state.counters["ns/token"] = benchmark::Counter(double(c.Tokens) * double(state.iterations()),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["tokens"] = double(c.Tokens);
+}
+
+void Scan(benchmark::State& state, const Corpus* c)
+{
+  auto p = MakeProvider(*c);
+  auto s = p->CreateScanner();
+  for (auto _ : state)
+    for (const QString& l : c->Lines) {
+      s->Init(l);
+      benchmark::DoNotOptimize(s->GetCount());
+    }
+  Report(state, *c);
+}
+
+void Decide(benchmark::State& state, const Corpus* c)
+{
+  auto p = MakeProvider(*c);
+  std::vector<std::unique_ptr<TvxBaseScanner>> scanners;
+  for (const QString& l : c->Lines) {
+    scanners.push_back(p->CreateScanner());
+    scanners.back()->Init(l);
+  }
+  for (auto _ : state)
+    for (const auto& s : scanners) {
+      auto parser = p->CreateParser(s.get(), nullptr);
+      if (!parser->Decide(TvxParseEntry::Select))
+        state.SkipWithError("a corpus statement failed");
+    }
+  Report(state, *c);
+}
+
+void Parse(benchmark::State& state, const Corpus* c)
+{
+  auto p = MakeProvider(*c);
+  TvxBaseSQLContext context;
+  context.SetSyntaxProvider(p.get());
+  for (auto _ : state)
+    for (const QString& l : c->Lines)
+      benchmark::DoNotOptimize(context.ParseSelect(l).get());
+  Report(state, *c);
+}
+
+void Render(benchmark::State& state, const Corpus* c)
+{
+  auto p = MakeProvider(*c);
+  TvxStatementChecker checker(p.get());
+  std::vector<std::unique_ptr<TSQLSelectStatement>> trees;
+  for (const QString& l : c->Lines)
+    trees.push_back(checker.Parse(l));
+  for (auto _ : state)
+    for (const auto& t : trees)
+      benchmark::DoNotOptimize(checker.Render(t.get()));
+  Report(state, *c);
+}
+
+void RoundTrip(benchmark::State& state, const Corpus* c)
+{
+  auto p = MakeProvider(*c);
+  TvxStatementChecker checker(p.get());
+  for (auto _ : state)
+    for (const QString& l : c->Lines) {
+      const QString r1 = checker.Render(checker.Parse(l).get());
+      const QString r2 = checker.Render(checker.Parse(r1).get());
+      if (r1 != r2)
+        state.SkipWithError("a corpus statement is no fixpoint");
+    }
+  Report(state, *c);
+}
+
+#if VX_HAVE_PG_QUERY
+double PgQueryPass(const Corpus& c)
+{
+  const auto start = std::chrono::steady_clock::now();
+  for (const QByteArray& s : c.Utf8) {
+    PgQueryParseResult r = pg_query_parse(s.constData());
+    benchmark::DoNotOptimize(r.parse_tree);
+    pg_query_free_parse_result(r);
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ParsePass(const Corpus& c, TvxBaseSQLContext& context)
+{
+  const auto start = std::chrono::steady_clock::now();
+  for (const QString& l : c.Lines)
+    benchmark::DoNotOptimize(context.ParseSelect(l).get());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// pg_query_parse over the PostgreSQL-compatible statements (those it accepts),
+// and the ratio of its time to the full parse's over the same statements.
+void PgQuery(benchmark::State& state, const Corpus* c)
+{
+  auto p = MakeProvider(*c);
+  TvxBaseSQLContext context;
+  context.SetSyntaxProvider(p.get());
+  double pg = 0, ours = 0;
+  for (auto _ : state) {
+    pg += PgQueryPass(*c);
+    state.PauseTiming();
+    ours += ParsePass(*c, context);
+    state.ResumeTiming();
+  }
+  Report(state, *c);
+  state.counters["vorlex/pg"] = pg / ours;
+  state.counters["vorlex MB/s"] = double(c->Bytes) * double(state.iterations()) / ours / 1e6;
+  state.counters["pg MB/s"] = double(c->Bytes) * double(state.iterations()) / pg / 1e6;
+  state.counters["statements"] = double(c->Lines.size());
+}
+
+// The statements of c that pg_query_parse accepts.
+Corpus PgAccepted(const Corpus& c)
+{
+  Corpus r;
+  r.Dialect = c.Dialect;
+  r.Provider = c.Provider;
+  auto p = MakeProvider(c);
+  for (std::size_t i = 0; i < c.Utf8.size(); ++i) {
+    PgQueryParseResult result = pg_query_parse(c.Utf8[i].constData());
+    const bool ok = result.error == nullptr;
+    pg_query_free_parse_result(result);
+    if (!ok)
+      continue;
+    r.Lines << c.Lines[qsizetype(i)];
+    r.Utf8.push_back(c.Utf8[i]);
+    r.Bytes += c.Utf8[i].size() + 1;
+    auto s = p->CreateScanner();
+    s->Init(c.Lines[qsizetype(i)]);
+    for (const TvxToken& t : s->Tokens())
+      r.Tokens += t.IsSignificant();
+  }
+  return r;
+}
+#endif
+
+// Every registered dialect that has a corpus.
+const bool kRegistered = [] {
+  static std::vector<std::unique_ptr<Corpus>> corpora;
+  TvxSyntaxProvidersList& list = SyntaxProvidersList();
+  for (int i = 0; i < list.GetCount(); ++i) {
+    QString dialect = TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i));
+    dialect = dialect.mid(3, dialect.size() - 3 - int(qstrlen("SyntaxProvider"))).toLower();
+    if (!QFile::exists(CorpusDir(dialect) + QStringLiteral("accepted.sql")))
+      continue;
+    corpora.push_back(std::make_unique<Corpus>(Load(dialect, list.GetItems(i), QStringLiteral("accepted.sql"))));
+    const Corpus* c = corpora.back().get();
+    const std::string d = dialect.toStdString();
+    benchmark::RegisterBenchmark((d + "/Scan").c_str(), Scan, c)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((d + "/Decide").c_str(), Decide, c)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((d + "/Parse").c_str(), Parse, c)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((d + "/Render").c_str(), Render, c)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((d + "/RoundTrip").c_str(), RoundTrip, c)->Unit(benchmark::kMillisecond);
+#if VX_HAVE_PG_QUERY
+    if (QFile::exists(CorpusDir(dialect) + QStringLiteral("postgresql.sql"))) {
+      corpora.push_back(std::make_unique<Corpus>(
+          PgAccepted(Load(dialect, list.GetItems(i), QStringLiteral("postgresql.sql")))));
+      const Corpus* pg = corpora.back().get();
+      benchmark::RegisterBenchmark((d + "/PostgreSQLPart/Parse").c_str(), Parse, pg)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((d + "/PostgreSQLPart/pg_query_parse").c_str(), PgQuery, pg)
+          ->Unit(benchmark::kMillisecond);
+    }
+#endif
+  }
+  return true;
+}();
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "core/ast/TSQLJoinKind.h"
+
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+
+namespace vx {
+
+VX_AST_CLASS_IMPL(TSQLJoinKind)
+VX_AST_CLASS_IMPL(TSQLJoinKindCross)
+VX_AST_CLASS_IMPL(TSQLJoinKindInner)
+VX_AST_CLASS_IMPL(TSQLJoinKindOuter)
+VX_AST_CLASS_IMPL(TSQLJoinKindLeft)
+VX_AST_CLASS_IMPL(TSQLJoinKindRight)
+VX_AST_CLASS_IMPL(TSQLJoinKindFull)
+
+namespace {
+
+// skDontCare reproduces the parsed text, skSkipIfPossible drops the keyword unless
+// the dialect needs it, skPrintAlways always writes it.
+bool WriteOptionalKeyword(bool withKeyword, TvxSkipKeywordMode mode, bool mandatory)
+{
+  return (withKeyword && mode != TvxSkipKeywordMode::skSkipIfPossible) ||
+         mode == TvxSkipKeywordMode::skPrintAlways || mandatory;
+}
+
+const TvxBaseSyntaxProvider* ProviderOf(const TastNode* node)
+{
+  return node->Context() ? node->Context()->SyntaxProvider() : nullptr;
+}
+
+void WriteJoin(TSQLVavezar* vavezar)
+{
+  vavezar->WriteKeyword(QStringLiteral("Join"));
+}
+
+} // namespace
+
+void TSQLJoinKindCross::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  vavezar->WriteKeyword(QStringLiteral("Cross"));
+  vavezar->Space(3);
+  WriteJoin(vavezar);
+}
+
+void TSQLJoinKindInner::Assign(const TPersistent* source)
+{
+  TSQLJoinKind::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLJoinKindInner*>(source))
+    FWithKeyword = other->FWithKeyword;
+}
+
+void TSQLJoinKindInner::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  if (WriteOptionalKeyword(FWithKeyword, vavezar->InnerKeywordInLinks(),
+                           provider && provider->IsInnerKeywordInLinksMandatory())) {
+    vavezar->WriteKeyword(QStringLiteral("Inner"));
+    vavezar->Space(3);
+  }
+  WriteJoin(vavezar);
+}
+
+void TSQLJoinKindOuter::Assign(const TPersistent* source)
+{
+  TSQLJoinKind::Assign(source);
+  if (auto* other = dynamic_cast<const TSQLJoinKindOuter*>(source))
+    FWithKeyword = other->FWithKeyword;
+}
+
+void TSQLJoinKindOuter::BuildOuterJoin(TSQLVavezar* vavezar, const QString& side)
+{
+  vavezar->WriteKeyword(side);
+  vavezar->Space(3);
+  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  if (WriteOptionalKeyword(FWithKeyword, vavezar->OuterKeywordInLinks(),
+                           provider && provider->IsOuterKeywordInLinksMandatory())) {
+    vavezar->WriteKeyword(QStringLiteral("Outer"));
+    vavezar->Space(3);
+  }
+  WriteJoin(vavezar);
+}
+
+void TSQLJoinKindLeft::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  BuildOuterJoin(vavezar, QStringLiteral("Left"));
+}
+
+void TSQLJoinKindRight::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  BuildOuterJoin(vavezar, QStringLiteral("Right"));
+}
+
+void TSQLJoinKindFull::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  BuildOuterJoin(vavezar, QStringLiteral("Full"));
+}
+
+} // namespace vx

@@ -1,0 +1,154 @@
+#include "dialects/universal/VxParserActions.h"
+
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/providers/VxQuotedIdentifier.h"
+
+#include <QHash>
+
+namespace vx::actions {
+
+std::unique_ptr<TastTokenIdentifier> Identifier(const TvxBaseParser& parser)
+{
+  // The grammar read the token as one name, which is what makes a text valid
+  // unquoted; only the dialect's own refusals remain to be asked.
+  const QString text = Text(parser);
+  const TvxBaseSQLContext* context = parser.SQLContext();
+  const TvxBaseSyntaxProvider* provider = context ? context->SyntaxProvider() : nullptr;
+  const bool valid = provider && provider->IsValidIdent(text);
+  return Make<TastTokenIdentifier>(parser, text, false, valid);
+}
+
+std::unique_ptr<TastTokenIdentifier> QuotedIdentifier(const TvxBaseParser& parser, const char16_t* quoteBegin,
+                                                      const char16_t* quoteEnd)
+{
+  const QString text =
+      ExtractQuotedIdentifier(Text(parser), QString::fromUtf16(quoteBegin), QString::fromUtf16(quoteEnd));
+  return Make<TastTokenIdentifier>(parser, text, true);
+}
+
+std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, const QString& spelling)
+{
+  auto name = Make<TSQLQualifiedName>(parser);
+  name->AddName(Make<TastTokenBuiltin>(parser, spelling));
+  return name;
+}
+
+namespace {
+
+QString Spelling(const QHash<QString, QString>& table, QStringView word)
+{
+  const QString key = word.toString().toLower();
+  auto it = table.constFind(key);
+  return it == table.cend() ? word.toString() : it.value();
+}
+
+QHash<QString, QString> Table(std::initializer_list<const char*> spellings)
+{
+  QHash<QString, QString> table;
+  for (const char* s : spellings) {
+    const QString spelling = QString::fromLatin1(s);
+    table.insert(spelling.toLower(), spelling);
+  }
+  return table;
+}
+
+} // namespace
+
+QString BuiltinFunctionSpelling(QStringView word)
+{
+  static const QHash<QString, QString> table =
+      Table({"Avg",     "Count",       "Max",          "Min",       "Sum",     "Position",
+             "Char_Length", "Character_Length", "Octet_Length", "Bit_Length", "Extract", "SubString",
+             "Upper",   "Lower",       "Convert",      "Translate", "Trim",    "Left",
+             "Right",   "Current_Date", "Current_Time", "Current_Timestamp", "Day", "Hour",
+             "Microsecond", "Minute",  "Month",        "Second",    "Year",    "NullIf",
+             "Coalesce"});
+  return Spelling(table, word);
+}
+
+std::unique_ptr<TSQLExpressionOperatorBinary> Binary(const TvxBaseParser& parser, UExpr left, const QString& op)
+{
+  return Make<TSQLExpressionOperatorBinary>(parser, std::move(left), op);
+}
+
+UExpr Function(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
+               std::unique_ptr<TSQLExpressionsList> arguments)
+{
+  if (star)
+    return Make<TSQLExpressionAggregate>(parser, std::move(name));
+  TvxBaseSQLContext* context = parser.SQLContext();
+  if (context && (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
+                  context->IsNameOfCustomAggregate(name.get()))) {
+    auto aggregate = Make<TSQLExpressionAggregate>(parser, std::move(name));
+    aggregate->SetParamPrefix(distinct ? TSQLAggregateParamPrefix::ppDistinct : TSQLAggregateParamPrefix::ppAll);
+    aggregate->SetArguments(std::move(arguments));
+    return aggregate;
+  }
+  auto function = Make<TSQLExpressionFunction>(parser, std::move(name));
+  function->SetArguments(std::move(arguments));
+  return function;
+}
+
+std::unique_ptr<TSQLExpressionConstant> AsConstant(const TvxBaseParser& parser, UExpr expression)
+{
+  if (auto* constant = dynamic_cast<TSQLExpressionConstant*>(expression.get())) {
+    expression.release();
+    return std::unique_ptr<TSQLExpressionConstant>(constant);
+  }
+  auto constant = Make<TSQLExpressionConstant>(parser);
+  constant->AddNode(std::move(expression));
+  return constant;
+}
+
+std::unique_ptr<TSQLExpressionParameter> Parameter(const TvxBaseParser& parser, const QString& prefix,
+                                                   std::unique_ptr<TastTokenIdentifier> name,
+                                                   const QString& number)
+{
+  auto parameter = Make<TSQLExpressionParameter>(parser);
+  if (number.isEmpty()) {
+    parameter->SetPrefix(Make<TastTokenSymbol>(parser, prefix));
+    parameter->SetName(std::move(name));
+  } else {
+    // The name slot takes identifiers only: a number stays beside its prefix.
+    auto list = Make<TastNodeWithList>(parser);
+    list->AddSymbol(prefix);
+    list->AddNumber(number);
+    parameter->SetPrefix(std::move(list));
+  }
+  return parameter;
+}
+
+void SetJoinKind(const TvxBaseParser& parser, std::unique_ptr<TSQLJoinKind>& kind, bool outer)
+{
+  if (!kind)
+    kind = Make<TSQLJoinKindInner>(parser);
+  else if (outer)
+    static_cast<TSQLJoinKindOuter&>(*kind).SetWithKeyword(true);
+}
+
+void TypeWord(TastNodeWithList& tokens, const QString& word)
+{
+  if (tokens.GetCount() > 0)
+    tokens.AddSpace(2);
+  tokens.AddKeyword(word);
+}
+
+void TypeSizeOpen(TastNodeWithList& tokens, const QString& number)
+{
+  tokens.AddSymbol(QStringLiteral("("));
+  tokens.AddNumber(number);
+}
+
+void TypeSizeNext(TastNodeWithList& tokens, const QString& number)
+{
+  tokens.AddSymbol(QStringLiteral(","));
+  tokens.AddNumber(number);
+}
+
+void TypeSizeClose(TastNodeWithList& tokens)
+{
+  tokens.AddSymbol(QStringLiteral(")"));
+}
+
+} // namespace vx::actions

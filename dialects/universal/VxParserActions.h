@@ -1,0 +1,117 @@
+#pragma once
+
+// Helpers for the replay actions of the grammars: node creation against the
+// parser's SQL context, tokens and names from the token just consumed, and the
+// result slots of the typed parse entries. Shared by every dialect grammar.
+
+#include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TSQLExpressionLogical.h"
+#include "core/ast/TSQLExpressionPredicates.h"
+#include "core/ast/TSQLGroupByList.h"
+#include "core/ast/TSQLOrderByClause.h"
+#include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TSQLSelectItem.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TSQLDatabaseObject.h"
+#include "core/ast/TSQLFromSource.h"
+#include "core/ast/TSQLJoinKind.h"
+#include "core/ast/TastTokenIdentifier.h"
+#include "core/parse/TvxBaseParser.h"
+
+#include <exception>
+#include <memory>
+
+namespace vx {
+
+// The result types of the typed parse entries (the grammar files name them).
+using PSQLSelectStatement = TSQLSelectStatement*;
+using PSQLSubSelectStatement = TSQLSubSelectStatement*;
+using PSQLDatabaseObject = TSQLDatabaseObject*;
+using PSQLExpressionItem = TSQLExpressionItem*;
+using PSQLSelectItem = TSQLSelectItem*;
+using PSQLFromSource = TSQLFromSource*;
+using PastTokenIdentifier = TastTokenIdentifier*;
+
+} // namespace vx
+
+namespace vx::actions {
+
+using UExpr = std::unique_ptr<TSQLExpressionItem>;
+
+// The slot a typed entry hands to its production: the production fills an owned
+// pointer; only a replay that returns normally gives the node to the entry.
+template <class T> class TvxResultSlot {
+public:
+  explicit TvxResultSlot(T*& target) : FTarget(target), FExceptions(std::uncaught_exceptions()) {}
+  ~TvxResultSlot()
+  {
+    if (std::uncaught_exceptions() == FExceptions)
+      FTarget = FOwned.release();
+  }
+  TvxResultSlot(const TvxResultSlot&) = delete;
+  TvxResultSlot& operator=(const TvxResultSlot&) = delete;
+  operator std::unique_ptr<T>&() { return FOwned; }
+
+private:
+  T*& FTarget;
+  std::unique_ptr<T> FOwned;
+  int FExceptions;
+};
+
+template <class T> TvxResultSlot<T> Out(T*& target)
+{
+  return TvxResultSlot<T>(target);
+}
+
+template <class T, class... Args> std::unique_ptr<T> Make(const TvxBaseParser& parser, Args&&... args)
+{
+  return NewNode<T>(parser.SQLContext(), std::forward<Args>(args)...);
+}
+
+// The text of the token the replay consumed last.
+inline QString Text(const TvxBaseParser& parser)
+{
+  return parser.CurrentToken()->Text();
+}
+
+// An identifier from the token just consumed: as written, or, for a quoted
+// one, unquoted with quoteBegin/quoteEnd and case-sensitive.
+std::unique_ptr<TastTokenIdentifier> Identifier(const TvxBaseParser& parser);
+std::unique_ptr<TastTokenIdentifier> QuotedIdentifier(const TvxBaseParser& parser, const char16_t* quoteBegin,
+                                                      const char16_t* quoteEnd);
+
+// A name of one built-in token with a fixed spelling.
+std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, const QString& spelling);
+
+// The fixed spelling of a built-in function's name ("avg" -> "Avg"), or the
+// text as written when the word has none.
+QString BuiltinFunctionSpelling(QStringView word);
+
+// x op y: the binary, created before its right operand is read.
+std::unique_ptr<TSQLExpressionOperatorBinary> Binary(const TvxBaseParser& parser, UExpr left,
+                                                     const QString& op);
+
+// A function call: an aggregate when the dialect or the metadata names one
+// (with '*' always), else a plain function; a quantifier written before the
+// arguments of a plain function is dropped.
+UExpr Function(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
+               std::unique_ptr<TSQLExpressionsList> arguments);
+
+// The pattern slot of LIKE holds a constant: other expressions go into one.
+std::unique_ptr<TSQLExpressionConstant> AsConstant(const TvxBaseParser& parser, UExpr expression);
+
+// A parameter: prefix symbol and, when written, a name or a number.
+std::unique_ptr<TSQLExpressionParameter> Parameter(const TvxBaseParser& parser, const QString& prefix,
+                                                   std::unique_ptr<TastTokenIdentifier> name,
+                                                   const QString& number);
+
+// The kind of a JOIN: inner when none was read, OUTER kept on an outer kind.
+void SetJoinKind(const TvxBaseParser& parser, std::unique_ptr<TSQLJoinKind>& kind, bool outer);
+
+// Standard types: a word (after a space when not first) and a bracketed size.
+void TypeWord(TastNodeWithList& tokens, const QString& word);
+void TypeSizeOpen(TastNodeWithList& tokens, const QString& number);
+void TypeSizeNext(TastNodeWithList& tokens, const QString& number);
+void TypeSizeClose(TastNodeWithList& tokens);
+
+} // namespace vx::actions

@@ -1,0 +1,176 @@
+#include "metadata/TvxMetadataFilter.h"
+
+#include "core/ast/TastTokenIdentifier.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/utils/TMask.h"
+#include "metadata/TvxMetadataObject.h"
+
+#include <optional>
+
+namespace vx {
+
+namespace {
+
+bool MatchesEverything(const QString& mask)
+{
+  return mask.isEmpty() || mask == u"%";
+}
+
+bool MaskMatches(const QString& mask, const QString& text, bool caseSensitive)
+{
+  return MatchesEverything(mask) || MatchesMask(text, mask, caseSensitive, u'_', u'%');
+}
+
+std::optional<TvxMetadataFilterApplyFor> KindOf(const TvxMetadataObject* object)
+{
+  if (dynamic_cast<const TvxMetadataTable*>(object))
+    return TvxMetadataFilterApplyFor::mfTables;
+  if (dynamic_cast<const TvxMetadataView*>(object))
+    return TvxMetadataFilterApplyFor::mfViews;
+  if (dynamic_cast<const TvxMetadataProcedure*>(object))
+    return TvxMetadataFilterApplyFor::mfProcedures;
+  if (dynamic_cast<const TvxMetadataSynonym*>(object))
+    return TvxMetadataFilterApplyFor::mfSynonyms;
+  return std::nullopt;
+}
+
+// The mask as a LIKE pattern: the wildcards become the server's; runs in [...]
+// or "..." are copied literally without their brackets or quotes; a single
+// quote is doubled so the pattern stays inside its string literal.
+QString Pattern(const QString& mask, const QString& anyString, const QString& anyChar)
+{
+  QString result;
+  result.reserve(mask.size());
+  auto copyLiteral = [&](QChar c) {
+    if (c == u'\'')
+      result += u'\'';
+    result += c;
+  };
+  for (qsizetype i = 0; i < mask.size(); ++i) {
+    const QChar c = mask[i];
+    if (c == u'%') {
+      result += anyString;
+    } else if (c == u'_') {
+      result += anyChar;
+    } else if (c == u'[' || c == u'"') {
+      const QChar close = c == u'[' ? QChar(u']') : QChar(u'"');
+      for (++i; i < mask.size() && mask[i] != close; ++i)
+        copyLiteral(mask[i]);
+    } else {
+      copyLiteral(c);
+    }
+  }
+  return result;
+}
+
+QString MaskCondition(const QString& column, const QString& mask, bool caseSensitive, bool exclude,
+                      const QString& upper, const QString& anyString, const QString& anyChar)
+{
+  if (MatchesEverything(mask))
+    return QString();
+  const QString pattern = Pattern(mask, anyString, anyChar);
+  if (caseSensitive)
+    return QStringLiteral("(") + column +
+           (exclude ? QStringLiteral(" not like '") : QStringLiteral(" like '")) + pattern +
+           QStringLiteral("')");
+  return QStringLiteral("(") + upper + u'(' + column +
+         (exclude ? QStringLiteral(") not like ") : QStringLiteral(") like ")) + upper +
+         QStringLiteral("('") + pattern + QStringLiteral("'))");
+}
+
+} // namespace
+
+// ---- TvxMetadataFilterItem -------------------------------------------------------
+
+TvxMetadataFilterItem::TvxMetadataFilterItem(TCollection* collection) : TCollectionItem(collection)
+{
+}
+
+bool TvxMetadataFilterItem::Matches(const TvxMetadataObject& object) const
+{
+  return MaskMatches(FSchemaMask, object.SchemaStrNotQuoted(), FSchemaMaskCaseSensitive) &&
+         MaskMatches(FObjectMask, object.NameStrNotQuoted(), FObjectMaskCaseSensitive);
+}
+
+void TvxMetadataFilterItem::Assign(const TPersistent* source)
+{
+  auto* other = dynamic_cast<const TvxMetadataFilterItem*>(source);
+  if (!other) {
+    TCollectionItem::Assign(source);
+    return;
+  }
+  FApplyFor = other->FApplyFor;
+  FSchemaMask = other->FSchemaMask;
+  FSchemaMaskCaseSensitive = other->FSchemaMaskCaseSensitive;
+  FObjectMask = other->FObjectMask;
+  FObjectMaskCaseSensitive = other->FObjectMaskCaseSensitive;
+  FExclude = other->FExclude;
+}
+
+// ---- TvxMetadataFilter -----------------------------------------------------------
+
+TvxMetadataFilter::TvxMetadataFilter(TObject* owner)
+    : TOwnedCollection(owner, [](TCollection* c) { return new TvxMetadataFilterItem(c); })
+{
+}
+
+bool TvxMetadataFilter::FilterMetadataObject(const TvxMetadataObject* object) const
+{
+  if (!object || Count() == 0)
+    return true;
+  const std::optional<TvxMetadataFilterApplyFor> kind = KindOf(object);
+  if (!kind)
+    return true;
+  bool anyInclude = false;
+  bool included = false;
+  for (int i = 0; i < Count() && !included; ++i) {
+    const TvxMetadataFilterItem* item = Items(i);
+    if (item->Exclude() || !item->AppliesTo(*kind))
+      continue;
+    anyInclude = true;
+    included = item->Matches(*object);
+  }
+  if (anyInclude && !included)
+    return false;
+  for (int i = 0; i < Count(); ++i) {
+    const TvxMetadataFilterItem* item = Items(i);
+    if (item->Exclude() && item->AppliesTo(*kind) && item->Matches(*object))
+      return false;
+  }
+  return true;
+}
+
+QString TvxMetadataFilter::CreatePrefilterCondition(TvxBaseSQLContext* sqlContext,
+                                                    const QString& schemaColumn, const QString& objectColumn,
+                                                    TvxMetadataFilterApplyFor kind,
+                                                    const QString& anyStringWildcard,
+                                                    const QString& anyCharWildcard) const
+{
+  const QString upper = sqlContext->RequireSyntaxProvider().GetUpperCaseFunctionName();
+  QStringList includes;
+  QStringList excludes;
+  for (int i = 0; i < Count(); ++i) {
+    const TvxMetadataFilterItem* item = Items(i);
+    if (!item->AppliesTo(kind))
+      continue;
+    const QString schema = MaskCondition(schemaColumn, item->SchemaMask(), item->SchemaMaskCaseSensitive(),
+                                         item->Exclude(), upper, anyStringWildcard, anyCharWildcard);
+    const QString object = MaskCondition(objectColumn, item->ObjectMask(), item->ObjectMaskCaseSensitive(),
+                                         item->Exclude(), upper, anyStringWildcard, anyCharWildcard);
+    QString condition;
+    if (!schema.isEmpty() && !object.isEmpty())
+      condition = QStringLiteral("(") + schema + QStringLiteral(")and(") + object + u')';
+    else
+      condition = schema.isEmpty() ? object : schema;
+    if (!condition.isEmpty())
+      (item->Exclude() ? excludes : includes) << condition;
+  }
+  const QString include = includes.join(QStringLiteral("or"));
+  const QString exclude = excludes.join(QStringLiteral("and"));
+  if (!include.isEmpty() && !exclude.isEmpty())
+    return QStringLiteral("(") + include + QStringLiteral(")and(") + exclude + u')';
+  return include.isEmpty() ? exclude : include;
+}
+
+} // namespace vx
