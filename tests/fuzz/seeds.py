@@ -36,6 +36,44 @@ def sql_seeds(prefixes):
     return seeds
 
 
+def parse_seeds():
+    # A first byte 0x01..0x0B picks the entry point of the SQL context.
+    seeds = sql_seeds(False)
+    seeds += [b"\x06" + s.encode() for s in lines("tests/corpus/universal/criteria.sql")]
+    for entry, text in [(2, "SELECT a FROM t UNION SELECT b FROM u ORDER BY 1"), (3, "SELECT a FROM t ORDER BY a"),
+                        (4, "a + b * (c - 1)"), (4, "CASE WHEN a > 1 THEN 'x' ELSE NULL END"),
+                        (4, "CAST(a AS VARCHAR(10)) || {fn UCASE(b)}"), (5, "a = 1 AND NOT b IN (1, 2)"),
+                        (5, "x BETWEEN 1 AND 2 OR y LIKE 'a%' ESCAPE '!'"), (7, "t.*"), (7, "SUM(x) AS total"),
+                        (8, "a JOIN b ON a.id = b.id LEFT OUTER JOIN c ON c.k = b.k"), (8, "(SELECT 1) AS q"),
+                        (9, "srv.db.dbo.Orders"), (10, "dbo.\"Mixed Name\""), (11, "\"Quoted Name\"")]:
+        seeds.append(bytes([entry]) + text.encode())
+    return seeds
+
+
+def metadata_seeds():
+    return [b'<metadata><default_database><item name="db1" case_sens="False"/></default_database>'
+            b'<default_schemas><item name="dbo"/></default_schemas><custom_aggregate_functions>'
+            b'<custom_aggregate_function><item name="MEDIAN"/></custom_aggregate_function>'
+            b'</custom_aggregate_functions><table><name><item name="ORDERS"/><item name="dbo"/></name>'
+            b'<alt_name>Orders</alt_name><descr>d</descr><fields><field><name><item name="ID"/></name>'
+            b'<type platform="delphi">3</type><type_name>INTEGER</type_name><primary_key>1</primary_key>'
+            b'<nullable>0</nullable></field><field><name><item name="Price" case_sens="True"/></name>'
+            b'<size>8</size><precision>10</precision><scale>2</scale><readonly>1</readonly>'
+            b'<expression>ID + 1</expression></field></fields><relations><relation type="fk">'
+            b'<key_fields><field><item name="ID"/></field></key_fields><child_fields><field>'
+            b'<item name="ORDER_ID"/></field></child_fields><child_name><item name="LINES"/></child_name>'
+            b'<key_cardinality>1</key_cardinality><child_cardinality>*</child_cardinality></relation>'
+            b'</relations></table><view><name><dblink><item name="remote"/></dblink><item name="V"/></name>'
+            b'<visible>0</visible></view><procedure><name><item name="P"/></name><system>1</system>'
+            b'<parameters><parameter><name><item name="X"/></name><param_type>1</param_type></parameter>'
+            b'</parameters></procedure><synonym><name><item name="S"/></name><ref_name><item name="T"/>'
+            b'</ref_name><ref_schema><item name="other"/></ref_schema></synonym></metadata>',
+            b'<metadata><table><name name="T"/><alt_name_case_sens>yes</alt_name_case_sens></table></metadata>',
+            b'<statement><table><name name="X"/></table></statement>', b'<metadata><table>',
+            b'<?xml version="1.0" encoding="UTF-8"?><metadata><object><name><item name="o"/></name></object>'
+            b'<view><name><item name="v"/></name><fields/></view></metadata>']
+
+
 def lng_seeds():
     seeds = [p.read_bytes() for p in sorted((ROOT / "tests/data/lang").glob("*.lng"))]
     for name in ("ENGLISH.LNG", "RUSSIAN.LNG", "ARABIC.LNG", "FARSI.LNG"):
@@ -76,6 +114,8 @@ SEEDS = {
     "qualified_names_xml": names_seeds,
     "properties_xml": properties_seeds,
     "lng_reader": lng_seeds,
+    "universal_parse": parse_seeds,
+    "metadata_xml": metadata_seeds,
 }
 
 

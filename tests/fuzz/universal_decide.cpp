@@ -1,7 +1,8 @@
 // The decision phase of the universal parser from every entry point: no crash,
 // no stack overflow, bounded work; the exact optimisations decide exactly as
-// the literal scheme (outcome, replayed way, error token); on success the
-// replay walks the whole way; way points and lists all go back to their pools.
+// the literal scheme (outcome, replayed way, error token); way points and lists
+// all go back to their pools. The replay, which builds the tree, is the
+// universal_parse target's.
 //
 // A first byte 0x01..0x08 chooses the entry (0x01 is Select) and is dropped;
 // 0x09 reads a condition without its left operand. Any other first byte parses
@@ -33,7 +34,7 @@ struct Outcome {
 };
 
 Outcome Decide(TvxBaseScanner& scanner, TvxParseEntry entry, bool leftOperandRequired,
-               const TvxParserOptions& options, bool replay)
+               const TvxParserOptions& options)
 {
   UNIVERSALParser parser(&scanner);
   parser.SetOptions(options);
@@ -48,14 +49,6 @@ Outcome Decide(TvxBaseScanner& scanner, TvxParseEntry entry, bool leftOperandReq
   const TvxWayPointsList& way = parser.ChosenWay();
   VX_FUZZ_CHECK(!way.IsEmpty(), scanner.Source());
   r.Way = TvxBaseParser::UnrollWayStr(way[way.Count() - 1]);
-  if (replay) {
-    QString trace;
-    parser.SetReplayTrace(&trace);
-    parser.Replay(entry);
-    VX_FUZZ_CHECK(parser.WayNodeIndex() == way.Count() - 1, scanner.Source());
-    VX_FUZZ_CHECK(scanner.GetToken(scanner.NextSignificant(parser.ReplayIndex() + 1)).Kind() == _EOF,
-                  scanner.Source());
-  }
   return r;
 }
 
@@ -93,9 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto scanner = TvxBaseScanner::Create<UNIVERSALScanner>();
   scanner->Init(text);
 
-  const Outcome fast = Decide(*scanner, entry, leftOperandRequired, TvxParserOptions(), true);
+  const Outcome fast = Decide(*scanner, entry, leftOperandRequired, TvxParserOptions());
   if (SmallForStrict(*scanner)) {
-    const Outcome strict = Decide(*scanner, entry, leftOperandRequired, TvxParserOptions::Strict(), false);
+    const Outcome strict = Decide(*scanner, entry, leftOperandRequired, TvxParserOptions::Strict());
     if (!fast.Limit && !strict.Limit) {
       VX_FUZZ_CHECK(fast.Ok == strict.Ok, text);
       VX_FUZZ_CHECK(fast.Way == strict.Way, text);

@@ -3,7 +3,8 @@
 // when the first parse gives a tree, the second must too, r1 must equal r2 and
 // the canonical dumps of t0 and t1 must agree. A failed parse must be a clean
 // EvxSQLError (or a null fragment); no other exception may escape, and no
-// node may outlive its parse.
+// node or way point may outlive its parse (the context's own name caches and
+// its identifier parser aside).
 //
 // A first byte 0x01..0x0B chooses the entry point and is dropped (see kEntries);
 // any other first byte parses the whole input as a SELECT statement.
@@ -72,24 +73,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     --size;
   }
   const QString text = fuzz::Text(data, size);
-  static TvxUniversalSyntaxProvider provider;
-  static TvxStatementChecker checker(&provider);
-  TvxBaseSQLContext& context = checker.Context();
-  {
-    const Parse& parse = kEntries[entry];
-    std::unique_ptr<TastNode> t0 = Try(parse, context, text);
-    if (t0) {
-      const QString r1 = checker.Render(t0.get());
-      std::unique_ptr<TastNode> t1 = Try(parse, context, r1);
-      VX_FUZZ_CHECK(t1, QStringLiteral("reparse: ") + text + QStringLiteral("\n=> ") + r1);
-      const QString r2 = checker.Render(t1.get());
-      VX_FUZZ_CHECK(r1 == r2, QStringLiteral("fixpoint: ") + r1 + QStringLiteral("\n=> ") + r2);
-      VX_FUZZ_CHECK(Canon(t0.get()) == Canon(t1.get()),
-                    QStringLiteral("meaning: ") + text + QStringLiteral("\n") + Canon(t0.get()) +
-                        QStringLiteral("\n") + Canon(t1.get()));
+  // Made once and never destroyed: the context must not outlive the way-point
+  // caches that the end of the program takes down.
+  static auto* provider = new TvxUniversalSyntaxProvider;
+  static auto* checker = new TvxStatementChecker(provider);
+  TvxBaseSQLContext& context = checker->Context();
+  const Parse& parse = kEntries[entry];
+  // The context fills its name caches on first use; a parse of its own must
+  // leave no node behind, so a second run of the input leaves the count alike.
+  const int before = context.AstNodeCount();
+  const auto pointsBefore = WayPointCache().LiveCount();
+  for (int run = 0; run < 2; ++run) {
+    const int start = context.AstNodeCount();
+    const auto points = WayPointCache().LiveCount();
+    {
+      std::unique_ptr<TastNode> t0 = Try(parse, context, text);
+      if (t0) {
+        const QString r1 = checker->Render(t0.get());
+        std::unique_ptr<TastNode> t1 = Try(parse, context, r1);
+        VX_FUZZ_CHECK(t1, QStringLiteral("reparse: ") + text + QStringLiteral("\n=> ") + r1);
+        const QString r2 = checker->Render(t1.get());
+        VX_FUZZ_CHECK(r1 == r2, QStringLiteral("fixpoint: ") + r1 + QStringLiteral("\n=> ") + r2);
+        VX_FUZZ_CHECK(Canon(t0.get()) == Canon(t1.get()), QStringLiteral("meaning: ") + text +
+                                                              QStringLiteral("\n") + Canon(t0.get()) +
+                                                              QStringLiteral("\n") + Canon(t1.get()));
+      }
+    }
+    if ((context.AstNodeCount() == before && WayPointCache().LiveCount() == pointsBefore) || run == 1) {
+      VX_FUZZ_CHECK(context.AstNodeCount() == start, text);
+      VX_FUZZ_CHECK(WayPointCache().LiveCount() == points, text);
+      break;
     }
   }
-  VX_FUZZ_CHECK(context.AstNodeCount() == 0, text);
-  VX_FUZZ_CHECK(WayPointCache().LiveCount() == 0, text);
   return 0;
 }

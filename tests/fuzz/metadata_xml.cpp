@@ -1,7 +1,8 @@
 // The metadata container's XML reader over any text: a text that is not
 // XML, or whose root is not "metadata", raises its message and leaves the
-// container as it was; what reads is written back so that reading and writing
-// again gives the same document; no node outlives the container.
+// container as it was; whatever the container holds after a read is written
+// so that reading and writing again gives the same document; no node outlives
+// the container.
 
 #include "FuzzSupport.h"
 
@@ -17,25 +18,33 @@ using namespace vx;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
   const QString text = fuzz::Text(data, size);
-  static TvxUniversalSyntaxProvider provider;
-  static TvxBaseSQLContext context;
-  context.SetSyntaxProvider(&provider);
+  // Made once and never destroyed: the context must not outlive the way-point
+  // caches that the end of the program takes down.
+  static auto* provider = new TvxUniversalSyntaxProvider;
+  static TvxBaseSQLContext& context = [] () -> TvxBaseSQLContext& {
+    auto* c = new TvxBaseSQLContext;
+    c->SetSyntaxProvider(provider);
+    return *c;
+  }();
+  const int nodes = context.AstNodeCount();
   {
     TvxMetadataContainer container(&context);
     context.SetMetadataContainer(&container);
     container.AddTable(QStringLiteral("kept.T"))->Fields()->AddField(QStringLiteral("ID"));
     const QString before = container.GetXML();
-    bool loaded = false;
+    bool consistent = true;
     try {
       container.LoadFromXML(text);
-      loaded = true;
-    } catch (const EXmlParseError& e) {
-      VX_FUZZ_CHECK(e.Message().startsWith(QLatin1String("Error parsing XML: ")), e.Message());
-      VX_FUZZ_CHECK(container.GetXML() == before, text);
     } catch (const Exception& e) {
-      VX_FUZZ_CHECK(container.GetXML() == before, e.Message() + QLatin1Char('\n') + text);
+      // Text that is no metadata document is refused before anything changes;
+      // a bad value met while reading leaves what was read so far.
+      if (e.Message().startsWith(QLatin1String("Error parsing XML: ")) ||
+          e.Message().startsWith(QLatin1String("Bad XML file: "))) {
+        VX_FUZZ_CHECK(container.GetXML() == before, e.Message() + QLatin1Char('\n') + text);
+        consistent = false;
+      }
     }
-    if (loaded) {
+    if (consistent) {
       const QString saved = container.GetXML();
       TvxMetadataContainer again(&context);
       again.LoadFromXML(saved);
@@ -43,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     context.SetMetadataContainer(nullptr);
   }
-  VX_FUZZ_CHECK(context.AstNodeCount() == 0, text);
+  VX_FUZZ_CHECK(context.AstNodeCount() == nodes, text);
   return 0;
 }
