@@ -1,15 +1,22 @@
-// Hostile statements of extreme shape: each ends in a decision (and later a
-// tree) or a clean parse error, never in a crash, a stack overflow or
-// unbounded work. Inputs are generated here, not stored.
+// Hostile statements of extreme shape: each gives a tree or a clean
+// EvxSQLError, never a crash, a stack overflow or unbounded work, and the
+// command-line host ends them with exit code 0 or 1, never with a signal.
+// Inputs are generated here, not stored.
 
 #include "VxTestSupport.h"
 
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/parse/EvxSQLError.h"
 #include "core/parse/TvxWayPoint.h"
-#include "dialects/universal/UNIVERSALParser.h"
-#include "dialects/universal/UNIVERSALScanner.h"
+#include "dialects/universal/TvxUniversalSyntaxProvider.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
-
 
 using namespace vx;
 
@@ -24,11 +31,11 @@ QString Repeat(const QString& s, int n)
   return r;
 }
 
-// What each input must come to: a decision, or the depth limit's parse error.
+// What each input must come to: a tree, or the depth limit's parse error.
 struct Stress {
   const char* Name;
   QString Text;
-  bool Decides;
+  bool Parses;
 };
 
 std::vector<Stress> Inputs()
@@ -55,18 +62,72 @@ std::vector<Stress> Inputs()
   return v;
 }
 
-TEST(ParseStress, DecisionPhaseEndsInADecisionOrTheDepthLimit)
+struct ParseStress : ::testing::Test {
+  TvxUniversalSyntaxProvider provider;
+  TvxBaseSQLContext context;
+
+  void SetUp() override { context.SetSyntaxProvider(&provider); }
+  void TearDown() override
+  {
+    context.SetSyntaxProvider(nullptr);
+    EXPECT_EQ(context.AstNodeCount(), 0) << "nodes outlived their tree";
+    EXPECT_EQ(WayPointCache().LiveCount(), 0);
+    EXPECT_EQ(WayPointListCache().OutstandingCount(), 0);
+  }
+};
+
+TEST_F(ParseStress, StatementsGiveATreeOrACleanError)
 {
+  TSQLVavezar vavezar;
   for (const Stress& s : Inputs()) {
     SCOPED_TRACE(s.Name);
-    auto scanner = TvxBaseScanner::Create<UNIVERSALScanner>();
-    scanner->Init(s.Text);
-    UNIVERSALParser parser(scanner.get());
-    EXPECT_EQ(parser.Decide(TvxParseEntry::Select), s.Decides);
-    EXPECT_EQ(parser.LimitHit(), s.Decides ? TvxParseLimit::None : TvxParseLimit::Depth);
+    try {
+      std::unique_ptr<TSQLSelectStatement> tree = context.ParseSelect(s.Text);
+      ASSERT_TRUE(tree);
+      EXPECT_TRUE(s.Parses);
+      EXPECT_FALSE(tree->SimpleSQL(&vavezar).isEmpty());
+    } catch (const EvxSQLError& e) {
+      EXPECT_FALSE(s.Parses) << e.Message().toStdString();
+      EXPECT_FALSE(e.Message().isEmpty());
+    }
   }
-  EXPECT_EQ(WayPointCache().LiveCount(), 0);
-  EXPECT_EQ(WayPointListCache().OutstandingCount(), 0);
+}
+
+// The command-line host beside the test programs, when the build has it.
+QString CommandLineHost()
+{
+  const QString path = QCoreApplication::applicationDirPath() + "/../apps/vorlex";
+  return QFileInfo(path).isExecutable() ? path : QString();
+}
+
+TEST(ParseStressCommandLine, FormatExitsWithZeroOrOneNeverASignal)
+{
+  const QString host = CommandLineHost();
+  if (host.isEmpty())
+    GTEST_SKIP() << "the command-line host is not built";
+  for (const Stress& s : Inputs()) {
+    SCOPED_TRACE(s.Name);
+    QProcess p;
+    p.start(host, {"format", "--dialect", "universal"});
+    ASSERT_TRUE(p.waitForStarted());
+    // Lone surrogates have no UTF-8 form: the host gets the bytes a careless
+    // encoder writes for them.
+    QByteArray bytes = s.Text.toUtf8();
+    static const char raw[] = "SELECT 'a\xED\xA0\x80" "b', x\0\xED\xB0\x80 FROM t\0";
+    if (QLatin1String(s.Name) == QLatin1String("SurrogatesAndNul"))
+      bytes = QByteArray(raw, sizeof raw - 1);
+    p.write(bytes);
+    p.closeWriteChannel();
+    // Output is drained as it comes, so a large rendering cannot block the host.
+    QByteArray out;
+    while (p.state() != QProcess::NotRunning) {
+      p.waitForFinished(100);
+      out += p.readAllStandardOutput();
+    }
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(p.exitCode() == 1 || (s.Parses && p.exitCode() == 0))
+        << p.exitCode() << " " << p.readAllStandardError().left(300).toStdString();
+  }
 }
 
 } // namespace
