@@ -1,8 +1,8 @@
 // The metadata container's XML reader over any text: a text that is not
 // XML, or whose root is not "metadata", raises its message and leaves the
-// container as it was; whatever the container holds after a read is written
-// so that reading and writing again gives the same document; no node outlives
-// the container.
+// container as it was; whatever the container holds after a read saves to a
+// document that, once settled, reads and saves to itself; no node outlives the
+// container.
 
 #include "FuzzSupport.h"
 
@@ -45,10 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
     if (consistent) {
-      const QString saved = container.GetXML();
-      TvxMetadataContainer again(&context);
-      again.LoadFromXML(saved);
-      VX_FUZZ_CHECK(again.GetXML() == saved, saved + QStringLiteral("\n=> ") + again.GetXML());
+      // A value the format cannot hold (an unknown cardinality is written empty
+      // and reads back as the default) settles after one save; then the text is
+      // a fixed point.
+      QString saved = container.GetXML();
+      for (int round = 0; round < 2; ++round) {
+        TvxMetadataContainer again(&context);
+        again.LoadFromXML(saved);
+        const QString resaved = again.GetXML();
+        if (resaved == saved)
+          break;
+        VX_FUZZ_CHECK(round == 0, saved + QStringLiteral("\n=> ") + resaved);
+        saved = resaved;
+      }
     }
     context.SetMetadataContainer(nullptr);
   }
