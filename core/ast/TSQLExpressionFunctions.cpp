@@ -251,13 +251,18 @@ void TSQLExpressionAggregate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSe
 {
   BuildFunctionName(vavezar, format);
   Sym(vavezar, "(");
-  if (FArguments && FArguments->GetCount() > 0) {
+  // Only an aggregate without a list is COUNT(*); an empty list, as in AVG(),
+  // stays empty, which reads back as the same tree.
+  if (FArguments) {
+    const bool empty = FArguments->GetCount() == 0;
     if (FParamPrefix == TSQLAggregateParamPrefix::ppDistinct) {
       Kw(vavezar, "Distinct");
-      vavezar->Space(3);
+      if (!empty)
+        vavezar->Space(3);
     } else if (FParamPrefix == TSQLAggregateParamPrefix::ppUnique) {
       Kw(vavezar, "Unique");
-      vavezar->Space(3);
+      if (!empty)
+        vavezar->Space(3);
     }
     FArguments->BuildSQL(vavezar, format);
     if (FOrdering && FOrdering->GetCount() > 0) {

@@ -7,6 +7,9 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 
+#include <utility>
+#include <vector>
+
 namespace vx {
 
 VX_AST_CLASS_IMPL(TSQLQualifiedName)
@@ -14,6 +17,28 @@ VX_AST_CLASS_IMPL(TSQLQualifiedName)
 namespace {
 
 const QString kDBLinkElement = QStringLiteral("dblink");
+
+// A link holds a name that may have a link of its own; stored names hold one or
+// two levels. Deeper nesting in a file is refused before anything is read, so that
+// reading, copying and freeing a name never recurse without bound.
+constexpr int kMaxDBLinkDepth = 16;
+
+bool IsDBLinkTooDeep(TvxXmlNode element)
+{
+  std::vector<std::pair<TvxXmlNode, int>> pending{{element, 0}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    for (TvxXmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
+      if (!child.IsElement() || child.NodeName() != kDBLinkElement)
+        continue;
+      if (depth + 1 > kMaxDBLinkDepth)
+        return true;
+      pending.emplace_back(child, depth + 1);
+    }
+  }
+  return false;
+}
 
 // Empty slots of a part list sort first.
 int CompareParts(const TastToken* a, const TastToken* b)
@@ -278,6 +303,8 @@ TvxXmlNode TSQLQualifiedName::GetXMLNode(TvxXmlNode parent, const QString& nodeN
 
 void TSQLQualifiedName::LoadFromXMLNode(TvxXmlNode element, const QString& itemName)
 {
+  if (IsDBLinkTooDeep(element))
+    throw EVorlexError(LocalizedMessage(vxRDBadObjectName));
   Clear();
   for (TvxXmlNode child = element.FirstChild(); child; child = child.NextSibling()) {
     if (!child.IsElement())

@@ -91,6 +91,8 @@ public:
   // prefix (the reverse of SQL order).
   TvxXmlNode GetXMLNode(TvxXmlNode parent, const QString& nodeName, const QString& itemName) const;
   // Replaces the name by what element holds; parts that do not read are dropped.
+  // Links nested deeper than any name needs raise EVorlexError "Invalid object
+  // name" and leave the name as it was.
   void LoadFromXMLNode(TvxXmlNode element, const QString& itemName);
 
 private:

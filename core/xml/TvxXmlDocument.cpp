@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStringConverter>
 
+#include <algorithm>
 #include <string>
 
 namespace vx {
@@ -143,8 +144,13 @@ void TvxXmlNode::SetText(const QString& text)
   if (FNode.type() == pugi::node_element || FNode.type() == pugi::node_document) {
     while (pugi::xml_node child = FNode.first_child())
       FNode.remove_child(child);
-    if (!text.isEmpty())
-      FNode.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
+    if (text.isEmpty())
+      return;
+    // The parser drops whitespace-only text; a CDATA section of it is read back.
+    const bool blank = std::all_of(text.begin(), text.end(), [](QChar c) {
+      return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    });
+    FNode.append_child(blank ? pugi::node_cdata : pugi::node_pcdata).set_value(text.toUtf8().constData());
   } else {
     FNode.set_value(text.toUtf8().constData());
   }

@@ -64,7 +64,8 @@ class TvxXmlNode {
   QVariant NodeValue() const;
   // All text below the node, in document order.
   QString Text() const;
-  // Replaces the element's children with one text node (none for an empty text).
+  // Replaces the element's children with one text node (none for an empty text);
+  // whitespace-only text becomes a CDATA section, so that it survives a reload.
   void SetText(const QString& text);
 
   bool HasAttribute(const QString& name) const;

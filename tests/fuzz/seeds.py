@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of a fuzz target into a folder, from the project's own
+test data: corpus statements, language files and XML fixtures.
+
+    tests/fuzz/seeds.py TARGET OUTDIR
+"""
+import hashlib
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def lines(path):
+    return [l for l in (ROOT / path).read_text(encoding="utf-8").split("\n") if l.strip()]
+
+
+def sql_seeds(prefixes):
+    accepted = lines("tests/corpus/universal/accepted.sql")
+    seeds = [s.encode() for s in accepted[::8]]
+    seeds += [s.encode() for s in lines("tests/corpus/universal/near-misses.sql")[::4]]
+    seeds += [s.encode() for s in lines("tests/corpus/universal/postgresql.sql")[::16]]
+    if prefixes:
+        # Conditions without their left operand, and the other entry points.
+        seeds += [b"\x09" + s.encode() for s in lines("tests/corpus/universal/criteria.sql")]
+        for entry, text in [(3, "dbo.Orders"), (3, "srv.db.s.t"), (4, "a + b * (c - 1)"),
+                            (4, "CASE WHEN a > 1 THEN 'x' ELSE NULL END"), (5, "t.* "),
+                            (5, "SUM(x) AS total"), (6, "a = 1 AND NOT b IN (1, 2)"),
+                            (7, "a JOIN b ON a.id = b.id"), (7, "(SELECT 1) AS q"),
+                            (8, "\"Quoted Name\""), (2, "(SELECT a FROM t UNION SELECT b FROM u) ORDER BY 1")]:
+            seeds.append(bytes([entry]) + text.encode())
+    seeds += ["SELECT 'it''s', \"q\"\"x\", [b], `c` FROM t -- end\n/* c */".encode(),
+              "SELECT {fn NOW()}, {d '2020-01-01'}, 0x1F, 1.5e-3, N'ü' FROM t".encode(),
+              b"SELECT '\xed\xa0\x80' FROM \x00t", "SELECT 'unterminated".encode(),
+              b"SELECT (((((((((((((1)))))))))))))"]
+    return seeds
+
+
+def parse_seeds():
+    # A first byte 0x01..0x0B picks the entry point of the SQL context.
+    seeds = sql_seeds(False)
+    seeds += [b"\x06" + s.encode() for s in lines("tests/corpus/universal/criteria.sql")]
+    for entry, text in [(2, "SELECT a FROM t UNION SELECT b FROM u ORDER BY 1"), (3, "SELECT a FROM t ORDER BY a"),
+                        (4, "a + b * (c - 1)"), (4, "CASE WHEN a > 1 THEN 'x' ELSE NULL END"),
+                        (4, "CAST(a AS VARCHAR(10)) || {fn UCASE(b)}"), (5, "a = 1 AND NOT b IN (1, 2)"),
+                        (5, "x BETWEEN 1 AND 2 OR y LIKE 'a%' ESCAPE '!'"), (7, "t.*"), (7, "SUM(x) AS total"),
+                        (8, "a JOIN b ON a.id = b.id LEFT OUTER JOIN c ON c.k = b.k"), (8, "(SELECT 1) AS q"),
+                        (9, "srv.db.dbo.Orders"), (10, "dbo.\"Mixed Name\""), (11, "\"Quoted Name\"")]:
+        seeds.append(bytes([entry]) + text.encode())
+    return seeds
+
+
+def metadata_seeds():
+    return [b'<metadata><default_database><item name="db1" case_sens="False"/></default_database>'
+            b'<default_schemas><item name="dbo"/></default_schemas><custom_aggregate_functions>'
+            b'<custom_aggregate_function><item name="MEDIAN"/></custom_aggregate_function>'
+            b'</custom_aggregate_functions><table><name><item name="ORDERS"/><item name="dbo"/></name>'
+            b'<alt_name>Orders</alt_name><descr>d</descr><fields><field><name><item name="ID"/></name>'
+            b'<type platform="delphi">3</type><type_name>INTEGER</type_name><primary_key>1</primary_key>'
+            b'<nullable>0</nullable></field><field><name><item name="Price" case_sens="True"/></name>'
+            b'<size>8</size><precision>10</precision><scale>2</scale><readonly>1</readonly>'
+            b'<expression>ID + 1</expression></field></fields><relations><relation type="fk">'
+            b'<key_fields><field><item name="ID"/></field></key_fields><child_fields><field>'
+            b'<item name="ORDER_ID"/></field></child_fields><child_name><item name="LINES"/></child_name>'
+            b'<key_cardinality>1</key_cardinality><child_cardinality>*</child_cardinality></relation>'
+            b'</relations></table><view><name><dblink><item name="remote"/></dblink><item name="V"/></name>'
+            b'<visible>0</visible></view><procedure><name><item name="P"/></name><system>1</system>'
+            b'<parameters><parameter><name><item name="X"/></name><param_type>1</param_type></parameter>'
+            b'</parameters></procedure><synonym><name><item name="S"/></name><ref_name><item name="T"/>'
+            b'</ref_name><ref_schema><item name="other"/></ref_schema></synonym></metadata>',
+            b'<metadata><table><name name="T"/><alt_name_case_sens>yes</alt_name_case_sens></table></metadata>',
+            b'<statement><table><name name="X"/></table></statement>', b'<metadata><table>',
+            b'<?xml version="1.0" encoding="UTF-8"?><metadata><object><name><item name="o"/></name></object>'
+            b'<view><name><item name="v"/></name><fields/></view></metadata>']
+
+
+def lng_seeds():
+    seeds = [p.read_bytes() for p in sorted((ROOT / "tests/data/lang").glob("*.lng"))]
+    for name in ("ENGLISH.LNG", "RUSSIAN.LNG", "ARABIC.LNG", "FARSI.LNG"):
+        p = ROOT / "resources/languages" / name
+        if p.exists():
+            seeds.append(p.read_bytes())
+    seeds += [b"[General Settings]\r\nCharSet=ARABIC_CHARSET\r\nBiDiMode=bdRightToLeft\r\n",
+              b"\xff\xfe" + "[Vorlex]\nvxRDErrorExecDader.Item0=a\n".encode("utf-16-le"),
+              b"[Vorlex]\rvxRDErrorExecDader.0=x\r\n;c\n\n[Vorlex]\nk=v"]
+    return seeds
+
+
+def names_seeds():
+    return [b'<names><name><item name="t" case_sens="False"/><item name="s" case_sens="False"/></name>'
+            b'<name><item name="Mixed" case_sens="True"/></name></names>',
+            b'<n><name><dblink><item name="remote"/></dblink><item name="Orders" case_sens="1"/>'
+            b'<item name="dbo"/></name><name><x name="no"/>text<item name="bad" case_sens="maybe"/>'
+            b'</name></n>',
+            b'<?xml version="1.0" encoding="UTF-8"?><names><name><item name="&lt;&amp;&#x20AC;"/></name></names>',
+            b"<names><name>"] + [p.read_bytes() for p in sorted((ROOT / "tests/data/xml").glob("*.xml"))]
+
+
+def properties_seeds():
+    return [b"<properties><visual><visible><value>1</value></visible><link><kind><value>2</value></kind></link>"
+            b"<font><styles><value>5</value></styles></font><color><value>-16777201</value></color></visual>"
+            b"<limits><count><value>-7</value></count><small><value>300</value></small>"
+            b"<ratio><value>0.25</value></ratio></limits><caption><value>a &lt; b</value></caption></properties>",
+            b"<p><k><value>[fsItalic,fsUnderline]</value></k></p>",
+            b"<p><k><value>lkCurved</value><value>0</value></k></p>",
+            b"<p><k><value> 1e3</value></k><caption><value><![CDATA[x]]></value></caption></p>",
+            b"<p><limits><small><value>99999</value></small><count><value>x</value></count></limits></p>"] + \
+        [p.read_bytes() for p in sorted((ROOT / "tests/data/xml").glob("*.xml"))]
+
+
+SEEDS = {
+    "universal_scanner": lambda: sql_seeds(False),
+    "universal_decide": lambda: sql_seeds(True),
+    "qualified_names_xml": names_seeds,
+    "properties_xml": properties_seeds,
+    "lng_reader": lng_seeds,
+    "universal_parse": parse_seeds,
+    "metadata_xml": metadata_seeds,
+}
+
+
+def main():
+    target, out = sys.argv[1], pathlib.Path(sys.argv[2])
+    out.mkdir(parents=True, exist_ok=True)
+    for seed in SEEDS[target]():
+        (out / hashlib.sha1(seed).hexdigest()).write_bytes(seed)
+
+
+if __name__ == "__main__":
+    main()
