@@ -38,24 +38,10 @@ VX_AST_CLASS_IMPL(TastNode)
 // ---- freeing without recursion -----------------------------------------------------
 
 namespace {
-// The thread's T, made on first use. A thread_local with a destructor is reached
-// through a TLS call on each access, so callers keep a plain initial-exec pointer
-// to it for their hot paths.
-template <class T> T& ThreadObject(T*& cached)
-{
-  if (T* object = cached)
-    return *object;
-  thread_local T object;
-  cached = &object;
-  return object;
-}
-
-struct DisposalState {
-  std::vector<TastNodeBase*> Pending;
-  bool Active = false;
-};
-// Read on every freed node.
-[[gnu::tls_model("initial-exec")]] thread_local DisposalState* tDisposal = nullptr;
+// The nodes still to free of the outermost disposal running on this thread. The list
+// lives on that call's stack: a thread-local object would be gone for trees freed at
+// thread or program exit. Read on every freed node.
+[[gnu::tls_model("initial-exec")]] thread_local std::vector<TastNodeBase*>* tDisposalPending = nullptr;
 
 TastPrepareAndFixupHook& FixupHook()
 {
@@ -88,7 +74,8 @@ public:
   static constexpr bool Enabled = true;
 #endif
 
-  ~NodeBlockCache()
+  ~NodeBlockCache();
+  void FreeAll()
   {
     for (FreeBlock*& head : FHeads)
       while (head) {
@@ -134,16 +121,39 @@ private:
   std::size_t FCachedBytes = 0;
 };
 
-// Read on every node made and freed.
+// Read on every node made and freed. A thread-local with a destructor is reached through
+// a TLS call on each access, so the hot paths read this plain pointer instead.
 [[gnu::tls_model("initial-exec")]] thread_local NodeBlockCache* tNodeBlocks = nullptr;
+// Set once the thread's cache is destroyed: nodes freed later (trees held by thread-local
+// or static objects) go straight back to the heap.
+thread_local bool tNodeBlocksRetired = false;
+
+NodeBlockCache::~NodeBlockCache()
+{
+  tNodeBlocks = nullptr;
+  tNodeBlocksRetired = true;
+  FreeAll();
+}
+
+NodeBlockCache* NodeBlocks()
+{
+  if (NodeBlockCache* cache = tNodeBlocks)
+    return cache;
+  if (tNodeBlocksRetired)
+    return nullptr;
+  thread_local NodeBlockCache cache;
+  tNodeBlocks = &cache;
+  return &cache;
+}
 } // namespace
 
 void* TastNodeBase::operator new(std::size_t size)
 {
   const std::size_t cls = NodeBlockCache::ClassOf(size);
   if (cls <= NodeBlockCache::Classes)
-    if (void* block = ThreadObject(tNodeBlocks).Take(cls))
-      return block;
+    if (NodeBlockCache* cache = NodeBlocks())
+      if (void* block = cache->Take(cls))
+        return block;
   const std::size_t rounded = cls <= NodeBlockCache::Classes ? cls * NodeBlockCache::Step : size;
   if (void* block = std::malloc(rounded))
     return block;
@@ -153,8 +163,9 @@ void* TastNodeBase::operator new(std::size_t size)
 void TastNodeBase::operator delete(void* block, std::size_t size) noexcept
 {
   const std::size_t cls = NodeBlockCache::ClassOf(size);
-  if (cls <= NodeBlockCache::Classes && ThreadObject(tNodeBlocks).Keep(block, cls))
-    return;
+  if (cls <= NodeBlockCache::Classes)
+    if (NodeBlockCache* cache = NodeBlocks(); cache && cache->Keep(block, cls))
+      return;
   std::free(block);
 }
 
@@ -167,17 +178,17 @@ void DisposeAstNode(TastNodeBase* node)
 {
   if (!node)
     return;
-  DisposalState& state = ThreadObject(tDisposal);
-  if (state.Active) {
-    state.Pending.push_back(node);
+  if (std::vector<TastNodeBase*>* pending = tDisposalPending) {
+    pending->push_back(node);
     return;
   }
-  state.Active = true;
-  ScopeExit reset([&state] { state.Active = false; });
+  std::vector<TastNodeBase*> pending;
+  tDisposalPending = &pending;
+  ScopeExit reset([] { tDisposalPending = nullptr; });
   delete node;
-  while (!state.Pending.empty()) {
-    TastNodeBase* next = state.Pending.back();
-    state.Pending.pop_back();
+  while (!pending.empty()) {
+    TastNodeBase* next = pending.back();
+    pending.pop_back();
     delete next;
   }
 }
@@ -304,16 +315,17 @@ public:
     return it == Copies.end() ? nullptr : it->second;
   }
   std::unordered_map<const TastNodeBase*, TastNodeBase*> Copies;
-  int Depth = 0;
 };
-thread_local CloneSession tCloneSession;
+// The session of the outermost clone running on this thread. The session itself lives on
+// that call's stack: a thread-local object would be gone for trees freed or cloned at
+// thread or program exit.
+thread_local CloneSession* tCloneSession = nullptr;
 } // namespace
 
 void TastCloneMap::Record(const TastNodeBase* original, TastNodeBase* copy)
 {
-  CloneSession& session = tCloneSession;
-  if (session.Depth > 0)
-    session.Copies[original] = copy;
+  if (CloneSession* session = tCloneSession)
+    session->Copies[original] = copy;
 }
 
 namespace {
@@ -321,16 +333,15 @@ namespace {
 // references inside the tree under root onto the copies.
 template <class Copy> void InCloneSession(Copy&& copy)
 {
-  CloneSession& session = tCloneSession;
-  const bool outermost = session.Depth == 0;
-  ++session.Depth;
-  ScopeExit leave([&session, outermost] {
-    --session.Depth;
-    if (outermost)
-      session.Copies.clear();
-  });
+  if (tCloneSession) {
+    copy();
+    return;
+  }
+  CloneSession session;
+  tCloneSession = &session;
+  ScopeExit leave([] { tCloneSession = nullptr; });
   TastNodeBase* root = copy();
-  if (outermost && root && !session.Copies.empty()) {
+  if (root && !session.Copies.empty()) {
     root->RemapClonedReferences(session);
     root->TraverseASTTreeDepthFirst([&session](TastNodeBase* node) { node->RemapClonedReferences(session); });
   }

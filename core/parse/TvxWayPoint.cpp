@@ -21,18 +21,14 @@ struct Registry {
   std::vector<TvxWayPointsList*> SharedLists;
   std::int64_t RetiredLive = 0;
   std::int64_t RetiredLists = 0;
-
-  ~Registry()
-  {
-    for (TvxWayPointsList* l : SharedLists)
-      delete l;
-  }
 };
 
+// Never destroyed: a context held in a static object still hands way points and lists
+// back while the program exits, after the function-local statics are gone.
 Registry& TheRegistry()
 {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 // Counters are written by their own thread only and read by anyone, so relaxed
@@ -53,28 +49,40 @@ struct ThreadCache {
     std::lock_guard<std::mutex> g(r.Lock);
     r.Caches.push_back(this);
   }
-  ~ThreadCache()
-  {
-    while (TvxWayPoint* p = Points.FreeHead) {
-      Points.FreeHead = p->Prev;
-      delete p;
-    }
-    Registry& r = TheRegistry();
-    std::lock_guard<std::mutex> g(r.Lock);
-    for (TvxWayPointsList* l : Lists)
-      r.SharedLists.push_back(l);
-    r.RetiredLive += Points.Live.load(std::memory_order_relaxed);
-    r.RetiredLists += ListsOut.load(std::memory_order_relaxed);
-    r.Caches.erase(std::find(r.Caches.begin(), r.Caches.end(), this));
-  }
+  ~ThreadCache();
 };
 
 // Every way point and pooled list goes through here: the initial-exec model
 // keeps the access to a plain offset instead of a call per access.
 thread_local ThreadCache* tCache __attribute__((tls_model("initial-exec"))) = nullptr;
+// Set once the thread's cache is destroyed (thread or program exit).
+thread_local bool tCacheRetired = false;
+
+ThreadCache::~ThreadCache()
+{
+  tCache = nullptr;
+  tCacheRetired = true;
+  while (TvxWayPoint* p = Points.FreeHead) {
+    Points.FreeHead = p->Prev;
+    delete p;
+  }
+  Registry& r = TheRegistry();
+  std::lock_guard<std::mutex> g(r.Lock);
+  for (TvxWayPointsList* l : Lists)
+    r.SharedLists.push_back(l);
+  r.RetiredLive += Points.Live.load(std::memory_order_relaxed);
+  r.RetiredLists += ListsOut.load(std::memory_order_relaxed);
+  r.Caches.erase(std::find(r.Caches.begin(), r.Caches.end(), this));
+}
 
 ThreadCache& MakeCache()
 {
+  if (tCacheRetired) {
+    // Objects freed after the thread's cache (thread-local or static contexts at exit)
+    // get a cache of their own that is never destroyed; the registry keeps it reachable.
+    tCache = new ThreadCache;
+    return *tCache;
+  }
   thread_local ThreadCache c;
   tCache = &c;
   return c;
