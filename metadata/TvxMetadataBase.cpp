@@ -19,26 +19,6 @@ bool MetadataIdentifiersEqual(const TvxBaseSQLContext* context, const TastTokenI
   return context->IsIdentifiersEqual(a, b);
 }
 
-void AssignOrClear(TastTokenIdentifier& own, const TastTokenIdentifier* value)
-{
-  if (value == &own)
-    return;
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
-
-void AssignOrClear(TSQLQualifiedName& own, const TSQLQualifiedName* value)
-{
-  if (value == &own)
-    return;
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
-
 // ---- TvxMetadataBase -----------------------------------------------------------
 
 TvxMetadataBase::TvxMetadataBase(TvxMetadataBase* parentMetadata, TvxBaseSQLContext* sqlContext)

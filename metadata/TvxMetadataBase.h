@@ -21,9 +21,17 @@ bool MetadataIdentifiersEqual(const TvxBaseSQLContext* context, const TastTokenI
 
 class TSQLQualifiedName;
 
-// own becomes a copy of value, or empty for null; value may be own itself.
-void AssignOrClear(TastTokenIdentifier& own, const TastTokenIdentifier* value);
-void AssignOrClear(TSQLQualifiedName& own, const TSQLQualifiedName* value);
+// own (a name or a metadata list) becomes a copy of value, or empty for null; value
+// may be own itself.
+template <class Own, class Value> void AssignOrClear(Own& own, const Value* value)
+{
+  if (value == &own)
+    return;
+  if (value)
+    own.Assign(value);
+  else
+    own.Clear();
+}
 
 // A parent of the wrong class given to a metadata constructor.
 class EInvalidCast : public Exception {

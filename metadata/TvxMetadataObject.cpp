@@ -7,6 +7,7 @@
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/xml/VxXmlHelpers.h"
 #include "core/lang/VxMessages.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
@@ -397,22 +398,9 @@ TvxMetadataFieldsList* TvxMetadataObject::GetFields() const
   return FFields.get();
 }
 
-namespace {
-// A list becomes a copy of value, or empty for null.
-void CopyList(TvxMetadataCollectionBase& own, const TvxMetadataCollectionBase* value)
-{
-  if (value == &own)
-    return;
-  if (value)
-    own.Assign(value);
-  else
-    own.Clear();
-}
-} // namespace
-
 void TvxMetadataObject::SetFields(const TvxMetadataFieldsList* value)
 {
-  CopyList(*FFields, value);
+  AssignOrClear(*FFields, value);
 }
 
 TvxMetadataRelationsList* TvxMetadataObject::GetRelations() const
@@ -422,7 +410,7 @@ TvxMetadataRelationsList* TvxMetadataObject::GetRelations() const
 
 void TvxMetadataObject::SetRelations(const TvxMetadataRelationsList* value)
 {
-  CopyList(*FRelations, value);
+  AssignOrClear(*FRelations, value);
 }
 
 std::vector<TvxMetadataRelation*>
@@ -588,7 +576,7 @@ void TvxMetadataObject::LoadFromXMLNode(TvxXmlNode element)
         if (name == u"alt_name")
           SetAltName(*value);
         else if (name == u"alt_name_case_sens")
-          SetAltNameCaseSensitive(ToBoolStrict(*value));
+          SetAltNameCaseSensitive(XmlTextToBool(*value));
         else if (name == u"expression")
           SetExpression(*value);
         else if (name == u"system")
@@ -652,7 +640,7 @@ QString TvxMetadataProcedure::GetXMLItemName() const
 
 void TvxMetadataProcedure::SetParameters(const TvxMetadataParametersList* value)
 {
-  CopyList(*FParameters, value);
+  AssignOrClear(*FParameters, value);
 }
 
 void TvxMetadataProcedure::Assign(const TPersistent* source)
@@ -769,7 +757,7 @@ TvxMetadataFieldsList* TvxMetadataSynonym::GetFields() const
 
 void TvxMetadataSynonym::SetFields(const TvxMetadataFieldsList* value)
 {
-  CopyList(*GetFields(), value);
+  AssignOrClear(*GetFields(), value);
 }
 
 TvxMetadataRelationsList* TvxMetadataSynonym::GetRelations() const
@@ -779,7 +767,7 @@ TvxMetadataRelationsList* TvxMetadataSynonym::GetRelations() const
 
 void TvxMetadataSynonym::SetRelations(const TvxMetadataRelationsList* value)
 {
-  CopyList(*GetRelations(), value);
+  AssignOrClear(*GetRelations(), value);
 }
 
 void TvxMetadataSynonym::Assign(const TPersistent* source)

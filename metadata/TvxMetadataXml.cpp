@@ -106,20 +106,6 @@ bool ToBool(const QString& text)
   return text != u"0";
 }
 
-bool ToBoolStrict(const QString& text)
-{
-  const QString t = text.trimmed();
-  if (t.compare(u"true", Qt::CaseInsensitive) == 0)
-    return true;
-  if (t.compare(u"false", Qt::CaseInsensitive) == 0)
-    return false;
-  bool ok = false;
-  const double number = t.toDouble(&ok);
-  if (!ok)
-    throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
-  return number != 0;
-}
-
 std::optional<TFieldType> ReadFieldType(TvxXmlNode element)
 {
   const pugi::xml_node first = element.Native().first_child();

@@ -33,9 +33,6 @@ bool IsNamed(TvxXmlNode node, const char* name);
 int ToInt(const QString& text);
 // Anything but "0" is true.
 bool ToBool(const QString& text);
-// The general conversion: a number (0 false), true or false in any letter case;
-// other text raises EConvertError.
-bool ToBoolStrict(const QString& text);
 
 // A "type" element by its "platform" attribute; none without a first child.
 std::optional<TFieldType> ReadFieldType(TvxXmlNode element);

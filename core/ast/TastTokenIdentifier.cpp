@@ -4,6 +4,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/xml/VxXmlHelpers.h"
 
 namespace vx {
 
@@ -11,21 +12,6 @@ namespace {
 
 const QString kNameAttribute = QStringLiteral("name");
 const QString kCaseSensAttribute = QStringLiteral("case_sens");
-
-// Files written elsewhere may hold the flag in any letter case or as a number.
-bool XmlTextToBool(const QString& text)
-{
-  const QString t = text.trimmed();
-  if (t.compare(u"true", Qt::CaseInsensitive) == 0)
-    return true;
-  if (t.compare(u"false", Qt::CaseInsensitive) == 0)
-    return false;
-  bool ok = false;
-  const double number = t.toDouble(&ok);
-  if (!ok)
-    throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
-  return number != 0;
-}
 
 } // namespace
 

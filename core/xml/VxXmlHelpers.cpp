@@ -13,6 +13,20 @@
 
 namespace vx {
 
+bool XmlTextToBool(const QString& text)
+{
+  const QString t = text.trimmed();
+  if (t.compare(u"true", Qt::CaseInsensitive) == 0)
+    return true;
+  if (t.compare(u"false", Qt::CaseInsensitive) == 0)
+    return false;
+  bool ok = false;
+  const double number = t.toDouble(&ok);
+  if (!ok)
+    throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
+  return number != 0;
+}
+
 namespace {
 
 using NodeSet = std::unordered_set<pugi::xml_node_struct*>;

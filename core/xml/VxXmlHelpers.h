@@ -22,6 +22,10 @@ QString VariantToXmlText(const QVariant& value);
 // Replaces the element's content with the text form of TransformNodeValue(value).
 void SetNodeValue(TvxXmlNode element, const QVariant& value);
 
+// A Boolean stored as text: a number (0 false), or true/false in any letter case, as
+// files written elsewhere hold it; other text raises EConvertError.
+bool XmlTextToBool(const QString& text);
+
 // A new element appended as the parent's last child.
 TvxXmlNode CreateNodeParent(TvxXmlNode parent, const QString& name);
 // A new element holding a value, appended as the parent's last child. Nothing is
