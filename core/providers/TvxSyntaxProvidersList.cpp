@@ -3,7 +3,6 @@
 #include "core/base/VxException.h"
 #include "core/base/VxFormat.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
-#include "dialects/universal/TvxUniversalSyntaxProvider.h"
 
 #include <QMetaObject>
 
@@ -49,12 +48,6 @@ TvxBaseSyntaxProvider* TvxSyntaxProvidersList::CreateProvider(const QMetaObject*
         Format("CreateProvider: cannot create %s", {TvxBaseSyntaxProvider::ClassNameOf(providerClass)}));
   }
   return provider;
-}
-
-void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list)
-{
-  // The order decides ties in dialect detection; each dialect is added at its place.
-  list.RegisterSyntaxProvider(&TvxUniversalSyntaxProvider::staticMetaObject);
 }
 
 TvxSyntaxProvidersList& SyntaxProvidersList()

@@ -41,7 +41,8 @@ private:
 //   PostgreSQL, SQLite, InterBase, Oracle, Firebird, Informix, MS Access,
 //   Sybase, DB2, MySQL, Mimer SQL, Teradata, Advantage, Netezza.
 // A dialect that is built takes its place in this order; the auto-detecting
-// provider is never registered.
+// provider is never registered. Defined with the dialects (dialects/VxDialects.cpp),
+// which the library links: the core names no dialect.
 void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list);
 
 // The process-wide registry, filled by RegisterBuiltinSyntaxProviders on first use.

@@ -9,16 +9,23 @@
 
 namespace vx {
 
+namespace {
+
+// The grammar's function list (universal.grm) is the one source of these names.
+QStringList ReportedFunctions()
+{
+  QStringList names;
+  for (const universal::Function& f : universal::Functions)
+    if (f.Reported)
+      names << QString::fromUtf16(f.Spelling);
+  return names;
+}
+
+} // namespace
+
 TvxUniversalSyntaxProvider::TvxUniversalSyntaxProvider(QObject* owner)
     : TvxBaseSyntaxProvider(owner),
-      FBuiltinFunctionNames{QStringLiteral("Position"),          QStringLiteral("Char_Length"),
-                            QStringLiteral("Character_Length"),  QStringLiteral("Octet_Length"),
-                            QStringLiteral("Bit_Length"),        QStringLiteral("Extract"),
-                            QStringLiteral("SubString"),         QStringLiteral("Upper"),
-                            QStringLiteral("Lower"),             QStringLiteral("Convert"),
-                            QStringLiteral("Translate"),         QStringLiteral("Trim"),
-                            QStringLiteral("Current_Time"),      QStringLiteral("Current_Timestamp"),
-                            QStringLiteral("NullIf"),            QStringLiteral("Coalesce")}
+      FBuiltinFunctionNames(ReportedFunctions())
 {
   FDescriptors.push_back(std::make_unique<TvxMSSQLDescriptor>());
   FDescriptors.push_back(std::make_unique<TvxMSAccessDescriptor>());

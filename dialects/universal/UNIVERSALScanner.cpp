@@ -172,48 +172,48 @@ TvxToken UNIVERSALScanner::NextToken()
   case sComma:
     return Single(_COMMA);
   case sSemicolon:
-    return Single(402);
+    return Single(Sym(";"));
   case sLParen:
-    return Single(403);
+    return Single(Sym("("));
   case sRParen:
-    return Single(404);
+    return Single(Sym(")"));
   case sStar:
-    return Single(405);
+    return Single(Sym("*"));
   case sEq:
-    return Single(406);
+    return Single(Sym("="));
   case sPlus:
-    return Single(408);
+    return Single(Sym("+"));
   case sMinus:
     if (auto c = LineComment(u"--", _comment0))
       return *c;
-    return Single(409);
+    return Single(Sym("-"));
   case sSlash:
     if (auto c = BlockComment(u"/*", u"*/", true, _comment1))
       return *c;
-    return Single(411);
+    return Single(Sym("/"));
   case sPercent:
-    return Single(412);
+    return Single(Sym("%"));
   case sColon:
-    return Single(415);
+    return Single(Sym(":"));
   case sAt:
-    return Single(416);
+    return Single(Sym("@"));
   case sLBrace:
-    return Single(417);
+    return Single(Sym("{"));
   case sRBrace:
-    return Single(419);
+    return Single(Sym("}"));
   case sDot:
     if (PeekCh() >= '0' && PeekCh() <= '9')
       return Number({_integer, _Real, _HexLiteral});
-    return Symbol2(_DOT, '*', 407);
+    return Symbol2(_DOT, '*', Sym(".*"));
   case sQuestion:
-    return Symbol2(414, '=', 421);
+    return Symbol2(Sym("?"), '=', Sym("?="));
   case sGreater:
-    return Symbol2(429, '=', 427);
+    return Symbol2(Sym(">"), '=', Sym(">="));
   case sLess: {
-    TvxToken t = BeginToken(426);
+    TvxToken t = BeginToken(Sym("<"));
     NextCh();
     if (Ch() == '>' || Ch() == '=') {
-      t.SetKind(Ch() == '>' ? 422 : 424);
+      t.SetKind(Ch() == '>' ? Sym("<>") : Sym("<="));
       NextCh();
     }
     EndToken(t);
@@ -221,10 +221,10 @@ TvxToken UNIVERSALScanner::NextToken()
   }
   case sBang: {
     // Only != !> !< exist; a lone ! is an incomplete !=.
-    TvxToken t = BeginToken(423);
+    TvxToken t = BeginToken(Sym("!="));
     NextCh();
     if (Ch() == '=' || Ch() == '>' || Ch() == '<') {
-      t.SetKind(Ch() == '=' ? 423 : Ch() == '>' ? 425 : 428);
+      t.SetKind(Ch() == '=' ? Sym("!=") : Ch() == '>' ? Sym("!>") : Sym("!<"));
       NextCh();
     } else {
       t.SetIsError(true);
@@ -233,7 +233,7 @@ TvxToken UNIVERSALScanner::NextToken()
     return t;
   }
   case sBar: {
-    TvxToken t = BeginToken(410);
+    TvxToken t = BeginToken(Sym("||"));
     NextCh();
     if (Ch() == '|')
       NextCh();

@@ -22,9 +22,8 @@ namespace {
 
 constexpr int kStrictMaxTokens = 64;
 constexpr int kStrictMaxDepth = 4;
-// The bracket kinds (published without names).
-constexpr int kLeftBracket = 403;
-constexpr int kRightBracket = 404;
+constexpr int kLeftBracket = universal::Sym("(");
+constexpr int kRightBracket = universal::Sym(")");
 
 struct Outcome {
   bool Ok = false;

@@ -109,7 +109,9 @@ int Analysis::Find(const std::string& name) const
 
 void Analysis::Fail(const Node& n, const std::string& m) const
 {
-  throw GrammarError(FGrammar.Path, n.Line, n.Column, m);
+  const std::vector<std::string>& files = FGrammar.Files;
+  throw GrammarError(std::size_t(n.File) < files.size() ? files[std::size_t(n.File)] : FGrammar.Path, n.Line,
+                     n.Column, m);
 }
 
 void Analysis::Resolve(Node& n, int prod)

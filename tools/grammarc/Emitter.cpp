@@ -88,7 +88,7 @@ std::string Emitter::TokensHeader() const
   const TokenTable& t = A.Tokens();
   std::ostringstream o;
   o << kHeader << "// Token kinds of " << Name() << ".\n#pragma once\n\n#include <QStringView>\n\n"
-    << "#include <cstdint>\n#include <cstring>\n\nnamespace vx::" << Namespace() << " {\n\n";
+    << "#include <array>\n#include <cstdint>\n#include <cstring>\n#include <string_view>\n#include <utility>\n\nnamespace vx::" << Namespace() << " {\n\n";
   for (const TokenEntry& e : t.Entries())
     if (e.Kind > 2 && e.Constant != "-" && e.Class != "nosym")
       o << "inline constexpr int " << e.Constant << " = " << e.Kind << ";\n";
@@ -156,6 +156,43 @@ std::string Emitter::TokensHeader() const
        "-1;\n"
     << "    if (e.Length == n && std::memcmp(detail::kKeywordText + e.Offset, key, std::size_t(n)) == 0)\n"
     << "      return e.Kind;\n  }\n}\n\n";
+
+  // Symbols publish no constant: code names them by spelling, checked at compile time.
+  o << "// The kind of a symbol by its spelling, at compile time: Sym(\"<=\"). A spelling\n"
+    << "// the table lacks does not compile.\nconsteval int Sym(std::string_view spelling)\n{\n"
+    ;
+  std::vector<const TokenEntry*> symbols;
+  for (const TokenEntry& e : t.Entries())
+    if (e.Class == "symbol" && t.FindSpelling(e.Spelling) == e.Kind)
+      symbols.push_back(&e);
+  o << "  constexpr std::array<std::pair<std::string_view, int>, " << symbols.size() << "> symbols = {{";
+  for (std::size_t i = 0; i < symbols.size(); ++i)
+    o << (i % 6 == 0 ? "\n      " : " ") << "{" << CString(symbols[i]->Spelling) << ", " << symbols[i]->Kind
+      << "},";
+  o << "\n  }};\n  for (const auto& [text, kind] : symbols)\n    if (text == spelling)\n      return kind;\n"
+    << "  throw \"no symbol with this spelling\";\n}\n\n";
+
+  const std::vector<GrammarFile::Function>& functions = A.Grammar().Functions;
+  if (!functions.empty()) {
+    o << "// The built-in functions: each keyword's kind, the spelling the replay gives the name,\n"
+      << "// and whether the provider reports it.\nstruct Function {\n  int Kind;\n"
+      << "  const char16_t* Spelling;\n  bool Reported;\n};\n"
+      << "inline constexpr std::array<Function, " << functions.size() << "> Functions = {{";
+    for (const GrammarFile::Function& f : functions) {
+      std::string lower = f.Spelling;
+      for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+          c = char(c + 32);
+      const int kind = t.FindSpelling(lower);
+      if (kind < 0)
+        throw GrammarError(A.Grammar().Files[std::size_t(f.File)], f.Line, 1,
+                           "function " + f.Spelling + ": no keyword spelled " + lower);
+      o << "\n    {" << kind << ", u" << CString(f.Spelling) << ", " << (f.Reported ? "true" : "false") << "},";
+    }
+    o << "\n}};\n// The spelling of the built-in function whose keyword has this kind, or nullptr.\n"
+      << "constexpr const char16_t* FunctionSpelling(int kind)\n{\n  for (const Function& f : Functions)\n"
+      << "    if (f.Kind == kind)\n      return f.Spelling;\n  return nullptr;\n}\n\n";
+  }
 
   o << "// A readable name of every kind, for messages and tests.\ninline constexpr const char* kKindNames[] "
        "= {";
@@ -427,6 +464,20 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
   out += "  alt.End();\n}\n\n";
 }
 
+void Emitter::Code(const std::string& code, int file, int line, int indent, std::string& out) const
+{
+  // Compiler messages and debugger steps in the code land in the .grm file;
+  // the writer turns the marker after it back into the generated file's lines.
+  const std::vector<std::string>& files = A.Grammar().Files;
+  out += "#line " + std::to_string(line) + " " +
+         CString(std::size_t(file) < files.size() ? files[std::size_t(file)] : A.Grammar().Path) + "\n";
+  std::istringstream lines(code);
+  std::string text;
+  while (std::getline(lines, text))
+    out += Pad(indent) + Trim(text) + "\n";
+  out += std::string(kLineRestore) + "\n";
+}
+
 void Emitter::Replay(const Node& n, int indent, int depth, std::string& out) const
 {
   for (const Node& c : n.Items) {
@@ -437,14 +488,9 @@ void Emitter::Replay(const Node& n, int indent, int depth, std::string& out) con
     case NodeKind::Production:
       out += Pad(indent) + A.Productions()[std::size_t(c.Symbol)].Name + "(" + c.Args + ");\n";
       break;
-    case NodeKind::Action: {
-      out += Pad(indent) + "// action, line " + std::to_string(c.Line) + "\n";
-      std::istringstream lines(c.Code);
-      std::string line;
-      while (std::getline(lines, line))
-        out += Pad(indent) + Trim(line) + "\n";
+    case NodeKind::Action:
+      Code(c.Code, c.File, c.Line, indent, out);
       break;
-    }
     case NodeKind::Option:
       out += Pad(indent) + "if (GetDecision() == 1) { // Opt" + std::to_string(c.Number) + "\n";
       Replay(c.Items.front(), indent + 1, depth + 1, out);
@@ -537,19 +583,16 @@ std::string Emitter::ParserSource()
   for (const Production& p : A.Productions()) {
     body += "void " + cls + "::" + p.Name + "(" + p.Attributes +
             ")\n{\n  TvxReplayScope scope(*this);\n  TraceOpen(\"" + p.Name + "\");\n";
-    if (!p.Locals.empty()) {
-      std::istringstream lines(p.Locals);
-      std::string line;
-      while (std::getline(lines, line))
-        body += "  " + Trim(line) + "\n";
-    }
+    if (!p.Locals.empty())
+      Code(p.Locals, p.File, p.LocalsLine, 1, body);
     Replay(p.Body, 1, 0, body);
     body += "  TraceClose();\n}\n\n";
   }
 
   std::ostringstream o;
   o << kHeader << "#include \"" << FPrefix << cls << ".h\"\n\n#include \"core/base/VxException.h\"\n\n"
-    << "namespace vx {\n\nnamespace {\n\n// Look-ahead sets: " << FSets.size()
+    << "namespace vx {\n\nnamespace {\n\n// The kinds of this grammar, as its actions name them (kinds::_TRUE).\nnamespace kinds = ::vx::"
+    << Namespace() << ";\n\n// Look-ahead sets: " << FSets.size()
     << " distinct sets of kinds.\n";
   for (std::size_t i = 0; i < FSets.size(); ++i) {
     o << "constexpr std::uint64_t kW" << i << "[" << FSets[i].size() << "] = {";

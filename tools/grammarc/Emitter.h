@@ -11,6 +11,9 @@ namespace vx::grammarc {
 // Decision values a coverage run observed: "Opt12" -> value -> count.
 using Coverage = std::map<std::string, std::map<int, long long>>;
 
+// Marks where the generated file's own line numbering resumes after code from a .grm.
+inline constexpr const char* kLineRestore = "#line generated";
+
 // Writes the generated files of an analysed grammar.
 class Emitter {
 public:
@@ -33,6 +36,7 @@ private:
   void Predicates(const std::vector<Predicate>& preds, const std::string& list, int indent, bool gates,
                   std::string& out);
   void Construct(const ConstructRef& c, std::string& out);
+  void Code(const std::string& code, int file, int line, int indent, std::string& out) const;
   void Replay(const Node& n, int indent, int depth, std::string& out) const;
   std::string IrNode(const Node& n) const;
   std::string IrPredicates(const std::vector<Predicate>& preds) const;

@@ -1,5 +1,6 @@
 #include "GrammarFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -152,6 +153,11 @@ private:
         Fail(FTok, "unterminated action: '(.' without '.)'");
       FTok.Kind = Tok::Action;
       FTok.Text = Trim(FText.substr(FPos + 2, e - FPos - 2));
+      // The line of the code's first character, for #line in the generated code.
+      for (std::size_t j = FPos + 2; j < e && (FText[j] == ' ' || FText[j] == '\t' || FText[j] == '\r' ||
+                                                FText[j] == '\n');
+           ++j)
+        FTok.Line += FText[j] == '\n';
       Take(e + 2);
       return;
     }
@@ -225,7 +231,7 @@ private:
 
 class Parser {
 public:
-  Parser(Reader& r) : R(r) {}
+  Parser(Reader& r, int file) : R(r), FFile(file) {}
 
   // alternatives := sequence { "|" sequence }
   std::vector<Node> Alternatives()
@@ -366,6 +372,7 @@ private:
     Node n;
     n.Line = t.Line;
     n.Column = t.Column;
+    n.File = FFile;
     if (t.Kind == Tok::Action) {
       n.Kind = NodeKind::Action;
       n.Code = R.Next().Text;
@@ -387,6 +394,7 @@ private:
   }
 
   Reader& R;
+  int FFile;
 };
 
 std::string ReadFile(const std::string& path, const std::string& from, int line)
@@ -415,16 +423,118 @@ int FindProduction(const GrammarFile& g, const std::string& name)
   return -1;
 }
 
-GrammarFile LoadFrom(const std::string& path, const std::string& from, int fromLine, int depth)
+// The branches (group, index) whose own sequence holds the symbol written name.
+void FindBranches(Node& n, const std::string& name, std::vector<std::pair<Node*, std::size_t>>& hits)
 {
-  if (depth > 16)
-    throw GrammarError(from, fromLine, 1, "grammars extend each other in a cycle");
+  if (n.Kind == NodeKind::Alternatives)
+    for (std::size_t i = 0; i < n.Items.size(); ++i)
+      for (const Node& item : n.Items[i].Items)
+        if ((item.Kind == NodeKind::Terminal || item.Kind == NodeKind::Production) && item.Name == name) {
+          hits.emplace_back(&n, i);
+          break;
+        }
+  for (Node& c : n.Items)
+    FindBranches(c, name, hits);
+}
+
+// A symbol as the grammar writes it: a name, or a spelling in single quotes.
+std::string SymbolName(Reader& r)
+{
+  const Token t = r.Next();
+  if (t.Kind == Tok::Symbol)
+    return "'" + t.Text + "'";
+  if (t.Kind != Tok::Ident)
+    r.Fail(t, "expected a symbol");
+  return t.Text;
+}
+
+// The one branch of a production that names its anchor; fails unless exactly one does.
+std::pair<Node*, std::size_t> Branch(Reader& r, const Token& at, Production& p, const std::string& anchor)
+{
+  std::vector<std::pair<Node*, std::size_t>> hits;
+  FindBranches(p.Body, anchor, hits);
+  if (hits.empty())
+    r.Fail(at, "no branch of " + p.Name + " holds " + anchor);
+  if (hits.size() > 1)
+    r.Fail(at, anchor + " stands in " + std::to_string(hits.size()) + " branches of " + p.Name +
+                   "; name a symbol of one branch only");
+  return hits.front();
+}
+
+std::string Upper(std::string s)
+{
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z')
+      c = char(c - 32);
+  return s;
+}
+
+// FUNCTIONS stands for the group of the built-in functions' keywords.
+void ExpandFunctions(Node& n, const GrammarFile& g)
+{
+  for (Node& c : n.Items)
+    ExpandFunctions(c, g);
+  if (n.Kind != NodeKind::Production || n.Name != "FUNCTIONS")
+    return;
+  if (g.Functions.empty())
+    throw GrammarError(g.Files[std::size_t(n.File)], n.Line, n.Column, "FUNCTIONS without a functions list");
+  Node group;
+  group.Kind = NodeKind::Alternatives;
+  group.Line = n.Line;
+  group.Column = n.Column;
+  group.File = n.File;
+  for (const GrammarFile::Function& f : g.Functions) {
+    Node keyword = n;
+    keyword.Name = Upper(f.Spelling);
+    Node branch;
+    branch.Kind = NodeKind::Sequence;
+    branch.Line = n.Line;
+    branch.Column = n.Column;
+    branch.Items.push_back(std::move(keyword));
+    group.Items.push_back(std::move(branch));
+  }
+  n = std::move(group);
+}
+
+std::string Canonical(const std::string& path)
+{
+  std::error_code ec;
+  const std::filesystem::path c = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : c.string();
+}
+
+struct Loader {
+  std::vector<std::string> Files;
+  std::vector<std::string> Chain; // the grammars being read, outermost first
+
+  GrammarFile Load(const std::string& path, const std::string& from, int fromLine, int fromColumn);
+};
+
+GrammarFile Loader::Load(const std::string& path, const std::string& from, int fromLine, int fromColumn)
+{
+  const std::string canonical = Canonical(path);
+  for (std::size_t i = 0; i < Chain.size(); ++i)
+    if (Chain[i] == canonical) {
+      std::string cycle;
+      for (std::size_t j = i; j < Chain.size(); ++j)
+        cycle += Chain[j] + " -> ";
+      throw GrammarError(from, fromLine, fromColumn, "grammars extend each other in a cycle: " + cycle + canonical);
+    }
+  Chain.push_back(canonical);
+  const int file = int(Files.size());
+  Files.push_back(std::filesystem::absolute(path).lexically_normal().string());
   Reader r(path, ReadFile(path, from, fromLine));
-  Parser p(r);
+  Parser p(r, file);
   GrammarFile g;
   g.Path = path;
   std::vector<std::string> own; // productions defined in this file
-  bool extended = false;
+  bool extended = false, ownTokens = false;
+  auto production = [&](const Token& at, const std::string& name) -> Production& {
+    const int i = FindProduction(g, name);
+    if (i < 0)
+      r.Fail(at, "no production " + name);
+    return g.Productions[std::size_t(i)];
+  };
   while (r.Peek().Kind != Tok::End) {
     const Token t = r.Peek();
     if (t.Kind != Tok::Ident)
@@ -438,42 +548,144 @@ GrammarFile LoadFrom(const std::string& path, const std::string& from, int fromL
     } else if (w == "tokens" || w == "include") {
       r.Next();
       const std::string v = r.ExpectString();
-      if (w == "tokens")
+      if (w == "tokens") {
+        // A table of its own stands as given: nothing inherited is added to it.
         g.TokensPath = Resolve(path, v);
-      else
+        g.AddedTokens.clear();
+        ownTokens = true;
+      } else {
         g.Includes.push_back(v);
+      }
+      r.Expect(";");
+    } else if (w == "token") {
+      // token CONSTANT CLASS ["SPELLING"] [FLAGS] ;
+      r.Next();
+      TokenEntry e;
+      e.Line = t.Line;
+      e.Constant = r.ExpectIdent();
+      e.Class = r.ExpectIdent();
+      if (r.Peek().Kind == Tok::String)
+        e.Spelling = r.Next().Text;
+      while (r.Peek().Kind == Tok::Ident) {
+        const Token f = r.Next();
+        if (f.Text == "identifier")
+          e.Identifier = true;
+        else if (f.Text == "automaton")
+          e.Automaton = true;
+        else if (f.Text == "table")
+          e.Table = true;
+        else
+          r.Fail(f, "unknown flag " + f.Text);
+      }
+      r.Expect(";");
+      if (e.Class != "keyword" && e.Class != "symbol" && e.Class != "word" && e.Class != "class")
+        r.Fail(t, "a grammar adds keywords, symbols, words or classes, not " + e.Class);
+      if (e.Spelling.empty())
+        r.Fail(t, "a " + e.Class + " needs its spelling");
+      e.Kind = file; // the file, until the table numbers it
+      g.AddedTokens.push_back(e);
+    } else if (w == "functions") {
+      // functions Spelling [reported], ... ;
+      r.Next();
+      for (;;) {
+        const Token n = r.Peek();
+        GrammarFile::Function f;
+        f.Spelling = r.ExpectIdent();
+        f.Line = n.Line;
+        f.File = file;
+        if (r.IsIdent("reported")) {
+          r.Next();
+          f.Reported = true;
+        }
+        for (const GrammarFile::Function& o : g.Functions)
+          if (Upper(o.Spelling) == Upper(f.Spelling))
+            r.Fail(n, "function " + f.Spelling + " is listed twice");
+        g.Functions.push_back(f);
+        if (!r.IsPunct(","))
+          break;
+        r.Next();
+      }
       r.Expect(";");
     } else if (w == "extends") {
       r.Next();
       if (extended || !g.Productions.empty())
         r.Fail(t, "extends must come once, before any production");
+      const Token baseTok = r.Peek();
       const std::string base = Resolve(path, r.ExpectString());
       r.Expect(";");
-      GrammarFile b = LoadFrom(base, path, t.Line, depth + 1);
+      GrammarFile b = Load(base, path, baseTok.Line, baseTok.Column);
       g.Productions = std::move(b.Productions);
       g.Entries = std::move(b.Entries);
       if (g.Start.empty())
         g.Start = b.Start;
       if (g.Namespace.empty())
         g.Namespace = b.Namespace;
-      if (g.TokensPath.empty())
+      g.Functions.insert(g.Functions.begin(), b.Functions.begin(), b.Functions.end());
+      if (!ownTokens) {
         g.TokensPath = b.TokensPath;
+        g.AddedTokens.insert(g.AddedTokens.begin(), b.AddedTokens.begin(), b.AddedTokens.end());
+      }
       g.Includes.insert(g.Includes.begin(), b.Includes.begin(), b.Includes.end());
       extended = true;
     } else if (w == "drop") {
+      // drop a, b;  or  drop SYMBOL in production;  (the branch that holds SYMBOL)
       r.Next();
       for (;;) {
         const Token n = r.Peek();
-        const std::string name = r.ExpectIdent();
-        const int i = FindProduction(g, name);
-        if (i < 0)
-          r.Fail(n, "drop: no production " + name + " to drop");
-        g.Productions.erase(g.Productions.begin() + i);
+        const std::string name = SymbolName(r);
+        if (r.IsIdent("in")) {
+          r.Next();
+          const Token pt = r.Peek();
+          Production& prod = production(pt, r.ExpectIdent());
+          auto [group, index] = Branch(r, n, prod, name);
+          if (group->Items.size() < 2)
+            r.Fail(n, "the branch holding " + name + " is the last of its group");
+          group->Items.erase(group->Items.begin() + std::ptrdiff_t(index));
+        } else {
+          const int i = FindProduction(g, name);
+          if (i < 0)
+            r.Fail(n, "drop: no production " + name + " to drop");
+          g.Productions.erase(g.Productions.begin() + i);
+        }
         if (!r.IsPunct(","))
           break;
         r.Next();
       }
       r.Expect(";");
+    } else if (w == "extend") {
+      // extend production [after | before SYMBOL] = branches ;  adds branches to the group of
+      // alternatives that holds SYMBOL's branch (at the end of the top group without one)
+      r.Next();
+      const Token pt = r.Peek();
+      Production& prod = production(pt, r.ExpectIdent());
+      Node* group = nullptr;
+      std::size_t at = 0;
+      if (r.IsIdent("after") || r.IsIdent("before")) {
+        const bool after = r.Next().Text == "after";
+        const Token a = r.Peek();
+        auto [grp, index] = Branch(r, a, prod, SymbolName(r));
+        group = grp;
+        at = after ? index + 1 : index;
+      }
+      r.Expect("=");
+      std::vector<Node> branches = p.Alternatives();
+      r.Expect(";");
+      if (!group) {
+        Node& body = prod.Body;
+        if (body.Items.size() != 1 || body.Items[0].Kind != NodeKind::Alternatives) {
+          Node alt;
+          alt.Kind = NodeKind::Alternatives;
+          alt.Line = body.Line;
+          alt.Items.push_back(std::move(body));
+          body = Node();
+          body.Line = alt.Line;
+          body.Items.push_back(std::move(alt));
+        }
+        group = &body.Items[0];
+        at = group->Items.size();
+      }
+      group->Items.insert(group->Items.begin() + std::ptrdiff_t(at), std::make_move_iterator(branches.begin()),
+                          std::make_move_iterator(branches.end()));
     } else if (w == "entry") {
       r.Next();
       Entry e;
@@ -513,14 +725,17 @@ GrammarFile LoadFrom(const std::string& path, const std::string& from, int fromL
       }
       Production prod;
       prod.Line = r.Peek().Line;
+      prod.File = file;
       const Token nameTok = r.Peek();
       prod.Name = r.ExpectIdent();
       if (r.Peek().Kind == Tok::Attr)
         prod.Attributes = r.Next().Text;
       if (r.IsIdent("memo") || r.IsIdent("nomemo"))
         prod.MemoMark = r.Next().Text == "memo" ? Production::TMemo::On : Production::TMemo::Off;
-      if (r.Peek().Kind == Tok::Action)
+      if (r.Peek().Kind == Tok::Action) {
+        prod.LocalsLine = r.Peek().Line;
         prod.Locals = r.Next().Text;
+      }
       r.Expect("=");
       std::vector<Node> branches = p.Alternatives();
       r.Expect(";");
@@ -557,6 +772,7 @@ GrammarFile LoadFrom(const std::string& path, const std::string& from, int fromL
       }
     }
   }
+  Chain.pop_back();
   if (g.Name.empty())
     throw GrammarError(path, 1, 1, "missing 'grammar NAME;'");
   if (g.TokensPath.empty())
@@ -572,7 +788,13 @@ GrammarFile LoadFrom(const std::string& path, const std::string& from, int fromL
 
 GrammarFile GrammarFile::Load(const std::string& path)
 {
-  return LoadFrom(path, std::string(), 0, 0);
+  Loader loader;
+  GrammarFile g = loader.Load(path, std::string(), 0, 0);
+  g.Files = std::move(loader.Files);
+  g.Files.push_back(g.TokensPath);
+  for (Production& p : g.Productions)
+    ExpandFunctions(p.Body, g);
+  return g;
 }
 
 } // namespace vx::grammarc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GrammarModel.h"
+#include "TokenTable.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,22 @@ struct GrammarFile {
   std::vector<std::string> Includes; // extra headers for the generated parser
   std::vector<Entry> Entries;
   std::vector<Production> Productions;
+  // The dialect's built-in functions in grammar order: FUNCTIONS in a production
+  // stands for the group of their keywords; the generated table gives each its
+  // spelling and whether the provider reports it.
+  struct Function {
+    std::string Spelling;
+    bool Reported = false;
+    int Line = 0;
+    int File = 0;
+  };
+  std::vector<Function> Functions;
+  // Kinds a derived grammar adds to the table it inherits (numbered when the
+  // table is read: after the base's kinds, before nosym).
+  std::vector<TokenEntry> AddedTokens;
+  // Every file read: the grammars (this one last) and the token table. Nodes
+  // and productions point into it; the depfile lists it.
+  std::vector<std::string> Files;
 
   // Reads path; raises GrammarError pointing at the offending line.
   static GrammarFile Load(const std::string& path);

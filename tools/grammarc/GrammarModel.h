@@ -93,6 +93,7 @@ struct Node {
   std::vector<Node> Items;
   std::vector<Predicate> Predicates;
   int Line = 0, Column = 0;
+  int File = 0; // index into GrammarFile::Files
 
   // Analysis.
   int Number = 0;
@@ -108,6 +109,8 @@ struct Production {
   std::string Locals;     // declarations at the start of the replay method
   Node Body;              // a Sequence, or an Alternatives group for a top-level "|"
   int Line = 0;
+  int LocalsLine = 0; // the first line of Locals
+  int File = 0;       // index into GrammarFile::Files
   enum class TMemo { Auto, On, Off } MemoMark = TMemo::Auto;
 
   // Analysis.

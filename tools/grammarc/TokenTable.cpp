@@ -131,6 +131,33 @@ void TokenTable::Load(const std::string& path)
     throw GrammarError(path, lineNo, 1, "the last kind must be nosym");
 }
 
+void TokenTable::Extend(const std::vector<TokenEntry>& added, const std::vector<std::string>& files)
+{
+  for (TokenEntry e : added) {
+    const std::string& file = files[std::size_t(e.Kind)];
+    if ((e.Class == "class" ? FindClass(e.Spelling) : FindSpelling(e.Spelling)) >= 0)
+      throw GrammarError(file, e.Line, 1, "the token table already has " + e.Spelling);
+    if (e.Identifier && FIdentifier >= 0)
+      throw GrammarError(file, e.Line, 1, "only one kind can be the identifier kind");
+    for (const TokenEntry& o : FEntries)
+      if (o.Constant == e.Constant && e.Constant != "-")
+        throw GrammarError(file, e.Line, 1, "the token table already has a constant " + e.Constant);
+    e.Kind = FNoSym;
+    TokenEntry noSym = FEntries.back();
+    noSym.Kind = ++FNoSym;
+    FEntries.back() = e;
+    FEntries.push_back(noSym);
+    FByKind[e.Kind] = FEntries.size() - 2;
+    FByKind[noSym.Kind] = FEntries.size() - 1;
+    if (e.Class == "class")
+      FClasses.emplace(e.Spelling, e.Kind);
+    else
+      FSpellings.emplace(e.Spelling, e.Kind);
+    if (e.Identifier)
+      FIdentifier = e.Kind;
+  }
+}
+
 int TokenTable::FindClass(const std::string& name) const
 {
   const auto it = FClasses.find(name);

@@ -23,6 +23,9 @@ class TokenTable {
 public:
   // Reads a .tokens file; raises GrammarError at the offending line.
   void Load(const std::string& path);
+  // Adds the kinds a derived grammar declares, numbered after the table's own
+  // kinds (nosym moves up). An entry's Kind holds the index of its file in files.
+  void Extend(const std::vector<TokenEntry>& added, const std::vector<std::string>& files);
 
   const std::vector<TokenEntry>& Entries() const { return FEntries; }
   const std::string& Path() const { return FPath; }

@@ -6,6 +6,7 @@
 #include "Emitter.h"
 #include "GrammarFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,7 +18,7 @@ namespace {
 int Usage()
 {
   std::cerr << "usage: grammarc GRAMMAR.grm [--out DIR] [--include-prefix PREFIX] [--report FILE]\n"
-               "                [--coverage FILE] [--no-code]\n";
+               "                [--coverage FILE] [--depfile FILE] [--no-code]\n";
   return 2;
 }
 
@@ -39,6 +40,44 @@ void Write(const std::string& path, const std::string& text)
     throw std::runtime_error("cannot write " + path);
 }
 
+// Turns each marker after code from a .grm back into the generated file's own numbering.
+std::string RestoreLines(const std::string& text, const std::string& path)
+{
+  const std::string marker = std::string(kLineRestore) + "\n";
+  std::string out;
+  std::size_t line = 1, pos = 0;
+  for (;;) {
+    const std::size_t at = text.find(marker, pos);
+    const std::size_t end = at == std::string::npos ? text.size() : at;
+    for (std::size_t i = pos; i < end; ++i)
+      line += text[i] == '\n';
+    out.append(text, pos, end - pos);
+    if (at == std::string::npos)
+      return out;
+    out += "#line " + std::to_string(line + 1) + " \"" + path + "\"\n";
+    ++line;
+    pos = at + marker.size();
+  }
+}
+
+// A Makefile rule: the generated files depend on every grammar and table read.
+std::string DepFile(const std::string& target, const std::vector<std::string>& files)
+{
+  auto escape = [](const std::string& p) {
+    std::string r;
+    for (char c : p) {
+      if (c == ' ' || c == '#' || c == '$')
+        r += c == '$' ? '$' : '\\';
+      r += c;
+    }
+    return r;
+  };
+  std::string d = escape(target) + ":";
+  for (const std::string& f : files)
+    d += " \\\n  " + escape(std::filesystem::absolute(f).lexically_normal().string());
+  return d + "\n";
+}
+
 Coverage ReadCoverage(const std::string& path)
 {
   std::ifstream in(path);
@@ -57,7 +96,7 @@ Coverage ReadCoverage(const std::string& path)
 
 int main(int argc, char** argv)
 {
-  std::string grammar, out = ".", prefix, report, coverage;
+  std::string grammar, out = ".", prefix, report, coverage, depfile;
   bool code = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -79,6 +118,9 @@ int main(int argc, char** argv)
     } else if (a == "--coverage") {
       if (!value(coverage))
         return Usage();
+    } else if (a == "--depfile") {
+      if (!value(depfile))
+        return Usage();
     } else if (a == "--no-code") {
       code = false;
     } else if (!a.empty() && a[0] != '-' && grammar.empty()) {
@@ -93,12 +135,14 @@ int main(int argc, char** argv)
     GrammarFile g = GrammarFile::Load(grammar);
     TokenTable t;
     t.Load(g.TokensPath);
+    t.Extend(g.AddedTokens, g.Files);
     Analysis a(std::move(g), std::move(t));
     Emitter e(a, prefix);
     const std::string base = out + "/" + e.Name();
     if (code) {
       Write(base + "Tokens.h", e.TokensHeader());
-      Write(base + "Parser.cpp", e.ParserSource());
+      const std::string source = base + "Parser.cpp";
+      Write(source, RestoreLines(e.ParserSource(), std::filesystem::absolute(source).lexically_normal().string()));
       Write(base + "Parser.h", e.ParserHeader());
       Write(base + "Grammar.cpp", e.GrammarSource());
     }
@@ -106,6 +150,8 @@ int main(int argc, char** argv)
     if (!coverage.empty())
       cov = ReadCoverage(coverage);
     Write(report.empty() ? base + ".report.txt" : report, e.Report(coverage.empty() ? nullptr : &cov));
+    if (!depfile.empty())
+      Write(depfile, DepFile(base + "Tokens.h", a.Grammar().Files));
   } catch (const std::exception& ex) {
     std::cerr << ex.what() << "\n";
     return 1;

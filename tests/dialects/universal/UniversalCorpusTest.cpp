@@ -36,8 +36,8 @@ int BracketDepth(const QString& s)
   scanner->Init(s);
   int depth = 0, max = 0;
   for (const TvxToken& t : scanner->Tokens()) {
-    depth += t.Kind() == 403;
-    depth -= t.Kind() == 404;
+    depth += t.Kind() == universal::Sym("(");
+    depth -= t.Kind() == universal::Sym(")");
     max = std::max(max, depth);
   }
   return max;

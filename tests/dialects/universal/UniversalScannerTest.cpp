@@ -2,14 +2,19 @@
 
 #include "dialects/universal/UNIVERSALScanner.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 using namespace vx;
 
 namespace {
 
-// Every token as KIND TEXT, "!" after an error token, "#" after a comment;
-// whitespace and new lines as kinds 2 and 1 with their text escaped.
+// Every token as KIND TEXT (the kind by its name in the kind table), "!" after an
+// error token, "#" after a comment; line breaks escaped.
 QString Dump(const QString& text)
 {
   auto s = TvxBaseScanner::Create<UNIVERSALScanner>();
@@ -18,7 +23,7 @@ QString Dump(const QString& text)
   for (const TvxToken& t : s->Tokens()) {
     QString tx = t.Text();
     tx.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    parts << QString::number(t.Kind()) + QLatin1Char(' ') + tx +
+    parts << QLatin1String(universal::KindName(t.Kind())) + QLatin1Char(' ') + tx +
                  (t.IsError() ? QStringLiteral("!") : QString()) +
                  (t.IsComment() ? QStringLiteral("#") : QString());
   }
@@ -47,48 +52,47 @@ INSTANTIATE_TEST_SUITE_P(
     EdgeCases, UniversalScan,
     ::testing::Values(
         ScanCase{"LineComment", "SELECT -- note\r\n1",
-                 "262 SELECT | 2   | 400 -- note# | 1 \\r\\n | 3 1 | 0 EOF"},
-        ScanCase{"MinusIsNoComment", "5-3", "3 5 | 409 - | 3 3 | 0 EOF"},
-        ScanCase{"DoubleMinusIsAComment", "5--3", "3 5 | 400 --3# | 0 EOF"},
-        ScanCase{"NestedBlockComment", "/* a /* b */ c */x", "401 /* a /* b */ c */# | 5 x | 0 EOF"},
-        ScanCase{"StarStarSlashCloses", "/**/ /* **/y", "401 /**/# | 2   | 401 /* **/# | 5 y | 0 EOF"},
-        ScanCase{"UnterminatedBlockComment", "/* a", "401 /* a# | 0 EOF"},
-        ScanCase{"SlashAndIdentifiers", "x/y", "5 x | 411 / | 5 y | 0 EOF"},
-        ScanCase{"DoubledQuote", "'it''s'", "10 'it''s' | 0 EOF"},
-        ScanCase{"UnterminatedString", "'abc", "10 'abc! | 0 EOF"},
-        ScanCase{"BracketIdentifier", "[a]]b]", "6 [a]]b] | 0 EOF"},
-        ScanCase{"QuoteIdentifiers", "\"a\"\"b\" `c``d`", "7 \"a\"\"b\" | 2   | 8 `c``d` | 0 EOF"},
-        ScanCase{"UnterminatedQuotedIdentifier", "[ab", "6 [ab! | 0 EOF"},
-        ScanCase{"Hex", "0x1F 0X1f 0x 007", "9 0x1F | 2   | 9 0X1f | 2   | 9 0x! | 2   | 3 007 | 0 EOF"},
-        ScanCase{"Reals", ".5 1. 1.5e3 2E-7", "4 .5 | 2   | 4 1. | 2   | 4 1.5e3 | 2   | 4 2E-7 | 0 EOF"},
-        ScanCase{"IncompleteExponents", "1e 1e+", "4 1e! | 2   | 4 1e+! | 0 EOF"},
-        ScanCase{"ExponentThenIdentifier", "1e5x", "4 1e5 | 5 x | 0 EOF"},
-        ScanCase{"PointAfterReal", "1..", "4 1. | 11 . | 0 EOF"},
-        ScanCase{"PointThenExponent", "1.e5", "4 1.e5 | 0 EOF"},
-        ScanCase{"EndExec", "END-EXEC end-exec", "110 END-EXEC | 2   | 110 end-exec | 0 EOF"},
-        ScanCase{"EndExecMismatch", "end-x", "110 end-! | 5 x | 0 EOF"},
-        ScanCase{"EndExecCut", "end-ex ", "110 end-ex! | 2   | 0 EOF"},
-        ScanCase{"EndWords", "endx end e en", "5 endx | 2   | 109 end | 2   | 5 e | 2   | 5 en | 0 EOF"},
-        ScanCase{"EndBeforeLineComment", "END--x", "109 END | 400 --x# | 0 EOF"},
+                 "SELECT SELECT | _ignor   | _comment0 -- note# | _NewLine \\r\\n | integer 1 | EOF EOF"},
+        ScanCase{"MinusIsNoComment", "5-3", "integer 5 | '-' - | integer 3 | EOF EOF"},
+        ScanCase{"DoubleMinusIsAComment", "5--3", "integer 5 | _comment0 --3# | EOF EOF"},
+        ScanCase{"NestedBlockComment", "/* a /* b */ c */x", "_comment1 /* a /* b */ c */# | NonQuotedIdentifier x | EOF EOF"},
+        ScanCase{"StarStarSlashCloses", "/**/ /* **/y", "_comment1 /**/# | _ignor   | _comment1 /* **/# | NonQuotedIdentifier y | EOF EOF"},
+        ScanCase{"UnterminatedBlockComment", "/* a", "_comment1 /* a# | EOF EOF"},
+        ScanCase{"SlashAndIdentifiers", "x/y", "NonQuotedIdentifier x | '/' / | NonQuotedIdentifier y | EOF EOF"},
+        ScanCase{"DoubledQuote", "'it''s'", "ASCIIStringLiteral 'it''s' | EOF EOF"},
+        ScanCase{"UnterminatedString", "'abc", "ASCIIStringLiteral 'abc! | EOF EOF"},
+        ScanCase{"BracketIdentifier", "[a]]b]", "QuotedIdentifier1 [a]]b] | EOF EOF"},
+        ScanCase{"QuoteIdentifiers", "\"a\"\"b\" `c``d`", "QuotedIdentifier2 \"a\"\"b\" | _ignor   | QuotedIdentifier3 `c``d` | EOF EOF"},
+        ScanCase{"UnterminatedQuotedIdentifier", "[ab", "QuotedIdentifier1 [ab! | EOF EOF"},
+        ScanCase{"Hex", "0x1F 0X1f 0x 007", "HexLiteral 0x1F | _ignor   | HexLiteral 0X1f | _ignor   | HexLiteral 0x! | _ignor   | integer 007 | EOF EOF"},
+        ScanCase{"Reals", ".5 1. 1.5e3 2E-7", "Real .5 | _ignor   | Real 1. | _ignor   | Real 1.5e3 | _ignor   | Real 2E-7 | EOF EOF"},
+        ScanCase{"IncompleteExponents", "1e 1e+", "Real 1e! | _ignor   | Real 1e+! | EOF EOF"},
+        ScanCase{"ExponentThenIdentifier", "1e5x", "Real 1e5 | NonQuotedIdentifier x | EOF EOF"},
+        ScanCase{"PointAfterReal", "1..", "Real 1. | '.' . | EOF EOF"},
+        ScanCase{"PointThenExponent", "1.e5", "Real 1.e5 | EOF EOF"},
+        ScanCase{"EndExec", "END-EXEC end-exec", "END-EXEC END-EXEC | _ignor   | END-EXEC end-exec | EOF EOF"},
+        ScanCase{"EndExecMismatch", "end-x", "END-EXEC end-! | NonQuotedIdentifier x | EOF EOF"},
+        ScanCase{"EndExecCut", "end-ex ", "END-EXEC end-ex! | _ignor   | EOF EOF"},
+        ScanCase{"EndWords", "endx end e en", "NonQuotedIdentifier endx | _ignor   | END end | _ignor   | NonQuotedIdentifier e | _ignor   | NonQuotedIdentifier en | EOF EOF"},
+        ScanCase{"EndBeforeLineComment", "END--x", "END END | _comment0 --x# | EOF EOF"},
         ScanCase{"KeywordsInAnyCase", "select SELECT SeLeCt",
-                 "262 select | 2   | 262 SELECT | 2   | 262 SeLeCt | 0 EOF"},
+                 "SELECT select | _ignor   | SELECT SELECT | _ignor   | SELECT SeLeCt | EOF EOF"},
         ScanCase{"IdentifierCharacters", "a#b$c@d $a ~ a~",
-                 "5 a#b$c@d | 2   | 430 $ | 5 a | 2   | 413 ~ | 2   | 5 a~ | 0 EOF"},
-        ScanCase{"NoSymbols", "& \\ ] ^", "430 & | 2   | 430 \\ | 2   | 430 ] | 2   | 430 ^ | 0 EOF"},
+                 "NonQuotedIdentifier a#b$c@d | _ignor   | noSym $ | NonQuotedIdentifier a | _ignor   | '~' ~ | _ignor   | NonQuotedIdentifier a~ | EOF EOF"},
+        ScanCase{"NoSymbols", "& \\ ] ^", "noSym & | _ignor   | noSym \\ | _ignor   | noSym ] | _ignor   | noSym ^ | EOF EOF"},
         ScanCase{"TwoCharacterSymbols", "?= != !< !> <> <= >= || .*",
-                 "421 ?= | 2   | 423 != | 2   | 428 !< | 2   | 425 !> | 2   | 422 <> | 2   | 424 <= | 2   | "
-                 "427 >= | 2 "
-                 "  | 410 || | 2   | 407 .* | 0 EOF"},
+                 "'?=' ?= | _ignor   | '!=' != | _ignor   | '!<' !< | _ignor   | '!>' !> | _ignor   | '<>' <> | _ignor   | '<=' <= | _ignor   | "
+                 "'>=' >= | _ignor   | '||' || | _ignor   | '.*' .* | EOF EOF"},
         ScanCase{"SingleSymbols", ";()*=+%:@{},? < >",
-                 "402 ; | 403 ( | 404 ) | 405 * | 406 = | 408 + | 412 % | 415 : | "
-                 "416 @ | 417 { | 419 } | 12 , | 414 ? | 2   | 426 < | 2   | 429 > | 0 EOF"},
-        ScanCase{"IncompleteSymbols", "! |", "423 !! | 2   | 410 |! | 0 EOF"},
+                 "';' ; | '(' ( | ')' ) | '*' * | '=' = | '+' + | '%' % | ':' : | "
+                 "'@' @ | '{' { | '}' } | ',' , | '?' ? | _ignor   | '<' < | _ignor   | '>' > | EOF EOF"},
+        ScanCase{"IncompleteSymbols", "! |", "'!=' !! | _ignor   | '||' |! | EOF EOF"},
         ScanCase{"OdbcBraces", "{d '2020-01-01'}{t x}{guid y}",
-                 "417 { | 78 d | 2   | 10 '2020-01-01' | 419 } | 417 { | 418 t | 2   | 5 x | 419 } | 417 { | "
-                 "420 guid | "
-                 "2   | 5 y | 419 } | 0 EOF"},
-        ScanCase{"Unicode", "\u00e9t\u00e9 z\u00df", "5 \u00e9t\u00e9 | 2   | 5 z\u00df | 0 EOF"},
-        ScanCase{"ControlCharactersAreBlank", "a\tb\x0b", "5 a | 2 \t | 5 b | 2 \x0b | 0 EOF"}),
+                 "'{' { | D d | _ignor   | ASCIIStringLiteral '2020-01-01' | '}' } | '{' { | T t | _ignor   | NonQuotedIdentifier x | '}' } | '{' { | "
+                 "GUID guid | "
+                 "_ignor   | NonQuotedIdentifier y | '}' } | EOF EOF"},
+        ScanCase{"Unicode", "\u00e9t\u00e9 z\u00df", "NonQuotedIdentifier \u00e9t\u00e9 | _ignor   | NonQuotedIdentifier z\u00df | EOF EOF"},
+        ScanCase{"ControlCharactersAreBlank", "a\tb\x0b", "NonQuotedIdentifier a | _ignor \t | NonQuotedIdentifier b | _ignor \x0b | EOF EOF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UniversalScanner, PositionsAfterCommentsAndMultiLineLiterals)
@@ -108,20 +112,50 @@ TEST(UniversalScanner, PositionsAfterCommentsAndMultiLineLiterals)
   EXPECT_EQ(z.Offset(), 41);
 }
 
-TEST(UniversalScanner, KindNumbersAndKeywordTable)
+// The kind table as the dialect gives it (kinds.txt beside this file): the only
+// place the tests write kind numbers.
+QHash<QString, int> KindTable()
 {
-  EXPECT_EQ(universal::_SELECT, 262);
-  EXPECT_EQ(universal::_ENDTOKEN, 109);
-  EXPECT_EQ(universal::_ENDEXEC, 110);
-  EXPECT_EQ(universal::_D, 78);
-  EXPECT_EQ(universal::_t, 418);
-  EXPECT_EQ(universal::_guid, 420);
-  EXPECT_EQ(universal::noSym, 430);
-  EXPECT_EQ(universal::maxT, 430);
+  QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("kinds.txt")));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+  QHash<QString, int> kinds;
+  while (!f.atEnd()) {
+    const QString line = QString::fromUtf8(f.readLine()).trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+      continue;
+    const qsizetype blank = line.indexOf(QLatin1Char(' '));
+    const int kind = line.left(blank).toInt();
+    const QString name = line.mid(blank + 1);
+    EXPECT_EQ(QLatin1String(universal::KindName(kind)), name) << kind;
+    kinds.insert(name, kind);
+  }
+  return kinds;
+}
+
+TEST(UniversalScanner, KindConstantsMatchTheKindTable)
+{
+  const QHash<QString, int> kinds = KindTable();
+  ASSERT_EQ(kinds.size(), universal::maxT + 1);
+  EXPECT_EQ(universal::_SELECT, kinds.value(QStringLiteral("SELECT")));
+  EXPECT_EQ(universal::_ENDTOKEN, kinds.value(QStringLiteral("END")));
+  EXPECT_EQ(universal::_ENDEXEC, kinds.value(QStringLiteral("END-EXEC")));
+  EXPECT_EQ(universal::_D, kinds.value(QStringLiteral("D")));
+  EXPECT_EQ(universal::_t, kinds.value(QStringLiteral("T")));
+  EXPECT_EQ(universal::_guid, kinds.value(QStringLiteral("GUID")));
+  EXPECT_EQ(universal::_comment0, kinds.value(QStringLiteral("_comment0")));
+  EXPECT_EQ(universal::Sym("<="), kinds.value(QStringLiteral("'<='")));
+  EXPECT_EQ(universal::Sym(";"), kinds.value(QStringLiteral("';'")));
+  EXPECT_EQ(universal::noSym, kinds.value(QStringLiteral("noSym")));
+  EXPECT_EQ(universal::maxT, universal::noSym);
   EXPECT_EQ(universal::KeywordCount, 389);
-  EXPECT_EQ(universal::KeywordKind(u"ABSENT"), 13);
-  EXPECT_EQ(universal::KeywordKind(u"zone"), 399);
+  EXPECT_EQ(universal::KeywordKind(u"ABSENT"), kinds.value(QStringLiteral("ABSENT")));
+  EXPECT_EQ(universal::KeywordKind(u"zone"), kinds.value(QStringLiteral("ZONE")));
+}
+
+TEST(UniversalScanner, KeywordTable)
+{
   EXPECT_EQ(universal::KeywordKind(u"Sql_Interval_Day_To_Second"), universal::_SQLINTERVALDAYTOSECOND);
+  EXPECT_EQ(universal::KeywordKind(u"select"), universal::_SELECT);
   // The scanner recognises END-EXEC itself; the table does not.
   EXPECT_EQ(universal::KeywordKind(u"end-exec"), -1);
   EXPECT_EQ(universal::KeywordKind(u"selecT\u00e9"), -1);

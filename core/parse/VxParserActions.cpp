@@ -1,10 +1,9 @@
-#include "dialects/universal/VxParserActions.h"
+#include "core/parse/VxParserActions.h"
 
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/VxQuotedIdentifier.h"
 
-#include <QHash>
 
 namespace vx::actions {
 
@@ -34,37 +33,10 @@ std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, cons
   return name;
 }
 
-namespace {
-
-QString Spelling(const QHash<QString, QString>& table, QStringView word)
+std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, const char16_t* spelling)
 {
-  const QString key = word.toString().toLower();
-  auto it = table.constFind(key);
-  return it == table.cend() ? word.toString() : it.value();
-}
-
-QHash<QString, QString> Table(std::initializer_list<const char*> spellings)
-{
-  QHash<QString, QString> table;
-  for (const char* s : spellings) {
-    const QString spelling = QString::fromLatin1(s);
-    table.insert(spelling.toLower(), spelling);
-  }
-  return table;
-}
-
-} // namespace
-
-QString BuiltinFunctionSpelling(QStringView word)
-{
-  static const QHash<QString, QString> table =
-      Table({"Avg",     "Count",       "Max",          "Min",       "Sum",     "Position",
-             "Char_Length", "Character_Length", "Octet_Length", "Bit_Length", "Extract", "SubString",
-             "Upper",   "Lower",       "Convert",      "Translate", "Trim",    "Left",
-             "Right",   "Current_Date", "Current_Time", "Current_Timestamp", "Day", "Hour",
-             "Microsecond", "Minute",  "Month",        "Second",    "Year",    "NullIf",
-             "Coalesce"});
-  return Spelling(table, word);
+  // Generated function tables give the spelling; the grammar admits only their keywords.
+  return BuiltinName(parser, spelling ? QString::fromUtf16(spelling) : Text(parser));
 }
 
 std::unique_ptr<TSQLExpressionOperatorBinary> Binary(const TvxBaseParser& parser, UExpr left, const QString& op)

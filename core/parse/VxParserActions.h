@@ -83,9 +83,9 @@ std::unique_ptr<TastTokenIdentifier> QuotedIdentifier(const TvxBaseParser& parse
 // A name of one built-in token with a fixed spelling.
 std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, const QString& spelling);
 
-// The fixed spelling of a built-in function's name ("avg" -> "Avg"), or the
-// text as written when the word has none.
-QString BuiltinFunctionSpelling(QStringView word);
+// The same from a dialect's function table (kinds::FunctionSpelling): the token as
+// written when the table has no spelling.
+std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, const char16_t* spelling);
 
 // x op y: the binary, created before its right operand is read.
 std::unique_ptr<TSQLExpressionOperatorBinary> Binary(const TvxBaseParser& parser, UExpr left,

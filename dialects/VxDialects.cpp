@@ -1,0 +1,19 @@
+#include "dialects/VxDialects.h"
+
+#include "core/providers/TvxSyntaxProvidersList.h"
+#include "dialects/universal/TvxUniversalSyntaxProvider.h"
+
+namespace vx {
+
+void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list)
+{
+  // The order decides ties in dialect detection: each dialect is added here, at its place.
+  list.RegisterSyntaxProvider(&TvxUniversalSyntaxProvider::staticMetaObject);
+}
+
+void initialize()
+{
+  SyntaxProvidersList();
+}
+
+} // namespace vx
