@@ -2,7 +2,7 @@
 // driven through the grammar interpreter (the kernel that generated parsers
 // use, and the literal scheme for comparison).
 
-#include "core/parse/TvxGrammarInterpreter.h"
+#include "tests/support/oracle/TvxGrammarInterpreter.h"
 #include "core/parse/TvxScannerKit.h"
 
 #include <benchmark/benchmark.h>

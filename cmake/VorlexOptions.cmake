@@ -16,13 +16,15 @@ macro(vx_apply_sanitizers)
   endif()
 endmacro()
 
+include(${CMAKE_CURRENT_LIST_DIR}/VorlexSourceFilter.cmake)
+
 # Adds every source of a folder to a target; files are picked up without editing CMake.
 function(vx_glob_sources target)
   foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-    list(FILTER _srcs EXCLUDE REGEX "/gui/")
+    vx_drop_gui_sources(_srcs ${CMAKE_CURRENT_SOURCE_DIR})
     target_sources(${target} PRIVATE ${_srcs})
   endforeach()
 endfunction()

@@ -217,6 +217,8 @@ public:
   const TSQLIdentifiersCollection* DefaultSchemaNames() const { return ContainerDefaultSchemaNames(); }
   void FillAggregateNamesCache();
   void FillBuiltinFunctionNamesCache();
+  // Fills the cache when it is empty or the provider's names changed since.
+  const TSQLQualifiedNamesList& BuiltinFunctionNamesCache();
   // The spellings under which a function name may be listed as a custom
   // aggregate: the name itself, then with the database (the catalogue's default
   // when it has none) and the schema, or each default schema, filled in.
@@ -347,6 +349,7 @@ private:
   std::unique_ptr<TSQLQualifiedNamesList> FStarAggregateNames;
   std::unique_ptr<TSQLQualifiedNamesList> FMultiparamAggregateNames;
   std::unique_ptr<TSQLQualifiedNamesList> FBuiltinFunctionNames;
+  unsigned FBuiltinFunctionNamesGeneration = 0; // the provider's, when the list was filled
 };
 
 } // namespace vx

@@ -187,9 +187,19 @@ void TvxBaseSQLContext::FillAggregateNamesCache()
 void TvxBaseSQLContext::FillBuiltinFunctionNamesCache()
 {
   auto names = std::make_unique<TSQLQualifiedNamesList>(this);
-  if (FSyntaxProvider)
+  if (FSyntaxProvider) {
+    FBuiltinFunctionNamesGeneration = FSyntaxProvider->BuiltinFunctionNamesGeneration();
     FSyntaxProvider->GetBuiltinFunctionNames(*names);
+  }
   FBuiltinFunctionNames = std::move(names);
+}
+
+const TSQLQualifiedNamesList& TvxBaseSQLContext::BuiltinFunctionNamesCache()
+{
+  if (!FBuiltinFunctionNames || (FSyntaxProvider && FSyntaxProvider->BuiltinFunctionNamesGeneration() !=
+                                                        FBuiltinFunctionNamesGeneration))
+    FillBuiltinFunctionNamesCache();
+  return *FBuiltinFunctionNames;
 }
 
 void TvxBaseSQLContext::InvalidateAggregateNamesCache()
@@ -235,9 +245,7 @@ bool TvxBaseSQLContext::IsNameOfMultiparamAggregate(const TSQLQualifiedName* nam
 
 bool TvxBaseSQLContext::IsNameOfBuiltinFunction(const TSQLQualifiedName* name)
 {
-  if (!FBuiltinFunctionNames)
-    FillBuiltinFunctionNamesCache();
-  return FBuiltinFunctionNames->FindByName(name) >= 0;
+  return BuiltinFunctionNamesCache().FindByName(name) >= 0;
 }
 
 const TSQLQualifiedName* TvxBaseSQLContext::ContainerDefaultDatabaseName() const
@@ -305,9 +313,7 @@ void TvxBaseSQLContext::BuiltinFunctionNormalize(TSQLQualifiedName* name)
 {
   if (!name)
     return;
-  if (!FBuiltinFunctionNames)
-    FillBuiltinFunctionNamesCache();
-  const int index = FBuiltinFunctionNames->FindByName(name);
+  const int index = BuiltinFunctionNamesCache().FindByName(name);
   if (index < 0)
     return;
   name->Clear();

@@ -4,7 +4,6 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/VxQuotedIdentifier.h"
 
-
 namespace vx::actions {
 
 std::unique_ptr<TastTokenIdentifier> Identifier(const TvxBaseParser& parser)
@@ -39,7 +38,8 @@ std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, cons
   return BuiltinName(parser, spelling ? QString::fromUtf16(spelling) : Text(parser));
 }
 
-std::unique_ptr<TSQLExpressionOperatorBinary> Binary(const TvxBaseParser& parser, UExpr left, const QString& op)
+std::unique_ptr<TSQLExpressionOperatorBinary> Binary(const TvxBaseParser& parser, UExpr left,
+                                                     const QString& op)
 {
   return Make<TSQLExpressionOperatorBinary>(parser, std::move(left), op);
 }
@@ -53,7 +53,8 @@ UExpr Function(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, b
   if (context && (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
                   context->IsNameOfCustomAggregate(name.get()))) {
     auto aggregate = Make<TSQLExpressionAggregate>(parser, std::move(name));
-    aggregate->SetParamPrefix(distinct ? TSQLAggregateParamPrefix::ppDistinct : TSQLAggregateParamPrefix::ppAll);
+    aggregate->SetParamPrefix(distinct ? TSQLAggregateParamPrefix::ppDistinct
+                                       : TSQLAggregateParamPrefix::ppAll);
     aggregate->SetArguments(std::move(arguments));
     return aggregate;
   }

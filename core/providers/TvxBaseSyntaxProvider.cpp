@@ -9,6 +9,7 @@
 #include "core/parse/TvxBaseScanner.h"
 #include "core/utils/VxHelpers.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -26,6 +27,15 @@ namespace vx {
 namespace {
 
 const QString kKeywordsType = QStringLiteral("KEYWORDS");
+
+// Keyword lists that are another list: the name stands, the words are read once.
+QString KeywordsResourceFile(const QString& name)
+{
+  static const QHash<QString, QString> aliases = {
+      {QStringLiteral("GENERICSYNTAXPROVIDER_KEYWORDS"), QStringLiteral("BASESYNTAXPROVIDER_KEYWORDS")},
+      {QStringLiteral("SQL92SYNTAXPROVIDER_KEYWORDS"), QStringLiteral("BASESYNTAXPROVIDER_KEYWORDS")}};
+  return aliases.value(name, name);
+}
 
 [[noreturn]] void Abstract(const TvxBaseSyntaxProvider* p, const char* method)
 {
@@ -176,7 +186,7 @@ QString TvxBaseSyntaxProvider::KeywordsResourceName(const QMetaObject* cls)
   // Walk up to the base class; a class that is no provider ends the walk.
   for (; cls && cls->inherits(&TvxBaseSyntaxProvider::staticMetaObject); cls = cls->superClass()) {
     const QString name = (ClassNameOf(cls).mid(3) + QStringLiteral("_Keywords")).toUpper();
-    if (FindResource(kKeywordsType, name))
+    if (FindResource(kKeywordsType, KeywordsResourceFile(name)))
       return name;
   }
   return QString();
@@ -187,7 +197,7 @@ QStringList TvxBaseSyntaxProvider::KeywordsOf(const QMetaObject* cls)
   const QString name = KeywordsResourceName(cls);
   if (name.isEmpty())
     return {};
-  const QString text = QString::fromLatin1(LoadResource(kKeywordsType, name));
+  const QString text = QString::fromLatin1(LoadResource(kKeywordsType, KeywordsResourceFile(name)));
   QStringList words;
   for (QStringView line : QStringView(text).split(u'\n')) {
     if (line.endsWith(u'\r'))

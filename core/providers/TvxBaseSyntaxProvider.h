@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <QTime>
 
+#include <atomic>
 #include <functional>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -161,6 +163,12 @@ public:
   // The base leaves the list as it is.
   virtual void GetMultiParamAggregateNames(TSQLQualifiedNamesList& list) const;
   virtual void GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const;
+  // Grows whenever the built-in function names change, so that contexts refresh
+  // their copy without a change notification.
+  unsigned BuiltinFunctionNamesGeneration() const
+  {
+    return FBuiltinFunctionNamesGeneration.load(std::memory_order_relaxed);
+  }
   virtual void GetComparisonOperators(QStringList& strings) const;
   virtual void GetUnionOperatorsList(QStringList& strings) const;
   // The key of the image that stands for a set operator ("VXRD_UNION", ...), or an
@@ -337,6 +345,11 @@ protected:
 
   // Fires OnChanged; every setting that changes the dialect's behaviour calls it.
   void SendNotifications();
+  // A dialect whose built-in function names change calls it.
+  void BuiltinFunctionNamesChanged()
+  {
+    FBuiltinFunctionNamesGeneration.fetch_add(1, std::memory_order_relaxed);
+  }
 
 private:
   TvxExtenderRegistry FExtenders;
@@ -352,6 +365,7 @@ private:
   bool FAppendLimitsForFieldsDader = true;
   std::unique_ptr<TvxLogHelper> FLogHelper;
   bool FIsDestroying = false;
+  std::atomic<unsigned> FBuiltinFunctionNamesGeneration{0};
 };
 
 } // namespace vx

@@ -24,8 +24,7 @@ QStringList ReportedFunctions()
 } // namespace
 
 TvxUniversalSyntaxProvider::TvxUniversalSyntaxProvider(QObject* owner)
-    : TvxBaseSyntaxProvider(owner),
-      FBuiltinFunctionNames(ReportedFunctions())
+    : TvxBaseSyntaxProvider(owner), FBuiltinFunctionNames(ReportedFunctions())
 {
   FDescriptors.push_back(std::make_unique<TvxMSSQLDescriptor>());
   FDescriptors.push_back(std::make_unique<TvxMSAccessDescriptor>());
@@ -112,8 +111,10 @@ bool TvxUniversalSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 
 void TvxUniversalSyntaxProvider::SetBuiltinFunctionNames(const QStringList& value)
 {
-  if (&value != &FBuiltinFunctionNames)
-    FBuiltinFunctionNames = value;
+  if (&value == &FBuiltinFunctionNames || value == FBuiltinFunctionNames)
+    return;
+  FBuiltinFunctionNames = value;
+  BuiltinFunctionNamesChanged();
 }
 
 TvxServerDescriptor*

@@ -57,6 +57,9 @@ TEST(Keywords, AClassWithoutAListTakesItsNearestAncestors)
 
   vxtest::TvxSQL92DerivedSyntaxProvider derived;
   EXPECT_EQ(derived.GetKeywords().size(), 226);
+  // The SQL-92 list is the base list under its own name, not a copy.
+  EXPECT_EQ(TvxBaseSyntaxProvider::KeywordsOf(&vxtest::TvxSQL92SyntaxProvider::staticMetaObject),
+            TvxBaseSyntaxProvider::KeywordsOf(&TvxBaseSyntaxProvider::staticMetaObject));
 }
 
 struct QuoteCase {

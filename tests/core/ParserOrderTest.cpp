@@ -1,7 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "core/base/VxException.h"
-#include "core/parse/TvxGrammarInterpreter.h"
+#include "tests/support/oracle/TvxGrammarInterpreter.h"
 #include "core/parse/TvxScannerKit.h"
 #include "fixtures/dialects/FixtureParse.h"
 

@@ -12,13 +12,13 @@ using namespace vx::fixtures;
 
 namespace {
 
-// "kind text offset:line:column", with E for IsError and C for IsComment.
-QString Describe(const TvxToken& t)
+// "kind text offset:line:column" (the kind by name), with E for IsError and C for IsComment.
+QString Describe(Dialect d, const TvxToken& t)
 {
   QString text = t.Text();
   text.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
   QString s =
-      QStringLiteral("%1 %2 %3:%4:%5").arg(t.Kind()).arg(text).arg(t.Offset()).arg(t.Line()).arg(t.Column());
+      QStringLiteral("%1 %2 %3:%4:%5").arg(KindName(d, t.Kind())).arg(text).arg(t.Offset()).arg(t.Line()).arg(t.Column());
   if (t.IsError())
     s += QLatin1String(" E");
   if (t.IsComment())
@@ -32,7 +32,7 @@ QStringList Scan(Dialect d, const QString& text)
   s->Init(text);
   QStringList r;
   for (int i = 0; i < s->GetCount(); ++i)
-    r << Describe(s->GetToken(i));
+    r << Describe(d, s->GetToken(i));
   return r;
 }
 
@@ -59,29 +59,27 @@ TEST_P(ScannerCases, Tokens)
 const Dialect A = Dialect::Alpha;
 const Dialect B = Dialect::Beta;
 
-// Alpha: 3 integer, 4 real, 5 hex, 6 ident, 7 "quoted", 8 'string', 9-19
-// keywords (17 select, 14 from), 20 -- comment, 21 /* comment */, 22-35
-// symbols (33 -, 34 ||, 35 !=), 36 noSym. Beta: 4 ident, 5 [quoted], 7 select,
-// 18 limit, 19 name, 20 # comment, 21 /* comment */, 34 noSym.
+// Alpha: -- comment0, /* comment1 */, "quoted", 'string', reals and hex; Beta:
+// # comment0, /* comment1 */, [quoted], integers only, LIMIT and NAME.
 INSTANTIATE_TEST_SUITE_P(
     Frame, ScannerCases,
     ::testing::Values(
-        ScanCase{"Empty", A, "", {"0 EOF 0:1:1"}},
-        ScanCase{"OneIdentifier", A, "a", {"6 a 0:1:1", "0 EOF 1:1:2"}},
-        ScanCase{"CrLf", A, "x\r\ny", {"6 x 0:1:1", "1 \\r\\n 1:1:2", "6 y 3:2:1", "0 EOF 4:2:2"}},
-        ScanCase{"LoneCr", A, "x\ry", {"6 x 0:1:1", "1 \\r 1:1:2", "6 y 2:2:1", "0 EOF 3:2:2"}},
-        ScanCase{"LoneLfKeepsItsText", A, "x\ny", {"6 x 0:1:1", "1 \\n 1:1:2", "6 y 2:2:1", "0 EOF 3:2:2"}},
-        ScanCase{"CrCrLf", A, "\r\r\n", {"1 \\r 0:1:1", "1 \\r\\n 1:2:1", "0 EOF 3:3:1"}},
+        ScanCase{"Empty", A, "", {"EOF EOF 0:1:1"}},
+        ScanCase{"OneIdentifier", A, "a", {"ident a 0:1:1", "EOF EOF 1:1:2"}},
+        ScanCase{"CrLf", A, "x\r\ny", {"ident x 0:1:1", "newline \\r\\n 1:1:2", "ident y 3:2:1", "EOF EOF 4:2:2"}},
+        ScanCase{"LoneCr", A, "x\ry", {"ident x 0:1:1", "newline \\r 1:1:2", "ident y 2:2:1", "EOF EOF 3:2:2"}},
+        ScanCase{"LoneLfKeepsItsText", A, "x\ny", {"ident x 0:1:1", "newline \\n 1:1:2", "ident y 2:2:1", "EOF EOF 3:2:2"}},
+        ScanCase{"CrCrLf", A, "\r\r\n", {"newline \\r 0:1:1", "newline \\r\\n 1:2:1", "EOF EOF 3:3:1"}},
         ScanCase{
             "KeywordsKeepSpelling",
             A,
             "SeLeCt x FROM",
-            {"17 SeLeCt 0:1:1", "2   6:1:7", "6 x 7:1:8", "2   8:1:9", "14 FROM 9:1:10", "0 EOF 13:1:14"}},
+            {"SELECT SeLeCt 0:1:1", "space   6:1:7", "ident x 7:1:8", "space   8:1:9", "FROM FROM 9:1:10", "EOF EOF 13:1:14"}},
         ScanCase{"NonAsciiIdentifierIsNoKeyword",
                  A,
                  QString::fromUtf8("sélect"),
-                 {QString::fromUtf8("6 sélect 0:1:1"), "0 EOF 6:1:7"}},
-        ScanCase{"UnrecognisedCharacter", A, "$a", {"36 $ 0:1:1", "6 a 1:1:2", "0 EOF 2:1:3"}}),
+                 {QString::fromUtf8("ident sélect 0:1:1"), "EOF EOF 6:1:7"}},
+        ScanCase{"UnrecognisedCharacter", A, "$a", {"noSym $ 0:1:1", "ident a 1:1:2", "EOF EOF 2:1:3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,70 +88,70 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"LineCommentStopsBeforeBreak",
                  A,
                  "x -- note\r\n1",
-                 {"6 x 0:1:1", "2   1:1:2", "20 -- note 2:1:3 C", "1 \\r\\n 9:1:10", "3 1 11:2:1",
-                  "0 EOF 12:2:2"}},
-        ScanCase{"MinusIsNoComment", A, "5-3", {"3 5 0:1:1", "33 - 1:1:2", "3 3 2:1:3", "0 EOF 3:1:4"}},
-        ScanCase{"MinusMinusIsComment", A, "5--3", {"3 5 0:1:1", "20 --3 1:1:2 C", "0 EOF 4:1:5"}},
+                 {"ident x 0:1:1", "space   1:1:2", "comment0 -- note 2:1:3 C", "newline \\r\\n 9:1:10", "integer 1 11:2:1",
+                  "EOF EOF 12:2:2"}},
+        ScanCase{"MinusIsNoComment", A, "5-3", {"integer 5 0:1:1", "'-' - 1:1:2", "integer 3 2:1:3", "EOF EOF 3:1:4"}},
+        ScanCase{"MinusMinusIsComment", A, "5--3", {"integer 5 0:1:1", "comment0 --3 1:1:2 C", "EOF EOF 4:1:5"}},
         ScanCase{"NestedBlockComment",
                  A,
                  "/* a /* b */ c */x",
-                 {"21 /* a /* b */ c */ 0:1:1 C", "6 x 17:1:18", "0 EOF 18:1:19"}},
+                 {"comment1 /* a /* b */ c */ 0:1:1 C", "ident x 17:1:18", "EOF EOF 18:1:19"}},
         ScanCase{"FlatBlockComment",
                  B,
                  "/* a /* b */x",
-                 {"21 /* a /* b */ 0:1:1 C", "4 x 12:1:13", "0 EOF 13:1:14"}},
-        ScanCase{"UnterminatedBlockComment", A, "/* a", {"21 /* a 0:1:1 C", "0 EOF 4:1:5"}},
+                 {"comment1 /* a /* b */ 0:1:1 C", "ident x 12:1:13", "EOF EOF 13:1:14"}},
+        ScanCase{"UnterminatedBlockComment", A, "/* a", {"comment1 /* a 0:1:1 C", "EOF EOF 4:1:5"}},
         ScanCase{"BlockCommentCountsLines",
                  A,
                  "/* a\r\n b */ x",
-                 {"21 /* a\\r\\n b */ 0:1:1 C", "2   11:2:6", "6 x 12:2:7", "0 EOF 13:2:8"}},
-        ScanCase{"FailedCommentRestores", A, "a/b", {"6 a 0:1:1", "36 / 1:1:2", "6 b 2:1:3", "0 EOF 3:1:4"}},
+                 {"comment1 /* a\\r\\n b */ 0:1:1 C", "space   11:2:6", "ident x 12:2:7", "EOF EOF 13:2:8"}},
+        ScanCase{"FailedCommentRestores", A, "a/b", {"ident a 0:1:1", "noSym / 1:1:2", "ident b 2:1:3", "EOF EOF 3:1:4"}},
         ScanCase{
-            "SlashBeforeBreak", A, "/\r\nx", {"36 / 0:1:1", "1 \\r\\n 1:1:2", "6 x 3:2:1", "0 EOF 4:2:2"}},
-        ScanCase{"HashComment", B, "a#b # c", {"4 a#b 0:1:1", "2   3:1:4", "20 # c 4:1:5 C", "0 EOF 7:1:8"}},
-        ScanCase{"DoubledQuotes", A, "'it''s'", {"8 'it''s' 0:1:1", "0 EOF 7:1:8"}},
-        ScanCase{"UnterminatedString", A, "'abc", {"8 'abc 0:1:1 E", "0 EOF 4:1:5"}},
-        ScanCase{"BracketIdentifier", B, "[a]]b]", {"5 [a]]b] 0:1:1", "0 EOF 6:1:7"}},
-        ScanCase{"QuotedIdentifier", A, "\"a\"\"b\"", {"7 \"a\"\"b\" 0:1:1", "0 EOF 6:1:7"}},
+            "SlashBeforeBreak", A, "/\r\nx", {"noSym / 0:1:1", "newline \\r\\n 1:1:2", "ident x 3:2:1", "EOF EOF 4:2:2"}},
+        ScanCase{"HashComment", B, "a#b # c", {"ident a#b 0:1:1", "space   3:1:4", "comment0 # c 4:1:5 C", "EOF EOF 7:1:8"}},
+        ScanCase{"DoubledQuotes", A, "'it''s'", {"string 'it''s' 0:1:1", "EOF EOF 7:1:8"}},
+        ScanCase{"UnterminatedString", A, "'abc", {"string 'abc 0:1:1 E", "EOF EOF 4:1:5"}},
+        ScanCase{"BracketIdentifier", B, "[a]]b]", {"quoted [a]]b] 0:1:1", "EOF EOF 6:1:7"}},
+        ScanCase{"QuotedIdentifier", A, "\"a\"\"b\"", {"quoted \"a\"\"b\" 0:1:1", "EOF EOF 6:1:7"}},
         ScanCase{"LiteralLineBreaksCount",
                  A,
                  "'a\r\nb' x",
-                 {"8 'a\\r\\nb' 0:1:1", "2   6:2:3", "6 x 7:2:4", "0 EOF 8:2:5"}},
+                 {"string 'a\\r\\nb' 0:1:1", "space   6:2:3", "ident x 7:2:4", "EOF EOF 8:2:5"}},
         // The old rule, still available to a dialect: later tokens stay on the
         // literal's line.
         ScanCase{"LiteralLineBreaksKeepTheLine",
                  B,
                  "[a\r\nb] x",
-                 {"5 [a\\r\\nb] 0:1:1", "2   6:1:7", "4 x 7:1:8", "0 EOF 8:1:9"}},
-        ScanCase{"Hex", A, "0x1F 0X1f", {"5 0x1F 0:1:1", "2   4:1:5", "5 0X1f 5:1:6", "0 EOF 9:1:10"}},
-        ScanCase{"HexWithoutDigits", A, "0x", {"5 0x 0:1:1 E", "0 EOF 2:1:3"}},
-        ScanCase{"LeadingZeros", A, "007", {"3 007 0:1:1", "0 EOF 3:1:4"}},
+                 {"quoted [a\\r\\nb] 0:1:1", "space   6:1:7", "ident x 7:1:8", "EOF EOF 8:1:9"}},
+        ScanCase{"Hex", A, "0x1F 0X1f", {"hex 0x1F 0:1:1", "space   4:1:5", "hex 0X1f 5:1:6", "EOF EOF 9:1:10"}},
+        ScanCase{"HexWithoutDigits", A, "0x", {"hex 0x 0:1:1 E", "EOF EOF 2:1:3"}},
+        ScanCase{"LeadingZeros", A, "007", {"integer 007 0:1:1", "EOF EOF 3:1:4"}},
         ScanCase{"Reals",
                  A,
                  ".5 1. 1.5e3 2E-7",
-                 {"4 .5 0:1:1", "2   2:1:3", "4 1. 3:1:4", "2   5:1:6", "4 1.5e3 6:1:7", "2   11:1:12",
-                  "4 2E-7 12:1:13", "0 EOF 16:1:17"}},
+                 {"real .5 0:1:1", "space   2:1:3", "real 1. 3:1:4", "space   5:1:6", "real 1.5e3 6:1:7", "space   11:1:12",
+                  "real 2E-7 12:1:13", "EOF EOF 16:1:17"}},
         ScanCase{"IncompleteExponents",
                  A,
                  "1e 1e+",
-                 {"4 1e 0:1:1 E", "2   2:1:3", "4 1e+ 3:1:4 E", "0 EOF 6:1:7"}},
-        ScanCase{"ExponentThenIdentifier", A, "1e5x", {"4 1e5 0:1:1", "6 x 3:1:4", "0 EOF 4:1:5"}},
-        ScanCase{"PointAfterReal", A, "1..", {"4 1. 0:1:1", "27 . 2:1:3", "0 EOF 3:1:4"}},
-        ScanCase{"IntegersOnly", B, "1.5", {"3 1 0:1:1", "27 . 1:1:2", "3 5 2:1:3", "0 EOF 3:1:4"}},
+                 {"real 1e 0:1:1 E", "space   2:1:3", "real 1e+ 3:1:4 E", "EOF EOF 6:1:7"}},
+        ScanCase{"ExponentThenIdentifier", A, "1e5x", {"real 1e5 0:1:1", "ident x 3:1:4", "EOF EOF 4:1:5"}},
+        ScanCase{"PointAfterReal", A, "1..", {"real 1. 0:1:1", "'.' . 2:1:3", "EOF EOF 3:1:4"}},
+        ScanCase{"IntegersOnly", B, "1.5", {"integer 1 0:1:1", "'.' . 1:1:2", "integer 5 2:1:3", "EOF EOF 3:1:4"}},
         ScanCase{"Symbols",
                  A,
                  "<>!=||<",
-                 {"29 <> 0:1:1", "35 != 2:1:3", "34 || 4:1:5", "30 < 6:1:7", "0 EOF 7:1:8"}},
-        ScanCase{"IncompleteSymbols", A, "! |", {"35 ! 0:1:1 E", "2   1:1:2", "34 | 2:1:3 E", "0 EOF 3:1:4"}},
+                 {"'<>' <> 0:1:1", "'!=' != 2:1:3", "'||' || 4:1:5", "'<' < 6:1:7", "EOF EOF 7:1:8"}},
+        ScanCase{"IncompleteSymbols", A, "! |", {"'!=' ! 0:1:1 E", "space   1:1:2", "'||' | 2:1:3 E", "EOF EOF 3:1:4"}},
         ScanCase{"KeywordTablesDiffer",
                  B,
                  "name LIMIT select",
-                 {"19 name 0:1:1", "2   4:1:5", "18 LIMIT 5:1:6", "2   10:1:11", "7 select 11:1:12",
-                  "0 EOF 17:1:18"}},
+                 {"NAME name 0:1:1", "space   4:1:5", "LIMIT LIMIT 5:1:6", "space   10:1:11", "SELECT select 11:1:12",
+                  "EOF EOF 17:1:18"}},
         ScanCase{"AlphaHasNoSuchKeywords",
                  A,
                  "name limit",
-                 {"6 name 0:1:1", "2   4:1:5", "6 limit 5:1:6", "0 EOF 10:1:11"}}),
+                 {"ident name 0:1:1", "space   4:1:5", "ident limit 5:1:6", "EOF EOF 10:1:11"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scanner, GetTokenOutOfRangeGivesEndOfText)

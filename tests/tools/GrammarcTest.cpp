@@ -1,7 +1,8 @@
 #include "VxTestSupport.h"
 
-#include "core/parse/TvxGrammarInterpreter.h"
+#include "tests/support/oracle/TvxGrammarInterpreter.h"
 #include "core/parse/TvxScannerKit.h"
+#include "tests/tools/grammars/BRANCHESParser.h"
 #include "tests/tools/grammars/DERIVEDParser.h"
 #include "tests/tools/grammars/NESTEDParser.h"
 #include "tests/tools/grammars/ORDERParser.h"
@@ -20,12 +21,13 @@ using namespace vx;
 
 namespace {
 
-// Words and brackets of the micro-grammars' kinds.
+// Words and brackets of the micro-grammars' kinds (BRANCHES adds y to the
+// shared table; the others never meet it).
 class MicroScanner : public TvxScannerKit {
 protected:
   void CheckLiteral(TvxToken& t) override
   {
-    const int k = micro_order::KeywordKind(t.TextView());
+    const int k = micro_branches::KeywordKind(t.TextView());
     if (k >= 0)
       t.SetKind(k);
   }
@@ -43,7 +45,7 @@ protected:
     if (word.Items(Ch()))
       return Identifier(word, micro_order::_word);
     if (Ch() == '(' || Ch() == ')')
-      return Single(Ch() == '(' ? 8 : 9);
+      return Single(Ch() == '(' ? micro_order::Sym("(") : micro_order::Sym(")"));
     return Single(micro_order::noSym);
   }
 };
@@ -152,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<PREDICATESParser>("LaNotEndsRepetition", "a a b", kL, "00100"),
                       Case<NESTEDParser>("NestedArithmetic", "((((a b a)) b))", kS, "00010021001"),
                       Case<NESTEDParser>("NestedFails", "((((a b a)) b)", kS, ""),
-                      Case<DERIVEDParser>("Derived", "((a b))", kS, "00011")),
+                      Case<DERIVEDParser>("Derived", "((a b))", kS, "00011"),
+                      Case<NESTEDParser>("BaseBranch", "(a) c", kS, "WAY1"),
+                      Case<BRANCHESParser>("DroppedBranch", "(a) c", kS, ""),
+                      Case<BRANCHESParser>("AddedBranch", "y a", kS, "WAY2"),
+                      Case<BRANCHESParser>("KeptBranch", "(a b a) b", kS, "WAY3")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, GeneratedNumbersAndDifferences)
@@ -167,6 +173,81 @@ TEST(Grammarc, GeneratedNumbersAndDifferences)
   EXPECT_EQ(DERIVEDParser::Grammar().Production(0).Name, "S");
   EXPECT_EQ(DERIVEDParser::Grammar().Production(1).Name, "F");
   EXPECT_EQ(DERIVEDParser::AltCount, 1);
+  // BRANCHES keeps E's group (one branch fewer, one more) and numbers y after the base's kinds.
+  EXPECT_EQ(BRANCHESParser::AltCount, NESTEDParser::AltCount);
+  EXPECT_EQ(micro_branches::_Y, micro_nested::noSym);
+  EXPECT_EQ(micro_branches::noSym, micro_nested::noSym + 1);
+  EXPECT_EQ(micro_branches::KeywordKind(u"Y"), micro_branches::_Y);
+}
+
+// A QTemporaryDir holding the micro token table, nested.grm and the given grammars.
+struct GrammarDir {
+  QTemporaryDir Dir;
+  explicit GrammarDir(std::initializer_list<std::pair<const char*, const char*>> files)
+  {
+    QFile::copy(QStringLiteral(VX_MICRO_DIR "/micro.tokens"), Dir.filePath("micro.tokens"));
+    QFile::copy(QStringLiteral(VX_MICRO_DIR "/nested.grm"), Dir.filePath("nested.grm"));
+    for (const auto& [name, text] : files) {
+      QFile f(Dir.filePath(QLatin1String(name)));
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(text);
+    }
+  }
+  QString Path(const char* name) const { return Dir.filePath(QLatin1String(name)); }
+  // Runs grammarc on a grammar; returns its exit code and puts stderr in errors.
+  int Run(const char* grammar, QStringList extra, QString* errors = nullptr) const
+  {
+    QProcess gc;
+    gc.start(QStringLiteral(VX_GRAMMARC),
+             QStringList{Path(grammar), QStringLiteral("--out"), Dir.path()} + extra);
+    EXPECT_TRUE(gc.waitForFinished(30000));
+    if (errors)
+      *errors = QString::fromUtf8(gc.readAllStandardError()).trimmed();
+    return gc.exitCode();
+  }
+  QString Read(const char* name) const
+  {
+    QFile f(Path(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(f.readAll());
+  }
+};
+
+// Compiler messages and debugger steps in actions land in the .grm; the generated
+// file's own numbering resumes after them; the depfile names every file read.
+TEST(Grammarc, LineDirectivesAndDepfile)
+{
+  GrammarDir d({{"g.grm", "grammar G;\nextends \"nested.grm\";\nreplace S (. int n = 0; .) =\n"
+                          "  E (. ++n;\n       (void)n; .) ;\n"}});
+  ASSERT_EQ(d.Run("g.grm", {QStringLiteral("--depfile"), d.Path("g.d")}), 0);
+  const QStringList lines = d.Read("GParser.cpp").split(QLatin1Char('\n'));
+  const QString grm = QDir::cleanPath(d.Path("g.grm"));
+  const QString source = QDir::cleanPath(d.Path("GParser.cpp"));
+  const qsizetype locals = lines.indexOf(QStringLiteral("#line 3 \"%1\"").arg(grm));
+  const qsizetype action = lines.indexOf(QStringLiteral("#line 4 \"%1\"").arg(grm));
+  ASSERT_GE(locals, 0);
+  ASSERT_GE(action, 0);
+  EXPECT_EQ(lines[action + 1].trimmed(), "++n;");
+  EXPECT_EQ(lines[action + 2].trimmed(), "(void)n;");
+  // Line numbers count from 1: the directive after two code lines names its own next line.
+  EXPECT_EQ(lines[action + 3], QStringLiteral("#line %1 \"%2\"").arg(action + 5).arg(source));
+  const QString deps = d.Read("g.d");
+  EXPECT_TRUE(deps.startsWith(QDir::cleanPath(d.Path("GTokens.h")) + QLatin1Char(':'))) << deps.toStdString();
+  for (const char* file : {"g.grm", "nested.grm", "micro.tokens"})
+    EXPECT_TRUE(deps.contains(QDir::cleanPath(d.Path(file)))) << file;
+}
+
+TEST(Grammarc, ExtendsCycleIsReportedAsACycle)
+{
+  GrammarDir d(
+      {{"a.grm", "grammar A;\nextends \"b.grm\";\n"}, {"b.grm", "grammar B;\nextends \"a.grm\";\n"}});
+  QString errors;
+  EXPECT_EQ(d.Run("a.grm", {}, &errors), 1);
+  EXPECT_TRUE(errors.startsWith(d.Path("b.grm") + ":2:9: error: grammars extend each other in a cycle: "))
+      << errors.toStdString();
+  EXPECT_TRUE(errors.endsWith(QStringLiteral("a.grm -> %1 -> %2")
+                                  .arg(QDir::cleanPath(d.Path("b.grm")), QDir::cleanPath(d.Path("a.grm")))))
+      << errors.toStdString();
 }
 
 // The memo keeps overlapping bracketed branches from growing exponentially:
@@ -239,7 +320,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "4:1: error: production E is already defined in the base grammar; write replace"},
         ErrorCase{"DropUnknown", "extends \"nested.grm\";\ndrop Q;\n",
                   "4:6: error: drop: no production Q to drop"},
-        ErrorCase{"UnknownEntry", "entry Foo = S;\nS = A ;\n", "3:1: error: unknown entry Foo"}),
+        ErrorCase{"UnknownEntry", "entry Foo = S;\nS = A ;\n", "3:1: error: unknown entry Foo"},
+        ErrorCase{"DropMissingBranch", "extends \"nested.grm\";\ndrop X in E;\n",
+                  "4:6: error: no branch of E holds X"},
+        ErrorCase{"AmbiguousBranch", "extends \"nested.grm\";\nextend E after '(' = X ;\n",
+                  "4:16: error: '(' stands in 2 branches of E; name a symbol of one branch only"},
+        ErrorCase{"AddedTokenTwice", "extends \"nested.grm\";\ntoken _A2 keyword \"a\";\n",
+                  "4:1: error: the token table already has a"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, TokenTableErrors)

@@ -1,5 +1,7 @@
 #include "Analysis.h"
 
+#include "GrammarAnalysis.h"
+
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -44,21 +46,9 @@ Analysis::Analysis(GrammarFile grammar, TokenTable tokens)
   for (std::size_t i = 0; i < prods.size(); ++i)
     Number(prods[i].Body, int(i));
 
-  // Nullable and FIRST grow monotonically to their fixpoint.
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (Production& p : prods) {
-      const bool nullable = p.Body.Nullable;
-      KindSet first = p.Body.First;
-      Compute(p.Body);
-      if (p.Body.Nullable != nullable || first.AddAll(p.Body.First))
-        changed = true;
-    }
-  }
-  for (std::size_t i = 0; i < prods.size(); ++i) {
-    Rest(prods[i].Body, KindSet(), true);
+  grammar::Analyze<KindSet>(prods, [](Production& p) -> Node& { return p.Body; });
+  for (std::size_t i = 0; i < prods.size(); ++i)
     CheckBodies(prods[i].Body, int(i));
-  }
 
   // Calls: reachability, recursion, and left recursion (which would loop).
   std::vector<std::vector<int>> calls(prods.size()), left(prods.size());
@@ -175,99 +165,6 @@ void Analysis::Number(Node& n, int prod)
   }
   for (Node& c : n.Items)
     Number(c, prod);
-}
-
-void Analysis::Compute(Node& n)
-{
-  switch (n.Kind) {
-  case NodeKind::Action:
-    n.Nullable = true;
-    n.First = KindSet();
-    break;
-  case NodeKind::Terminal:
-    n.Nullable = false;
-    n.First = KindSet();
-    n.First.Add(n.Symbol);
-    break;
-  case NodeKind::Production: {
-    const Node& body = FGrammar.Productions[std::size_t(n.Symbol)].Body;
-    n.Nullable = body.Nullable;
-    n.First = body.First;
-    break;
-  }
-  case NodeKind::Sequence: {
-    // Computed aside: a production's own body may refer to itself.
-    bool nullable = true;
-    KindSet first;
-    for (Node& c : n.Items) {
-      Compute(c);
-      if (nullable)
-        first.AddAll(c.First);
-      nullable = nullable && c.Nullable;
-    }
-    n.Nullable = nullable;
-    n.First = first;
-    break;
-  }
-  case NodeKind::Option:
-  case NodeKind::Repetition:
-    for (Node& c : n.Items)
-      Compute(c);
-    n.Nullable = true;
-    n.First = n.Items.front().First;
-    break;
-  case NodeKind::Alternatives: {
-    bool nullable = false;
-    KindSet first;
-    for (Node& c : n.Items) {
-      Compute(c);
-      first.AddAll(c.First);
-      nullable = nullable || c.Nullable;
-    }
-    n.Nullable = nullable;
-    n.First = first;
-    break;
-  }
-  }
-}
-
-void Analysis::Rest(Node& n, const KindSet& restFirst, bool restNullable)
-{
-  n.RestFirst = restFirst;
-  n.RestNullable = restNullable;
-  switch (n.Kind) {
-  case NodeKind::Sequence: {
-    KindSet first = restFirst;
-    bool nullable = restNullable;
-    for (std::size_t i = n.Items.size(); i-- > 0;) {
-      Node& c = n.Items[i];
-      Rest(c, first, nullable);
-      if (c.Nullable) {
-        first.AddAll(c.First);
-      } else {
-        first = c.First;
-        nullable = false;
-      }
-    }
-    break;
-  }
-  case NodeKind::Option:
-    Rest(n.Items.front(), restFirst, restNullable);
-    break;
-  case NodeKind::Repetition: {
-    // After a round another round may follow.
-    KindSet first = restFirst;
-    first.AddAll(n.Items.front().First);
-    Rest(n.Items.front(), first, restNullable);
-    break;
-  }
-  case NodeKind::Alternatives:
-    for (Node& c : n.Items)
-      Rest(c, restFirst, restNullable);
-    break;
-  default:
-    break;
-  }
 }
 
 void Analysis::CheckBodies(const Node& n, int prod) const

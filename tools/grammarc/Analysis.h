@@ -56,8 +56,6 @@ public:
 private:
   void Resolve(Node& n, int prod);
   void Number(Node& n, int prod);
-  void Compute(Node& n);
-  void Rest(Node& n, const KindSet& first, bool nullable);
   void CheckBodies(const Node& n, int prod) const;
   void ComputeFollow();
   void FindCalls(const Node& n, std::vector<int>& out) const;

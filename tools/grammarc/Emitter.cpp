@@ -88,7 +88,9 @@ std::string Emitter::TokensHeader() const
   const TokenTable& t = A.Tokens();
   std::ostringstream o;
   o << kHeader << "// Token kinds of " << Name() << ".\n#pragma once\n\n#include <QStringView>\n\n"
-    << "#include <array>\n#include <cstdint>\n#include <cstring>\n#include <string_view>\n#include <utility>\n\nnamespace vx::" << Namespace() << " {\n\n";
+    << "#include <array>\n#include <cstdint>\n#include <cstring>\n#include <string_view>\n#include "
+       "<utility>\n\nnamespace vx::"
+    << Namespace() << " {\n\n";
   for (const TokenEntry& e : t.Entries())
     if (e.Kind > 2 && e.Constant != "-" && e.Class != "nosym")
       o << "inline constexpr int " << e.Constant << " = " << e.Kind << ";\n";
@@ -159,8 +161,7 @@ std::string Emitter::TokensHeader() const
 
   // Symbols publish no constant: code names them by spelling, checked at compile time.
   o << "// The kind of a symbol by its spelling, at compile time: Sym(\"<=\"). A spelling\n"
-    << "// the table lacks does not compile.\nconsteval int Sym(std::string_view spelling)\n{\n"
-    ;
+    << "// the table lacks does not compile.\nconsteval int Sym(std::string_view spelling)\n{\n";
   std::vector<const TokenEntry*> symbols;
   for (const TokenEntry& e : t.Entries())
     if (e.Class == "symbol" && t.FindSpelling(e.Spelling) == e.Kind)
@@ -187,7 +188,8 @@ std::string Emitter::TokensHeader() const
       if (kind < 0)
         throw GrammarError(A.Grammar().Files[std::size_t(f.File)], f.Line, 1,
                            "function " + f.Spelling + ": no keyword spelled " + lower);
-      o << "\n    {" << kind << ", u" << CString(f.Spelling) << ", " << (f.Reported ? "true" : "false") << "},";
+      o << "\n    {" << kind << ", u" << CString(f.Spelling) << ", " << (f.Reported ? "true" : "false")
+        << "},";
     }
     o << "\n}};\n// The spelling of the built-in function whose keyword has this kind, or nullptr.\n"
       << "constexpr const char16_t* FunctionSpelling(int kind)\n{\n  for (const Function& f : Functions)\n"
@@ -210,13 +212,11 @@ std::string Emitter::ParserHeader() const
 {
   const std::string cls = Name() + "Parser";
   std::ostringstream o;
-  o << kHeader
-    << "#pragma once\n\n#include \"core/parse/TvxBaseParser.h\"\n#include "
-       "\"core/parse/TvxGrammar.h\"\n#include \""
-    << FPrefix << Name() << "Tokens.h\"\n";
+  o << kHeader << "#pragma once\n\n#include \"core/parse/TvxBaseParser.h\"\n#include \"" << FPrefix << Name()
+    << "Tokens.h\"\n";
   for (const std::string& inc : A.Grammar().Includes)
     o << "#include \"" << inc << "\"\n";
-  o << "\n#include <QString>\n\nnamespace vx {\n\n"
+  o << "\n#include <QString>\n\nnamespace vx {\n\nclass TvxGrammar;\n\n"
     << "// The parser of " << Name() << ", generated from its grammar: per production a\n"
     << "// decision method <production>WayCalc and a replay method <production>; per\n"
     << "// option, repetition and group of alternatives a way-point method OptN,\n"
@@ -234,7 +234,9 @@ std::string Emitter::ParserHeader() const
     << "  // production.\n  void Replay(TvxParseEntry entry);\n  void ReplayStart();\n"
     << "  // When set, the replay writes the tree it walks: \"(production token ...)\".\n"
     << "  void SetReplayTrace(QString* trace) { FReplayTrace = trace; }\n\n"
-    << "  // The grammar as IR, for the reference interpreter.\n  static TvxGrammar& Grammar();\n"
+    << "  // The grammar as IR, for the reference interpreter of the tests (defined in\n"
+    << "  // " << Name() << "Grammar.cpp, which the oracle library compiles, not the dialect).\n"
+    << "  static TvxGrammar& Grammar();\n"
     << "  static constexpr int ProductionCount = " << A.Productions().size()
     << ";\n  static constexpr int OptCount = " << A.Options().size()
     << ";\n  static constexpr int IterCount = " << A.Repetitions().size()
@@ -591,9 +593,9 @@ std::string Emitter::ParserSource()
 
   std::ostringstream o;
   o << kHeader << "#include \"" << FPrefix << cls << ".h\"\n\n#include \"core/base/VxException.h\"\n\n"
-    << "namespace vx {\n\nnamespace {\n\n// The kinds of this grammar, as its actions name them (kinds::_TRUE).\nnamespace kinds = ::vx::"
-    << Namespace() << ";\n\n// Look-ahead sets: " << FSets.size()
-    << " distinct sets of kinds.\n";
+    << "namespace vx {\n\nnamespace {\n\n// The kinds of this grammar, as its actions name them "
+       "(kinds::_TRUE).\nnamespace kinds = ::vx::"
+    << Namespace() << ";\n\n// Look-ahead sets: " << FSets.size() << " distinct sets of kinds.\n";
   for (std::size_t i = 0; i < FSets.size(); ++i) {
     o << "constexpr std::uint64_t kW" << i << "[" << FSets[i].size() << "] = {";
     for (std::size_t j = 0; j < FSets[i].size(); ++j)
@@ -675,7 +677,8 @@ std::string Emitter::GrammarSource() const
 {
   const std::string cls = Name() + "Parser";
   std::ostringstream o;
-  o << kHeader << "#include \"" << FPrefix << cls << ".h\"\n\nnamespace vx {\n\nTvxGrammar& " << cls
+  o << kHeader << "#include \"" << FPrefix << cls
+    << ".h\"\n#include \"tests/support/oracle/TvxGrammar.h\"\n\nnamespace vx {\n\nTvxGrammar& " << cls
     << "::Grammar()\n{\n  static TvxGrammar g = [] {\n    using G = TvxGrammarNode;\n    using P = "
        "TvxGrammarPredicate;\n"
     << "    (void)sizeof(P);\n    TvxGrammar r(" << CString(Name()) << ");\n";

@@ -154,9 +154,8 @@ private:
       FTok.Kind = Tok::Action;
       FTok.Text = Trim(FText.substr(FPos + 2, e - FPos - 2));
       // The line of the code's first character, for #line in the generated code.
-      for (std::size_t j = FPos + 2; j < e && (FText[j] == ' ' || FText[j] == '\t' || FText[j] == '\r' ||
-                                                FText[j] == '\n');
-           ++j)
+      for (std::size_t j = FPos + 2;
+           j < e && (FText[j] == ' ' || FText[j] == '\t' || FText[j] == '\r' || FText[j] == '\n'); ++j)
         FTok.Line += FText[j] == '\n';
       Take(e + 2);
       return;
@@ -518,7 +517,8 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
       std::string cycle;
       for (std::size_t j = i; j < Chain.size(); ++j)
         cycle += Chain[j] + " -> ";
-      throw GrammarError(from, fromLine, fromColumn, "grammars extend each other in a cycle: " + cycle + canonical);
+      throw GrammarError(from, fromLine, fromColumn,
+                         "grammars extend each other in a cycle: " + cycle + canonical);
     }
   Chain.push_back(canonical);
   const int file = int(Files.size());
@@ -684,8 +684,8 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
         group = &body.Items[0];
         at = group->Items.size();
       }
-      group->Items.insert(group->Items.begin() + std::ptrdiff_t(at), std::make_move_iterator(branches.begin()),
-                          std::make_move_iterator(branches.end()));
+      group->Items.insert(group->Items.begin() + std::ptrdiff_t(at),
+                          std::make_move_iterator(branches.begin()), std::make_move_iterator(branches.end()));
     } else if (w == "entry") {
       r.Next();
       Entry e;

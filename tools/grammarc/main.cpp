@@ -142,7 +142,8 @@ int main(int argc, char** argv)
     if (code) {
       Write(base + "Tokens.h", e.TokensHeader());
       const std::string source = base + "Parser.cpp";
-      Write(source, RestoreLines(e.ParserSource(), std::filesystem::absolute(source).lexically_normal().string()));
+      Write(source,
+            RestoreLines(e.ParserSource(), std::filesystem::absolute(source).lexically_normal().string()));
       Write(base + "Parser.h", e.ParserHeader());
       Write(base + "Grammar.cpp", e.GrammarSource());
     }

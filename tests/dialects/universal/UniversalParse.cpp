@@ -1,6 +1,6 @@
 #include "UniversalParse.h"
 
-#include "core/parse/TvxGrammarInterpreter.h"
+#include "tests/support/oracle/TvxGrammarInterpreter.h"
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 

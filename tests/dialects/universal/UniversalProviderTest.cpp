@@ -127,6 +127,32 @@ TEST(UniversalProvider, PreferredAndUsedServers)
   EXPECT_EQ(copy.BuiltinFunctionNames(), QStringList{"Only"}) << "not copied";
 }
 
+// A context made before the names change answers with the new names; the change
+// fires no notification (detection sets the server on every parse).
+TEST(UniversalProvider, ContextsSeeNewBuiltinFunctionNames)
+{
+  TvxUniversalSyntaxProvider p;
+  TvxStatementChecker checker(&p);
+  TvxBaseSQLContext& context = checker.Context();
+  Counter changes;
+  p.OnChanged().AddHandler<&Counter::Fired>(&changes);
+  TSQLQualifiedNamesList names(&context);
+  names.AddBuiltin(QStringLiteral("COALESCE"));
+  names.AddBuiltin(QStringLiteral("median"));
+  TSQLQualifiedName* coalesce = names.GetItems(0);
+  TSQLQualifiedName* median = names.GetItems(1);
+  EXPECT_TRUE(context.IsNameOfBuiltinFunction(coalesce));
+  EXPECT_FALSE(context.IsNameOfBuiltinFunction(median));
+  p.SetBuiltinFunctionNames({QStringLiteral("Median")});
+  EXPECT_FALSE(context.IsNameOfBuiltinFunction(coalesce));
+  EXPECT_TRUE(context.IsNameOfBuiltinFunction(median));
+  context.BuiltinFunctionNormalize(median);
+  EXPECT_EQ(median->GetQualifiedName(), "Median");
+  p.SetBuiltinFunctionNames({QStringLiteral("Median")});
+  p.SetUsedServer(ustMySQL);
+  EXPECT_EQ(changes.Count, 0);
+}
+
 // The setter is the inherited one: it notifies, while the getter keeps
 // answering the descriptor's rule.
 TEST(UniversalProvider, IdentCaseSetterNotifiesButGetterFollowsTheDescriptor)

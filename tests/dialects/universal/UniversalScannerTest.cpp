@@ -55,44 +55,60 @@ INSTANTIATE_TEST_SUITE_P(
                  "SELECT SELECT | _ignor   | _comment0 -- note# | _NewLine \\r\\n | integer 1 | EOF EOF"},
         ScanCase{"MinusIsNoComment", "5-3", "integer 5 | '-' - | integer 3 | EOF EOF"},
         ScanCase{"DoubleMinusIsAComment", "5--3", "integer 5 | _comment0 --3# | EOF EOF"},
-        ScanCase{"NestedBlockComment", "/* a /* b */ c */x", "_comment1 /* a /* b */ c */# | NonQuotedIdentifier x | EOF EOF"},
-        ScanCase{"StarStarSlashCloses", "/**/ /* **/y", "_comment1 /**/# | _ignor   | _comment1 /* **/# | NonQuotedIdentifier y | EOF EOF"},
+        ScanCase{"NestedBlockComment", "/* a /* b */ c */x",
+                 "_comment1 /* a /* b */ c */# | NonQuotedIdentifier x | EOF EOF"},
+        ScanCase{"StarStarSlashCloses", "/**/ /* **/y",
+                 "_comment1 /**/# | _ignor   | _comment1 /* **/# | NonQuotedIdentifier y | EOF EOF"},
         ScanCase{"UnterminatedBlockComment", "/* a", "_comment1 /* a# | EOF EOF"},
-        ScanCase{"SlashAndIdentifiers", "x/y", "NonQuotedIdentifier x | '/' / | NonQuotedIdentifier y | EOF EOF"},
+        ScanCase{"SlashAndIdentifiers", "x/y",
+                 "NonQuotedIdentifier x | '/' / | NonQuotedIdentifier y | EOF EOF"},
         ScanCase{"DoubledQuote", "'it''s'", "ASCIIStringLiteral 'it''s' | EOF EOF"},
         ScanCase{"UnterminatedString", "'abc", "ASCIIStringLiteral 'abc! | EOF EOF"},
         ScanCase{"BracketIdentifier", "[a]]b]", "QuotedIdentifier1 [a]]b] | EOF EOF"},
-        ScanCase{"QuoteIdentifiers", "\"a\"\"b\" `c``d`", "QuotedIdentifier2 \"a\"\"b\" | _ignor   | QuotedIdentifier3 `c``d` | EOF EOF"},
+        ScanCase{"QuoteIdentifiers", "\"a\"\"b\" `c``d`",
+                 "QuotedIdentifier2 \"a\"\"b\" | _ignor   | QuotedIdentifier3 `c``d` | EOF EOF"},
         ScanCase{"UnterminatedQuotedIdentifier", "[ab", "QuotedIdentifier1 [ab! | EOF EOF"},
-        ScanCase{"Hex", "0x1F 0X1f 0x 007", "HexLiteral 0x1F | _ignor   | HexLiteral 0X1f | _ignor   | HexLiteral 0x! | _ignor   | integer 007 | EOF EOF"},
-        ScanCase{"Reals", ".5 1. 1.5e3 2E-7", "Real .5 | _ignor   | Real 1. | _ignor   | Real 1.5e3 | _ignor   | Real 2E-7 | EOF EOF"},
+        ScanCase{"Hex", "0x1F 0X1f 0x 007",
+                 "HexLiteral 0x1F | _ignor   | HexLiteral 0X1f | _ignor   | HexLiteral 0x! | _ignor   | "
+                 "integer 007 | EOF EOF"},
+        ScanCase{"Reals", ".5 1. 1.5e3 2E-7",
+                 "Real .5 | _ignor   | Real 1. | _ignor   | Real 1.5e3 | _ignor   | Real 2E-7 | EOF EOF"},
         ScanCase{"IncompleteExponents", "1e 1e+", "Real 1e! | _ignor   | Real 1e+! | EOF EOF"},
         ScanCase{"ExponentThenIdentifier", "1e5x", "Real 1e5 | NonQuotedIdentifier x | EOF EOF"},
         ScanCase{"PointAfterReal", "1..", "Real 1. | '.' . | EOF EOF"},
         ScanCase{"PointThenExponent", "1.e5", "Real 1.e5 | EOF EOF"},
-        ScanCase{"EndExec", "END-EXEC end-exec", "END-EXEC END-EXEC | _ignor   | END-EXEC end-exec | EOF EOF"},
+        ScanCase{"EndExec", "END-EXEC end-exec",
+                 "END-EXEC END-EXEC | _ignor   | END-EXEC end-exec | EOF EOF"},
         ScanCase{"EndExecMismatch", "end-x", "END-EXEC end-! | NonQuotedIdentifier x | EOF EOF"},
         ScanCase{"EndExecCut", "end-ex ", "END-EXEC end-ex! | _ignor   | EOF EOF"},
-        ScanCase{"EndWords", "endx end e en", "NonQuotedIdentifier endx | _ignor   | END end | _ignor   | NonQuotedIdentifier e | _ignor   | NonQuotedIdentifier en | EOF EOF"},
+        ScanCase{"EndWords", "endx end e en",
+                 "NonQuotedIdentifier endx | _ignor   | END end | _ignor   | NonQuotedIdentifier e | _ignor  "
+                 " | NonQuotedIdentifier en | EOF EOF"},
         ScanCase{"EndBeforeLineComment", "END--x", "END END | _comment0 --x# | EOF EOF"},
         ScanCase{"KeywordsInAnyCase", "select SELECT SeLeCt",
                  "SELECT select | _ignor   | SELECT SELECT | _ignor   | SELECT SeLeCt | EOF EOF"},
         ScanCase{"IdentifierCharacters", "a#b$c@d $a ~ a~",
-                 "NonQuotedIdentifier a#b$c@d | _ignor   | noSym $ | NonQuotedIdentifier a | _ignor   | '~' ~ | _ignor   | NonQuotedIdentifier a~ | EOF EOF"},
-        ScanCase{"NoSymbols", "& \\ ] ^", "noSym & | _ignor   | noSym \\ | _ignor   | noSym ] | _ignor   | noSym ^ | EOF EOF"},
+                 "NonQuotedIdentifier a#b$c@d | _ignor   | noSym $ | NonQuotedIdentifier a | _ignor   | '~' "
+                 "~ | _ignor   | NonQuotedIdentifier a~ | EOF EOF"},
+        ScanCase{"NoSymbols", "& \\ ] ^",
+                 "noSym & | _ignor   | noSym \\ | _ignor   | noSym ] | _ignor   | noSym ^ | EOF EOF"},
         ScanCase{"TwoCharacterSymbols", "?= != !< !> <> <= >= || .*",
-                 "'?=' ?= | _ignor   | '!=' != | _ignor   | '!<' !< | _ignor   | '!>' !> | _ignor   | '<>' <> | _ignor   | '<=' <= | _ignor   | "
+                 "'?=' ?= | _ignor   | '!=' != | _ignor   | '!<' !< | _ignor   | '!>' !> | _ignor   | '<>' "
+                 "<> | _ignor   | '<=' <= | _ignor   | "
                  "'>=' >= | _ignor   | '||' || | _ignor   | '.*' .* | EOF EOF"},
         ScanCase{"SingleSymbols", ";()*=+%:@{},? < >",
                  "';' ; | '(' ( | ')' ) | '*' * | '=' = | '+' + | '%' % | ':' : | "
                  "'@' @ | '{' { | '}' } | ',' , | '?' ? | _ignor   | '<' < | _ignor   | '>' > | EOF EOF"},
         ScanCase{"IncompleteSymbols", "! |", "'!=' !! | _ignor   | '||' |! | EOF EOF"},
         ScanCase{"OdbcBraces", "{d '2020-01-01'}{t x}{guid y}",
-                 "'{' { | D d | _ignor   | ASCIIStringLiteral '2020-01-01' | '}' } | '{' { | T t | _ignor   | NonQuotedIdentifier x | '}' } | '{' { | "
+                 "'{' { | D d | _ignor   | ASCIIStringLiteral '2020-01-01' | '}' } | '{' { | T t | _ignor   "
+                 "| NonQuotedIdentifier x | '}' } | '{' { | "
                  "GUID guid | "
                  "_ignor   | NonQuotedIdentifier y | '}' } | EOF EOF"},
-        ScanCase{"Unicode", "\u00e9t\u00e9 z\u00df", "NonQuotedIdentifier \u00e9t\u00e9 | _ignor   | NonQuotedIdentifier z\u00df | EOF EOF"},
-        ScanCase{"ControlCharactersAreBlank", "a\tb\x0b", "NonQuotedIdentifier a | _ignor \t | NonQuotedIdentifier b | _ignor \x0b | EOF EOF"}),
+        ScanCase{"Unicode", "\u00e9t\u00e9 z\u00df",
+                 "NonQuotedIdentifier \u00e9t\u00e9 | _ignor   | NonQuotedIdentifier z\u00df | EOF EOF"},
+        ScanCase{"ControlCharactersAreBlank", "a\tb\x0b",
+                 "NonQuotedIdentifier a | _ignor \t | NonQuotedIdentifier b | _ignor \x0b | EOF EOF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UniversalScanner, PositionsAfterCommentsAndMultiLineLiterals)

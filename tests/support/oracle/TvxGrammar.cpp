@@ -1,6 +1,7 @@
-#include "core/parse/TvxGrammar.h"
+#include "tests/support/oracle/TvxGrammar.h"
 
 #include "core/base/VxException.h"
+#include "tools/grammarc/GrammarAnalysis.h"
 
 namespace vx {
 
@@ -15,7 +16,7 @@ using K = TvxGrammarNodeKind;
 
 class Analyzer {
 public:
-  explicit Analyzer(TvxGrammar& g, std::vector<TvxGrammarProduction>& prods) : FGrammar(g), FProds(prods) {}
+  explicit Analyzer(TvxGrammar& g) : FGrammar(g) {}
 
   void Resolve(TvxGrammarNode& n)
   {
@@ -34,98 +35,6 @@ public:
       Resolve(c);
   }
 
-  // Nullable and FIRST of a node from the productions' current values; stores
-  // them in the node. Returns whether any production's values grew.
-  void Compute(TvxGrammarNode& n)
-  {
-    switch (n.Kind) {
-    case K::Terminal:
-      n.Nullable = false;
-      n.First = TvxKindBits{n.Symbol};
-      break;
-    case K::Production: {
-      const TvxGrammarNode& body = FProds[std::size_t(n.Symbol)].Body;
-      n.Nullable = body.Nullable;
-      n.First = body.First;
-      break;
-    }
-    case K::Sequence: {
-      // Computed aside: a production's body may refer to the production itself,
-      // which must read the values of the previous round.
-      bool nullable = true;
-      TvxKindBits first;
-      for (TvxGrammarNode& c : n.Items) {
-        Compute(c);
-        if (nullable)
-          first.AddAll(c.First);
-        nullable = nullable && c.Nullable;
-      }
-      n.Nullable = nullable;
-      n.First = first;
-      break;
-    }
-    case K::Option:
-    case K::Repetition:
-      for (TvxGrammarNode& c : n.Items)
-        Compute(c);
-      n.Nullable = true;
-      n.First = n.Items.front().First;
-      break;
-    case K::Alternatives: {
-      bool nullable = false;
-      TvxKindBits first;
-      for (TvxGrammarNode& c : n.Items) {
-        Compute(c);
-        first.AddAll(c.First);
-        nullable = nullable || c.Nullable;
-      }
-      n.Nullable = nullable;
-      n.First = first;
-      break;
-    }
-    }
-  }
-
-  // What follows each construct up to the end of its production.
-  void Rest(TvxGrammarNode& n, const TvxKindBits& restFirst, bool restNullable)
-  {
-    n.RestFirst = restFirst;
-    n.RestNullable = restNullable;
-    switch (n.Kind) {
-    case K::Sequence: {
-      TvxKindBits first = restFirst;
-      bool nullable = restNullable;
-      for (std::size_t i = n.Items.size(); i-- > 0;) {
-        TvxGrammarNode& c = n.Items[i];
-        Rest(c, first, nullable);
-        if (c.Nullable) {
-          first.AddAll(c.First);
-        } else {
-          first = c.First;
-          nullable = false;
-        }
-      }
-      break;
-    }
-    case K::Option:
-      Rest(n.Items.front(), restFirst, restNullable);
-      break;
-    case K::Repetition: {
-      // After a round another round may follow.
-      TvxKindBits first = restFirst;
-      first.AddAll(n.Items.front().First);
-      Rest(n.Items.front(), first, restNullable);
-      break;
-    }
-    case K::Alternatives:
-      for (TvxGrammarNode& c : n.Items)
-        Rest(c, restFirst, restNullable);
-      break;
-    default:
-      break;
-    }
-  }
-
   void CheckBodies(const TvxGrammarNode& n, const std::string& prod)
   {
     if ((n.Kind == K::Option || n.Kind == K::Repetition) && n.Items.front().Nullable)
@@ -141,7 +50,6 @@ public:
 
 private:
   TvxGrammar& FGrammar;
-  std::vector<TvxGrammarProduction>& FProds;
 };
 
 } // namespace
@@ -272,7 +180,7 @@ void TvxGrammar::Analyze()
       GrammarError(
           *this,
           QStringLiteral("production %1 is defined twice").arg(QString::fromStdString(FProductions[i].Name)));
-  Analyzer a(*this, FProductions);
+  Analyzer a(*this);
   for (TvxGrammarProduction& p : FProductions)
     a.Resolve(p.Body);
   FOptCount = a.FOpt;
@@ -285,21 +193,10 @@ void TvxGrammar::Analyze()
     FEntries[std::size_t(entry)] = i;
   }
 
-  // Nullable and FIRST grow monotonically to their fixpoint.
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (TvxGrammarProduction& p : FProductions) {
-      const bool nullable = p.Body.Nullable;
-      TvxKindBits first = p.Body.First;
-      a.Compute(p.Body);
-      if (p.Body.Nullable != nullable || first.AddAll(p.Body.First))
-        changed = true;
-    }
-  }
-  for (TvxGrammarProduction& p : FProductions) {
-    a.Rest(p.Body, TvxKindBits(), true);
+  grammar::Analyze<TvxKindBits>(FProductions,
+                                [](TvxGrammarProduction& p) -> TvxGrammarNode& { return p.Body; });
+  for (TvxGrammarProduction& p : FProductions)
     a.CheckBodies(p.Body, p.Name);
-  }
   FAnalyzed = true;
 }
 

@@ -1,4 +1,4 @@
-#include "core/parse/TvxGrammarInterpreter.h"
+#include "tests/support/oracle/TvxGrammarInterpreter.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/parse/TvxBaseParser.h"
-#include "core/parse/TvxGrammar.h"
+#include "tests/support/oracle/TvxGrammar.h"
 
 #include <QString>
 
