@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures, builds and runs the tests of a preset (default: "default").
-# Further arguments name the build targets (default: everything), e.g.
-#   scripts/test.sh tsan vx_tests_core_threads
+# Further arguments name the build targets (default: the build preset's), e.g.
+#   scripts/test.sh default vx_tests_core
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"

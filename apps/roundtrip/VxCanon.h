@@ -7,8 +7,9 @@ namespace vx {
 class TastNodeBase;
 
 // The canonical dump of a syntax tree: what the SQL means, without what a
-// rendering may legitimately add. Format (documented in tests/README.md): one
-// node per line, indented two spaces per level,
+// rendering may legitimately add. Each node class states its part of it
+// (TastNodeBase::DescribeMeaning); core/ast/TastMeaning.h walks the tree. Format (documented in
+// tests/README.md): one node per line, indented two spaces per level,
 //
 //   ClassName [attribute=value ...] ["token text"]
 //

@@ -1,10 +1,14 @@
 #include "apps/roundtrip/VxRoundTrip.h"
 
-#include "apps/roundtrip/VxCanon.h"
+#include "core/ast/TastMeaning.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
+#include "core/parse/TvxBaseScanner.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+
+#include <vector>
 
 namespace vx {
 
@@ -20,6 +24,67 @@ QString FirstDifference(const QString& a, const QString& b)
   return QStringLiteral("at %1: \"%2\" vs \"%3\"")
       .arg(i)
       .arg(OneLine(a.mid(from, 50)), OneLine(b.mid(from, 50)));
+}
+
+// A significant token as the token check compares it.
+struct ComparedToken {
+  QString Text;
+  bool Quoted = false;
+};
+
+// Names quoted in any of these pairs compare by their body; a doubled closing
+// quote inside stands for one.
+ComparedToken Unquoted(QStringView text)
+{
+  static const struct {
+    char16_t Begin, End;
+  } pairs[] = {{u'"', u'"'}, {u'[', u']'}, {u'`', u'`'}};
+  for (const auto& pair : pairs)
+    if (text.size() >= 2 && text.front() == pair.Begin && text.back() == pair.End) {
+      QString body = text.mid(1, text.size() - 2).toString();
+      body.replace(QString(2, QChar(pair.End)), QString(QChar(pair.End)));
+      return {body.toUpper(), true};
+    }
+  return {};
+}
+
+// The rewrites the renderer may make (tests/README.md, "The round trip"): letter
+// case outside string literals, quotes around names, brackets and the closing
+// semicolon, these words added or dropped, and ALL dropped at the start of a
+// call's arguments.
+bool Droppable(const QString& upper, bool afterOpeningBracket)
+{
+  static const QStringList words = {"AS", "INNER", "OUTER", "ASC", "(", ")", ";"};
+  return words.contains(upper) || (afterOpeningBracket && upper == u"ALL");
+}
+
+std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString& text)
+{
+  std::vector<ComparedToken> result;
+  scanner.Init(text);
+  bool afterOpeningBracket = false;
+  for (const TvxToken& token : scanner.Tokens()) {
+    if (!token.IsSignificant() || token.Kind() == _EOF)
+      continue;
+    const QStringView t = token.TextView();
+    const bool opening = t == u"(";
+    if (ComparedToken name = Unquoted(t); name.Quoted)
+      result.push_back(std::move(name));
+    else if (const qsizetype quote = t.indexOf(u'\''); quote >= 0)
+      // A string literal keeps its text; a prefix (N'', X'') only its letters' case.
+      result.push_back({t.left(quote).toString().toUpper() + t.mid(quote).toString(), false});
+    else if (QString upper = t.toString().toUpper(); !Droppable(upper, afterOpeningBracket))
+      result.push_back({std::move(upper), false});
+    afterOpeningBracket = opening;
+  }
+  return result;
+}
+
+QString Shown(const std::vector<ComparedToken>& tokens, std::size_t at)
+{
+  if (at >= tokens.size())
+    return QStringLiteral("(end)");
+  return QLatin1Char('"') + tokens[at].Text + QLatin1Char('"');
 }
 
 } // namespace
@@ -38,6 +103,8 @@ TvxStatementChecker::TvxStatementChecker(TvxBaseSyntaxProvider* provider)
 {
   FContext->SetSyntaxProvider(provider);
   FVavezar->SetNewLineText(QStringLiteral("\n"));
+  if (provider)
+    FScanner = provider->CreateScanner();
 }
 
 TvxStatementChecker::~TvxStatementChecker() = default;
@@ -78,13 +145,34 @@ TvxStatementChecker::Result TvxStatementChecker::RoundTrip(const QString& text)
     result.Detail = FirstDifference(result.Rendered, r2);
     return result;
   }
-  const QString c0 = Canon(t0.get());
-  const QString c1 = Canon(t1.get());
-  if (c0 != c1) {
+  const QString difference = FirstMeaningDifference(t0.get(), t1.get());
+  if (!difference.isEmpty()) {
     result.Failed = Stage::Meaning;
-    result.Detail = FirstDifference(c0, c1);
+    result.Detail = difference;
+    return result;
+  }
+  const QString tokens = TokenDifference(text, result.Rendered);
+  if (!tokens.isEmpty()) {
+    result.Failed = Stage::Tokens;
+    result.Detail = tokens;
   }
   return result;
+}
+
+QString TvxStatementChecker::TokenDifference(const QString& text, const QString& rendered)
+{
+  if (!FScanner)
+    return {};
+  const std::vector<ComparedToken> a = ComparedTokens(*FScanner, text);
+  const std::vector<ComparedToken> b = ComparedTokens(*FScanner, rendered);
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i].Text == b[i].Text)
+    ++i;
+  if (i == a.size() && i == b.size())
+    return {};
+  return QStringLiteral("token %1: %2 vs %3 in: %4")
+      .arg(i + 1)
+      .arg(Shown(a, i), Shown(b, i), OneLine(rendered));
 }
 
 const char* TvxStatementChecker::StageName(Stage stage)
@@ -98,6 +186,8 @@ const char* TvxStatementChecker::StageName(Stage stage)
     return "fixpoint";
   case Stage::Meaning:
     return "meaning";
+  case Stage::Tokens:
+    return "tokens";
   case Stage::Passed:
     break;
   }

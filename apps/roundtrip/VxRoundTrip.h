@@ -9,6 +9,7 @@ namespace vx {
 class TastNode;
 class TSQLSelectStatement;
 class TSQLVavezar;
+class TvxBaseScanner;
 class TvxBaseSQLContext;
 class TvxBaseSyntaxProvider;
 
@@ -27,8 +28,9 @@ public:
   QString Render(TastNode* node);
 
   // The round trip t0 = parse(s), r1 = render(t0), t1 = parse(r1),
-  // r2 = render(t1): both parses succeed, r1 == r2, canon(t0) == canon(t1).
-  enum class Stage { Passed, Parse, Reparse, Fixpoint, Meaning };
+  // r2 = render(t1): both parses succeed, r1 == r2, canon(t0) == canon(t1),
+  // and s and r1 have the same significant tokens (TokenDifference).
+  enum class Stage { Passed, Parse, Reparse, Fixpoint, Meaning, Tokens };
   struct Result {
     Stage Failed = Stage::Passed;
     // What went wrong, on one line.
@@ -38,11 +40,17 @@ public:
   };
   Result RoundTrip(const QString& text);
 
+  // Where the significant tokens of a text and of its rendering first differ,
+  // beyond the rewrites the renderer may make (tests/README.md lists them); an
+  // empty text when they agree.
+  QString TokenDifference(const QString& text, const QString& rendered);
+
   static const char* StageName(Stage stage);
 
 private:
   std::unique_ptr<TvxBaseSQLContext> FContext;
   std::unique_ptr<TSQLVavezar> FVavezar;
+  std::unique_ptr<TvxBaseScanner> FScanner;
 };
 
 // The message of an error on one line: line breaks become spaces.

@@ -8,6 +8,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/ast/TastMeaning.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
@@ -451,6 +452,13 @@ int TSQLObjectColumnsList::FindByNameAndDatasource(const TSQLObjectColumn* colum
       return i;
   }
   return -1;
+}
+
+// The column's binding and metadata are looked up, not written: only the mark is meaning.
+void TSQLObjectColumn::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Flag("outer", FOuterJoinMark);
 }
 
 } // namespace vx

@@ -71,6 +71,7 @@ private:
 class TSQLObjectColumn : public TSQLQualifiedName {
   VX_AST_CLASS(TSQLObjectColumn, TSQLQualifiedName)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLObjectColumn(TvxBaseSQLContext* context);
   ~TSQLObjectColumn() override;
 

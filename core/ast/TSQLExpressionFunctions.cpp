@@ -4,6 +4,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
+#include "core/ast/TastMeaning.h"
 
 namespace vx {
 
@@ -275,6 +276,12 @@ void TSQLExpressionAggregate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSe
     Sym(vavezar, "*");
   }
   Sym(vavezar, ")");
+}
+
+void TSQLExpressionAggregate::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Value("prefix", int(FParamPrefix));
 }
 
 } // namespace vx

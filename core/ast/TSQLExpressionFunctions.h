@@ -187,6 +187,7 @@ enum class TSQLAggregateParamPrefix : int { ppAll = 0, ppDistinct = 1, ppUnique 
 class TSQLExpressionAggregate : public TSQLExpressionItem {
   VX_AST_CLASS(TSQLExpressionAggregate, TSQLExpressionItem)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLExpressionAggregate(TvxBaseSQLContext* context) : TSQLExpressionItem(context) {}
   TSQLExpressionAggregate(TvxBaseSQLContext* context, std::unique_ptr<TSQLQualifiedName> name)
       : TSQLExpressionItem(context)

@@ -3,6 +3,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/ast/TastMeaning.h"
 
 namespace vx {
 
@@ -193,6 +194,16 @@ void TSQLExpressionOperatorBinary::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVave
   BuildOptional(Operator(), vavezar, format);
   vavezar->Space(2);
   BuildOptional(FRightOperand.get(), vavezar, format);
+}
+
+const TastNodeBase* TSQLExpressionBrackets::MeaningNode() const
+{
+  return Operand() ? static_cast<const TastNodeBase*>(Operand()) : this;
+}
+
+void TSQLOperator::DescribeMeaning(TastMeaning& meaning) const
+{
+  meaning.Text(FText.toUpper());
 }
 
 } // namespace vx

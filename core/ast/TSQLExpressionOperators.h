@@ -76,6 +76,8 @@ private:
 class TSQLExpressionBrackets : public TSQLExpressionExpressionItem {
   VX_AST_CLASS(TSQLExpressionBrackets, TSQLExpressionExpressionItem)
 public:
+  // Brackets only group: a bracket stands for its operand.
+  const TastNodeBase* MeaningNode() const override;
   VX_EXPR_OPERAND_CTORS(TSQLExpressionBrackets, TSQLExpressionExpressionItem)
   bool IsLogical() const override { return Operand() && Operand()->IsLogical(); }
   // Left-expression handling passes through to the operand.
@@ -158,6 +160,7 @@ private:
 class TSQLOperator : public TastNode {
   VX_AST_CLASS(TSQLOperator, TastNode)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLOperator(TvxBaseSQLContext* context) : TastNode(context) {}
   TSQLOperator(TvxBaseSQLContext* context, const QString& text) : TastNode(context), FText(text) {}
   const QString& Text() const { return FText; }

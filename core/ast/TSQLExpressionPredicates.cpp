@@ -1,6 +1,7 @@
 #include "core/ast/TSQLExpressionPredicates.h"
 
 #include "core/builder/TSQLVavezar.h"
+#include "core/ast/TastMeaning.h"
 
 namespace vx {
 
@@ -343,6 +344,43 @@ void TSQLExpressionFulltextSearchItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQL
   WriteSym(vavezar, ",");
   BuildOptional(FSearchTerm.get(), vavezar, format);
   WriteSym(vavezar, ")");
+}
+
+void TSQLExpressionIs::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Flag("not", FNegated);
+}
+
+void TSQLExpressionIn::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Flag("not", FNegated);
+}
+
+void TSQLExpressionBetween::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Flag("not", FNegated);
+}
+
+void TSQLExpressionIsDistinctFrom::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Flag("not", FNegated);
+}
+
+void TSQLExpressionLikeTemplate::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Value("keyword", FKeyword.toUpper());
+  meaning.Flag("not", FNegated);
+}
+
+void TSQLExpressionCompWithSet::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Value("quantifier", int(FQuantifier));
 }
 
 } // namespace vx

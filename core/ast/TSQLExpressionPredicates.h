@@ -16,6 +16,7 @@ public:                                                                         
     FNegated = value;                                                                                        \
   }                                                                                                          \
   void Assign(const TPersistent* source) override;                                                           \
+  void DescribeMeaning(TastMeaning& meaning) const override;                                                 \
                                                                                                              \
 private:                                                                                                     \
   bool FNegated = false;
@@ -146,6 +147,7 @@ enum class TSQLCompareWithSet : int { cwsAll = 0, cwsSome = 1, cwsAny = 2 };
 class TSQLExpressionCompWithSet : public TSQLExpressionItem {
   VX_AST_CLASS(TSQLExpressionCompWithSet, TSQLExpressionItem)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLExpressionCompWithSet(TvxBaseSQLContext* context) : TSQLExpressionItem(context) {}
   TSQLCompareWithSet Quantifier() const { return FQuantifier; }
   void SetQuantifier(TSQLCompareWithSet value) { FQuantifier = value; }
@@ -262,6 +264,7 @@ private:
 class TSQLExpressionLikeTemplate : public TSQLExpressionLogicalOperation {
   VX_AST_CLASS(TSQLExpressionLikeTemplate, TSQLExpressionLogicalOperation)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   VX_EXPR_OPERAND_CTORS(TSQLExpressionLikeTemplate, TSQLExpressionLogicalOperation)
   TSQLExpressionConstant* Pattern() const { return FPattern.get(); }
   void SetPattern(std::unique_ptr<TSQLExpressionConstant> e) { FPattern.Reset(std::move(e)); }

@@ -3,6 +3,7 @@
 #include "core/ast/TSQLOrderByClause.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
+#include "core/ast/TastMeaning.h"
 
 namespace vx {
 
@@ -37,6 +38,13 @@ void TSQLGroupByList::BuildGroupByKeywords(TSQLVavezar* vavezar, TSQLVavezarSele
   vavezar->WriteKeyword(QStringLiteral("Group"));
   vavezar->Space(3);
   vavezar->WriteKeyword(QStringLiteral("By"));
+}
+
+void TSQLGroupByList::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Flag("star", FStar);
+  meaning.Value("type", int(FGroupByType));
 }
 
 } // namespace vx

@@ -10,6 +10,7 @@ enum class TSQLGroupByType : int { gbtNone = 0, gbtCube = 1, gbtRollup = 2 };
 class TSQLGroupByList : public TSQLExpressionsList {
   VX_AST_CLASS(TSQLGroupByList, TSQLExpressionsList)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLGroupByList(TvxBaseSQLContext* context) : TSQLExpressionsList(context) {}
 
   bool Star() const { return FStar; }

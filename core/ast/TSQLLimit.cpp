@@ -2,6 +2,7 @@
 
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
+#include "core/ast/TastMeaning.h"
 
 namespace vx {
 
@@ -259,6 +260,38 @@ void TSQLFetchFirstClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelec
     }
   }
   vavezar->EndIndent();
+}
+
+void TSQLLimit::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Value("count", FLimitCount);
+}
+
+void TSQLOffsetLimit::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Value("offset", FLimitOffset);
+}
+
+void TSQLOffset::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Value("offset", FLimitOffset);
+}
+
+void TSQLSubDaderRowsClause::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Flag("percent", FPercent);
+  meaning.Flag("ties", FWithTiesFlag);
+}
+
+void TSQLFetchFirstClause::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Flag("percent", FPercent);
+  meaning.Flag("ties", FWithTies);
 }
 
 } // namespace vx

@@ -8,6 +8,7 @@ namespace vx {
 class TSQLLimit : public TastNode {
   VX_AST_CLASS(TSQLLimit, TastNode)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLLimit(TvxBaseSQLContext* context) : TastNode(context) {}
   std::int32_t LimitCount() const { return FLimitCount; }
   void SetLimitCount(std::int32_t value) { FLimitCount = value; }
@@ -26,6 +27,7 @@ private:
 class TSQLOffsetLimit : public TSQLLimit {
   VX_AST_CLASS(TSQLOffsetLimit, TSQLLimit)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLOffsetLimit(TvxBaseSQLContext* context) : TSQLLimit(context) {}
   std::int32_t LimitOffset() const { return FLimitOffset; }
   void SetLimitOffset(std::int32_t value) { FLimitOffset = value; }
@@ -48,6 +50,7 @@ public:
 class TSQLOffset : public TastNode {
   VX_AST_CLASS(TSQLOffset, TastNode)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLOffset(TvxBaseSQLContext* context) : TastNode(context) {}
   std::int32_t LimitOffset() const { return FLimitOffset; }
   void SetLimitOffset(std::int32_t value) { FLimitOffset = value; }
@@ -142,6 +145,7 @@ private:
 class TSQLSubDaderRowsClause : public TSQLSubDaderTopPart {
   VX_AST_CLASS(TSQLSubDaderRowsClause, TSQLSubDaderTopPart)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLSubDaderRowsClause(TvxBaseSQLContext* context) : TSQLSubDaderTopPart(context) {}
   TSQLExpressionItem* First() const { return FFirst.get(); }
   void SetFirst(std::unique_ptr<TSQLExpressionItem> e) { FFirst.Reset(std::move(e)); }
@@ -178,6 +182,7 @@ private:
 class TSQLFetchFirstClause : public TastNode {
   VX_AST_CLASS(TSQLFetchFirstClause, TastNode)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLFetchFirstClause(TvxBaseSQLContext* context) : TastNode(context) {}
   TSQLExpressionItem* RowCount() const { return FRowCount.get(); }
   void SetRowCount(std::unique_ptr<TSQLExpressionItem> e) { FRowCount.Reset(std::move(e)); }

@@ -2,6 +2,7 @@
 
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
+#include "core/ast/TastMeaning.h"
 
 namespace vx {
 
@@ -97,6 +98,19 @@ void TSQLOrderByClause::BuildOrderByList(TSQLVavezar* vavezar, TSQLVavezarSelect
                                          const TSQLVavezarItemsListFormat* listFormat)
 {
   BuildFormattedList(this, vavezar, format, listFormat);
+}
+
+void TSQLOrderByItem::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Value("order", int(FSortOrder));
+  meaning.Value("nulls", int(FNullOrdering));
+}
+
+void TSQLOrderByClause::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Flag("siblings", FSiblings);
 }
 
 } // namespace vx

@@ -13,6 +13,7 @@ enum class TSQLOrderByNullOrdering : int { obnDefault = 0, obnNullsFirst = 1, ob
 class TSQLOrderByItem : public TastNode {
   VX_AST_CLASS(TSQLOrderByItem, TastNode)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLOrderByItem(TvxBaseSQLContext* context) : TastNode(context) {}
   TSQLOrderByItem(TvxBaseSQLContext* context, std::unique_ptr<TastNode> expression,
                   TSQLOrderByOrders sortOrder = TSQLOrderByOrders::obAsc)
@@ -53,6 +54,7 @@ void BuildFormattedList(const TastNodeWithList* list, TSQLVavezar* vavezar, TSQL
 class TSQLOrderByClause : public TastNodeWithList {
   VX_AST_CLASS(TSQLOrderByClause, TastNodeWithList)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLOrderByClause(TvxBaseSQLContext* context) : TastNodeWithList(context) {}
 
   // ORDER SIBLINGS BY.

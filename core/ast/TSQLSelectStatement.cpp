@@ -6,6 +6,7 @@
 #include "core/base/VxException.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
+#include "core/ast/TastMeaning.h"
 #include "metadata/TvxMetadataField.h"
 
 namespace vx {
@@ -620,6 +621,13 @@ void TSQLSubSelectStatementProxy::BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSele
 TastNodeBase* TSQLSubSelectStatementProxy::CloneInternal(TvxBaseSQLContext* context) const
 {
   return const_cast<TSQLSubSelectStatementProxy*>(this)->GenerateASTTree(context).release();
+}
+
+void TSQLSubDaderExpression::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Value("op", FUnionOperator.toUpper());
+  meaning.Flag("all", FUnionAll);
 }
 
 } // namespace vx

@@ -21,6 +21,7 @@ class TvxMetadataFieldsList;
 class TSQLSubDaderExpression : public TastNode {
   VX_AST_CLASS(TSQLSubDaderExpression, TastNode)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TSQLSubDaderExpression(TvxBaseSQLContext* context) : TastNode(context) {}
 
   // As written: "Union", "Except", "Intersect", "Minus", ...

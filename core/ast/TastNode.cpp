@@ -28,8 +28,27 @@ TastNodeBase* TastNodeClass::CreateInstance(TvxBaseSQLContext* context) const
 
 const TastNodeClass& TastNodeBase::StaticClass()
 {
-  static const TastNodeClass cls{"TastNodeBase", nullptr, nullptr};
+  static const TastNodeClass cls{"TastNodeBase", nullptr, nullptr, sizeof(TastNodeBase), 0};
   return cls;
+}
+
+namespace {
+std::vector<const TastNodeClass*>& ClassList()
+{
+  static std::vector<const TastNodeClass*> list{&TastNodeBase::StaticClass()};
+  return list;
+}
+} // namespace
+
+const std::vector<const TastNodeClass*>& TastNodeClass::AllClasses()
+{
+  return ClassList();
+}
+
+bool TastNodeClass::Register(const TastNodeClass* cls)
+{
+  ClassList().push_back(cls);
+  return true;
 }
 
 VX_AST_CLASS_IMPL(TastExtender)

@@ -14,6 +14,7 @@ class QObject;
 namespace vx {
 
 class TastExtender;
+class TastMeaning;
 class TastNode;
 class TCustomConnection;
 class TSQLVavezar;
@@ -169,6 +170,16 @@ public:
   virtual void PrepareAndFixupRecursive(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
                                         TCustomConnection* connection);
 
+  // What the node means besides its children, for comparing trees and for the
+  // canonical dump (core/ast/TastMeaning.h). A class whose fields other than child
+  // slots change what the query means writes them here, after its parent's; the
+  // node-meaning test holds every class's fields to an account of them.
+  virtual void DescribeMeaning(TastMeaning&) const {}
+  // The node this one stands for in meaning: brackets stand for their operand.
+  virtual const TastNodeBase* MeaningNode() const { return this; }
+  // Extenders belong to the dialect, not to the query: they have no meaning.
+  virtual bool HasMeaning() const { return false; }
+
   // Sub-select statements answer true; the proxy move replaces them.
   virtual bool IsSubSelectStatement() const { return false; }
 
@@ -247,6 +258,7 @@ public:
 
   void Assign(const TPersistent* source) override;
   void AfterConstruction() override;
+  bool HasMeaning() const override { return true; }
 
   virtual void UpdateExtender();
   void SyntaxProviderChanged() override;

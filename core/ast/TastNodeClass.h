@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <vector>
+
 namespace vx {
 
 class TastNodeBase;
@@ -14,6 +17,10 @@ struct TastNodeClass {
   const TastNodeClass* Parent;
   // Creates an instance with just a context; null for abstract classes.
   TastNodeBase* (*Factory)(TvxBaseSQLContext* context);
+  // sizeof the class and of its parent: what a class adds besides its child slots
+  // must be accounted for in what it says it means (see TastMeaning).
+  std::size_t Size = 0;
+  std::size_t ParentSize = 0;
 
   QString ClassName() const { return QString::fromLatin1(Name); }
   bool IsAbstract() const { return Factory == nullptr; }
@@ -30,6 +37,11 @@ struct TastNodeClass {
   }
   // Creates a fully constructed node or extender of this class (see NewNode).
   TastNodeBase* CreateInstance(TvxBaseSQLContext* context) const;
+
+  // Every class defined with VX_AST_CLASS_IMPL or VX_AST_ABSTRACT_CLASS_IMPL in
+  // the program, in no particular order.
+  static const std::vector<const TastNodeClass*>& AllClasses();
+  static bool Register(const TastNodeClass* cls);
 };
 
 } // namespace vx
@@ -46,20 +58,32 @@ public:                                                                         
                                                                                                              \
 private:
 
+#define VX_AST_CLASS_CONCAT_(a, b) a##b
+#define VX_AST_CLASS_CONCAT(a, b) VX_AST_CLASS_CONCAT_(a, b)
+#define VX_AST_CLASS_REGISTER(Class)                                                                         \
+  namespace {                                                                                                \
+  [[maybe_unused]] const bool VX_AST_CLASS_CONCAT(vxAstClassRegistered, __COUNTER__) =                       \
+      ::vx::TastNodeClass::Register(&Class::StaticClass());                                                  \
+  }
+
 // Defines the class reference of a concrete class (constructible from a context).
 #define VX_AST_CLASS_IMPL(Class)                                                                             \
   const ::vx::TastNodeClass& Class::StaticClass()                                                            \
   {                                                                                                          \
     static const ::vx::TastNodeClass cls{                                                                    \
         #Class, &Class::Inherited::StaticClass(),                                                            \
-        [](::vx::TvxBaseSQLContext* ctx) -> ::vx::TastNodeBase* { return new Class(ctx); }};                 \
+        [](::vx::TvxBaseSQLContext* ctx) -> ::vx::TastNodeBase* { return new Class(ctx); }, sizeof(Class),   \
+        sizeof(Class::Inherited)};                                                                           \
     return cls;                                                                                              \
-  }
+  }                                                                                                          \
+  VX_AST_CLASS_REGISTER(Class)
 
 // Defines the class reference of an abstract class.
 #define VX_AST_ABSTRACT_CLASS_IMPL(Class)                                                                    \
   const ::vx::TastNodeClass& Class::StaticClass()                                                            \
   {                                                                                                          \
-    static const ::vx::TastNodeClass cls{#Class, &Class::Inherited::StaticClass(), nullptr};                 \
+    static const ::vx::TastNodeClass cls{#Class, &Class::Inherited::StaticClass(), nullptr, sizeof(Class),   \
+                                         sizeof(Class::Inherited)};                                          \
     return cls;                                                                                              \
-  }
+  }                                                                                                          \
+  VX_AST_CLASS_REGISTER(Class)

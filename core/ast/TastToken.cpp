@@ -1,6 +1,7 @@
 #include "core/ast/TastToken.h"
 
 #include "core/builder/TSQLVavezar.h"
+#include "core/ast/TastMeaning.h"
 
 namespace vx {
 
@@ -87,6 +88,42 @@ void TastNodeNewLine::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectForm
 int iSimpleCompareTokens(const TastToken* a, const TastToken* b)
 {
   return QString::compare(a->Token(), b->Token(), Qt::CaseInsensitive);
+}
+
+void TastToken::DescribeMeaning(TastMeaning& meaning) const
+{
+  meaning.Text(Token());
+}
+
+// Keywords and built-in names mean the same in any letter case.
+void TastTokenKeyword::DescribeMeaning(TastMeaning& meaning) const
+{
+  meaning.Text(Token().toUpper());
+}
+
+void TastTokenBuiltin::DescribeMeaning(TastMeaning& meaning) const
+{
+  meaning.Text(Token().toUpper());
+}
+
+void TastTokenSymbol::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+}
+
+void TastTokenNumber::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+}
+
+void TastTokenString::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+}
+
+void TastNodeSpace::DescribeMeaning(TastMeaning& meaning) const
+{
+  meaning.Value("level", FLevel);
 }
 
 } // namespace vx

@@ -8,6 +8,7 @@ namespace vx {
 class TastToken : public TastNode {
   VX_AST_CLASS(TastToken, TastNode)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TastToken(TvxBaseSQLContext* context) : TastNode(context) {}
   TastToken(TvxBaseSQLContext* context, const QString& text);
 
@@ -30,6 +31,7 @@ private:
     explicit Class(TvxBaseSQLContext* context) : Base(context) {}                                            \
     Class(TvxBaseSQLContext* context, const QString& text) : Base(context) { SetToken(text); }               \
     void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;                     \
+    void DescribeMeaning(TastMeaning& meaning) const override;                                               \
   };
 
 VX_TOKEN_CLASS(TastTokenSymbol, TastToken)
@@ -58,6 +60,7 @@ private:
 class TastNodeSpace : public TastNode {
   VX_AST_CLASS(TastNodeSpace, TastNode)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TastNodeSpace(TvxBaseSQLContext* context) : TastNode(context) {}
   TastNodeSpace(TvxBaseSQLContext* context, int level) : TastNode(context), FLevel(level) {}
 

@@ -1,9 +1,11 @@
 #include "core/ast/TastTokenIdentifier.h"
 
+#include "core/ast/TastMeaning.h"
 #include "core/base/VxException.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/providers/VxQuotedIdentifier.h"
 #include "core/xml/VxXmlHelpers.h"
 
 namespace vx {
@@ -132,12 +134,9 @@ void TastTokenIdentifier::BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelec
     vavezar->WriteIdentifier(Token());
     return;
   }
-  const QString quoteBegin = provider->GetQuoteBegin();
-  const QString quoteEnd = provider->GetQuoteEnd();
-  QString body = (FCaseSensitive || !caseSensitiveDialect) ? Token() : folded();
-  if (!FValidIdentifier && quoteEnd.size() == 1)
-    body.replace(quoteEnd, quoteEnd + quoteEnd);
-  vavezar->WriteIdentifier(quoteBegin + body + quoteEnd);
+  // Closing quotes inside are doubled, so the text reads back as this name and no other.
+  const QString body = (FCaseSensitive || !caseSensitiveDialect) ? Token() : folded();
+  vavezar->WriteIdentifier(CreateQuotedIdentifier(body, provider->GetQuoteBegin(), provider->GetQuoteEnd()));
 }
 
 TvxXmlNode TastTokenIdentifier::GetXMLNode(TvxXmlNode parent, const QString& nodeName) const
@@ -157,6 +156,13 @@ void TastTokenIdentifier::LoadFromXMLNode(TvxXmlNode element)
     FCaseSensitive = flag;
   if (hasName)
     SetToken(element.Attribute(kNameAttribute));
+}
+
+// A name means what the context compares: CaseSensitive is part of the folding.
+void TastTokenIdentifier::DescribeMeaning(TastMeaning& meaning) const
+{
+  const TvxBaseSQLContext* context = Context();
+  meaning.Text(context ? context->FoldIdentifier(*this) : Token());
 }
 
 } // namespace vx

@@ -13,6 +13,7 @@ namespace vx {
 class TastTokenIdentifier : public TastToken {
   VX_AST_CLASS(TastTokenIdentifier, TastToken)
 public:
+  void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TastTokenIdentifier(TvxBaseSQLContext* context);
   // The text and the flag as given, without parsing.
   TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text, bool caseSensitive);

@@ -341,7 +341,9 @@ bool TvxBaseSQLContext::IsValidIdent(const QString& text)
   if (text.isEmpty() || !FSyntaxProvider)
     return false;
   const TvxBaseSyntaxProvider& provider = *FSyntaxProvider;
-  if (text.startsWith(provider.GetQuoteBegin()))
+  // A text that begins with a quote of any dialect reads back as a quoted name (["a"]
+  // written bare is "a", the name a): it is never written without quotes.
+  if (text.startsWith(provider.GetQuoteBegin()) || QStringView(u"\"[`").contains(text.front()))
     return false;
   // From the scan to the answer: the pair and the answers are shared by every thread.
   std::lock_guard lock(FIdentifiersLock);

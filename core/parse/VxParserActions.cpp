@@ -50,8 +50,10 @@ UExpr Function(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, b
   if (star)
     return Make<TSQLExpressionAggregate>(parser, std::move(name));
   TvxBaseSQLContext* context = parser.SQLContext();
-  if (context && (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
-                  context->IsNameOfCustomAggregate(name.get()))) {
+  // DISTINCT makes any call a set function: it stays, whether or not the dialect knows the name.
+  if (distinct ||
+      (context && (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
+                   context->IsNameOfCustomAggregate(name.get())))) {
     auto aggregate = Make<TSQLExpressionAggregate>(parser, std::move(name));
     aggregate->SetParamPrefix(distinct ? TSQLAggregateParamPrefix::ppDistinct
                                        : TSQLAggregateParamPrefix::ppAll);

@@ -166,7 +166,7 @@ TEST_F(ManagerFixture, BadLanguageFilesLeaveTheManagerUsable)
   EXPECT_EQ(manager.GetLanguagesCount(), 3);
   EXPECT_EQ(localizer.ReadWideString("K", "default"), "two");
 
-  // A broken header and an unknown character set: the Part's fall-backs, still readable.
+  // A broken header and an unknown character set: the documented fall-backs, still readable.
   const int broken =
       manager.AddLanguageFromString("Broken", "[General Settings\nCharSet=NOPE\n[Sec]\nK=broken");
   EXPECT_EQ(manager.GetLanguage(broken)->CharSet(), 1);

@@ -11,8 +11,8 @@
 
 #include "FuzzSupport.h"
 
-#include "apps/roundtrip/VxCanon.h"
 #include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TastMeaning.h"
 #include "core/ast/TSQLDatabaseObject.h"
 #include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TSQLFromSource.h"
@@ -94,9 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         VX_FUZZ_CHECK(t1, QStringLiteral("reparse: ") + text + QStringLiteral("\n=> ") + r1);
         const QString r2 = checker->Render(t1.get());
         VX_FUZZ_CHECK(r1 == r2, QStringLiteral("fixpoint: ") + r1 + QStringLiteral("\n=> ") + r2);
-        VX_FUZZ_CHECK(Canon(t0.get()) == Canon(t1.get()), QStringLiteral("meaning: ") + text +
-                                                              QStringLiteral("\n") + Canon(t0.get()) +
-                                                              QStringLiteral("\n") + Canon(t1.get()));
+        const QString meaning = FirstMeaningDifference(t0.get(), t1.get());
+        VX_FUZZ_CHECK(meaning.isEmpty(), QStringLiteral("meaning: ") + text + QStringLiteral("\n") + meaning);
+        const QString tokens = checker->TokenDifference(text, r1);
+        VX_FUZZ_CHECK(tokens.isEmpty(), QStringLiteral("tokens: ") + text + QStringLiteral("\n") + tokens);
       }
     }
     if ((context.AstNodeCount() == before && WayPointCache().LiveCount() == pointsBefore) || run == 1) {

@@ -1,0 +1,144 @@
+// Every field of a node class besides its child slots is accounted for: either
+// the class writes it in DescribeMeaning, or the account below says why it does
+// not change what the query means. A field added later changes the class's size
+// and fails here until its meaning is stated (a field small enough to fit the
+// parent's tail padding does not; see the end of the table).
+
+#include "VxTestSupport.h"
+
+#include "core/ast/TastMeaning.h"
+#include "core/ast/TastNode.h"
+#include "core/context/TvxBaseSQLContext.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace vx;
+
+namespace {
+
+// Bytes of fields (and extra bases) each class adds besides its child slots.
+const std::map<std::string, std::size_t>& FieldBytes()
+{
+  static const std::map<std::string, std::size_t> bytes = {
+      // The items are children (GetMyChildren); the item class only types them.
+      {"TastNodeWithList", 24},
+      {"TastNodeWithCollection", 32},
+      // FToken: DescribeMeaning writes it (upper-cased by keywords, folded by names).
+      {"TastToken", 24},
+      // FCaseSensitive is part of the folding; FValidIdentifier is a cache.
+      {"TastTokenIdentifier", 8},
+      // FText: written upper-cased.
+      {"TSQLOperator", 24},
+      // FFieldType, FFieldTypeName: the type the model derives, not the text's.
+      {"TSQLExpressionItem", 24},
+      {"TSQLExpressionItemWithList", 24},
+      // Bindings the query model sets (compare operator, column, metadata, owner
+      // tag); the parameter's text is a child.
+      {"TSQLExpressionParameter", 96},
+      // FParamPrefix: written.
+      {"TSQLExpressionAggregate", 8},
+      // FNegated: written.
+      {"TSQLExpressionIs", 8},
+      {"TSQLExpressionIn", 8},
+      {"TSQLExpressionBetween", 8},
+      {"TSQLExpressionIsDistinctFrom", 8},
+      // FTypeKeyword records whether TYPE was written in IS OF TYPE: no meaning.
+      {"TSQLExpressionIsOfType", 8},
+      // FKeyword, FNegated: written.
+      {"TSQLExpressionLikeTemplate", 32},
+      // FQuantifier: written.
+      {"TSQLExpressionCompWithSet", 8},
+      // FUnionOperator, FUnionAll: written.
+      {"TSQLSubDaderExpression", 32},
+      // Caches of the result columns.
+      {"TSQLSubDaderSelectExpression", 8},
+      {"TSQLSubDaderExpressions", 24},
+      // The reference-target base and the result-column cache.
+      {"TSQLWithClauseItem", 16},
+      // Metadata binding, fields cache, reference-target base: looked up, not written.
+      {"TSQLFromSource", 40},
+      {"TSQLFromObject", 32},
+      {"TSQLFromGroup", 24},
+      // The source binding: looked up, not written.
+      {"TSQLDatabaseObject", 32},
+      // The binding and metadata field (looked up) and FOuterJoinMark (written).
+      {"TSQLObjectColumn", 48},
+      // FSortOrder, FNullOrdering: written.
+      {"TSQLOrderByItem", 8},
+      // FSiblings: written.
+      {"TSQLOrderByClause", 8},
+      // FStar, FGroupByType: written.
+      {"TSQLGroupByList", 8},
+      // FAsKeyword records how the text was written: no meaning.
+      {"TSQLAliasExpressionAlias", 8},
+      {"TSQLAliasObjectAlias", 8},
+      // FPercent, FWithTies: written.
+      {"TSQLSubDaderRowsClause", 8},
+      {"TSQLFetchFirstClause", 8},
+      // Fields that fit in their parent's tail padding add no bytes, so they are not
+      // seen here: FLevel of TastNodeSpace, FLimitCount and FLimitOffset of TSQLLimit,
+      // TSQLOffsetLimit and TSQLOffset (written), FWithKeyword of the join kinds (how
+      // the text was written).
+  };
+  return bytes;
+}
+
+// Child slots each class registers, counted on an instance of it or of a
+// concrete descendant.
+std::map<const TastNodeClass*, int> OwnSlots(TvxBaseSQLContext* context)
+{
+  std::map<const TastNodeClass*, int> slotCounts;
+  std::map<const TastNodeClass*, bool> counted;
+  for (const TastNodeClass* cls : TastNodeClass::AllClasses()) {
+    if (cls->IsAbstract())
+      continue;
+    std::unique_ptr<TastNodeBase> node(cls->CreateInstance(context));
+    std::map<const TastNodeClass*, int> here;
+    const TastFieldsList& fields = node->ASTFieldsList();
+    for (int i = 0; i < fields.Count(); ++i)
+      ++here[fields.GetASTTypes(i)];
+    for (const TastNodeClass* c = cls; c; c = c->Parent)
+      if (!counted[c]) {
+        counted[c] = true;
+        slotCounts[c] = here[c];
+      }
+  }
+  return slotCounts;
+}
+
+TEST(NodeMeaning, EveryFieldBesidesChildrenIsAccountedFor)
+{
+  TvxBaseSQLContext context;
+  const std::map<const TastNodeClass*, int> slotCounts = OwnSlots(&context);
+  for (const TastNodeClass* cls : TastNodeClass::AllClasses()) {
+    // The tests' own node classes (TTest..., TFixture...) are no part of the library.
+    const QString name = cls->ClassName();
+    if (!cls->InheritsFrom(&TastNode::StaticClass()) || cls == &TastNode::StaticClass() ||
+        name.startsWith(u"TTest") || name.startsWith(u"TFixture"))
+      continue;
+    const auto found = slotCounts.find(cls);
+    const std::size_t slotBytes =
+        (found == slotCounts.end() ? 0 : std::size_t(found->second)) * sizeof(TastChildSlot);
+    ASSERT_GE(cls->Size, cls->ParentSize + slotBytes) << cls->Name;
+    const std::size_t fieldBytes = cls->Size - cls->ParentSize - slotBytes;
+    const auto account = FieldBytes().find(cls->Name);
+    const std::size_t accounted = account == FieldBytes().end() ? 0 : account->second;
+    EXPECT_EQ(fieldBytes, accounted)
+        << cls->Name << " has fields besides its child slots that no account covers: state in its "
+        << "DescribeMeaning what they mean (or why they mean nothing), then their size in this test";
+  }
+}
+
+TEST(NodeMeaning, ClassesAreRegisteredWithTheirSizes)
+{
+  const auto& all = TastNodeClass::AllClasses();
+  EXPECT_NE(std::find(all.begin(), all.end(), &TastNode::StaticClass()), all.end());
+  EXPECT_EQ(TastNode::StaticClass().Size, sizeof(TastNode));
+  EXPECT_EQ(TastNode::StaticClass().ParentSize, sizeof(TastExtender));
+}
+
+} // namespace
