@@ -5,6 +5,8 @@
 
 #include "VxTestSupport.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 using namespace vx;
@@ -143,6 +145,49 @@ TEST_P(DbExpressConformance, QueryErrorsCarryTheServersMessage)
   // The connection stays usable.
   auto next = OpenQuery(*connection, QStringLiteral("select name from customers where id = 2"));
   EXPECT_EQ(next->Fields(0).AsString(), u"Bob");
+}
+
+TEST_P(DbExpressConformance, StatementsCommitOnTheirOwn)
+{
+  VX_CONNECT_OR_SKIP(connection, GetParam());
+  connection->Open();
+  std::unique_ptr<TSQLConnection> other(static_cast<TSQLConnection*>(CloneConnection(connection.get())));
+  other->Open();
+  // Tests of other processes share the servers: a table of this process's own.
+  const QString table = QStringLiteral("vx_autocommit_%1").arg(QCoreApplication::applicationPid());
+  auto writer = connection->CreateDataSet();
+  writer->PSExecuteStatement(QStringLiteral("create table %1 (id integer not null primary key)").arg(table),
+                             TParams());
+  TParams params;
+  params.CreateParam(TFieldType::ftInteger, QStringLiteral("id"), TParamType::ptInput).SetAsInteger(7);
+  EXPECT_EQ(writer->PSExecuteStatement(QStringLiteral("insert into %1 (id) values (:id)").arg(table), params),
+            1);
+  {
+    auto reader = OpenQuery(*other, QStringLiteral("select id from %1").arg(table));
+    ASSERT_FALSE(reader->Eof());
+    EXPECT_EQ(reader->Fields(0).AsInteger(), 7);
+  }
+  other->Close();
+  writer->PSExecuteStatement(QStringLiteral("drop table %1").arg(table), TParams());
+}
+
+TEST_P(DbExpressConformance, TableNamesFollowTheTableScope)
+{
+  VX_CONNECT_OR_SKIP(connection, GetParam());
+  connection->Open();
+  const auto has = [](const QStringList& names, const char* name) {
+    return names.contains(QString::fromLatin1(name), Qt::CaseInsensitive);
+  };
+  connection->SetTableScope(unsigned(TTableScope::tsTable));
+  QStringList names = connection->GetTableNames(false);
+  EXPECT_TRUE(has(names, "customers"));
+  EXPECT_FALSE(has(names, "customer_names"));
+  connection->SetTableScope(unsigned(TTableScope::tsView));
+  names = connection->GetTableNames(false);
+  EXPECT_FALSE(has(names, "customers"));
+  EXPECT_TRUE(has(names, "customer_names"));
+  // The system flag lists the system tables alone (none at all for some drivers).
+  EXPECT_FALSE(has(connection->GetTableNames(true), "customers"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, DbExpressConformance, testing::ValuesIn(Servers), ServerName);
