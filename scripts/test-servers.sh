@@ -93,15 +93,17 @@ start_mariadb() {
   local dir="$base/mariadb" port="$1" password="$2"
   local user_opt=()
   [ "$(id -u)" -ne 0 ] || user_opt=(--user="$run_user")
+  # Small InnoDB files without flushing: most of the start is writing them.
+  local innodb=(--innodb-buffer-pool-size=32M --innodb-log-file-size=16M --innodb-flush-log-at-trx-commit=0
+    --innodb-doublewrite=0)
   mariadb-install-db --no-defaults --datadir="$dir/data" "${user_opt[@]}" --skip-test-db \
-    --auth-root-authentication-method=normal --skip-name-resolve > "$dir/install.log" 2>&1
+    --auth-root-authentication-method=normal --skip-name-resolve "${innodb[@]}" > "$dir/install.log" 2>&1
   # Root reaches the server through the private socket only: no name resolution, so no TCP
   # client is ever "localhost".
   as_user setsid /usr/sbin/mariadbd --no-defaults --datadir="$dir/data" --socket="$dir/mysqld.sock" \
     --pid-file="$dir/mariadbd.pid" --log-error="$dir/server.log" --port="$port" --bind-address=127.0.0.1 \
     --skip-name-resolve --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
-    --innodb-buffer-pool-size=32M --innodb-log-file-size=16M --innodb-flush-log-at-trx-commit=0 \
-    --innodb-doublewrite=0 --skip-log-bin < /dev/null > /dev/null 2>&1 &
+    "${innodb[@]}" --skip-log-bin < /dev/null > /dev/null 2>&1 &
   local i
   for ((i = 0; i < 300; i++)); do
     mariadb-admin --no-defaults -S "$dir/mysqld.sock" -u root ping > /dev/null 2>&1 && break
@@ -176,6 +178,14 @@ EOF
   die "Firebird did not open port $port"
 }
 
+# Runs a server's start function with its log, and notes its seconds.
+timed() {
+  local name="$1" from=$SECONDS
+  shift
+  "$@" > "$base/$name/start.log" 2>&1
+  echo "$((SECONDS - from))" > "$base/$name/seconds"
+}
+
 # Writes an assignment line that a shell can eval whatever the value holds.
 assign() {
   printf 'export %s=%q\n' "$1" "$2"
@@ -205,12 +215,12 @@ start() {
   my_pw="$(make_password)"
   fb_pw="$(make_password)"
 
-  # The three start side by side; each writes its own log.
-  start_postgresql "$pg_port" "$pg_pw" > "$base/pg/start.log" 2>&1 &
+  # The three start side by side; each writes its own log and how long it took.
+  timed pg start_postgresql "$pg_port" "$pg_pw" &
   local pg_job=$!
-  start_mariadb "$my_port" "$my_pw" > "$base/mariadb/start.log" 2>&1 &
+  timed mariadb start_mariadb "$my_port" "$my_pw" &
   local my_job=$!
-  start_firebird "$fb_port" "$fb_pw" > "$base/firebird/start.log" 2>&1 &
+  timed firebird start_firebird "$fb_port" "$fb_pw" &
   local fb_job=$!
   local failed=() job
   for job in "pg:$pg_job" "mariadb:$my_job" "firebird:$fb_job"; do
@@ -247,17 +257,17 @@ start() {
       assign VX_FB_DATABASE2 vxtest2
     } > "$base/env"
   )
-  echo "test-servers: started in $((SECONDS - started)) s in $base (PostgreSQL $pg_port, MariaDB $my_port, Firebird $fb_port)" >&2
+  echo "test-servers: started in $((SECONDS - started)) s in $base: PostgreSQL on $pg_port ($(cat "$base/pg/seconds") s)," \
+    "MariaDB on $my_port ($(cat "$base/mariadb/seconds") s), Firebird on $fb_port ($(cat "$base/firebird/seconds") s)" >&2
 }
 
+# The data goes with the folder, so nothing needs a clean shutdown: PostgreSQL's immediate one
+# (SIGQUIT) still frees its shared memory.
 stop() {
   [ -e "$base" ] || return 0
-  if alive "$base/pg/data/postmaster.pid"; then
-    as_user "$pg_bin/pg_ctl" -D "$base/pg/data" -m fast -w stop > /dev/null 2>&1 ||
-      stop_pid "$base/pg/data/postmaster.pid" INT
-  fi
-  stop_pid "$base/mariadb/mariadbd.pid" TERM
-  stop_pid "$base/firebird/firebird.pid" TERM
+  stop_pid "$base/pg/data/postmaster.pid" QUIT
+  stop_pid "$base/mariadb/mariadbd.pid" KILL
+  stop_pid "$base/firebird/firebird.pid" KILL
   rm -rf "$base"
   echo "test-servers: stopped" >&2
 }
