@@ -2,6 +2,7 @@
 
 #include "metadata/db/EDatabaseError.h"
 
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlResult>
@@ -174,14 +175,43 @@ private:
   void AddColumns(const PGresult* result, TFieldDefs& defs) const
   {
     const int count = PQnfields(result);
+    const QSet<QString> notNull = NotNullColumns(result);
     for (int i = 0; i < count; ++i) {
       TNativeColumn column;
       column.Name = QString::fromUtf8(PQfname(result, i));
       column.Type = int(PQftype(result, i));
       column.Modifier = PQfmod(result, i);
       column.Length = PQfsize(result, i);
+      column.Required = notNull.contains(TableColumnKey(PQftable(result, i), PQftablecol(result, i)));
       defs.Add(MapColumn(column));
     }
+  }
+
+  static QString TableColumnKey(Oid table, int column)
+  {
+    return QStringLiteral("%1.%2").arg(table).arg(column);
+  }
+
+  // Results carry no NOT NULL; the table columns they show unchanged have it in the catalogue.
+  QSet<QString> NotNullColumns(const PGresult* result) const
+  {
+    QStringList pairs;
+    for (int i = 0; i < PQnfields(result); ++i)
+      if (PQftable(result, i) != InvalidOid && PQftablecol(result, i) > 0)
+        pairs << QStringLiteral("(%1,%2)").arg(PQftable(result, i)).arg(PQftablecol(result, i));
+    QSet<QString> keys;
+    if (pairs.isEmpty() || !FConn)
+      return keys;
+    const QByteArray sql = "select attrelid, attnum from pg_catalog.pg_attribute where attnotnull and "
+                           "(attrelid::bigint, attnum::integer) in (" +
+                           pairs.join(u',').toLatin1() + ")";
+    PGresult* rows = PQexec(FConn, sql.constData());
+    if (PQresultStatus(rows) == PGRES_TUPLES_OK)
+      for (int r = 0; r < PQntuples(rows); ++r)
+        keys.insert(TableColumnKey(Oid(QByteArray(PQgetvalue(rows, r, 0)).toULongLong()),
+                                   QByteArray(PQgetvalue(rows, r, 1)).toInt()));
+    PQclear(rows);
+    return keys;
   }
 
   PGconn* FConn = nullptr;

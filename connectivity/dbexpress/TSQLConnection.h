@@ -3,6 +3,7 @@
 #include "metadata/db/TCustomConnection.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 #include <QThread>
 
@@ -78,7 +79,7 @@ public:
   TSQLDriverBridge& Bridge() const { return *FBridge; }
   // Raises the driver's error with the server's message; after a cancel request the
   // message says that the statement was cancelled.
-  [[noreturn]] void RaiseError(const class QSqlError& error, const TRunningStatement* statement) const;
+  [[noreturn]] void RaiseError(const QSqlError& error, const TRunningStatement* statement) const;
 
 protected:
   void DoConnect() override;

@@ -30,6 +30,9 @@ TEST_P(DbExpressConformance, FieldDefinitionsComeWithoutRunningTheQuery)
   EXPECT_EQ(defs[1].Name.toLower(), u"name");
   EXPECT_EQ(defs[1].DataType, TFieldType::ftString);
   EXPECT_EQ(defs[1].Size, 40);
+  // NOT NULL as the table declares it.
+  EXPECT_TRUE(defs[1].Required);
+  EXPECT_FALSE(defs[2].Required);
   EXPECT_FALSE(dataSet->Active());
 
   // This text fails as soon as a row is computed, so a description that fetched one would raise.
@@ -54,6 +57,7 @@ TEST_P(DbExpressConformance, FieldsAreFoundInAnyLetterCase)
   // The field list from the open result agrees with the description.
   for (int i = 0; i < dataSet->FieldCount(); ++i)
     EXPECT_EQ(dataSet->Fields(i).DataType(), i == 0 ? TFieldType::ftInteger : TFieldType::ftString);
+  EXPECT_TRUE(dataSet->Fields(1).Required());
 }
 
 TEST_P(DbExpressConformance, NullIsNotEmptyText)
