@@ -2,13 +2,13 @@
 # included: "core/ast/TastNode.h") and a package config for find_package(Vorlex).
 include(CMakePackageConfigHelpers)
 
-install(TARGETS vorlex vorlex-widgets EXPORT VorlexTargets
+install(TARGETS vorlex vorlex-widgets vorlex-dbexpress EXPORT VorlexTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex)
 
-foreach(_dir core metadata dialects)
+foreach(_dir core metadata dialects connectivity)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${_dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex/${_dir}
     FILES_MATCHING PATTERN "*.h")
 endforeach()

@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libpg-query-dev
+  libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libqt6sql6-ibase
+  libsqlite3-dev libpq-dev libmariadb-dev firebird-dev
+  postgresql-15 mariadb-server mariadb-client firebird3.0-server firebird3.0-utils util-linux
 )
 
 missing=()

@@ -7,6 +7,16 @@ cd "$(dirname "$0")/.."
 preset="${1:-default}"
 shift || true
 jobs="$(nproc)"
+# The `db` tests reach the servers of scripts/test-servers.sh through its settings: started
+# here, and stopped at the end, unless they run already.
+if [ -z "${VX_PG_HOST:-}" ] && [ "${VX_DB_SERVERS_OPTIONAL:-}" != 1 ]; then
+  if ! servers_env="$(bash scripts/test-servers.sh env 2> /dev/null)"; then
+    trap 'bash scripts/test-servers.sh stop' EXIT
+    bash scripts/test-servers.sh start
+    servers_env="$(bash scripts/test-servers.sh env)"
+  fi
+  eval "$servers_env"
+fi
 cmake --preset "$preset"
 if (($#)); then
   cmake --build --preset "$preset" -j "$jobs" --target "$@"

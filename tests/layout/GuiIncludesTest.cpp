@@ -21,13 +21,20 @@ bool IsGuiPath(const QString& relPath)
   return false;
 }
 
+// QtSql belongs to the Qt SQL backend, the applications and the backend's tests.
+bool IsSqlPath(const QString& relPath)
+{
+  return relPath.startsWith(u"connectivity/dbexpress/") || relPath.startsWith(u"apps/") ||
+         relPath.startsWith(u"tests/connectivity/");
+}
+
 // Class-style headers (<QWidget>) as well as module paths (<QtGui/qimage.h>).
-QSet<QString> GuiHeaderNames()
+QSet<QString> ModuleHeaderNames(std::initializer_list<const char*> modules)
 {
   QSet<QString> names;
   const QStringList incDirs = QString::fromUtf8(VX_QT_INCLUDE_DIRS).split(u'|', Qt::SkipEmptyParts);
   for (const QString& inc : incDirs)
-    for (const char* module : {"QtGui", "QtWidgets", "QtOpenGL", "QtPrintSupport"}) {
+    for (const char* module : modules) {
       QDir dir(inc + u'/' + QLatin1String(module));
       if (!dir.exists())
         continue;
@@ -38,7 +45,14 @@ QSet<QString> GuiHeaderNames()
   return names;
 }
 
-QStringList GuiIncludesOutsideGuiFolders(const QString& root, const QSet<QString>& guiHeaders)
+QSet<QString> GuiHeaderNames()
+{
+  return ModuleHeaderNames({"QtGui", "QtWidgets", "QtOpenGL", "QtPrintSupport"});
+}
+
+// Includes of the given Qt modules' headers in files outside the allowed folders.
+QStringList ModuleIncludesOutside(const QString& root, const QSet<QString>& headers,
+                                  bool (*allowed)(const QString& relPath))
 {
   static const QRegularExpression includeRe(QStringLiteral(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])"));
   QStringList offenders;
@@ -47,7 +61,7 @@ QStringList GuiIncludesOutsideGuiFolders(const QString& root, const QSet<QString
   while (it.hasNext()) {
     const QString path = it.next();
     const QString rel = rootDir.relativeFilePath(path);
-    if (rel.startsWith(u"build") || rel.startsWith(u'.') || IsGuiPath(rel))
+    if (rel.startsWith(u"build") || rel.startsWith(u'.') || allowed(rel))
       continue;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -62,8 +76,8 @@ QStringList GuiIncludesOutsideGuiFolders(const QString& root, const QSet<QString
       const QString header = m.captured(1);
       const QString first = header.section(u'/', 0, 0);
       const QString last = header.section(u'/', -1);
-      const bool moduleInclude = header.contains(u'/') && guiHeaders.contains(first);
-      const bool classInclude = !header.contains(u'/') && guiHeaders.contains(last);
+      const bool moduleInclude = header.contains(u'/') && headers.contains(first);
+      const bool classInclude = !header.contains(u'/') && headers.contains(last);
       if (moduleInclude || classInclude)
         offenders << QStringLiteral("%1:%2: %3").arg(rel).arg(lineNo).arg(header);
     }
@@ -83,7 +97,15 @@ TEST(Layout, GuiHeaderListIsKnown)
 
 TEST(Layout, NoGuiIncludesOutsideGuiFolders)
 {
-  const QStringList offenders = GuiIncludesOutsideGuiFolders(VX_SOURCE_DIR, GuiHeaderNames());
+  const QStringList offenders = ModuleIncludesOutside(VX_SOURCE_DIR, GuiHeaderNames(), IsGuiPath);
+  EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}
+
+TEST(Layout, NoSqlIncludesOutsideTheSqlBackend)
+{
+  const QSet<QString> sqlHeaders = ModuleHeaderNames({"QtSql"});
+  EXPECT_TRUE(sqlHeaders.contains("QSqlDatabase"));
+  const QStringList offenders = ModuleIncludesOutside(VX_SOURCE_DIR, sqlHeaders, IsSqlPath);
   EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
 

@@ -1,0 +1,47 @@
+#include "connectivity/dbexpress/TSQLDriverBridge.h"
+
+#include "metadata/db/EDatabaseError.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace vx {
+
+std::unique_ptr<TSQLDriverBridge> TSQLDriverBridge::Create(const QString& driverName)
+{
+  const QString name = driverName.toUpper();
+  if (name == u"QSQLITE")
+    return CreateSQLiteBridge();
+  if (name == u"QPSQL")
+    return CreatePostgresBridge();
+  if (name == u"QMYSQL" || name == u"QMARIADB")
+    return CreateMariaDBBridge();
+  if (name == u"QIBASE")
+    return CreateFirebirdBridge();
+  throw EDatabaseError(QStringLiteral("The SQL driver '%1' is not supported").arg(driverName));
+}
+
+QString TSQLDriverBridge::Placeholder(int ordinal) const
+{
+  Q_UNUSED(ordinal);
+  return QStringLiteral("?");
+}
+
+void TSQLDriverBridge::DescribeResult(const QSqlQuery& query, TFieldDefs& defs)
+{
+  const QSqlRecord record = query.record();
+  for (int i = 0; i < record.count(); ++i) {
+    const QSqlField field = record.field(i);
+    TNativeColumn column;
+    column.Name = field.name();
+    column.Type = field.typeID();
+    column.Length = field.length();
+    column.Scale = field.precision();
+    column.Required = field.requiredStatus() == QSqlField::Required;
+    column.Binary = field.metaType().id() == QMetaType::QByteArray;
+    defs.Add(MapColumn(column));
+  }
+}
+
+} // namespace vx

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "metadata/db/TFieldDef.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class QSqlQuery;
+
+namespace vx {
+
+// What a client library reports about one result column.
+struct TNativeColumn {
+  QString Name;
+  // The library's type code (PostgreSQL type oid, MariaDB field type, Firebird SQL type
+  // without its null bit); unused for SQLite.
+  int Type = 0;
+  // PostgreSQL type modifier, Firebird blob sub-type.
+  int Modifier = 0;
+  // Bytes as the library counts them.
+  int Length = 0;
+  int Scale = 0;
+  bool Required = false;
+  bool Binary = false;
+  // SQLite's declared column type.
+  QString DeclType;
+};
+
+// The part of a backend that Qt SQL does not offer, done through the client library under
+// the driver (reached through QSqlDriver::handle() and QSqlResult::handle()): statement
+// descriptions without execution, the column types of a result, and cancel.
+class TSQLDriverBridge {
+public:
+  virtual ~TSQLDriverBridge() = default;
+  // The bridge of a Qt driver name; EDatabaseError for a driver without one.
+  static std::unique_ptr<TSQLDriverBridge> Create(const QString& driverName);
+
+  // Settings the bridge relies on, before the database opens (UTF-8 text above all).
+  virtual void Configure(QSqlDatabase& database) { Q_UNUSED(database); }
+  // After opening and before closing, in the thread that owns the connection.
+  virtual void Attach(QSqlDatabase& database) = 0;
+  virtual void Detach() = 0;
+  // Stops the running statement; from any thread, only while a statement runs.
+  virtual bool Cancel() = 0;
+
+  // The placeholder of the parameter reference with this ordinal in texts for Describe.
+  virtual QString Placeholder(int ordinal) const;
+  // Fills defs with the result columns of sql without running it.
+  virtual void Describe(const QString& sql, TFieldDefs& defs) = 0;
+  // Fills defs with the result columns of an executed query.
+  virtual void DescribeResult(const QSqlQuery& query, TFieldDefs& defs);
+
+protected:
+  virtual TFieldDef MapColumn(const TNativeColumn& column) const = 0;
+};
+
+// The bridges of the four drivers (one source file each).
+std::unique_ptr<TSQLDriverBridge> CreateSQLiteBridge();
+std::unique_ptr<TSQLDriverBridge> CreatePostgresBridge();
+std::unique_ptr<TSQLDriverBridge> CreateMariaDBBridge();
+std::unique_ptr<TSQLDriverBridge> CreateFirebirdBridge();
+
+// A column text length in characters from a byte count, for bytesPerChar-byte encodings.
+inline int CharsOf(int bytes, int bytesPerChar)
+{
+  return bytes > 0 && bytesPerChar > 0 ? bytes / bytesPerChar : 0;
+}
+
+} // namespace vx

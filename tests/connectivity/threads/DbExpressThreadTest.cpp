@@ -1,0 +1,108 @@
+// Connection copies in worker threads, and cancelling a running statement from another thread.
+#include "connectivity/dbexpress/TSQLDader.h"
+#include "metadata/db/EDatabaseError.h"
+#include "tests/connectivity/DbServers.h"
+
+#include "VxTestSupport.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace vx;
+using namespace vx::testdb;
+
+namespace {
+
+class DbExpressThreads : public testing::TestWithParam<TServer> {};
+
+TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
+{
+  VX_CONNECT_OR_SKIP(connection, GetParam());
+  connection->Open();
+  std::unique_ptr<TSQLConnection> copy(static_cast<TSQLConnection*>(CloneConnection(connection.get())));
+  ASSERT_FALSE(copy->Connected());
+
+  std::atomic<bool> workerDone{false};
+  QString workerName;
+  QString workerError;
+  bool originalRefused = false;
+  std::thread worker([&] {
+    try {
+      // The original belongs to the main thread.
+      try {
+        OpenQuery(*connection, QStringLiteral("select 1 from customers"));
+      } catch (const EDatabaseError&) {
+        originalRefused = true;
+      }
+      copy->Open();
+      for (int i = 0; i < 20; ++i) {
+        auto dataSet = OpenQuery(*copy, QStringLiteral("select name from customers where id = 2"));
+        workerName = dataSet->Fields(0).AsString();
+      }
+      copy->Close();
+    } catch (const Exception& e) {
+      workerError = e.Message();
+    }
+    workerDone = true;
+  });
+  int originalRuns = 0;
+  while (!workerDone || originalRuns == 0) {
+    auto dataSet = OpenQuery(*connection, QStringLiteral("select name from customers where id = 1"));
+    EXPECT_EQ(dataSet->Fields(0).AsString(), u"Alice");
+    ++originalRuns;
+  }
+  worker.join();
+  EXPECT_EQ(workerError, u"");
+  EXPECT_TRUE(originalRefused);
+  EXPECT_EQ(workerName, u"Bob");
+  EXPECT_FALSE(copy->Connected());
+}
+
+// The canceller asks again until the statement ends: a request that reaches the server
+// before the statement does has nothing to stop.
+TEST_P(DbExpressThreads, CancelStopsALongStatementAndTheConnectionGoesOn)
+{
+  VX_CONNECT_OR_SKIP(connection, GetParam());
+  connection->Open();
+  auto dataSet = connection->CreateDataSet();
+  dataSet->PSSetCommandText(QString::fromUtf8(GetParam().LongStatement));
+
+  std::atomic<bool> finished{false};
+  std::atomic<int> accepted{0};
+  std::thread canceller([&] {
+    while (!finished) {
+      if (connection->IsExecuting() && dataSet->RequestCancel())
+        ++accepted;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+  const auto started = std::chrono::steady_clock::now();
+  QString error;
+  try {
+    dataSet->Open();
+  } catch (const EDatabaseError& e) {
+    error = e.Message();
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - started;
+  finished = true;
+  canceller.join();
+
+  EXPECT_TRUE(error.startsWith(u"The statement was cancelled")) << error.toStdString();
+  EXPECT_GE(accepted.load(), 1);
+  EXPECT_FALSE(dataSet->Active());
+  // Far below what the statement takes when nothing stops it.
+  EXPECT_LT(elapsed, std::chrono::seconds(30));
+  EXPECT_FALSE(connection->IsExecuting());
+
+  auto next = OpenQuery(*connection, QStringLiteral("select name from customers where id = 2"));
+  EXPECT_EQ(next->Fields(0).AsString(), u"Bob");
+  // Nothing runs now, so a request has nothing to stop and the next statement is left alone.
+  EXPECT_FALSE(dataSet->RequestCancel());
+  auto after = OpenQuery(*connection, QStringLiteral("select name from customers where id = 1"));
+  EXPECT_EQ(after->Fields(0).AsString(), u"Alice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, DbExpressThreads, testing::ValuesIn(Servers), ServerName);
+
+} // namespace
