@@ -432,6 +432,39 @@ void TVorlexControlOwner::NotifyDatasourceReplaced(TvxDatasource* oldDatasource,
       [&] { EndUpdate(); });
 }
 
+// ---- Sub-query proxies --------------------------------------------------------------------
+
+void TVorlexControlOwner::RegisterSubDaderProxy(TastNodeBase* proxy, const TastNodeBase* rootNode)
+{
+  FSubDaderProxies.push_back({proxy, rootNode});
+}
+
+void TVorlexControlOwner::UnregisterSubDaderProxy(TastNodeBase* proxy)
+{
+  std::erase_if(FSubDaderProxies, [proxy](const TProxyEntry& e) { return e.Proxy == proxy; });
+}
+
+void TVorlexControlOwner::CollectSubqueryProxiesByRootNode(TastNodeList& list, const TastNodeBase* node) const
+{
+  for (const TProxyEntry& e : FSubDaderProxies)
+    if (e.RootNode == node)
+      list.push_back(e.Proxy);
+}
+
+int TVorlexControlOwner::GetSubqueriesCountByRootNode(const TastNodeBase* node) const
+{
+  return int(std::count_if(FSubDaderProxies.begin(), FSubDaderProxies.end(),
+                           [node](const TProxyEntry& e) { return e.RootNode == node; }));
+}
+
+void TVorlexControlOwner::LoadSubQueries(TastNodeBase* node, const TastProxyFactory& proxyFactory)
+{
+  if (!node)
+    return;
+  TvxSubqueriesLoader loader(this, node, FComponent);
+  node->MoveSubDaderInProxyRecursive(&loader, proxyFactory);
+}
+
 void TVorlexControlOwner::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
                                                        bool includeOwn)
 {

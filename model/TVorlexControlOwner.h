@@ -120,10 +120,23 @@ public:
   bool NotifyDatasourceDestroying(TvxDatasource* datasource);
   void NotifyDatasourceReplaced(TvxDatasource* oldDatasource, TvxDatasource* newDatasource);
 
+  // ---- Sub-query proxies ----
+  // The proxies that this object's sub-query loading made, each with the node that was
+  // being loaded when it was made (its root node); not owned.
+  void RegisterSubDaderProxy(TastNodeBase* proxy, const TastNodeBase* rootNode);
+  void UnregisterSubDaderProxy(TastNodeBase* proxy);
+  // Appends the proxies whose root node is node, in registration order.
+  void CollectSubqueryProxiesByRootNode(TastNodeList& list, const TastNodeBase* node) const;
+  int GetSubqueriesCountByRootNode(const TastNodeBase* node) const;
+  // Replaces every sub-select statement below node by a proxy that the factory makes;
+  // the factory receives a TvxSubqueriesLoader as the owner.
+  virtual void LoadSubQueries(TastNodeBase* node, const TastProxyFactory& proxyFactory);
+
   // ---- Name-binding context ----
   // The WITH items and FROM sources that a tree placed at this object may refer to;
   // includeOwn false leaves out what the object itself contributes.
-  virtual void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources, bool includeOwn);
+  virtual void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
+                                            bool includeOwn);
 
 protected:
   virtual std::unique_ptr<TastNode> CreateResultAST() { return nullptr; }
@@ -135,7 +148,10 @@ protected:
   // Reports a change to the owner object.
   virtual void DoAfterUpdated();
   virtual bool NotifyDatasourceDestroyingInternal(TvxDatasource* /*datasource*/) { return false; }
-  virtual void NotifyDatasourceReplacedInternal(TvxDatasource* /*oldDatasource*/, TvxDatasource* /*newDatasource*/) {}
+  virtual void NotifyDatasourceReplacedInternal(TvxDatasource* /*oldDatasource*/,
+                                                TvxDatasource* /*newDatasource*/)
+  {
+  }
 
 private:
   void MarkControlsDestroying();
@@ -146,6 +162,11 @@ private:
   std::vector<TVorlexControlOwner*> FChildren; // owned
   DaderEngine* FComponent = nullptr;
   TvxNotificationEvent FOnDestroying;
+  struct TProxyEntry {
+    TastNodeBase* Proxy;
+    const TastNodeBase* RootNode;
+  };
+  std::vector<TProxyEntry> FSubDaderProxies;
   std::unique_ptr<TastNode> FResultAST;
   bool FControlsCreated = false;
   std::vector<std::unique_ptr<IvxDesignerControl>> FControls;
@@ -159,6 +180,24 @@ private:
   TvxNotificationEvent FOnUpdated;
   bool FDestroying = false;
   bool FDestructionDone = false;
+};
+
+// What a sub-query proxy is made with while a model object loads a syntax tree: the
+// object, the node being loaded and the component.
+class TvxSubqueriesLoader : public TObject {
+public:
+  TvxSubqueriesLoader(TVorlexControlOwner* owner, TastNodeBase* rootNode, DaderEngine* component)
+      : FOwner(owner), FRootNode(rootNode), FComponent(component)
+  {
+  }
+  TVorlexControlOwner* Owner() const { return FOwner; }
+  TastNodeBase* RootNode() const { return FRootNode; }
+  DaderEngine* Component() const { return FComponent; }
+
+private:
+  TVorlexControlOwner* FOwner;
+  TastNodeBase* FRootNode;
+  DaderEngine* FComponent;
 };
 
 // Frees a model object held outside the ownership tree (the root query).

@@ -4,9 +4,11 @@
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataFilter.h"
 #include "metadata/TvxMetadataObject.h"
+#include "model/IvxUserInteraction.h"
 #include "model/engine/IvxDesignerHost.h"
 #include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"
@@ -23,7 +25,9 @@ DaderEngine::DaderEngine(QObject* parent) : QObject(parent)
   FSQLContext = std::make_unique<TvxBaseSQLContext>();
   FMetadataContainer = std::make_unique<TvxMetadataContainer>(FSQLContext.get());
   FMetadataContainer->GetMetadataObjectVisible = [this](TvxMetadataContainer*, TvxMetadataObject* object,
-                                                        bool& visible) { GetMetadataObjectVisible(object, visible); };
+                                                        bool& visible) {
+    GetMetadataObjectVisible(object, visible);
+  };
   FSQLContext->SetMetadataContainer(FMetadataContainer.get());
   FMetadataFilter = std::make_unique<TvxMetadataFilter>();
   FAddObjectFormOptions = std::make_unique<TvxAddObjectFormOptions>(this);
@@ -119,8 +123,8 @@ void DaderEngine::DestroyInternalControlsMsg()
   std::vector<std::unique_ptr<IvxDesignerControl>> pending;
   pending.swap(FPendingControls);
   for (auto& control : pending) {
-    const bool isProtected =
-        std::find(FProtectedControls.begin(), FProtectedControls.end(), control.get()) != FProtectedControls.end();
+    const bool isProtected = std::find(FProtectedControls.begin(), FProtectedControls.end(), control.get()) !=
+                             FProtectedControls.end();
     if (isProtected)
       FPendingControls.push_back(std::move(control));
   }
@@ -132,6 +136,37 @@ void DaderEngine::DoUpdateControlParams()
 {
   if (FControlsCreated && FDesignerHost)
     FDesignerHost->UpdateControlParams();
+}
+
+// ---- The shared popup menu --------------------------------------------------------------
+
+void DaderEngine::PopupMenuStart()
+{
+  FPopupMenu->Clear();
+}
+
+TvxMenuItem* DaderEngine::PopupMenuAddItem(TvxMenuItem* parent, const QString& caption,
+                                           TvxMenuClickEvent onClick, bool isDefault, bool checked,
+                                           bool enabled, TObject* tag)
+{
+  TvxMenuItem* item = (parent ? parent : FPopupMenu.get())->Add(caption, std::move(onClick));
+  item->Default = isDefault;
+  item->Checked = checked;
+  item->Enabled = enabled;
+  if (tag)
+    item->TagObject = tag;
+  return item;
+}
+
+void DaderEngine::PopupMenuCompleted(TVorlexControlOwner* controlOwner, IvxDesignerControl* forControl)
+{
+  if (OnValidatePopupMenu)
+    OnValidatePopupMenu(this, controlOwner, forControl, *FPopupMenu);
+  FPopupMenu->AddSeparator();
+  FPopupMenu->Add(LocalizedMessage(vxRDAbout), [this](TvxMenuItem&) {
+    if (FUserInteraction)
+      FUserInteraction->ShowAbout();
+  });
 }
 
 // ---- Option objects ----------------------------------------------------------------------
@@ -284,12 +319,14 @@ void DaderEngine::SetMaxTableHeight(int value)
   FDatasourceOptions->SetMaxTableHeight(value);
 }
 
-void DaderEngine::SetOnObjectMetadataLoading(std::function<void(TvxMetadataContainer*, TvxMetadataObject*)> handler)
+void DaderEngine::SetOnObjectMetadataLoading(
+    std::function<void(TvxMetadataContainer*, TvxMetadataObject*)> handler)
 {
   FMetadataContainer->OnObjectMetadataLoading = std::move(handler);
 }
 
-void DaderEngine::SetOnObjectMetadataLoaded(std::function<void(TvxMetadataContainer*, TvxMetadataObject*)> handler)
+void DaderEngine::SetOnObjectMetadataLoaded(
+    std::function<void(TvxMetadataContainer*, TvxMetadataObject*)> handler)
 {
   FMetadataContainer->OnObjectMetadataLoaded = std::move(handler);
 }

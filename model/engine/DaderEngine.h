@@ -7,6 +7,7 @@
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "model/IvxControl.h"
+#include "model/TvxPopupMenu.h"
 #include "model/VxDesignerTypes.h"
 
 #include <QObject>
@@ -43,7 +44,6 @@ class TvxMetadataObject;
 class TvxMetadataProcedure;
 class TvxMetadataRelation;
 class TvxOptionsView;
-class TvxPopupMenu;
 class TvxSelectItem;
 class TvxSelectList;
 class TvxSelectListOptions;
@@ -67,7 +67,8 @@ class DaderEngine : public QObject, public TObject {
   Q_PROPERTY(bool CanReorderDatasources READ CanReorderDatasources WRITE SetCanReorderDatasources)
   Q_PROPERTY(bool SnapToGrid READ SnapToGrid WRITE SetSnapToGrid)
   Q_PROPERTY(int GridSize READ GridSize WRITE SetGridSize)
-  Q_PROPERTY(vx::TvxDesignerTypes::TvxUnionNavBarPosition UnionNavBarPos READ UnionNavBarPos WRITE SetUnionNavBarPos)
+  Q_PROPERTY(
+      vx::TvxDesignerTypes::TvxUnionNavBarPosition UnionNavBarPos READ UnionNavBarPos WRITE SetUnionNavBarPos)
   Q_PROPERTY(bool ColumnsPaneVisible READ ColumnsPaneVisible WRITE SetColumnsPaneVisible)
   Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
   Q_PROPERTY(vx::TvxDesignerTypes::TvxBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
@@ -77,7 +78,8 @@ class DaderEngine : public QObject, public TObject {
   Q_PROPERTY(QString LinkPainterClassName READ LinkPainterClassName WRITE SetLinkPainterClassName)
   Q_PROPERTY(qint32 TableColor READ TableColor WRITE SetTableColor)
   Q_PROPERTY(vx::TvxDesignerTypes::TvxBkImagePos BkImagePos READ BkImagePos WRITE SetBkImagePos)
-  Q_PROPERTY(vx::TvxDesignerTypes::TvxBkImageDarkness BkImageDarkness READ BkImageDarkness WRITE SetBkImageDarkness)
+  Q_PROPERTY(
+      vx::TvxDesignerTypes::TvxBkImageDarkness BkImageDarkness READ BkImageDarkness WRITE SetBkImageDarkness)
   Q_PROPERTY(qint32 BkColor READ BkColor WRITE SetBkColor)
   Q_PROPERTY(bool TabHotTrack READ TabHotTrack WRITE SetTabHotTrack)
   Q_PROPERTY(vx::TvxDesignerTypes::TTabStyle TabStyle READ TabStyle WRITE SetTabStyle)
@@ -86,8 +88,8 @@ class DaderEngine : public QObject, public TObject {
   Q_PROPERTY(qint32 GridColor READ GridColor WRITE SetGridColor)
   Q_PROPERTY(qint32 GridAlternateRowColor READ GridAlternateRowColor WRITE SetGridAlternateRowColor)
   Q_PROPERTY(int ColumnWidthExpression READ ColumnWidthExpression WRITE SetColumnWidthExpression STORED false)
-  Q_PROPERTY(bool UseCustomExpressionVavezar READ UseCustomExpressionVavezar WRITE SetUseCustomExpressionVavezar
-                 STORED false)
+  Q_PROPERTY(bool UseCustomExpressionVavezar READ UseCustomExpressionVavezar WRITE
+                 SetUseCustomExpressionVavezar STORED false)
   Q_PROPERTY(bool UseAltNames READ UseAltNames WRITE SetUseAltNames)
   Q_PROPERTY(bool QuoteAllIdentifiers READ QuoteAllIdentifiers WRITE SetQuoteAllIdentifiers)
   Q_PROPERTY(int ObjectPrefixSkipping READ ObjectPrefixSkippingOrdinal WRITE SetObjectPrefixSkippingOrdinal)
@@ -95,12 +97,13 @@ class DaderEngine : public QObject, public TObject {
   Q_PROPERTY(int InnerKeywordInLinks READ InnerKeywordInLinksOrdinal WRITE SetInnerKeywordInLinksOrdinal)
   Q_PROPERTY(int AsKeywordInExpressionAlias READ AsKeywordInExpressionAliasOrdinal WRITE
                  SetAsKeywordInExpressionAliasOrdinal)
-  Q_PROPERTY(int AsKeywordInObjectAlias READ AsKeywordInObjectAliasOrdinal WRITE SetAsKeywordInObjectAliasOrdinal)
+  Q_PROPERTY(
+      int AsKeywordInObjectAlias READ AsKeywordInObjectAliasOrdinal WRITE SetAsKeywordInObjectAliasOrdinal)
   Q_PROPERTY(bool TableChecksCountInCaption READ TableChecksCountInCaption WRITE SetTableChecksCountInCaption)
   Q_PROPERTY(bool ParsingErrorOnUnknownObjects READ ParsingErrorOnUnknownObjects WRITE
                  SetParsingErrorOnUnknownObjects)
-  Q_PROPERTY(vx::TvxDesignerTypes::TvxDaderPart FilterTabsByActiveDaderPart READ FilterTabsByActiveDaderPart WRITE
-                 SetFilterTabsByActiveDaderPart)
+  Q_PROPERTY(vx::TvxDesignerTypes::TvxDaderPart FilterTabsByActiveDaderPart READ FilterTabsByActiveDaderPart
+                 WRITE SetFilterTabsByActiveDaderPart)
   Q_PROPERTY(bool AllowSleepMode READ AllowSleepMode WRITE SetAllowSleepMode)
   Q_PROPERTY(bool LoadJoinsFromWhereClause READ LoadJoinsFromWhereClause WRITE SetLoadJoinsFromWhereClause)
   Q_PROPERTY(bool OLEDragDrop READ OLEDragDrop WRITE SetOLEDragDrop)
@@ -155,6 +158,17 @@ public:
 
   // Re-applies the visual settings when the inner controls exist.
   void DoUpdateControlParams();
+
+  // ---- The one popup menu shared by all designer controls ----
+  // A control empties it, adds its entries, completes it and pops it up.
+  TvxPopupMenu& PopupMenu() const { return *FPopupMenu; }
+  void PopupMenuStart();
+  // Appended to parent, or to the top level when parent is null.
+  TvxMenuItem* PopupMenuAddItem(TvxMenuItem* parent, const QString& caption, TvxMenuClickEvent onClick,
+                                bool isDefault, bool checked, bool enabled, TObject* tag = nullptr);
+  // Lets the application change the entries (OnValidatePopupMenu), then appends a
+  // separator and the About entry.
+  void PopupMenuCompleted(TVorlexControlOwner* controlOwner, IvxDesignerControl* forControl);
 
   // ---- Option objects (owned; the setters copy unless given the own object) ----
   TvxOptionsView* OptionsView() const { return FOptionsView.get(); }
@@ -285,7 +299,8 @@ public:
 
   // ---- Published events; an unassigned event is skipped ----
   using TNotifyEvent = std::function<void(QObject* sender)>;
-  using TvxControlEvent = std::function<void(QObject* sender, TVorlexControlOwner* owner, IvxDesignerControl* control)>;
+  using TvxControlEvent =
+      std::function<void(QObject* sender, TVorlexControlOwner* owner, IvxDesignerControl* control)>;
   TNotifyEvent OnBeforeCreateControls;
   TNotifyEvent OnAfterCreateControls;
   TNotifyEvent OnBeforeDestroyControls;
@@ -300,36 +315,42 @@ public:
                      TvxPopupMenu& popupMenu)>
       OnValidatePopupMenu;
   std::function<void(QObject* sender, TvxSubDader* forDader, QString& caption)> OnGetTabHeaderText;
-  using TvxFilterDatabaseObjectEvent = std::function<void(QObject* sender, const QString& objectName, bool& visible)>;
+  using TvxFilterDatabaseObjectEvent =
+      std::function<void(QObject* sender, const QString& objectName, bool& visible)>;
   TvxFilterDatabaseObjectEvent OnFilterTable;
   TvxFilterDatabaseObjectEvent OnFilterView;
   TvxFilterDatabaseObjectEvent OnFilterProcedure;
   TvxFilterDatabaseObjectEvent OnFilterSynonym;
   std::function<void(QObject* sender, IvxExpressionVavezarParams* params)> OnCustomExpressionVavezar;
-  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, std::unique_ptr<TSQLFromSource>& datasourceAST,
-                     bool& allow, QPoint& pos)>
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader,
+                     std::unique_ptr<TSQLFromSource>& datasourceAST, bool& allow, QPoint& pos)>
       OnBeforeAddDatasource;
-  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource)> OnAfterAddDatasource;
-  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource, bool& allow)>
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource)>
+      OnAfterAddDatasource;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
+                     bool& allow)>
       OnBeforeDeleteDatasource;
-  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource, QString& caption)>
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
+                     QString& caption)>
       OnCustomizeDatasourceCaption;
   std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
                      TvxMetadataField* field, bool& allowDrag)>
       OnBeforeDatasourceFieldDrag;
-  std::function<void(QObject* sender, TVorlexControlOwner* controlOwner, bool& allow)> OnBeforePropertiesDialog;
+  std::function<void(QObject* sender, TVorlexControlOwner* controlOwner, bool& allow)>
+      OnBeforePropertiesDialog;
   std::function<void(QObject* sender, TVorlexControlOwner* controlOwner)> OnAfterPropertiesDialog;
-  using TvxOnLinkCreating = std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader,
-                                               TvxDatasource* fromDatasource, TvxMetadataField* fromField,
-                                               TvxDatasource* toDatasource, TvxMetadataField* toField,
-                                               TvxMetadataRelation* correspondingMetadataRelation, bool& allow)>;
+  using TvxOnLinkCreating =
+      std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* fromDatasource,
+                         TvxMetadataField* fromField, TvxDatasource* toDatasource, TvxMetadataField* toField,
+                         TvxMetadataRelation* correspondingMetadataRelation, bool& allow)>;
   TvxOnLinkCreating OnLinkDragOver;
   TvxOnLinkCreating OnLinkCreating;
   std::function<void(QObject* sender, TvxLink* link)> OnLinkCreated;
-  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxLink* link, bool& allow)> OnLinkDeleting;
-  using TvxDatasourceFieldVetoEvent = std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader,
-                                                         TvxDatasource* datasource, TvxMetadataField* field,
-                                                         bool& allow)>;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxLink* link, bool& allow)>
+      OnLinkDeleting;
+  using TvxDatasourceFieldVetoEvent =
+      std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
+                         TvxMetadataField* field, bool& allow)>;
   TvxDatasourceFieldVetoEvent OnDatasourceFieldAdding;
   std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
                      TvxMetadataField* field, TvxSelectItem* selectItem)>
@@ -339,12 +360,12 @@ public:
                      TvxMetadataField* field)>
       OnDatasourceFieldRemoved;
   std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxSelectList* selectList,
-                     TvxSelectItem* selectItem, IvxSelectListControl* grid, int col, int row, const QString& oldValue,
-                     QString& newValue, bool& allow)>
+                     TvxSelectItem* selectItem, IvxSelectListControl* grid, int col, int row,
+                     const QString& oldValue, QString& newValue, bool& allow)>
       OnGridCellChanging;
   std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxSelectList* selectList,
-                     TvxSelectItem* selectItem, IvxSelectListControl* grid, int col, int row, const QString& oldValue,
-                     const QString& newValue)>
+                     TvxSelectItem* selectItem, IvxSelectListControl* grid, int col, int row,
+                     const QString& oldValue, const QString& newValue)>
       OnGridCellChanged;
   // Read and written through the metadata container's events of the same names.
   void SetOnObjectMetadataLoading(std::function<void(TvxMetadataContainer*, TvxMetadataObject*)> handler);
@@ -361,8 +382,8 @@ public:
   TNotifyEvent OnSQLUpdated;
   TNotifyEvent OnLayoutChanged;
   std::function<void(QObject* sender, TvxUserMessageParams& params)> OnUserMessage;
-  std::function<void(QObject* sender, const TSQLQualifiedName* storedProcName, TvxMetadataProcedure* storedProc,
-                     QString& resultExpression, bool& abort)>
+  std::function<void(QObject* sender, const TSQLQualifiedName* storedProcName,
+                     TvxMetadataProcedure* storedProc, QString& resultExpression, bool& abort)>
       OnDaderProcedureParameters;
   // The sender is the grid.
   std::function<void(IvxSelectListControl* sender)> OnSelectListColumnWidthsChanged;
@@ -384,7 +405,10 @@ private:
   int InnerKeywordInLinksOrdinal() const { return int(InnerKeywordInLinks()); }
   void SetInnerKeywordInLinksOrdinal(int value) { SetInnerKeywordInLinks(TvxSkipKeywordMode(value)); }
   int AsKeywordInExpressionAliasOrdinal() const { return int(AsKeywordInExpressionAlias()); }
-  void SetAsKeywordInExpressionAliasOrdinal(int value) { SetAsKeywordInExpressionAlias(TvxSkipKeywordMode(value)); }
+  void SetAsKeywordInExpressionAliasOrdinal(int value)
+  {
+    SetAsKeywordInExpressionAlias(TvxSkipKeywordMode(value));
+  }
   int AsKeywordInObjectAliasOrdinal() const { return int(AsKeywordInObjectAlias()); }
   void SetAsKeywordInObjectAliasOrdinal(int value) { SetAsKeywordInObjectAlias(TvxSkipKeywordMode(value)); }
   void OptionsViewUpdated(TObject* sender);
@@ -408,6 +432,7 @@ private:
   IvxDesignerHost* FDesignerHost = nullptr;
   IvxUiDispatcher* FUiDispatcher = nullptr;
   bool FControlsCreated = false;
+  std::unique_ptr<TvxPopupMenu> FPopupMenu = std::make_unique<TvxPopupMenu>();
   std::vector<std::unique_ptr<IvxDesignerControl>> FPendingControls;
   std::vector<IvxDesignerControl*> FProtectedControls;
   bool FDestroyMessagePosted = false;

@@ -27,7 +27,9 @@ public:
   static constexpr int DefaultMinHeight = 342;
   static constexpr int DefaultMinWidth = 294;
 
-  explicit TvxAddObjectSizeConstraints(IvxBatchUpdatable* parent = nullptr) : TvxUpdatablePersistent(parent) {}
+  explicit TvxAddObjectSizeConstraints(IvxBatchUpdatable* parent = nullptr) : TvxUpdatablePersistent(parent)
+  {
+  }
   void Assign(const TPersistent* source) override;
 
   VX_OPTION_PROPERTY(int, MinHeight)

@@ -54,7 +54,8 @@ class TvxDatasourceOptions : public TvxUpdatablePersistent {
   Q_GADGET
   Q_PROPERTY(bool ShowLinkedObjectsButton READ ShowLinkedObjectsButton WRITE SetShowLinkedObjectsButton)
   Q_PROPERTY(int DefaultTableWidth READ DefaultTableWidth WRITE SetDefaultTableWidth)
-  Q_PROPERTY(vx::TvxDesignerTypes::TvxTableWidthMode TableWidthMode READ TableWidthMode WRITE SetTableWidthMode)
+  Q_PROPERTY(
+      vx::TvxDesignerTypes::TvxTableWidthMode TableWidthMode READ TableWidthMode WRITE SetTableWidthMode)
   Q_PROPERTY(int MaxTableHeight READ MaxTableHeight WRITE SetMaxTableHeight)
 public:
   explicit TvxDatasourceOptions(IvxBatchUpdatable* parent = nullptr) : TvxUpdatablePersistent(parent) {}
@@ -77,7 +78,8 @@ private:
 // How links are made; read where links are made, nobody subscribes to its changes.
 class TvxLinkOptions : public TvxUpdatablePersistent {
   Q_GADGET
-  Q_PROPERTY(vx::TvxDesignerTypes::TvxLinkManipulations LinkManipulations READ LinkManipulations WRITE SetLinkManipulations)
+  Q_PROPERTY(vx::TvxDesignerTypes::TvxLinkManipulations LinkManipulations READ LinkManipulations WRITE
+                 SetLinkManipulations)
   Q_PROPERTY(bool CreateLinksFromRelations READ CreateLinksFromRelations WRITE SetCreateLinksFromRelations)
   Q_PROPERTY(bool CreateLinksByIdenticalFieldNames READ CreateLinksByIdenticalFieldNames WRITE
                  SetCreateLinksByIdenticalFieldNames)

@@ -21,7 +21,10 @@ class TvxFieldsListBaseColumnOptions : public TvxUpdatablePersistent {
   Q_PROPERTY(QString Prefix READ Prefix WRITE SetPrefix)
   Q_PROPERTY(QString Suffix READ Suffix WRITE SetSuffix)
 public:
-  explicit TvxFieldsListBaseColumnOptions(IvxBatchUpdatable* parent = nullptr) : TvxUpdatablePersistent(parent) {}
+  explicit TvxFieldsListBaseColumnOptions(IvxBatchUpdatable* parent = nullptr)
+      : TvxUpdatablePersistent(parent)
+  {
+  }
   void Assign(const TPersistent* source) override;
 
   VX_OPTION_PROPERTY(bool, Visible)
@@ -139,7 +142,10 @@ public:
   TvxFieldsListMarkColumnOptions* MarkColumnOptions() const { return FMarkColumnOptions.get(); }
   TvxFieldsListNameColumnOptions* NameColumnOptions() const { return FNameColumnOptions.get(); }
   TvxFieldsListTypeColumnOptions* TypeColumnOptions() const { return FTypeColumnOptions.get(); }
-  TvxFieldsListDescriptionColumnOptions* DescriptionColumnOptions() const { return FDescriptionColumnOptions.get(); }
+  TvxFieldsListDescriptionColumnOptions* DescriptionColumnOptions() const
+  {
+    return FDescriptionColumnOptions.get();
+  }
   // Copy, unless given the own object.
   void SetMarkColumnOptions(const TvxFieldsListMarkColumnOptions* value);
   void SetNameColumnOptions(const TvxFieldsListNameColumnOptions* value);
@@ -156,7 +162,10 @@ public:
   void SetCollapseExpandButtonLocation(TAlign value);
 
   // The four columns by DrawOrder, ascending (equal orders in no fixed order).
-  const std::array<TvxFieldsListBaseColumnOptions*, 4>& ColumnsByDrawOrder() const { return FColumnsByDrawOrder; }
+  const std::array<TvxFieldsListBaseColumnOptions*, 4>& ColumnsByDrawOrder() const
+  {
+    return FColumnsByDrawOrder;
+  }
 
 protected:
   void DoUpdated() override;

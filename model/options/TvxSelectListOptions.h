@@ -25,7 +25,8 @@ class TvxSelectListOptions : public TvxUpdatablePersistent {
   Q_PROPERTY(bool UseMSStyleGrouping READ UseMSStyleGrouping WRITE SetUseMSStyleGrouping)
   Q_PROPERTY(bool AcceptTabs READ AcceptTabs WRITE SetAcceptTabs)
   Q_PROPERTY(bool ShowToolbarColumn READ ShowToolbarColumn WRITE SetShowToolbarColumn)
-  Q_PROPERTY(bool ToolbarDeleteAlwaysVisible READ ToolbarDeleteAlwaysVisible WRITE SetToolbarDeleteAlwaysVisible)
+  Q_PROPERTY(
+      bool ToolbarDeleteAlwaysVisible READ ToolbarDeleteAlwaysVisible WRITE SetToolbarDeleteAlwaysVisible)
   Q_PROPERTY(int SelectColumnWidth READ SelectColumnWidth WRITE SetSelectColumnWidth)
   Q_PROPERTY(int ExpressionColumnWidth READ ExpressionColumnWidth WRITE SetExpressionColumnWidth)
   Q_PROPERTY(int AggregateColumnWidth READ AggregateColumnWidth WRITE SetAggregateColumnWidth)
@@ -42,11 +43,12 @@ class TvxSelectListOptions : public TvxUpdatablePersistent {
                  SetCreateColumnAliasesFromAltNames)
   Q_PROPERTY(bool CreateColumnAliasesForUnnamedColumns READ CreateColumnAliasesForUnnamedColumns WRITE
                  SetCreateColumnAliasesForUnnamedColumns)
-  Q_PROPERTY(bool ResolveColumnNamingConflictsAutomatically READ ResolveColumnNamingConflictsAutomatically WRITE
-                 SetResolveColumnNamingConflictsAutomatically)
+  Q_PROPERTY(bool ResolveColumnNamingConflictsAutomatically READ ResolveColumnNamingConflictsAutomatically
+                 WRITE SetResolveColumnNamingConflictsAutomatically)
   Q_PROPERTY(bool OLEDragAndDrop READ OLEDragAndDrop WRITE SetOLEDragAndDrop)
   Q_PROPERTY(quint8 DisableDirectEditingIn READ DisableDirectEditingIn WRITE SetDisableDirectEditingIn)
-  Q_PROPERTY(quint8 UseCustomExpressionVavezar READ UseCustomExpressionVavezar WRITE SetUseCustomExpressionVavezar)
+  Q_PROPERTY(
+      quint8 UseCustomExpressionVavezar READ UseCustomExpressionVavezar WRITE SetUseCustomExpressionVavezar)
 public:
   explicit TvxSelectListOptions(DaderEngine* component = nullptr);
   // Every property except ShowNullOrderingInSortTypeColumn and the toolbar images.
@@ -99,7 +101,10 @@ protected:
   void DoUpdated() override;
 
 private:
-  static TvxImageRef ToolbarImage(const char* name) { return TvxImageRef{QString::fromLatin1(name), {}, false}; }
+  static TvxImageRef ToolbarImage(const char* name)
+  {
+    return TvxImageRef{QString::fromLatin1(name), {}, false};
+  }
 
   DaderEngine* FComponent;
   bool FUseMSStyleGrouping = false;

@@ -96,7 +96,8 @@ TEST_F(ControlOwnerControls, ControlsOfTheSubtreeAreMadeInOrderAndShown)
   TVorlexControlOwnerPtr<TRecordingOwner> root(Make("R", nullptr, 1));
   TRecordingOwner* child = Make("C", root.get(), 2);
   std::vector<QString> created;
-  FEngine.OnAfterCreateControl = [&](QObject* sender, TVorlexControlOwner* owner, IvxDesignerControl* control) {
+  FEngine.OnAfterCreateControl = [&](QObject* sender, TVorlexControlOwner* owner,
+                                     IvxDesignerControl* control) {
     EXPECT_EQ(sender, &FEngine);
     EXPECT_NE(dynamic_cast<TFakeControl*>(control), nullptr);
     created.push_back(static_cast<TRecordingOwner*>(owner)->Name());

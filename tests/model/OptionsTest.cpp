@@ -69,13 +69,24 @@ TEST(Options, DefaultsOfEveryOptionClass)
                                     {"LinkCompatibleTypesOnly", false},
                                     {"CreateWhereJoinsByDefault", false}});
   TvxAddObjectFormOptions form;
-  ExpectDefaults(form, {{"Enabled", true},           {"ShowAsModal", true},      {"ListViewStyle", int(vsList)},
-                        {"ImageIndexTables", -1},    {"ImageIndexViews", -1},    {"ImageIndexProcs", -1},
-                        {"ImageIndexSynonyms", -1},  {"ImageIndexQueries", -1},  {"Position", int(poMainFormCenter)},
-                        {"Width", 294},              {"Height", 342},            {"TablesVisible", true},
-                        {"ViewsVisible", true},      {"ProceduresVisible", true}, {"SynonymsVisible", true}});
+  ExpectDefaults(form, {{"Enabled", true},
+                        {"ShowAsModal", true},
+                        {"ListViewStyle", int(vsList)},
+                        {"ImageIndexTables", -1},
+                        {"ImageIndexViews", -1},
+                        {"ImageIndexProcs", -1},
+                        {"ImageIndexSynonyms", -1},
+                        {"ImageIndexQueries", -1},
+                        {"Position", int(poMainFormCenter)},
+                        {"Width", 294},
+                        {"Height", 342},
+                        {"TablesVisible", true},
+                        {"ViewsVisible", true},
+                        {"ProceduresVisible", true},
+                        {"SynonymsVisible", true}});
   // The form raises the declared minimum of its constraints at once.
-  ExpectDefaults(*form.Constraints(), {{"MinHeight", 430}, {"MinWidth", 430}, {"MaxHeight", 0}, {"MaxWidth", 0}});
+  ExpectDefaults(*form.Constraints(),
+                 {{"MinHeight", 430}, {"MinWidth", 430}, {"MaxHeight", 0}, {"MaxWidth", 0}});
   EXPECT_EQ(TvxAddObjectSizeConstraints().MinHeight(), 342);
   EXPECT_EQ(TvxAddObjectSizeConstraints().MinWidth(), 294);
   EXPECT_EQ(form.ImageListSmall(), nullptr);
@@ -278,8 +289,9 @@ TEST(Options, SettersClampStoreOnlyChangesAndReject)
       fields.SetCollapseExpandButtonLocation(bad);
       ADD_FAILURE() << "accepted " << int(bad);
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(),
-                "TvxFieldsListOptions.CollapseExpandButtonLocation: the only valid values are alTop and alBottom");
+      EXPECT_EQ(
+          e.Message(),
+          "TvxFieldsListOptions.CollapseExpandButtonLocation: the only valid values are alTop and alBottom");
     }
   }
   EXPECT_EQ(fields.CollapseExpandButtonLocation(), alBottom);
@@ -397,7 +409,8 @@ TEST(EngineSettings, BuilderSettingsReachTheBuildersTheyConcern)
   EXPECT_FALSE(c.SQLVavezarMetadata()->UseAltNames());
   engine.SetUseAltNames(true);
   EXPECT_TRUE(c.SQLVavezarExpressionNonQuoted()->UseAltNames());
-  EXPECT_EQ(c.SQLVavezarExpressionForServer()->UseAltNames(), serverAltNames) << "the server builders keep theirs";
+  EXPECT_EQ(c.SQLVavezarExpressionForServer()->UseAltNames(), serverAltNames)
+      << "the server builders keep theirs";
 
   engine.SetQuoteAllIdentifiers(true);
   EXPECT_EQ(c.SQLVavezarExpression()->QuoteIdentifiers(), TvxIdentQuotation::icAll);
