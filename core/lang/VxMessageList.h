@@ -139,5 +139,6 @@
   X(vxRDNoLinkedObjects, u"No linked objects") \
   X(vxRDNestingTooDeep, u"The statement is nested too deeply.") \
   X(vxRDStatementTooComplex, u"The statement is too complex to parse.") \
-  X(vxRDTextTooLong, u"The SQL text is too long.")
+  X(vxRDTextTooLong, u"The SQL text is too long.") \
+  X(vxRDFieldsListBadCollapseExpandButtonLocation, u"TvxFieldsListOptions.CollapseExpandButtonLocation: the only valid values are alTop and alBottom")
 // clang-format on

@@ -221,9 +221,10 @@ public:
   virtual bool GetUseObjectNamesAsDefaultAliases() const { return false; }
   virtual QString GetSimpleEmptyFromSubquery() const { return QStringLiteral("(SELECT NULL)"); }
   virtual QString GetUpperCaseFunctionName() const { return QStringLiteral("upper"); }
-  // The key of the dialect's query-properties dialog, which the widgets library
-  // registers; empty when the dialect has none.
-  virtual QString GetEditPropsFormKey() const { return QString(); }
+  // The key of the properties dialog that edits a model object (a link, a datasource,
+  // a union sub-query), which the widgets library registers; empty when the dialect
+  // has none for it.
+  virtual QString GetEditPropsFormKey(const TObject* /*modelObject*/) const { return QString(); }
   // The provider's class name.
   virtual QString ServerName() const { return ClassName(); }
   virtual TvxSyntaxSupportConectedServer IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,

@@ -1,0 +1,475 @@
+#include "model/TVorlexControlOwner.h"
+
+#include "core/base/VxScopeGuard.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/log/TvxLogHelper.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "model/IvxUserInteraction.h"
+#include "model/engine/DaderEngine.h"
+
+#include <algorithm>
+
+namespace vx {
+
+TVorlexControlOwner::TVorlexControlOwner(TVorlexControlOwner* owner, TVorlexControlOwner* updateParent,
+                                         DaderEngine* component)
+    : FOwnerObject(owner), FComponent(component)
+{
+  if (FOwnerObject)
+    FOwnerObject->RegisterChild(this);
+  FSQLContext = component ? component->SQLContext() : nullptr;
+  SetUpdateParent(updateParent);
+}
+
+TVorlexControlOwner::~TVorlexControlOwner()
+{
+  BeforeDestruction();
+  FSQLContext = nullptr;
+}
+
+void TVorlexControlOwner::Free()
+{
+  BeforeDestruction();
+  delete this;
+}
+
+void TVorlexControlOwner::BeforeDestruction()
+{
+  if (FDestructionDone)
+    return;
+  FDestructionDone = true;
+  FDestroying = true;
+  FOnDestroying.Fire(this);
+  if (FControlsCreated)
+    DestroyControl();
+  // Each child leaves this list as it goes.
+  while (!FChildren.empty())
+    FChildren.back()->Free();
+  SetUpdateParent(nullptr);
+  FResultAST.reset();
+  if (FOwnerObject) {
+    FOwnerObject->UnregisterChild(this);
+    FOwnerObject = nullptr;
+  }
+}
+
+TvxLogHelper& TVorlexControlOwner::GetLog() const
+{
+  return FComponent->Log();
+}
+
+// ---- Ownership and update trees ----------------------------------------------------------
+
+void TVorlexControlOwner::RegisterChild(TVorlexControlOwner* child)
+{
+  FChildren.push_back(child);
+}
+
+void TVorlexControlOwner::UnregisterChild(TVorlexControlOwner* child)
+{
+  const auto it = std::find(FChildren.begin(), FChildren.end(), child);
+  if (it != FChildren.end())
+    FChildren.erase(it);
+}
+
+void TVorlexControlOwner::RegisterUpdateChild(TVorlexControlOwner* child)
+{
+  if (std::find(FUpdateChildren.begin(), FUpdateChildren.end(), child) == FUpdateChildren.end())
+    FUpdateChildren.push_back(child);
+}
+
+void TVorlexControlOwner::UnregisterUpdateChild(TVorlexControlOwner* child)
+{
+  const auto it = std::find(FUpdateChildren.begin(), FUpdateChildren.end(), child);
+  if (it != FUpdateChildren.end())
+    FUpdateChildren.erase(it);
+}
+
+void TVorlexControlOwner::SetUpdateParent(TVorlexControlOwner* parent)
+{
+  if (parent == FUpdateParent)
+    return;
+  TVorlexControlOwner* const old = FUpdateParent;
+  if (old)
+    old->UnregisterUpdateChild(this);
+  // The batches opened through this object move from the old chain to the new one.
+  for (int i = 0; i < FParentUpdateCount; ++i) {
+    if (parent)
+      parent->BeginUpdateParent();
+    if (old)
+      old->EndUpdateParent();
+  }
+  // A new object joins the running batch of its parent; a leaving one comes down to
+  // the level of the tree it leaves (which may deliver its reports).
+  if (parent)
+    while (parent->FUpdateLevel > FUpdatingDepth)
+      BeginUpdateInternal();
+  if (old)
+    while (FUpdatingDepth > old->FUpdateLevel)
+      EndUpdateInternal();
+  FUpdateParent = parent;
+  if (parent)
+    parent->RegisterUpdateChild(this);
+}
+
+// ---- Batches -----------------------------------------------------------------------------
+
+void TVorlexControlOwner::BeginUpdate()
+{
+  if (FUpdateCount++ == 0)
+    BeginUpdateParent();
+}
+
+void TVorlexControlOwner::EndUpdate()
+{
+  if (FUpdateCount-- == 1)
+    EndUpdateParent();
+}
+
+void TVorlexControlOwner::BeginUpdateParent()
+{
+  ++FParentUpdateCount;
+  if (FUpdateParent)
+    FUpdateParent->BeginUpdateParent();
+  else
+    BeginUpdateInternal();
+}
+
+void TVorlexControlOwner::EndUpdateParent()
+{
+  --FParentUpdateCount;
+  if (FUpdateParent)
+    FUpdateParent->EndUpdateParent();
+  else
+    EndUpdateInternal();
+}
+
+void TVorlexControlOwner::BeginUpdateInternal()
+{
+  ++FUpdatingDepth;
+  ++FUpdateLevel;
+  for (size_t i = 0; i < FUpdateChildren.size(); ++i)
+    FUpdateChildren[i]->BeginUpdateInternal();
+}
+
+void TVorlexControlOwner::EndUpdateInternal()
+{
+  // Children deliver first, the last registered first. Deliveries may create and free
+  // objects: a child still at this object's level has not ended yet, whatever its
+  // place, so the list is scanned again until none is left. Every level is lowered
+  // also when a delivery raises; the first error is passed on at the end.
+  std::exception_ptr error;
+  for (;;) {
+    TVorlexControlOwner* next = nullptr;
+    for (auto it = FUpdateChildren.rbegin(); it != FUpdateChildren.rend(); ++it)
+      if ((*it)->FUpdateLevel >= FUpdateLevel) {
+        next = *it;
+        break;
+      }
+    if (!next)
+      break;
+    try {
+      next->EndUpdateInternal();
+    } catch (...) {
+      if (!error)
+        error = std::current_exception();
+    }
+  }
+  --FUpdateLevel;
+  if (FUpdatingDepth == 1 && !error) {
+    try {
+      RunDelivery();
+    } catch (...) {
+      error = std::current_exception();
+    }
+  }
+  --FUpdatingDepth;
+  if (error)
+    std::rethrow_exception(error);
+}
+
+void TVorlexControlOwner::RunDelivery()
+{
+  // A report made by these steps on this object runs them again.
+  while (FSQLUpdatePending) {
+    TryFinally([&] { DoSQLUpdated(); }, [&] { FSQLUpdatePending = false; });
+    DestroyCachedResultASTs();
+    DoAfterUpdated();
+    FOnUpdated.Fire(this);
+  }
+}
+
+void TVorlexControlOwner::NotifySQLUpdated()
+{
+  const bool opened = !IsUpdating();
+  if (opened)
+    BeginUpdate();
+  TryFinally(
+      [&] {
+        FSQLUpdatePending = true;
+        DestroyCachedResultASTs();
+        if (FUpdateParent)
+          FUpdateParent->NotifySQLUpdated();
+      },
+      [&] {
+        if (opened)
+          EndUpdate();
+      });
+}
+
+void TVorlexControlOwner::NotifySQLUpdatedRecursive()
+{
+  const bool opened = !IsUpdating();
+  if (opened)
+    BeginUpdate();
+  TryFinally(
+      [&] {
+        FSQLUpdatePending = true;
+        DestroyCachedResultASTs();
+        for (size_t i = 0; i < FUpdateChildren.size(); ++i)
+          FUpdateChildren[i]->NotifySQLUpdatedRecursive();
+        if (FUpdateParent)
+          FUpdateParent->NotifySQLUpdated();
+      },
+      [&] {
+        if (opened)
+          EndUpdate();
+      });
+}
+
+void TVorlexControlOwner::DoAfterUpdated()
+{
+  if (FOwnerObject)
+    FOwnerObject->NotifySQLUpdated();
+}
+
+// ---- Result syntax tree ------------------------------------------------------------------
+
+TastNode* TVorlexControlOwner::GetResultASTInternal()
+{
+  if (!FResultAST)
+    FResultAST = CreateResultAST();
+  return FResultAST.get();
+}
+
+std::unique_ptr<TastNode> TVorlexControlOwner::GetResultAST()
+{
+  return CloneNode(GetResultASTInternal(), FSQLContext);
+}
+
+QString TVorlexControlOwner::GetResultSQL(TSQLVavezar* vavezar)
+{
+  TastNode* tree = GetResultASTInternal();
+  if (!tree)
+    return QString();
+  return tree->SimpleSQL(vavezar ? vavezar : static_cast<TSQLVavezar*>(FSQLContext->SQLVavezarExpression()));
+}
+
+void TVorlexControlOwner::DestroyCachedResultASTs()
+{
+  FResultAST.reset();
+}
+
+// ---- Designer controls -------------------------------------------------------------------
+
+bool TVorlexControlOwner::CanCreateControls() const
+{
+  return FOwnerObject && FOwnerObject->FControlsCreated;
+}
+
+std::unique_ptr<IvxDesignerControl> TVorlexControlOwner::CreateControlInternal(int index)
+{
+  IvxControlFactory* factory = FComponent ? FComponent->ControlFactory() : nullptr;
+  return factory ? factory->CreateControl(*this, index) : nullptr;
+}
+
+IvxDesignerControl* TVorlexControlOwner::GetControls(int index) const
+{
+  return index >= 0 && size_t(index) < FControls.size() ? FControls[size_t(index)].get() : nullptr;
+}
+
+void TVorlexControlOwner::CreateControl()
+{
+  if (FControlsCreated || !FComponent || !FComponent->ControlFactory())
+    return;
+  FControls.clear();
+  FControls.resize(size_t(std::max(0, GetControlsCount())));
+  for (size_t i = 0; i < FControls.size(); ++i) {
+    FControls[i] = CreateControlInternal(int(i));
+    IvxDesignerControl* control = FControls[i].get();
+    if (!control)
+      continue;
+    if (auto* saver = dynamic_cast<IvxStateSaver*>(control))
+      saver->RestoreControlStateFromOwner(*this);
+    if (auto* visual = dynamic_cast<IvxControl*>(control))
+      visual->UpdateControlVisualParams(*this);
+    if (FComponent->OnAfterCreateControl)
+      FComponent->OnAfterCreateControl(FComponent, this, control);
+    if (MakeVisible(int(i)))
+      control->SetVisible(true);
+  }
+  FControlsCreated = true;
+  for (size_t i = 0; i < FChildren.size(); ++i)
+    FChildren[i]->CreateControl();
+}
+
+void TVorlexControlOwner::MarkControlsDestroying()
+{
+  for (TVorlexControlOwner* child : FChildren)
+    child->MarkControlsDestroying();
+  for (const auto& control : FControls)
+    if (control)
+      control->MarkDestroying();
+}
+
+void TVorlexControlOwner::DestroyControl()
+{
+  if (!FControlsCreated)
+    return;
+  // No control of the subtree may react while the subtree is taken down.
+  MarkControlsDestroying();
+  for (size_t i = 0; i < FChildren.size(); ++i)
+    FChildren[i]->DestroyControl();
+  FControlsCreated = false;
+  for (auto& control : FControls) {
+    if (!control)
+      continue;
+    if (FComponent->OnBeforeDestroyControl)
+      FComponent->OnBeforeDestroyControl(FComponent, this, control.get());
+    if (!FDestroying)
+      if (auto* saver = dynamic_cast<IvxStateSaver*>(control.get()))
+        saver->SaveControlStateToOwner(*this);
+    control->SetVisible(false);
+    control->Detach();
+    FComponent->DestroyInternalControl(std::move(control));
+  }
+  FControls.clear();
+}
+
+void TVorlexControlOwner::DoUpdateContolParams()
+{
+  if (!FControlsCreated)
+    return;
+  for (const auto& control : FControls)
+    if (auto* visual = dynamic_cast<IvxControl*>(control.get()))
+      visual->UpdateControlVisualParams(*this);
+  for (size_t i = 0; i < FChildren.size(); ++i)
+    FChildren[i]->DoUpdateContolParams();
+}
+
+TvxPopupMenu* TVorlexControlOwner::GetPopupMenu(IvxDesignerControl* /*forControl*/)
+{
+  return nullptr;
+}
+
+// ---- Properties dialog -------------------------------------------------------------------
+
+void TVorlexControlOwner::EditProps(TPosition position)
+{
+  TvxBaseSyntaxProvider* provider = FSQLContext ? FSQLContext->SyntaxProvider() : nullptr;
+  if (!provider)
+    return;
+  bool allow = true;
+  if (FComponent->OnBeforePropertiesDialog)
+    FComponent->OnBeforePropertiesDialog(FComponent, this, allow);
+  if (!allow)
+    return;
+  const QString formKey = provider->GetEditPropsFormKey(this);
+  IvxUserInteraction* interaction = FComponent->UserInteraction();
+  if (formKey.isEmpty() || !interaction)
+    return;
+  BeginUpdate();
+  TryFinally(
+      [&] {
+        if (GetLog().IsActive())
+          GetLog().Debug(QStringLiteral("%s(%p).EditProps"), {ClassName(), static_cast<const void*>(this)});
+        if (interaction->EditProperties(*this, formKey, position))
+          NotifySQLUpdated();
+        if (FComponent->OnAfterPropertiesDialog)
+          FComponent->OnAfterPropertiesDialog(FComponent, this);
+      },
+      [&] { EndUpdate(); });
+}
+
+// ---- Datasource removal ------------------------------------------------------------------
+
+bool TVorlexControlOwner::NotifyDatasourceDestroying(TvxDatasource* datasource)
+{
+  BeginUpdate();
+  return TryFinally(
+      [&] {
+        if (NotifyDatasourceDestroyingInternal(datasource))
+          return true;
+        for (int i = int(FChildren.size()) - 1; i >= 0; --i) {
+          if (size_t(i) >= FChildren.size())
+            continue;
+          TVorlexControlOwner* child = FChildren[size_t(i)];
+          if (child->NotifyDatasourceDestroying(datasource)) {
+            child->Free();
+            NotifySQLUpdated();
+          }
+        }
+        return false;
+      },
+      [&] { EndUpdate(); });
+}
+
+void TVorlexControlOwner::NotifyDatasourceReplaced(TvxDatasource* oldDatasource, TvxDatasource* newDatasource)
+{
+  BeginUpdate();
+  TryFinally(
+      [&] {
+        NotifyDatasourceReplacedInternal(oldDatasource, newDatasource);
+        for (int i = int(FChildren.size()) - 1; i >= 0; --i) {
+          if (size_t(i) >= FChildren.size())
+            continue;
+          TVorlexControlOwner* child = FChildren[size_t(i)];
+          if (static_cast<void*>(child) != static_cast<void*>(oldDatasource))
+            child->NotifyDatasourceReplaced(oldDatasource, newDatasource);
+        }
+      },
+      [&] { EndUpdate(); });
+}
+
+// ---- Sub-query proxies --------------------------------------------------------------------
+
+void TVorlexControlOwner::RegisterSubDaderProxy(TastNodeBase* proxy, const TastNodeBase* rootNode)
+{
+  FSubDaderProxies.push_back({proxy, rootNode});
+}
+
+void TVorlexControlOwner::UnregisterSubDaderProxy(TastNodeBase* proxy)
+{
+  std::erase_if(FSubDaderProxies, [proxy](const TProxyEntry& e) { return e.Proxy == proxy; });
+}
+
+void TVorlexControlOwner::CollectSubqueryProxiesByRootNode(TastNodeList& list, const TastNodeBase* node) const
+{
+  for (const TProxyEntry& e : FSubDaderProxies)
+    if (e.RootNode == node)
+      list.push_back(e.Proxy);
+}
+
+int TVorlexControlOwner::GetSubqueriesCountByRootNode(const TastNodeBase* node) const
+{
+  return int(std::count_if(FSubDaderProxies.begin(), FSubDaderProxies.end(),
+                           [node](const TProxyEntry& e) { return e.RootNode == node; }));
+}
+
+void TVorlexControlOwner::LoadSubQueries(TastNodeBase* node, const TastProxyFactory& proxyFactory)
+{
+  if (!node)
+    return;
+  TvxSubqueriesLoader loader(this, node, FComponent);
+  node->MoveSubDaderInProxyRecursive(&loader, proxyFactory);
+}
+
+void TVorlexControlOwner::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
+                                                       bool includeOwn)
+{
+  if (FOwnerObject)
+    FOwnerObject->GatherPrepareAndFixupContext(cteItems, fromSources, includeOwn);
+}
+
+} // namespace vx

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "core/ast/TastNode.h"
+#include "core/base/TvxEvent.h"
+#include "model/IvxControl.h"
+#include "model/VxDesignerTypes.h"
+
+#include <memory>
+#include <vector>
+
+namespace vx {
+
+class DaderEngine;
+class TSQLVavezar;
+class TastNode;
+class TvxBaseSQLContext;
+class TvxDatasource;
+class TvxLogHelper;
+class TvxPopupMenu;
+
+// Base of every object of the query model. It gives each object
+//  - an ownership tree: an owner object and owned children, freed with it, last first;
+//  - an update tree: changes are reported up a chain of update parents, and the
+//    reports of a batch are delivered once, deepest objects first, when the last
+//    batch anywhere in the tree of the update root ends;
+//  - a cached result syntax tree, built on demand and dropped on every change;
+//  - designer controls, made on demand through the engine's control factory (absent
+//    when no GUI is attached) and handed back to the engine for deferred freeing.
+//
+// Free() is the way to destroy an object: its destruction steps call virtual hooks,
+// which work only while the object is whole. A plain delete still runs the steps,
+// without the overrides; a derived class whose hooks matter on delete calls
+// BeforeDestruction() first in its destructor.
+//
+// Runs on the user-interface thread only.
+class TVorlexControlOwner : public TObject {
+public:
+  TVorlexControlOwner(TVorlexControlOwner* owner, TVorlexControlOwner* updateParent, DaderEngine* component);
+  ~TVorlexControlOwner() override;
+
+  void Free();
+  // Destruction steps up to the release of the object itself; runs once.
+  void BeforeDestruction();
+  bool IsAlive() const { return FSQLContext != nullptr; }
+  bool IsDestroying() const { return FDestroying; }
+  TVorlexControlOwner* CheckIsAlive() { return this; }
+
+  DaderEngine* Component() const { return FComponent; }
+  TvxBaseSQLContext* SQLContext() const { return FSQLContext; }
+  TvxLogHelper& GetLog() const;
+
+  // ---- Ownership ----
+  TVorlexControlOwner* OwnerObject() const { return FOwnerObject; }
+  int GetChildCount() const { return int(FChildren.size()); }
+  TVorlexControlOwner* GetChild(int index) const { return FChildren.at(size_t(index)); }
+  void RegisterChild(TVorlexControlOwner* child);
+  // Takes the child out without freeing it.
+  void UnregisterChild(TVorlexControlOwner* child);
+
+  // ---- Update tree ----
+  TVorlexControlOwner* UpdateParent() const { return FUpdateParent; }
+  void SetUpdateParent(TVorlexControlOwner* parent);
+  int GetUpdateChildCount() const { return int(FUpdateChildren.size()); }
+  TVorlexControlOwner* GetUpdateChild(int index) const { return FUpdateChildren.at(size_t(index)); }
+  void RegisterUpdateChild(TVorlexControlOwner* child);
+  void UnregisterUpdateChild(TVorlexControlOwner* child);
+
+  // ---- Batches and change reports ----
+  // Brackets nest and must pair; the outermost end of the update root delivers.
+  void BeginUpdate();
+  void EndUpdate();
+  bool IsUpdating() const { return FUpdatingDepth > 0; }
+  bool GetIsUpdating() const { return IsUpdating(); }
+  // A change of this object; delivered at once outside every batch.
+  void NotifySQLUpdated();
+  // A change of this object and of everything below it in the update tree.
+  void NotifySQLUpdatedRecursive();
+  bool IsSQLUpdatePending() const { return FSQLUpdatePending; }
+  // Fired with the object after each delivered change, and first thing in destruction.
+  TvxNotificationEvent& OnUpdated() { return FOnUpdated; }
+  TvxNotificationEvent& OnDestroying() { return FOnDestroying; }
+
+  // The propagation steps behind the brackets; not for callers outside the model.
+  void BeginUpdateParent();
+  void EndUpdateParent();
+  void BeginUpdateInternal();
+  void EndUpdateInternal();
+
+  // ---- Result syntax tree ----
+  // A clone of the cached tree that the caller owns; null when the class builds none.
+  std::unique_ptr<TastNode> GetResultAST();
+  // The cached tree itself, valid until the next change.
+  TastNode* GetResultASTInternal();
+  TastNode* GetOrGenerateResultAST() { return GetResultASTInternal(); }
+  // The cached tree's text through vavezar (the context's expression builder when
+  // null); empty without a tree.
+  QString GetResultSQL(TSQLVavezar* vavezar = nullptr);
+  void DestroyCachedResultASTs();
+
+  // ---- Designer controls ----
+  virtual void CreateControl();
+  virtual void DestroyControl();
+  bool ControlsCreated() const { return FControlsCreated; }
+  // The control of that kind, or null.
+  IvxDesignerControl* GetControls(int index) const;
+  virtual int GetControlsCount() const { return 0; }
+  virtual bool CanCreateControls() const;
+  // Lets every control of this object and of its children re-read the visual settings.
+  void DoUpdateContolParams();
+  // The object's menu filled into the shared menu, or null when it has none.
+  virtual TvxPopupMenu* GetPopupMenu(IvxDesignerControl* forControl);
+
+  // ---- Properties dialog and menu handlers ----
+  virtual void EditProps(TPosition position);
+  void EditPropsEvent() { EditProps(poMainFormCenter); }
+  void RemoveEvent() { Free(); }
+
+  // ---- Datasource removal ----
+  // True when the caller must free this object because it cannot live without datasource.
+  bool NotifyDatasourceDestroying(TvxDatasource* datasource);
+  void NotifyDatasourceReplaced(TvxDatasource* oldDatasource, TvxDatasource* newDatasource);
+
+  // ---- Sub-query proxies ----
+  // The proxies that this object's sub-query loading made, each with the node that was
+  // being loaded when it was made (its root node); not owned.
+  void RegisterSubDaderProxy(TastNodeBase* proxy, const TastNodeBase* rootNode);
+  void UnregisterSubDaderProxy(TastNodeBase* proxy);
+  // Appends the proxies whose root node is node, in registration order.
+  void CollectSubqueryProxiesByRootNode(TastNodeList& list, const TastNodeBase* node) const;
+  int GetSubqueriesCountByRootNode(const TastNodeBase* node) const;
+  // Replaces every sub-select statement below node by a proxy that the factory makes;
+  // the factory receives a TvxSubqueriesLoader as the owner.
+  virtual void LoadSubQueries(TastNodeBase* node, const TastProxyFactory& proxyFactory);
+
+  // ---- Name-binding context ----
+  // The WITH items and FROM sources that a tree placed at this object may refer to;
+  // includeOwn false leaves out what the object itself contributes.
+  virtual void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
+                                            bool includeOwn);
+
+protected:
+  virtual std::unique_ptr<TastNode> CreateResultAST() { return nullptr; }
+  // Asks the engine's control factory; null without one.
+  virtual std::unique_ptr<IvxDesignerControl> CreateControlInternal(int index);
+  virtual bool MakeVisible(int /*index*/) { return true; }
+  // Hooks of a delivery: DoSQLUpdated first, DoAfterUpdated after the cache is dropped.
+  virtual void DoSQLUpdated() {}
+  // Reports a change to the owner object.
+  virtual void DoAfterUpdated();
+  virtual bool NotifyDatasourceDestroyingInternal(TvxDatasource* /*datasource*/) { return false; }
+  virtual void NotifyDatasourceReplacedInternal(TvxDatasource* /*oldDatasource*/,
+                                                TvxDatasource* /*newDatasource*/)
+  {
+  }
+
+private:
+  void MarkControlsDestroying();
+  void RunDelivery();
+
+  TvxBaseSQLContext* FSQLContext = nullptr;
+  TVorlexControlOwner* FOwnerObject = nullptr;
+  std::vector<TVorlexControlOwner*> FChildren; // owned
+  DaderEngine* FComponent = nullptr;
+  TvxNotificationEvent FOnDestroying;
+  struct TProxyEntry {
+    TastNodeBase* Proxy;
+    const TastNodeBase* RootNode;
+  };
+  std::vector<TProxyEntry> FSubDaderProxies;
+  std::unique_ptr<TastNode> FResultAST;
+  bool FControlsCreated = false;
+  std::vector<std::unique_ptr<IvxDesignerControl>> FControls;
+  TVorlexControlOwner* FUpdateParent = nullptr;
+  int FUpdateCount = 0;
+  std::vector<TVorlexControlOwner*> FUpdateChildren;
+  int FParentUpdateCount = 0;
+  int FUpdateLevel = 0;
+  int FUpdatingDepth = 0;
+  bool FSQLUpdatePending = false;
+  TvxNotificationEvent FOnUpdated;
+  bool FDestroying = false;
+  bool FDestructionDone = false;
+};
+
+// What a sub-query proxy is made with while a model object loads a syntax tree: the
+// object, the node being loaded and the component.
+class TvxSubqueriesLoader : public TObject {
+public:
+  TvxSubqueriesLoader(TVorlexControlOwner* owner, TastNodeBase* rootNode, DaderEngine* component)
+      : FOwner(owner), FRootNode(rootNode), FComponent(component)
+  {
+  }
+  TVorlexControlOwner* Owner() const { return FOwner; }
+  TastNodeBase* RootNode() const { return FRootNode; }
+  DaderEngine* Component() const { return FComponent; }
+
+private:
+  TVorlexControlOwner* FOwner;
+  TastNodeBase* FRootNode;
+  DaderEngine* FComponent;
+};
+
+// Frees a model object held outside the ownership tree (the root query).
+struct TVorlexControlOwnerDeleter {
+  void operator()(TVorlexControlOwner* object) const { object->Free(); }
+};
+template <class T> using TVorlexControlOwnerPtr = std::unique_ptr<T, TVorlexControlOwnerDeleter>;
+
+} // namespace vx

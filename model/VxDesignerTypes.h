@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+namespace vx {
+
+// Colours as the component streams them: 0x00BBGGRR, or a system colour with the
+// high byte 0xFF and the system colour's number in the low byte. The GUI resolves them.
+using TColor = std::int32_t;
+inline constexpr TColor clNone = 0x1FFFFFFF;
+inline constexpr TColor clNavy = 0x00800000;
+inline constexpr TColor clBlack = 0x00000000;
+inline constexpr TColor clWhite = 0x00FFFFFF;
+inline constexpr TColor clBtnFace = TColor(0xFF00000Fu);
+inline constexpr TColor clWindow = TColor(0xFF000005u);
+inline constexpr TColor clAppWorkSpace = TColor(0xFF00000Cu);
+inline constexpr TColor clGrayText = TColor(0xFF000011u);
+
+// Font styles as a set of bits.
+using TvxFontStyles = std::uint8_t;
+inline constexpr TvxFontStyles fsBold = 1;
+inline constexpr TvxFontStyles fsItalic = 2;
+inline constexpr TvxFontStyles fsUnderline = 4;
+inline constexpr TvxFontStyles fsStrikeOut = 8;
+
+// A picture held by the options and the engine without any GUI type: a built-in
+// resource by name, or the bytes of an image file. The GUI decodes and caches it.
+struct TvxImageRef {
+  QString ResourceName;
+  QByteArray Data;
+  // Transparent drawing with the colour of the bottom-left pixel.
+  bool Transparent = false;
+
+  bool IsEmpty() const { return ResourceName.isEmpty() && Data.isEmpty(); }
+  bool operator==(const TvxImageRef&) const = default;
+};
+
+// A font without any GUI type; an empty family means the GUI's default font.
+struct TvxFontSpec {
+  QString Family;
+  int Size = 0;
+  TvxFontStyles Style = 0;
+  TColor Color = clNone;
+
+  bool operator==(const TvxFontSpec&) const = default;
+};
+
+// The enumerations of the designer's published settings, with the ordinals the
+// properties XML stores (the declared order).
+class TvxDesignerTypes {
+  Q_GADGET
+public:
+  enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+  Q_ENUM(TAlign)
+  enum TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+  };
+  Q_ENUM(TPosition)
+  enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+  Q_ENUM(TViewStyle)
+  enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
+  Q_ENUM(TTabStyle)
+  enum TvxTableWidthMode { twmFixed, twmAutosizeByContent, twmAutosizeByFieldName };
+  Q_ENUM(TvxTableWidthMode)
+  enum TvxLinkManipulations { lmAllow, lmDeny, lmAllowRelationsOnly };
+  Q_ENUM(TvxLinkManipulations)
+  enum TvxFieldsListSortType { flsNone, flsName, flsDescription };
+  Q_ENUM(TvxFieldsListSortType)
+  enum TvxFieldTypeCase { ftcCapitalize, ftcLowerCase, ftcUpperCase };
+  Q_ENUM(TvxFieldTypeCase)
+  enum TvxUnionNavBarPosition { unbTopLeft, unbTopRight, unbBottomLeft, unbBottomRight };
+  Q_ENUM(TvxUnionNavBarPosition)
+  enum TvxBorderStyle { vrbs3D, vrbsFlat, vrbsUltraFlat, vrbsNone };
+  Q_ENUM(TvxBorderStyle)
+  enum TvxBkImagePos { bkipTopLeft };
+  Q_ENUM(TvxBkImagePos)
+  enum TvxBkImageDarkness { bgidWhite, bgidLight, bgidDark };
+  Q_ENUM(TvxBkImageDarkness)
+  enum TvxDaderPart { vxqpDader, vxqpSubDader, vxqpUnionSubDader };
+  Q_ENUM(TvxDaderPart)
+};
+
+using TAlign = TvxDesignerTypes::TAlign;
+using TPosition = TvxDesignerTypes::TPosition;
+using TViewStyle = TvxDesignerTypes::TViewStyle;
+using TTabStyle = TvxDesignerTypes::TTabStyle;
+using TvxTableWidthMode = TvxDesignerTypes::TvxTableWidthMode;
+using TvxLinkManipulations = TvxDesignerTypes::TvxLinkManipulations;
+using TvxFieldsListSortType = TvxDesignerTypes::TvxFieldsListSortType;
+using TvxFieldTypeCase = TvxDesignerTypes::TvxFieldTypeCase;
+using TvxUnionNavBarPosition = TvxDesignerTypes::TvxUnionNavBarPosition;
+using TvxBorderStyle = TvxDesignerTypes::TvxBorderStyle;
+using TvxBkImagePos = TvxDesignerTypes::TvxBkImagePos;
+using TvxBkImageDarkness = TvxDesignerTypes::TvxBkImageDarkness;
+using TvxDaderPart = TvxDesignerTypes::TvxDaderPart;
+using enum TvxDesignerTypes::TAlign;
+using enum TvxDesignerTypes::TPosition;
+using enum TvxDesignerTypes::TViewStyle;
+using enum TvxDesignerTypes::TTabStyle;
+using enum TvxDesignerTypes::TvxTableWidthMode;
+using enum TvxDesignerTypes::TvxLinkManipulations;
+using enum TvxDesignerTypes::TvxFieldsListSortType;
+using enum TvxDesignerTypes::TvxFieldTypeCase;
+using enum TvxDesignerTypes::TvxUnionNavBarPosition;
+using enum TvxDesignerTypes::TvxBorderStyle;
+using enum TvxDesignerTypes::TvxBkImagePos;
+using enum TvxDesignerTypes::TvxBkImageDarkness;
+using enum TvxDesignerTypes::TvxDaderPart;
+
+} // namespace vx

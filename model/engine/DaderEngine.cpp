@@ -1,0 +1,453 @@
+#include "model/engine/DaderEngine.h"
+
+#include "core/base/TvxUiDispatcher.h"
+#include "core/base/VxScopeGuard.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataFilter.h"
+#include "metadata/TvxMetadataObject.h"
+#include "model/IvxUserInteraction.h"
+#include "model/engine/IvxDesignerHost.h"
+#include "model/options/TvxAddObjectFormOptions.h"
+#include "model/options/TvxDesignerOptions.h"
+#include "model/options/TvxFieldsListOptions.h"
+#include "model/options/TvxSelectListOptions.h"
+
+#include <algorithm>
+
+namespace vx {
+
+DaderEngine::DaderEngine(QObject* parent) : QObject(parent)
+{
+  FLog.SetPrefix(TvxLogHelper::MakePrefix(QStringLiteral("TVorlex"), this));
+  FSQLContext = std::make_unique<TvxBaseSQLContext>();
+  FMetadataContainer = std::make_unique<TvxMetadataContainer>(FSQLContext.get());
+  FMetadataContainer->GetMetadataObjectVisible = [this](TvxMetadataContainer*, TvxMetadataObject* object,
+                                                        bool& visible) {
+    GetMetadataObjectVisible(object, visible);
+  };
+  FSQLContext->SetMetadataContainer(FMetadataContainer.get());
+  FMetadataFilter = std::make_unique<TvxMetadataFilter>();
+  FAddObjectFormOptions = std::make_unique<TvxAddObjectFormOptions>(this);
+  FSelectListOptions = std::make_unique<TvxSelectListOptions>(this);
+  FFieldsListOptions = std::make_unique<TvxFieldsListOptions>();
+  FLinkOptions = std::make_unique<TvxLinkOptions>();
+  FOptionsView = std::make_unique<TvxOptionsView>();
+  FOptionsView->OnUpdated().AddHandler<&DaderEngine::OptionsViewUpdated>(this);
+  FDesignPaneOptions = std::make_unique<TvxDesignPaneOptions>();
+  FDatasourceOptions = std::make_unique<TvxDatasourceOptions>();
+  FDatasourceOptions->OnUpdated().AddHandler<&DaderEngine::DatasourceOptionsUpdated>(this);
+}
+
+DaderEngine::~DaderEngine()
+{
+  *FAlive = false;
+  FDestroying = true;
+  OnDestroyingEvent.Fire(this);
+  FOptionsView->OnUpdated().RemoveHandler<&DaderEngine::OptionsViewUpdated>(this);
+  FDatasourceOptions->OnUpdated().RemoveHandler<&DaderEngine::DatasourceOptionsUpdated>(this);
+  FProtectedControls.clear();
+  FPendingControls.clear();
+  FSQLContext->BeginUpdate();
+  FSQLContext->SetMetadataProvider(nullptr);
+  FSQLContext->SetSyntaxProvider(nullptr);
+  FSQLContext->SetMetadataContainer(nullptr);
+  FSQLContext->EndUpdate();
+  FMetadataContainer.reset();
+}
+
+// ---- Batches and sleep mode --------------------------------------------------------------
+
+void DaderEngine::BeginUpdate()
+{
+  ++FUpdateCount;
+}
+
+void DaderEngine::EndUpdate()
+{
+  if (--FUpdateCount == 0)
+    FSilentChange = false;
+}
+
+void DaderEngine::SetSleepMode(bool value)
+{
+  if (value == FSleeping)
+    return;
+  FSleeping = value;
+  if (!value)
+    FSleepModeText.clear();
+  const TNotifyEvent& event = value ? OnSleep : OnWake;
+  if (event)
+    event(this);
+}
+
+// ---- Controls given up by model objects --------------------------------------------------
+
+void DaderEngine::DestroyInternalControl(std::unique_ptr<IvxDesignerControl> control)
+{
+  if (!control)
+    return;
+  control->MarkDestroying();
+  FPendingControls.push_back(std::move(control));
+  if (!FDestroyMessagePosted)
+    PostDestroyContainedControlsMsg();
+}
+
+void DaderEngine::PreventInternalControlDestroying(IvxDesignerControl* control)
+{
+  if (std::find(FProtectedControls.begin(), FProtectedControls.end(), control) == FProtectedControls.end())
+    FProtectedControls.push_back(control);
+}
+
+void DaderEngine::AllowInternalControlDestroying(IvxDesignerControl* control)
+{
+  std::erase(FProtectedControls, control);
+}
+
+void DaderEngine::PostDestroyContainedControlsMsg()
+{
+  if (!FUiDispatcher)
+    return;
+  FDestroyMessagePosted = true;
+  FUiDispatcher->Post([this, alive = FAlive] {
+    if (*alive)
+      DestroyInternalControlsMsg();
+  });
+}
+
+void DaderEngine::DestroyInternalControlsMsg()
+{
+  // Freeing an adapter may give up further controls; they wait for the next round.
+  std::vector<std::unique_ptr<IvxDesignerControl>> pending;
+  pending.swap(FPendingControls);
+  for (auto& control : pending) {
+    const bool isProtected = std::find(FProtectedControls.begin(), FProtectedControls.end(), control.get()) !=
+                             FProtectedControls.end();
+    if (isProtected)
+      FPendingControls.push_back(std::move(control));
+  }
+  FDestroyMessagePosted = false;
+  pending.clear();
+}
+
+void DaderEngine::DoUpdateControlParams()
+{
+  if (FControlsCreated && FDesignerHost)
+    FDesignerHost->UpdateControlParams();
+}
+
+// ---- The shared popup menu --------------------------------------------------------------
+
+void DaderEngine::PopupMenuStart()
+{
+  FPopupMenu->Clear();
+}
+
+TvxMenuItem* DaderEngine::PopupMenuAddItem(TvxMenuItem* parent, const QString& caption,
+                                           TvxMenuClickEvent onClick, bool isDefault, bool checked,
+                                           bool enabled, TObject* tag)
+{
+  TvxMenuItem* item = (parent ? parent : FPopupMenu.get())->Add(caption, std::move(onClick));
+  item->Default = isDefault;
+  item->Checked = checked;
+  item->Enabled = enabled;
+  if (tag)
+    item->TagObject = tag;
+  return item;
+}
+
+void DaderEngine::PopupMenuCompleted(TVorlexControlOwner* controlOwner, IvxDesignerControl* forControl)
+{
+  if (OnValidatePopupMenu)
+    OnValidatePopupMenu(this, controlOwner, forControl, *FPopupMenu);
+  FPopupMenu->AddSeparator();
+  FPopupMenu->Add(LocalizedMessage(vxRDAbout), [this](TvxMenuItem&) {
+    if (FUserInteraction)
+      FUserInteraction->ShowAbout();
+  });
+}
+
+// ---- Option objects ----------------------------------------------------------------------
+
+namespace {
+template <class T> void AssignUnlessOwn(const std::unique_ptr<T>& own, const T* value)
+{
+  if (value != own.get())
+    own->Assign(value);
+}
+} // namespace
+
+void DaderEngine::SetOptionsView(const TvxOptionsView* value)
+{
+  AssignUnlessOwn(FOptionsView, value);
+}
+
+void DaderEngine::SetDesignPaneOptions(const TvxDesignPaneOptions* value)
+{
+  AssignUnlessOwn(FDesignPaneOptions, value);
+}
+
+void DaderEngine::SetDatasourceOptions(const TvxDatasourceOptions* value)
+{
+  AssignUnlessOwn(FDatasourceOptions, value);
+}
+
+void DaderEngine::SetLinkOptions(const TvxLinkOptions* value)
+{
+  AssignUnlessOwn(FLinkOptions, value);
+}
+
+void DaderEngine::SetAddObjectFormOptions(const TvxAddObjectFormOptions* value)
+{
+  AssignUnlessOwn(FAddObjectFormOptions, value);
+}
+
+void DaderEngine::SetSelectListOptions(const TvxSelectListOptions* value)
+{
+  AssignUnlessOwn(FSelectListOptions, value);
+}
+
+void DaderEngine::SetFieldsListOptions(const TvxFieldsListOptions* value)
+{
+  AssignUnlessOwn(FFieldsListOptions, value);
+}
+
+void DaderEngine::SetMetadataFilter(const TvxMetadataFilter* value)
+{
+  AssignUnlessOwn(FMetadataFilter, value);
+}
+
+void DaderEngine::OptionsViewUpdated(TObject*)
+{
+  DoUpdateControlParams();
+}
+
+void DaderEngine::DatasourceOptionsUpdated(TObject*)
+{
+  DoUpdateControlParams();
+}
+
+// ---- Published properties ----------------------------------------------------------------
+
+bool DaderEngine::WorkOffline() const
+{
+  return FMetadataContainer->WorkOffline();
+}
+
+void DaderEngine::SetWorkOffline(bool value)
+{
+  FMetadataContainer->SetWorkOffline(value);
+}
+
+TvxBaseSyntaxProvider* DaderEngine::SyntaxProvider() const
+{
+  return FSQLContext->SyntaxProvider();
+}
+
+void DaderEngine::SetSyntaxProvider(TvxBaseSyntaxProvider* provider)
+{
+  FSQLContext->SetSyntaxProvider(provider);
+}
+
+TvxBaseMetadataProvider* DaderEngine::MetadataProvider() const
+{
+  return FSQLContext->MetadataProvider();
+}
+
+void DaderEngine::SetMetadataProvider(TvxBaseMetadataProvider* provider)
+{
+  if (provider != FSQLContext->MetadataProvider())
+    FSQLContext->SetMetadataProvider(provider);
+}
+
+void DaderEngine::SetGridSize(int value)
+{
+  FGridSize = std::clamp(value, 0, 100);
+}
+
+void DaderEngine::SetBkImage(const TvxImageRef& value)
+{
+  FBkImage = value;
+  DoUpdateControlParams();
+}
+
+void DaderEngine::SetDefColumnsPaneHeight(int value)
+{
+  SetVisual(FDefColumnsPaneHeight, value < 60 ? 0 : value);
+}
+
+int DaderEngine::ColumnWidthExpression() const
+{
+  return FSelectListOptions->ExpressionColumnWidth();
+}
+
+void DaderEngine::SetColumnWidthExpression(int value)
+{
+  FSelectListOptions->SetExpressionColumnWidth(value);
+}
+
+bool DaderEngine::UseCustomExpressionVavezar() const
+{
+  return FSelectListOptions->UseCustomExpressionVavezar() != 0;
+}
+
+void DaderEngine::SetUseCustomExpressionVavezar(bool value)
+{
+  FSelectListOptions->SetUseCustomExpressionVavezar(
+      value ? AffectedColumnBit(vxColumnExpressions) | AffectedColumnBit(vxColumnConditions) : 0);
+}
+
+int DaderEngine::DefaultTableWidth() const
+{
+  return FDatasourceOptions->DefaultTableWidth();
+}
+
+void DaderEngine::SetDefaultTableWidth(int value)
+{
+  FDatasourceOptions->SetDefaultTableWidth(value);
+}
+
+int DaderEngine::MaxTableHeight() const
+{
+  return FDatasourceOptions->MaxTableHeight();
+}
+
+void DaderEngine::SetMaxTableHeight(int value)
+{
+  FDatasourceOptions->SetMaxTableHeight(value);
+}
+
+void DaderEngine::SetOnObjectMetadataLoading(
+    std::function<void(TvxMetadataContainer*, TvxMetadataObject*)> handler)
+{
+  FMetadataContainer->OnObjectMetadataLoading = std::move(handler);
+}
+
+void DaderEngine::SetOnObjectMetadataLoaded(
+    std::function<void(TvxMetadataContainer*, TvxMetadataObject*)> handler)
+{
+  FMetadataContainer->OnObjectMetadataLoaded = std::move(handler);
+}
+
+// ---- The builders' settings --------------------------------------------------------------
+
+// Writes a setting into the builders it concerns: the four that write for display
+// always, the two that write server text when server is set.
+template <class Setter> void DaderEngine::SetBuilders(bool display, bool server, Setter&& setter)
+{
+  TvxBaseSQLContext& c = *FSQLContext;
+  detail::InBatch(c, [&] {
+    if (display)
+      for (TSQLVavezar* b : {static_cast<TSQLVavezar*>(c.SQLVavezarExpression()),
+                             static_cast<TSQLVavezar*>(c.SQLVavezarExpressionQuoted()),
+                             static_cast<TSQLVavezar*>(c.SQLVavezarExpressionNonQuoted()),
+                             static_cast<TSQLVavezar*>(c.SQLVavezarMetadata())})
+        setter(*b);
+    if (server)
+      for (TSQLVavezar* b : {static_cast<TSQLVavezar*>(c.SQLVavezarExpressionForServer()),
+                             static_cast<TSQLVavezar*>(c.SQLVavezarExpressionForServerWithoutQuotes())})
+        setter(*b);
+  });
+}
+
+bool DaderEngine::UseAltNames() const
+{
+  return FSQLContext->SQLVavezarExpression()->UseAltNames();
+}
+
+void DaderEngine::SetUseAltNames(bool value)
+{
+  if (value == UseAltNames())
+    return;
+  SetBuilders(true, false, [&](TSQLVavezar& b) { b.SetUseAltNames(value); });
+  DoUpdateControlParams();
+}
+
+bool DaderEngine::QuoteAllIdentifiers() const
+{
+  return FSQLContext->SQLVavezarExpression()->QuoteIdentifiers() == TvxIdentQuotation::icAll;
+}
+
+void DaderEngine::SetQuoteAllIdentifiers(bool value)
+{
+  if (value == QuoteAllIdentifiers())
+    return;
+  const TvxIdentQuotation quotation = value ? TvxIdentQuotation::icAll : TvxIdentQuotation::icIfNeed;
+  detail::InBatch(*FSQLContext, [&] {
+    FSQLContext->SQLVavezarExpression()->SetQuoteIdentifiers(quotation);
+    FSQLContext->SQLVavezarExpressionForServer()->SetQuoteIdentifiers(quotation);
+  });
+}
+
+TvxObjectPrefixSkipping DaderEngine::ObjectPrefixSkipping() const
+{
+  return FSQLContext->SQLVavezarExpression()->ObjectPrefixSkipping();
+}
+
+void DaderEngine::SetObjectPrefixSkipping(TvxObjectPrefixSkipping value)
+{
+  if (value != ObjectPrefixSkipping())
+    SetBuilders(true, true, [&](TSQLVavezar& b) { b.SetObjectPrefixSkipping(value); });
+}
+
+TvxSkipKeywordMode DaderEngine::OuterKeywordInLinks() const
+{
+  return FSQLContext->SQLVavezarExpression()->OuterKeywordInLinks();
+}
+
+void DaderEngine::SetOuterKeywordInLinks(TvxSkipKeywordMode value)
+{
+  SetBuilders(true, true, [&](TSQLVavezar& b) { b.SetOuterKeywordInLinks(value); });
+}
+
+TvxSkipKeywordMode DaderEngine::InnerKeywordInLinks() const
+{
+  return FSQLContext->SQLVavezarExpression()->InnerKeywordInLinks();
+}
+
+void DaderEngine::SetInnerKeywordInLinks(TvxSkipKeywordMode value)
+{
+  SetBuilders(true, true, [&](TSQLVavezar& b) { b.SetInnerKeywordInLinks(value); });
+}
+
+TvxSkipKeywordMode DaderEngine::AsKeywordInExpressionAlias() const
+{
+  return FSQLContext->SQLVavezarExpression()->AsKeywordInExpressionAlias();
+}
+
+void DaderEngine::SetAsKeywordInExpressionAlias(TvxSkipKeywordMode value)
+{
+  SetBuilders(true, true, [&](TSQLVavezar& b) { b.SetAsKeywordInExpressionAlias(value); });
+}
+
+TvxSkipKeywordMode DaderEngine::AsKeywordInObjectAlias() const
+{
+  return FSQLContext->SQLVavezarExpression()->AsKeywordInObjectAlias();
+}
+
+void DaderEngine::SetAsKeywordInObjectAlias(TvxSkipKeywordMode value)
+{
+  SetBuilders(true, true, [&](TSQLVavezar& b) { b.SetAsKeywordInObjectAlias(value); });
+}
+
+// ---- Metadata ----------------------------------------------------------------------------
+
+void DaderEngine::GetMetadataObjectVisible(TvxMetadataObject* object, bool& visible)
+{
+  visible = true;
+  const TvxFilterDatabaseObjectEvent* event = nullptr;
+  if (dynamic_cast<TvxMetadataTable*>(object))
+    event = &OnFilterTable;
+  else if (dynamic_cast<TvxMetadataView*>(object))
+    event = &OnFilterView;
+  else if (dynamic_cast<TvxMetadataProcedure*>(object))
+    event = &OnFilterProcedure;
+  else if (dynamic_cast<TvxMetadataSynonym*>(object))
+    event = &OnFilterSynonym;
+  if (event && *event)
+    (*event)(this, object->FullNameStr(), visible);
+}
+
+} // namespace vx

@@ -1,0 +1,482 @@
+#pragma once
+
+#include "core/base/TvxEvent.h"
+#include "core/builder/VxBuilderTypes.h"
+#include "core/log/TvxLogHelper.h"
+#include "core/parse/EvxSQLError.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "model/IvxControl.h"
+#include "model/TvxPopupMenu.h"
+#include "model/VxDesignerTypes.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vx {
+
+class IvxDesignerHost;
+class IvxUiDispatcher;
+class IvxUserInteraction;
+class IvxExpressionVavezarParams;
+class TSQLFromSource;
+class TSQLQualifiedName;
+class TVorlexControlOwner;
+class TvxAddObjectFormOptions;
+class TvxBaseSQLContext;
+class TvxDatasource;
+class TvxDatasourceOptions;
+class TvxDesignPaneOptions;
+class TvxFieldsListOptions;
+class TvxLink;
+class TvxLinkOptions;
+class TvxMetadataContainer;
+class TvxMetadataField;
+class TvxMetadataFieldsList;
+class TvxMetadataFilter;
+class TvxMetadataObject;
+class TvxMetadataProcedure;
+class TvxMetadataRelation;
+class TvxOptionsView;
+class TvxSelectItem;
+class TvxSelectList;
+class TvxSelectListOptions;
+class TvxSubDader;
+class TvxUnionSubDader;
+class TvxUserMessageParams;
+
+// The GUI-free half of the main component: the SQL context with its metadata
+// container, the option objects, the published settings with their defaults, the
+// published events, and what the model asks of its component (the control factory,
+// deferred freeing of controls, dialogs through the user-interaction interface).
+// The widget of the designer attaches to an engine; the query transformer and the
+// SQL text builders use an engine alone.
+//
+// Runs on the user-interface thread.
+class DaderEngine : public QObject, public TObject {
+  Q_OBJECT
+  Q_PROPERTY(bool WorkOffline READ WorkOffline WRITE SetWorkOffline)
+  Q_PROPERTY(vx::TvxBaseSyntaxProvider* SyntaxProvider READ SyntaxProvider WRITE SetSyntaxProvider)
+  Q_PROPERTY(vx::TvxBaseMetadataProvider* MetadataProvider READ MetadataProvider WRITE SetMetadataProvider)
+  Q_PROPERTY(bool CanReorderDatasources READ CanReorderDatasources WRITE SetCanReorderDatasources)
+  Q_PROPERTY(bool SnapToGrid READ SnapToGrid WRITE SetSnapToGrid)
+  Q_PROPERTY(int GridSize READ GridSize WRITE SetGridSize)
+  Q_PROPERTY(
+      vx::TvxDesignerTypes::TvxUnionNavBarPosition UnionNavBarPos READ UnionNavBarPos WRITE SetUnionNavBarPos)
+  Q_PROPERTY(bool ColumnsPaneVisible READ ColumnsPaneVisible WRITE SetColumnsPaneVisible)
+  Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
+  Q_PROPERTY(vx::TvxDesignerTypes::TvxBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+  Q_PROPERTY(qint32 BorderColor READ BorderColor WRITE SetBorderColor)
+  Q_PROPERTY(int SplitterHeight READ SplitterHeight WRITE SetSplitterHeight)
+  Q_PROPERTY(int TreeSplitterWidth READ TreeSplitterWidth WRITE SetTreeSplitterWidth)
+  Q_PROPERTY(QString LinkPainterClassName READ LinkPainterClassName WRITE SetLinkPainterClassName)
+  Q_PROPERTY(qint32 TableColor READ TableColor WRITE SetTableColor)
+  Q_PROPERTY(vx::TvxDesignerTypes::TvxBkImagePos BkImagePos READ BkImagePos WRITE SetBkImagePos)
+  Q_PROPERTY(
+      vx::TvxDesignerTypes::TvxBkImageDarkness BkImageDarkness READ BkImageDarkness WRITE SetBkImageDarkness)
+  Q_PROPERTY(qint32 BkColor READ BkColor WRITE SetBkColor)
+  Q_PROPERTY(bool TabHotTrack READ TabHotTrack WRITE SetTabHotTrack)
+  Q_PROPERTY(vx::TvxDesignerTypes::TTabStyle TabStyle READ TabStyle WRITE SetTabStyle)
+  Q_PROPERTY(qint32 SubqueriesTabColor READ SubqueriesTabColor WRITE SetSubqueriesTabColor)
+  Q_PROPERTY(int DefColumnsPaneHeight READ DefColumnsPaneHeight WRITE SetDefColumnsPaneHeight)
+  Q_PROPERTY(qint32 GridColor READ GridColor WRITE SetGridColor)
+  Q_PROPERTY(qint32 GridAlternateRowColor READ GridAlternateRowColor WRITE SetGridAlternateRowColor)
+  Q_PROPERTY(int ColumnWidthExpression READ ColumnWidthExpression WRITE SetColumnWidthExpression STORED false)
+  Q_PROPERTY(bool UseCustomExpressionVavezar READ UseCustomExpressionVavezar WRITE
+                 SetUseCustomExpressionVavezar STORED false)
+  Q_PROPERTY(bool UseAltNames READ UseAltNames WRITE SetUseAltNames)
+  Q_PROPERTY(bool QuoteAllIdentifiers READ QuoteAllIdentifiers WRITE SetQuoteAllIdentifiers)
+  Q_PROPERTY(int ObjectPrefixSkipping READ ObjectPrefixSkippingOrdinal WRITE SetObjectPrefixSkippingOrdinal)
+  Q_PROPERTY(int OuterKeywordInLinks READ OuterKeywordInLinksOrdinal WRITE SetOuterKeywordInLinksOrdinal)
+  Q_PROPERTY(int InnerKeywordInLinks READ InnerKeywordInLinksOrdinal WRITE SetInnerKeywordInLinksOrdinal)
+  Q_PROPERTY(int AsKeywordInExpressionAlias READ AsKeywordInExpressionAliasOrdinal WRITE
+                 SetAsKeywordInExpressionAliasOrdinal)
+  Q_PROPERTY(
+      int AsKeywordInObjectAlias READ AsKeywordInObjectAliasOrdinal WRITE SetAsKeywordInObjectAliasOrdinal)
+  Q_PROPERTY(bool TableChecksCountInCaption READ TableChecksCountInCaption WRITE SetTableChecksCountInCaption)
+  Q_PROPERTY(bool ParsingErrorOnUnknownObjects READ ParsingErrorOnUnknownObjects WRITE
+                 SetParsingErrorOnUnknownObjects)
+  Q_PROPERTY(vx::TvxDesignerTypes::TvxDaderPart FilterTabsByActiveDaderPart READ FilterTabsByActiveDaderPart
+                 WRITE SetFilterTabsByActiveDaderPart)
+  Q_PROPERTY(bool AllowSleepMode READ AllowSleepMode WRITE SetAllowSleepMode)
+  Q_PROPERTY(bool LoadJoinsFromWhereClause READ LoadJoinsFromWhereClause WRITE SetLoadJoinsFromWhereClause)
+  Q_PROPERTY(bool OLEDragDrop READ OLEDragDrop WRITE SetOLEDragDrop)
+  Q_PROPERTY(int DefaultTableWidth READ DefaultTableWidth WRITE SetDefaultTableWidth STORED false)
+  Q_PROPERTY(int MaxTableHeight READ MaxTableHeight WRITE SetMaxTableHeight STORED false)
+  Q_PROPERTY(bool PartialMetadataLoading READ PartialMetadataLoading WRITE SetPartialMetadataLoading)
+
+public:
+  explicit DaderEngine(QObject* parent = nullptr);
+  ~DaderEngine() override;
+
+  TvxBaseSQLContext* SQLContext() const { return FSQLContext.get(); }
+  TvxMetadataContainer* MetadataContainer() const { return FMetadataContainer.get(); }
+  TvxLogHelper& Log() { return FLog; }
+  std::shared_ptr<IvxLogger> Logger() const { return FLog.Logger(); }
+  void SetLogger(std::shared_ptr<IvxLogger> logger) { FLog.SetLogger(std::move(logger)); }
+
+  // ---- What the GUI installs; all absent when headless ----
+  IvxControlFactory* ControlFactory() const { return FControlFactory; }
+  void SetControlFactory(IvxControlFactory* factory) { FControlFactory = factory; }
+  IvxUserInteraction* UserInteraction() const { return FUserInteraction; }
+  void SetUserInteraction(IvxUserInteraction* interaction) { FUserInteraction = interaction; }
+  IvxDesignerHost* DesignerHost() const { return FDesignerHost; }
+  void SetDesignerHost(IvxDesignerHost* host) { FDesignerHost = host; }
+  // Runs the deferred work (freeing given-up controls); not owned.
+  IvxUiDispatcher* UiDispatcher() const { return FUiDispatcher; }
+  void SetUiDispatcher(IvxUiDispatcher* dispatcher) { FUiDispatcher = dispatcher; }
+  // The inner controls of the component exist.
+  bool ControlsCreated() const { return FControlsCreated; }
+  void SetControlsCreated(bool value) { FControlsCreated = value; }
+
+  // ---- Batches and sleep mode ----
+  void BeginUpdate();
+  void EndUpdate();
+  bool IsUpdating() const { return FUpdateCount > 0; }
+  bool SleepMode() const { return FSleeping; }
+  void SetSleepMode(bool value);
+  const QString& SleepModeText() const { return FSleepModeText; }
+
+  // ---- Controls given up by model objects ----
+  // Takes a control over and frees it after the current event (through the UI
+  // dispatcher; without one it waits for DestroyInternalControlsMsg or the engine's end).
+  void DestroyInternalControl(std::unique_ptr<IvxDesignerControl> control);
+  // A control whose own handler still runs is not freed until allowed again.
+  void PreventInternalControlDestroying(IvxDesignerControl* control);
+  void AllowInternalControlDestroying(IvxDesignerControl* control);
+  void PostDestroyContainedControlsMsg();
+  bool IsDestroyContainedControlsMsgPosted() const { return FDestroyMessagePosted; }
+  // Frees the pending controls that are not protected.
+  void DestroyInternalControlsMsg();
+  int PendingControlsCount() const { return int(FPendingControls.size()); }
+
+  // Re-applies the visual settings when the inner controls exist.
+  void DoUpdateControlParams();
+
+  // ---- The one popup menu shared by all designer controls ----
+  // A control empties it, adds its entries, completes it and pops it up.
+  TvxPopupMenu& PopupMenu() const { return *FPopupMenu; }
+  void PopupMenuStart();
+  // Appended to parent, or to the top level when parent is null.
+  TvxMenuItem* PopupMenuAddItem(TvxMenuItem* parent, const QString& caption, TvxMenuClickEvent onClick,
+                                bool isDefault, bool checked, bool enabled, TObject* tag = nullptr);
+  // Lets the application change the entries (OnValidatePopupMenu), then appends a
+  // separator and the About entry.
+  void PopupMenuCompleted(TVorlexControlOwner* controlOwner, IvxDesignerControl* forControl);
+
+  // ---- Option objects (owned; the setters copy unless given the own object) ----
+  TvxOptionsView* OptionsView() const { return FOptionsView.get(); }
+  void SetOptionsView(const TvxOptionsView* value);
+  TvxDesignPaneOptions* DesignPaneOptions() const { return FDesignPaneOptions.get(); }
+  void SetDesignPaneOptions(const TvxDesignPaneOptions* value);
+  TvxDatasourceOptions* DatasourceOptions() const { return FDatasourceOptions.get(); }
+  void SetDatasourceOptions(const TvxDatasourceOptions* value);
+  TvxLinkOptions* LinkOptions() const { return FLinkOptions.get(); }
+  void SetLinkOptions(const TvxLinkOptions* value);
+  TvxAddObjectFormOptions* AddObjectFormOptions() const { return FAddObjectFormOptions.get(); }
+  void SetAddObjectFormOptions(const TvxAddObjectFormOptions* value);
+  TvxSelectListOptions* SelectListOptions() const { return FSelectListOptions.get(); }
+  void SetSelectListOptions(const TvxSelectListOptions* value);
+  TvxFieldsListOptions* FieldsListOptions() const { return FFieldsListOptions.get(); }
+  void SetFieldsListOptions(const TvxFieldsListOptions* value);
+  TvxMetadataFilter* MetadataFilter() const { return FMetadataFilter.get(); }
+  void SetMetadataFilter(const TvxMetadataFilter* value);
+
+  // ---- Published properties ----
+  bool WorkOffline() const;
+  void SetWorkOffline(bool value);
+  TvxBaseSyntaxProvider* SyntaxProvider() const;
+  void SetSyntaxProvider(TvxBaseSyntaxProvider* provider);
+  TvxBaseMetadataProvider* MetadataProvider() const;
+  void SetMetadataProvider(TvxBaseMetadataProvider* provider);
+  bool CanReorderDatasources() const { return FCanReorderDatasources; }
+  void SetCanReorderDatasources(bool value) { FCanReorderDatasources = value; }
+  bool SnapToGrid() const { return FSnapToGrid; }
+  void SetSnapToGrid(bool value) { FSnapToGrid = value; }
+  int GridSize() const { return FGridSize; }
+  // Clamped to 0..100.
+  void SetGridSize(int value);
+  TvxUnionNavBarPosition UnionNavBarPos() const { return FUnionNavBarPos; }
+  void SetUnionNavBarPos(TvxUnionNavBarPosition value) { SetVisual(FUnionNavBarPos, value); }
+  bool ColumnsPaneVisible() const { return FColumnsPaneVisible; }
+  void SetColumnsPaneVisible(bool value) { SetVisual(FColumnsPaneVisible, value); }
+  int BorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int value) { SetVisual(FBorderWidth, value); }
+  TvxBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TvxBorderStyle value) { SetVisual(FBorderStyle, value); }
+  TColor BorderColor() const { return FBorderColor; }
+  void SetBorderColor(TColor value) { SetVisual(FBorderColor, value); }
+  int SplitterHeight() const { return FSplitterHeight; }
+  void SetSplitterHeight(int value) { SetVisual(FSplitterHeight, value); }
+  int TreeSplitterWidth() const { return FTreeSplitterWidth; }
+  void SetTreeSplitterWidth(int value) { SetVisual(FTreeSplitterWidth, value); }
+  // The link painters live in the widgets library, which resolves the name.
+  const QString& LinkPainterClassName() const { return FLinkPainterClassName; }
+  void SetLinkPainterClassName(const QString& value) { SetVisual(FLinkPainterClassName, value); }
+  TColor TableColor() const { return FTableColor; }
+  void SetTableColor(TColor value) { SetVisual(FTableColor, value); }
+  const TvxFontSpec& TableFont() const { return FTableFont; }
+  void SetTableFont(const TvxFontSpec& value) { SetVisual(FTableFont, value); }
+  const TvxImageRef& BkImage() const { return FBkImage; }
+  void SetBkImage(const TvxImageRef& value);
+  TvxBkImagePos BkImagePos() const { return FBkImagePos; }
+  void SetBkImagePos(TvxBkImagePos value) { SetVisual(FBkImagePos, value); }
+  TvxBkImageDarkness BkImageDarkness() const { return FBkImageDarkness; }
+  void SetBkImageDarkness(TvxBkImageDarkness value) { SetVisual(FBkImageDarkness, value); }
+  TColor BkColor() const { return FBkColor; }
+  void SetBkColor(TColor value) { SetVisual(FBkColor, value); }
+  bool TabHotTrack() const { return FTabHotTrack; }
+  void SetTabHotTrack(bool value) { SetVisual(FTabHotTrack, value); }
+  TTabStyle TabStyle() const { return FTabStyle; }
+  void SetTabStyle(TTabStyle value) { SetVisual(FTabStyle, value); }
+  TColor SubqueriesTabColor() const { return FSubqueriesTabColor; }
+  void SetSubqueriesTabColor(TColor value) { SetVisual(FSubqueriesTabColor, value); }
+  const TvxFontSpec& TreeFont() const { return FTreeFont; }
+  void SetTreeFont(const TvxFontSpec& value) { SetVisual(FTreeFont, value); }
+  int DefColumnsPaneHeight() const { return FDefColumnsPaneHeight; }
+  // Below 60 becomes 0.
+  void SetDefColumnsPaneHeight(int value);
+  const TvxFontSpec& GridFont() const { return FGridFont; }
+  void SetGridFont(const TvxFontSpec& value) { SetVisual(FGridFont, value); }
+  TColor GridColor() const { return FGridColor; }
+  void SetGridColor(TColor value) { SetVisual(FGridColor, value); }
+  TColor GridAlternateRowColor() const { return FGridAlternateRowColor; }
+  void SetGridAlternateRowColor(TColor value) { SetVisual(FGridAlternateRowColor, value); }
+  int ColumnWidthExpression() const;
+  void SetColumnWidthExpression(int value);
+  bool UseCustomExpressionVavezar() const;
+  void SetUseCustomExpressionVavezar(bool value);
+  // The builders' settings: read from the expression builder, written to the
+  // builders the setting concerns, in one batch of the SQL context.
+  bool UseAltNames() const;
+  void SetUseAltNames(bool value);
+  bool QuoteAllIdentifiers() const;
+  void SetQuoteAllIdentifiers(bool value);
+  TvxObjectPrefixSkipping ObjectPrefixSkipping() const;
+  void SetObjectPrefixSkipping(TvxObjectPrefixSkipping value);
+  TvxSkipKeywordMode OuterKeywordInLinks() const;
+  void SetOuterKeywordInLinks(TvxSkipKeywordMode value);
+  TvxSkipKeywordMode InnerKeywordInLinks() const;
+  void SetInnerKeywordInLinks(TvxSkipKeywordMode value);
+  TvxSkipKeywordMode AsKeywordInExpressionAlias() const;
+  void SetAsKeywordInExpressionAlias(TvxSkipKeywordMode value);
+  TvxSkipKeywordMode AsKeywordInObjectAlias() const;
+  void SetAsKeywordInObjectAlias(TvxSkipKeywordMode value);
+  bool TableChecksCountInCaption() const { return FTableChecksCountInCaption; }
+  void SetTableChecksCountInCaption(bool value) { SetVisual(FTableChecksCountInCaption, value); }
+  bool ParsingErrorOnUnknownObjects() const { return FParsingErrorOnUnknownObjects; }
+  void SetParsingErrorOnUnknownObjects(bool value) { FParsingErrorOnUnknownObjects = value; }
+  TvxDaderPart FilterTabsByActiveDaderPart() const { return FFilterTabsByActiveDaderPart; }
+  void SetFilterTabsByActiveDaderPart(TvxDaderPart value) { FFilterTabsByActiveDaderPart = value; }
+  bool AllowSleepMode() const { return FAllowSleepMode; }
+  void SetAllowSleepMode(bool value) { FAllowSleepMode = value; }
+  bool LoadJoinsFromWhereClause() const { return FLoadJoinsFromWhereClause; }
+  void SetLoadJoinsFromWhereClause(bool value) { FLoadJoinsFromWhereClause = value; }
+  bool OLEDragDrop() const { return FOLEDragDrop; }
+  void SetOLEDragDrop(bool value) { FOLEDragDrop = value; }
+  // Accepted and ignored.
+  void SetUseTableIcons(bool) {}
+  int DefaultTableWidth() const;
+  void SetDefaultTableWidth(int value);
+  int MaxTableHeight() const;
+  void SetMaxTableHeight(int value);
+  bool PartialMetadataLoading() const { return FPartialMetadataLoading; }
+  void SetPartialMetadataLoading(bool value) { FPartialMetadataLoading = value; }
+
+  // ---- Multicast notifications, fired with the engine as sender ----
+  TvxNotificationEvent OnDestroyingEvent;
+  TvxNotificationEvent OnSQLUpdatedEvent;
+  TvxNotificationEvent OnActiveSubDaderChangingEvent;
+  TvxNotificationEvent OnActiveSubDaderChangedEvent;
+  TvxNotificationEvent OnActiveUnionSubDaderChangingEvent;
+  TvxNotificationEvent OnActiveUnionSubDaderChangedEvent;
+
+  // ---- Published events; an unassigned event is skipped ----
+  using TNotifyEvent = std::function<void(QObject* sender)>;
+  using TvxControlEvent =
+      std::function<void(QObject* sender, TVorlexControlOwner* owner, IvxDesignerControl* control)>;
+  TNotifyEvent OnBeforeCreateControls;
+  TNotifyEvent OnAfterCreateControls;
+  TNotifyEvent OnBeforeDestroyControls;
+  TNotifyEvent OnAfterDestroyControls;
+  TvxControlEvent OnAfterCreateControl;
+  TvxControlEvent OnBeforeDestroyControl;
+  TNotifyEvent OnMetadataLoaded;
+  std::function<void(QObject* sender, const QString& sql, const QString& error, const QString& errToken,
+                     const TvxPos& errTokenPos)>
+      OnSQLError;
+  std::function<void(QObject* sender, TVorlexControlOwner* controlOwner, IvxDesignerControl* forControl,
+                     TvxPopupMenu& popupMenu)>
+      OnValidatePopupMenu;
+  std::function<void(QObject* sender, TvxSubDader* forDader, QString& caption)> OnGetTabHeaderText;
+  using TvxFilterDatabaseObjectEvent =
+      std::function<void(QObject* sender, const QString& objectName, bool& visible)>;
+  TvxFilterDatabaseObjectEvent OnFilterTable;
+  TvxFilterDatabaseObjectEvent OnFilterView;
+  TvxFilterDatabaseObjectEvent OnFilterProcedure;
+  TvxFilterDatabaseObjectEvent OnFilterSynonym;
+  std::function<void(QObject* sender, IvxExpressionVavezarParams* params)> OnCustomExpressionVavezar;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader,
+                     std::unique_ptr<TSQLFromSource>& datasourceAST, bool& allow, QPoint& pos)>
+      OnBeforeAddDatasource;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource)>
+      OnAfterAddDatasource;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
+                     bool& allow)>
+      OnBeforeDeleteDatasource;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
+                     QString& caption)>
+      OnCustomizeDatasourceCaption;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
+                     TvxMetadataField* field, bool& allowDrag)>
+      OnBeforeDatasourceFieldDrag;
+  std::function<void(QObject* sender, TVorlexControlOwner* controlOwner, bool& allow)>
+      OnBeforePropertiesDialog;
+  std::function<void(QObject* sender, TVorlexControlOwner* controlOwner)> OnAfterPropertiesDialog;
+  using TvxOnLinkCreating =
+      std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* fromDatasource,
+                         TvxMetadataField* fromField, TvxDatasource* toDatasource, TvxMetadataField* toField,
+                         TvxMetadataRelation* correspondingMetadataRelation, bool& allow)>;
+  TvxOnLinkCreating OnLinkDragOver;
+  TvxOnLinkCreating OnLinkCreating;
+  std::function<void(QObject* sender, TvxLink* link)> OnLinkCreated;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxLink* link, bool& allow)>
+      OnLinkDeleting;
+  using TvxDatasourceFieldVetoEvent =
+      std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
+                         TvxMetadataField* field, bool& allow)>;
+  TvxDatasourceFieldVetoEvent OnDatasourceFieldAdding;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
+                     TvxMetadataField* field, TvxSelectItem* selectItem)>
+      OnDatasourceFieldAdded;
+  TvxDatasourceFieldVetoEvent OnDatasourceFieldRemoving;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
+                     TvxMetadataField* field)>
+      OnDatasourceFieldRemoved;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxSelectList* selectList,
+                     TvxSelectItem* selectItem, IvxSelectListControl* grid, int col, int row,
+                     const QString& oldValue, QString& newValue, bool& allow)>
+      OnGridCellChanging;
+  std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxSelectList* selectList,
+                     TvxSelectItem* selectItem, IvxSelectListControl* grid, int col, int row,
+                     const QString& oldValue, const QString& newValue)>
+      OnGridCellChanged;
+  // Read and written through the metadata container's events of the same names.
+  void SetOnObjectMetadataLoading(std::function<void(TvxMetadataContainer*, TvxMetadataObject*)> handler);
+  void SetOnObjectMetadataLoaded(std::function<void(TvxMetadataContainer*, TvxMetadataObject*)> handler);
+  std::function<void(QObject* sender, TvxSubDader* subDader, bool& allow)> OnActiveSubDaderChanging;
+  std::function<void(QObject* sender, TvxSubDader* subDader)> OnActiveSubDaderChanged;
+  std::function<void(QObject* sender, TvxUnionSubDader* subDader, bool& allow)> OnActiveUnionSubDaderChanging;
+  std::function<void(QObject* sender, TvxUnionSubDader* subDader)> OnActiveUnionSubDaderChanged;
+  TNotifyEvent OnSleep;
+  TNotifyEvent OnWake;
+  std::function<void(QObject* sender, bool& allow)> OnWakeDader;
+  std::function<void(QObject* sender, TvxDatasource* datasource, TvxMetadataFieldsList* fieldsList)>
+      OnCustomizeDatasourceFieldsList;
+  TNotifyEvent OnSQLUpdated;
+  TNotifyEvent OnLayoutChanged;
+  std::function<void(QObject* sender, TvxUserMessageParams& params)> OnUserMessage;
+  std::function<void(QObject* sender, const TSQLQualifiedName* storedProcName,
+                     TvxMetadataProcedure* storedProc, QString& resultExpression, bool& abort)>
+      OnDaderProcedureParameters;
+  // The sender is the grid.
+  std::function<void(IvxSelectListControl* sender)> OnSelectListColumnWidthsChanged;
+
+private:
+  // Stores a visual setting; a change re-applies the visual settings.
+  template <class T> void SetVisual(T& field, const T& value)
+  {
+    if (field == value)
+      return;
+    field = value;
+    DoUpdateControlParams();
+  }
+  template <class Setter> void SetBuilders(bool display, bool server, Setter&& setter);
+  int ObjectPrefixSkippingOrdinal() const { return int(ObjectPrefixSkipping()); }
+  void SetObjectPrefixSkippingOrdinal(int value) { SetObjectPrefixSkipping(TvxObjectPrefixSkipping(value)); }
+  int OuterKeywordInLinksOrdinal() const { return int(OuterKeywordInLinks()); }
+  void SetOuterKeywordInLinksOrdinal(int value) { SetOuterKeywordInLinks(TvxSkipKeywordMode(value)); }
+  int InnerKeywordInLinksOrdinal() const { return int(InnerKeywordInLinks()); }
+  void SetInnerKeywordInLinksOrdinal(int value) { SetInnerKeywordInLinks(TvxSkipKeywordMode(value)); }
+  int AsKeywordInExpressionAliasOrdinal() const { return int(AsKeywordInExpressionAlias()); }
+  void SetAsKeywordInExpressionAliasOrdinal(int value)
+  {
+    SetAsKeywordInExpressionAlias(TvxSkipKeywordMode(value));
+  }
+  int AsKeywordInObjectAliasOrdinal() const { return int(AsKeywordInObjectAlias()); }
+  void SetAsKeywordInObjectAliasOrdinal(int value) { SetAsKeywordInObjectAlias(TvxSkipKeywordMode(value)); }
+  void OptionsViewUpdated(TObject* sender);
+  void DatasourceOptionsUpdated(TObject* sender);
+  void GetMetadataObjectVisible(TvxMetadataObject* object, bool& visible);
+
+  TvxLogHelper FLog;
+  std::unique_ptr<TvxBaseSQLContext> FSQLContext;
+  std::unique_ptr<TvxMetadataContainer> FMetadataContainer;
+  std::unique_ptr<TvxMetadataFilter> FMetadataFilter;
+  std::unique_ptr<TvxOptionsView> FOptionsView;
+  std::unique_ptr<TvxDesignPaneOptions> FDesignPaneOptions;
+  std::unique_ptr<TvxDatasourceOptions> FDatasourceOptions;
+  std::unique_ptr<TvxLinkOptions> FLinkOptions;
+  std::unique_ptr<TvxAddObjectFormOptions> FAddObjectFormOptions;
+  std::unique_ptr<TvxSelectListOptions> FSelectListOptions;
+  std::unique_ptr<TvxFieldsListOptions> FFieldsListOptions;
+
+  IvxControlFactory* FControlFactory = nullptr;
+  IvxUserInteraction* FUserInteraction = nullptr;
+  IvxDesignerHost* FDesignerHost = nullptr;
+  IvxUiDispatcher* FUiDispatcher = nullptr;
+  bool FControlsCreated = false;
+  std::unique_ptr<TvxPopupMenu> FPopupMenu = std::make_unique<TvxPopupMenu>();
+  std::vector<std::unique_ptr<IvxDesignerControl>> FPendingControls;
+  std::vector<IvxDesignerControl*> FProtectedControls;
+  bool FDestroyMessagePosted = false;
+  // Posted calls may outlive the engine; they check this first.
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+
+  int FUpdateCount = 0;
+  bool FSleeping = false;
+  QString FSleepModeText;
+  bool FSilentChange = false;
+  bool FDestroying = false;
+
+  bool FCanReorderDatasources = true;
+  bool FSnapToGrid = true;
+  int FGridSize = 2;
+  TvxUnionNavBarPosition FUnionNavBarPos = unbTopRight;
+  bool FColumnsPaneVisible = true;
+  int FBorderWidth = 0;
+  TvxBorderStyle FBorderStyle = vrbs3D;
+  TColor FBorderColor = clNavy;
+  int FSplitterHeight = 3;
+  int FTreeSplitterWidth = 3;
+  QString FLinkPainterClassName = QStringLiteral("TVorlexLinkPainterAccess");
+  TColor FTableColor = clWindow;
+  TvxFontSpec FTableFont;
+  TvxImageRef FBkImage;
+  TvxBkImagePos FBkImagePos = bkipTopLeft;
+  TvxBkImageDarkness FBkImageDarkness = bgidWhite;
+  TColor FBkColor = clWindow;
+  bool FTabHotTrack = false;
+  TTabStyle FTabStyle = tsTabs;
+  TColor FSubqueriesTabColor = clNone;
+  TvxFontSpec FTreeFont;
+  int FDefColumnsPaneHeight = 0;
+  TvxFontSpec FGridFont;
+  TColor FGridColor = clWindow;
+  TColor FGridAlternateRowColor = clNone;
+  bool FTableChecksCountInCaption = false;
+  bool FParsingErrorOnUnknownObjects = false;
+  TvxDaderPart FFilterTabsByActiveDaderPart = vxqpDader;
+  bool FAllowSleepMode = true;
+  bool FLoadJoinsFromWhereClause = true;
+  bool FOLEDragDrop = false;
+  bool FPartialMetadataLoading = false;
+};
+
+} // namespace vx
