@@ -52,50 +52,8 @@ protected:
     EXPECT_TRUE(statement) << text.toStdString();
     return statement;
   }
-  // Binds FROM objects to the catalogue (and their fields), t.* to its source, and
-  // columns written with a source's alias or name to that source (the prefix
-  // goes), as the query model's fix-up pass does.
-  void Bind(TSQLSubDaderSelectExpression* select)
-  {
-    std::vector<TSQLFromSource*> sources = TvxBaseSyntaxProvider::GetFromSources(select->FromClause());
-    TastNodeList none;
-    for (TSQLFromSource* source : sources) {
-      auto* object = dynamic_cast<TSQLFromObject*>(source);
-      if (!object)
-        continue;
-      if (TvxMetadataObject* table = Container->FindObjectByFullName(object->ObjectName()))
-        object->SetMetadataObject(table);
-      object->ObjectName()->SetDatasource(object);
-      object->CalcFieldsList(none, none, nullptr);
-    }
-    auto sourceNamed = [&](const TastToken* prefix) -> TSQLFromSource* {
-      for (TSQLFromSource* source : sources) {
-        const TastToken* name = source->Alias() ? source->Alias()->Identifier() : nullptr;
-        if (!name)
-          if (auto* object = dynamic_cast<TSQLFromObject*>(source))
-            name = static_cast<const TastToken*>(object->ObjectName()->GetItems(0));
-        if (name && Context.CompareTokens(name, prefix) == 0)
-          return source;
-      }
-      return nullptr;
-    };
-    select->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
-      if (auto* all = dynamic_cast<TSQLSelectItemAllTableColumns*>(node)) {
-        all->Object()->SetDatasource(sourceNamed(static_cast<const TastToken*>(all->Object()->GetItems(0))));
-      } else if (auto* column = dynamic_cast<TSQLObjectColumn*>(node); column && column->GetCount() == 2) {
-        if (TSQLFromSource* source = sourceNamed(static_cast<const TastToken*>(column->GetItems(1)))) {
-          column->RemoveFirstPrefix();
-          column->SetDatasource(source);
-          if (source->FieldsList()) {
-            const int index =
-                source->FieldsList()->FindFieldByName(static_cast<const TSQLQualifiedName*>(column));
-            if (index >= 0)
-              column->SetMetadataField(source->FieldsList()->Items(index));
-          }
-        }
-      }
-    });
-  }
+  // Binds the names of one SELECT through the library's binding pass.
+  void Bind(TSQLSubDaderSelectExpression* select) { select->PrepareAndFixupRecursive(nullptr); }
   TSQLSubDaderSelectExpression* First(TSQLSubSelectStatement* statement)
   {
     return statement->FirstUnionSubDader();
