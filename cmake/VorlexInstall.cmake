@@ -8,7 +8,7 @@ install(TARGETS vorlex vorlex-widgets EXPORT VorlexTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex)
 
-foreach(_dir core metadata dialects)
+foreach(_dir core metadata dialects model)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${_dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex/${_dir}
     FILES_MATCHING PATTERN "*.h")
 endforeach()

@@ -207,9 +207,10 @@ TvxPrepareAndFixupParam::TvxPrepareAndFixupParam(TvxPrepareAndFixupParam* parent
     FSources = parent->FSources;
     FGroupId = parent->FGroupId;
   } else {
-    FOwnsLists = true;
-    FCtes = new TastNodeList;
-    FSources = new TastNodeList;
+    FOwnedCtes = std::make_unique<TastNodeList>();
+    FOwnedSources = std::make_unique<TastNodeList>();
+    FCtes = FOwnedCtes.get();
+    FSources = FOwnedSources.get();
   }
 }
 
@@ -218,10 +219,6 @@ TvxPrepareAndFixupParam::~TvxPrepareAndFixupParam()
   if (FCountsSaved) {
     FCtes->resize(std::min(FCtes->size(), std::size_t(FSavedCteCount)));
     FSources->resize(std::min(FSources->size(), std::size_t(FSavedSourceCount)));
-  }
-  if (FOwnsLists) {
-    delete FCtes;
-    delete FSources;
   }
 }
 
@@ -473,7 +470,6 @@ void TvxPrepareAndFixupVisitor::FixupColumnName(TSQLObjectColumn* column, TvxPre
 {
   if (IsAliasName(column))
     return;
-  column->SetMetadataField(nullptr);
   const TvxBaseSQLContext* context = column->Context();
   const TastNodeList& sources = scope.Sources();
   const int parts = column->GetCount();
@@ -542,16 +538,18 @@ void TvxPrepareAndFixupVisitor::FixupColumnName(TSQLObjectColumn* column, TvxPre
     }
   }
 
+  const TvxMetadataFieldsList* fields = bound ? bound->FieldsList() : nullptr;
+  const int index = FindField(column, fields);
+  // The column's own copy of the field is assigned over, not replaced, so that
+  // parameters compared with it keep a live field.
+  column->SetMetadataField(index >= 0 ? fields->Items(index) : nullptr);
   if (!bound)
     return;
   column->SetDatasource(bound);
-  const TvxMetadataFieldsList* fields = bound->FieldsList();
-  if (const int index = FindField(column, fields); index >= 0) {
-    const TvxMetadataField* field = fields->Items(index);
+  if (index >= 0) {
     while (column->GetCount() > 0)
       column->RemoveLastName();
-    column->AddName(field->Name());
-    column->SetMetadataField(field);
+    column->AddName(fields->Items(index)->Name());
   }
 }
 

@@ -61,9 +61,11 @@ private:
   bool FCountsSaved = false;
   std::int32_t FSavedCteCount = 0;
   std::int32_t FSavedSourceCount = 0;
-  bool FOwnsLists = false;
   TastNodeList* FCtes = nullptr;
   TastNodeList* FSources = nullptr;
+  // Made by a root scope; the others share its lists.
+  std::unique_ptr<TastNodeList> FOwnedCtes;
+  std::unique_ptr<TastNodeList> FOwnedSources;
   std::unique_ptr<std::vector<TSQLSelectItemExpression*>> FAliasedSelectItems;
   std::int32_t FGroupId = 0;
 };

@@ -78,7 +78,7 @@ const NamesCase kNames[] = {
     {"select a, (b), c.d as e from t", {"a", "b", "e"}, false},
     {"select * from t", {"x", "y"}, false},
     {"select t.*, s.* from t, t s", {"x", "y", "x", "y"}, true},
-    {"select * from t, (select 1 as k) u", {"x", "y"}, false}, // the derived table has no fields yet
+    {"select * from t, (select 1 as k) u", {"x", "y", "k"}, false}, // the derived table delivers k
     {"select 1, 2", {"", ""}, true},
     {"select a, A from t", {"a", "A"}, true},
     {"select [a b], [A B] from t", {"a b", "A B"}, true},
@@ -129,7 +129,7 @@ const ExpandCase kExpand[] = {
     {"select a, a from t", {"a", "a1"}, "Select a As a, a As a1 From t"},
     {"select 1, 2", {"Column1", "Column2"}, "Select 1 As Column1, 2 As Column2"},
     {"select * from t", {"x", "y"}, "Select t.x As x, t.y As y From t"},
-    {"select x, * from t", {"x", "x1", "y"}, "Select x As x, t.x As x1, t.y As y From t"},
+    {"select x, * from t", {"x", "x1", "y"}, "Select t.x As x, t.x As x1, t.y As y From t"},
     {"select s.*, 1 from t s", {"x", "y", "Column1"}, "Select s.x As x, s.y As y, 1 As Column1 From t s"},
     {"select a as b, b from t", {"b", "b1"}, "Select a As b, b As b1 From t"},
     // Quoted aliases stay quoted, with their letters, also when renamed.
@@ -321,6 +321,7 @@ TEST_F(ResultColumns, ScalarSubDaderType)
   scalar->SetFieldTypeName(QString());
   TSQLSubDaderSelectExpression* inner =
       static_cast<TSQLSubDaderExpressions*>(scalar->SubDader())->FirstUnionSubDader();
+  inner->ResultFields()->Clear();
   inner->ResultFields()->AddField(QStringLiteral("m"))->SetFieldType(TFieldType::ftFloat);
   EXPECT_TRUE(Provider.CalcExpressionType(scalar));
   EXPECT_EQ(TFieldType(scalar->FieldType()), TFieldType::ftFloat);
