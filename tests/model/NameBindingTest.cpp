@@ -188,6 +188,20 @@ TEST_F(NameBinding, ResultFieldsOfASelect)
   EXPECT_EQ(fields->Items(2)->FieldTypeName(), "");
 }
 
+// With GROUP BY aliases, a direct GROUP BY item naming a select-list alias is the
+// alias, not a column; inside an expression the name binds as usual.
+TEST_F(NameBinding, GroupByAliasesStayUnbound)
+{
+  class TGroupByAliases : public TvxUniversalSyntaxProvider {
+  public:
+    bool IsSupportGroupByAlias() const override { return true; }
+  } provider;
+  Context.SetSyntaxProvider(&provider);
+  auto statement = Bound("select a + 1 as b from T1 group by b, b + 1");
+  EXPECT_EQ(Columns(statement.get()), "a@T1, b@-, b@T1");
+  Context.SetSyntaxProvider(&Provider);
+}
+
 // WITH R AS (SELECT a FROM T1 UNION ALL SELECT R.a FROM R JOIN T2 ON T2.a = R.a) SELECT R.a FROM R;
 // the universal grammar reads no WITH, so the clause is put together here.
 TEST_F(NameBinding, RecursiveCommonTableExpressionBindsItsAnchorFirst)
