@@ -7,6 +7,7 @@
 #include "core/parse/EvxSQLError.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
+#include "model/VxInitialize.h"
 
 #include <QFile>
 #include <QStringList>
@@ -231,6 +232,7 @@ int Check(const QStringList& args)
 
 int main(int argc, char** argv)
 {
+  vx::initialize();
   QStringList args;
   for (int i = 1; i < argc; ++i)
     args << QString::fromLocal8Bit(argv[i]);

@@ -615,6 +615,8 @@ void TastNodeBase::PrepareAndFixupRecursive(TCustomConnection* connection)
 void TastNodeBase::PrepareAndFixupRecursive(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
                                             TCustomConnection* connection)
 {
+  // Without a connection the metadata provider's own would be taken; providers do
+  // not hand one out yet, so objects unknown to the container get no fields.
   if (const TastPrepareAndFixupHook& hook = FixupHook())
     hook(this, visibleCtes, visibleDatasources, connection);
 }

@@ -7,6 +7,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "model/TvxPrepareAndFixupVisitor.h"
 
 #include <gtest/gtest.h>
 
@@ -446,7 +447,8 @@ TEST_F(Ast, FixupRunsThroughTheInstalledHook)
   root->PrepareAndFixupRecursive(nullptr);
   SetPrepareAndFixupHook(nullptr);
   EXPECT_EQ(seen, root.get());
-  root->PrepareAndFixupRecursive(nullptr); // without a query model nothing is bound
+  root->PrepareAndFixupRecursive(nullptr); // without a binding pass nothing is bound
+  RegisterNameBinding(); // the library's pass again, for the tests that follow
 }
 
 TEST_F(Ast, RegistryFollowsNodeLifetimes)

@@ -72,7 +72,6 @@ protected:
   }
   void TearDown() override
   {
-    SetPrepareAndFixupHook(nullptr);
     Ctx.SetMetadataContainer(nullptr);
     Container.reset();
     Ctx.SetSyntaxProvider(nullptr);
@@ -86,25 +85,6 @@ protected:
     };
     Orders->Fields()->AddField(name)->SetExpression(refers + QStringLiteral(" + 1"));
     Provider.NextExpression = nullptr;
-  }
-
-  // A test-only fix-up pass: every column of the tree is bound to the visible
-  // source and to the orders field of its name.
-  void InstallBindingHook()
-  {
-    SetPrepareAndFixupHook([this](TastNodeBase* node, TastNodeList&, TastNodeList& sources,
-                                  TCustomConnection*) {
-      auto* source = sources.empty() ? nullptr : dynamic_cast<TSQLFromSource*>(sources.front());
-      auto bind = [&](TastNodeBase* n) {
-        if (auto* column = dynamic_cast<TSQLObjectColumn*>(n)) {
-          column->SetDatasource(source);
-          const int index = Orders->Fields()->FindFieldByName(static_cast<const TSQLQualifiedName*>(column));
-          column->SetMetadataField(index >= 0 ? Orders->Fields()->Items(index) : nullptr);
-        }
-      };
-      bind(node);
-      node->TraverseASTTreeDepthFirst(bind);
-    });
   }
 
   std::unique_ptr<TSQLFromObject> OrdersSource(const QString& alias = QString(), bool bindMetadata = true)
@@ -208,8 +188,11 @@ TEST_F(BoundNamesOnMetadata, VirtualFieldsExpandOnceEvenWhenTheyReferToThemselve
   AddVirtualField(QStringLiteral("s"), QStringLiteral("s"));
   AddVirtualField(QStringLiteral("a"), QStringLiteral("b"));
   AddVirtualField(QStringLiteral("b"), QStringLiteral("a"));
-  InstallBindingHook();
+  // The expansion binds the field's expression to the source through the
+  // library's binding pass, which finds the names among the source's fields.
   auto source = OrdersSource(QStringLiteral("o"));
+  TastNodeList none;
+  source->CalcFieldsList(none, none, nullptr);
 
   TSQLVavezar expand;
   expand.SetExpandVirtualFields(true);

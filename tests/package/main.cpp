@@ -2,11 +2,13 @@
 #include "core/ast/TastNodeWithList.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "model/VxInitialize.h"
 
 #include <cstdio>
 
 int main()
 {
+  vx::initialize();
   vx::TvxBaseSQLContext context;
   vx::TSQLVavezar builder(nullptr);
   auto list = vx::NewNode<vx::TastNodeWithList>(&context);

@@ -1,5 +1,7 @@
 #include "VxTestSupport.h"
 
+#include "model/VxInitialize.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -21,5 +23,6 @@ int main(int argc, char** argv)
 {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  vx::initialize();
   return RUN_ALL_TESTS();
 }

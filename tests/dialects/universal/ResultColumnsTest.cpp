@@ -52,50 +52,8 @@ protected:
     EXPECT_TRUE(statement) << text.toStdString();
     return statement;
   }
-  // Binds FROM objects to the catalogue (and their fields), t.* to its source, and
-  // columns written with a source's alias or name to that source (the prefix
-  // goes), as the query model's fix-up pass does.
-  void Bind(TSQLSubDaderSelectExpression* select)
-  {
-    std::vector<TSQLFromSource*> sources = TvxBaseSyntaxProvider::GetFromSources(select->FromClause());
-    TastNodeList none;
-    for (TSQLFromSource* source : sources) {
-      auto* object = dynamic_cast<TSQLFromObject*>(source);
-      if (!object)
-        continue;
-      if (TvxMetadataObject* table = Container->FindObjectByFullName(object->ObjectName()))
-        object->SetMetadataObject(table);
-      object->ObjectName()->SetDatasource(object);
-      object->CalcFieldsList(none, none, nullptr);
-    }
-    auto sourceNamed = [&](const TastToken* prefix) -> TSQLFromSource* {
-      for (TSQLFromSource* source : sources) {
-        const TastToken* name = source->Alias() ? source->Alias()->Identifier() : nullptr;
-        if (!name)
-          if (auto* object = dynamic_cast<TSQLFromObject*>(source))
-            name = static_cast<const TastToken*>(object->ObjectName()->GetItems(0));
-        if (name && Context.CompareTokens(name, prefix) == 0)
-          return source;
-      }
-      return nullptr;
-    };
-    select->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
-      if (auto* all = dynamic_cast<TSQLSelectItemAllTableColumns*>(node)) {
-        all->Object()->SetDatasource(sourceNamed(static_cast<const TastToken*>(all->Object()->GetItems(0))));
-      } else if (auto* column = dynamic_cast<TSQLObjectColumn*>(node); column && column->GetCount() == 2) {
-        if (TSQLFromSource* source = sourceNamed(static_cast<const TastToken*>(column->GetItems(1)))) {
-          column->RemoveFirstPrefix();
-          column->SetDatasource(source);
-          if (source->FieldsList()) {
-            const int index =
-                source->FieldsList()->FindFieldByName(static_cast<const TSQLQualifiedName*>(column));
-            if (index >= 0)
-              column->SetMetadataField(source->FieldsList()->Items(index));
-          }
-        }
-      }
-    });
-  }
+  // Binds the names of one SELECT through the library's binding pass.
+  void Bind(TSQLSubDaderSelectExpression* select) { select->PrepareAndFixupRecursive(nullptr); }
   TSQLSubDaderSelectExpression* First(TSQLSubSelectStatement* statement)
   {
     return statement->FirstUnionSubDader();
@@ -120,7 +78,7 @@ const NamesCase kNames[] = {
     {"select a, (b), c.d as e from t", {"a", "b", "e"}, false},
     {"select * from t", {"x", "y"}, false},
     {"select t.*, s.* from t, t s", {"x", "y", "x", "y"}, true},
-    {"select * from t, (select 1 as k) u", {"x", "y"}, false}, // the derived table has no fields yet
+    {"select * from t, (select 1 as k) u", {"x", "y", "k"}, false}, // the derived table delivers k
     {"select 1, 2", {"", ""}, true},
     {"select a, A from t", {"a", "A"}, true},
     {"select [a b], [A B] from t", {"a b", "A B"}, true},
@@ -171,7 +129,7 @@ const ExpandCase kExpand[] = {
     {"select a, a from t", {"a", "a1"}, "Select a As a, a As a1 From t"},
     {"select 1, 2", {"Column1", "Column2"}, "Select 1 As Column1, 2 As Column2"},
     {"select * from t", {"x", "y"}, "Select t.x As x, t.y As y From t"},
-    {"select x, * from t", {"x", "x1", "y"}, "Select x As x, t.x As x1, t.y As y From t"},
+    {"select x, * from t", {"x", "x1", "y"}, "Select t.x As x, t.x As x1, t.y As y From t"},
     {"select s.*, 1 from t s", {"x", "y", "Column1"}, "Select s.x As x, s.y As y, 1 As Column1 From t s"},
     {"select a as b, b from t", {"b", "b1"}, "Select a As b, b As b1 From t"},
     // Quoted aliases stay quoted, with their letters, also when renamed.
@@ -363,6 +321,7 @@ TEST_F(ResultColumns, ScalarSubDaderType)
   scalar->SetFieldTypeName(QString());
   TSQLSubDaderSelectExpression* inner =
       static_cast<TSQLSubDaderExpressions*>(scalar->SubDader())->FirstUnionSubDader();
+  inner->ResultFields()->Clear();
   inner->ResultFields()->AddField(QStringLiteral("m"))->SetFieldType(TFieldType::ftFloat);
   EXPECT_TRUE(Provider.CalcExpressionType(scalar));
   EXPECT_EQ(TFieldType(scalar->FieldType()), TFieldType::ftFloat);

@@ -1,0 +1,19 @@
+#include "model/VxInitialize.h"
+
+#include "core/providers/TvxSyntaxProvidersList.h"
+#include "model/TvxPrepareAndFixupVisitor.h"
+
+#include <mutex>
+
+namespace vx {
+
+void initialize()
+{
+  static std::once_flag once;
+  std::call_once(once, [] {
+    SyntaxProvidersList();
+    RegisterNameBinding();
+  });
+}
+
+} // namespace vx
