@@ -1,5 +1,4 @@
-#include "dialects/VxDialects.h"
-
+// The registration function the core declares: the dialects in their fixed order.
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 
@@ -9,11 +8,6 @@ void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list)
 {
   // The order decides ties in dialect detection: each dialect is added here, at its place.
   list.RegisterSyntaxProvider(&TvxUniversalSyntaxProvider::staticMetaObject);
-}
-
-void initialize()
-{
-  SyntaxProvidersList();
 }
 
 } // namespace vx
