@@ -74,14 +74,15 @@ class PgServer:
         if 'ERROR' in r.stderr:
             raise SystemExit('fixture failed on PostgreSQL: ' + r.stderr)
 
-    def results(self, statements, db):
-        """For each statement, ('ok', header, rows) or ('error', message); values as text."""
+    def results(self, statements, db, rollback=False):
+        """For each statement, ('ok', header, rows) or ('error', message); values as
+        text. With rollback, each statement runs in a transaction rolled back after it."""
         parts = ['\\pset format csv', "\\pset null '%s'" % NULL]
         for i, s in enumerate(statements):
             s = s.rstrip().rstrip(';')
             parts.append('\\echo @@@%d' % i)
             parts.append('\\warn @@@%d' % i)
-            parts.append(s + ';')
+            parts.append(('BEGIN;\n%s\n;\nROLLBACK;' if rollback else '%s\n;') % s)
         r = self.psql('\n'.join(parts) + '\n', db=db)
         out = {i: [] for i in range(len(statements))}
         err = {i: [] for i in range(len(statements))}

@@ -111,8 +111,9 @@ class TypedGen:
             return str(self.pick([0, 1, 2, 3, 5, 10, 100, 105, 110, 1000]))
         if ty == 'num':
             return self.pick(['1.5', '10.00', '99.99', '0.25', '250.0'])
+        # The PostgreSQL dialect's scanner reads 'it''s' as two strings: E'it''s' is one.
         return self.pick(["'germany'", "'berlin'", "'shipped'", "'pending'", "'company c'", "'product 03'",
-                          "'it''s'", "'x'", "''"])
+                          "E'it''s'" if self.pg else "'it''s'", "'x'", "''"])
 
     def expr(self, scope, ty, depth=0):
         p = self.r.random()
@@ -131,7 +132,8 @@ class TypedGen:
                                      self.pick(['2', '3', '7']))
             if q < 0.5:
                 # ~ binds tighter on SQLite than on PostgreSQL: keep it on a bracketed simple operand.
-                if self.chance(0.3):
+                if self.chance(0.3) and not self.pg:
+                    # (the PostgreSQL dialect lists ~ as a comparison operator, which no operand may start with)
                     return '(~ %s)' % (self.col(scope, 'int') or self.literal('int'))
                 return self.pick(['- ', '+ ']) + self.expr(scope, 'int', depth + 1)
             if q < 0.6:
