@@ -168,9 +168,10 @@ class Grammar:
                 raise ValueError('unknown guard ' + g)
         return True
 
-    def parse(self, toks, criteria=False, start=None):
+    def parse(self, toks, criteria=False, start=None, completed=None):
         """toks: list of (terminal, text). Returns None when the text is accepted,
-        else the index of the failing token (len(toks) for the end of the text)."""
+        else the index of the failing token (len(toks) for the end of the text).
+        completed, a set, receives the rules that some parse path completed."""
         rules = self.rules
         n = len(toks)
         start_rules = self.by_lhs[self.start] if start is None else [self._start_rule(start)]
@@ -193,6 +194,8 @@ class Grammar:
                 r, dot, org = item
                 lhs, rhs, _ = rules[r]
                 if dot == len(rhs):
+                    if completed is not None:
+                        completed.add(r)
                     if org == i:
                         empties.add(lhs)
                     for (r2, d2, o2) in list(waiting_at[org].get(lhs, ())):
@@ -239,6 +242,22 @@ class Grammar:
                 return idx
         self.rules.append(('<entry>', (('N', name),), ()))
         return len(self.rules) - 1
+
+
+def describe(grammar, r):
+    """A rule in EBNF-like text, its generated groups shown as <gN>."""
+    lhs, rhs, guards = grammar.rules[r]
+    return '%s = %s' % (lhs, ' '.join(n if k == 'N' else "'%s'" % n for k, n in rhs) or 'EMPTY')
+
+
+def coverage(grammar, scan, texts, criteria=False, start=None):
+    """The rules (alternatives) that no parse path of the texts completes: the
+    forms the texts certainly do not cover."""
+    done = set()
+    for text in texts:
+        grammar.parse([(t[0], t[1]) for t in scan(text)], criteria=criteria, start=start, completed=done)
+    return [r for r in range(len(grammar.rules)) if r not in done and not grammar.rules[r][0].startswith('<')
+            or r not in done and grammar.rules[r][0].startswith('<g')]
 
 
 def first_error(grammar, scan, text, criteria=False, start=None):

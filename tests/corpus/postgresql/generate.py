@@ -531,7 +531,8 @@ EXAMPLES = [
     'SELECT 1 FROM ((SELECT 1) s)',
     'SELECT 1 FROM (SELECT 1) s',
     'SELECT a OR b OR c, a AND b OR c',
-    'SELECT a = b = c, a < b = c',
+    'SELECT a = b = c',
+    'SELECT a < b = c',
     'SELECT a - b - c, 2 ^ 3 ^ 2, -2 ^ 2, - - x',
     'SELECT 1 FROM t WHERE a BETWEEN 1 AND 2 AND b',
     'SELECT x NOT IN (1) IN (TRUE), x IS NOT NULL IS TRUE',
@@ -555,25 +556,36 @@ EXAMPLES = [
     "SELECT left(s, 2), right(s, 1), timezone('UTC', t), now() FROM t",
     'SELECT rank() OVER (PARTITION BY a ORDER BY b), sum(x) OVER w FROM t WINDOW w AS ()',
     'SELECT (a).b.c, $1, $2 + $12 FROM t',
-    'SELECT ?, ?3, :name, :year, :2 FROM t',
+    'SELECT ? FROM t',
+    'SELECT ?3 FROM t',
+    'SELECT :name, :year, :2 FROM t',
     'SELECT db..tbl.col FROM t',
     'SELECT substring(s, 2, 3), substring(s FROM 2 FOR 3), substring(s FROM 2) FROM t',
-    "SELECT {fn lcase(x)}, {d '2001-01-01'}, {?= call p(1)}, {call p}, {guid '6F9619FF'} FROM t",
+    "SELECT {fn lcase(x)} FROM t",
+    "SELECT {d '2001-01-01'}, {t '10:00:00'}, {ts '2001-01-01 10:00:00'} FROM t",
+    "SELECT {?= call p(1)}, {call p} FROM t",
+    "SELECT {guid '6F9619FF'} FROM t",
     'SELECT array[[1, 2], [3, 4]], array(SELECT 1) FROM t',
     'SELECT row(), (1, 2, 3), ROW(1), ROW(1, 2) FROM t',
     'SELECT case when a then b end, case x when 1 then \'a\' else \'b\' end FROM t',
     "SELECT extract(epoch FROM t), char_length(s), octet_length(s), position('a' in s) FROM t",
-    "SELECT CAST(a AS double precision), CAST(a AS character varying(20)), CAST(a AS binary varying) FROM t",
+    "SELECT CAST(a AS double precision), CAST(a AS character varying(20)), CAST(a AS binary(4)) FROM t",
+    "SELECT CAST(a AS binary varying) FROM t",
     "SELECT CAST(a AS timestamp(3) without time zone), CAST(a AS timetz), CAST(a AS time), CAST(a AS time(0)) FROM t",
-    "SELECT date '2020-01-01', text 'abc', interval '1 day', interval -'1' day to second(3) FROM t",
-    "SELECT interval '1' second(3, 2), interval '1' hour(2) FROM t",
+    "SELECT date '2020-01-01', text 'abc', interval '1 day' FROM t",
+    "SELECT interval -'1' day to second(3) FROM t",
+    "SELECT interval '1' second(3, 2) FROM t",
+    "SELECT interval '1' hour(2) FROM t",
     "SELECT extract(milliseconds FROM t), extract(millennium FROM t) FROM t",
     "SELECT U&'d\\0061t' UESCAPE '!' FROM t",
     'SELECT current_timestamp(3) FROM t',
     "SELECT e'it''s', $q$it's$q$ FROM t",
-    "SELECT E'a''b', 'a\\'b' FROM t",
-    "SELECT $$it's$$, $fn$ x $fn$, $x FROM t",
-    "SELECT 0x'1F', b'0101' FROM t",
+    "SELECT E'a''b' FROM t",
+    "SELECT 'a\\'b' FROM t",
+    "SELECT $$it's$$, $fn$ x $fn$, $$ -- not a comment $$ FROM t",
+    "SELECT $x FROM t",
+    "SELECT b'0101', B'', X'1F' FROM t",
+    "SELECT 0x'1F' FROM t",
     "SELECT a>=b, a=b, a<>b FROM t",
     "SELECT x::int, t.* FROM t",
     "SELECT .5e-3, 1., .5, 1e10 FROM t",
@@ -959,19 +971,39 @@ def engine_statements():
     return ENGINE_EXTRA_FORMS + typed_statements(random.Random(1995), 500, pg=True, extra=extra)
 
 
-# Forms of the grammar that PostgreSQL's parser rejects, with the reason.
-GRAMMAR_ONLY_REASONS = [
-    ('?', 'question-mark parameters are a client-side notation, not PostgreSQL syntax'),
-    ('{', 'ODBC escape clauses are for the driver to rewrite; the server has none'),
-    (':', 'colon parameters are a client-side notation'),
-    ('0x\'', "0x'..' strings are not PostgreSQL literals (it writes X'..')"),
-]
+# Why PostgreSQL rejects the grammar's forms that it does not share.
+GRAMMAR_ONLY_WHY = {
+    'SELECT a FROM': 'the grammar allows FROM without a source; PostgreSQL needs one',
+    'SELECT 1 FROM a..b': 'the grammar allows empty name parts; PostgreSQL does not',
+    'SELECT 1 FROM .b': 'the grammar allows an empty leading name part; PostgreSQL does not',
+    'SELECT db..tbl.col FROM t': 'the grammar allows empty name parts; PostgreSQL does not',
+    'SELECT 1 FROM a NATURAL JOIN b ON x': 'NATURAL is no keyword of the grammar (it is the alias of a); '
+                                           'PostgreSQL takes NATURAL JOIN without ON',
+    'SELECT 1 FROM ((SELECT 1) s)': 'the grammar brackets any source list; PostgreSQL brackets only joins',
+    'SELECT a = b = c': 'the grammar nests = to the right; = does not associate in PostgreSQL',
+    'SELECT a < b = c': 'the grammar reads (a < b) = c; comparisons do not associate in PostgreSQL',
+    'SELECT a = b >= c FROM t': 'the grammar binds >= tighter than =; they do not associate in PostgreSQL',
+    'SELECT ? FROM t': 'question-mark parameters are a client-side notation',
+    'SELECT ?3 FROM t': 'question-mark parameters are a client-side notation',
+    'SELECT :name, :year, :2 FROM t': 'colon parameters are a client-side notation',
+    'SELECT CAST(a AS binary varying) FROM t': 'BINARY VARYING is a type of the grammar only',
+    "SELECT interval -'1' day to second(3) FROM t": 'PostgreSQL takes no sign between INTERVAL and the string',
+    "SELECT interval '1' second(3, 2) FROM t": 'PostgreSQL takes one precision for SECOND',
+    "SELECT interval '1' hour(2) FROM t": 'PostgreSQL takes a precision for SECOND only',
+    "SELECT 'a\\'b' FROM t": "the grammar's scanner reads a backslash in '...' as an escape; PostgreSQL "
+                             "(standard strings) does not",
+    'SELECT $x FROM t': 'an identifier may start with $ in the grammar only',
+    "SELECT 0x'1F' FROM t": "0x'..' strings are not PostgreSQL literals (it writes X'..')",
+    'SELECT ```': 'three back quotes are a placeholder string of the grammar only',
+    'SELECT a ! FROM t': 'PostgreSQL 14 and later have no postfix operators',
+}
 
 
 def reason(stmt, msg):
-    for mark, why in GRAMMAR_ONLY_REASONS:
-        if mark in stmt and mark in msg:
-            return why + '; parser: ' + msg
+    if stmt.startswith('SELECT {') or stmt.startswith('SELECT {?'):
+        return 'ODBC escape clauses are for the driver to rewrite; the server has none; parser: ' + msg
+    if stmt in GRAMMAR_ONLY_WHY:
+        return GRAMMAR_ONLY_WHY[stmt] + '; parser: ' + msg
     return 'parser: ' + msg
 
 
