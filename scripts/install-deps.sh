@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libpg-query-dev
+  # the corpus scripts in tests/corpus (generators and engine validators)
+  python3 postgresql
 )
 
 missing=()

@@ -53,3 +53,5 @@ IS NULL OR = 0
 OPERATOR(pg_catalog.>=) 3
 = E'it''s'
 = $$x$$
+~~ ANY (ARRAY['a%', 'b%'])
+<> ALL (SELECT y FROM t)

@@ -17,8 +17,8 @@ it again after changing it and commit the files it writes together with it):
                     statement) and checked against the grammar
   criteria.sql      column criteria, parsed as an expression in criteria mode
                     (the left operand may be left out)
-  engine.sql        statements over fixture.sql that the real server runs;
-                    validate.py executes them
+  engine.sql        statements over fixture.sql that the real server runs
+                    (they close accepted.sql as well); validate.py executes them
 
 One statement per line, UTF-8, LF. Every statement is parsed with the grammar
 of grammar.py before it is written; libpg_query (through pgquery.py) sorts
@@ -610,6 +610,22 @@ EXAMPLES = [
     "SELECT 'a' FROM t WHERE a IS UNKNOWN OR b IS NOT FALSE OR c ISNULL OR d NOTNULL",
     'SELECT x FROM t WHERE NOT NOT x',
     'SELECT current_catalog, current_user, session_user, user, localtime, localtimestamp FROM t',
+    'SELECT a + ANY (SELECT 1), a - ALL (ARRAY[1]), a * SOME (SELECT 2), a / ANY (ARRAY[2]), a % ALL (SELECT 3) FROM t',
+    'SELECT a ^ ANY (ARRAY[2]), a || ANY (ARRAY[b]), a ~~ ALL (SELECT c FROM u), a < ANY (SELECT 1), a > ALL (ARRAY[1]) FROM t',
+    "SELECT 1 FROM t WHERE a LIKE ALL (SELECT b FROM u) AND b = ALL (ARRAY[1]) AND c NOT ILIKE ANY (ARRAY['x'])",
+    'SELECT 1 + = 2, 1 + > 2, 1 + < 2 FROM t',
+    'SELECT 1 + / 2, 1 + % 2, 1 + ^ 2, 1 + :: 2, 1 + . 2 FROM t',
+    'SELECT $1 .f, $2 .a.b, (c).d.e FROM t',
+    'SELECT ARRAY[[[1, 2], [3, 4]], [[5, 6], [7, 8]]] FROM t',
+    'SELECT ARRAY[1, [2]] FROM t',
+    'SELECT CAST(a AS nvarchar(10)), CAST(a AS varbinary(4)), CAST(a AS varbinary), CAST(a AS nvarchar) FROM t',
+    "SELECT interval +'3 days' FROM t",
+    'SELECT ada, avg, c, call, catalog_name, century, character_set_catalog, character_set_name, character_set_schema, class_origin, cobol, collation_catalog, collation_name, collation_schema FROM ada AS collation_schema',
+    'SELECT column_name, command_function, committed, condition_number, connection_name, constraint_catalog, constraint_name, constraint_schema, count, cursor_name, d, data, datetime_interval_code, datetime_interval_precision FROM column_name AS datetime_interval_precision',
+    'SELECT day, decade, dow, doy, dynamic_function, epoch, fn, fortran, guid, hour, isodow, isoyear, length, max FROM day AS max',
+    'SELECT message_length, message_octet_length, message_text, microseconds, millennium, milliseconds, min, minute, month, more, mumps, name, nullable, number FROM message_length AS number',
+    'SELECT pascal, pli, position, quarter, repeatable, returned_length, returned_octet_length, returned_sqlstate, row_count, scale, schema_name, second, serializable, server_name FROM pascal AS server_name',
+    'SELECT subclass_origin, sum, t, table_name, timezone, ts, type, uncommitted, unnamed, week, year FROM subclass_origin AS year',
 ]
 
 
@@ -862,7 +878,7 @@ CRITERIA = [
     "= 'Shipped' OR = 'Pending'", 'IS NOT NULL AND <> 0', 'NOT > 5', 'a = TRUE', 'x > 1', '> CURRENT_DATE',
     "> now() - interval '7 days'", '= $1', '>= :max_rows', '= ?', "@> ARRAY[1]", '> 1 + 2 * 3', 'BETWEEN -1 AND +1',
     "LIKE ANY (ARRAY['a%', 'b%'])", '(> 5) AND (< 10)', 'NOT NOT > 1', 'IS NULL OR = 0', 'OPERATOR(pg_catalog.>=) 3',
-    "= E'it''s'", '= $$x$$',
+    "= E'it''s'", '= $$x$$', "~~ ANY (ARRAY['a%', 'b%'])", '<> ALL (SELECT y FROM t)',
 ]
 
 
@@ -996,6 +1012,11 @@ GRAMMAR_ONLY_WHY = {
     "SELECT 0x'1F' FROM t": "0x'..' strings are not PostgreSQL literals (it writes X'..')",
     'SELECT ```': 'three back quotes are a placeholder string of the grammar only',
     'SELECT a ! FROM t': 'PostgreSQL 14 and later have no postfix operators',
+    'SELECT 1 + = 2, 1 + > 2, 1 + < 2 FROM t': 'the grammar lets any operator start an operand; PostgreSQL has no '
+                                               'prefix =, > or <',
+    'SELECT 1 + / 2, 1 + % 2, 1 + ^ 2, 1 + :: 2, 1 + . 2 FROM t': 'the grammar lets these symbols start an operand; '
+                                                                 'PostgreSQL does not',
+    'SELECT ARRAY[1, [2]] FROM t': 'the grammar mixes values and nested lists in one ARRAY; PostgreSQL does not',
 }
 
 
@@ -1069,7 +1090,8 @@ def main():
         with open(name, 'w', encoding='utf-8', newline='\n') as f:
             f.write('\n'.join(lines) + '\n')
 
-    write('accepted.sql', accepted)
+    # The statements run on the server belong to the accepted ones as well.
+    write('accepted.sql', accepted + [s for s in engine if s not in seen])
     gl = []
     for s, err in grammar_only:
         gl.append('-- ' + reason(s, err).replace('\n', ' '))

@@ -46,3 +46,9 @@ SELECT 0x'1F' FROM t
 SELECT ```
 -- PostgreSQL 14 and later have no postfix operators; parser: syntax error at or near "FROM" (at character 12)
 SELECT a ! FROM t
+-- the grammar lets any operator start an operand; PostgreSQL has no prefix =, > or <; parser: syntax error at or near "=" (at character 12)
+SELECT 1 + = 2, 1 + > 2, 1 + < 2 FROM t
+-- the grammar lets these symbols start an operand; PostgreSQL does not; parser: syntax error at or near "/" (at character 12)
+SELECT 1 + / 2, 1 + % 2, 1 + ^ 2, 1 + :: 2, 1 + . 2 FROM t
+-- the grammar mixes values and nested lists in one ARRAY; PostgreSQL does not; parser: syntax error at or near "[" (at character 17)
+SELECT ARRAY[1, [2]] FROM t

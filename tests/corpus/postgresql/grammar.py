@@ -357,6 +357,9 @@ timeZoneField = TIMEZONE_HOUR | TIMEZONE_MINUTE
 nonSecondDatetimeField = YEAR | MONTH | DAY | HOUR | MINUTE
 '''
 
+# The entry that parses a column criterion.
+CRITERIA_START = 'expression'
+
 _grammar = None
 
 
@@ -373,7 +376,7 @@ def error_at(text, criteria=False):
     criteria=True parses a column criterion (the logical-expression entry in
     criteria mode)."""
     if criteria:
-        return earley.first_error(grammar(), scan, text, criteria=True, start='expression')
+        return earley.first_error(grammar(), scan, text, criteria=True, start=CRITERIA_START)
     return earley.first_error(grammar(), scan, text)
 
 

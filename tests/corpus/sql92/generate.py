@@ -16,7 +16,8 @@ again after changing it and commit the files it writes together with it):
   criteria.sql     column criteria, parsed as logical expressions whose left
                    operand may be left out (the criteria cells' switch off)
   portable.sql     statements over fixture.sql that mean the same on PostgreSQL
-                   and SQLite; validate.py runs them on both engines
+                   and SQLite (they close accepted.sql as well); validate.py
+                   runs them on both engines
 
 One statement per line, UTF-8, LF. Every statement written to accepted.sql,
 criteria.sql and portable.sql is parsed with the grammar of grammar.py first,
@@ -762,14 +763,16 @@ def main():
         with open(name, 'w', encoding='utf-8', newline='\n') as f:
             f.write('\n'.join(lines) + '\n')
 
-    write('accepted.sql', statements)
+    # The portable statements belong to the accepted ones as well.
+    write('accepted.sql', statements + [s for s in portable if s not in seen])
     write('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
     write('criteria.sql', CRITERIA)
     write('portable.sql', portable)
     with open('fixture.sql', 'w', encoding='utf-8', newline='\n') as f:
         f.write(fixture_sql())
-    print('accepted %d, near-misses %d, criteria %d, portable %d' % (len(statements), len(misses), len(CRITERIA),
-                                                                     len(portable)), file=sys.stderr)
+    print('accepted %d, near-misses %d, criteria %d, portable %d' % (
+        len(statements) + len([s for s in portable if s not in seen]), len(misses), len(CRITERIA), len(portable)),
+        file=sys.stderr)
 
 
 if __name__ == '__main__':

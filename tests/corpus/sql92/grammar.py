@@ -213,6 +213,9 @@ endField = nonSecondDatetimeField | SECOND [ '(' _integer ')' ]
 singleDatetimeField = nonSecondDatetimeField [ '(' _integer ')' ] | SECOND [ '(' _integer [ ',' _integer ] ')' ]
 '''
 
+# The entry that parses a column criterion.
+CRITERIA_START = 'expressionLogical'
+
 _grammar = None
 
 
@@ -229,7 +232,7 @@ def error_at(text, criteria=False):
     criteria=True parses a column criterion (the logical-expression entry with the
     left operand optional)."""
     if criteria:
-        return earley.first_error(grammar(), scan, text, criteria=True, start='expressionLogical')
+        return earley.first_error(grammar(), scan, text, criteria=True, start=CRITERIA_START)
     return earley.first_error(grammar(), scan, text)
 
 
