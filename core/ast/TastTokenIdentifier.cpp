@@ -5,7 +5,6 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
-#include "core/providers/VxQuotedIdentifier.h"
 #include "core/xml/VxXmlHelpers.h"
 
 namespace vx {
@@ -134,9 +133,14 @@ void TastTokenIdentifier::BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelec
     vavezar->WriteIdentifier(Token());
     return;
   }
-  // Closing quotes inside are doubled, so the text reads back as this name and no other.
-  const QString body = (FCaseSensitive || !caseSensitiveDialect) ? Token() : folded();
-  vavezar->WriteIdentifier(CreateQuotedIdentifier(body, provider->GetQuoteBegin(), provider->GetQuoteEnd()));
+  // A one-character closing quote inside is doubled, so the text reads back as this
+  // name and no other; longer quote strings are left as they are.
+  const QString quoteBegin = provider->GetQuoteBegin();
+  const QString quoteEnd = provider->GetQuoteEnd();
+  QString body = (FCaseSensitive || !caseSensitiveDialect) ? Token() : folded();
+  if (quoteEnd.size() == 1)
+    body.replace(quoteEnd, quoteEnd + quoteEnd);
+  vavezar->WriteIdentifier(quoteBegin + body + quoteEnd);
 }
 
 TvxXmlNode TastTokenIdentifier::GetXMLNode(TvxXmlNode parent, const QString& nodeName) const

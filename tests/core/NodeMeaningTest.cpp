@@ -76,12 +76,14 @@ const std::map<std::string, std::size_t>& FieldBytes()
       // FAsKeyword records how the text was written: no meaning.
       {"TSQLAliasExpressionAlias", 8},
       {"TSQLAliasObjectAlias", 8},
+      // FLimitOffset: written.
+      {"TSQLOffsetLimit", 8},
       // FPercent, FWithTies: written.
       {"TSQLSubDaderRowsClause", 8},
       {"TSQLFetchFirstClause", 8},
       // Fields that fit in their parent's tail padding add no bytes, so they are not
-      // seen here: FLevel of TastNodeSpace, FLimitCount and FLimitOffset of TSQLLimit,
-      // TSQLOffsetLimit and TSQLOffset (written), FWithKeyword of the join kinds (how
+      // seen here: FLevel of TastNodeSpace, FLimitCount of TSQLLimit and FLimitOffset of
+      // TSQLOffset (written), FWithKeyword of the join kinds (how
       // the text was written).
   };
   return bytes;
