@@ -42,8 +42,6 @@ const QSet<QString>& KnownEdges()
       "core/ast -> metadata",
       "core/context -> metadata",
       "core/providers -> metadata",
-      // The list of dialects still names the universal one; registration moves out of the core.
-      "core/providers -> dialects",
   };
   return edges;
 }
