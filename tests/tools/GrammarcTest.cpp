@@ -155,10 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<NESTEDParser>("NestedArithmetic", "((((a b a)) b))", kS, "00010021001"),
                       Case<NESTEDParser>("NestedFails", "((((a b a)) b)", kS, ""),
                       Case<DERIVEDParser>("Derived", "((a b))", kS, "00011"),
-                      Case<NESTEDParser>("BaseBranch", "(a) c", kS, "WAY1"),
+                      Case<NESTEDParser>("BaseBranch", "(a) c", kS, "011120"),
                       Case<BRANCHESParser>("DroppedBranch", "(a) c", kS, ""),
-                      Case<BRANCHESParser>("AddedBranch", "y a", kS, "WAY2"),
-                      Case<BRANCHESParser>("KeptBranch", "(a b a) b", kS, "WAY3")),
+                      Case<BRANCHESParser>("AddedBranch", "y a", kS, "012"),
+                      Case<BRANCHESParser>("KeptBranch", "(a b a) b", kS, "0101101")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, GeneratedNumbersAndDifferences)
