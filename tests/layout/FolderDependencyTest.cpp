@@ -42,6 +42,10 @@ const QSet<QString>& KnownEdges()
       "core/ast -> metadata",
       "core/context -> metadata",
       "core/providers -> metadata",
+      // The grammars' shared replay helpers build nodes through the context and its dialect.
+      "core/parse -> core/ast",
+      "core/parse -> core/context",
+      "core/parse -> core/providers",
   };
   return edges;
 }
