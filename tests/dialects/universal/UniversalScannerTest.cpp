@@ -2,9 +2,7 @@
 
 #include "dialects/universal/UNIVERSALScanner.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <gtest/gtest.h>
@@ -132,7 +130,7 @@ TEST(UniversalScanner, PositionsAfterCommentsAndMultiLineLiterals)
 // place the tests write kind numbers.
 QHash<QString, int> KindTable()
 {
-  QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("kinds.txt")));
+  QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/dialects/universal/kinds.txt"));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
   QHash<QString, int> kinds;
   while (!f.atEnd()) {
