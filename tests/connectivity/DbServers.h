@@ -46,7 +46,9 @@ inline const TServer Servers[] = {
      "doesn't exist", "select sleep(120)"},
     {"Firebird", "QIBASE", "FB", '"', '"', "select (select id from customers) as n, name from customers",
      "Table unknown",
-     "with recursive r (n) as (select 1 from rdb$database union all select n + 1 from r where n < 2000) "
+     // Firebird stops a recursion deeper than 1024 with an error of its own, so the rows
+     // come from the cross join, not from the depth.
+     "with recursive r (n) as (select 1 from rdb$database union all select n + 1 from r where n < 1000) "
      "select count(*) from r a, r b, r c"},
 };
 
