@@ -159,6 +159,8 @@ TEST_F(ControlOwnerControls, RecreatedControlsComeBackWithTheirSavedGeometry)
 
   root->CreateControl();
   EXPECT_EQ(Control(ds, 0)->Geometry, (TvxRect{240, 130, 400, 230}));
+  // The handler records into a local that goes before the tree does.
+  FEngine.OnBeforeDestroyControl = nullptr;
 }
 
 TEST_F(ControlOwnerControls, AProtectedControlOutlivesTheFirstRound)
