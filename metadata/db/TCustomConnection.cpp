@@ -42,7 +42,11 @@ void TCustomConnection::Close()
   if (BeforeDisconnect)
     BeforeDisconnect(this);
   // A copy: closing a dataset may make its owner drop it.
-  const std::vector<TDataSet*> dataSets = FDataSets;
+  std::vector<TDataSet*> dataSets;
+  {
+    std::lock_guard lock(FDataSetsLock);
+    dataSets = FDataSets;
+  }
   for (TDataSet* dataSet : dataSets)
     dataSet->Close();
   DoDisconnect();
@@ -50,13 +54,27 @@ void TCustomConnection::Close()
     AfterDisconnect(this);
 }
 
+int TCustomConnection::DataSetCount() const
+{
+  std::lock_guard lock(FDataSetsLock);
+  return int(FDataSets.size());
+}
+
+TDataSet* TCustomConnection::DataSets(int index) const
+{
+  std::lock_guard lock(FDataSetsLock);
+  return FDataSets[size_t(index)];
+}
+
 void TCustomConnection::RegisterDataSet(TDataSet* dataSet)
 {
+  std::lock_guard lock(FDataSetsLock);
   FDataSets.push_back(dataSet);
 }
 
 void TCustomConnection::UnregisterDataSet(TDataSet* dataSet)
 {
+  std::lock_guard lock(FDataSetsLock);
   std::erase(FDataSets, dataSet);
 }
 

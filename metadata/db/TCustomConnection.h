@@ -47,8 +47,8 @@ public:
   // A new, closed query dataset bound to this connection; the caller owns it.
   virtual std::unique_ptr<TDataSet> CreateDataSet() = 0;
 
-  int DataSetCount() const { return int(FDataSets.size()); }
-  TDataSet* DataSets(int index) const { return FDataSets[size_t(index)]; }
+  int DataSetCount() const;
+  TDataSet* DataSets(int index) const;
 
   // ---- Cancel, thread-safe
   // Asks the statement running now on this connection to stop (the backend's DoCancel);
@@ -89,6 +89,9 @@ private:
   void UnregisterDataSet(TDataSet* dataSet);
 
   bool FLoginPrompt = true;
+  // Datasets may be made on any thread (a connection used from the wrong one refuses
+  // only when the statement runs), so the list has a lock of its own.
+  mutable std::mutex FDataSetsLock;
   std::vector<TDataSet*> FDataSets;
 
   mutable std::mutex FCancelLock;
