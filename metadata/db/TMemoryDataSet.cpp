@@ -92,29 +92,29 @@ std::vector<TTextCell> SplitCells(QStringView line, int lineNo)
 TFieldDef ParseColumn(const QString& text, int lineNo)
 {
   TFieldDef def;
-  QString spec = text;
-  const qsizetype open = spec.indexOf(QLatin1Char('('));
+  QString header = text;
+  const qsizetype open = header.indexOf(QLatin1Char('('));
   if (open >= 0) {
-    if (!spec.endsWith(QLatin1Char(')')))
+    if (!header.endsWith(QLatin1Char(')')))
       throw EDatabaseError(QStringLiteral("Table text, line %1: bad column \"%2\"").arg(lineNo).arg(text));
     bool ok = false;
-    def.Size = spec.mid(open + 1, spec.size() - open - 2).trimmed().toInt(&ok);
+    def.Size = header.mid(open + 1, header.size() - open - 2).trimmed().toInt(&ok);
     if (!ok)
       throw EDatabaseError(QStringLiteral("Table text, line %1: bad size in \"%2\"").arg(lineNo).arg(text));
-    spec = spec.left(open).trimmed();
+    header = header.left(open).trimmed();
   }
-  const qsizetype colon = spec.lastIndexOf(QLatin1Char(':'));
+  const qsizetype colon = header.lastIndexOf(QLatin1Char(':'));
   def.DataType = TFieldType::ftString;
   if (colon >= 0) {
-    def.DataType = FieldTypeByName(spec.mid(colon + 1).trimmed());
+    def.DataType = FieldTypeByName(header.mid(colon + 1).trimmed());
     if (def.DataType == TFieldType::ftUnknown)
       throw EDatabaseError(
           QStringLiteral("Table text, line %1: unknown field type in \"%2\"").arg(lineNo).arg(text));
-    spec = spec.left(colon).trimmed();
+    header = header.left(colon).trimmed();
   }
-  if (spec.isEmpty())
+  if (header.isEmpty())
     throw EDatabaseError(QStringLiteral("Table text, line %1: a column without name").arg(lineNo));
-  def.Name = spec;
+  def.Name = header;
   return def;
 }
 

@@ -281,7 +281,7 @@ class TypedGen:
             types.append(ty)
         return items, types
 
-    def spec(self, types=None, order=True):
+    def select_core(self, types=None, order=True):
         scope = []
         frm = self.from_clause(scope)
         if types is None:
@@ -342,11 +342,11 @@ class TypedGen:
     def statement(self):
         p = self.r.random()
         if p < 0.5:
-            return self.spec()[0]
+            return self.select_core()[0]
         if p < 0.68:
             return self.grouped()
         if p < 0.8:
-            first, types = self.spec(order=False)
+            first, types = self.select_core(order=False)
             s = first
             n = self.r.randint(1, 2)
             # INTERSECT binds tighter than UNION and EXCEPT on PostgreSQL only: never mix them.
@@ -354,10 +354,10 @@ class TypedGen:
             if n == 1:
                 ops = ['UNION', 'UNION ALL', 'EXCEPT', 'INTERSECT']
             for _ in range(n):
-                s += ' %s %s' % (self.pick(ops), self.spec(types, order=False)[0])
+                s += ' %s %s' % (self.pick(ops), self.select_core(types, order=False)[0])
             return s
         if p < 0.9:
-            return self.derived() or self.spec()[0]
+            return self.derived() or self.select_core()[0]
         return self.scalar_sub()
 
 

@@ -418,7 +418,7 @@ class Gen:
             return e + (' AS ' if name in ('year', 'type', 'name', 'data') else self.pick([' AS ', ' AS ', ' '])) + name
         return e
 
-    def query_spec(self, depth, correlated=None, scalar=False, top=False):
+    def query_block(self, depth, correlated=None, scalar=False, top=False):
         scope = []
         s = 'SELECT '
         if self.chance(0.12):
@@ -451,12 +451,12 @@ class Gen:
         return s
 
     def query(self, depth, correlated=None, scalar=False, top=False):
-        s = self.query_spec(depth, correlated, scalar, top)
+        s = self.query_block(depth, correlated, scalar, top)
         if self.chance(0.1) and not scalar:
             s = '(%s)' % s if self.chance(0.3) else s
             for _ in range(self.r.randint(1, 2)):
                 op = self.pick(['UNION', 'UNION ALL', 'EXCEPT', 'INTERSECT', 'union', 'EXCEPT ALL', 'INTERSECT ALL'])
-                nxt = self.query_spec(depth, correlated)
+                nxt = self.query_block(depth, correlated)
                 s += ' %s %s' % (op, '(%s)' % nxt if self.chance(0.2) else nxt)
         if depth > 0 and self.chance(0.06):
             s += self.order_by() + self.limits()

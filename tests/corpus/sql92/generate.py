@@ -353,7 +353,7 @@ class Gen:
             return e + self.pick([' AS ', ' AS ', ' ']) + name
         return e
 
-    def query_spec(self, depth, correlated=None, scalar=False):
+    def query_block(self, depth, correlated=None, scalar=False):
         scope = []
         s = 'SELECT '
         if self.chance(0.12):
@@ -381,12 +381,12 @@ class Gen:
         return s
 
     def query(self, depth, correlated=None, scalar=False):
-        s = self.query_spec(depth, correlated, scalar)
+        s = self.query_block(depth, correlated, scalar)
         if self.chance(0.1) and not scalar:
             s = '(%s)' % s if self.chance(0.3) else s
             for _ in range(self.r.randint(1, 2)):
                 op = self.pick(['UNION', 'UNION ALL', 'EXCEPT', 'INTERSECT', 'UNION', 'EXCEPT ALL', 'INTERSECT ALL'])
-                nxt = self.query_spec(depth, correlated)
+                nxt = self.query_block(depth, correlated)
                 s += ' %s %s' % (op, '(%s)' % nxt if self.chance(0.2) else nxt)
         if depth > 0 and self.chance(0.05):
             s += self.order_by()

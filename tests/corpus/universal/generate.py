@@ -326,7 +326,7 @@ class Gen:
             return e + self.pick([' AS ', ' AS ', ' ']) + name
         return e
 
-    def query_spec(self, depth, correlated=None, table=None, scalar=False):
+    def query_block(self, depth, correlated=None, table=None, scalar=False):
         scope = []
         s = 'SELECT '
         if self.chance(0.12):
@@ -352,12 +352,12 @@ class Gen:
         return s
 
     def query(self, depth, correlated=None, table=None, scalar=False):
-        s = self.query_spec(depth, correlated, table, scalar)
+        s = self.query_block(depth, correlated, table, scalar)
         if self.chance(0.08) and not scalar:
             s = '(%s)' % s if self.chance(0.3) else s
             for _ in range(self.r.randint(1, 2)):
                 op = self.pick(['UNION', 'UNION ALL', 'EXCEPT', 'INTERSECT', 'UNION', 'EXCEPT ALL'])
-                nxt = self.query_spec(depth, correlated)
+                nxt = self.query_block(depth, correlated)
                 s += ' %s %s' % (op, '(%s)' % nxt if self.chance(0.2) else nxt)
         return s
 
