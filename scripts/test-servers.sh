@@ -182,7 +182,12 @@ EOF
 timed() {
   local name="$1" from=$SECONDS
   shift
-  "$@" > "$base/$name/start.log" 2>&1
+  # exec, not a redirection of the call: bash would keep a copy of the caller's stdout on a
+  # high descriptor, the servers would inherit it, and a pipe reading our output would never end.
+  (
+    exec > "$base/$name/start.log" 2>&1 < /dev/null
+    "$@"
+  )
   echo "$((SECONDS - from))" > "$base/$name/seconds"
 }
 
