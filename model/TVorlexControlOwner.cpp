@@ -40,6 +40,7 @@ void TVorlexControlOwner::BeforeDestruction()
     return;
   FDestructionDone = true;
   FDestroying = true;
+  DoDestroying();
   FOnDestroying.Fire(this);
   if (FControlsCreated)
     DestroyControl();

@@ -2,6 +2,7 @@
 
 #include "core/ast/TastNode.h"
 #include "core/base/TvxEvent.h"
+#include "core/base/VxScopeGuard.h"
 #include "model/IvxControl.h"
 #include "model/VxDesignerTypes.h"
 
@@ -140,6 +141,9 @@ public:
 
 protected:
   virtual std::unique_ptr<TastNode> CreateResultAST() { return nullptr; }
+  // First step of destruction, before OnDestroying fires and before the children go,
+  // while the object is whole.
+  virtual void DoDestroying() {}
   // Asks the engine's control factory; null without one.
   virtual std::unique_ptr<IvxDesignerControl> CreateControlInternal(int index);
   virtual bool MakeVisible(int /*index*/) { return true; }
@@ -199,6 +203,13 @@ private:
   TastNodeBase* FRootNode;
   DaderEngine* FComponent;
 };
+
+// Runs body inside a batch of object; the batch ends also when body raises.
+template <class Body> decltype(auto) WithBatch(TVorlexControlOwner* object, Body&& body)
+{
+  object->BeginUpdate();
+  return TryFinally(std::forward<Body>(body), [&] { object->EndUpdate(); });
+}
 
 // Frees a model object held outside the ownership tree (the root query).
 struct TVorlexControlOwnerDeleter {
