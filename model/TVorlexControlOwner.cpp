@@ -259,6 +259,13 @@ std::unique_ptr<TastNode> TVorlexControlOwner::GetResultAST()
   return CloneNode(GetResultASTInternal(), FSQLContext);
 }
 
+std::unique_ptr<TastNode> TVorlexControlOwner::TakeResultAST()
+{
+  if (FResultAST)
+    return CloneNode(FResultAST.get(), FSQLContext);
+  return CreateResultAST();
+}
+
 QString TVorlexControlOwner::GetResultSQL(TSQLVavezar* vavezar)
 {
   TastNode* tree = GetResultASTInternal();

@@ -92,6 +92,9 @@ public:
   std::unique_ptr<TastNode> GetResultAST();
   // The cached tree itself, valid until the next change.
   TastNode* GetResultASTInternal();
+  // A result tree that the caller owns: a clone of the cached one, or a new one,
+  // not cached, when there is none (saves a copy where a parent builds its own tree).
+  std::unique_ptr<TastNode> TakeResultAST();
   TastNode* GetOrGenerateResultAST() { return GetResultASTInternal(); }
   // The cached tree's text through vavezar (the context's expression builder when
   // null); empty without a tree.

@@ -525,7 +525,7 @@ std::unique_ptr<TastNode> TvxUnionGroup::CreateResultAST()
     return nullptr;
   auto result = CloneNode(GetUnionGroupAst(), SQLContext());
   for (TvxDaderBase* member : FItems) {
-    std::unique_ptr<TastNode> tree = member->GetResultAST();
+    std::unique_ptr<TastNode> tree = member->TakeResultAST();
     if (auto* term = dynamic_cast<TSQLSubDaderExpression*>(tree.get())) {
       (void)tree.release();
       result->Add(std::unique_ptr<TSQLSubDaderExpression>(term));
