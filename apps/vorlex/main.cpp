@@ -27,10 +27,11 @@ namespace {
 
 constexpr int ExitUsage = 2;
 
-const char* const kUsage = "usage: vorlex dialects\n"
-                           "       vorlex format --dialect NAME [FILE]\n"
-                           "       vorlex check --dialect NAME [--lines] FILE...\n"
-                           "       vorlex model --dialect NAME [--lines] FILE...\n";
+const char* const kUsage =
+    "usage: vorlex dialects\n"
+    "       vorlex format --dialect NAME [FILE]\n"
+    "       vorlex check --dialect NAME [--lines] FILE...\n"
+    "       vorlex model --dialect NAME [--lines] FILE...\n";
 
 int Usage(const std::string& message)
 {
@@ -123,8 +124,8 @@ int Dialects()
 {
   TvxSyntaxProvidersList& list = SyntaxProvidersList();
   for (int i = 0; i < list.GetCount(); ++i)
-    Out(ShortName(list.GetItems(i)) + QLatin1Char('\t') +
-        TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i)) + QLatin1Char('\n'));
+    Out(ShortName(list.GetItems(i)) + QLatin1Char('\t') + TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i)) +
+        QLatin1Char('\n'));
   return 0;
 }
 
@@ -154,8 +155,7 @@ int Format(const QStringList& args)
   try {
     std::unique_ptr<TSQLSelectStatement> statement = checker.Parse(*text);
     QString rendered = checker.Render(statement.get());
-    if (qEnvironmentVariableIsSet("VX_CANON"))
-      Out(Canon(statement.get()));
+    if (qEnvironmentVariableIsSet("VX_CANON")) Out(Canon(statement.get()));
     if (!rendered.endsWith(QLatin1Char('\n')))
       rendered += QLatin1Char('\n');
     Out(rendered);
