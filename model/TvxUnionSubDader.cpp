@@ -177,10 +177,11 @@ TvxUnionSubDader::GetFromSourceBaseName(const TSQLFromSource* source) const
       return CloneNode(fromObject->CteItem()->Name(), context);
     const TSQLDatabaseObject* name = fromObject->ObjectName();
     if (name && name->GetCount() > 0) {
-      const TastToken* last = name->GetItems(name->GetCount() - 1);
-      if (auto* identifier = dynamic_cast<const TastTokenIdentifier*>(last))
+      // The object's own name comes first; database and schema follow.
+      const TastToken* own = name->GetItems(0);
+      if (auto* identifier = dynamic_cast<const TastTokenIdentifier*>(own))
         return CloneNode(identifier, context);
-      return NewNode<TastTokenIdentifier>(context, last->Token());
+      return NewNode<TastTokenIdentifier>(context, own->Token());
     }
   }
   return nullptr;

@@ -224,13 +224,18 @@ TEST_F(SubDader, NewDerivedTablesAndCtesGetUniqueNames)
   EXPECT_FALSE(select->IsUniqueAlias(Context().ParseIdentifier("DADER2").get()));
   EXPECT_EQ(select->CreateUniqueAlias("Dader")->Token(), "Dader");
   EXPECT_EQ(select->CreateUniqueAlias("Dader1")->Token(), "Dader11");
+  // A qualified object's base name is its own name, not its schema's.
+  Dader->SetSql("select 1 from s.t");
+  EXPECT_FALSE(Dader->FirstSelect()->IsUniqueAlias(Context().ParseIdentifier("T").get()));
+  EXPECT_TRUE(Dader->FirstSelect()->IsUniqueAlias(Context().ParseIdentifier("s").get()));
 
   EXPECT_EQ(Dader->CreateUniqueCTEName("Dader")->Token(), "Dader");
+  Dader->SetSql("select 1 from Dader1, (select 2) Dader2");
   Dader->AddNewCTE(nullptr, Context().ParseIdentifier("Dader").get());
   Dader->AddNewCTE(nullptr, Context().ParseIdentifier("Dader1").get());
   EXPECT_EQ(Dader->CreateUniqueCTEName("Dader")->Token(), "Dader2");
-  EXPECT_TRUE(Query(3)->IsSubDaderCTE());
-  EXPECT_EQ(Query(4)->SubDaderCTEIndex(), 1);
+  EXPECT_TRUE(Query(2)->IsSubDaderCTE());
+  EXPECT_EQ(Query(3)->SubDaderCTEIndex(), 1);
 }
 
 TEST_F(SubDader, CtesAreSubQueriesWhoseEditsShowInTheMainQuery)
