@@ -193,6 +193,13 @@ void TvxDaderBase::UpdateUnionOperator()
   }
 }
 
+void TvxDaderBase::CreateControl()
+{
+  TVorlexControlOwner::CreateControl();
+  if (ControlsCreated())
+    UpdateUnionOperator();
+}
+
 int TvxDaderBase::InsertBefore(TvxDaderBase* member)
 {
   member->SetParentDader(FParentDader);

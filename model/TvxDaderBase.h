@@ -48,6 +48,8 @@ public:
   virtual IvxDesignerControl* GetUnionOperatorControl() const { return nullptr; }
   IvxUnionOperatorControl* GetIUnionOperatorControl() const;
   void UpdateUnionOperator();
+  // The controls, then the operator sign shown or hidden by the member's place.
+  void CreateControl() override;
 
   // ---- Moving between and within groups ----
   // Puts member where this one stands; returns that index.

@@ -349,7 +349,8 @@ void TvxSubDader::UpdateActiveUnionSubDaderControls()
 
 void TvxSubDader::RequestAlignUnionNavbar()
 {
-  // The navigation bar lays itself out when its sheet is shown; nothing to do headless.
+  if (IvxSubDaderControl* page = ControlsCreated() ? GetIDaderPage() : nullptr)
+    page->AlignUnionNavBar();
 }
 
 // ---- Caption ---------------------------------------------------------------------------

@@ -28,6 +28,44 @@ public:
   bool IsSupportBracketsInUnions() const override { return false; }
 };
 
+// One fake control for every kind: it records what the model tells it.
+class TFakeControl : public IvxDesignerControl,
+                     public IvxSubDaderControl,
+                     public IvxUnionOperatorControl,
+                     public IvxUnionSubDaderNavButtonControl {
+public:
+  bool Visible = false;
+  QString Op;
+  bool All = false;
+  bool Active = false;
+  int Aligns = 0;
+  QString Caption;
+
+  void SetVisible(bool visible) override { Visible = visible; }
+  void MarkDestroying() override {}
+  bool IsDestroying() const override { return false; }
+  void Detach() override {}
+  void Activate() override {}
+  void SetCaption(const QString& caption) override { Caption = caption; }
+  void AlignUnionNavBar() override { ++Aligns; }
+  void SetUnionOperator(const QString& op) override { Op = op; }
+  void SetAll(bool all) override { All = all; }
+  void SetActive(bool active) override { Active = active; }
+};
+
+class TFakeControlFactory : public IvxControlFactory {
+public:
+  std::unique_ptr<IvxDesignerControl> CreateControl(TVorlexControlOwner&, int) override
+  {
+    return std::make_unique<TFakeControl>();
+  }
+};
+
+TFakeControl* Fake(IvxDesignerControl* control)
+{
+  return dynamic_cast<TFakeControl*>(control);
+}
+
 TEST_F(UnionTree, ALoadedChainKeepsItsMembersOperatorsAndOrder)
 {
   const QString sql =
@@ -240,6 +278,60 @@ TEST_F(UnionTree, NewMembersFollowTheDialectAndTheListBounds)
   ASSERT_TRUE(Dader->Add());
   EXPECT_EQ(Dader->UnionSubQueries().size(), 1u);
   Engine.SetSyntaxProvider(&Provider);
+}
+
+TEST_F(UnionTree, OperatorSignsShowBetweenMembersOnly)
+{
+  TFakeControlFactory factory;
+  Engine.SetControlFactory(&factory);
+  Engine.SetControlsCreated(true);
+  Dader->CreateControl();
+  Dader->SetSql("select 1 from a union select 1 from b except select 1 from c");
+  ASSERT_TRUE(Fake(U("a")->GetUnionOperatorControl()));
+  EXPECT_FALSE(Fake(U("a")->GetUnionOperatorControl())->Visible);
+  EXPECT_TRUE(Fake(U("b")->GetUnionOperatorControl())->Visible);
+  EXPECT_EQ(Fake(U("c")->GetUnionOperatorControl())->Op, "except");
+  EXPECT_EQ(Fake(Dader->GetDaderPage())->Caption, "Main");
+
+  const int aligns = Fake(Dader->GetDaderPage())->Aligns;
+  U("b")->MoveLeftEvent();
+  EXPECT_FALSE(Fake(U("b")->GetUnionOperatorControl())->Visible);
+  EXPECT_TRUE(Fake(U("a")->GetUnionOperatorControl())->Visible);
+  EXPECT_EQ(Fake(U("a")->GetUnionOperatorControl())->Op.toLower(), "union");
+  EXPECT_GT(Fake(Dader->GetDaderPage())->Aligns, aligns);
+
+  U("c")->SetUnionOperatorFull("intersect all");
+  EXPECT_EQ(Fake(U("c")->GetUnionOperatorControl())->Op, "intersect");
+  EXPECT_TRUE(Fake(U("c")->GetUnionOperatorControl())->All);
+
+  // The active member's button is pressed and its page shown; the previous page hides.
+  Dader->SetActiveUnionSubquery(U("a"));
+  Dader->SetActiveUnionSubquery(U("c"));
+  EXPECT_TRUE(Fake(U("c")->GetUnionButton())->Active);
+  EXPECT_TRUE(Fake(U("c")->GetUnionPage())->Visible);
+  EXPECT_FALSE(Fake(U("a")->GetUnionPage())->Visible);
+  Dader.reset();
+  Engine.DestroyInternalControlsMsg();
+}
+
+TEST_F(UnionTree, TheApplicationMayRefuseAnotherActiveMember)
+{
+  Dader->SetSql("select 1 from a union select 1 from b");
+  Engine.SetActiveSubDaderInternal(Dader.get());
+  QStringList log;
+  Engine.OnActiveUnionSubDaderChanging = [&](QObject*, TvxUnionSubDader* u, bool& allow) {
+    log << "changing " + (u == U("b") ? QString("b") : QString("new"));
+    allow = u != U("b");
+  };
+  Engine.OnActiveUnionSubDaderChanged = [&](QObject*, TvxUnionSubDader* previous) {
+    log << "changed from " + (previous == U("a") ? QString("a") : QString("other"));
+  };
+  Dader->SetActiveUnionSubquery(U("b"));
+  EXPECT_EQ(Dader->ActiveUnionSubDader(), U("a"));
+  U("a")->NewEvent();
+  EXPECT_EQ(log.join(", "), "changing b, changing new, changed from a");
+  Engine.OnActiveUnionSubDaderChanging = nullptr;
+  Engine.OnActiveUnionSubDaderChanged = nullptr;
 }
 
 TEST_F(UnionTree, TheMenusOfferWhatTheDialectAllows)
