@@ -18,8 +18,10 @@ TvxSubSelectStatementProxy::~TvxSubSelectStatementProxy()
     subDader->OnDestroying().RemoveHandler<&TvxSubSelectStatementProxy::SubDaderDestroying>(this);
     subDader->Free();
   }
-  if (FProxyOwner)
+  if (FProxyOwner) {
+    FProxyOwner->OnDestroying().RemoveHandler<&TvxSubSelectStatementProxy::ProxyOwnerDestroying>(this);
     FProxyOwner->UnregisterSubDaderProxy(this);
+  }
 }
 
 void TvxSubSelectStatementProxy::Attach(TObject* loader, TastNodeBase* parent,
@@ -31,6 +33,8 @@ void TvxSubSelectStatementProxy::Attach(TObject* loader, TastNodeBase* parent,
   FProxyOwner = subqueriesLoader->Owner();
   FRootNode = subqueriesLoader->RootNode();
   FProxyOwner->RegisterSubDaderProxy(this, FRootNode);
+  // Freed trees are taken down in a queue: this proxy may outlive the object it was loaded for.
+  FProxyOwner->OnDestroying().AddHandler<&TvxSubSelectStatementProxy::ProxyOwnerDestroying>(this);
   // Owned by this proxy; its owner object is the one that loads the tree.
   FSubDader = new TvxSubDader(FProxyOwner, subqueriesLoader->Component());
   FSubDader->OnDestroying().AddHandler<&TvxSubSelectStatementProxy::SubDaderDestroying>(this);
@@ -51,6 +55,12 @@ void TvxSubSelectStatementProxy::SubDaderDestroying(TObject* /*sender*/)
   FSubDader = nullptr;
 }
 
+void TvxSubSelectStatementProxy::ProxyOwnerDestroying(TObject* /*sender*/)
+{
+  FProxyOwner->UnregisterSubDaderProxy(this);
+  FProxyOwner = nullptr;
+}
+
 std::unique_ptr<TSQLSubSelectStatement>
 TvxSubSelectStatementProxy::GenerateASTTree(TvxBaseSQLContext* context)
 {
@@ -68,7 +78,7 @@ std::unique_ptr<TSQLSubDaderSelectExpression> TvxSubSelectStatementProxy::FirstU
 
 void TvxSubSelectStatementProxy::SubqueryChanged(TObject* /*sender*/)
 {
-  if (!FSubDader || FSubDader->IsDestroying())
+  if (!FSubDader || FSubDader->IsDestroying() || !FProxyOwner)
     return;
   std::unique_ptr<TastNode> tree = FSubDader->GetResultAST();
   auto* statement = dynamic_cast<TSQLSubSelectStatement*>(tree.get());

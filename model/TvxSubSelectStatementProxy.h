@@ -33,6 +33,7 @@ public:
 
 private:
   void SubDaderDestroying(TObject* sender);
+  void ProxyOwnerDestroying(TObject* sender);
 
   TvxSubDader* FSubDader = nullptr; // owned; freed with the proxy unless its owner went first
   TVorlexControlOwner* FProxyOwner = nullptr;

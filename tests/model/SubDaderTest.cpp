@@ -176,6 +176,22 @@ TEST_F(SubDader, SubQueriesAreQueriesOfTheirOwnWithCaptions)
   EXPECT_EQ(Dader->SubQueries().GetCount(), 0);
 }
 
+TEST_F(SubDader, NestedSubQueriesGoWithTheTreeThatHoldsThem)
+{
+  // Freed trees are taken down in a queue, so inner proxies outlive their owners.
+  Dader->SetSql(
+      "select 1 from (select 1 from (select 1 from (select a from t) x where a in (select 2)) y) z");
+  ASSERT_EQ(Engine.SubQueries().size(), 5u);
+  EXPECT_EQ(Query(2)->ParentSubDader(), Query(1));
+  Query(2)->FirstSelect()->SetSql("select 3 from (select 4) w");
+  EXPECT_EQ(Sql(), "Select 1 From (Select 1 From (Select 3 From (Select 4) w) y) z");
+  Dader->SetSql("select 1 from (select 2) v union select 3");
+  EXPECT_EQ(Engine.SubQueries().size(), 2u);
+  Dader->UnionSubQueries().back()->RemoveEvent();
+  Dader->FirstSelect()->Clear();
+  EXPECT_EQ(Engine.SubQueries().size(), 1u);
+}
+
 TEST_F(SubDader, EditingADerivedTableRendersTheOuterQueryAgain)
 {
   Dader->SetSql("select x from (select a from t) q");
