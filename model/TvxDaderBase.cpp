@@ -284,6 +284,9 @@ void TvxUnionGroup::Move(int curIndex, int newIndex)
   for (TvxDaderBase* item : FItems)
     if (item->ControlsCreated())
       item->UpdateUnionOperator();
+  // The flat list follows the tree after every move.
+  if (FRootDader && !FRootDader->IsDestroying())
+    FRootDader->UpdateUnionSubQueriesOrder();
   NotifySQLUpdated();
 }
 

@@ -139,6 +139,9 @@ void TvxSubDader::LoadFromAST(std::unique_ptr<TSQLSubDaderExpression> ast)
   if (!dynamic_cast<TSQLSubSelectStatement*>(ast.get()))
     throw EInvalidOperation(QStringLiteral("%1 loads a statement only").arg(ClassName()));
   WithBatch(this, [&] {
+    // Members of a previous statement would stand beside the new ones.
+    while (GetCount() > 0)
+      GetItems(GetCount() - 1)->Free();
     TvxDaderBase::LoadFromAST(std::move(ast));
     TSQLSubSelectStatement* statement = GetSubDaderAST();
     if (statement->WithClause())

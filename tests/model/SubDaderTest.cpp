@@ -19,7 +19,6 @@ public:
   // dialect with common table expressions would give it.
   void LoadWithCtes(const QString& mainSql, std::initializer_list<std::pair<QString, QString>> ctes)
   {
-    Dader->ClearInternal();
     Dader->LoadFromAST(WithCtes(mainSql, ctes));
   }
   std::unique_ptr<TSQLSelectStatement> WithCtes(const QString& mainSql,
@@ -74,7 +73,6 @@ TEST_F(SubDader, WithBothClausesAUnionKeepsEachAndASingleSelectOnlyTheStatements
     std::unique_ptr<TSQLSelectStatement> statement = Context().ParseSelect(sql);
     auto* first = static_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0));
     first->SetOrderBy(Context().ParseUnionSubDader("select a from t order by a")->ExtractOrderBy());
-    Dader->ClearInternal();
     Dader->LoadFromAST(std::move(statement));
   };
   load("select a from t union select b from u order by 1");
