@@ -35,6 +35,8 @@ private:
   void SubDaderDestroying(TObject* sender);
   void ProxyOwnerDestroying(TObject* sender);
 
+  // These link the node to the model and mean nothing by themselves: the proxy means
+  // the tree it generates, which every clone and rendering takes.
   TvxSubDader* FSubDader = nullptr; // owned; freed with the proxy unless its owner went first
   TVorlexControlOwner* FProxyOwner = nullptr;
   TastNodeBase* FRootNode = nullptr;
