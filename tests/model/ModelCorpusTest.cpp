@@ -70,4 +70,17 @@ TEST(ModelCorpus, StatementsWithoutJoinsOrCriteriaKeepTheirMeaningThroughTheMode
   EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST(ModelCorpus, TheCheckerNamesTheStageThatFailed)
+{
+  TvxUniversalSyntaxProvider provider;
+  TvxModelChecker model(&provider);
+  TvxModelChecker::Result r = model.RoundTrip("select a from t union (select b from u) order by 1");
+  EXPECT_EQ(r.Failed, TvxModelChecker::Stage::Passed);
+  EXPECT_EQ(r.Rendered, "Select a\nFrom t\nunion\n(Select b\nFrom u)\nOrder By 1");
+  r = model.RoundTrip("select from where");
+  EXPECT_EQ(r.Failed, TvxModelChecker::Stage::Parse);
+  EXPECT_STREQ(TvxModelChecker::StageName(r.Failed), "parse");
+  EXPECT_FALSE(r.Detail.contains(QLatin1Char('\n')));
+}
+
 } // namespace
