@@ -93,6 +93,8 @@ class IvxSubDaderControl {
 public:
   virtual void Activate() = 0;
   virtual void SetCaption(const QString& caption) = 0;
+  // The union navigation bar of the sheet lays its buttons, brackets and operators out again.
+  virtual void AlignUnionNavBar() = 0;
 
 protected:
   ~IvxSubDaderControl() = default;

@@ -40,6 +40,7 @@ void TVorlexControlOwner::BeforeDestruction()
     return;
   FDestructionDone = true;
   FDestroying = true;
+  DoDestroying();
   FOnDestroying.Fire(this);
   if (FControlsCreated)
     DestroyControl();
@@ -256,6 +257,13 @@ TastNode* TVorlexControlOwner::GetResultASTInternal()
 std::unique_ptr<TastNode> TVorlexControlOwner::GetResultAST()
 {
   return CloneNode(GetResultASTInternal(), FSQLContext);
+}
+
+std::unique_ptr<TastNode> TVorlexControlOwner::TakeResultAST()
+{
+  if (FResultAST)
+    return CloneNode(FResultAST.get(), FSQLContext);
+  return CreateResultAST();
 }
 
 QString TVorlexControlOwner::GetResultSQL(TSQLVavezar* vavezar)

@@ -2,6 +2,7 @@
 
 #include "core/ast/TastNode.h"
 #include "core/base/TvxEvent.h"
+#include "core/base/VxScopeGuard.h"
 #include "model/IvxControl.h"
 #include "model/VxDesignerTypes.h"
 
@@ -91,6 +92,9 @@ public:
   std::unique_ptr<TastNode> GetResultAST();
   // The cached tree itself, valid until the next change.
   TastNode* GetResultASTInternal();
+  // A result tree that the caller owns: a clone of the cached one, or a new one,
+  // not cached, when there is none (saves a copy where a parent builds its own tree).
+  std::unique_ptr<TastNode> TakeResultAST();
   TastNode* GetOrGenerateResultAST() { return GetResultASTInternal(); }
   // The cached tree's text through vavezar (the context's expression builder when
   // null); empty without a tree.
@@ -140,6 +144,9 @@ public:
 
 protected:
   virtual std::unique_ptr<TastNode> CreateResultAST() { return nullptr; }
+  // First step of destruction, before OnDestroying fires and before the children go,
+  // while the object is whole.
+  virtual void DoDestroying() {}
   // Asks the engine's control factory; null without one.
   virtual std::unique_ptr<IvxDesignerControl> CreateControlInternal(int index);
   virtual bool MakeVisible(int /*index*/) { return true; }
@@ -199,6 +206,13 @@ private:
   TastNodeBase* FRootNode;
   DaderEngine* FComponent;
 };
+
+// Runs body inside a batch of object; the batch ends also when body raises.
+template <class Body> decltype(auto) WithBatch(TVorlexControlOwner* object, Body&& body)
+{
+  object->BeginUpdate();
+  return TryFinally(std::forward<Body>(body), [&] { object->EndUpdate(); });
+}
 
 // Frees a model object held outside the ownership tree (the root query).
 struct TVorlexControlOwnerDeleter {

@@ -14,18 +14,6 @@ namespace vx {
 
 namespace {
 
-// Where two texts first differ, for a one-line report.
-QString FirstDifference(const QString& a, const QString& b)
-{
-  qsizetype i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i])
-    ++i;
-  const qsizetype from = std::max<qsizetype>(0, i - 20);
-  return QStringLiteral("at %1: \"%2\" vs \"%3\"")
-      .arg(i)
-      .arg(OneLine(a.mid(from, 50)), OneLine(b.mid(from, 50)));
-}
-
 // A significant token as the token check compares it.
 struct ComparedToken {
   QString Text;
@@ -88,6 +76,17 @@ QString Shown(const std::vector<ComparedToken>& tokens, std::size_t at)
 }
 
 } // namespace
+
+QString FirstDifference(const QString& a, const QString& b)
+{
+  qsizetype i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i])
+    ++i;
+  const qsizetype from = std::max<qsizetype>(0, i - 20);
+  return QStringLiteral("at %1: \"%2\" vs \"%3\"")
+      .arg(i)
+      .arg(OneLine(a.mid(from, 50)), OneLine(b.mid(from, 50)));
+}
 
 QString OneLine(const QString& message)
 {

@@ -55,5 +55,7 @@ private:
 
 // The message of an error on one line: line breaks become spaces.
 QString OneLine(const QString& message);
+// Where two texts first differ, with some text around, for a one-line report.
+QString FirstDifference(const QString& a, const QString& b);
 
 } // namespace vx

@@ -3,6 +3,7 @@
 
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "apps/roundtrip/VxCanon.h"
+#include "apps/roundtrip/VxModelRoundTrip.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/parse/EvxSQLError.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -28,7 +30,8 @@ constexpr int ExitUsage = 2;
 const char* const kUsage =
     "usage: vorlex dialects\n"
     "       vorlex format --dialect NAME [FILE]\n"
-    "       vorlex check --dialect NAME [--lines] FILE...\n";
+    "       vorlex check --dialect NAME [--lines] FILE...\n"
+    "       vorlex model --dialect NAME [--lines] FILE...\n";
 
 int Usage(const std::string& message)
 {
@@ -189,13 +192,24 @@ std::vector<Statement> Statements(const QString& text, bool lines)
   return result;
 }
 
-int Check(const QStringList& args)
+// What one statement's check found: nothing when it passed, else the failure kind
+// and its detail.
+struct Failure {
+  QString Kind;
+  QString Detail;
+};
+using StatementCheck = std::function<std::optional<Failure>(const QString& text)>;
+
+// The files of check and model: each statement checked, one line per failure, then
+// the totals.
+int CheckFiles(const QStringList& args, const char* command,
+               const std::function<StatementCheck(TvxBaseSyntaxProvider*)>& makeCheck)
 {
   Options options;
   if (const std::string error = ParseOptions(args, true, options); !error.empty())
     return Usage(error);
   if (options.Files.isEmpty())
-    return Usage("check needs at least one file");
+    return Usage(std::string(command) + " needs at least one file");
   const QMetaObject* cls = FindDialect(options.Dialect);
   if (!cls)
     return Usage("unknown dialect " + options.Dialect.toStdString());
@@ -209,23 +223,46 @@ int Check(const QStringList& args)
     inputs.emplace_back(path, *text);
   }
   std::unique_ptr<TvxBaseSyntaxProvider> provider = MakeProvider(cls);
-  TvxStatementChecker checker(provider.get());
+  const StatementCheck check = makeCheck(provider.get());
   long passed = 0, failed = 0;
   for (const auto& [path, text] : inputs)
     for (const Statement& s : Statements(text, options.Lines)) {
-      const TvxStatementChecker::Result r = checker.RoundTrip(s.Text);
-      if (r.Failed == TvxStatementChecker::Stage::Passed) {
+      const std::optional<Failure> failure = check(s.Text);
+      if (!failure) {
         ++passed;
         continue;
       }
       ++failed;
-      Out(QStringLiteral("%1:%2: %3: %4\n")
-              .arg(path)
-              .arg(s.Line)
-              .arg(QLatin1String(TvxStatementChecker::StageName(r.Failed)), r.Detail));
+      Out(QStringLiteral("%1:%2: %3: %4\n").arg(path).arg(s.Line).arg(failure->Kind, failure->Detail));
     }
   Out(QStringLiteral("%1 passed, %2 failed\n").arg(passed).arg(failed));
   return failed == 0 ? 0 : 1;
+}
+
+int Check(const QStringList& args)
+{
+  return CheckFiles(args, "check", [](TvxBaseSyntaxProvider* provider) -> StatementCheck {
+    auto checker = std::make_shared<TvxStatementChecker>(provider);
+    return [checker](const QString& text) -> std::optional<Failure> {
+      const TvxStatementChecker::Result r = checker->RoundTrip(text);
+      if (r.Failed == TvxStatementChecker::Stage::Passed)
+        return std::nullopt;
+      return Failure{QLatin1String(TvxStatementChecker::StageName(r.Failed)), r.Detail};
+    };
+  });
+}
+
+int Model(const QStringList& args)
+{
+  return CheckFiles(args, "model", [](TvxBaseSyntaxProvider* provider) -> StatementCheck {
+    auto checker = std::make_shared<TvxModelChecker>(provider);
+    return [checker](const QString& text) -> std::optional<Failure> {
+      const TvxModelChecker::Result r = checker->RoundTrip(text);
+      if (r.Failed == TvxModelChecker::Stage::Passed)
+        return std::nullopt;
+      return Failure{QLatin1String(TvxModelChecker::StageName(r.Failed)), r.Detail};
+    };
+  });
 }
 
 } // namespace
@@ -249,6 +286,8 @@ int main(int argc, char** argv)
       return Format(args);
     if (command == u"check")
       return Check(args);
+    if (command == u"model")
+      return Model(args);
   } catch (const std::exception& e) {
     std::cerr << "vorlex: " << e.what() << "\n";
     return ExitUsage;

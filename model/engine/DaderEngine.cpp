@@ -2,6 +2,7 @@
 
 #include "core/base/TvxUiDispatcher.h"
 #include "core/base/VxScopeGuard.h"
+#include "core/ast/TastTokenIdentifier.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
@@ -9,6 +10,8 @@
 #include "metadata/TvxMetadataFilter.h"
 #include "metadata/TvxMetadataObject.h"
 #include "model/IvxUserInteraction.h"
+#include "model/TvxSubDader.h"
+#include "model/TvxUnionSubDader.h"
 #include "model/engine/IvxDesignerHost.h"
 #include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"
@@ -59,6 +62,71 @@ DaderEngine::~DaderEngine()
 }
 
 // ---- Batches and sleep mode --------------------------------------------------------------
+
+// ---- The queries of the model ----------------------------------------------------------
+
+void DaderEngine::RegisterSubDader(TvxSubDader* subDader)
+{
+  if (std::find(FSubQueries.begin(), FSubQueries.end(), subDader) == FSubQueries.end())
+    FSubQueries.push_back(subDader);
+}
+
+void DaderEngine::UnregisterSubDader(TvxSubDader* subDader)
+{
+  std::erase(FSubQueries, subDader);
+  if (FActiveSubDader == subDader)
+    FActiveSubDader = nullptr;
+}
+
+bool DaderEngine::NotifyActiveUnionSubDaderChanging(TvxUnionSubDader* unionSubDader)
+{
+  bool allow = true;
+  if (OnActiveUnionSubDaderChanging)
+    OnActiveUnionSubDaderChanging(this, unionSubDader, allow);
+  if (allow)
+    OnActiveUnionSubDaderChangingEvent.Fire(this);
+  return allow;
+}
+
+void DaderEngine::NotifyActiveUnionSubDaderChanged(TvxUnionSubDader* previous)
+{
+  if (OnActiveUnionSubDaderChanged)
+    OnActiveUnionSubDaderChanged(this, previous);
+  OnActiveUnionSubDaderChangedEvent.Fire(this);
+}
+
+void DaderEngine::SQLUpdated()
+{
+  if (FDestroying)
+    return;
+  if (OnSQLUpdated)
+    OnSQLUpdated(this);
+  OnSQLUpdatedEvent.Fire(this);
+}
+
+bool DaderEngine::IsUniqueDaderName(const TastTokenIdentifier* identifier) const
+{
+  for (TvxSubDader* subDader : FSubQueries)
+    for (TvxUnionSubDader* unionSubDader : subDader->GetUnionSubQueriesList())
+      if (!unionSubDader->IsUniqueAlias(identifier))
+        return false;
+  return true;
+}
+
+std::unique_ptr<TastTokenIdentifier> DaderEngine::CreateUniqueDaderName()
+{
+  for (;;) {
+    auto name = NewNode<TastTokenIdentifier>(
+        FSQLContext.get(), QStringLiteral("Dader") + QString::number(GetUniqueDaderNameCounter()));
+    if (IsUniqueDaderName(name.get()))
+      return name;
+  }
+}
+
+QString DaderEngine::CreateUniqueDaderNameStr()
+{
+  return CreateUniqueDaderName()->Token();
+}
 
 void DaderEngine::BeginUpdate()
 {

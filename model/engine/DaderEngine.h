@@ -27,6 +27,7 @@ class IvxUserInteraction;
 class IvxExpressionVavezarParams;
 class TSQLFromSource;
 class TSQLQualifiedName;
+class TastTokenIdentifier;
 class TVorlexControlOwner;
 class TvxAddObjectFormOptions;
 class TvxBaseSQLContext;
@@ -142,6 +143,27 @@ public:
   bool SleepMode() const { return FSleeping; }
   void SetSleepMode(bool value);
   const QString& SleepModeText() const { return FSleepModeText; }
+
+  // ---- The queries of the model ----
+  // Every query registers itself while it lives, the main query included.
+  void RegisterSubDader(TvxSubDader* subDader);
+  void UnregisterSubDader(TvxSubDader* subDader);
+  const std::vector<TvxSubDader*>& SubQueries() const { return FSubQueries; }
+  // The query whose tab the designer shows; null until one is chosen.
+  TvxSubDader* ActiveSubDader() const { return FActiveSubDader; }
+  void SetActiveSubDaderInternal(TvxSubDader* subDader) { FActiveSubDader = subDader; }
+  // Raises OnActiveUnionSubDaderChanging; false when the application refused.
+  bool NotifyActiveUnionSubDaderChanging(TvxUnionSubDader* unionSubDader);
+  void NotifyActiveUnionSubDaderChanged(TvxUnionSubDader* previous);
+  // The main query changed: raises OnSQLUpdated.
+  void SQLUpdated();
+  // "Dader" and a running number that no union sub-query uses as a datasource name.
+  std::unique_ptr<TastTokenIdentifier> CreateUniqueDaderName();
+  QString CreateUniqueDaderNameStr();
+  bool IsUniqueDaderName(const TastTokenIdentifier* identifier) const;
+  void ResetUniqueDaderNameCounter() { FUniqueDaderNameCounter = 1; }
+  // The counter, then counts on.
+  int GetUniqueDaderNameCounter() { return FUniqueDaderNameCounter++; }
 
   // ---- Controls given up by model objects ----
   // Takes a control over and frees it after the current event (through the UI
@@ -438,6 +460,10 @@ private:
   bool FDestroyMessagePosted = false;
   // Posted calls may outlive the engine; they check this first.
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+
+  std::vector<TvxSubDader*> FSubQueries;
+  TvxSubDader* FActiveSubDader = nullptr;
+  int FUniqueDaderNameCounter = 1;
 
   int FUpdateCount = 0;
   bool FSleeping = false;

@@ -81,6 +81,9 @@ const std::map<std::string, std::size_t>& FieldBytes()
       // FPercent, FWithTies: written.
       {"TSQLSubDaderRowsClause", 8},
       {"TSQLFetchFirstClause", 8},
+      // The query model's sub-query, its owner object and root node: links into the
+      // model; the proxy means the tree it generates, which clones and renders take.
+      {"TvxSubSelectStatementProxy", 24},
       // Fields that fit in their parent's tail padding add no bytes, so they are not
       // seen here: FLevel of TastNodeSpace, FLimitCount of TSQLLimit and FLimitOffset of
       // TSQLOffset (written), FWithKeyword of the join kinds (how

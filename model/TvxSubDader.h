@@ -1,0 +1,168 @@
+#pragma once
+
+#include "model/TvxDaderBase.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace vx {
+
+class TastTokenIdentifier;
+class TSQLFromDader;
+class TSQLSelectStatement;
+class TSQLWithClause;
+class TSQLWithClauseItem;
+class TvxMetadataFieldsList;
+class TvxSubDader;
+class TvxUnionSubDader;
+
+// A non-owning registry of queries, in registration order.
+class TvxSubQueriesList : public TObject {
+public:
+  int GetCount() const { return int(FItems.size()); }
+  TvxSubDader* GetItem(int index) const { return FItems.at(size_t(index)); }
+  int IndexOf(const TvxSubDader* subDader) const;
+  void RegisterSubDader(TvxSubDader* subDader);
+  void UnregisterSubDader(TvxSubDader* subDader);
+  void Collect(std::vector<TvxSubDader*>& list) const;
+  std::vector<TvxSubDader*> GetList() const { return FItems; }
+
+private:
+  std::vector<TvxSubDader*> FItems;
+};
+
+// One query of the model: the main query, a derived table, an expression sub-query
+// or a common table expression. It is the root of its union tree and holds the
+// statement's node with its WITH clause; the statement-level ORDER BY lives in the
+// first SELECT while the query is loaded.
+class TvxSubDader : public TvxUnionGroup {
+public:
+  TvxSubDader(TVorlexControlOwner* owner, DaderEngine* component);
+  ~TvxSubDader() override;
+
+  virtual bool GetIsSubDader() const { return true; }
+  bool GetIsMainDader() const { return !GetIsSubDader(); }
+  TvxSubDader* ParentSubDader() const { return FParentSubDader; }
+  TvxSubQueriesList& SubQueries() { return FSubQueries; }
+  void RegisterSubDader(TvxSubDader* subDader) { FSubQueries.RegisterSubDader(subDader); }
+  void UnregisterSubDader(TvxSubDader* subDader) { FSubQueries.UnregisterSubDader(subDader); }
+  // The result columns of the query's first SELECT, kept by its proxy.
+  TvxMetadataFieldsList* Fields() const { return FFields.get(); }
+
+  TSQLSubSelectStatement* GetSubDaderAST() const { return static_cast<TSQLSubSelectStatement*>(FAST.get()); }
+  // Takes the statement (a TSQLSubSelectStatement) and builds the query from it.
+  void LoadFromAST(std::unique_ptr<TSQLSubDaderExpression> ast) override;
+  // Parses, binds and loads; a parse error leaves the query as it was.
+  void SetSql(const QString& text);
+  QString GetSql();
+  void Clear() override;
+  void ClearInternal();
+
+  // ---- The union tree as a whole ----
+  // The leftmost union sub-query, or null.
+  TvxUnionSubDader* FirstSelect() const;
+  bool IsDaderWithUnions() const;
+  const std::vector<TvxUnionSubDader*>& UnionSubQueries() const { return FUnionSubQueries; }
+  void RegisterUnionSubDader(TvxUnionSubDader* unionSubDader);
+  void UnregisterUnionSubDader(TvxUnionSubDader* unionSubDader);
+  void UpdateUnionSubQueriesOrder();
+  TvxUnionSubDader* ActiveUnionSubDader() const { return FActiveUnionSubDader; }
+  void SetActiveUnionSubquery(TvxUnionSubDader* unionSubDader);
+  void UpdateActiveUnionSubDaderControls();
+  void RequestAlignUnionNavbar();
+  // A union sub-query of this tree is being freed: the active state moves on.
+  void UnionSubDaderDestroying(TvxUnionSubDader* unionSubDader);
+
+  // ---- Caption ----
+  QString GetCaption();
+  void UpdateCaption();
+
+  // ---- What kind of sub-query ----
+  bool IsSubDaderCTE() const { return FCTEItemAST != nullptr; }
+  bool IsSubDaderDerivedTable() const { return FDerivedTableAST != nullptr; }
+  TSQLWithClauseItem* SubDaderCTEItemAST() const { return FCTEItemAST; }
+  // The derived-table node that holds the query; stands for its datasource until
+  // datasources exist.
+  TSQLFromDader* SubDaderDerivedTableAST() const { return FDerivedTableAST; }
+  TSQLWithClause* SubDaderCTEClauseAST() const;
+  int SubDaderCTEIndex() const;
+  void SetCTEItemAST(TSQLWithClauseItem* item) { FCTEItemAST = item; }
+  void SetDerivedTableAST(TSQLFromDader* node) { FDerivedTableAST = node; }
+
+  // ---- Common table expressions of this query's WITH clause ----
+  TSQLWithClauseItem* AddNewCTE(const QString& sqlText, const QString& nameText);
+  TSQLWithClauseItem* AddNewCTE(const TSQLSubSelectStatement* statement, const TastTokenIdentifier* name);
+  TSQLWithClauseItem* InsertNewCTE(int index, const QString& sqlText, const QString& nameText);
+  TSQLWithClauseItem* InsertNewCTE(int index, const TSQLSubSelectStatement* statement,
+                                   const TastTokenIdentifier* name);
+  bool IsUniqueCTEName(const TastTokenIdentifier* name) const;
+  std::unique_ptr<TastTokenIdentifier> CreateUniqueCTEName(const QString& baseText) const;
+  bool CanRenameCTETo(const TastTokenIdentifier* name);
+  bool CanRenameCTEFromUnionGroup(TvxUnionGroup* group, const TastTokenIdentifier* name);
+  bool CanRenameCTEFromUnionSubDader(TvxUnionSubDader* unionSubDader, const TastTokenIdentifier* name);
+  void RenameCTE(const TastTokenIdentifier* name);
+  void RenameCTEEvent();
+  void RemoveCTEEvent();
+  TvxPopupMenu* GetPopupMenu(IvxDesignerControl* forControl) override;
+
+  // ---- Result columns ----
+  // Replaces the fields when names or types differ; true when they did.
+  bool UpdateFields(const TvxMetadataFieldsList& fields);
+  void FieldsUpdated(TObject* sender);
+
+  void CollectVisibleCte(TastNodeList& list) const;
+  void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
+                                    bool includeOwn) override;
+
+  int GetControlsCount() const override { return 1; }
+  IvxDesignerControl* GetDaderPage() const { return GetControls(0); }
+  IvxSubDaderControl* GetIDaderPage() const;
+  IvxDesignerControl* GetUnionOperatorControl() const override { return nullptr; }
+  bool CanCreateControls() const override;
+
+protected:
+  std::unique_ptr<TastNode> CreateResultAST() override;
+  void DoAfterUpdated() override;
+  void DoDestroying() override;
+  bool MakeVisible(int) override { return false; }
+  // A new empty statement of the query's kind.
+  virtual std::unique_ptr<TSQLSubSelectStatement> NewStatement() const;
+  virtual std::unique_ptr<TSQLSubSelectStatement> ParseStatement(const QString& text) const;
+  TSQLWithClauseItem* NewCTE(int index, const TSQLSubSelectStatement* statement,
+                             const TastTokenIdentifier* name, bool bindNames);
+
+private:
+  TvxSubDader* FParentSubDader = nullptr;
+  TvxSubQueriesList FSubQueries;
+  TvxUnionSubDader* FActiveUnionSubDader = nullptr;
+  std::vector<TvxUnionSubDader*> FUnionSubQueries;
+  std::unique_ptr<TvxMetadataFieldsList> FFields;
+  TSQLWithClauseItem* FCTEItemAST = nullptr;
+  TSQLFromDader* FDerivedTableAST = nullptr;
+};
+
+// The main query: its changes raise the component's OnSQLUpdated.
+class TvxDader : public TvxSubDader {
+public:
+  explicit TvxDader(DaderEngine* component);
+  ~TvxDader() override;
+
+  bool GetIsSubDader() const override { return false; }
+  TSQLSelectStatement* GetDaderAST() const;
+
+protected:
+  void DoAfterUpdated() override;
+  std::unique_ptr<TSQLSubSelectStatement> NewStatement() const override;
+  std::unique_ptr<TSQLSubSelectStatement> ParseStatement(const QString& text) const override;
+};
+
+// True for no statement, or one SELECT of only "*" (or nothing) without FROM items
+// and without WITH items.
+bool IsSubDaderEmpty(const TSQLSubSelectStatement* statement);
+// A tab caption from SQL text: "SELECT " and " FROM " shortened, cut after 25
+// characters with " ...".
+QString ShortenCaption(const QString& sql);
+
+} // namespace vx

@@ -1,0 +1,86 @@
+#include "VxTestSupport.h"
+
+#include "apps/roundtrip/VxModelRoundTrip.h"
+#include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastMeaning.h"
+#include "core/ast/TSQLFromSource.h"
+#include "dialects/universal/TvxUniversalSyntaxProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace vx;
+
+namespace {
+
+// Statements without joins or criteria: the model may move conditions into ON and
+// swap link columns, so only these must keep their meaning through it exactly.
+bool WithoutJoinsOrCriteria(const QString& sql)
+{
+  static const QRegularExpression words(QStringLiteral("\\b(JOIN|ON|WHERE|HAVING)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  return !words.match(sql).hasMatch();
+}
+
+// Whether a column is qualified by the name of a table that has an alias: binding
+// takes it to that table, which is then written by its alias.
+bool QualifiesByAliasedTableName(const TSQLSelectStatement* statement)
+{
+  QStringList aliasedNames;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    auto* object = dynamic_cast<TSQLFromObject*>(node);
+    if (object && object->Alias() && object->ObjectName() && object->ObjectName()->GetCount() > 0)
+      aliasedNames << object->ObjectName()->GetItems(0)->Token().toUpper();
+  });
+  bool found = false;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    auto* column = dynamic_cast<TSQLObjectColumn*>(node);
+    if (column && column->GetCount() >= 2 && aliasedNames.contains(column->GetItems(1)->Token().toUpper()))
+      found = true;
+  });
+  return found;
+}
+
+TEST(ModelCorpus, StatementsWithoutJoinsOrCriteriaKeepTheirMeaningThroughTheModel)
+{
+  QFile file(QStringLiteral(VX_UNIVERSAL_CORPUS));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+  TvxUniversalSyntaxProvider provider;
+  TvxModelChecker model(&provider);
+  TvxStatementChecker parser(&provider);
+  int checked = 0;
+  QStringList failures;
+  for (const QString& line : lines) {
+    if (line.trimmed().isEmpty() || !WithoutJoinsOrCriteria(line))
+      continue;
+    std::unique_ptr<TSQLSelectStatement> original = parser.Parse(line);
+    if (QualifiesByAliasedTableName(original.get()))
+      continue;
+    ++checked;
+    const QString rendered = model.LoadAndRender(line);
+    const QString difference = FirstMeaningDifference(original.get(), parser.Parse(rendered).get());
+    if (!difference.isEmpty() && failures.size() < 5)
+      failures << line + QStringLiteral(" -> ") + rendered + QStringLiteral(": ") + difference;
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ModelCorpus, TheCheckerNamesTheStageThatFailed)
+{
+  TvxUniversalSyntaxProvider provider;
+  TvxModelChecker model(&provider);
+  TvxModelChecker::Result r = model.RoundTrip("select a from t union (select b from u) order by 1");
+  EXPECT_EQ(r.Failed, TvxModelChecker::Stage::Passed);
+  EXPECT_EQ(r.Rendered, "Select a\nFrom t\nunion\n(Select b\nFrom u)\nOrder By 1");
+  r = model.RoundTrip("select from where");
+  EXPECT_EQ(r.Failed, TvxModelChecker::Stage::Parse);
+  EXPECT_STREQ(TvxModelChecker::StageName(r.Failed), "parse");
+  EXPECT_FALSE(r.Detail.contains(QLatin1Char('\n')));
+}
+
+} // namespace
