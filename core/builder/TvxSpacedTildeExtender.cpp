@@ -1,13 +1,13 @@
-#include "dialects/universal/TvxUniversalExtenders.h"
+#include "core/builder/TvxSpacedTildeExtender.h"
 
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/builder/TSQLVavezar.h"
 
 namespace vx {
 
-VX_AST_CLASS_IMPL(TvxUniversalPrefixExtender)
+VX_AST_CLASS_IMPL(TvxSpacedTildeExtender)
 
-void TvxUniversalPrefixExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
+void TvxSpacedTildeExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                                  TSQLVavezarSelectFormat* format)
 {
   auto* prefix = dynamic_cast<TSQLExpressionOperatorPrefix*>(node);
