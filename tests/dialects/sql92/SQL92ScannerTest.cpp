@@ -113,7 +113,7 @@ TEST(SQL92Scanner, PositionsAcrossLines)
   EXPECT_EQ(b.Offset(), 3);
   EXPECT_EQ(b.Line(), 2);
   EXPECT_EQ(b.Column(), 1);
-  EXPECT_EQ(s->GetToken(3).Kind(), sql92::_EOF);
+  EXPECT_EQ(s->GetToken(3).Kind(), _EOF);
   EXPECT_EQ(s->GetToken(3).Offset(), 4);
 
   // Line breaks inside comments and literals count, so z is on line 4; a slash
