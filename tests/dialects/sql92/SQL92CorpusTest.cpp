@@ -1,0 +1,201 @@
+#include "VxTestSupport.h"
+
+#include "SQL92Parse.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace vx;
+using namespace vx::sql92_test;
+
+namespace {
+
+const QStringList& Accepted()
+{
+  static const QStringList l = ReadCorpus("accepted.sql");
+  return l;
+}
+
+// The statements of the near-misses file, without their LINE:COLUMN.
+QStringList NearMisses()
+{
+  QStringList out;
+  for (const QString& l : ReadCorpus("near-misses.sql"))
+    out << l.section(QLatin1Char('\t'), 1);
+  return out;
+}
+
+class SQL92Corpus : public SQL92Test {};
+
+TEST_F(SQL92Corpus, AcceptedParseCriteriaNeedTheirMode)
+{
+  const QStringList& all = Accepted();
+  EXPECT_GE(all.size(), 1500);
+  EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+  EXPECT_GE(NearMisses().size(), 300);
+  for (const QString& s : all)
+    EXPECT_TRUE(RunGenerated(s).Ok) << s.toStdString();
+  // The portable statements are part of the accepted ones.
+  const QSet<QString> accepted(all.begin(), all.end());
+  for (const QString& s : ReadCorpus("portable.sql"))
+    EXPECT_TRUE(accepted.contains(s)) << s.toStdString();
+  int closed = 0;
+  const QStringList criteria = ReadCorpus("criteria.sql");
+  for (const QString& s : criteria) {
+    EXPECT_TRUE(RunGenerated(s, Criteria()).Ok) << s.toStdString();
+    RunOptions normal;
+    normal.Entry = TvxParseEntry::LogicalExpression;
+    closed += !RunGenerated(s, normal).Ok;
+  }
+  // Most criteria lack their left operand and need the mode.
+  EXPECT_GT(closed, criteria.size() / 2);
+}
+
+// Every decision value of every option, repetition and alternative is taken by
+// some replayed way of the corpus; grammarc's report counts them.
+TEST_F(SQL92Corpus, ExercisesEveryDecisionValue)
+{
+  Coverage c;
+  RunOptions start;
+  start.Entry = std::nullopt;
+  for (const QString& s : Accepted()) {
+    dialect_test::AddCoverage<SQL92Scanner, SQL92Parser>(s, {}, c);
+    dialect_test::AddCoverage<SQL92Scanner, SQL92Parser>(s, start, c);
+  }
+  for (const QString& s : ReadCorpus("criteria.sql"))
+    dialect_test::AddCoverage<SQL92Scanner, SQL92Parser>(s, Criteria(), c);
+  QFile f(QStringLiteral(VX_SQL92_COVERAGE));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  for (const auto& [label, values] : c)
+    for (const auto& [value, count] : values)
+      f.write(QStringLiteral("%1 %2 %3\n").arg(QString::fromStdString(label)).arg(value).arg(count).toUtf8());
+  f.close();
+
+  const QString report = QStringLiteral(VX_SQL92_COVERAGE) + QStringLiteral(".report");
+  QProcess gc;
+  gc.start(QStringLiteral(VX_GRAMMARC), {QStringLiteral(VX_SQL92_GRM), QStringLiteral("--no-code"),
+                                         QStringLiteral("--report"), report, QStringLiteral("--coverage"),
+                                         QStringLiteral(VX_SQL92_COVERAGE)});
+  ASSERT_TRUE(gc.waitForFinished(60000));
+  ASSERT_EQ(gc.exitCode(), 0) << gc.readAllStandardError().toStdString();
+  QFile r(report);
+  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(r.readAll());
+  EXPECT_TRUE(text.contains("\nNot covered: none\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
+}
+
+// Mutations of corpus statements: a token inserted, deleted, or swapped with
+// its neighbour.
+QStringList Mutations(int count)
+{
+  std::mt19937 rnd(19920101);
+  QStringList pool;
+  QStringList out;
+  const QStringList& all = Accepted();
+  for (int i = 0; out.size() < count; ++i) {
+    const QString& s = all[i % all.size()];
+    auto scanner = TvxBaseScanner::Create<SQL92Scanner>();
+    scanner->Init(s);
+    QStringList tokens;
+    for (const TvxToken& t : scanner->Tokens())
+      if (t.IsSignificant() && t.Kind() != _EOF)
+        tokens << t.Text();
+    if (tokens.isEmpty())
+      continue;
+    pool << tokens[int(rnd() % tokens.size())];
+    const int at = int(rnd() % tokens.size());
+    switch (rnd() % 3) {
+    case 0:
+      tokens.insert(at, pool[int(rnd() % pool.size())]);
+      break;
+    case 1:
+      tokens.removeAt(at);
+      break;
+    default:
+      if (at + 1 < tokens.size())
+        tokens.swapItemsAt(at, at + 1);
+      else
+        tokens.removeAt(at);
+    }
+    out << tokens.join(QLatin1Char(' '));
+  }
+  return out;
+}
+
+// The generated decision phase with every optimisation on and the literal
+// oracle decide alike: success, the replayed way and the error token.
+TEST_F(SQL92Corpus, DifferentialAgainstTheLiteralOracle)
+{
+  struct Run {
+    QString text;
+    RunOptions options;
+  };
+  std::vector<Run> runs;
+  RunOptions start;
+  start.Entry = std::nullopt;
+  for (int i = 0; i < Accepted().size(); ++i)
+    runs.push_back({Accepted()[i], i % 4 == 0 ? start : RunOptions()});
+  for (const QString& s : NearMisses())
+    runs.push_back({s, {}});
+  for (const QString& s : ReadCorpus("criteria.sql"))
+    runs.push_back({s, Criteria()});
+  const QStringList mutations = Mutations(6000);
+  for (const QString& s : mutations)
+    runs.push_back({s, {}});
+  int failures = 0, mutationsOk = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const Run& r = runs[i];
+    const Outcome oracle = RunOracle(r.text, r.options);
+    ASSERT_FALSE(oracle.Limit) << r.text.toStdString();
+    const Outcome gen = RunGenerated(r.text, r.options);
+    const bool same = gen.Ok == oracle.Ok && gen.Way == oracle.Way && gen.BadToken == oracle.BadToken;
+    if (!same && ++failures <= 5)
+      ADD_FAILURE() << r.text.toStdString() << "\n  generated " << gen.Ok << " " << gen.Way << " "
+                    << gen.BadToken << "\n  oracle    " << oracle.Ok << " " << oracle.Way << " "
+                    << oracle.BadToken;
+    mutationsOk += i >= runs.size() - std::size_t(mutations.size()) && gen.Ok;
+  }
+  EXPECT_EQ(failures, 0);
+  // The mutations mix parses and failures.
+  EXPECT_GT(mutationsOk, mutations.size() / 20);
+  EXPECT_LT(mutationsOk, mutations.size() * 9 / 10);
+}
+
+// Counts that keep the decision phase linear: live ways and way points per
+// significant token.
+TEST_F(SQL92Corpus, LiveWaysAndWayPointsStaySmall)
+{
+  int peak = 0;
+  double perToken = 0;
+  long long work = 0, tokens = 0;
+  for (const QString& s : Accepted()) {
+    const Outcome o = RunGenerated(s);
+    peak = std::max(peak, o.PeakWays);
+    perToken = std::max(perToken, double(o.Work) / o.Tokens);
+    work += o.Work;
+    tokens += o.Tokens;
+  }
+  EXPECT_LE(peak, 8);
+  // A short statement of keyword names tries each keyword a name may be; on
+  // the whole corpus the work per token stays lower.
+  EXPECT_LE(perToken, 30.0);
+  EXPECT_LE(double(work) / double(tokens), 20.0);
+  RecordProperty("peak_ways", peak);
+  RecordProperty("points_per_token_max", QString::number(perToken).toStdString());
+
+  QString in = QStringLiteral("SELECT a FROM t WHERE a IN (");
+  for (int i = 0; i < 20000; ++i)
+    in += (i ? QStringLiteral(", ") : QString()) + QString::number(i);
+  in += QStringLiteral(")");
+  const Outcome o = RunGenerated(in);
+  EXPECT_TRUE(o.Ok);
+  EXPECT_LE(o.PeakWays, 4);
+  EXPECT_LE(double(o.Work) / o.Tokens, 20.0);
+}
+
+} // namespace
