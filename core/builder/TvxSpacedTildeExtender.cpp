@@ -8,7 +8,7 @@ namespace vx {
 VX_AST_CLASS_IMPL(TvxSpacedTildeExtender)
 
 void TvxSpacedTildeExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
-                                                 TSQLVavezarSelectFormat* format)
+                                             TSQLVavezarSelectFormat* format)
 {
   auto* prefix = dynamic_cast<TSQLExpressionOperatorPrefix*>(node);
   if (!prefix || !prefix->Operator() || prefix->Operator()->Text() != u"~") {

@@ -44,10 +44,9 @@ constexpr std::array<std::uint8_t, 128> MakeAsciiStates()
     a[std::size_t(c)] = sDigit;
   for (char c : {'%', '(', ')', '*', '+', ',', ':', ';', '=', '{', '}'})
     a[std::size_t(c)] = sFixed;
-  const std::pair<char, std::uint8_t> other[] = {{'"', sQuote}, {'\'', sString},  {'.', sDot},
-                                                 {'-', sMinus}, {'/', sSlash},    {'!', sBang},
-                                                 {'<', sLess},  {'>', sGreater}, {'?', sQuestion},
-                                                 {'|', sBar}};
+  const std::pair<char, std::uint8_t> other[] = {
+      {'"', sQuote}, {'\'', sString}, {'.', sDot},     {'-', sMinus},    {'/', sSlash},
+      {'!', sBang},  {'<', sLess},    {'>', sGreater}, {'?', sQuestion}, {'|', sBar}};
   for (const auto& [c, s] : other)
     a[std::size_t(c)] = s;
   return a;

@@ -32,7 +32,8 @@ public:
 
 protected:
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;
-  std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context) const override;
+  std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner,
+                                           TvxBaseSQLContext* context) const override;
 
 private:
   bool FUseInformationSchema = false;

@@ -116,7 +116,8 @@ template <class S, class P> Outcome RunOracle(const QString& text, const RunOpti
 }
 
 // The decision values the generated parser's way takes, added to coverage.
-template <class S, class P> void AddCoverage(const QString& text, const RunOptions& options, Coverage& coverage)
+template <class S, class P>
+void AddCoverage(const QString& text, const RunOptions& options, Coverage& coverage)
 {
   auto scanner = TvxBaseScanner::Create<S>();
   scanner->Init(text);

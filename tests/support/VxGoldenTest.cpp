@@ -98,17 +98,19 @@ void CheckGoldenFiles(TvxBaseSyntaxProvider& provider, const QString& dir)
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_FALSE(cases.empty()) << file.toStdString();
     for (Case& c : cases) {
-      SCOPED_TRACE((file + QLatin1Char(':') + QString::number(c.Line) + QLatin1String(" ") + c.Name).toStdString());
+      SCOPED_TRACE(
+          (file + QLatin1Char(':') + QString::number(c.Line) + QLatin1String(" ") + c.Name).toStdString());
       QString problem;
-      const std::vector<Section> actual = RunCase(checker, c, c.Find(QStringLiteral("canon")) != nullptr, problem);
+      const std::vector<Section> actual =
+          RunCase(checker, c, c.Find(QStringLiteral("canon")) != nullptr, problem);
       EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
       if (update) {
         c.Sections = actual;
         continue;
       }
-      ASSERT_EQ(c.Sections.size(), actual.size()) << "expected sections differ from the outcome: "
-                                                  << actual.front().Header.toStdString() << "\n"
-                                                  << actual.front().Body.toStdString();
+      ASSERT_EQ(c.Sections.size(), actual.size())
+          << "expected sections differ from the outcome: " << actual.front().Header.toStdString() << "\n"
+          << actual.front().Body.toStdString();
       for (std::size_t i = 0; i < actual.size(); ++i) {
         EXPECT_EQ(c.Sections[i].Header, actual[i].Header);
         EXPECT_EQ(c.Sections[i].Body, actual[i].Body);

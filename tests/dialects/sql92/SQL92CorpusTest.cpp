@@ -78,9 +78,9 @@ TEST_F(SQL92Corpus, ExercisesEveryDecisionValue)
 
   const QString report = QStringLiteral(VX_SQL92_COVERAGE) + QStringLiteral(".report");
   QProcess gc;
-  gc.start(QStringLiteral(VX_GRAMMARC), {QStringLiteral(VX_SQL92_GRM), QStringLiteral("--no-code"),
-                                         QStringLiteral("--report"), report, QStringLiteral("--coverage"),
-                                         QStringLiteral(VX_SQL92_COVERAGE)});
+  gc.start(QStringLiteral(VX_GRAMMARC),
+           {QStringLiteral(VX_SQL92_GRM), QStringLiteral("--no-code"), QStringLiteral("--report"), report,
+            QStringLiteral("--coverage"), QStringLiteral(VX_SQL92_COVERAGE)});
   ASSERT_TRUE(gc.waitForFinished(60000));
   ASSERT_EQ(gc.exitCode(), 0) << gc.readAllStandardError().toStdString();
   QFile r(report);

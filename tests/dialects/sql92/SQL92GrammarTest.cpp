@@ -80,8 +80,9 @@ TEST(SQL92Grammar, ReportShowsTheProductionsAndTheirConstructs)
       {"nonSecondDatetimeField", "Alt39"},
       {"SQLTypeUser", ""},
       {"qualifiedName", "Iter15"},
-      {"SQLType", "Opt39 Opt40 Opt41 Opt42 Opt43 Opt44 Opt45 Opt46 Opt47 Alt40 Alt41 Alt42 Alt43 Alt44 Alt45 Alt46 "
-                  "Alt47"},
+      {"SQLType",
+       "Opt39 Opt40 Opt41 Opt42 Opt43 Opt44 Opt45 Opt46 Opt47 Alt40 Alt41 Alt42 Alt43 Alt44 Alt45 Alt46 "
+       "Alt47"},
       {"startField", "Opt48"},
       {"endField", "Opt49 Alt48"},
       {"singleDatetimeField", "Opt50 Opt51 Opt52 Alt49"},
@@ -90,8 +91,9 @@ TEST(SQL92Grammar, ReportShowsTheProductionsAndTheirConstructs)
   int index = 0;
   for (const auto& [name, constructs] : productions) {
     ++index;
-    const QRegularExpression line(
-        QStringLiteral("\n%1 %2 FIRST +\\d+ (?: nullable )?(?: memo )? (.*)\n").arg(index, 3).arg(QLatin1String(name), -24));
+    const QRegularExpression line(QStringLiteral("\n%1 %2 FIRST +\\d+ (?: nullable )?(?: memo )? (.*)\n")
+                                      .arg(index, 3)
+                                      .arg(QLatin1String(name), -24));
     const QRegularExpressionMatch m = line.match(report);
     ASSERT_TRUE(m.hasMatch()) << name;
     EXPECT_EQ(m.captured(1).trimmed(), QLatin1String(constructs)) << name;
@@ -192,12 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"BareValueIsNoCondition", "SELECT a FROM t WHERE a", false},
         ParseCase{"Precedence", "1 + 2 * 3 - -4 || a", true, kExpression},
         ParseCase{"AndOrNot", "x = 1 OR y = 2 AND NOT NOT z = 3", true, kLogical},
-        ParseCase{"NegatedPredicates", "x NOT IN (1, 2) AND x NOT BETWEEN 1 AND 2 AND x NOT LIKE 'a' ESCAPE '!'",
-                  true, kLogical},
-        ParseCase{"InSubQueryOrList", "x IN (SELECT a FROM t) OR x IN (1, 2) OR x IN ((SELECT 1))", true, kLogical},
+        ParseCase{"NegatedPredicates",
+                  "x NOT IN (1, 2) AND x NOT BETWEEN 1 AND 2 AND x NOT LIKE 'a' ESCAPE '!'", true, kLogical},
+        ParseCase{"InSubQueryOrList", "x IN (SELECT a FROM t) OR x IN (1, 2) OR x IN ((SELECT 1))", true,
+                  kLogical},
         ParseCase{"Quantified", "x > ALL (SELECT a FROM t) AND x = SOME (SELECT a FROM t)", true, kLogical},
         ParseCase{"Exists", "EXISTS (SELECT 1) AND (a = 1)", true, kLogical},
-        ParseCase{"Aggregates", "SELECT COUNT(*), COUNT(DISTINCT a), SUM(ALL a), f(DISTINCT a), g(*) FROM t", true},
+        ParseCase{"Aggregates", "SELECT COUNT(*), COUNT(DISTINCT a), SUM(ALL a), f(DISTINCT a), g(*) FROM t",
+                  true},
         ParseCase{"SubstringForms", "SUBSTRING(a FROM 2 FOR 3) || SUBSTRING(a, 2, 3)", true, kExpression},
         ParseCase{"CurrentDate", "CURRENT_DATE + CURRENT_DATE()", true, kExpression},
         ParseCase{"Parameters", "SELECT ?, ?1, :name, :1 FROM t", true},
@@ -208,20 +212,23 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"OdbcWordMismatch", "SELECT {fn 'x'}", false},
         ParseCase{"Extract", "EXTRACT(TIMEZONE_HOUR FROM a) + EXTRACT(SECOND FROM b)", true, kExpression},
         ParseCase{"Casts",
-                  "CAST(a AS DECIMAL(10, 2)) || CAST(a AS NATIONAL CHARACTER VARYING(20)) || CAST(a AS FLOAT(5)) || "
+                  "CAST(a AS DECIMAL(10, 2)) || CAST(a AS NATIONAL CHARACTER VARYING(20)) || CAST(a AS "
+                  "FLOAT(5)) || "
                   "CAST(a AS TIMESTAMP(3) WITH TIME ZONE) || CAST(a AS INTERVAL DAY(2) TO SECOND(3)) || "
                   "CAST(a AS INTERVAL SECOND(2, 3)) || CAST(a AS s.t)",
                   true, kExpression},
         ParseCase{"CastWithoutType", "CAST(a AS)", false, kExpression},
         ParseCase{"IntervalSecondToDay", "CAST(a AS INTERVAL SECOND TO DAY)", false, kExpression},
-        ParseCase{"Cases", "CASE a WHEN 1 THEN 'x' ELSE 'y' END || CASE WHEN a > 1 THEN 'x' END", true, kExpression},
+        ParseCase{"Cases", "CASE a WHEN 1 THEN 'x' ELSE 'y' END || CASE WHEN a > 1 THEN 'x' END", true,
+                  kExpression},
         ParseCase{"CaseWithoutWhen", "CASE a ELSE 1 END", false, kExpression},
         ParseCase{"DatedConstants", "DATE '2001-01-01' || TIME '10:00' || TIMESTAMP 'x' || 0x1F", true,
                   kExpression},
         ParseCase{"IncompleteWhere", "SELECT a FROM x WHERE", false},
         ParseCase{"SelectItem", "t.*", true, kItem},
         // Tokens the scanner flagged as incomplete match no terminal.
-        ParseCase{"LoneBar", "SELECT a | b FROM t", false}, ParseCase{"LoneBang", "SELECT a FROM t WHERE a ! b", false},
+        ParseCase{"LoneBar", "SELECT a | b FROM t", false},
+        ParseCase{"LoneBang", "SELECT a FROM t WHERE a ! b", false},
         ParseCase{"IncompleteExponent", "SELECT 1e+ FROM t", false},
         ParseCase{"BrokenEndExec", "SELECT CASE WHEN a = 1 THEN 1 END-1 FROM t", false},
         ParseCase{"CriterionNeedsLeftOperand", "> 5", false, kLogical},
@@ -233,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"CriterionBetween", "BETWEEN 1 AND 2", true, kLogical, false},
         ParseCase{"CriterionTruth", "= TRUE", true, kLogical, false},
         ParseCase{"CriterionNegation", "NOT a = 1", true, kLogical, false},
-        ParseCase{"DeepBrackets", "SELECT ((((((((((a + 1)))))))))) FROM t WHERE ((((((((b = 1))))))))", true}),
+        ParseCase{"DeepBrackets", "SELECT ((((((((((a + 1)))))))))) FROM t WHERE ((((((((b = 1))))))))",
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ErrorCase {
@@ -257,7 +265,8 @@ TEST_P(SQL92Errors, NameTheTokenAfterTheFurthestReach)
   scanner->Init(c.text);
   SQL92Parser parser(scanner.get());
   ASSERT_FALSE(parser.Decide(TvxParseEntry::Select));
-  const EvxSQLError e = parser.ParseError(QStringLiteral("Invalid SELECT statement."), ekInvalidSelectStatement);
+  const EvxSQLError e =
+      parser.ParseError(QStringLiteral("Invalid SELECT statement."), ekInvalidSelectStatement);
   EXPECT_EQ(e.ErrorToken(), c.token);
   EXPECT_EQ(e.ErrorPos(), c.pos);
 }

@@ -37,9 +37,10 @@ TEST(SQL92Provider, AnswersOfTheDialect)
   QStringList builtins;
   for (int i = 0; i < names.Count(); ++i)
     builtins << names.GetItems(i)->GetQualifiedNameWithoutQuotes();
-  EXPECT_EQ(builtins, (QStringList{"Position", "Char_Length", "Character_Length", "Octet_Length", "Bit_Length",
-                                   "Extract", "SubString", "Upper", "Lower", "Convert", "Translate", "Trim",
-                                   "Current_Time", "Current_Timestamp", "NullIf", "Coalesce"}));
+  EXPECT_EQ(builtins,
+            (QStringList{"Position", "Char_Length", "Character_Length", "Octet_Length", "Bit_Length",
+                         "Extract", "SubString", "Upper", "Lower", "Convert", "Translate", "Trim",
+                         "Current_Time", "Current_Timestamp", "NullIf", "Coalesce"}));
 
   const QStringList keywords = p.GetKeywords();
   ASSERT_EQ(keywords.size(), 226);
@@ -109,8 +110,9 @@ TEST(SQL92Provider, ParsesThroughTheContext)
 {
   TvxSQL92SyntaxProvider p;
   TvxStatementChecker checker(&p);
-  EXPECT_EQ(checker.Render(checker.Parse(QStringLiteral("select ~ a, \"x y\" from t left join u on 1=1")).get()),
-            "Select ~ a,\n  \"x y\"\nFrom t\n  Left Join u On 1 = 1");
+  EXPECT_EQ(
+      checker.Render(checker.Parse(QStringLiteral("select ~ a, \"x y\" from t left join u on 1=1")).get()),
+      "Select ~ a,\n  \"x y\"\nFrom t\n  Left Join u On 1 = 1");
 }
 
 } // namespace

@@ -62,9 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Real 1. | _ignor   | Real .5 | _ignor   | Real 1e10 | _ignor   | Real 1.5e-3 | EOF EOF"},
         ScanCase{"IncompleteExponents", "1e 1e+ .5e-",
                  "Real 1e! | _ignor   | Real 1e+! | _ignor   | Real .5e-! | EOF EOF"},
-        ScanCase{"Hex", "0x1F 0x 00x1",
-                 "HexLiteral 0x1F | _ignor   | HexLiteral 0x! | _ignor   | integer 00 | NonQuotedIdentifier x1 | "
-                 "EOF EOF"},
+        ScanCase{
+            "Hex", "0x1F 0x 00x1",
+            "HexLiteral 0x1F | _ignor   | HexLiteral 0x! | _ignor   | integer 00 | NonQuotedIdentifier x1 | "
+            "EOF EOF"},
         ScanCase{"Stars", "x.* a.b t.*",
                  "NonQuotedIdentifier x | '.*' .* | _ignor   | NonQuotedIdentifier a | '.' . | "
                  "NonQuotedIdentifier b | _ignor   | T t | '.*' .* | EOF EOF"},
@@ -72,35 +73,44 @@ INSTANTIATE_TEST_SUITE_P(
                  "END-EXEC end-exec | _ignor   | END-EXEC END-EXEC | EOF EOF"},
         ScanCase{"BrokenEndExec", "end-1", "END-EXEC end-! | integer 1 | EOF EOF"},
         ScanCase{"EndExecCut", "end-exe ", "END-EXEC end-exe! | _ignor   | EOF EOF"},
-        ScanCase{"EndWords", "e en end endx",
-                 "NonQuotedIdentifier e | _ignor   | NonQuotedIdentifier en | _ignor   | END end | _ignor   | "
-                 "NonQuotedIdentifier endx | EOF EOF"},
+        ScanCase{
+            "EndWords", "e en end endx",
+            "NonQuotedIdentifier e | _ignor   | NonQuotedIdentifier en | _ignor   | END end | _ignor   | "
+            "NonQuotedIdentifier endx | EOF EOF"},
         // A line comment right after END is a comment, not a broken END-EXEC.
         ScanCase{"EndBeforeLineComment", "END--x", "END END | _comment0 --x# | EOF EOF"},
         ScanCase{"NestedBlockComment", "/* a /* b */ c */x",
                  "_comment1 /* a /* b */ c */# | NonQuotedIdentifier x | EOF EOF"},
         ScanCase{"UnclosedBlockComment", "/* a /* b */", "_comment1 /* a /* b */# | EOF EOF"},
         ScanCase{"SlashAndMinus", "a/b-c",
-                 "NonQuotedIdentifier a | '/' / | NonQuotedIdentifier b | '-' - | NonQuotedIdentifier c | EOF EOF"},
-        ScanCase{"LineCommentAtTheEnd", "a -- b", "NonQuotedIdentifier a | _ignor   | _comment0 -- b# | EOF EOF"},
+                 "NonQuotedIdentifier a | '/' / | NonQuotedIdentifier b | '-' - | NonQuotedIdentifier c | "
+                 "EOF EOF"},
+        ScanCase{"LineCommentAtTheEnd", "a -- b",
+                 "NonQuotedIdentifier a | _ignor   | _comment0 -- b# | EOF EOF"},
         ScanCase{"NoSymbols", "#&@[\\]^`",
                  "noSym # | noSym & | noSym @ | noSym [ | noSym \\ | noSym ] | noSym ^ | noSym ` | EOF EOF"},
         ScanCase{"IdentifierCharacters", "$a _b a$1 ~ ~x \u00e9t\u00e9",
-                 "NonQuotedIdentifier $a | _ignor   | NonQuotedIdentifier _b | _ignor   | NonQuotedIdentifier a$1 | "
-                 "_ignor   | '~' ~ | _ignor   | NonQuotedIdentifier ~x | _ignor   | NonQuotedIdentifier \u00e9t\u00e9 | "
+                 "NonQuotedIdentifier $a | _ignor   | NonQuotedIdentifier _b | _ignor   | "
+                 "NonQuotedIdentifier a$1 | "
+                 "_ignor   | '~' ~ | _ignor   | NonQuotedIdentifier ~x | _ignor   | NonQuotedIdentifier "
+                 "\u00e9t\u00e9 | "
                  "EOF EOF"},
-        ScanCase{"OdbcWords", "{d t ts guid call fn}",
-                 "'{' { | D d | _ignor   | T t | _ignor   | TS ts | _ignor   | GUID guid | _ignor   | CALL call | "
-                 "_ignor   | FN fn | '}' } | EOF EOF"},
-        ScanCase{"TwoCharacterSymbols", "?= != !< !> <> <= >= ||",
-                 "'?=' ?= | _ignor   | '!=' != | _ignor   | '!<' !< | _ignor   | '!>' !> | _ignor   | '<>' <> | "
-                 "_ignor   | '<=' <= | _ignor   | '>=' >= | _ignor   | '||' || | EOF EOF"},
-        ScanCase{"SingleSymbols", ";()*=+%:{},? < >",
-                 "';' ; | '(' ( | ')' ) | '*' * | '=' = | '+' + | '%' % | ':' : | '{' { | '}' } | ',' , | '?' ? | "
-                 "_ignor   | '<' < | _ignor   | '>' > | EOF EOF"},
+        ScanCase{
+            "OdbcWords", "{d t ts guid call fn}",
+            "'{' { | D d | _ignor   | T t | _ignor   | TS ts | _ignor   | GUID guid | _ignor   | CALL call | "
+            "_ignor   | FN fn | '}' } | EOF EOF"},
+        ScanCase{
+            "TwoCharacterSymbols", "?= != !< !> <> <= >= ||",
+            "'?=' ?= | _ignor   | '!=' != | _ignor   | '!<' !< | _ignor   | '!>' !> | _ignor   | '<>' <> | "
+            "_ignor   | '<=' <= | _ignor   | '>=' >= | _ignor   | '||' || | EOF EOF"},
+        ScanCase{
+            "SingleSymbols", ";()*=+%:{},? < >",
+            "';' ; | '(' ( | ')' ) | '*' * | '=' = | '+' + | '%' % | ':' : | '{' { | '}' } | ',' , | '?' ? | "
+            "_ignor   | '<' < | _ignor   | '>' > | EOF EOF"},
         ScanCase{"IncompleteSymbols", "! |", "'!=' !! | _ignor   | '||' |! | EOF EOF"},
-        ScanCase{"ControlCharactersAreBlank", "a\tb\x0b", "NonQuotedIdentifier a | _ignor \t | NonQuotedIdentifier b | "
-                                                          "_ignor \x0b | EOF EOF"}),
+        ScanCase{"ControlCharactersAreBlank", "a\tb\x0b",
+                 "NonQuotedIdentifier a | _ignor \t | NonQuotedIdentifier b | "
+                 "_ignor \x0b | EOF EOF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SQL92Scanner, PositionsAcrossLines)
