@@ -4,6 +4,7 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/builder/TvxSpacedTildeExtender.h"
 #include "core/providers/VxSizedTypes.h"
+#include "core/utils/VxHelpers.h"
 #include "dialects/sql92/SQL92Parser.h"
 #include "dialects/sql92/SQL92Scanner.h"
 
@@ -68,6 +69,31 @@ QString TvxSQL92SyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) 
     if (name == QLatin1String(cls))
       return QLatin1String(form);
   return TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject);
+}
+
+QString TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(const QString& quotedDatabase,
+                                                           const QString& database, const QString& schema,
+                                                           const QString& name)
+{
+  const QString p = quotedDatabase.isEmpty() ? QString() : quotedDatabase + QLatin1Char('.');
+  // Names go in as string literals: a quote in a name must not end the literal.
+  QString sql =
+      QStringLiteral("select c.TABLE_CATALOG, c.TABLE_SCHEMA, c.TABLE_NAME, c.COLUMN_NAME, c.DATA_TYPE, "
+                     "c.CHARACTER_MAXIMUM_LENGTH, c.NUMERIC_PRECISION, c.IS_NULLABLE, c.COLUMN_DEFAULT, "
+                     "ccu.COLUMN_NAME as PRIMARY_KEY from ") +
+      p + QStringLiteral("INFORMATION_SCHEMA.COLUMNS c left join (") + p +
+      QStringLiteral("INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc inner join  ") + p +
+      QStringLiteral(
+          "INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE ccu on "
+          "\tccu.CONSTRAINT_NAME=tc.CONSTRAINT_NAME and ccu.CONSTRAINT_SCHEMA=tc.CONSTRAINT_SCHEMA and "
+          "\tccu.CONSTRAINT_CATALOG=tc.CONSTRAINT_CATALOG and tc.CONSTRAINT_TYPE='PRIMARY KEY') on "
+          "c.TABLE_NAME=tc.TABLE_NAME and c.TABLE_SCHEMA=tc.TABLE_SCHEMA and "
+          "c.TABLE_CATALOG=tc.TABLE_CATALOG and c.COLUMN_NAME=ccu.COLUMN_NAME where ");
+  if (!quotedDatabase.isEmpty())
+    sql += QStringLiteral("c.TABLE_CATALOG=") + SQLQuoteString(database) + QStringLiteral(" and ");
+  sql += QStringLiteral("c.TABLE_SCHEMA=") + SQLQuoteString(schema) + QStringLiteral(" and c.TABLE_NAME=") +
+         SQLQuoteString(name) + QStringLiteral(" order by c.ORDINAL_POSITION");
+  return sql;
 }
 
 bool TvxSQL92SyntaxProvider::IsFixedSizeType(const QString& typeName) const

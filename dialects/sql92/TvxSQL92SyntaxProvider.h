@@ -30,6 +30,13 @@ public:
   bool UseInformationSchema() const { return FUseInformationSchema; }
   void SetUseInformationSchema(bool value) { FUseInformationSchema = value; }
 
+  // The INFORMATION_SCHEMA query of an object's fields (name, type, size,
+  // precision, nullability, default and the primary-key column, null for the
+  // columns outside the key), in column order. quotedDatabase prefixes the views
+  // when given; database, schema and name are compared as string literals.
+  static QString InformationSchemaFieldsSQL(const QString& quotedDatabase, const QString& database,
+                                            const QString& schema, const QString& name);
+
 protected:
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;
   std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner,

@@ -12,6 +12,8 @@
 
 #include "FuzzSupport.h"
 
+#include "core/parse/TvxBaseParser.h"
+#include "core/parse/TvxBaseScanner.h"
 #include "core/parse/TvxWayPoint.h"
 
 #include <algorithm>

@@ -96,6 +96,25 @@ TEST(SQL92Provider, PropertiesDialogKeys)
   EXPECT_EQ(p.GetEditPropsFormKey(nullptr), QString());
 }
 
+TEST(SQL92Provider, InformationSchemaFieldsQuery)
+{
+  const QString plain =
+      TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(QString(), QString(), "s", "O'Brien");
+  EXPECT_TRUE(
+      plain.startsWith("select c.TABLE_CATALOG, c.TABLE_SCHEMA, c.TABLE_NAME, c.COLUMN_NAME, c.DATA_TYPE, "
+                       "c.CHARACTER_MAXIMUM_LENGTH, c.NUMERIC_PRECISION, c.IS_NULLABLE, c.COLUMN_DEFAULT, "
+                       "ccu.COLUMN_NAME as PRIMARY_KEY from INFORMATION_SCHEMA.COLUMNS c left join "
+                       "(INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc"));
+  EXPECT_TRUE(
+      plain.endsWith("where c.TABLE_SCHEMA='s' and c.TABLE_NAME='O''Brien' order by c.ORDINAL_POSITION"));
+  // A database whose name needs quotes prefixes the views quoted and is compared unquoted.
+  const QString other = TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL("\"My Db\"", "My Db", "s", "t");
+  EXPECT_TRUE(other.contains(
+      "from \"My Db\".INFORMATION_SCHEMA.COLUMNS c left join (\"My Db\".INFORMATION_SCHEMA"
+      ".TABLE_CONSTRAINTS tc inner join  \"My Db\".INFORMATION_SCHEMA.CONSTRAINT_COLUMN_USAGE"));
+  EXPECT_TRUE(other.contains("where c.TABLE_CATALOG='My Db' and c.TABLE_SCHEMA='s' and c.TABLE_NAME='t' "));
+}
+
 TEST(SQL92Provider, RegisteredAfterTheUniversalDialect)
 {
   TvxSyntaxProvidersList& list = SyntaxProvidersList();

@@ -152,6 +152,21 @@ TEST_P(SQL92Engine, RenderedPortableStatementsReturnTheSameRows)
   EXPECT_GT(rows, 0);
   RecordProperty("rows_compared", QString::number(rows).toStdString());
   if (!schema.isEmpty()) {
+    // The INFORMATION_SCHEMA fields query on the same fixture: columns in order, the
+    // key's columns marked; a quote in a name stays inside its literal.
+    auto fields = OpenQuery(*connection, TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(
+                                             QString(), QString(), schema, QStringLiteral("order_items")));
+    QStringList columns;
+    for (; !fields->Eof(); fields->Next())
+      columns << fields->FieldByName(QStringLiteral("COLUMN_NAME")).AsString() + QLatin1Char(' ') +
+                     fields->FieldByName(QStringLiteral("IS_NULLABLE")).AsString() +
+                     (fields->FieldByName(QStringLiteral("PRIMARY_KEY")).IsNull() ? QString()
+                                                                                  : QStringLiteral(" key"));
+    EXPECT_EQ(columns,
+              (QStringList{"order_id NO key", "product_id NO key", "quantity NO", "line_discount YES"}));
+    EXPECT_TRUE(QueryRows(*connection, TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(
+                                           QString(), QString(), schema, QStringLiteral("O'Brien")))
+                    .Error.isEmpty());
     auto ddl = connection->CreateDataSet();
     ddl->PSExecuteStatement(QStringLiteral("drop schema %1 cascade").arg(schema), TParams());
   }
