@@ -16,12 +16,6 @@ protected:
   void CheckLiteral(TvxToken& token) override;
   TvxToken NextToken() override;
   void InitInternal() override;
-
-private:
-  TvxToken Word();
-  TvxToken Whitespace();
-  // One character of kind single, or two when the next (lower case) is second.
-  TvxToken Symbol2(int single, int second, int both);
 };
 
 } // namespace vx
