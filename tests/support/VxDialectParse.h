@@ -16,7 +16,9 @@
 
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace vx::dialect_test {
 
@@ -127,6 +129,105 @@ void AddCoverage(const QString& text, const RunOptions& options, Coverage& cover
                                 : parser.Decide([&](TvxWayPointsList& l) { parser.StartWayCalc(l); });
   if (ok)
     AddWayCoverage(parser, P::Grammar(), options, text, coverage);
+}
+
+// Every token of text as KIND TEXT (the kind by kindName), "!" after an error
+// token, "#" after a comment, joined by " | "; line breaks escaped.
+template <class S> QString DumpTokens(const QString& text, const char* (*kindName)(int))
+{
+  auto s = TvxBaseScanner::Create<S>();
+  s->Init(text);
+  QStringList parts;
+  for (const TvxToken& t : s->Tokens()) {
+    QString tx = t.Text();
+    tx.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    parts << QLatin1String(kindName(t.Kind())) + QLatin1Char(' ') + tx +
+                 (t.IsError() ? QStringLiteral("!") : QString()) +
+                 (t.IsComment() ? QStringLiteral("#") : QString());
+  }
+  return parts.join(QLatin1String(" | "));
+}
+
+// The generated parser, optimised and strict, against the oracle on one text:
+// the oracle's outcome is ok, and both decide, replay and fail alike.
+template <class S, class P> void ExpectAgreement(const QString& text, RunOptions o, bool ok)
+{
+  o.Replay = true;
+  const Outcome oracle = RunOracle<S, P>(text, o);
+  EXPECT_EQ(oracle.Ok, ok);
+  for (const TvxParserOptions& options : {TvxParserOptions(), TvxParserOptions::Strict()}) {
+    o.Parser = options;
+    const Outcome gen = RunGenerated<S, P>(text, o);
+    EXPECT_EQ(gen.Ok, oracle.Ok);
+    EXPECT_EQ(gen.Way, oracle.Way);
+    EXPECT_EQ(gen.BadToken, oracle.BadToken);
+    EXPECT_EQ(gen.Tree, oracle.Tree);
+  }
+}
+
+// Mutations of corpus statements: a token inserted, deleted, or swapped with
+// its neighbour.
+template <class S> QStringList Mutations(const QStringList& corpus, int count, unsigned seed)
+{
+  std::mt19937 rnd(seed);
+  QStringList pool;
+  QStringList out;
+  for (int i = 0; out.size() < count; ++i) {
+    const QString& s = corpus[i % corpus.size()];
+    auto scanner = TvxBaseScanner::Create<S>();
+    scanner->Init(s);
+    QStringList tokens;
+    for (const TvxToken& t : scanner->Tokens())
+      if (t.IsSignificant() && t.Kind() != _EOF)
+        tokens << t.Text();
+    if (tokens.isEmpty())
+      continue;
+    pool << tokens[int(rnd() % tokens.size())];
+    const int at = int(rnd() % tokens.size());
+    switch (rnd() % 3) {
+    case 0:
+      tokens.insert(at, pool[int(rnd() % pool.size())]);
+      break;
+    case 1:
+      tokens.removeAt(at);
+      break;
+    default:
+      if (at + 1 < tokens.size())
+        tokens.swapItemsAt(at, at + 1);
+      else
+        tokens.removeAt(at);
+    }
+    out << tokens.join(QLatin1Char(' '));
+  }
+  return out;
+}
+
+struct Run {
+  QString Text;
+  RunOptions Options;
+};
+
+// The generated decision phase with every optimisation on against the literal
+// oracle over runs: success, the replayed way and the error token. Reports the
+// first differences as failures and answers how many runs parsed, from index
+// countFrom on.
+template <class S, class P> int ExpectSameDecisions(const std::vector<Run>& runs, std::size_t countFrom = 0)
+{
+  int failures = 0, parsed = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const Run& r = runs[i];
+    const Outcome oracle = RunOracle<S, P>(r.Text, r.Options);
+    EXPECT_FALSE(oracle.Limit) << r.Text.toStdString();
+    const Outcome gen = RunGenerated<S, P>(r.Text, r.Options);
+    const bool same = gen.Ok == oracle.Ok && gen.Way == oracle.Way && gen.BadToken == oracle.BadToken;
+    if (!same && ++failures <= 5)
+      ADD_FAILURE() << r.Text.toStdString() << "\n  generated " << gen.Ok << " " << gen.Way << " "
+                    << gen.BadToken << "\n  oracle    " << oracle.Ok << " " << oracle.Way << " "
+                    << oracle.BadToken;
+    parsed += i >= countFrom && gen.Ok;
+  }
+  EXPECT_EQ(failures, 0);
+  return parsed;
 }
 
 // Base of parser tests: no way point may leak and every list must go back to

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 using namespace vx;
 using namespace vx::sql92_test;
@@ -89,53 +88,16 @@ TEST_F(SQL92Corpus, ExercisesEveryDecisionValue)
   EXPECT_TRUE(text.contains("\nNot covered: none\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
 }
 
-// Mutations of corpus statements: a token inserted, deleted, or swapped with
-// its neighbour.
 QStringList Mutations(int count)
 {
-  std::mt19937 rnd(19920101);
-  QStringList pool;
-  QStringList out;
-  const QStringList& all = Accepted();
-  for (int i = 0; out.size() < count; ++i) {
-    const QString& s = all[i % all.size()];
-    auto scanner = TvxBaseScanner::Create<SQL92Scanner>();
-    scanner->Init(s);
-    QStringList tokens;
-    for (const TvxToken& t : scanner->Tokens())
-      if (t.IsSignificant() && t.Kind() != _EOF)
-        tokens << t.Text();
-    if (tokens.isEmpty())
-      continue;
-    pool << tokens[int(rnd() % tokens.size())];
-    const int at = int(rnd() % tokens.size());
-    switch (rnd() % 3) {
-    case 0:
-      tokens.insert(at, pool[int(rnd() % pool.size())]);
-      break;
-    case 1:
-      tokens.removeAt(at);
-      break;
-    default:
-      if (at + 1 < tokens.size())
-        tokens.swapItemsAt(at, at + 1);
-      else
-        tokens.removeAt(at);
-    }
-    out << tokens.join(QLatin1Char(' '));
-  }
-  return out;
+  return dialect_test::Mutations<SQL92Scanner>(Accepted(), count, 19920101);
 }
 
 // The generated decision phase with every optimisation on and the literal
 // oracle decide alike: success, the replayed way and the error token.
 TEST_F(SQL92Corpus, DifferentialAgainstTheLiteralOracle)
 {
-  struct Run {
-    QString text;
-    RunOptions options;
-  };
-  std::vector<Run> runs;
+  std::vector<dialect_test::Run> runs;
   RunOptions start;
   start.Entry = std::nullopt;
   for (int i = 0; i < Accepted().size(); ++i)
@@ -147,20 +109,8 @@ TEST_F(SQL92Corpus, DifferentialAgainstTheLiteralOracle)
   const QStringList mutations = Mutations(6000);
   for (const QString& s : mutations)
     runs.push_back({s, {}});
-  int failures = 0, mutationsOk = 0;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    const Run& r = runs[i];
-    const Outcome oracle = RunOracle(r.text, r.options);
-    ASSERT_FALSE(oracle.Limit) << r.text.toStdString();
-    const Outcome gen = RunGenerated(r.text, r.options);
-    const bool same = gen.Ok == oracle.Ok && gen.Way == oracle.Way && gen.BadToken == oracle.BadToken;
-    if (!same && ++failures <= 5)
-      ADD_FAILURE() << r.text.toStdString() << "\n  generated " << gen.Ok << " " << gen.Way << " "
-                    << gen.BadToken << "\n  oracle    " << oracle.Ok << " " << oracle.Way << " "
-                    << oracle.BadToken;
-    mutationsOk += i >= runs.size() - std::size_t(mutations.size()) && gen.Ok;
-  }
-  EXPECT_EQ(failures, 0);
+  const int mutationsOk = dialect_test::ExpectSameDecisions<SQL92Scanner, SQL92Parser>(
+      runs, runs.size() - std::size_t(mutations.size()));
   // The mutations mix parses and failures.
   EXPECT_GT(mutationsOk, mutations.size() / 20);
   EXPECT_LT(mutationsOk, mutations.size() * 9 / 10);

@@ -129,17 +129,7 @@ TEST_P(UniversalCases, GeneratedAgreesWithTheOracle)
   RunOptions o;
   o.Entry = c.entry;
   o.LeftOperandRequired = c.leftOperandRequired;
-  o.Replay = true;
-  const Outcome oracle = RunOracle(c.text, o);
-  EXPECT_EQ(oracle.Ok, c.ok);
-  for (const TvxParserOptions& options : {TvxParserOptions(), TvxParserOptions::Strict()}) {
-    o.Parser = options;
-    const Outcome gen = RunGenerated(c.text, o);
-    EXPECT_EQ(gen.Ok, oracle.Ok);
-    EXPECT_EQ(gen.Way, oracle.Way);
-    EXPECT_EQ(gen.BadToken, oracle.BadToken);
-    EXPECT_EQ(gen.Tree, oracle.Tree);
-  }
+  dialect_test::ExpectAgreement<UNIVERSALScanner, UNIVERSALParser>(c.text, o, c.ok);
 }
 
 const Start kObject = TvxParseEntry::ObjectName;
