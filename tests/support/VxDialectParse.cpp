@@ -1,6 +1,7 @@
 #include "VxDialectParse.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <functional>
 
@@ -75,6 +76,30 @@ void AddWayCoverage(const TvxBaseParser& parser, const TvxGrammar& g, const RunO
   };
   walk(g.Production(options.Entry ? g.Entry(*options.Entry) : 0).Body);
   EXPECT_EQ(next, way.Count()) << text.toStdString();
+}
+
+QString CoverageReport(const Coverage& coverage, const QString& grammarc, const QString& grammar,
+                       const QString& coverageFile)
+{
+  QFile f(coverageFile);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    ADD_FAILURE() << "cannot write " << coverageFile.toStdString();
+    return {};
+  }
+  for (const auto& [label, values] : coverage)
+    for (const auto& [value, count] : values)
+      f.write(QStringLiteral("%1 %2 %3\n").arg(QString::fromStdString(label)).arg(value).arg(count).toUtf8());
+  f.close();
+  const QString report = coverageFile + QStringLiteral(".report");
+  QProcess gc;
+  gc.start(grammarc, {grammar, QStringLiteral("--no-code"), QStringLiteral("--report"), report,
+                      QStringLiteral("--coverage"), coverageFile});
+  if (!gc.waitForFinished(60000) || gc.exitCode() != 0) {
+    ADD_FAILURE() << "grammarc: " << gc.readAllStandardError().toStdString();
+    return {};
+  }
+  QFile r(report);
+  return r.open(QIODevice::ReadOnly) ? QString::fromUtf8(r.readAll()) : QString();
 }
 
 } // namespace vx::dialect_test

@@ -3,6 +3,7 @@
 // Runs of a generated dialect parser and of the literal oracle over the same
 // grammar, for the parser tests of every dialect.
 
+#include "core/parse/EvxSQLError.h"
 #include "core/parse/TvxBaseParser.h"
 #include "core/parse/TvxBaseScanner.h"
 #include "core/parse/TvxWayPoint.h"
@@ -48,6 +49,39 @@ struct RunOptions {
 // The decision values a replayed way takes, per construct ("Opt12" -> value
 // -> count).
 using Coverage = std::map<std::string, std::map<int, long long>>;
+
+// A parse case of a table: a text, whether it parses, from which entry, in
+// which mode.
+struct ParseCase {
+  const char* name;
+  QString text;
+  bool ok;
+  Start entry = TvxParseEntry::Select;
+  bool leftOperandRequired = true;
+};
+
+inline void PrintTo(const ParseCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+// A failing statement and the token (text and position) its error names.
+struct ErrorCase {
+  const char* name;
+  QString text;
+  QString token;
+  TvxPos pos;
+};
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+// Writes the coverage to coverageFile, runs grammarc over the grammar with it and
+// answers the report (empty, with a failure, when grammarc fails).
+QString CoverageReport(const Coverage& coverage, const QString& grammarc, const QString& grammar,
+                       const QString& coverageFile);
 
 std::string ChosenWay(const TvxBaseParser& parser);
 int SignificantTokens(const TvxBaseScanner& scanner);

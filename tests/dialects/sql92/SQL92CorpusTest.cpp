@@ -3,11 +3,9 @@
 #include "SQL92Parse.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 
 #include <gtest/gtest.h>
-
 
 using namespace vx;
 using namespace vx::sql92_test;
@@ -68,23 +66,8 @@ TEST_F(SQL92Corpus, ExercisesEveryDecisionValue)
   }
   for (const QString& s : ReadCorpus("criteria.sql"))
     dialect_test::AddCoverage<SQL92Scanner, SQL92Parser>(s, Criteria(), c);
-  QFile f(QStringLiteral(VX_SQL92_COVERAGE));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  for (const auto& [label, values] : c)
-    for (const auto& [value, count] : values)
-      f.write(QStringLiteral("%1 %2 %3\n").arg(QString::fromStdString(label)).arg(value).arg(count).toUtf8());
-  f.close();
-
-  const QString report = QStringLiteral(VX_SQL92_COVERAGE) + QStringLiteral(".report");
-  QProcess gc;
-  gc.start(QStringLiteral(VX_GRAMMARC),
-           {QStringLiteral(VX_SQL92_GRM), QStringLiteral("--no-code"), QStringLiteral("--report"), report,
-            QStringLiteral("--coverage"), QStringLiteral(VX_SQL92_COVERAGE)});
-  ASSERT_TRUE(gc.waitForFinished(60000));
-  ASSERT_EQ(gc.exitCode(), 0) << gc.readAllStandardError().toStdString();
-  QFile r(report);
-  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(r.readAll());
+  const QString text = dialect_test::CoverageReport(
+      c, QStringLiteral(VX_GRAMMARC), QStringLiteral(VX_SQL92_GRM), QStringLiteral(VX_SQL92_COVERAGE));
   EXPECT_TRUE(text.contains("\nNot covered: none\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
 }
 

@@ -122,18 +122,7 @@ TEST(SQL92Grammar, IrAndGeneratedParserAgreeOnTheNumbering)
   EXPECT_EQ(g.Production(g.Entry(TvxParseEntry::LogicalExpression)).Name, "expressionLogical");
 }
 
-struct ParseCase {
-  const char* name;
-  QString text;
-  bool ok;
-  Start entry = TvxParseEntry::Select;
-  bool leftOperandRequired = true;
-};
-
-void PrintTo(const ParseCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+using dialect_test::ParseCase;
 
 class SQL92Cases : public SQL92Test, public ::testing::WithParamInterface<ParseCase> {};
 
@@ -234,17 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct ErrorCase {
-  const char* name;
-  QString text;
-  QString token;
-  TvxPos pos;
-};
-
-void PrintTo(const ErrorCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+using dialect_test::ErrorCase;
 
 class SQL92Errors : public SQL92Test, public ::testing::WithParamInterface<ErrorCase> {};
 

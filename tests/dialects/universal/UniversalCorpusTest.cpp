@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace vx;
 using namespace vx::universal_test;
 
@@ -105,23 +104,9 @@ TEST_F(UniversalCorpus, ExercisesEveryDecisionValue)
   }
   for (const QString& s : ReadCorpus("criteria.sql"))
     AddCoverage(s, Criteria(), c);
-  QFile f(QStringLiteral(VX_UNIVERSAL_COVERAGE));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  for (const auto& [label, values] : c)
-    for (const auto& [value, count] : values)
-      f.write(QStringLiteral("%1 %2 %3\n").arg(QString::fromStdString(label)).arg(value).arg(count).toUtf8());
-  f.close();
-
-  const QString report = QStringLiteral(VX_UNIVERSAL_COVERAGE) + QStringLiteral(".report");
-  QProcess gc;
-  gc.start(QStringLiteral(VX_GRAMMARC),
-           {QStringLiteral(VX_UNIVERSAL_GRM), QStringLiteral("--no-code"), QStringLiteral("--report"), report,
-            QStringLiteral("--coverage"), QStringLiteral(VX_UNIVERSAL_COVERAGE)});
-  ASSERT_TRUE(gc.waitForFinished(60000));
-  ASSERT_EQ(gc.exitCode(), 0) << gc.readAllStandardError().toStdString();
-  QFile r(report);
-  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(r.readAll());
+  const QString text =
+      dialect_test::CoverageReport(c, QStringLiteral(VX_GRAMMARC), QStringLiteral(VX_UNIVERSAL_GRM),
+                                   QStringLiteral(VX_UNIVERSAL_COVERAGE));
   EXPECT_TRUE(text.contains("\nNot covered: none\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
   EXPECT_TRUE(text.contains("\nCovered: 332 of 332 decision values\n"));
 }
