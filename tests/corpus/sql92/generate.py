@@ -514,6 +514,12 @@ FAULT = '\u00a6'  # marks where the parse must fail in the fixed list; removed w
 
 FIXED_MISSES = [
     'SELECT 1;¦;',
+    # Tokens the scanner flags as incomplete match no terminal.
+    'SELECT a ¦| b FROM t',
+    'SELECT a FROM t WHERE a ¦! b',
+    'SELECT ¦1e+ FROM t',
+    "SELECT a FROM t WHERE b = ¦'x",
+    'SELECT CASE WHEN a = 1 THEN 1 ¦END-1 FROM t',
     'SELECT a, ¦FROM t',
     'SELECT a FROM x WHERE¦',
     'SELECT a FROM t WHERE ¦> 5',
