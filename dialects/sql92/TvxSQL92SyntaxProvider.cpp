@@ -2,7 +2,7 @@
 
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/ast/TSQLQualifiedName.h"
-#include "core/builder/TvxSpacedTildeExtender.h"
+#include "core/providers/TvxSpacedTildeExtender.h"
 #include "core/providers/VxSizedTypes.h"
 #include "core/utils/VxHelpers.h"
 #include "dialects/sql92/SQL92Parser.h"

@@ -3,7 +3,7 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/base/VxException.h"
-#include "core/builder/TvxSpacedTildeExtender.h"
+#include "core/providers/TvxSpacedTildeExtender.h"
 #include "core/providers/VxSizedTypes.h"
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"

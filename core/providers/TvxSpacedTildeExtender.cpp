@@ -1,4 +1,4 @@
-#include "core/builder/TvxSpacedTildeExtender.h"
+#include "core/providers/TvxSpacedTildeExtender.h"
 
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/builder/TSQLVavezar.h"
