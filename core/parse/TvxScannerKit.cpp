@@ -103,6 +103,54 @@ TvxToken TvxScannerKit::Run(const TvxCharSet& cls, int kind)
   return t;
 }
 
+TvxToken TvxScannerKit::IdentifierOrEndExec(const TvxCharSet& cont, int identKind, int endExecKind)
+{
+  TvxToken t = BeginToken(identKind);
+  const int first = Ch();
+  NextCh();
+  if (first == 'e' && Ch() == 'n') {
+    NextCh();
+    if (Ch() == 'd') {
+      NextCh();
+      if (Ch() == '-' && PeekCh() != '-') {
+        NextCh();
+        t.SetKind(endExecKind);
+        for (char16_t c : std::u16string_view(u"exec")) {
+          if (Ch() != c) {
+            t.SetIsError(true);
+            break;
+          }
+          NextCh();
+        }
+        EndToken(t);
+        return t;
+      }
+    }
+  }
+  while (Ch() >= 0 && cont.Items(Ch()))
+    NextCh();
+  EndToken(t);
+  CheckLiteral(t);
+  return t;
+}
+
+TvxToken TvxScannerKit::SymbolPair(int single, std::initializer_list<std::pair<char16_t, int>> pairs,
+                                   bool aloneIsError)
+{
+  TvxToken t = BeginToken(single);
+  NextCh();
+  for (const auto& [second, kind] : pairs)
+    if (Ch() == second) {
+      t.SetKind(kind);
+      NextCh();
+      EndToken(t);
+      return t;
+    }
+  t.SetIsError(aloneIsError);
+  EndToken(t);
+  return t;
+}
+
 TvxToken TvxScannerKit::Identifier(const TvxCharSet& cont, int identKind)
 {
   TvxToken t = Run(cont, identKind);

@@ -102,6 +102,16 @@ class TvxScannerKit : public TvxBaseScanner {
   // noSym.
   TvxToken Symbol(const TvxSymbolTable& table, int noSym);
 
+  // An identifier as Identifier reads it, except that "end-" goes on into the fixed
+  // word END-EXEC (endExecKind), which ends IsError where the text breaks off from
+  // it. "end" directly before a line comment stays an identifier (the keyword END).
+  TvxToken IdentifierOrEndExec(const TvxCharSet& cont, int identKind, int endExecKind);
+  // The current character as kind single, or together with the next one (lower
+  // case) as the kind pairs gives it; a character left alone is IsError when
+  // aloneIsError (a lone "!" where only "!=" and the like exist).
+  TvxToken SymbolPair(int single, std::initializer_list<std::pair<char16_t, int>> pairs,
+                      bool aloneIsError = false);
+
   // CheckLiteral through a keyword table.
   static void CheckKeyword(const TvxKeywordTable& table, TvxToken& token)
   {

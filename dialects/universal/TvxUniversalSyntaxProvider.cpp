@@ -3,7 +3,8 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/base/VxException.h"
-#include "dialects/universal/TvxUniversalExtenders.h"
+#include "core/providers/TvxSpacedTildeExtender.h"
+#include "core/providers/VxSizedTypes.h"
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 
@@ -40,7 +41,7 @@ TvxUniversalSyntaxProvider::TvxUniversalSyntaxProvider(QObject* owner)
   FPreferredDescriptor = FDescriptors.front().get();
   FUnknownDescriptor = std::make_unique<TvxUnknownServerDescriptor>();
   FUsedDescriptor = FPreferredDescriptor;
-  RegisterExtender(&TSQLExpressionOperatorPrefix::StaticClass(), &TvxUniversalPrefixExtender::StaticClass());
+  RegisterExtender(&TSQLExpressionOperatorPrefix::StaticClass(), &TvxSpacedTildeExtender::StaticClass());
 }
 
 TvxUniversalSyntaxProvider::~TvxUniversalSyntaxProvider()
@@ -90,23 +91,7 @@ void TvxUniversalSyntaxProvider::GetUnionOperatorsList(QStringList& strings) con
 
 bool TvxUniversalSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 {
-  static const char* const sized[] = {"char",
-                                      "character",
-                                      "nchar",
-                                      "national char",
-                                      "national character",
-                                      "varchar",
-                                      "char varying",
-                                      "character varying",
-                                      "nvarchar",
-                                      "national char varying",
-                                      "national character varying",
-                                      "binary",
-                                      "varbinary"};
-  for (const char* name : sized)
-    if (typeName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-      return false;
-  return true;
+  return !IsSizedTypeName(typeName);
 }
 
 void TvxUniversalSyntaxProvider::SetBuiltinFunctionNames(const QStringList& value)

@@ -87,63 +87,6 @@ void UNIVERSALScanner::CheckLiteral(TvxToken& token)
     token.SetKind(k);
 }
 
-TvxToken UNIVERSALScanner::Whitespace()
-{
-  TvxToken t = BeginToken(_ignor);
-  do
-    NextCh();
-  while (Ch() >= 0 && Ch() < 128 && kSpace.Items(Ch()));
-  EndToken(t);
-  return t;
-}
-
-TvxToken UNIVERSALScanner::Word()
-{
-  TvxToken t = BeginToken(_NonQuotedIdentifier);
-  const int first = Ch();
-  NextCh();
-  if (first == 'e' && Ch() == 'n') {
-    // Only e, n, d, - goes on into END-EXEC; anything else is an identifier.
-    NextCh();
-    if (Ch() == 'd') {
-      NextCh();
-      // "end" directly followed by a line comment stays the keyword END.
-      if (Ch() == '-' && PeekCh() != '-') {
-        NextCh();
-        t.SetKind(_ENDEXEC);
-        for (char16_t c : u"exec") {
-          if (!c)
-            break;
-          if (Ch() != c) {
-            t.SetIsError(true);
-            break;
-          }
-          NextCh();
-        }
-        EndToken(t);
-        return t;
-      }
-    }
-  }
-  while (Ch() >= 0 && kIdentCont.Items(Ch()))
-    NextCh();
-  EndToken(t);
-  CheckLiteral(t);
-  return t;
-}
-
-TvxToken UNIVERSALScanner::Symbol2(int single, int second, int both)
-{
-  TvxToken t = BeginToken(single);
-  NextCh();
-  if (Ch() == second) {
-    t.SetKind(both);
-    NextCh();
-  }
-  EndToken(t);
-  return t;
-}
-
 TvxToken UNIVERSALScanner::NextToken()
 {
   const int ch = Ch();
@@ -154,10 +97,10 @@ TvxToken UNIVERSALScanner::NextToken()
   const int state = ch < 128 ? kAsciiStates[std::size_t(ch)] : StartTable().Items(char16_t(ch));
   switch (state) {
   case sSpace:
-    return Whitespace();
+    return Run(kSpace, _ignor);
   case sIdent:
   case sE:
-    return Word();
+    return IdentifierOrEndExec(kIdentCont, _NonQuotedIdentifier, _ENDEXEC);
   case sDigit:
   case sZero:
     return Number({_integer, _Real, _HexLiteral});
@@ -204,44 +147,18 @@ TvxToken UNIVERSALScanner::NextToken()
   case sDot:
     if (PeekCh() >= '0' && PeekCh() <= '9')
       return Number({_integer, _Real, _HexLiteral});
-    return Symbol2(_DOT, '*', Sym(".*"));
+    return SymbolPair(_DOT, {{'*', Sym(".*")}});
   case sQuestion:
-    return Symbol2(Sym("?"), '=', Sym("?="));
+    return SymbolPair(Sym("?"), {{'=', Sym("?=")}});
   case sGreater:
-    return Symbol2(Sym(">"), '=', Sym(">="));
-  case sLess: {
-    TvxToken t = BeginToken(Sym("<"));
-    NextCh();
-    if (Ch() == '>' || Ch() == '=') {
-      t.SetKind(Ch() == '>' ? Sym("<>") : Sym("<="));
-      NextCh();
-    }
-    EndToken(t);
-    return t;
-  }
-  case sBang: {
-    // Only != !> !< exist; a lone ! is an incomplete !=.
-    TvxToken t = BeginToken(Sym("!="));
-    NextCh();
-    if (Ch() == '=' || Ch() == '>' || Ch() == '<') {
-      t.SetKind(Ch() == '=' ? Sym("!=") : Ch() == '>' ? Sym("!>") : Sym("!<"));
-      NextCh();
-    } else {
-      t.SetIsError(true);
-    }
-    EndToken(t);
-    return t;
-  }
-  case sBar: {
-    TvxToken t = BeginToken(Sym("||"));
-    NextCh();
-    if (Ch() == '|')
-      NextCh();
-    else
-      t.SetIsError(true);
-    EndToken(t);
-    return t;
-  }
+    return SymbolPair(Sym(">"), {{'=', Sym(">=")}});
+  case sLess:
+    return SymbolPair(Sym("<"), {{'>', Sym("<>")}, {'=', Sym("<=")}});
+  case sBang:
+    // Only != !> !< exist; a lone ! is an incomplete !=, which no grammar terminal accepts.
+    return SymbolPair(Sym("!="), {{'=', Sym("!=")}, {'>', Sym("!>")}, {'<', Sym("!<")}}, true);
+  case sBar:
+    return SymbolPair(Sym("||"), {{'|', Sym("||")}}, true);
   default:
     return Single(noSym);
   }

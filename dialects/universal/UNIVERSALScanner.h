@@ -16,12 +16,6 @@ protected:
   void CheckLiteral(TvxToken& token) override;
   TvxToken NextToken() override;
   void InitInternal() override;
-
-private:
-  TvxToken Word();
-  TvxToken Whitespace();
-  // One or two characters of a symbol: second (lower case) extends first.
-  TvxToken Symbol2(int single, int second, int both);
 };
 
 } // namespace vx

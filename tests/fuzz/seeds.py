@@ -15,14 +15,17 @@ def lines(path):
     return [l for l in (ROOT / path).read_text(encoding="utf-8").split("\n") if l.strip()]
 
 
-def sql_seeds(prefixes):
-    accepted = lines("tests/corpus/universal/accepted.sql")
+def sql_seeds(prefixes, dialect="universal"):
+    corpus = "tests/corpus/%s/" % dialect
+    accepted = lines(corpus + "accepted.sql")
     seeds = [s.encode() for s in accepted[::8]]
-    seeds += [s.encode() for s in lines("tests/corpus/universal/near-misses.sql")[::4]]
-    seeds += [s.encode() for s in lines("tests/corpus/universal/postgresql.sql")[::16]]
+    # Near-misses without the LINE:COLUMN some corpora give them.
+    seeds += [s.split("\t")[-1].encode() for s in lines(corpus + "near-misses.sql")[::4]]
+    if (ROOT / corpus / "postgresql.sql").exists():
+        seeds += [s.encode() for s in lines(corpus + "postgresql.sql")[::16]]
     if prefixes:
         # Conditions without their left operand, and the other entry points.
-        seeds += [b"\x09" + s.encode() for s in lines("tests/corpus/universal/criteria.sql")]
+        seeds += [b"\x09" + s.encode() for s in lines(corpus + "criteria.sql")]
         for entry, text in [(3, "dbo.Orders"), (3, "srv.db.s.t"), (4, "a + b * (c - 1)"),
                             (4, "CASE WHEN a > 1 THEN 'x' ELSE NULL END"), (5, "t.* "),
                             (5, "SUM(x) AS total"), (6, "a = 1 AND NOT b IN (1, 2)"),
@@ -36,10 +39,10 @@ def sql_seeds(prefixes):
     return seeds
 
 
-def parse_seeds():
+def parse_seeds(dialect="universal"):
     # A first byte 0x01..0x0B picks the entry point of the SQL context.
-    seeds = sql_seeds(False)
-    seeds += [b"\x06" + s.encode() for s in lines("tests/corpus/universal/criteria.sql")]
+    seeds = sql_seeds(False, dialect)
+    seeds += [b"\x06" + s.encode() for s in lines("tests/corpus/%s/criteria.sql" % dialect)]
     for entry, text in [(2, "SELECT a FROM t UNION SELECT b FROM u ORDER BY 1"), (3, "SELECT a FROM t ORDER BY a"),
                         (4, "a + b * (c - 1)"), (4, "CASE WHEN a > 1 THEN 'x' ELSE NULL END"),
                         (4, "CAST(a AS VARCHAR(10)) || {fn UCASE(b)}"), (5, "a = 1 AND NOT b IN (1, 2)"),
@@ -116,6 +119,8 @@ SEEDS = {
     "lng_reader": lng_seeds,
     "universal_parse": parse_seeds,
     "metadata_xml": metadata_seeds,
+    "sql92_decide": lambda: sql_seeds(True, "sql92"),
+    "sql92_parse": lambda: parse_seeds("sql92"),
 }
 
 

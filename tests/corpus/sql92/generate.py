@@ -475,6 +475,7 @@ EXAMPLES = [
     "SELECT POSITION('a', b), CHAR_LENGTH(a), CHARACTER_LENGTH(a), OCTET_LENGTH(a), BIT_LENGTH(a) FROM t",
     'SELECT UPPER(a), LOWER(a), CONVERT(a, b), TRANSLATE(a, b, c), TRIM(a), NULLIF(a, b), COALESCE(a, b, c) FROM t',
     'SELECT CURRENT_TIME(), CURRENT_TIMESTAMP(), EXTRACT(YEAR FROM a), EXTRACT(SECOND FROM a) FROM t',
+    'SELECT EXTRACT(a), EXTRACT(1, 2) FROM t',
     'SELECT t, d, ts, guid, call, fn FROM t AS t',
     'SELECT avg.min FROM max AS avg',
     'SELECT f() FROM s.f() AS x, g(1, 2) y, h()',
@@ -513,6 +514,12 @@ FAULT = '\u00a6'  # marks where the parse must fail in the fixed list; removed w
 
 FIXED_MISSES = [
     'SELECT 1;¦;',
+    # Tokens the scanner flags as incomplete match no terminal.
+    'SELECT a ¦| b FROM t',
+    'SELECT a FROM t WHERE a ¦! b',
+    'SELECT ¦1e+ FROM t',
+    "SELECT a FROM t WHERE b = ¦'x",
+    'SELECT CASE WHEN a = 1 THEN 1 ¦END-1 FROM t',
     'SELECT a, ¦FROM t',
     'SELECT a FROM x WHERE¦',
     'SELECT a FROM t WHERE ¦> 5',

@@ -74,20 +74,24 @@ def scan(text):
                     i += 1
         elif c in '"\'':
             i += 1
+            closed = False
             while i < n:
                 if text[i] == c:
                     if text[i + 1:i + 2] == c:
                         i += 2
                         continue
                     i += 1
+                    closed = True
                     break
                 i += 1
-            add('_QuotedIdentifier' if c == '"' else '_ASCIIStringLiteral', start)
+            # A token the scanner flags as incomplete matches no terminal.
+            add(('_QuotedIdentifier' if c == '"' else '_ASCIIStringLiteral') if closed else '<error>', start)
         elif lc == '0' and text[i + 1:i + 2].lower() == 'x':
             i += 2
+            digits = i
             while i < n and text[i].lower() in '0123456789abcdef':
                 i += 1
-            add('_HexLiteral', start)
+            add('_HexLiteral' if i > digits else '<error>', start)
         elif c.isdigit() or (c == '.' and text[i + 1:i + 2].isdigit()):
             real = False
             while i < n and text[i].isdigit():
@@ -97,14 +101,16 @@ def scan(text):
                 i += 1
                 while i < n and text[i].isdigit():
                     i += 1
+            complete = True
             if i < n and text[i].lower() == 'e':
                 real = True
                 i += 1
                 if i < n and text[i] in '+-':
                     i += 1
+                complete = i < n and text[i].isdigit()
                 while i < n and text[i].isdigit():
                     i += 1
-            add('_Real' if real else '_integer', start)
+            add(('_Real' if real else '_integer') if complete else '<error>', start)
         elif text[i:i + 2] in ('.*', '!=', '!<', '!>', '<=', '<>', '>=', '?=', '||'):
             i += 2
             add(text[start:i], start)
@@ -113,12 +119,13 @@ def scan(text):
             add('<noSym>', start)
         elif c in '.,;()*=+-/%?:{}<>!|':
             i += 1
-            add({'!': '!=', '|': '||'}.get(c, c), start)
-        elif text[i:i + 4].lower() == 'end-':
+            add('<error>' if c in '!|' else c, start)
+        elif text[i:i + 4].lower() == 'end-' and text[i + 4:i + 5] != '-':
+            # "end" right before a line comment stays END.
             i += 4
             while i < n and i - start < 8 and text[i].lower() == 'end-exec'[i - start]:
                 i += 1
-            add('end-exec', start)
+            add('end-exec' if i - start == 8 else '<error>', start)
         elif _ident_char(c) and not c.isdigit():
             while i < n and _ident_char(text[i]):
                 i += 1

@@ -1,6 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "UniversalParse.h"
+#include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 
 #include <QFile>
@@ -8,8 +9,6 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 using namespace vx;
 using namespace vx::universal_test;
@@ -105,74 +104,23 @@ TEST_F(UniversalCorpus, ExercisesEveryDecisionValue)
   }
   for (const QString& s : ReadCorpus("criteria.sql"))
     AddCoverage(s, Criteria(), c);
-  QFile f(QStringLiteral(VX_UNIVERSAL_COVERAGE));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  for (const auto& [label, values] : c)
-    for (const auto& [value, count] : values)
-      f.write(QStringLiteral("%1 %2 %3\n").arg(QString::fromStdString(label)).arg(value).arg(count).toUtf8());
-  f.close();
-
-  const QString report = QStringLiteral(VX_UNIVERSAL_COVERAGE) + QStringLiteral(".report");
-  QProcess gc;
-  gc.start(QStringLiteral(VX_GRAMMARC),
-           {QStringLiteral(VX_UNIVERSAL_GRM), QStringLiteral("--no-code"), QStringLiteral("--report"), report,
-            QStringLiteral("--coverage"), QStringLiteral(VX_UNIVERSAL_COVERAGE)});
-  ASSERT_TRUE(gc.waitForFinished(60000));
-  ASSERT_EQ(gc.exitCode(), 0) << gc.readAllStandardError().toStdString();
-  QFile r(report);
-  ASSERT_TRUE(r.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(r.readAll());
+  const QString text =
+      dialect_test::CoverageReport(c, QStringLiteral(VX_GRAMMARC), QStringLiteral(VX_UNIVERSAL_GRM),
+                                   QStringLiteral(VX_UNIVERSAL_COVERAGE));
   EXPECT_TRUE(text.contains("\nNot covered: none\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
   EXPECT_TRUE(text.contains("\nCovered: 332 of 332 decision values\n"));
 }
 
-// Mutations of corpus statements: a token inserted, deleted, or swapped with
-// its neighbour.
 QStringList Mutations(int count)
 {
-  std::mt19937 rnd(20240131);
-  QStringList pool;
-  QStringList out;
-  const QStringList& all = Accepted();
-  for (int i = 0; out.size() < count; ++i) {
-    const QString& s = all[i % all.size()];
-    auto scanner = TvxBaseScanner::Create<UNIVERSALScanner>();
-    scanner->Init(s);
-    QStringList tokens;
-    for (const TvxToken& t : scanner->Tokens())
-      if (t.IsSignificant() && t.Kind() != _EOF)
-        tokens << t.Text();
-    if (tokens.isEmpty())
-      continue;
-    pool << tokens[int(rnd() % tokens.size())];
-    const int at = int(rnd() % tokens.size());
-    switch (rnd() % 3) {
-    case 0:
-      tokens.insert(at, pool[int(rnd() % pool.size())]);
-      break;
-    case 1:
-      tokens.removeAt(at);
-      break;
-    default:
-      if (at + 1 < tokens.size())
-        tokens.swapItemsAt(at, at + 1);
-      else
-        tokens.removeAt(at);
-    }
-    out << tokens.join(QLatin1Char(' '));
-  }
-  return out;
+  return dialect_test::Mutations<UNIVERSALScanner>(Accepted(), count, 20240131);
 }
 
 // The generated decision phase with every optimisation on and the literal
 // oracle decide alike: success, the replayed way and the error token.
 TEST_F(UniversalCorpus, DifferentialAgainstTheLiteralOracle)
 {
-  struct Run {
-    QString text;
-    RunOptions options;
-  };
-  std::vector<Run> runs;
+  std::vector<dialect_test::Run> runs;
   RunOptions start;
   start.Entry = std::nullopt;
   for (int i = 0; i < Accepted().size(); ++i)
@@ -184,20 +132,8 @@ TEST_F(UniversalCorpus, DifferentialAgainstTheLiteralOracle)
   const QStringList mutations = Mutations(10000);
   for (const QString& s : mutations)
     runs.push_back({s, {}});
-  int failures = 0, mutationsOk = 0;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    const Run& r = runs[i];
-    const Outcome oracle = RunOracle(r.text, r.options);
-    ASSERT_FALSE(oracle.Limit) << r.text.toStdString();
-    const Outcome gen = RunGenerated(r.text, r.options);
-    const bool same = gen.Ok == oracle.Ok && gen.Way == oracle.Way && gen.BadToken == oracle.BadToken;
-    if (!same && ++failures <= 5)
-      ADD_FAILURE() << r.text.toStdString() << "\n  generated " << gen.Ok << " " << gen.Way << " "
-                    << gen.BadToken << "\n  oracle    " << oracle.Ok << " " << oracle.Way << " "
-                    << oracle.BadToken;
-    mutationsOk += i >= runs.size() - std::size_t(mutations.size()) && gen.Ok;
-  }
-  EXPECT_EQ(failures, 0);
+  const int mutationsOk = dialect_test::ExpectSameDecisions<UNIVERSALScanner, UNIVERSALParser>(
+      runs, runs.size() - std::size_t(mutations.size()));
   EXPECT_EQ(mutations.size(), 10000);
   // The mutations mix parses and failures.
   EXPECT_GT(mutationsOk, 500);

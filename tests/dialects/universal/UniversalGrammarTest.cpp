@@ -105,18 +105,7 @@ TEST(UniversalGrammar, IrAndGeneratedParserAgreeOnTheNumbering)
   EXPECT_EQ(g.Production(g.Entry(TvxParseEntry::FromSource)).Name, "subTableSource");
 }
 
-struct ParseCase {
-  const char* name;
-  QString text;
-  bool ok;
-  Start entry = TvxParseEntry::Select;
-  bool leftOperandRequired = true;
-};
-
-void PrintTo(const ParseCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+using dialect_test::ParseCase;
 
 class UniversalCases : public UniversalTest, public ::testing::WithParamInterface<ParseCase> {};
 
@@ -129,17 +118,7 @@ TEST_P(UniversalCases, GeneratedAgreesWithTheOracle)
   RunOptions o;
   o.Entry = c.entry;
   o.LeftOperandRequired = c.leftOperandRequired;
-  o.Replay = true;
-  const Outcome oracle = RunOracle(c.text, o);
-  EXPECT_EQ(oracle.Ok, c.ok);
-  for (const TvxParserOptions& options : {TvxParserOptions(), TvxParserOptions::Strict()}) {
-    o.Parser = options;
-    const Outcome gen = RunGenerated(c.text, o);
-    EXPECT_EQ(gen.Ok, oracle.Ok);
-    EXPECT_EQ(gen.Way, oracle.Way);
-    EXPECT_EQ(gen.BadToken, oracle.BadToken);
-    EXPECT_EQ(gen.Tree, oracle.Tree);
-  }
+  dialect_test::ExpectAgreement<UNIVERSALScanner, UNIVERSALParser>(c.text, o, c.ok);
 }
 
 const Start kObject = TvxParseEntry::ObjectName;
@@ -206,17 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"DeepFunctions", "SELECT f(g(h(k(m(n(p(q(r(s(1)))))))))) FROM t", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct ErrorCase {
-  const char* name;
-  QString text;
-  QString token;
-  TvxPos pos;
-};
-
-void PrintTo(const ErrorCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+using dialect_test::ErrorCase;
 
 class UniversalErrors : public UniversalTest, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -1,5 +1,6 @@
 #include "VxTestSupport.h"
 
+#include "VxDialectParse.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 
 #include <QFile>
@@ -11,21 +12,9 @@ using namespace vx;
 
 namespace {
 
-// Every token as KIND TEXT (the kind by its name in the kind table), "!" after an
-// error token, "#" after a comment; line breaks escaped.
 QString Dump(const QString& text)
 {
-  auto s = TvxBaseScanner::Create<UNIVERSALScanner>();
-  s->Init(text);
-  QStringList parts;
-  for (const TvxToken& t : s->Tokens()) {
-    QString tx = t.Text();
-    tx.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    parts << QLatin1String(universal::KindName(t.Kind())) + QLatin1Char(' ') + tx +
-                 (t.IsError() ? QStringLiteral("!") : QString()) +
-                 (t.IsComment() ? QStringLiteral("#") : QString());
-  }
-  return parts.join(QLatin1String(" | "));
+  return dialect_test::DumpTokens<UNIVERSALScanner>(text, universal::KindName);
 }
 
 struct ScanCase {

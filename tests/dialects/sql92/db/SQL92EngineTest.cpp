@@ -1,0 +1,177 @@
+// The portable statements of the SQL-92 corpus (tests/corpus/sql92/portable.sql,
+// over fixture.sql) on real engines: each statement and its rendering by the
+// SQL-92 dialect run on PostgreSQL and on SQLite, and the rendering returns the
+// rows the original text returns.
+
+#include "VxTestSupport.h"
+
+#include "VxDialectParse.h"
+#include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/parse/EvxSQLError.h"
+#include "dialects/sql92/TvxSQL92SyntaxProvider.h"
+#include "metadata/db/TField.h"
+#include "tests/connectivity/DbServers.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vx;
+using namespace vx::testdb;
+
+namespace {
+
+QString CorpusFile(const char* name)
+{
+  return QStringLiteral(VX_SOURCE_DIR "/tests/corpus/sql92/") + QLatin1String(name);
+}
+
+// The fixture's statements (one a line, each ending with ";").
+QStringList FixtureStatements()
+{
+  QStringList out;
+  for (const QString& l : dialect_test::ReadLines(CorpusFile("fixture.sql")))
+    if (!l.startsWith(QLatin1String("--")))
+      out << l.trimmed().chopped(1);
+  return out;
+}
+
+// Whether the statement ends in an ORDER BY of its own (outside brackets and
+// strings): only then does the order of its rows count.
+bool OrderedAtTopLevel(const QString& s)
+{
+  int depth = 0;
+  bool quoted = false;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const QChar c = s[i];
+    if (c == u'\'')
+      quoted = !quoted;
+    else if (!quoted && c == u'(')
+      ++depth;
+    else if (!quoted && c == u')')
+      --depth;
+    else if (!quoted && depth == 0 &&
+             s.mid(i, 10).compare(QLatin1String(" ORDER BY "), Qt::CaseInsensitive) == 0)
+      return true;
+  }
+  return false;
+}
+
+// The rows of a query, each as its values joined by tabs (null written apart
+// from empty text).
+struct Rows {
+  QStringList InOrder;
+  QString Error;
+};
+
+Rows QueryRows(TSQLConnection& connection, const QString& sql)
+{
+  Rows r;
+  try {
+    auto dataSet = OpenQuery(connection, sql);
+    while (!dataSet->Eof()) {
+      QStringList values;
+      for (int i = 0; i < dataSet->FieldCount(); ++i) {
+        const TField& f = dataSet->Fields(i);
+        values << (f.IsNull() ? QStringLiteral("<null>") : f.AsString());
+      }
+      r.InOrder << values.join(QLatin1Char('\t'));
+      dataSet->Next();
+    }
+  } catch (const std::exception& e) {
+    r.Error = QString::fromUtf8(e.what());
+    if (r.Error.isEmpty())
+      r.Error = QStringLiteral("error");
+  }
+  return r;
+}
+
+class SQL92Engine : public ::testing::TestWithParam<TServer> {};
+
+TEST_P(SQL92Engine, RenderedPortableStatementsReturnTheSameRows)
+{
+  // SQLite gets a database of its own; on a server the fixture goes into a schema of
+  // its own, dropped at the end.
+  QTemporaryDir dir;
+  TSQLConnection sqlite;
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TSQLConnection* connection = server.get();
+  QString schema;
+  if (!GetParam().Env) {
+    ASSERT_TRUE(dir.isValid());
+    sqlite.SetDriverName(QStringLiteral("QSQLITE"));
+    sqlite.SetParam(QStringLiteral("Database"), dir.filePath(QStringLiteral("sql92.db")));
+    connection = &sqlite;
+  }
+  connection->Open();
+  if (GetParam().Env) {
+    schema = QStringLiteral("vx_sql92_%1").arg(QRandomGenerator::global()->generate());
+    auto ddl = connection->CreateDataSet();
+    ddl->PSExecuteStatement(QStringLiteral("create schema %1").arg(schema), TParams());
+    ddl->PSExecuteStatement(QStringLiteral("set search_path to %1").arg(schema), TParams());
+  }
+  {
+    auto ddl = connection->CreateDataSet();
+    for (const QString& s : FixtureStatements())
+      ddl->PSExecuteStatement(s, TParams());
+  }
+
+  TvxSQL92SyntaxProvider provider;
+  TvxStatementChecker checker(&provider);
+  const QStringList statements = dialect_test::ReadLines(CorpusFile("portable.sql"));
+  ASSERT_GE(statements.size(), 100);
+  int failures = 0;
+  long long rows = 0;
+  for (const QString& s : statements) {
+    QString rendered;
+    try {
+      rendered = checker.Render(checker.Parse(s).get());
+    } catch (const EvxSQLError& e) {
+      ADD_FAILURE() << "no SQL-92 statement: " << s.toStdString() << "\n" << e.Message().toStdString();
+      continue;
+    }
+    const Rows original = QueryRows(*connection, s);
+    const Rows again = QueryRows(*connection, rendered);
+    QStringList a = original.InOrder, b = again.InOrder;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    const bool ordered = OrderedAtTopLevel(s) && original.InOrder != again.InOrder;
+    if (!original.Error.isEmpty() || !again.Error.isEmpty() || a != b || ordered) {
+      if (++failures <= 5)
+        ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString() << "\n  original "
+                      << original.Error.toStdString() << " " << original.InOrder.size() << " rows, rendered "
+                      << again.Error.toStdString() << " " << again.InOrder.size() << " rows";
+      continue;
+    }
+    rows += original.InOrder.size();
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_GT(rows, 0);
+  RecordProperty("rows_compared", QString::number(rows).toStdString());
+  if (!schema.isEmpty()) {
+    // The INFORMATION_SCHEMA fields query on the same fixture: columns in order, the
+    // key's columns marked; a quote in a name stays inside its literal.
+    auto fields = OpenQuery(*connection, TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(
+                                             QString(), QString(), schema, QStringLiteral("order_items")));
+    QStringList columns;
+    for (; !fields->Eof(); fields->Next())
+      columns << fields->FieldByName(QStringLiteral("COLUMN_NAME")).AsString() + QLatin1Char(' ') +
+                     fields->FieldByName(QStringLiteral("IS_NULLABLE")).AsString() +
+                     (fields->FieldByName(QStringLiteral("PRIMARY_KEY")).IsNull() ? QString()
+                                                                                  : QStringLiteral(" key"));
+    EXPECT_EQ(columns,
+              (QStringList{"order_id NO key", "product_id NO key", "quantity NO", "line_discount YES"}));
+    EXPECT_TRUE(QueryRows(*connection, TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(
+                                           QString(), QString(), schema, QStringLiteral("O'Brien")))
+                    .Error.isEmpty());
+    auto ddl = connection->CreateDataSet();
+    ddl->PSExecuteStatement(QStringLiteral("drop schema %1 cascade").arg(schema), TParams());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SQL92Engine, testing::Values(Servers[0], Servers[1]), ServerName);
+
+} // namespace
