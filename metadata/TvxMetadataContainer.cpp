@@ -782,9 +782,8 @@ void TvxMetadataContainer::ClearMetadataByMask(const QString& objectMask, const 
   ClearMetadataByMask(objectMask, schemaMask, database.get(), caseSensitive);
 }
 
-std::unique_ptr<TvxMetadataFilter> TvxMetadataContainer::MakeMaskFilter(const QString& objectMask,
-                                                                        const QString& schemaMask,
-                                                                        bool caseSensitive)
+std::unique_ptr<TvxMetadataFilter>
+TvxMetadataContainer::MakeMaskFilter(const QString& objectMask, const QString& schemaMask, bool caseSensitive)
 {
   auto filter = std::make_unique<TvxMetadataFilter>();
   TvxMetadataFilterItem* item = filter->Add();

@@ -343,8 +343,8 @@ private:
   // The root is checked before clearFirst empties the container, so a document
   // with a wrong root leaves it as it was.
   void AddFromDocument(const TvxXmlDocument& document, bool clearFirst);
-  static std::unique_ptr<TvxMetadataFilter> MakeMaskFilter(const QString& objectMask, const QString& schemaMask,
-                                                           bool caseSensitive);
+  static std::unique_ptr<TvxMetadataFilter> MakeMaskFilter(const QString& objectMask,
+                                                           const QString& schemaMask, bool caseSensitive);
   // Null for an empty text; text that does not read raises "Invalid object name".
   std::unique_ptr<TSQLQualifiedName> ParseDatabaseText(const QString& databaseText) const;
   void ReadRoot(TvxXmlNode root);

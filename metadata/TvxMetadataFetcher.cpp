@@ -1,5 +1,6 @@
 #include "metadata/TvxMetadataFetcher.h"
 
+#include "core/base/VxScopeGuard.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
@@ -35,6 +36,17 @@ bool TvxMetadataFetcherBase::IdentifiersCaseSensitive() const
 TvxLogHelper& TvxMetadataFetcherBase::Log() const
 {
   return FSQLContext->LogHelper();
+}
+
+void RunFetcherIteration(const std::function<void()>& init, const std::function<void()>& body,
+                         const std::function<void()>& end)
+{
+  TryFinally(
+      [&] {
+        init();
+        body();
+      },
+      end);
 }
 
 TField* ResolveFetcherColumn(TDataSet* dataset, const QString& name, bool required)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace vx {
@@ -50,6 +51,11 @@ private:
   bool FTrimSpaces = false;
   bool FTrimQuotes = false;
 };
+
+// The frame of every fetcher's load: init, then body; end runs in every case, also
+// when init fails (a missing column), so a fetcher's own dataset is always freed.
+void RunFetcherIteration(const std::function<void()>& init, const std::function<void()>& body,
+                         const std::function<void()>& end);
 
 // ---- Reading a dataset's columns ----
 // An empty column name is not read (null). A required column that is missing raises

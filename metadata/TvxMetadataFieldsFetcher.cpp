@@ -53,46 +53,45 @@ void TvxBaseMetadataFieldsFetcher::CalcFieldName(TSQLQualifiedName* name)
 
 void TvxBaseMetadataFieldsFetcher::LoadFields(TvxMetadataFieldsList* fields)
 {
-  InitIterations();
-  TryFinally(
-      [&] {
-        InBatchUpdate(*fields, [&] {
-          FirstIteration();
-          auto name = NewNode<TSQLQualifiedName>(SQLContext());
-          while (!IsEndOfIterations()) {
-            name->Clear();
-            CalcFieldName(name.get());
-            if (name->GetCount() > 0) {
-              const int index = fields->FindFieldByName(name.get());
-              TvxMetadataField* field = index >= 0 ? fields->Items(index) : fields->Add();
-              InBatchUpdate(*field, [&] {
-                if (index < 0)
-                  field->SetName(name.get());
-                if (field->ShortDescription().isEmpty() && CanCalcShortDescription())
-                  field->SetShortDescription(CalcShortDescription());
-                if (field->LongDescription().isEmpty() && CanCalcLongDescription())
-                  field->SetLongDescription(CalcLongDescription());
-                if (CanCalcTypeOnServer())
-                  field->SetFieldTypeName(BareTypeName(CalcTypeOnServer()));
-                if (CanCalcSize())
-                  field->SetSize(CalcSize());
-                if (CanCalcPrecision())
-                  field->SetPrecision(CalcPrecision());
-                if (CanCalcScale())
-                  field->SetScale(CalcScale());
-                if (CanCalcPrimaryKey())
-                  field->SetPrimaryKey(CalcIsPrimaryKey());
-                if (CanCalcIsNullable())
-                  field->SetNullable(CalcIsNullable());
-                if (CanCalcIsReadOnly())
-                  field->SetReadOnly(CalcIsReadOnly());
-              });
-            }
-            NextIteration();
-          }
-        });
-      },
-      [&] { EndIterations(); });
+  RunFetcherIteration([&] { InitIterations(); },
+                      [&] {
+                        InBatchUpdate(*fields, [&] {
+                          FirstIteration();
+                          auto name = NewNode<TSQLQualifiedName>(SQLContext());
+                          while (!IsEndOfIterations()) {
+                            name->Clear();
+                            CalcFieldName(name.get());
+                            if (name->GetCount() > 0) {
+                              const int index = fields->FindFieldByName(name.get());
+                              TvxMetadataField* field = index >= 0 ? fields->Items(index) : fields->Add();
+                              InBatchUpdate(*field, [&] {
+                                if (index < 0)
+                                  field->SetName(name.get());
+                                if (field->ShortDescription().isEmpty() && CanCalcShortDescription())
+                                  field->SetShortDescription(CalcShortDescription());
+                                if (field->LongDescription().isEmpty() && CanCalcLongDescription())
+                                  field->SetLongDescription(CalcLongDescription());
+                                if (CanCalcTypeOnServer())
+                                  field->SetFieldTypeName(BareTypeName(CalcTypeOnServer()));
+                                if (CanCalcSize())
+                                  field->SetSize(CalcSize());
+                                if (CanCalcPrecision())
+                                  field->SetPrecision(CalcPrecision());
+                                if (CanCalcScale())
+                                  field->SetScale(CalcScale());
+                                if (CanCalcPrimaryKey())
+                                  field->SetPrimaryKey(CalcIsPrimaryKey());
+                                if (CanCalcIsNullable())
+                                  field->SetNullable(CalcIsNullable());
+                                if (CanCalcIsReadOnly())
+                                  field->SetReadOnly(CalcIsReadOnly());
+                              });
+                            }
+                            NextIteration();
+                          }
+                        });
+                      },
+                      [&] { EndIterations(); });
 }
 
 // ---- TvxBaseMetadataFieldsFetcherVariants ----
@@ -213,8 +212,8 @@ void TvxBaseMetadataDatabasesFetcher::LoadDatabases(TSQLQualifiedNamesList* list
 {
   Log().Debug(QStringLiteral("TvxBaseMetadataDatabasesFetcher.LoadDatabases: begin loading databases"));
   try {
-    InitIterations();
-    TryFinally(
+    RunFetcherIteration(
+        [&] { InitIterations(); },
         [&] {
           FirstIteration();
           while (!IsEndOfIterations()) {
@@ -247,8 +246,8 @@ void TvxBaseMetadataSchemasFetcher::LoadSchemas(TSQLIdentifiersCollection* schem
 {
   Log().Debug(QStringLiteral("TvxBaseMetadataSchemasFetcher.LoadSchemas: begin loading schemas"));
   try {
-    InitIterations();
-    TryFinally(
+    RunFetcherIteration(
+        [&] { InitIterations(); },
         [&] {
           FirstIteration();
           auto name = NewNode<TastTokenIdentifier>(SQLContext(), QString(), IdentifiersCaseSensitive());

@@ -116,8 +116,8 @@ void TvxBaseMetadataObjectsFetcher::LoadMetadata(TvxMetadataContainer* container
 
 void TvxBaseMetadataObjectsFetcher::LoadRows(const TSQLQualifiedName* database)
 {
-  InitIterations();
-  TryFinally(
+  RunFetcherIteration(
+      [&] { InitIterations(); },
       [&] {
         FirstIteration();
         TvxBaseSyntaxProvider& provider = SQLContext()->RequireSyntaxProvider();
@@ -339,24 +339,24 @@ QVariant TvxMetadataObjectFetcherFromDataset::GetUser()
 QString TvxMetadataObjectFetcherFromDader::StatementText() const
 {
   static const struct {
-    const char16_t* Marker;
+    const QString* Marker;
     TvxMetadataFilterApplyFor Kind;
   } markers[] = {
-      {vxRDTableFilterMacro, TvxMetadataFilterApplyFor::mfTables},
-      {vxRDViewFilterMacro, TvxMetadataFilterApplyFor::mfViews},
-      {vxRDProcedureFilterMacro, TvxMetadataFilterApplyFor::mfProcedures},
-      {vxRDSynonymFilterMacro, TvxMetadataFilterApplyFor::mfSynonyms},
+      {&vxRDTableFilterMacro, TvxMetadataFilterApplyFor::mfTables},
+      {&vxRDViewFilterMacro, TvxMetadataFilterApplyFor::mfViews},
+      {&vxRDProcedureFilterMacro, TvxMetadataFilterApplyFor::mfProcedures},
+      {&vxRDSynonymFilterMacro, TvxMetadataFilterApplyFor::mfSynonyms},
   };
   QString sql = SQL();
   for (const auto& marker : markers) {
-    const QString macro = QString::fromUtf16(marker.Marker);
+    const QString& macro = *marker.Marker;
     if (!sql.contains(macro))
       continue;
     QString condition;
     if (Filter())
       condition = Filter()->CreatePrefilterCondition(SQLContext(), SchemaFieldName, NameFieldName,
                                                      marker.Kind, QStringLiteral("%"), QStringLiteral("_"));
-    sql.replace(macro, condition.isEmpty() ? QString::fromUtf16(vxRDSQLTrue) : condition);
+    sql.replace(macro, condition.isEmpty() ? vxRDSQLTrue : condition);
   }
   return sql;
 }

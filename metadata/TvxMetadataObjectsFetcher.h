@@ -30,11 +30,11 @@ template <class T> inline constexpr TvxMetadataObjectClass MetadataObjectClassOf
 
 // The filter markers a catalogue statement may hold; each becomes the filter's
 // condition for its kind, or "(0=0)".
-inline constexpr const char16_t* vxRDTableFilterMacro = u"{D2A96EA6-30C3-45CB-9C88-C71927284386}";
-inline constexpr const char16_t* vxRDViewFilterMacro = u"{ECDC625C-F3BD-4A65-AC25-828D3C06DAD0}";
-inline constexpr const char16_t* vxRDProcedureFilterMacro = u"{C9B6D410-A51F-4FD8-9A70-F947D847697A}";
-inline constexpr const char16_t* vxRDSynonymFilterMacro = u"{9A785FEF-8428-4D8A-8059-21AA7B87C31E}";
-inline constexpr const char16_t* vxRDSQLTrue = u"(0=0)";
+inline const QString vxRDTableFilterMacro = QStringLiteral("{D2A96EA6-30C3-45CB-9C88-C71927284386}");
+inline const QString vxRDViewFilterMacro = QStringLiteral("{ECDC625C-F3BD-4A65-AC25-828D3C06DAD0}");
+inline const QString vxRDProcedureFilterMacro = QStringLiteral("{C9B6D410-A51F-4FD8-9A70-F947D847697A}");
+inline const QString vxRDSynonymFilterMacro = QStringLiteral("{9A785FEF-8428-4D8A-8059-21AA7B87C31E}");
+inline const QString vxRDSQLTrue = QStringLiteral("(0=0)");
 
 // Turns catalogue rows into metadata objects. LoadMetadata drives the iteration;
 // descendants answer the per-row questions.

@@ -87,13 +87,12 @@ void TvxBaseMetadataRelationsFetcher::LoadMetadata(TvxMetadataContainer* contain
     if (SQLContext()->RequireSyntaxProvider().IsSupportDatabases() &&
         TSQLQualifiedName::IsEmptyName(database) && container->DefaultDatabaseName())
       fallback = container->DefaultDatabaseName()->Clone(SQLContext());
-    InitIterations();
-    TryFinally(
-        [&] {
-          FirstIteration();
-          LoadRelations(database, fallback.get());
-        },
-        [&] { EndIterations(); });
+    RunFetcherIteration([&] { InitIterations(); },
+                        [&] {
+                          FirstIteration();
+                          LoadRelations(database, fallback.get());
+                        },
+                        [&] { EndIterations(); });
   });
 }
 

@@ -73,8 +73,7 @@ void TvxRDdbExMetadataProvider::LoadMetadataObjects(TvxBaseSQLContext* context, 
     TvxBaseMetadataProvider::LoadMetadataObjects(context, connection, container, filter, database);
     return;
   }
-  if (!IsConnectionConnected(sqlConnection))
-    OpenConnection(sqlConnection);
+  EnsureConnected(sqlConnection);
   const unsigned scope = sqlConnection->TableScope();
   auto loadPass = [&](unsigned passScope, TvxMetadataObjectClass objectClass, bool withSystemNames) {
     sqlConnection->SetTableScope(passScope);

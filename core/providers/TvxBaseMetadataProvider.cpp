@@ -342,12 +342,17 @@ void TvxBaseMetadataProvider::GuardQuery(const QString& label, const QString& sq
   }
 }
 
+void TvxBaseMetadataProvider::EnsureConnected(TCustomConnection* connection)
+{
+  if (connection && !IsConnectionConnected(connection))
+    OpenConnection(connection);
+}
+
 std::unique_ptr<TDataSet> TvxBaseMetadataProvider::ExecSQLDatasetUR(TCustomConnection* connection,
                                                                     const QString& sql, const TParams* params)
 {
   FLogHelper->Debug(QStringLiteral("ExecSQLDatasetUR: ") + sql);
-  if (!IsConnectionConnected(connection))
-    OpenConnection(connection);
+  EnsureConnected(connection);
   std::unique_ptr<TDataSet> dataset;
   GuardQuery(QStringLiteral("ExecSQLDatasetUR"), sql, [&] {
     dataset = CreateSQLDataset(connection, true, true);
@@ -380,8 +385,7 @@ void TvxBaseMetadataProvider::ExecSQL(TCustomConnection* connection, const QStri
                                       const TParams* params)
 {
   FLogHelper->Debug(QStringLiteral("ExecSQL: ") + sql);
-  if (!IsConnectionConnected(connection))
-    OpenConnection(connection);
+  EnsureConnected(connection);
   GuardQuery(QStringLiteral("ExecSQL"), sql, [&] { ExecSQLInternal(connection, sql, params); });
 }
 
@@ -530,6 +534,7 @@ void TvxBaseMetadataProvider::LoadFieldsForObjectFromDriver(TvxBaseSQLContext* c
           QStringLiteral(
               "TvxBaseMetadataProvider.LoadFieldsForObjectFromDriver: load FIELDS from DRIVER: %s: %s"),
           {object->FullNameStr(), text});
+      EnsureConnected(connection);
       dataset->UpdateFieldDefs();
       for (const TFieldDef& def : dataset->FieldDefs()) {
         auto name = DriverFieldName(context, TrimName(def.Name));
@@ -586,6 +591,7 @@ void TvxBaseMetadataProvider::LoadFieldsForDader(TvxBaseSQLContext*, TCustomConn
       return;
     SetSQLDatasetCommand(dataset.get(), sql);
     try {
+      EnsureConnected(connection);
       dataset->UpdateFieldDefs();
       for (const TFieldDef& def : dataset->FieldDefs())
         fields->AddField(def);

@@ -191,6 +191,8 @@ public:
 protected:
   void DoConnect();
   void DoDisconnect();
+  // Opens connection when it is given and closed (field definitions need it open).
+  void EnsureConnected(TCustomConnection* connection);
   // Runs body; any failure but a programming error becomes the query error of sql
   // ("Error executing query: ..."), logged under label. The query error of a
   // nested call passes unchanged, so it is never wrapped twice.
