@@ -5,55 +5,67 @@
 
 namespace vx {
 
+namespace {
+
+// A request without a connection runs on the metadata provider's own.
+TCustomConnection* OrOwn(const TvxBaseSQLContext& context, TCustomConnection* connection)
+{
+  if (!connection && context.MetadataProvider())
+    return context.MetadataProvider()->GetConnection();
+  return connection;
+}
+
+} // namespace
+
 void TvxBaseSQLContext::GetDatabasesList(TCustomConnection* connection, TSQLQualifiedNamesList* list)
 {
-  RequireSyntaxProvider().GetDatabasesList(this, connection, list);
+  RequireSyntaxProvider().GetDatabasesList(this, OrOwn(*this, connection), list);
 }
 
 void TvxBaseSQLContext::LoadFieldsForDader(TCustomConnection* connection, const QString& sql,
                                            TvxMetadataFieldsList* fields)
 {
-  RequireSyntaxProvider().LoadFieldsForDader(this, connection, sql, fields);
+  RequireSyntaxProvider().LoadFieldsForDader(this, OrOwn(*this, connection), sql, fields);
 }
 
 void TvxBaseSQLContext::LoadMetadataCustomAggregateNames(TCustomConnection* connection,
                                                          TvxMetadataContainer* container,
                                                          const TSQLQualifiedName* name)
 {
-  RequireSyntaxProvider().LoadMetadataCustomAggregateNames(this, connection, container, name);
+  RequireSyntaxProvider().LoadMetadataCustomAggregateNames(this, OrOwn(*this, connection), container, name);
 }
 
 void TvxBaseSQLContext::LoadMetadataForProcedure(TCustomConnection* connection,
                                                  TvxMetadataProcedure* procedure)
 {
-  RequireSyntaxProvider().LoadMetadataForProcedure(this, connection, procedure);
+  RequireSyntaxProvider().LoadMetadataForProcedure(this, OrOwn(*this, connection), procedure);
 }
 
 void TvxBaseSQLContext::LoadMetadataForSynonym(TCustomConnection* connection, TvxMetadataSynonym* synonym)
 {
-  RequireSyntaxProvider().LoadMetadataForSynonym(this, connection, synonym);
+  RequireSyntaxProvider().LoadMetadataForSynonym(this, OrOwn(*this, connection), synonym);
 }
 
 void TvxBaseSQLContext::LoadMetadataForTable(TCustomConnection* connection, TvxMetadataTable* table)
 {
-  RequireSyntaxProvider().LoadMetadataForTable(this, connection, table);
+  RequireSyntaxProvider().LoadMetadataForTable(this, OrOwn(*this, connection), table);
 }
 
 void TvxBaseSQLContext::LoadMetadataForView(TCustomConnection* connection, TvxMetadataView* view)
 {
-  RequireSyntaxProvider().LoadMetadataForView(this, connection, view);
+  RequireSyntaxProvider().LoadMetadataForView(this, OrOwn(*this, connection), view);
 }
 
 void TvxBaseSQLContext::LoadMetadataObjects(TCustomConnection* connection, TvxMetadataContainer* container,
                                             const TvxMetadataFilter* filter, const TSQLQualifiedName* name)
 {
-  RequireSyntaxProvider().LoadMetadataObjects(this, connection, container, filter, name);
+  RequireSyntaxProvider().LoadMetadataObjects(this, OrOwn(*this, connection), container, filter, name);
 }
 
 void TvxBaseSQLContext::LoadMetadataRelations(TCustomConnection* connection, TvxMetadataContainer* container,
                                               const TvxMetadataFilter* filter, const TSQLQualifiedName* name)
 {
-  RequireSyntaxProvider().LoadMetadataRelations(this, connection, container, filter, name);
+  RequireSyntaxProvider().LoadMetadataRelations(this, OrOwn(*this, connection), container, filter, name);
 }
 
 bool TvxBaseSQLContext::IsTableExists(TCustomConnection* connection, const QString& name)
@@ -62,7 +74,7 @@ bool TvxBaseSQLContext::IsTableExists(TCustomConnection* connection, const QStri
   if (!provider || !provider->GetCanExecSQL())
     return false;
   try {
-    provider->ExecSQLDatasetUR(connection, QStringLiteral("select 1 as dummy_value from ") + name, nullptr);
+    provider->ExecSQLDatasetUR(OrOwn(*this, connection), QStringLiteral("select 1 as dummy_value from ") + name, nullptr);
     return true;
   } catch (const std::exception&) {
     return false;

@@ -41,6 +41,7 @@ protected:
   void SetUp() override
   {
     dialect->SetPreferredServer(GetParam().Dialect);
+    dialect->SetUsedServer(GetParam().Dialect);
     context.SetSyntaxProvider(dialect);
     context.SetMetadataProvider(provider);
     container = std::make_unique<TvxMetadataContainer>(&context);
