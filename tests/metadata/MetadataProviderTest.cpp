@@ -4,6 +4,7 @@
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataProvidersList.h"
 #include "metadata/db/EDatabaseError.h"
+#include "metadata/db/TMemoryDataSet.h"
 
 using namespace vx;
 using namespace vx::testing_metadata;
@@ -190,6 +191,24 @@ TEST_F(ProviderBase, FieldsOfAQueryLeaveTheListClearedWhenTheDriverFails)
   EXPECT_TRUE(fields->Loaded());
   EXPECT_EQ(fields->Items(1)->Size(), 10);
   ExpectScriptDone();
+}
+
+TEST_F(ProviderBase, FieldsTakenFromAnOpenDataset)
+{
+  TFieldDef required{"Qty", TFieldType::ftInteger, 4, 0, true, false};
+  TMemoryDataSet rows(
+      TMemoryTable(TFieldDefs()).AddColumn(required).AddColumn("Note", TFieldType::ftString, 30));
+  rows.Open();
+  auto fields = std::make_unique<TvxMetadataFieldsList>(nullptr, &context);
+  TvxMetadataField* qty = fields->AddField(rows.Fields(0));
+  TvxMetadataField* note = fields->AddField(rows.Fields(1));
+  EXPECT_TRUE(fields->Loaded());
+  // The driver's spelling, kept by a case-sensitive name.
+  EXPECT_EQ(qty->NameStr(), "\"Qty\"");
+  EXPECT_EQ(qty->FieldType(), TFieldType::ftInteger);
+  EXPECT_FALSE(qty->Nullable());
+  EXPECT_TRUE(note->Nullable());
+  EXPECT_EQ(note->Size(), 30);
 }
 
 TEST_F(ProviderBase, BaseCannotLoadObjectsByItself)
