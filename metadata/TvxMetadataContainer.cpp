@@ -772,17 +772,29 @@ void TvxMetadataContainer::ClearMetadataByFilter(const TvxMetadataFilter& filter
 void TvxMetadataContainer::ClearMetadataByMask(const QString& objectMask, const QString& schemaMask,
                                                const TSQLQualifiedName* database, bool caseSensitive)
 {
-  TvxMetadataFilter filter;
-  TvxMetadataFilterItem* item = filter.Add();
-  item->SetObjectMask(objectMask);
-  item->SetSchemaMask(schemaMask);
-  item->SetObjectMaskCaseSensitive(caseSensitive);
-  item->SetSchemaMaskCaseSensitive(caseSensitive);
-  ClearMetadataByFilter(filter, database);
+  ClearMetadataByFilter(*MakeMaskFilter(objectMask, schemaMask, caseSensitive), database);
 }
 
 void TvxMetadataContainer::ClearMetadataByMask(const QString& objectMask, const QString& schemaMask,
                                                const QString& databaseText, bool caseSensitive)
+{
+  std::unique_ptr<TSQLQualifiedName> database = ParseDatabaseText(databaseText);
+  ClearMetadataByMask(objectMask, schemaMask, database.get(), caseSensitive);
+}
+
+std::unique_ptr<TvxMetadataFilter>
+TvxMetadataContainer::MakeMaskFilter(const QString& objectMask, const QString& schemaMask, bool caseSensitive)
+{
+  auto filter = std::make_unique<TvxMetadataFilter>();
+  TvxMetadataFilterItem* item = filter->Add();
+  item->SetObjectMask(objectMask);
+  item->SetSchemaMask(schemaMask);
+  item->SetObjectMaskCaseSensitive(caseSensitive);
+  item->SetSchemaMaskCaseSensitive(caseSensitive);
+  return filter;
+}
+
+std::unique_ptr<TSQLQualifiedName> TvxMetadataContainer::ParseDatabaseText(const QString& databaseText) const
 {
   std::unique_ptr<TSQLQualifiedName> database;
   if (!databaseText.isEmpty()) {
@@ -791,7 +803,7 @@ void TvxMetadataContainer::ClearMetadataByMask(const QString& objectMask, const 
     if (!database)
       throw EVorlexError(LocalizedMessage(vxRDBadObjectName));
   }
-  ClearMetadataByMask(objectMask, schemaMask, database.get(), caseSensitive);
+  return database;
 }
 
 void TvxMetadataContainer::CheckSyntaxProvider() const

@@ -12,6 +12,7 @@
 
 namespace vx {
 
+class TCustomConnection;
 class TSQLIdentifiersCollection;
 class TSQLQualifiedName;
 class TastTokenIdentifier;
@@ -253,6 +254,21 @@ public:
   // Loaders and ClearMetadataByFilter stop at their next object.
   void AbortMetadataLoading() { FMetadataLoadingAborted.store(true); }
 
+  // ---- Loading from the database (see TvxMetadataContainerLoading.cpp) ----
+  // Objects, relations and custom aggregates through the SQL context; errors
+  // propagate after the batch update closes, objects already added stay. Without
+  // a connection argument the metadata provider's own is used.
+  void LoadMetadataByFilter(TCustomConnection* connection, const TvxMetadataFilter* filter,
+                            const TSQLQualifiedName* database);
+  void LoadMetadataByFilter(const TvxMetadataFilter* filter, const TSQLQualifiedName* database);
+  // One include rule for all kinds with both masks and case flags.
+  void LoadMetadataByMask(const QString& objectMask, const QString& schemaMask,
+                          const TSQLQualifiedName* database, bool caseSensitive);
+  void LoadMetadataByMask(const QString& objectMask, const QString& schemaMask, const QString& databaseText,
+                          bool caseSensitive);
+  // Loads the fields of every object whose fields are not loaded yet.
+  void LoadFields(TCustomConnection* connection);
+
   // ---- Clearing by filter ----
   // Deletes the objects the filter accepts among those whose database equals
   // database (without one: those without a database), last first.
@@ -327,6 +343,10 @@ private:
   // The root is checked before clearFirst empties the container, so a document
   // with a wrong root leaves it as it was.
   void AddFromDocument(const TvxXmlDocument& document, bool clearFirst);
+  static std::unique_ptr<TvxMetadataFilter> MakeMaskFilter(const QString& objectMask,
+                                                           const QString& schemaMask, bool caseSensitive);
+  // Null for an empty text; text that does not read raises "Invalid object name".
+  std::unique_ptr<TSQLQualifiedName> ParseDatabaseText(const QString& databaseText) const;
   void ReadRoot(TvxXmlNode root);
 
   std::recursive_mutex FLock;

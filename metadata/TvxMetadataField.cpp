@@ -12,6 +12,7 @@
 #include "core/utils/VxHelpers.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/TvxMetadataXml.h"
+#include "metadata/db/TField.h"
 
 namespace vx {
 
@@ -270,6 +271,39 @@ void TvxMetadataField::Assign(const TPersistent* source)
   });
 }
 
+void TvxMetadataField::AssignDataAccessName(const QString& name)
+{
+  const TvxBaseSyntaxProvider* provider = SQLContext() ? SQLContext()->SyntaxProvider() : nullptr;
+  auto qualified = NewNode<TSQLQualifiedName>(SQLContext());
+  qualified->AddName(name, provider && provider->IsIdentifiersCaseSensitive());
+  FName->Assign(qualified.get());
+}
+
+void TvxMetadataField::AssignFromField(const TField& source)
+{
+  InBatchUpdate(*this, [&] {
+    AssignDataAccessName(source.FieldName());
+    FFieldType = source.DataType();
+    FSize = source.Size();
+    FNullable = !source.Required();
+    FReadOnly = source.ReadOnly();
+    NotifyUpdated();
+  });
+}
+
+void TvxMetadataField::AssignFromFieldDef(const TFieldDef& source)
+{
+  InBatchUpdate(*this, [&] {
+    AssignDataAccessName(source.Name);
+    FFieldType = source.DataType;
+    FSize = source.Size;
+    FPrecision = source.Precision;
+    FNullable = !source.Required;
+    FReadOnly = source.ReadOnly;
+    NotifyUpdated();
+  });
+}
+
 TvxXmlNode TvxMetadataField::GetXMLNode(TvxXmlNode parent, const QString& nodeName) const
 {
   TvxXmlNode element = TvxMetadataCollectionItemBase::GetXMLNode(parent, nodeName);
@@ -420,6 +454,24 @@ TvxMetadataField* TvxMetadataFieldsList::AddField(const TastToken* token)
   else if (token)
     name->AddName(token->Token(), false);
   return AddField(name.get(), TFieldType::ftUnknown, 0, true, false, QString(), QString(), QString());
+}
+
+TvxMetadataField* TvxMetadataFieldsList::AddField(const TField& field)
+{
+  return InBatchUpdate(*this, [&] {
+    TvxMetadataField* result = Add();
+    result->AssignFromField(field);
+    return result;
+  });
+}
+
+TvxMetadataField* TvxMetadataFieldsList::AddField(const TFieldDef& def)
+{
+  return InBatchUpdate(*this, [&] {
+    TvxMetadataField* result = Add();
+    result->AssignFromFieldDef(def);
+    return result;
+  });
 }
 
 namespace {

@@ -5,6 +5,8 @@
 
 namespace vx {
 
+class TField;
+struct TFieldDef;
 class TSQLAliasExpression;
 class TSQLExpressionItem;
 class TSQLQualifiedName;
@@ -99,11 +101,17 @@ public:
   // From a field: every property, the expression tree copied into this field's
   // context; other metadata sources copy the tag only.
   void Assign(const TPersistent* source) override;
+  // From a dataset's field or field definition: the name as one part (case-sensitive
+  // when the dialect's identifiers are), type, size (and the definition's precision),
+  // Nullable = not required, ReadOnly.
+  void AssignFromField(const TField& source);
+  void AssignFromFieldDef(const TFieldDef& source);
 
   TvxXmlNode GetXMLNode(TvxXmlNode parent, const QString& nodeName) const override;
   void LoadFromXMLNode(TvxXmlNode element) override;
 
 private:
+  void AssignDataAccessName(const QString& name);
   void Changed() { NotifyUpdated(); }
 
   std::unique_ptr<TvxStatsObjects> FUsedDatabaseObjects;
@@ -150,6 +158,9 @@ public:
   // A one-part name: an identifier token copied; a string literal unquoted into
   // a case-insensitive identifier; any other token's text as such an identifier.
   TvxMetadataField* AddField(const TastToken* token);
+  // A new field assigned from a dataset's field or field definition.
+  TvxMetadataField* AddField(const TField& field);
+  TvxMetadataField* AddField(const TFieldDef& def);
 
   // Index of the first field found, or -1:
   // a one-part name whose part the context's CompareTokens finds equal to token;

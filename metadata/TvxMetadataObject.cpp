@@ -526,8 +526,9 @@ TvxXmlNode TvxMetadataObject::GetXMLNode(TvxXmlNode parent, const QString& nodeN
     WriteText(element, "descr", FShortDescription);
   if (!FLongDescription.isEmpty())
     WriteText(element, "long_descr", FLongDescription);
-  // Fields not loaded yet are written as absent; fetching them while saving
-  // belongs to the provider's loading road.
+  // A saved document describes the fields of every object that can still reach the server.
+  if (!GetFields()->Loaded() && FMetadataContainer && !FMetadataContainer->WorkOffline())
+    const_cast<TvxMetadataObject*>(this)->LoadFields(nullptr);
   if (GetFields()->Loaded())
     FFields->TvxMetadataCollectionBase::GetXMLNode(element, QStringLiteral("fields"));
   if (GetRelations()->Count() > 0)

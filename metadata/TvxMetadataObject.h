@@ -7,6 +7,7 @@
 
 namespace vx {
 
+class TCustomConnection;
 class TSQLFromSource;
 class TSQLQualifiedName;
 class TSQLVavezar;
@@ -144,6 +145,16 @@ public:
   std::vector<TvxMetadataRelation*> GetReferencedRelations() const;
   std::vector<TvxMetadataRelation*> GetReferencingRelations() const;
 
+  // ---- Loading the fields ----
+  // Nothing when the fields are loaded; a virtual object binds its expression and
+  // takes the result fields, others ask the SQL context. A null connection is the
+  // metadata provider's own. LoadFieldsOnDemand loads nothing while the container
+  // works offline; an object without a container loads nothing.
+  void LoadFields(TCustomConnection* connection);
+  void LoadFieldsOnDemand(TCustomConnection* connection);
+  // The query whose result columns are the object's fields (needs a syntax provider).
+  virtual QString GetDaderToLoadFields(const QString& fieldsText) const;
+
   void Assign(const TPersistent* source) override;
 
   // "object", "table", "view", "procedure", "synonym".
@@ -154,9 +165,15 @@ public:
 protected:
   // Writes the class's own trailing elements (a synonym's referenced names).
   virtual void WriteXMLExtras(TvxXmlNode element) const;
+  // Each class asks the SQL context its own way; the base has nothing to ask.
+  virtual void LoadFieldsInternal(TCustomConnection*) {}
+  // The full name as the server reads it.
+  QString ServerFullName() const;
 
 private:
   friend class TvxMetadataContainer;
+  void DoLoadFields(TCustomConnection* connection, bool explicitLoad);
+  void LoadVirtualObjectFields(TCustomConnection* connection);
   friend class TvxMetadataObjectHash;
 
   // The container that keeps the object now (null once it is extracted).
@@ -197,6 +214,10 @@ public:
                                                TvxBaseSQLContext* sqlContext) const override;
   int KindRank() const override { return 0; }
   QString GetXMLItemName() const override;
+  QString GetDaderToLoadFields(const QString& fieldsText) const override;
+
+protected:
+  void LoadFieldsInternal(TCustomConnection* connection) override;
 };
 
 class TvxMetadataView : public TvxMetadataObject {
@@ -206,6 +227,10 @@ public:
                                                TvxBaseSQLContext* sqlContext) const override;
   int KindRank() const override { return 1; }
   QString GetXMLItemName() const override;
+  QString GetDaderToLoadFields(const QString& fieldsText) const override;
+
+protected:
+  void LoadFieldsInternal(TCustomConnection* connection) override;
 };
 
 class TvxMetadataProcedure : public TvxMetadataObject {
@@ -222,6 +247,11 @@ public:
   void SetParameters(const TvxMetadataParametersList* value);
 
   void Assign(const TPersistent* source) override;
+  // With the parameters loaded, "null" once per parameter as the call's arguments.
+  QString GetDaderToLoadFields(const QString& fieldsText) const override;
+
+protected:
+  void LoadFieldsInternal(TCustomConnection* connection) override;
 
 private:
   std::unique_ptr<TvxMetadataParametersList> FParameters;
@@ -262,9 +292,12 @@ public:
 
   void Assign(const TPersistent* source) override;
   void LoadFromXMLNode(TvxXmlNode element) override;
+  QString GetDaderToLoadFields(const QString& fieldsText) const override;
 
 protected:
   void WriteXMLExtras(TvxXmlNode element) const override;
+  // The referenced object's own loading when it is in the container.
+  void LoadFieldsInternal(TCustomConnection* connection) override;
 
 private:
   void RebuildReferencedNames();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 namespace vx {
@@ -70,6 +71,8 @@ public:
 
   // Driver, database and user for logs; never the password.
   QString Description() const;
+  // The thread that opened the connection, null while closed. Safe from any thread.
+  QThread* OpeningThread() const { return FThread.load(); }
 
   std::unique_ptr<TDataSet> CreateDataSet() override;
 
@@ -98,7 +101,7 @@ private:
 
   QString FQtName;
   QSqlDatabase FDatabase;
-  QThread* FThread = nullptr;
+  std::atomic<QThread*> FThread{nullptr};
   std::unique_ptr<TSQLDriverBridge> FBridge;
 };
 

@@ -11,6 +11,7 @@
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
+#include "metadata/TvxMetadataParameter.h"
 
 #include <vector>
 
@@ -129,6 +130,20 @@ void TSQLFromSource::NoteFieldsOfUnboundName(const TSQLQualifiedName* name)
     field->UsedDatabaseObjects()->AddObjectIfNotExists(nullptr, name, nullptr);
     field->UsedDatabaseObjectColumns()->AddColumnIfNotExists(nullptr, name, nullptr, field->Name());
   }
+}
+
+bool TSQLFromSource::CanLoadFieldsFromServer() const
+{
+  TvxBaseSQLContext* context = Context();
+  if (!context || !context->SyntaxProvider() || !context->MetadataProvider())
+    return false;
+  return !context->MetadataContainer() || !context->MetadataContainer()->WorkOffline();
+}
+
+void TSQLFromSource::LoadFieldsOfDader(TCustomConnection* connection, const QString& sql)
+{
+  FieldsList()->SetLoaded(false);
+  Context()->LoadFieldsForDader(connection, sql, FieldsList());
 }
 
 TastNodeBase* TSQLFromSource::CloneInternal(TvxBaseSQLContext* context) const
@@ -332,17 +347,30 @@ void TSQLFromObject::BuildColumnSuffix(TSQLVavezar* vavezar, TSQLVavezarSelectFo
   ObjectName()->BuildQualifiedNameDBLink(vavezar, format);
 }
 
-void TSQLFromObject::CalcFieldsList(TastNodeList&, TastNodeList&, TCustomConnection*)
+void TSQLFromObject::CalcFieldsList(TastNodeList&, TastNodeList&, TCustomConnection* connection)
 {
   if (TSQLWithClauseItem* cte = CteItem()) {
     SetFieldsList(cte->ResultFields());
     return;
   }
   if (TvxMetadataObject* object = GetMetadataObject()) {
+    if (!object->Fields()->Loaded())
+      object->LoadFieldsOnDemand(connection);
     CopyFieldsOf(object);
     return;
   }
   FieldsList()->Clear();
+  // A name the container does not know: the server describes it.
+  if (CanLoadFieldsFromServer()) {
+    try {
+      const QString text = GetSimpleExpression(Context()->SQLVavezarExpressionForServer());
+      if (!text.isEmpty())
+        LoadFieldsOfDader(connection,
+                          Context()->SyntaxProvider()->GetDaderToLoadFieldsForObject(QString(), text));
+    } catch (const std::exception&) {
+      FieldsList()->Clear();
+    }
+  }
   NoteFieldsOfUnboundName(ObjectName());
 }
 
@@ -457,14 +485,37 @@ QString TSQLFromFunction::GetFunctionNameExpression(TSQLVavezar* vavezar)
                     [&](TSQLVavezarSelectFormat* format) { BuildFunctionNameExpression(vavezar, format); });
 }
 
-void TSQLFromFunction::CalcFieldsList(TastNodeList&, TastNodeList&, TCustomConnection*)
+void TSQLFromFunction::CalcFieldsList(TastNodeList&, TastNodeList&, TCustomConnection* connection)
 {
   TvxMetadataObject* object = GetMetadataObject();
-  if (object && object->Fields() && object->Fields()->Loaded()) {
+  if (object && !object->Fields()->Loaded())
+    object->LoadFieldsOnDemand(connection);
+  if (object && object->Fields()->Loaded()) {
     CopyFieldsOf(object);
     return;
   }
   FieldsList()->Clear();
+  if (CanLoadFieldsFromServer()) {
+    const int parameterCount = Parameters() ? Parameters()->GetCount() : 0;
+    QStringList arguments;
+    for (int i = 0; i < parameterCount; ++i)
+      arguments << QStringLiteral("null");
+    const QString name = GetFunctionNameExpression(Context()->SQLVavezarExpressionForServer());
+    LoadFieldsOfDader(connection, Context()->SyntaxProvider()->GetDaderToLoadFieldsForProcedure(
+                                      QString(), name, arguments.join(u',')));
+    if (FieldsList()->Loaded() && object) {
+      object->Fields()->Assign(FieldsList());
+      if (auto* procedure = dynamic_cast<TvxMetadataProcedure*>(object); procedure && Parameters()) {
+        for (int i = 0; i < parameterCount; ++i)
+          procedure->Parameters()->Add();
+        procedure->Parameters()->SetLoaded(true);
+      }
+    }
+  }
+  if (object && object->Fields()->Loaded()) {
+    CopyFieldsOf(object);
+    return;
+  }
   NoteFieldsOfUnboundName(FunctionName());
 }
 

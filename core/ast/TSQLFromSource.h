@@ -69,6 +69,12 @@ protected:
   void CopyFieldsOf(TvxMetadataObject* object);
   // Each field's statistics receive the object and column named by name, without metadata.
   void NoteFieldsOfUnboundName(const TSQLQualifiedName* name);
+  // Whether fields may be read from the server: the context has a dialect and a metadata
+  // provider, and its container does not work offline.
+  bool CanLoadFieldsFromServer() const;
+  // The result columns of sql, run through the context, into FieldsList; the list
+  // reports itself loaded only when that succeeded.
+  void LoadFieldsOfDader(TCustomConnection* connection, const QString& sql);
 
 private:
   TvxMetadataRef<TvxMetadataObject> FMetadataObject;

@@ -5,6 +5,7 @@
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 
 #include <algorithm>
@@ -615,8 +616,11 @@ void TastNodeBase::PrepareAndFixupRecursive(TCustomConnection* connection)
 void TastNodeBase::PrepareAndFixupRecursive(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
                                             TCustomConnection* connection)
 {
-  // Without a connection the metadata provider's own would be taken; providers do
-  // not hand one out yet, so objects unknown to the container get no fields.
+  // Without a connection the metadata provider's own is taken, so objects the
+  // container does not know yet get their fields from the server.
+  if (!connection && Context())
+    if (TvxBaseMetadataProvider* provider = Context()->MetadataProvider())
+      connection = provider->GetConnection();
   if (const TastPrepareAndFixupHook& hook = FixupHook())
     hook(this, visibleCtes, visibleDatasources, connection);
 }

@@ -14,6 +14,7 @@
 
 namespace vx {
 
+class TCustomConnection;
 class TSQLDatabaseObject;
 class TSQLExpressionItem;
 class TSQLFromSource;
@@ -29,7 +30,13 @@ class TSQLVavezar;
 class TSQLVavezarFast;
 class TastToken;
 class TastTokenIdentifier;
+class TvxMetadataFieldsList;
+class TvxMetadataFilter;
 class TvxMetadataObject;
+class TvxMetadataProcedure;
+class TvxMetadataSynonym;
+class TvxMetadataTable;
+class TvxMetadataView;
 class TvxBaseMetadataProvider;
 class TvxBaseParser;
 class TvxBaseScanner;
@@ -150,6 +157,26 @@ public:
   std::unique_ptr<TSQLFromObject> CreateSQLFromObject(TvxMetadataObject* object,
                                                       const TastTokenIdentifier* alias);
 
+  // ---- Catalogue requests, handed to the syntax provider (see TvxBaseSQLContextCatalogue.cpp) ----
+  // Each raises "Syntax provider is not specified" without one. The connection is the
+  // one the data access runs on (null: the metadata provider's own).
+  void GetDatabasesList(TCustomConnection* connection, TSQLQualifiedNamesList* list);
+  void LoadFieldsForDader(TCustomConnection* connection, const QString& sql, TvxMetadataFieldsList* fields);
+  void LoadMetadataCustomAggregateNames(TCustomConnection* connection, TvxMetadataContainer* container,
+                                        const TSQLQualifiedName* name);
+  void LoadMetadataForProcedure(TCustomConnection* connection, TvxMetadataProcedure* procedure);
+  void LoadMetadataForSynonym(TCustomConnection* connection, TvxMetadataSynonym* synonym);
+  void LoadMetadataForTable(TCustomConnection* connection, TvxMetadataTable* table);
+  void LoadMetadataForView(TCustomConnection* connection, TvxMetadataView* view);
+  void LoadMetadataObjects(TCustomConnection* connection, TvxMetadataContainer* container,
+                           const TvxMetadataFilter* filter, const TSQLQualifiedName* name);
+  void LoadMetadataRelations(TCustomConnection* connection, TvxMetadataContainer* container,
+                             const TvxMetadataFilter* filter, const TSQLQualifiedName* name);
+  // Whether "select 1 as dummy_value from <name>" opens through the metadata provider;
+  // never raises. Name is pasted as it is: callers pass catalogue table names only.
+  // False without a metadata provider or one that cannot run SQL.
+  bool IsTableExists(TCustomConnection* connection, const QString& name);
+
   // Whether text passes the SELECT test (a SELECT, possibly after brackets, or a
   // WITH statement that is no INSERT or UPDATE).
   bool IsSelectStatement(const QString& text);
@@ -230,7 +257,7 @@ public:
 
   const std::shared_ptr<IvxLogger>& Logger() const { return FLogHelper->Logger(); }
   void SetLogger(std::shared_ptr<IvxLogger> logger) { FLogHelper->SetLogger(std::move(logger)); }
-  const TvxLogHelper& LogHelper() const { return *FLogHelper; }
+  TvxLogHelper& LogHelper() const { return *FLogHelper; }
 
   // Fired once per batch in which the dialect changed; the sender is the context.
   TvxNotificationEvent& OnSyntaxProviderChanged() { return *FOnSyntaxProviderChanged; }

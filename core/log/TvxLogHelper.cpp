@@ -4,6 +4,7 @@
 
 #include <QMetaEnum>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cxxabi.h>
@@ -56,8 +57,23 @@ QString ObjectClassName(const QObject* object)
   return WithoutNamespace(QString::fromLatin1(object->metaObject()->className()));
 }
 
+// Secrets never reach a log: a property named like a password shows only that it is
+// set, and "password=..." pairs inside texts (connection parameters, option strings)
+// lose their values.
+const QRegularExpression SecretWord(QStringLiteral("password|passwd|pwd|secret"),
+                                    QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression SecretPair(QStringLiteral("\\b(\\w*(?:password|passwd|pwd|secret)\\w*\\s*=\\s*)[^;\\n]*"),
+                                    QRegularExpression::CaseInsensitiveOption);
+
+QString MaskSecrets(QString text)
+{
+  return text.replace(SecretPair, QStringLiteral("\\1***"));
+}
+
 QString ValueText(const QMetaProperty& property, const QVariant& value)
 {
+  if (SecretWord.match(QString::fromLatin1(property.name())).hasMatch() && value.canConvert<QString>())
+    return value.toString().isEmpty() ? Quoted(QString()) : Quoted(QStringLiteral("***"));
   if (property.isEnumType()) {
     const QMetaEnum e = property.enumerator();
     const int v = value.toInt();
@@ -91,7 +107,7 @@ QString ValueText(const QMetaProperty& property, const QVariant& value)
   case QMetaType::QStringList: {
     QStringList items;
     for (const QString& item : value.toStringList())
-      items << Quoted(item);
+      items << Quoted(MaskSecrets(item));
     return u'(' + items.join(QStringLiteral(", ")) + u')';
   }
   default:
@@ -100,7 +116,7 @@ QString ValueText(const QMetaProperty& property, const QVariant& value)
   if (!value.isValid())
     return QStringLiteral("nil");
   if (value.canConvert<QString>())
-    return Quoted(value.toString());
+    return Quoted(MaskSecrets(value.toString()));
   return u'<' + QString::fromLatin1(type.name()) + u'>';
 }
 

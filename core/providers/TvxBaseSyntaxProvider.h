@@ -32,7 +32,17 @@ class TSQLSelectItemExpression;
 class TSQLSubDaderSelectExpression;
 class TSQLSubSelectStatement;
 class TastToken;
+class TCustomConnection;
+class TSQLIdentifiersCollection;
+class TvxMetadataContainer;
 class TvxMetadataFieldsList;
+class TvxMetadataFilter;
+class TvxMetadataObject;
+class TvxMetadataProcedure;
+class TvxMetadataSynonym;
+class TvxMetadataTable;
+class TvxMetadataView;
+class TSQLQualifiedName;
 class TSQLQualifiedNamesList;
 class TSQLSelectStatement;
 class TSQLVavezar;
@@ -317,6 +327,62 @@ public:
   // The sources of a FROM group that are not groups, depth first.
   static std::vector<TSQLFromSource*> GetFromSources(TSQLFromGroup* group);
   static void GetFromSourcesInternal(std::vector<TSQLFromSource*>& list, TSQLFromGroup* group);
+
+  // ---- Catalogue (see TvxBaseSyntaxProviderCatalogue.cpp) ----
+  // The query whose result columns are the fields of objectName: the template with
+  // fields ("*" when empty) and the name, or without the limit when
+  // AppendLimitsForFieldsDader is off.
+  virtual QString GetDaderToLoadFieldsForObject(const QString& fields, const QString& objectName) const;
+  virtual QString GetDaderToLoadFieldsForTable(const QString& fields, const QString& name) const;
+  virtual QString GetDaderToLoadFieldsForView(const QString& fields, const QString& name) const;
+  virtual QString GetDaderToLoadFieldsForProcedure(const QString& fields, const QString& procName,
+                                                   const QString& params) const;
+  virtual QString GetDaderToLoadFieldsForSynonym(const QString& fields, const QString& name) const;
+  // A dialect that knows its server's catalogue overrides these and calls the base
+  // when its catalogue queries decline; the base hands the request to the
+  // context's metadata provider.
+  virtual void GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                TSQLQualifiedNamesList* list);
+  virtual void GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database);
+  virtual void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                   const TSQLQualifiedName* database);
+  virtual void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                     const TSQLQualifiedName* database);
+  virtual void LoadMetadataCustomAggregateNames(TvxBaseSQLContext*, TCustomConnection*, TvxMetadataContainer*,
+                                                const TSQLQualifiedName*)
+  {
+  }
+  // The dialect's server step, then the metadata provider's driver step; each
+  // failure is logged and the other step still runs.
+  virtual void LoadMetadataForTable(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                    TvxMetadataTable* table);
+  virtual void LoadMetadataForView(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataView* view);
+  virtual void LoadMetadataForProcedure(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                        TvxMetadataProcedure* procedure);
+  virtual void LoadMetadataForSynonym(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                      TvxMetadataSynonym* synonym);
+  virtual void LoadFieldsForDader(TvxBaseSQLContext* context, TCustomConnection* connection, const QString& sql,
+                                  TvxMetadataFieldsList* fields);
+  virtual void LoadFieldsForObjectFromServer(TvxBaseSQLContext*, TCustomConnection*, TvxMetadataObject*) {}
+  virtual void LoadFieldsForTableFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                            TvxMetadataTable* table);
+  virtual void LoadFieldsForViewFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                           TvxMetadataView* view);
+  virtual void LoadParamsForProcedureFromServer(TvxBaseSQLContext*, TCustomConnection*, TvxMetadataProcedure*) {}
+  virtual void LoadFieldsForProcedureFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                                TvxMetadataProcedure* procedure);
+  virtual void LoadFieldsForSynonymFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                              TvxMetadataSynonym* synonym);
+  // A new name the caller owns, or null. Raises for a dialect without databases.
+  virtual std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
+                                                                     TCustomConnection* connection);
+  // Raises for a dialect without schemas.
+  virtual void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TSQLIdentifiersCollection* schemas);
 
   // ---- Settings ----
   QString GetDaderToLoadFieldsTemplate() const;
