@@ -150,6 +150,9 @@ public:
   EvxSQLError ParseError(const QString& message, TvxParseErrorKind kind = ekNotSelectStatement) const;
 
   // ---- Decision phase: each operation changes the list of ways in place ----
+  // Drops every way (their points go to the phase's stash without a
+  // thread-local look-up).
+  VX_PARSE_INLINE void ClearWays(TvxWayPointsList& list) { list.Clear(FStash); }
   // Keeps the ways whose next token (passing over what the scanner's skip flags
   // allow) has kind; they consume it.
   VX_PARSE_INLINE void Expect(TvxWayPointsList& list, int kind)
@@ -159,7 +162,7 @@ public:
     TvxWayPoint* p = list[0];
     const TvxLAEntry a = FLA[std::size_t(p->TokenIndex + 1)];
     if (a.Kind != kind) {
-      list.Clear();
+      ClearWays(list);
       return;
     }
     p->TokenIndex = a.Index;
@@ -174,7 +177,7 @@ public:
       return CheckLATokenList(list, kinds);
     if (kinds.Contains(LAKind(list[0]->TokenIndex)))
       return true;
-    list.Clear();
+    ClearWays(list);
     return false;
   }
   bool CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds);
@@ -279,7 +282,7 @@ public:
       AddWayNode(list, 1);
       body(list);
     } else {
-      list.Clear();
+      ClearWays(list);
     }
     if (skip.Get())
       list.Raw().push_back(skip.Release());
@@ -413,7 +416,7 @@ public:
   VX_PARSE_INLINE int LAKind(int tokenIndex) const
   {
     const std::size_t i = std::size_t(tokenIndex + 1);
-    if (i < FLA.size())
+    if (i < FLASize)
       return FLA[i].Kind;
     return FScanner->GetToken(FScanner->NextSignificant(tokenIndex + 1)).MatchKind();
   }
@@ -467,12 +470,12 @@ protected:
 private:
   [[noreturn]] void WorkExhausted(const TvxWayPointsList& list);
   void ReleaseMemo();
-  // Per token index + 1: the next significant token and its kind, filled by
-  // Decide. Expect reads it when the scanner skips spaces and comments.
-  struct TvxLAEntry {
-    int Index, Kind;
-  };
-  std::vector<TvxLAEntry> FLA;
+  // Per token index + 1: the next significant token and its kind (the
+  // scanner's table, set by Decide). Expect reads it when the scanner skips
+  // spaces and comments.
+  using TvxLAEntry = TvxBaseScanner::TvxNextSignificant;
+  const TvxLAEntry* FLA = nullptr;
+  std::size_t FLASize = 0;
   bool FLAExpect = false;
   // The way points of the thread running the decision phase.
   TvxWayPointStash* FStash = nullptr;

@@ -287,7 +287,7 @@ void Emitter::Predicates(const std::vector<Predicate>& preds, const std::string&
     switch (p.Kind) {
     case Predicate::TKind::Gate:
       if (gates)
-        out += Pad(indent) + "if (!(" + p.Text + "))\n" + Pad(indent + 1) + list + ".Clear();\n";
+        out += Pad(indent) + "if (!(" + p.Text + "))\n" + Pad(indent + 1) + "ClearWays(" + list + ");\n";
       break;
     case Predicate::TKind::LANot:
       out += Pad(indent) + "CheckLANotToken(" + list + ", " + SetRef(s) + ");\n";
@@ -416,7 +416,7 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
   out += "  if (Options().SingleWay) {\n    int n = 0, b = -1;\n";
   if (anyLa)
     out += "    bool lap = false;\n";
-  out += fast + "    if (n == 0) {\n      l.Clear();\n      return;\n    }\n    if (n == 1" +
+  out += fast + "    if (n == 0) {\n      ClearWays(l);\n      return;\n    }\n    if (n == 1" +
          std::string(anyLa ? " && !lap" : "") + ") {\n      switch (b) {\n" + cases +
          "      }\n      MergeWays(l);\n      return;\n    }\n  }\n";
   out += "  TvxAltScope alt(*this, l);\n";
