@@ -45,7 +45,8 @@ extern "C" {
 using namespace vx;
 
 // Heap accounting for the memory line: this program's malloc family forwards
-// to the C library and counts the usable bytes in use and their peak.
+// to the C library and, while the memory line measures, counts the usable
+// bytes in use and their peak (the other lines run without the counting).
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
@@ -57,10 +58,11 @@ void __libc_free(void*);
 namespace {
 std::atomic<long long> gHeapInUse{0};
 std::atomic<long long> gHeapPeak{0};
+std::atomic<bool> gCounting{false};
 
 void* Counted(void* p)
 {
-  if (p) {
+  if (p && gCounting.load(std::memory_order_relaxed)) {
     const long long n = (long long)malloc_usable_size(p);
     const long long now = gHeapInUse.fetch_add(n, std::memory_order_relaxed) + n;
     long long peak = gHeapPeak.load(std::memory_order_relaxed);
@@ -71,7 +73,7 @@ void* Counted(void* p)
 }
 void Uncount(void* p)
 {
-  if (p)
+  if (p && gCounting.load(std::memory_order_relaxed))
     gHeapInUse.fetch_sub((long long)malloc_usable_size(p), std::memory_order_relaxed);
 }
 } // namespace
@@ -286,12 +288,14 @@ void Memory(benchmark::State& state, const Corpus* c)
       context.SetSyntaxProvider(p.get());
       std::vector<std::unique_ptr<TSQLSelectStatement>> trees;
       trees.reserve(std::size_t(c->Lines.size()));
-      const long long base = gHeapInUse.load();
-      gHeapPeak.store(base);
+      gHeapInUse.store(0);
+      gHeapPeak.store(0);
+      gCounting.store(true);
       for (const QString& l : c->Lines)
         trees.push_back(context.ParseSelect(l));
-      held = double(gHeapInUse.load() - base);
-      peak = double(gHeapPeak.load() - base);
+      gCounting.store(false);
+      held = double(gHeapInUse.load());
+      peak = double(gHeapPeak.load());
     });
     t.join();
   }

@@ -42,7 +42,15 @@ TvxBaseParser::TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context
 TvxBaseParser::~TvxBaseParser()
 {
   ReleaseMemo();
+  ClearChosenWay();
   WayPointListCache().Put(FChosenWay);
+}
+
+void TvxBaseParser::ClearChosenWay()
+{
+  FChosenWay->ClearInternal();
+  if (TvxWayPoint* head = FChosenHead.Release())
+    ReleaseWayPoint(head);
 }
 
 // ---- Entries ----
@@ -143,7 +151,7 @@ bool TvxBaseParser::Decide(TvxParseEntry entry)
 
 bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc)
 {
-  FChosenWay->Clear();
+  ClearChosenWay();
   FWayNodeIndex = -1;
   FReplayIndex = -1;
   FCurrentToken = nullptr;
@@ -521,12 +529,15 @@ void TvxBaseParser::DedupeWays(TvxWayPointsList& list)
 
 void TvxBaseParser::UnrollWay(TvxWayPoint* point)
 {
-  FChosenWay->Clear();
+  // One reference to the head keeps the whole chain; the entries only point
+  // into it (retaining each point would walk the chain twice more).
+  if (point)
+    RetainWayPoint(point);
+  ClearChosenWay();
+  FChosenHead.Adopt(point);
   std::vector<TvxWayPoint*>& v = FChosenWay->Raw();
-  for (TvxWayPoint* p = point; p; p = p->Prev) {
-    RetainWayPoint(p);
+  for (TvxWayPoint* p = point; p; p = p->Prev)
     v.push_back(p);
-  }
   std::reverse(v.begin(), v.end());
   FWayNodeIndex = -1;
   FCurrentToken = nullptr;

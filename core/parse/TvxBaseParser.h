@@ -445,7 +445,10 @@ private:
 
   TvxBaseScanner* FScanner;
   TvxBaseSQLContext* FSQLContext;
+  // The chosen way's points, root first, held through FChosenHead.
   TvxWayPointsList* FChosenWay;
+  TvxHeldWayPoint FChosenHead;
+  void ClearChosenWay();
   const TvxToken* FCurrentToken = nullptr;
   int FMaxTokenIndex = -1;
   int FReplayIndex = -1;
