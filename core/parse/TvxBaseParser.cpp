@@ -298,6 +298,11 @@ bool TvxBaseParser::CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds)
   return Filter(list, FStash, [&](TvxWayPoint* p) { return kinds.Contains(LAKind(p->TokenIndex)); });
 }
 
+bool TvxBaseParser::CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second)
+{
+  return Filter(list, FStash, [&](TvxWayPoint* p) { return SecondFits(p, second); });
+}
+
 bool TvxBaseParser::CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds)
 {
   return CheckLAToken(list, TvxKindBits(kinds).View());

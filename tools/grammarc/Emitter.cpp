@@ -372,14 +372,16 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
     std::string body = "[this](TvxWayPointsList& w) {\n";
     Decision(n.Items.front(), c.Production, "w", 2, body);
     body += "  }";
+    // A body of one token and a terminal is taken only before that terminal.
+    const int second = A.SecondTerminal(n.Items.front());
+    const std::string first =
+        SetRef(n.Items.front().First) + (second >= 0 ? ", TvxSecondKind{" + Kind(second) + "}" : "");
     if (opt) {
-      out += "  OptIf(l, " + SetRef(n.Items.front().First) + ", " + skip + ", " + pre + ", " + body +
-             ");\n}\n\n";
+      out += "  OptIf(l, " + first + ", " + skip + ", " + pre + ", " + body + ");\n}\n\n";
     } else {
       const std::string round =
           "Options().FollowPruning ? &" + SetRef(A.PruneSet(n, c.Production)) + " : nullptr";
-      out += "  IterIf(l, " + SetRef(n.Items.front().First) + ", " + skip + ", " + round + ", " + pre + ", " +
-             body + ");\n}\n\n";
+      out += "  IterIf(l, " + first + ", " + skip + ", " + round + ", " + pre + ", " + body + ");\n}\n\n";
     }
     return;
   }
@@ -658,7 +660,8 @@ std::string Emitter::ParserSource()
       o << (j ? ", " : "") << Hex(FSets[i][j]);
     o << "};\nconstexpr TvxKindSet kS" << i << "(kW" << i << ");\n";
   }
-  o << "\n// Branch tables of alternatives, per look-ahead kind + 1: " << FTables.size() << " distinct tables.\n";
+  o << "\n// Branch tables of alternatives, per look-ahead kind + 1: " << FTables.size()
+    << " distinct tables.\n";
   for (std::size_t i = 0; i < FTables.size(); ++i) {
     o << "constexpr std::int16_t kT" << i << "[" << FTables[i].size() << "] = {";
     for (std::size_t j = 0; j < FTables[i].size(); ++j)
