@@ -305,7 +305,7 @@ void Memory(benchmark::State& state, const Corpus* c)
 }
 
 #if VX_HAVE_PG_QUERY
-double PgQueryPass(const Corpus& c)
+[[gnu::noinline]] double PgQueryPass(const Corpus& c)
 {
   const auto start = std::chrono::steady_clock::now();
   for (const QByteArray& s : c.Utf8) {
