@@ -61,7 +61,7 @@ namespace {
 // The nodes still to free of the outermost disposal running on this thread. The list
 // lives on that call's stack: a thread-local object would be gone for trees freed at
 // thread or program exit. Read on every freed node.
-[[gnu::tls_model("initial-exec")]] thread_local std::vector<TastNodeBase*>* tDisposalPending = nullptr;
+thread_local std::vector<TastNodeBase*>* tDisposalPending = nullptr;
 
 TastPrepareAndFixupHook& FixupHook()
 {
@@ -143,7 +143,7 @@ private:
 
 // Read on every node made and freed. A thread-local with a destructor is reached through
 // a TLS call on each access, so the hot paths read this plain pointer instead.
-[[gnu::tls_model("initial-exec")]] thread_local NodeBlockCache* tNodeBlocks = nullptr;
+thread_local NodeBlockCache* tNodeBlocks = nullptr;
 // Set once the thread's cache is destroyed: nodes freed later (trees held by thread-local
 // or static objects) go straight back to the heap.
 thread_local bool tNodeBlocksRetired = false;

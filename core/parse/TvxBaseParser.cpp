@@ -16,8 +16,9 @@ namespace {
   throw EInvalidOperation(QStringLiteral("Abstract error: %1.%2").arg(p->ClassName(), QLatin1String(method)));
 }
 
-// Keeps the ways for which keep(point) holds, in order, releasing the others.
-template <class Keep> bool Filter(TvxWayPointsList& list, Keep&& keep)
+// Keeps the ways for which keep(point) holds, in order, releasing the others
+// into stash (null: the thread's, looked up).
+template <class Keep> bool Filter(TvxWayPointsList& list, TvxWayPointStash* stash, Keep&& keep)
 {
   std::vector<TvxWayPoint*>& v = list.Raw();
   std::size_t w = 0;
@@ -25,7 +26,7 @@ template <class Keep> bool Filter(TvxWayPointsList& list, Keep&& keep)
     if (keep(p))
       v[w++] = p;
     else
-      ReleaseWayPoint(p);
+      ReleaseWayPoint(p, stash);
   }
   v.resize(w);
   return w > 0;
@@ -41,7 +42,15 @@ TvxBaseParser::TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context
 TvxBaseParser::~TvxBaseParser()
 {
   ReleaseMemo();
+  ClearChosenWay();
   WayPointListCache().Put(FChosenWay);
+}
+
+void TvxBaseParser::ClearChosenWay()
+{
+  FChosenWay->ClearInternal();
+  if (TvxWayPoint* head = FChosenHead.Release())
+    ReleaseWayPoint(head);
 }
 
 // ---- Entries ----
@@ -142,7 +151,7 @@ bool TvxBaseParser::Decide(TvxParseEntry entry)
 
 bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc)
 {
-  FChosenWay->Clear();
+  ClearChosenWay();
   FWayNodeIndex = -1;
   FReplayIndex = -1;
   FCurrentToken = nullptr;
@@ -156,29 +165,22 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
     throw EInvalidOperation(QStringLiteral("%1: the scanner holds no text").arg(ClassName()));
   FWorkLimit = MaxParseWork + ParseWorkPerToken * count;
   FStackLimit = ParseStackLimit();
-  FStamps.assign(std::size_t(count) + 1, 0);
-  FEpoch = 0;
+  // The dedupe stamps are made when first needed; the epoch only grows, so
+  // stamps of an earlier phase never match.
   FPeakWays = 0;
   ReleaseMemo();
   for (std::vector<int>& v : FMemoIndex)
     v.clear();
   FMemoEntries.clear();
   FMemoValues.clear();
-  FLA.resize(std::size_t(count) + 1);
-  // Runs of insignificant tokens share their entry: only significant tokens
-  // are read.
-  TvxLAEntry entry{-1, 0};
-  for (int i = 0; i <= count; ++i) {
-    const int next = FScanner->NextSignificant(i);
-    if (next != entry.Index)
-      entry = {next, FScanner->GetToken(next).MatchKind()};
-    FLA[std::size_t(i)] = entry;
-  }
+  FLA = FScanner->NextSignificantTable();
+  FLASize = std::size_t(count) + 1;
   FLAExpect = FScanner->SkipSpaces() && FScanner->SkipComments();
   FStash = &ThreadWayPointStash();
   // The table and the memo's points belong to this phase only.
   ScopeExit endPhase([this] {
-    FLA.clear();
+    FLA = nullptr;
+    FLASize = 0;
     FLAExpect = false;
     FStash = nullptr;
     ReleaseMemo();
@@ -267,7 +269,7 @@ int TvxBaseParser::NextTokenFor(int from) const
 void TvxBaseParser::ExpectList(TvxWayPointsList& list, int kind)
 {
   if (FLAExpect) {
-    Filter(list, [&](TvxWayPoint* p) {
+    Filter(list, FStash, [&](TvxWayPoint* p) {
       const TvxLAEntry a = FLA[std::size_t(p->TokenIndex + 1)];
       if (a.Kind != kind)
         return false;
@@ -278,7 +280,7 @@ void TvxBaseParser::ExpectList(TvxWayPointsList& list, int kind)
     });
     return;
   }
-  Filter(list, [&](TvxWayPoint* p) {
+  Filter(list, FStash, [&](TvxWayPoint* p) {
     const int i = NextTokenFor(p->TokenIndex + 1);
     if (FScanner->GetToken(i).MatchKind() != kind)
       return false;
@@ -293,7 +295,12 @@ bool TvxBaseParser::CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds)
 {
   if (list.IsEmpty())
     return false;
-  return Filter(list, [&](TvxWayPoint* p) { return kinds.Contains(LAKind(p->TokenIndex)); });
+  return Filter(list, FStash, [&](TvxWayPoint* p) { return kinds.Contains(LAKind(p->TokenIndex)); });
+}
+
+bool TvxBaseParser::CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second)
+{
+  return Filter(list, FStash, [&](TvxWayPoint* p) { return SecondFits(p, second); });
 }
 
 bool TvxBaseParser::CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds)
@@ -310,7 +317,7 @@ bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, TvxKindSet kinds)
 {
   if (list.IsEmpty())
     return false;
-  return Filter(list, [&](TvxWayPoint* p) { return !kinds.Contains(LAKind(p->TokenIndex)); });
+  return Filter(list, FStash, [&](TvxWayPoint* p) { return !kinds.Contains(LAKind(p->TokenIndex)); });
 }
 
 bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, std::span<const int> kinds)
@@ -327,7 +334,7 @@ bool TvxBaseParser::CheckLA2NotToken(TvxWayPointsList& list, TvxKindSet kinds)
 {
   if (list.IsEmpty())
     return false;
-  return Filter(list, [&](TvxWayPoint* p) {
+  return Filter(list, FStash, [&](TvxWayPoint* p) {
     const int first = FScanner->NextSignificant(p->TokenIndex + 1);
     if (FScanner->GetToken(first).Kind() == _EOF)
       return true;
@@ -345,7 +352,7 @@ bool TvxBaseParser::CheckLANotIn(TvxWayPointsList& list, const QStringList& stri
   if (list.IsEmpty())
     return false;
   const int last = FScanner->GetCount() - 1;
-  return Filter(list, [&](TvxWayPoint* p) {
+  return Filter(list, FStash, [&](TvxWayPoint* p) {
     for (int i = p->TokenIndex + 1;; ++i) {
       const TvxToken& t = FScanner->GetToken(i);
       const QStringView text = t.TextView();
@@ -360,7 +367,7 @@ bool TvxBaseParser::CheckLANotIn(TvxWayPointsList& list, const QStringList& stri
 
 void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)
 {
-  TvxWayPointStash& stash = ThreadWayPointStash();
+  TvxWayPointStash& stash = FStash ? *FStash : ThreadWayPointStash();
   std::vector<TvxWayPoint*>& v = list.Raw();
   CountWork(list, (long long)v.size());
   // The list's reference to the old head becomes the new point's Prev.
@@ -501,7 +508,7 @@ void TvxBaseParser::DedupeWays(TvxWayPointsList& list)
       for (std::size_t k = 0; k < w && !seen; ++k)
         seen = v[k]->TokenIndex == p->TokenIndex;
       if (seen)
-        ReleaseWayPoint(p);
+        ReleaseWayPoint(p, FStash);
       else
         v[w++] = p;
     }
@@ -514,7 +521,7 @@ void TvxBaseParser::DedupeWays(TvxWayPointsList& list)
     std::fill(FStamps.begin(), FStamps.end(), 0);
     FEpoch = 1;
   }
-  Filter(list, [&](TvxWayPoint* p) {
+  Filter(list, FStash, [&](TvxWayPoint* p) {
     std::uint32_t& stamp = FStamps[std::size_t(p->TokenIndex + 1)];
     if (stamp == FEpoch)
       return false;
@@ -527,12 +534,15 @@ void TvxBaseParser::DedupeWays(TvxWayPointsList& list)
 
 void TvxBaseParser::UnrollWay(TvxWayPoint* point)
 {
-  FChosenWay->Clear();
+  // One reference to the head keeps the whole chain; the entries only point
+  // into it (retaining each point would walk the chain twice more).
+  if (point)
+    RetainWayPoint(point);
+  ClearChosenWay();
+  FChosenHead.Adopt(point);
   std::vector<TvxWayPoint*>& v = FChosenWay->Raw();
-  for (TvxWayPoint* p = point; p; p = p->Prev) {
-    RetainWayPoint(p);
+  for (TvxWayPoint* p = point; p; p = p->Prev)
     v.push_back(p);
-  }
   std::reverse(v.begin(), v.end());
   FWayNodeIndex = -1;
   FCurrentToken = nullptr;

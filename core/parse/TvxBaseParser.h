@@ -53,6 +53,10 @@ struct TvxParserOptions {
   // branch they passed are dropped at once when their next token can follow
   // neither there nor after the production (they would die at their next
   // Expect without reaching a further token). Generated parsers pass the sets.
+  // Likewise a way does not take an option or a round whose body is one token
+  // and then a terminal when its second token is not that terminal: it would
+  // die there, having reached only the first token, which the furthest token
+  // reached is raised to instead.
   bool FollowPruning = true;
   // A production flagged by the grammar compiler, entered by a single way at
   // a token index, is decided once per decision phase; later entries at that
@@ -66,6 +70,12 @@ struct TvxParserOptions {
 
   // The literal scheme, for tests that inspect intermediate lists.
   static TvxParserOptions Strict() { return TvxParserOptions{false, false, false, false}; }
+};
+
+// The terminal a construct's body must see second when the body is one token
+// and then that terminal; -1 for any other body.
+struct TvxSecondKind {
+  int Kind = -1;
 };
 
 // Why the last decision phase gave up early.
@@ -150,6 +160,9 @@ public:
   EvxSQLError ParseError(const QString& message, TvxParseErrorKind kind = ekNotSelectStatement) const;
 
   // ---- Decision phase: each operation changes the list of ways in place ----
+  // Drops every way (their points go to the phase's stash without a
+  // thread-local look-up).
+  VX_PARSE_INLINE void ClearWays(TvxWayPointsList& list) { list.Clear(FStash); }
   // Keeps the ways whose next token (passing over what the scanner's skip flags
   // allow) has kind; they consume it.
   VX_PARSE_INLINE void Expect(TvxWayPointsList& list, int kind)
@@ -159,7 +172,7 @@ public:
     TvxWayPoint* p = list[0];
     const TvxLAEntry a = FLA[std::size_t(p->TokenIndex + 1)];
     if (a.Kind != kind) {
-      list.Clear();
+      ClearWays(list);
       return;
     }
     p->TokenIndex = a.Index;
@@ -174,11 +187,39 @@ public:
       return CheckLATokenList(list, kinds);
     if (kinds.Contains(LAKind(list[0]->TokenIndex)))
       return true;
-    list.Clear();
+    ClearWays(list);
     return false;
   }
   bool CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds);
   bool CheckLAToken(TvxWayPointsList& list, int kind);
+  // Whether the way at p can take a body of one token and then the terminal
+  // second: not when its second significant token is another (with FOLLOW
+  // pruning and the scanner skipping what the look-ahead skips). Such a way
+  // would have consumed its next token before dying, so the furthest token
+  // reached is raised to that token.
+  VX_PARSE_INLINE bool SecondFits(const TvxWayPoint* p, TvxSecondKind second)
+  {
+    if (second.Kind < 0 || !FLAExpect || !FOptions.FollowPruning)
+      return true;
+    const TvxLAEntry a = FLA[std::size_t(p->TokenIndex + 1)];
+    if (FLA[std::size_t(a.Index + 1)].Kind == second.Kind)
+      return true;
+    if (a.Index > FMaxTokenIndex)
+      FMaxTokenIndex = a.Index;
+    return false;
+  }
+  // Keeps the ways for which SecondFits holds; whether any is left.
+  VX_PARSE_INLINE bool CheckLASecond(TvxWayPointsList& list, TvxSecondKind second)
+  {
+    if (second.Kind < 0 || list.IsEmpty())
+      return !list.IsEmpty();
+    if (list.Count() != 1)
+      return CheckLASecondList(list, second);
+    if (SecondFits(list[0], second))
+      return true;
+    ClearWays(list);
+    return false;
+  }
   // Drop the ways whose next significant token has a kind of the set.
   bool CheckLANotToken(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLANotToken(TvxWayPointsList& list, std::span<const int> kinds);
@@ -243,10 +284,17 @@ public:
   template <class Pre, class Body>
   void OptIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* skipCheck, Pre&& pre, Body&& body)
   {
+    OptIf(list, first, TvxSecondKind{}, skipCheck, pre, body);
+  }
+  // As OptIf, for a body of one token and then the terminal second.
+  template <class Pre, class Body>
+  void OptIf(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second, const TvxKindSet* skipCheck,
+             Pre&& pre, Body&& body)
+  {
     if (list.IsEmpty())
       return;
     if (FOptions.SingleWay && list.Count() == 1) {
-      OptSingle(list, first, skipCheck, pre, body);
+      OptSingle(list, first, second, skipCheck, pre, body);
       return;
     }
     TvxPooledWayList skip;
@@ -255,7 +303,7 @@ public:
       CheckLAToken(*skip, *skipCheck);
     AddWayNode(*skip, 0);
     pre(list);
-    if (CheckLAToken(list, first)) {
+    if (CheckLAToken(list, first) && CheckLASecond(list, second)) {
       AddWayNode(list, 1);
       body(list);
     }
@@ -264,8 +312,8 @@ public:
   }
   // OptIf for a single way: the skipping way is held as a point, not a list.
   template <class Pre, class Body>
-  void OptSingle(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* skipCheck, Pre&& pre,
-                 Body&& body)
+  void OptSingle(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second, const TvxKindSet* skipCheck,
+                 Pre&& pre, Body&& body)
   {
     TvxWayPoint* p = list[0];
     const int la = LAKind(p->TokenIndex);
@@ -275,11 +323,11 @@ public:
       skip.Adopt(NewWayPoint(p, 0));
     }
     pre(list);
-    if (!list.IsEmpty() && first.Contains(la)) {
+    if (!list.IsEmpty() && first.Contains(la) && SecondFits(p, second)) {
       AddWayNode(list, 1);
       body(list);
     } else {
-      list.Clear();
+      ClearWays(list);
     }
     if (skip.Get())
       list.Raw().push_back(skip.Release());
@@ -304,10 +352,17 @@ public:
   void IterIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck,
               const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body)
   {
+    IterIf(list, first, TvxSecondKind{}, exitCheck, roundExitCheck, pre, body);
+  }
+  // As IterIf, for a body of one token and then the terminal second.
+  template <class Pre, class Body>
+  void IterIf(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second, const TvxKindSet* exitCheck,
+              const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body)
+  {
     if (list.IsEmpty())
       return;
     if (FOptions.SingleWay && list.Count() == 1) {
-      IterSingle(list, first, exitCheck, roundExitCheck, pre, body);
+      IterSingle(list, first, second, exitCheck, roundExitCheck, pre, body);
       return;
     }
     TvxPooledWayList exits;
@@ -317,7 +372,7 @@ public:
     AddWayNode(*exits, 0);
     while (!list.IsEmpty()) {
       pre(list);
-      if (!CheckLAToken(list, first))
+      if (!CheckLAToken(list, first) || !CheckLASecond(list, second))
         break;
       AddWayNode(list, 1);
       body(list);
@@ -333,7 +388,7 @@ public:
   // list while there is only one; the rounds, the work and the order are the
   // general scheme's.
   template <class Pre, class Body>
-  void IterSingle(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck,
+  void IterSingle(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second, const TvxKindSet* exitCheck,
                   const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body)
   {
     TvxWayExits exits;
@@ -343,7 +398,7 @@ public:
     }
     while (!list.IsEmpty()) {
       pre(list);
-      if (!CheckLAToken(list, first))
+      if (!CheckLAToken(list, first) || !CheckLASecond(list, second))
         break;
       AddWayNode(list, 1);
       body(list);
@@ -413,7 +468,7 @@ public:
   VX_PARSE_INLINE int LAKind(int tokenIndex) const
   {
     const std::size_t i = std::size_t(tokenIndex + 1);
-    if (i < FLA.size())
+    if (i < FLASize)
       return FLA[i].Kind;
     return FScanner->GetToken(FScanner->NextSignificant(tokenIndex + 1)).MatchKind();
   }
@@ -434,6 +489,7 @@ private:
   };
   bool ReadMemoOutcome(TvxMemoOutcome& out);
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
+  bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);
   [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
   bool GraftMemo(TvxWayPointsList& list, int slot, int start);
   void RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head);
@@ -442,7 +498,10 @@ private:
 
   TvxBaseScanner* FScanner;
   TvxBaseSQLContext* FSQLContext;
+  // The chosen way's points, root first, held through FChosenHead.
   TvxWayPointsList* FChosenWay;
+  TvxHeldWayPoint FChosenHead;
+  void ClearChosenWay();
   const TvxToken* FCurrentToken = nullptr;
   int FMaxTokenIndex = -1;
   int FReplayIndex = -1;
@@ -467,12 +526,12 @@ protected:
 private:
   [[noreturn]] void WorkExhausted(const TvxWayPointsList& list);
   void ReleaseMemo();
-  // Per token index + 1: the next significant token and its kind, filled by
-  // Decide. Expect reads it when the scanner skips spaces and comments.
-  struct TvxLAEntry {
-    int Index, Kind;
-  };
-  std::vector<TvxLAEntry> FLA;
+  // Per token index + 1: the next significant token and its kind (the
+  // scanner's table, set by Decide). Expect reads it when the scanner skips
+  // spaces and comments.
+  using TvxLAEntry = TvxBaseScanner::TvxNextSignificant;
+  const TvxLAEntry* FLA = nullptr;
+  std::size_t FLASize = 0;
   bool FLAExpect = false;
   // The way points of the thread running the decision phase.
   TvxWayPointStash* FStash = nullptr;

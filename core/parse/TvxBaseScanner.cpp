@@ -86,12 +86,13 @@ void TvxBaseScanner::Init(const QString& text)
   FTokens.back().SetTextView(QStringView(kEofText));
   FBuffer.Fill(QString());
 
-  FNextSig.resize(FTokens.size());
-  int next = int(FTokens.size()) - 1;
+  FNextSig.resize(FTokens.size() + 1);
+  TvxNextSignificant next{int(FTokens.size()) - 1, FTokens.back().MatchKind()};
+  FNextSig[FTokens.size()] = next;
   for (int i = int(FTokens.size()) - 1; i >= 0; --i) {
-    if (FTokens[i].IsSignificant())
-      next = i;
-    FNextSig[i] = next;
+    if (FTokens[std::size_t(i)].IsSignificant())
+      next = {i, FTokens[std::size_t(i)].MatchKind()};
+    FNextSig[std::size_t(i)] = next;
   }
 }
 

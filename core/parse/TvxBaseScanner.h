@@ -25,7 +25,7 @@ namespace vx {
 // else is one token starting at the current position. Automata test Ch (lower
 // case) and the token text is always the source as written.
 class TvxBaseScanner : public TObject {
- public:
+public:
   TvxBaseScanner();
   ~TvxBaseScanner() override;
 
@@ -58,8 +58,16 @@ class TvxBaseScanner : public TObject {
   {
     if (index < 0)
       index = 0;
-    return index >= int(FNextSig.size()) ? int(FNextSig.size()) - 1 : FNextSig[std::size_t(index)];
+    const int count = int(FTokens.size());
+    return index >= count ? count - 1 : FNextSig[std::size_t(index)].Index;
   }
+  // Per token index, and one past the last: the next significant token at or
+  // after it and the kind a terminal matches there (-1 for an error token).
+  // The parser's look-ahead reads it.
+  struct TvxNextSignificant {
+    int Index, Kind;
+  };
+  const TvxNextSignificant* NextSignificantTable() const { return FNextSig.data(); }
   const std::vector<TvxToken>& Tokens() const { return FTokens; }
   // The text of the last Init.
   const QString& Source() const { return FSource; }
@@ -75,7 +83,7 @@ class TvxBaseScanner : public TObject {
   // Runs InitInternal once; Init calls it when Create was bypassed.
   void EnsureInitialized();
 
- protected:
+protected:
   virtual void CheckLiteral(TvxToken& token) = 0;
   virtual TvxToken NextToken() = 0;
   virtual void InitInternal() = 0;
@@ -135,13 +143,13 @@ class TvxBaseScanner : public TObject {
 
   static char16_t LowerCase(char16_t c);
 
- private:
+private:
   // The end-of-text token of a scanner that has not been initialised.
   static const TvxToken& NoToken();
   static const std::array<std::int16_t, 128> kAsciiLower;
 
   std::vector<TvxToken> FTokens;
-  std::vector<int> FNextSig;
+  std::vector<TvxNextSignificant> FNextSig; // GetCount() + 1 entries
   std::deque<QString> FStoredTexts;
   QString FSource;
   TvxStartTable FStartTable;

@@ -52,9 +52,10 @@ struct ThreadCache {
   ~ThreadCache();
 };
 
-// Every way point and pooled list goes through here: the initial-exec model
-// keeps the access to a plain offset instead of a call per access.
-thread_local ThreadCache* tCache __attribute__((tls_model("initial-exec"))) = nullptr;
+// Every way point and pooled list goes through here. The default (dynamic)
+// model lets the library be loaded with dlopen where no static TLS is left; the
+// decision phase keeps the stash pointer, so its hot path does not come here.
+thread_local ThreadCache* tCache = nullptr;
 // Set once the thread's cache is destroyed (thread or program exit).
 thread_local bool tCacheRetired = false;
 
@@ -101,11 +102,11 @@ TvxWayPointStash& ThreadWayPointStash()
   return Cache().Points;
 }
 
-void FreeWayPointChain(TvxWayPoint* p)
+void FreeWayPointChain(TvxWayPoint* p, TvxWayPointStash* stash)
 {
   if (!p)
     return;
-  TvxWayPointStash& s = Cache().Points;
+  TvxWayPointStash& s = stash ? *stash : Cache().Points;
   while (p && p->RefCount == 1) {
     TvxWayPoint* prev = p->Prev;
     p->RefCount = 0;
@@ -203,11 +204,11 @@ void TvxWayPointsList::Delete(int i)
     ReleaseWayPoint(p);
 }
 
-void TvxWayPointsList::Clear()
+void TvxWayPointsList::Clear(TvxWayPointStash* stash)
 {
   for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
     if (*it)
-      ReleaseWayPoint(*it);
+      ReleaseWayPoint(*it, stash);
   FItems.clear();
 }
 
@@ -269,11 +270,11 @@ void TvxRDWayPointListsCache::Put(TvxWayPointsList* list)
 {
   if (!list || list->IsPooled())
     return;
-  list->Clear();
+  ThreadCache& c = Cache();
+  list->Clear(&c.Points);
   if (list->Capacity() > kMaxPooledCapacity)
     std::vector<TvxWayPoint*>().swap(list->Raw());
   list->SetPooled(true);
-  ThreadCache& c = Cache();
   Bump(c.ListsOut, -1);
   if (c.Lists.size() < kMaxThreadLists) {
     c.Lists.push_back(list);

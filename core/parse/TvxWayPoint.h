@@ -22,16 +22,20 @@ inline void RetainWayPoint(TvxWayPoint* p)
 {
   ++p->RefCount;
 }
+struct TvxWayPointStash;
+
 // Frees p, which nothing else holds, and the points of its chain that then
 // are held by nothing, iteratively so long histories free without recursion.
-void FreeWayPointChain(TvxWayPoint* p);
+// The points go to stash, which must be the calling thread's (null: look it
+// up, a thread-local access).
+void FreeWayPointChain(TvxWayPoint* p, TvxWayPointStash* stash = nullptr);
 // Drops one reference; frees the points that nothing holds any more.
-inline void ReleaseWayPoint(TvxWayPoint* p)
+inline void ReleaseWayPoint(TvxWayPoint* p, TvxWayPointStash* stash = nullptr)
 {
   if (p && p->RefCount > 1)
     --p->RefCount;
   else
-    FreeWayPointChain(p);
+    FreeWayPointChain(p, stash);
 }
 
 // One reference to a way point, released when the holder goes out of scope
@@ -210,8 +214,8 @@ public:
   // Takes over other's entries without reference changes and empties other.
   void MoveFrom(TvxWayPointsList& other);
   void Delete(int i);
-  // Releases every entry, last to first.
-  void Clear();
+  // Releases every entry, last to first (into stash, see FreeWayPointChain).
+  void Clear(TvxWayPointStash* stash = nullptr);
   // Empties without releasing (the entries' references moved elsewhere).
   void ClearInternal() { FItems.clear(); }
 

@@ -165,6 +165,25 @@ TEST(Scanner, GetTokenOutOfRangeGivesEndOfText)
   EXPECT_EQ(&s->GetToken(1000000), eof);
 }
 
+// The parser's look-ahead: per index, and one past the last token, the next
+// significant token and the kind a terminal matches there.
+TEST(Scanner, NextSignificantTableSkipsInsignificantTokensAndHidesErrorKinds)
+{
+  auto s = MakeScanner(A);
+  s->Init("x -- c\r\n'abc");
+  // x, space, comment, new line, unterminated string, EOF
+  ASSERT_EQ(s->GetCount(), 6);
+  ASSERT_TRUE(s->GetToken(4).IsError());
+  const TvxBaseScanner::TvxNextSignificant* t = s->NextSignificantTable();
+  const std::vector<std::pair<int, int>> expected{{0, s->GetToken(0).Kind()}, {4, -1}, {4, -1}, {4, -1},
+                                                  {4, -1}, {5, _EOF}, {5, _EOF}};
+  for (int i = 0; i <= s->GetCount(); ++i) {
+    EXPECT_EQ(t[i].Index, expected[std::size_t(i)].first) << i;
+    EXPECT_EQ(t[i].Kind, expected[std::size_t(i)].second) << i;
+    EXPECT_EQ(t[i].Index, s->NextSignificant(i)) << i;
+  }
+}
+
 TEST(Scanner, SecondInitReplacesTokens)
 {
   auto s = MakeScanner(A);

@@ -7,6 +7,7 @@
 #include "tests/tools/grammars/NESTEDParser.h"
 #include "tests/tools/grammars/ORDERParser.h"
 #include "tests/tools/grammars/PREDICATESParser.h"
+#include "tests/tools/grammars/SECONDParser.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<NESTEDParser>("BaseBranch", "(a) c", kS, "011120"),
                       Case<BRANCHESParser>("DroppedBranch", "(a) c", kS, ""),
                       Case<BRANCHESParser>("AddedBranch", "y a", kS, "012"),
-                      Case<BRANCHESParser>("KeptBranch", "(a b a) b", kS, "0101101")),
+                      Case<BRANCHESParser>("KeptBranch", "(a b a) b", kS, "0101101"),
+                      Case<SECONDParser>("SecondTokenTakesOption", "a ) c", kS, "010"),
+                      Case<SECONDParser>("SecondTokenSkipsOption", "c", kS, "00"),
+                      Case<SECONDParser>("DroppedWayReachedItsFirstToken", "a c", kS, ""),
+                      Case<SECONDParser>("SecondTokenEndsRepetition", "a ( b ( a", kE, "0101100"),
+                      Case<SECONDParser>("RepetitionFailsAfterItsFirstToken", "a b", kE, "")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, GeneratedNumbersAndDifferences)

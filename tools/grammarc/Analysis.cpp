@@ -414,4 +414,46 @@ std::string Analysis::Text(const Node& n, std::size_t max) const
   return s;
 }
 
+bool Analysis::SingleToken(const Node& n, int depth) const
+{
+  if (depth > 32 || !n.Predicates.empty())
+    return false;
+  switch (n.Kind) {
+  case NodeKind::Terminal:
+    return true;
+  case NodeKind::Production:
+    return SingleToken(Productions()[std::size_t(n.Symbol)].Body, depth + 1);
+  case NodeKind::Sequence: {
+    const Node* only = nullptr;
+    for (const Node& c : n.Items) {
+      if (c.Kind == NodeKind::Action)
+        continue;
+      if (only)
+        return false;
+      only = &c;
+    }
+    return only && SingleToken(*only, depth + 1);
+  }
+  case NodeKind::Alternatives:
+    for (const Node& b : n.Items)
+      if (!SingleToken(b, depth + 1))
+        return false;
+    return !n.Items.empty();
+  default:
+    return false;
+  }
+}
+
+int Analysis::SecondTerminal(const Node& seq) const
+{
+  std::vector<const Node*> items;
+  for (const Node& c : seq.Items)
+    if (c.Kind != NodeKind::Action)
+      items.push_back(&c);
+  if (items.size() < 2 || !SingleToken(*items[0]) || items[1]->Kind != NodeKind::Terminal ||
+      !items[1]->Predicates.empty())
+    return -1;
+  return items[1]->Symbol;
+}
+
 } // namespace vx::grammarc

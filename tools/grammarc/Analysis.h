@@ -46,6 +46,14 @@ public:
   // FOLLOW (used by FOLLOW pruning).
   KindSet PruneSet(const Node& construct, int production) const;
 
+  // When every way through seq consumes exactly one token and then the
+  // terminal returned, that terminal (a second look-ahead decides whether the
+  // way can live); -1 otherwise.
+  int SecondTerminal(const Node& seq) const;
+  // Whether every derivation of n is exactly one token, taken whenever the
+  // token is in FIRST(n) (no predicates inside).
+  bool SingleToken(const Node& n, int depth = 0) const;
+
   // Informational findings: pairs of branches whose look-ahead overlaps.
   const std::vector<std::string>& Overlaps() const { return FOverlaps; }
   std::vector<int> UnusedKinds() const;

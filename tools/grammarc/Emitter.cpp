@@ -71,6 +71,16 @@ int Emitter::Set(const KindSet& s)
   return int(FSets.size()) - 1;
 }
 
+int Emitter::Table(const std::vector<int>& t)
+{
+  const auto it = FTableIndex.find(t);
+  if (it != FTableIndex.end())
+    return it->second;
+  FTables.push_back(t);
+  FTableIndex[t] = int(FTables.size()) - 1;
+  return int(FTables.size()) - 1;
+}
+
 std::string Emitter::Kind(int kind) const
 {
   const TokenEntry* e = A.Tokens().Find(kind);
@@ -287,7 +297,7 @@ void Emitter::Predicates(const std::vector<Predicate>& preds, const std::string&
     switch (p.Kind) {
     case Predicate::TKind::Gate:
       if (gates)
-        out += Pad(indent) + "if (!(" + p.Text + "))\n" + Pad(indent + 1) + list + ".Clear();\n";
+        out += Pad(indent) + "if (!(" + p.Text + "))\n" + Pad(indent + 1) + "ClearWays(" + list + ");\n";
       break;
     case Predicate::TKind::LANot:
       out += Pad(indent) + "CheckLANotToken(" + list + ", " + SetRef(s) + ");\n";
@@ -362,14 +372,16 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
     std::string body = "[this](TvxWayPointsList& w) {\n";
     Decision(n.Items.front(), c.Production, "w", 2, body);
     body += "  }";
+    // A body of one token and a terminal is taken only before that terminal.
+    const int second = A.SecondTerminal(n.Items.front());
+    const std::string first =
+        SetRef(n.Items.front().First) + (second >= 0 ? ", TvxSecondKind{" + Kind(second) + "}" : "");
     if (opt) {
-      out += "  OptIf(l, " + SetRef(n.Items.front().First) + ", " + skip + ", " + pre + ", " + body +
-             ");\n}\n\n";
+      out += "  OptIf(l, " + first + ", " + skip + ", " + pre + ", " + body + ");\n}\n\n";
     } else {
       const std::string round =
           "Options().FollowPruning ? &" + SetRef(A.PruneSet(n, c.Production)) + " : nullptr";
-      out += "  IterIf(l, " + SetRef(n.Items.front().First) + ", " + skip + ", " + round + ", " + pre + ", " +
-             body + ");\n}\n\n";
+      out += "  IterIf(l, " + first + ", " + skip + ", " + round + ", " + pre + ", " + body + ");\n}\n\n";
     }
     return;
   }
@@ -413,10 +425,56 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
     Decision(b, c.Production, "l", 4, cases);
     cases += "        break;\n";
   }
+  // Without gates, a single way's look-ahead picks the branch from a table:
+  // the only branch that admits it, none (-1), or several or one with
+  // look-ahead predicates (-2, the general scheme). Unchecked empty branches
+  // admit what FOLLOW pruning lets through, so the table serves only with it.
+  bool anyGate = false, anyUnchecked = false;
+  std::vector<KindSet> admits;
+  for (const Node& b : n.Items) {
+    for (const Predicate& p : b.Predicates)
+      anyGate |= p.Kind == Predicate::TKind::Gate;
+    KindSet scratch;
+    const KindSet* check = A.BranchCheck(n, b, scratch);
+    if (check) {
+      admits.push_back(*check);
+    } else {
+      anyUnchecked = true;
+      KindSet prune = b.First;
+      prune.AddAll(A.PruneSet(n, c.Production));
+      admits.push_back(prune);
+    }
+  }
+  std::string tableLookup;
+  if (!anyGate) {
+    std::vector<int> table;
+    for (int k = -1; k <= A.Tokens().NoSym(); ++k) {
+      int branch = -1;
+      for (std::size_t i = 0; i < n.Items.size(); ++i) {
+        if (!admits[i].Contains(k))
+          continue;
+        bool la = false;
+        for (const Predicate& p : n.Items[i].Predicates)
+          la |= p.Kind != Predicate::TKind::Gate;
+        branch = branch == -1 && !la ? int(i) : -2;
+      }
+      table.push_back(branch);
+    }
+    tableLookup = "    if (la != -2" + std::string(anyUnchecked ? " && Options().FollowPruning" : "") +
+                  ") {\n      b = kT" + std::to_string(Table(table)) +
+                  "[la + 1];\n      n = b >= 0 ? 1 : b == -1 ? 0 : 2;\n    } else {\n";
+  }
   out += "  if (Options().SingleWay) {\n    int n = 0, b = -1;\n";
   if (anyLa)
     out += "    bool lap = false;\n";
-  out += fast + "    if (n == 0) {\n      l.Clear();\n      return;\n    }\n    if (n == 1" +
+  if (!tableLookup.empty()) {
+    std::string indented;
+    std::istringstream lines(fast);
+    for (std::string line; std::getline(lines, line);)
+      indented += "  " + line + "\n";
+    fast = tableLookup + indented + "    }\n";
+  }
+  out += fast + "    if (n == 0) {\n      ClearWays(l);\n      return;\n    }\n    if (n == 1" +
          std::string(anyLa ? " && !lap" : "") + ") {\n      switch (b) {\n" + cases +
          "      }\n      MergeWays(l);\n      return;\n    }\n  }\n";
   out += "  TvxAltScope alt(*this, l);\n";
@@ -601,6 +659,14 @@ std::string Emitter::ParserSource()
     for (std::size_t j = 0; j < FSets[i].size(); ++j)
       o << (j ? ", " : "") << Hex(FSets[i][j]);
     o << "};\nconstexpr TvxKindSet kS" << i << "(kW" << i << ");\n";
+  }
+  o << "\n// Branch tables of alternatives, per look-ahead kind + 1: " << FTables.size()
+    << " distinct tables.\n";
+  for (std::size_t i = 0; i < FTables.size(); ++i) {
+    o << "constexpr std::int16_t kT" << i << "[" << FTables[i].size() << "] = {";
+    for (std::size_t j = 0; j < FTables[i].size(); ++j)
+      o << (j ? (j % 32 == 0 ? ",\n    " : ", ") : "") << FTables[i][j];
+    o << "};\n";
   }
   o << "\n} // namespace\n\n"
     << cls << "::" << cls

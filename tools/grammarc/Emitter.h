@@ -31,6 +31,8 @@ private:
   // The index of a kind set among the generated constants.
   int Set(const KindSet& s);
   std::string SetRef(const KindSet& s) { return "kS" + std::to_string(Set(s)); }
+  // The index of a branch table (per look-ahead kind + 1) among the generated constants.
+  int Table(const std::vector<int>& t);
   std::string Kind(int kind) const;
   void Decision(const Node& seq, int prod, const std::string& list, int indent, std::string& out);
   void Predicates(const std::vector<Predicate>& preds, const std::string& list, int indent, bool gates,
@@ -46,6 +48,8 @@ private:
   std::string FPrefix;
   std::vector<std::vector<std::uint64_t>> FSets;
   std::map<std::vector<std::uint64_t>, int> FSetIndex;
+  std::vector<std::vector<int>> FTables;
+  std::map<std::vector<int>, int> FTableIndex;
 };
 
 } // namespace vx::grammarc
