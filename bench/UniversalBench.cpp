@@ -21,9 +21,7 @@ namespace {
 const QStringList& Corpus()
 {
   static const QStringList lines = [] {
-    std::string dir = __FILE__;
-    dir = dir.substr(0, dir.rfind("bench/")) + "tests/corpus/universal/accepted.sql";
-    QFile f(QString::fromStdString(dir));
+    QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/universal/accepted.sql"));
     QStringList r;
     if (f.open(QIODevice::ReadOnly))
       for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))

@@ -139,9 +139,7 @@ QStringList ReadLines(const QString& path)
 
 QString CorpusDir(const QString& dialect)
 {
-  std::string dir = __FILE__;
-  dir = dir.substr(0, dir.rfind("bench/")) + "tests/corpus/";
-  return QString::fromStdString(dir) + dialect + QLatin1Char('/');
+  return QStringLiteral(VX_SOURCE_DIR "/tests/corpus/") + dialect + QLatin1Char('/');
 }
 
 std::unique_ptr<TvxBaseSyntaxProvider> MakeProvider(const Corpus& c)
