@@ -62,19 +62,26 @@ bool TvxDatasource::TryRemove()
 {
   if (!DoOnBeforeDelete())
     return false;
-  TvxUnionSubDader* unionSubDader = FUnionSubDader;
-  TvxDatasourceGroup* group = FGroup;
-  if (unionSubDader && !unionSubDader->IsDestroying() && group && !group->TopGroup()->IsDestroying()) {
+  if (TvxUnionSubDader* unionSubDader = FUnionSubDader; unionSubDader && !unionSubDader->IsDestroying())
     WithBatch(unionSubDader, [&] {
-      group->NotifyReorderNeeded();
-      // Links and rows that cannot live without this datasource go first.
-      unionSubDader->NotifyDatasourceDestroying(this);
       Free();
       unionSubDader->NotifySQLUpdated();
     });
-  } else
+  else
     Free();
   return true;
+}
+
+void TvxDatasource::DoDestroying()
+{
+  TvxUnionSubDader* unionSubDader = FUnionSubDader;
+  if (unionSubDader && !unionSubDader->IsDestroying() && FGroup && !FGroup->TopGroup()->IsDestroying())
+    WithBatch(unionSubDader, [&] {
+      FGroup->NotifyReorderNeeded();
+      // Links and rows that cannot live without this datasource go first.
+      unionSubDader->NotifyDatasourceDestroying(this);
+    });
+  TvxDatasourceBase::DoDestroying();
 }
 
 // ---- Names ---------------------------------------------------------------------------------

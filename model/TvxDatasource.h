@@ -66,6 +66,7 @@ public:
   bool LoadFromAST(std::unique_ptr<TSQLFromSource> source) override;
 
 protected:
+  void DoDestroying() override;
   void DoAfterUpdated() override;
   void SyntaxProviderChanged(TObject* sender) override;
   // The name that the caption shows, before the checked-fields prefix.

@@ -117,6 +117,12 @@ TEST_F(Links, DeletingAnItemOfATwoItemGroupFreesItsLinks)
   ASSERT_TRUE(First()->GetDatasources().front()->TryRemove());
   EXPECT_TRUE(AllLinks().empty());
   EXPECT_EQ(Sql(), "Select 1 From B");
+
+  // Freed without asking (the window's menu), a datasource still takes its links along.
+  Dader->SetSql("select 1 from A inner join B on A.x = B.y inner join C on B.k = C.k and C.q > 1");
+  First()->GetDatasources().back()->RemoveEvent();
+  EXPECT_EQ(LinkTexts(), QStringList({"simple A.x = B.y"}));
+  EXPECT_EQ(Sql(), "Select 1 From A Inner Join B On A.x = B.y");
 }
 
 TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
