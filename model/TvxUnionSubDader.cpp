@@ -8,10 +8,20 @@
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "metadata/TvxMetadataObject.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TSQLExpressionOperators.h"
+#include "core/ast/VxLogicalTransforms.h"
+#include "metadata/TvxMetadataField.h"
+#include "model/TvxDatasource.h"
+#include "model/TvxLink.h"
 #include "model/TvxPopupMenu.h"
+#include "model/options/TvxDesignerOptions.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/engine/DaderEngine.h"
+
+#include <algorithm>
 
 namespace vx {
 
@@ -64,13 +74,51 @@ void TvxUnionSubDader::LoadFromAST(std::unique_ptr<TSQLSubDaderSelectExpression>
   WithBatch(this, [&] {
     TvxDaderBase::LoadFromAST(std::move(select));
     LoadSubQueries(FAST.get(), TvxSubDaderProxyFactory::Instance());
+    LoadDatasources();
     NotifySQLUpdated();
   });
 }
 
+void TvxUnionSubDader::LoadDatasources()
+{
+  if (FTopGroup)
+    FTopGroup->Free();
+  FTopGroup = new TvxDatasourceGroup(this, Component());
+  TSQLSubDaderSelectExpression* select = GetUnionSubDaderAST();
+  if (!select)
+    return;
+  if (std::unique_ptr<TSQLFromGroup> from = select->ExtractFromClause())
+    FTopGroup->LoadFromAST(std::move(from));
+  // An ON condition may name any datasource of the clause.
+  FTopGroup->LoadJoins();
+  if (SQLContext()->SyntaxProvider() && (!Component() || Component()->LoadJoinsFromWhereClause()))
+    select->SetWhereClause(FTopGroup->LoadWhereJoins(select->ExtractWhereClause()));
+  FTopGroup->UpdateChecks();
+}
+
 std::unique_ptr<TastNode> TvxUnionSubDader::CreateResultAST()
 {
-  return CloneNode(GetUnionSubDaderAST(), SQLContext());
+  std::unique_ptr<TSQLSubDaderSelectExpression> select = CloneNode(GetUnionSubDaderAST(), SQLContext());
+  if (select && FTopGroup) {
+    // A derived table's query or a sub-query in a condition may have changed without
+    // the FROM nodes hearing of it; they are cheap to build again.
+    FTopGroup->DestroyCachedResultASTs();
+    for (int i = 0; i < FTopGroup->GetChildCount(); ++i)
+      FTopGroup->GetChild(i)->DestroyCachedResultASTs();
+    std::unique_ptr<TastNode> from = FTopGroup->TakeResultAST();
+    select->SetFromClause(std::unique_ptr<TSQLFromGroup>(static_cast<TSQLFromGroup*>(from.release())));
+    select->SetWhereClause(FTopGroup->AddWhereJoinConditions(select->ExtractWhereClause()));
+    // Names are bound to the datasources' own FROM nodes; the result tree answers
+    // for itself, so they move onto the copies it holds (same order, same shape).
+    TastNodeList copies;
+    if (select->FromClause())
+      CollectLeafSources(select->FromClause(), copies);
+    const std::vector<TvxDatasource*> datasources = FTopGroup->GetDatasources();
+    for (size_t i = 0; i < datasources.size() && i < copies.size(); ++i)
+      if (datasources[i]->DatasourceAST())
+        select->ReplaceReferencesToDatasourceRecursive(datasources[i]->DatasourceAST(), copies[i]);
+  }
+  return select;
 }
 
 std::unique_ptr<TSQLSubDaderSelectExpression> TvxUnionSubDader::GetResultDaderAST()
@@ -146,9 +194,14 @@ std::unique_ptr<TSQLOrderByClause> TvxUnionSubDader::GetOrderByClause() const
 
 void TvxUnionSubDader::CollectFromSources(TastNodeList& list) const
 {
-  if (const TSQLSubDaderSelectExpression* select = GetUnionSubDaderAST())
-    if (const TSQLFromGroup* from = select->FromClause())
-      CollectLeafSources(from, list);
+  for (TvxDatasource* datasource : GetDatasources())
+    if (datasource->DatasourceAST())
+      list.push_back(datasource->DatasourceAST());
+}
+
+std::vector<TvxDatasource*> TvxUnionSubDader::GetDatasources() const
+{
+  return FTopGroup ? FTopGroup->GetDatasources() : std::vector<TvxDatasource*>();
 }
 
 std::vector<TSQLFromObject*> TvxUnionSubDader::FromObjectsOfCte(const TSQLWithClauseItem* item) const
@@ -218,14 +271,9 @@ TSQLFromSource* TvxUnionSubDader::AddSubDaderEvent()
     std::unique_ptr<TastTokenIdentifier> alias =
         Component() ? Component()->CreateUniqueDaderName() : CreateUniqueAlias(QStringLiteral("Dader"));
     derived->SetAlias(NewNode<TSQLAliasObjectAlias>(context, std::move(alias)));
-    TSQLSubDaderSelectExpression* select = GetUnionSubDaderAST();
-    if (!select->FromClause())
-      select->SetFromClause(NewNode<TSQLFromClause>(context));
-    TSQLFromDader* added = derived.get();
-    select->FromClause()->Add(std::move(derived));
-    LoadSubQueries(added, TvxSubDaderProxyFactory::Instance());
-    NotifySQLUpdated();
-    return static_cast<TSQLFromSource*>(added);
+    LoadSubQueries(derived.get(), TvxSubDaderProxyFactory::Instance());
+    TvxDatasource* added = AddDatasourceHelper(std::move(derived));
+    return added ? added->DatasourceAST() : nullptr;
   });
 }
 
@@ -398,6 +446,301 @@ void TvxUnionSubDader::CreateUnionPopupMenu(TvxMenuItem* parent)
   engine.PopupMenuAddItem(
       parent, LocalizedMessage(vxRDRemove), [this](TvxMenuItem&) { RemoveEvent(); }, false, false,
       FRootDader->UnionSubQueries().size() > 1);
+}
+
+// ---- Adding datasources ----------------------------------------------------------------
+
+TvxDatasource* TvxUnionSubDader::AddDatasourceHelper(std::unique_ptr<TSQLFromSource> source, QPoint pos)
+{
+  TvxBaseSQLContext* context = SQLContext();
+  if (!context->SyntaxProvider())
+    throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
+  auto bind = [&] {
+    source->RestoreColumnPrefixRecursive(true);
+    TastNodeList ctes, sources;
+    GatherPrepareAndFixupContext(ctes, sources, true);
+    source->PrepareAndFixupRecursive(ctes, sources, nullptr);
+  };
+  bind();
+  std::unique_ptr<TastTokenIdentifier> base = GetFromSourceBaseName(source.get());
+  if (!base || !IsUniqueAlias(base.get())) {
+    QString baseText;
+    TvxMetadataObject* object = source->GetMetadataObject();
+    if (object && !object->AltName().isEmpty())
+      baseText = object->AltName();
+    else if (base)
+      baseText = base->Token();
+    else
+      baseText =
+          dynamic_cast<TSQLFromDader*>(source.get()) ? QStringLiteral("Dader") : QStringLiteral("Object");
+    source->SetAlias(NewNode<TSQLAliasObjectAlias>(context, CreateUniqueAlias(baseText)));
+  }
+  DaderEngine* engine = Component();
+  if (engine && engine->OnBeforeAddDatasource) {
+    bool allow = true;
+    engine->OnBeforeAddDatasource(engine, this, source, allow, pos);
+    if (!allow || !source)
+      return nullptr;
+    bind();
+  }
+  TvxDatasource* datasource = WithBatch(FTopGroup, [&]() -> TvxDatasource* {
+    TvxDatasource* created;
+    if (dynamic_cast<TSQLFromObject*>(source.get()))
+      created = new TvxDataSourceObject(FTopGroup, FTopGroup, engine);
+    else if (dynamic_cast<TSQLFromDader*>(source.get()))
+      created = new TvxDatasourceDader(FTopGroup, FTopGroup, engine);
+    else
+      created = new TvxDatasource(FTopGroup, FTopGroup, engine);
+    FTopGroup->Add(created);
+    created->LoadFromAST(std::move(source));
+    created->SetLeft(pos.x());
+    created->SetTop(pos.y());
+    created->UpdateChecks();
+    return created;
+  });
+  if (ControlsCreated() && datasource->CanCreateControls())
+    datasource->CreateControl();
+  if (engine && engine->OnAfterAddDatasource)
+    engine->OnAfterAddDatasource(engine, this, datasource);
+  return datasource;
+}
+
+TvxDatasource* TvxUnionSubDader::AddObjectAt(const QString& nameText, QPoint pos, const QString& aliasText)
+{
+  if (!SQLContext()->SyntaxProvider())
+    throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
+  TvxDatasource* datasource =
+      AddDatasourceHelper(SQLContext()->CreateSQLFromObject(nameText, aliasText), pos);
+  if (datasource && GetIUnionPage() && datasource->GetControls(0))
+    GetIUnionPage()->EnsureDatasourceVisible(datasource->GetControls(0));
+  return datasource;
+}
+
+TvxDatasource* TvxUnionSubDader::AddObject(const QString& nameText, const QString& aliasText)
+{
+  return AddObjectAt(nameText, QPoint(), aliasText);
+}
+
+TvxDatasource* TvxUnionSubDader::AddObject(TvxMetadataObject* object, const QString& aliasText)
+{
+  if (!SQLContext()->SyntaxProvider())
+    throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
+  std::unique_ptr<TastTokenIdentifier> alias =
+      aliasText.isEmpty() ? nullptr : NewNode<TastTokenIdentifier>(SQLContext(), aliasText);
+  return AddDatasourceHelper(SQLContext()->CreateSQLFromObject(object, alias.get()));
+}
+
+TvxDatasource* TvxUnionSubDader::AddFromExpressionAt(const QString& text, QPoint pos,
+                                                     const QString& aliasText)
+{
+  std::unique_ptr<TSQLFromSource> source = SQLContext()->ParseDatasource(text);
+  if (!source)
+    throw Exception(LocalizedMessage(vxRDBadFromObjectExpression));
+  if (!aliasText.isEmpty())
+    source->SetAlias(
+        NewNode<TSQLAliasObjectAlias>(SQLContext(), SQLContext()->ParseIdentifierQuoteIfNeed(aliasText)));
+  LoadSubQueries(source.get(), TvxSubDaderProxyFactory::Instance());
+  return AddDatasourceHelper(std::move(source), pos);
+}
+
+TvxDatasource* TvxUnionSubDader::AddFromExpression(const QString& text, const QString& aliasText)
+{
+  return AddFromExpressionAt(text, QPoint(), aliasText);
+}
+
+// ---- Links -----------------------------------------------------------------------------
+
+bool TvxUnionSubDader::HaveAnsiJoins() const
+{
+  std::vector<TvxLink*> links;
+  if (FTopGroup)
+    FTopGroup->GetLinksRecursive(links);
+  return std::any_of(links.begin(), links.end(), [](TvxLink* link) { return link->Place() == lpFrom; });
+}
+
+bool TvxUnionSubDader::HaveWhereJoins() const
+{
+  std::vector<TvxLink*> links;
+  if (FTopGroup)
+    FTopGroup->GetLinksRecursive(links);
+  return std::any_of(links.begin(), links.end(), [](TvxLink* link) { return link->Place() == lpWhere; });
+}
+
+bool TvxUnionSubDader::UseANSIJoins() const
+{
+  const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+  if (!provider)
+    return true;
+  if (!provider->IsSupportANSIJoins())
+    return false;
+  if (HaveAnsiJoins())
+    return true;
+  if ((provider->IsSupportOracleJoins() || provider->IsSupportTransactSQLJoins()) && HaveWhereJoins())
+    return false;
+  return !(Component() && Component()->LinkOptions()->CreateWhereJoinsByDefault());
+}
+
+TvxLink* TvxUnionSubDader::FinishLink(TvxLink* link)
+{
+  if (link && ControlsCreated() && link->CanCreateControls())
+    link->CreateControl();
+  if (IvxLinkControl* line = link ? link->GetILinkControl() : nullptr)
+    line->Realign();
+  return link;
+}
+
+TvxLink* TvxUnionSubDader::AddLink(TvxDatasource* datasource1, const TSQLQualifiedName* field1,
+                                   TvxDatasource* datasource2, const TSQLQualifiedName* field2)
+{
+  return AddLink(datasource1, field1, datasource2, field2, UseANSIJoins() ? lpFrom : lpWhere);
+}
+
+TvxLink* TvxUnionSubDader::AddLink(TvxDatasource* datasource1, const TSQLQualifiedName* field1,
+                                   TvxDatasource* datasource2, const TSQLQualifiedName* field2,
+                                   TVorlexLinkPlace place)
+{
+  TvxBaseSQLContext* context = SQLContext();
+  // A column of the datasource, bound to its field when the datasource has one of that name.
+  auto column = [&](TvxDatasource* datasource, const TSQLQualifiedName* field) {
+    auto result = NewNode<TSQLObjectColumn>(context);
+    result->Assign(field);
+    if (TSQLFromSource* source = datasource->DatasourceAST()) {
+      result->SetDatasource(source);
+      if (TvxMetadataFieldsList* fields = source->FieldsList()) {
+        const int at = fields->FindFieldByName(field);
+        if (at >= 0) {
+          result->Assign(fields->Items(at)->Name());
+          result->SetMetadataField(fields->Items(at));
+        }
+      }
+    }
+    return NewNode<TSQLExpressionColumn>(context, std::move(result));
+  };
+  auto condition = NewNode<TSQLExpressionOperatorBinary>(context, column(datasource1, field1),
+                                                         QStringLiteral("="), column(datasource2, field2));
+  return FinishLink(FTopGroup->AddLinkAST(nullptr, std::move(condition), true, place));
+}
+
+TvxLink* TvxUnionSubDader::AddLink(TvxDatasource* datasource1, const QString& field1Text,
+                                   TvxDatasource* datasource2, const QString& field2Text)
+{
+  return AddLink(datasource1, field1Text, datasource2, field2Text, UseANSIJoins() ? lpFrom : lpWhere);
+}
+
+TvxLink* TvxUnionSubDader::AddLink(TvxDatasource* datasource1, const QString& field1Text,
+                                   TvxDatasource* datasource2, const QString& field2Text,
+                                   TVorlexLinkPlace place)
+{
+  auto parse = [this](const QString& text) {
+    std::unique_ptr<TSQLQualifiedName> name = SQLContext()->ParseQualifiedNameQuoteIfNeed(text);
+    if (!name || name->GetCount() == 0)
+      throw Exception(Format(LocalizedMessage(vxRDBadFieldName), {text}));
+    return name;
+  };
+  std::unique_ptr<TSQLQualifiedName> field1 = parse(field1Text);
+  std::unique_ptr<TSQLQualifiedName> field2 = parse(field2Text);
+  return AddLink(datasource1, field1.get(), datasource2, field2.get(), place);
+}
+
+TvxLink* TvxUnionSubDader::AddLink(TvxDatasource* datasource1, TvxDatasource* datasource2,
+                                   const QString& conditionText)
+{
+  return AddLink(datasource1, datasource2, conditionText, UseANSIJoins() ? lpFrom : lpWhere);
+}
+
+TvxLink* TvxUnionSubDader::AddLink(TvxDatasource* datasource1, TvxDatasource* datasource2,
+                                   const QString& conditionText, TVorlexLinkPlace place)
+{
+  std::unique_ptr<TSQLExpressionItem> condition = SQLContext()->ParseLogicalExpression(conditionText);
+  if (!condition)
+    throw Exception(Format(LocalizedMessage(vxRDBadExpression), {conditionText}));
+  return AddLink(datasource1, datasource2, place, std::move(condition));
+}
+
+TvxLink* TvxUnionSubDader::AddLink(TvxDatasource* /*datasource1*/, TvxDatasource* /*datasource2*/,
+                                   TVorlexLinkPlace place, std::unique_ptr<TSQLExpressionItem> condition)
+{
+  // The linked datasources come from the condition itself.
+  condition->RestoreColumnPrefixRecursive(true);
+  TastNodeList ctes, sources;
+  GatherPrepareAndFixupContext(ctes, sources, true);
+  condition->PrepareAndFixupRecursive(ctes, sources, nullptr);
+  LoadSubQueries(condition.get(), TvxSubDaderProxyFactory::Instance());
+  return FinishLink(FTopGroup->AddLinkAST(nullptr, std::move(condition), true, place));
+}
+
+TvxLink* TvxUnionSubDader::FindLink(const TvxDatasource* left, const TSQLQualifiedName* leftField,
+                                    const TvxDatasource* right, const TSQLQualifiedName* rightField) const
+{
+  return FTopGroup ? FTopGroup->FindLink(left, leftField, right, rightField) : nullptr;
+}
+
+// ---- Placement of new windows ----------------------------------------------------------
+
+QPoint TvxUnionSubDader::FindPos(const TvxDatasource* datasource) const
+{
+  const TvxDesignPaneOptions* options = Component() ? Component()->DesignPaneOptions() : nullptr;
+  const int horzMargin = options ? options->LayoutHorzMargin() : 20;
+  const int vertMargin = options ? options->LayoutVertMargin() : 10;
+  const int horzInterval = options ? options->LayoutHorzInterval() : 60;
+  const int vertInterval = options ? options->LayoutVertInterval() : 20;
+  const IvxUnionSubDaderControl* page = GetIUnionPage();
+  const int width = page ? page->DesignPaneClientWidth() : 800;
+  // Wide enough to be safe from overflow when a height is added to the bottom line.
+  std::vector<qint64> vert{0, width >= 300 ? width : 500};
+  std::vector<qint64> horz{0, 2146483647};
+  const std::vector<TvxDatasource*> all = GetDatasources();
+  for (const TvxDatasource* d : all) {
+    vert.push_back(d->GetLeft());
+    vert.push_back(qint64(d->GetLeft()) + d->GetWidth());
+    horz.push_back(d->GetTop());
+    horz.push_back(qint64(d->GetTop()) + d->GetHeight());
+  }
+  std::sort(vert.begin(), vert.end());
+  std::sort(horz.begin(), horz.end());
+  const size_t columns = vert.size();
+  const size_t rows = horz.size();
+  std::vector<char> busy(columns * rows, 0);
+  auto cell = [&](size_t i, size_t j) -> char& { return busy[j * columns + i]; };
+  for (size_t i = 0; i < columns; ++i)
+    cell(i, rows - 1) = 1;
+  for (size_t j = 0; j < rows; ++j)
+    cell(columns - 1, j) = 1;
+  // From the last line at or before the near edge up to the first line at or after the far edge.
+  auto span = [](const std::vector<qint64>& lines, qint64 from, qint64 to) {
+    size_t first = 0;
+    for (size_t k = 0; k < lines.size() && lines[k] <= from; ++k)
+      first = k;
+    size_t last = lines.size();
+    for (size_t k = 0; k < lines.size(); ++k)
+      if (lines[k] >= to) {
+        last = k;
+        break;
+      }
+    return std::pair<size_t, size_t>(first, last);
+  };
+  for (const TvxDatasource* d : all) {
+    if (d == datasource)
+      continue;
+    const auto [i0, i1] = span(vert, d->GetLeft(), qint64(d->GetLeft()) + d->GetWidth());
+    const auto [j0, j1] = span(horz, d->GetTop(), qint64(d->GetTop()) + d->GetHeight());
+    for (size_t i = i0; i < i1; ++i)
+      for (size_t j = j0; j < j1; ++j)
+        cell(i, j) = 1;
+  }
+  const qint64 needWidth = qint64(datasource ? datasource->GetWidth() : 0) + horzInterval;
+  const qint64 needHeight = qint64(datasource ? datasource->GetHeight() : 0) + vertInterval;
+  for (size_t j = 0; j < rows; ++j)
+    for (size_t i = 0; i < columns; ++i) {
+      bool free = !cell(i, j);
+      for (size_t jj = j; free && jj < rows && horz[jj] - horz[j] < needHeight; ++jj)
+        for (size_t ii = i; free && ii < columns && vert[ii] - vert[i] < needWidth; ++ii)
+          free = !cell(ii, jj);
+      if (free)
+        return QPoint(int(vert[i] + (vert[i] <= 0 ? horzMargin : horzInterval)),
+                      int(horz[j] + (horz[j] <= 0 ? vertMargin : vertInterval)));
+    }
+  return QPoint(horzMargin, vertMargin);
 }
 
 } // namespace vx

@@ -2,6 +2,7 @@
 
 #include "model/TvxDaderBase.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -14,13 +15,21 @@ class TSQLFromObject;
 class TSQLFromSource;
 class TSQLWithClauseItem;
 class TSQLOrderByClause;
+class TSQLExpressionItem;
+class TSQLQualifiedName;
+class TvxDatasource;
+class TvxDatasourceGroup;
+class TvxLink;
+class TvxMetadataObject;
 
 // One SELECT of a union tree. Its page shows the design pane over the columns grid;
 // its button and operator sign stand on the union navigation bar.
 //
-// Until datasources and the select list take the clauses over, the SELECT node keeps
-// its FROM, select list, WHERE, GROUP BY and HAVING, and this object keeps the ORDER
-// BY that its query hands to the first SELECT.
+// The FROM clause lives in the tree of datasources and groups under the top group,
+// with the joins of ON and (when the option says so) of WHERE as links. Until the
+// select list takes the other clauses over, the SELECT node keeps the select list,
+// the rest of WHERE, GROUP BY and HAVING, and this object keeps the ORDER BY that
+// its query hands to the first SELECT.
 class TvxUnionSubDader : public TvxDaderBase {
 public:
   TvxUnionSubDader(TvxSubDader* owner, DaderEngine* component);
@@ -58,6 +67,45 @@ public:
   // Adds an empty derived table with a unique query name; returns its node.
   TSQLFromSource* AddSubDaderEvent();
 
+  // ---- Datasources ----
+  TvxDatasourceGroup* FromGroup() const { return FTopGroup; }
+  // Every datasource of the FROM tree, in FROM order.
+  std::vector<TvxDatasource*> GetDatasources() const;
+  // Adds source as a datasource of class kind (null: chosen by the source) at pos, (0, 0)
+  // for none; null when OnBeforeAddDatasource refused, the source freed then.
+  TvxDatasource* AddDatasourceHelper(std::unique_ptr<TSQLFromSource> source, QPoint pos = {});
+  TvxDatasource* AddObject(const QString& nameText, const QString& aliasText = {});
+  TvxDatasource* AddObjectAt(const QString& nameText, QPoint pos, const QString& aliasText = {});
+  TvxDatasource* AddObject(TvxMetadataObject* object, const QString& aliasText = {});
+  TvxDatasource* AddFromExpression(const QString& text, const QString& aliasText = {});
+  TvxDatasource* AddFromExpressionAt(const QString& text, QPoint pos, const QString& aliasText = {});
+
+  // ---- Links ----
+  // Where a new link goes: true for the FROM clause, false for WHERE.
+  bool UseANSIJoins() const;
+  bool HaveAnsiJoins() const;
+  bool HaveWhereJoins() const;
+  TvxLink* AddLink(TvxDatasource* datasource1, const TSQLQualifiedName* field1, TvxDatasource* datasource2,
+                   const TSQLQualifiedName* field2);
+  TvxLink* AddLink(TvxDatasource* datasource1, const TSQLQualifiedName* field1, TvxDatasource* datasource2,
+                   const TSQLQualifiedName* field2, TVorlexLinkPlace place);
+  TvxLink* AddLink(TvxDatasource* datasource1, const QString& field1Text, TvxDatasource* datasource2,
+                   const QString& field2Text);
+  TvxLink* AddLink(TvxDatasource* datasource1, const QString& field1Text, TvxDatasource* datasource2,
+                   const QString& field2Text, TVorlexLinkPlace place);
+  // A link from a condition text, bound with this SELECT's FROM sources.
+  TvxLink* AddLink(TvxDatasource* datasource1, TvxDatasource* datasource2, const QString& conditionText);
+  TvxLink* AddLink(TvxDatasource* datasource1, TvxDatasource* datasource2, const QString& conditionText,
+                   TVorlexLinkPlace place);
+  TvxLink* AddLink(TvxDatasource* datasource1, TvxDatasource* datasource2, TVorlexLinkPlace place,
+                   std::unique_ptr<TSQLExpressionItem> condition);
+  TvxLink* FindLink(const TvxDatasource* left, const TSQLQualifiedName* leftField, const TvxDatasource* right,
+                    const TSQLQualifiedName* rightField) const;
+
+  // Where a new datasource window without a stored place goes, in design-pane content
+  // coordinates: the first free place, row by row, on a grid of the other windows' edges.
+  QPoint FindPos(const TvxDatasource* datasource) const;
+
   // ---- Union gestures (the union button's menu) ----
   TvxPopupMenu* GetPopupMenu(IvxDesignerControl* forControl) override;
   // The union entries, under parent or at the top level of the shared menu.
@@ -85,12 +133,16 @@ protected:
   bool MakeVisible(int index) override { return index != 0; }
 
 private:
+  // Moves the FROM clause of the SELECT node into a new FROM tree, then its joins into links.
+  void LoadDatasources();
+  TvxLink* FinishLink(TvxLink* link);
   // The FROM sources of the SELECT at any depth, in FROM order.
   void CollectFromSources(TastNodeList& list) const;
   bool UnionsAllowed() const;
   bool BracketsAllowed() const;
 
   std::unique_ptr<TSQLOrderByClause> FOrderBy;
+  TvxDatasourceGroup* FTopGroup = nullptr; // a child of this object
 };
 
 } // namespace vx

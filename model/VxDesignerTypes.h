@@ -118,4 +118,12 @@ using enum TvxDesignerTypes::TvxBkImagePos;
 using enum TvxDesignerTypes::TvxBkImageDarkness;
 using enum TvxDesignerTypes::TvxDaderPart;
 
+// Where a link's condition stands, which rows of a side a link keeps, and the
+// cardinality mark drawn at a link end.
+enum TVorlexLinkPlace { lpFrom, lpWhere };
+enum TVorlexLinkSideType { ltInner, ltOuter };
+enum TVorlexLinkCardinality { vrlcUnknown, vrlcOne, vrlcMany };
+// What a datasource window shows itself as.
+enum TvxDatasourceType : unsigned char { dtTable, dtView, dtStoredProc, dtFunction, dtSubDader, dtOther };
+
 } // namespace vx

@@ -7,6 +7,7 @@
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
+#include "model/TvxDatasource.h"
 
 using namespace vx;
 using namespace vx::test;
@@ -85,7 +86,7 @@ TEST_F(SubDader, TheOrderByOfASingleSelectBindsToItsSources)
 {
   Engine.MetadataContainer()->AddTable("t")->Fields()->AddField("a");
   Dader->SetSql("select a from t order by a");
-  const TSQLFromSource* source = U("t")->GetUnionSubDaderAST()->FromClause()->GetItems(0);
+  const TSQLFromSource* source = U("t")->GetDatasources().front()->DatasourceAST();
   std::unique_ptr<TSQLOrderByClause> orderBy = U("t")->GetOrderByClause();
   std::vector<TSQLObjectColumn*> columns;
   orderBy->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
@@ -105,7 +106,7 @@ TEST_F(SubDader, EmptyTextGivesTheAllColumnsSelect)
   TFromMandatoryProvider fromMandatory;
   Engine.SetSyntaxProvider(&fromMandatory);
   Dader->SetSql("");
-  EXPECT_TRUE(Dader->FirstSelect()->GetUnionSubDaderAST()->FromClause());
+  EXPECT_TRUE(static_cast<TSQLSubDaderSelectExpression*>(Result()->GetItems(0))->FromClause());
   EXPECT_TRUE(IsSubDaderEmpty(Result()));
   Engine.SetSyntaxProvider(&Provider);
 }

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/TvxDatasourceGroup.h"
+
+#include <QString>
+
+namespace vx {
+
+class IvxDatasourceControl;
+class TSQLAliasObjectAlias;
+class TSQLDatabaseObject;
+class TvxMetadataField;
+class TvxMetadataFieldsList;
+class TvxSubDader;
+
+// One item of a FROM clause as the designer shows it: a window with a caption, a
+// list of fields with check marks, a position and a size. This class stands for
+// table functions and variables; objects and derived tables have their own.
+class TvxDatasource : public TvxDatasourceBase {
+public:
+  TvxDatasource(TvxDatasourceGroup* topGroup, TvxDatasourceGroup* parent, DaderEngine* component);
+  ~TvxDatasource() override;
+
+  // Asks OnBeforeDeleteDatasource once; true when the datasource may go.
+  bool DoOnBeforeDelete();
+  // Frees the datasource unless the application refuses; the model is untouched then.
+  bool TryRemove();
+
+  TvxDatasourceType DatasourceType() const { return FDatasourceType; }
+  void UpdateDatasourceType();
+
+  // ---- Names ----
+  QString GetAlias() const;
+  TSQLAliasObjectAlias* GetALiasAST() const;
+  // An empty text removes the alias.
+  virtual void SetAlias(const QString& text);
+  virtual QString GetObjectNameInDader() const;
+  QString GetNameInDader() const;
+  QString GetDataSourceName() override;
+  const QString& Caption() const { return FCaption; }
+  void UpdateCaption();
+  void SetCaption(const QString& caption);
+
+  // ---- Fields and checks ----
+  TvxMetadataObject* GetMetadataObject() const;
+  TvxMetadataFieldsList* GetFields() const;
+  // The fields shown as checked; a null entry first stands for the all-columns row.
+  const std::vector<TvxMetadataField*>& CheckedFields() const { return FCheckedFields; }
+  bool IsFieldSelected(const TvxMetadataField* field) const;
+  void UpdateChecks() override;
+
+  void GetDatasources(std::vector<TvxDatasource*>& list) const override;
+
+  // ---- Geometry in design-pane content coordinates ----
+  int GetLeft() const { return FLeft; }
+  int GetTop() const { return FTop; }
+  int GetWidth() const { return FWidth; }
+  int GetHeight() const { return FHeight; }
+  void SetLeft(int value) { FLeft = value; }
+  void SetTop(int value) { FTop = value; }
+  void SetWidth(int value) { FWidth = value; }
+  void SetHeight(int value) { FHeight = value; }
+  IvxDatasourceControl* GetIDSControl() const;
+  int GetControlsCount() const override { return 1; }
+
+  bool LoadFromAST(std::unique_ptr<TSQLFromSource> source) override;
+
+protected:
+  void DoDestroying() override;
+  void DoAfterUpdated() override;
+  void SyntaxProviderChanged(TObject* sender) override;
+  // The name that the caption shows, before the checked-fields prefix.
+  QString PlainDataSourceName();
+
+  TvxDatasourceType FDatasourceType = dtOther;
+  QString FCaption;
+  std::vector<TvxMetadataField*> FCheckedFields;
+  int FLeft = 0;
+  int FTop = 0;
+  int FWidth = 0;
+  int FHeight = 0;
+  bool FDeleteConfirmed = false;
+};
+
+// A database object named in the FROM clause, or a reference to a WITH item.
+class TvxDataSourceObject : public TvxDatasource {
+public:
+  using TvxDatasource::TvxDatasource;
+
+  TSQLDatabaseObject* GetDatabaseObject() const;
+  QString GetObjectName() const;
+  QString GetDataSourceName() override;
+  QString GetObjectNameInDader() const override;
+  // The sub-query of the WITH item named; null for a database object.
+  TvxSubDader* CTESubDader() const;
+};
+
+// A derived table: its fields follow the output columns of its sub-query.
+class TvxDatasourceDader : public TvxDatasource {
+public:
+  using TvxDatasource::TvxDatasource;
+
+  // The derived table's query, owned by the proxy in the FROM node.
+  TvxSubDader* SubDader() const;
+};
+
+} // namespace vx

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "model/TVorlexControlOwner.h"
+
+#include <memory>
+#include <vector>
+
+namespace vx {
+
+class TSQLExpressionAnd;
+class TSQLExpressionItem;
+class TSQLFromGroup;
+class TSQLFromSource;
+class TSQLJoinKind;
+class TSQLQualifiedName;
+class TvxDataSourceObject;
+class TvxDatasourceGroup;
+class TvxLink;
+class TvxMetadataObject;
+class TvxUnionSubDader;
+
+// A node of the FROM tree of one SELECT: a datasource (leaf) or a group (a bracketed
+// join list, or the whole FROM clause at the top). It keeps the FROM syntax node it
+// was loaded from, with its alias, join kind and fields; its ON condition waits in
+// FJoinCondition until the links are made from it.
+class TvxDatasourceBase : public TVorlexControlOwner {
+public:
+  // A top group when owner is the union sub-query; otherwise the node joins parent.
+  TvxDatasourceBase(TVorlexControlOwner* owner, TvxDatasourceGroup* parent, TvxUnionSubDader* unionSubDader,
+                    DaderEngine* component);
+  ~TvxDatasourceBase() override;
+
+  TvxDatasourceGroup* Group() const { return FGroup; }
+  void SetGroup(TvxDatasourceGroup* group);
+  TvxUnionSubDader* UnionSubDader() const { return FUnionSubDader; }
+  TSQLFromSource* DatasourceAST() const { return FDatasourceAST.get(); }
+
+  virtual QString GetDataSourceName();
+  // Takes the FROM node; true when it carries a join kind.
+  virtual bool LoadFromAST(std::unique_ptr<TSQLFromSource> source);
+  // Turns the pending ON condition into links.
+  virtual void LoadJoins();
+  virtual void UpdateChecks() {}
+  // Appends the datasources of the subtree, depth-first in item order.
+  virtual void GetDatasources(std::vector<class TvxDatasource*>& /*list*/) const {}
+  virtual bool ContainsDatasource(const TvxDatasourceBase* datasource, bool /*recursive*/) const
+  {
+    return datasource == this;
+  }
+
+  // The links made from expression, owned by this node; the first item of a group
+  // takes none. The caller gets the list, not the links.
+  std::vector<TvxLink*> AddLinksFromExpression(std::unique_ptr<TSQLExpressionItem> expression);
+
+  // ---- Join kind of the FROM node ----
+  TSQLJoinKind* GetJoinKind() const;
+  // Takes the kind (null for a comma) and sets the side types of the links it owns.
+  void SetJoinKind(std::unique_ptr<TSQLJoinKind> kind);
+  // TSQLJoinKind subclasses by their node class.
+  void SetJoinKindClass(const struct TastNodeClass* nodeClass);
+  // Stores the kind without touching links or reporting.
+  void SetFromSourceJoinKind(std::unique_ptr<TSQLJoinKind> kind);
+
+  void RealignLinks();
+  void InvalidateLinks();
+
+protected:
+  std::unique_ptr<TastNode> CreateResultAST() override;
+  void DoDestroying() override;
+  virtual void SyntaxProviderChanged(TObject* /*sender*/) {}
+
+  TvxDatasourceGroup* FGroup = nullptr;
+  TvxUnionSubDader* FUnionSubDader = nullptr;
+  std::unique_ptr<TSQLExpressionItem> FJoinCondition;
+  std::unique_ptr<TSQLFromSource> FDatasourceAST;
+
+private:
+  // Splits expression into simple links; what remains is returned.
+  std::unique_ptr<TSQLExpressionItem> SplitIntoLinks(std::unique_ptr<TSQLExpressionItem> expression,
+                                                     std::vector<TvxLink*>& links);
+  TvxLink* MakeFromLink(std::unique_ptr<TSQLExpressionItem> expression);
+  void SyntaxProviderChangedHandler(TObject* sender);
+};
+
+// A join list of the FROM tree: the top group stands for the whole FROM clause. Its
+// items are the datasources and nested groups in FROM order, its links the join
+// conditions of this level. Every node and link of the tree is owned by the top group;
+// the lists here only order them.
+class TvxDatasourceGroup : public TvxDatasourceBase {
+public:
+  // The top group of unionSubDader.
+  TvxDatasourceGroup(TvxUnionSubDader* unionSubDader, DaderEngine* component);
+  // A nested group inside parent.
+  TvxDatasourceGroup(TvxDatasourceGroup* topGroup, TvxDatasourceGroup* parent, DaderEngine* component);
+  ~TvxDatasourceGroup() override;
+
+  TvxDatasourceGroup* TopGroup() const { return FTopGroup; }
+  bool IsTopGroup() const { return FTopGroup == this; }
+
+  // ---- Items ----
+  int GetCount() const { return int(FItems.size()); }
+  TvxDatasourceBase* GetItems(int index) const { return FItems.at(size_t(index)); }
+  int IndexOf(const TvxDatasourceBase* item) const;
+  void Add(TvxDatasourceBase* item);
+  void AddInternal(TvxDatasourceBase* item) { FItems.push_back(item); }
+  void InsertInternal(int index, TvxDatasourceBase* item);
+  void ExtractInternal(TvxDatasourceBase* item);
+
+  bool ContainsDatasource(const TvxDatasourceBase* datasource, bool recursive) const override;
+  // True when datasource lies in an item standing before item.
+  bool ContainsDatasourceBefore(const TvxDatasourceBase* datasource, const TvxDatasourceBase* item) const;
+  void GetDatasources(std::vector<TvxDatasource*>& list) const override;
+  std::vector<TvxDatasource*> GetDatasources() const;
+  // The node of the subtree whose FROM node this is.
+  TvxDatasourceBase* FindDatasourceByAST(const TSQLFromSource* source) const;
+  TvxDatasource* FindDatasourceByMetadataObject(const TvxMetadataObject* object) const;
+
+  // ---- Links ----
+  int GetLinksCount() const { return int(FLinks.size()); }
+  TvxLink* GetLink(int index) const { return FLinks.at(size_t(index)); }
+  const std::vector<TvxLink*>& Links() const { return FLinks; }
+  // This group's links, then those of the nested groups, depth-first.
+  void GetLinksRecursive(std::vector<TvxLink*>& list) const;
+  void RegisterLink(TvxLink* link) { FLinks.push_back(link); }
+  void UnregisterLink(TvxLink* link);
+  // The simple link from left.leftField to right.rightField, in this orientation.
+  TvxLink* FindLink(const TvxDatasource* left, const TSQLQualifiedName* leftField, const TvxDatasource* right,
+                    const TSQLQualifiedName* rightField) const;
+  // A link in the owner's group (derived from the expression when owner is null).
+  TvxLink* AddLinkAST(TvxDatasourceBase* owner, std::unique_ptr<TSQLExpressionItem> expression, bool isNew,
+                      TVorlexLinkPlace place);
+
+  bool LoadFromAST(std::unique_ptr<TSQLFromSource> source) override;
+  void LoadJoins() override;
+  void UpdateChecks() override;
+
+  // ---- WHERE joins ----
+  // Makes WHERE links of the joinable conjuncts; returns the rest of the condition.
+  std::unique_ptr<TSQLExpressionItem> LoadWhereJoins(std::unique_ptr<TSQLExpressionItem> where);
+  // Appends clones of the WHERE-link conditions of the subtree to conditions.
+  void GetWhereJoinConditions(std::unique_ptr<TSQLExpressionAnd>& conditions) const;
+  // The WHERE condition with the WHERE-link conditions put in front.
+  std::unique_ptr<TSQLExpressionItem> AddWhereJoinConditions(std::unique_ptr<TSQLExpressionItem> where) const;
+
+  void NotifyReorderNeeded();
+  bool ReorderNeeded() const { return FReorderNeeded; }
+
+protected:
+  std::unique_ptr<TastNode> CreateResultAST() override;
+  void DoSQLUpdated() override;
+  void SyntaxProviderChanged(TObject* sender) override;
+
+private:
+  bool LoadWhereJoinsInto(std::unique_ptr<TSQLExpressionItem>& expression);
+
+  TvxDatasourceGroup* FTopGroup = nullptr;
+  bool FReorderNeeded = false;
+  std::vector<TvxDatasourceBase*> FItems;
+  std::vector<TvxLink*> FLinks;
+};
+
+} // namespace vx

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "model/TVorlexControlOwner.h"
+
+#include <memory>
+#include <vector>
+
+namespace vx {
+
+class IvxLinkControl;
+class TSQLExpressionItem;
+class TSQLQualifiedName;
+class TvxDatasource;
+class TvxDatasourceBase;
+class TvxDatasourceGroup;
+class TvxMetadataRelation;
+
+// One join condition of a FROM group, drawn as a line between two datasource windows.
+// It stands in an ON condition (lpFrom) or in the WHERE clause (lpWhere, where the
+// outer sides are marked in the dialect's old notation). A simple link compares a
+// column of a datasource before its owning item with a column inside it.
+class TvxLink : public TVorlexControlOwner {
+public:
+  TvxLink(TvxDatasourceGroup* group, DaderEngine* component);
+  ~TvxLink() override;
+
+  TvxDatasourceGroup* Group() const { return FGroup; }
+  void SetDatasourceGroup(TvxDatasourceGroup* group);
+  TvxDatasourceBase* OwnerDatasource() const { return FOwnerDatasource; }
+
+  TSQLExpressionItem* GetLinkExpression() const { return FLinkExpression.get(); }
+  QString GetLinkExpressionString() const;
+  void SetLinkExpression(std::unique_ptr<TSQLExpressionItem> expression);
+  // Parsed as a logical expression and bound to the visible datasources.
+  void SetLinkExpressionString(const QString& text);
+  TvxLink* SetLinkParamsInternal(TvxDatasourceBase* owner, std::unique_ptr<TSQLExpressionItem> expression,
+                                 bool isNew, TVorlexLinkPlace place);
+
+  // ---- Classification of conditions ----
+  // The columns of expression, repeats of one text dropped.
+  static void GetReferencedColumns(TSQLExpressionItem* expression, TastNodeList& list);
+  static bool CanLoadExpressionAsSimpleLink(const TvxDatasourceBase* item, TSQLExpressionItem* expression);
+  static bool CanLoadExpressionAsSimpleWhereLink(const TvxDatasourceGroup* group,
+                                                 TSQLExpressionItem* expression);
+
+  // ---- Ends ----
+  bool IsSimple() const { return FSimple; }
+  bool IsNew() const { return FNew; }
+  TVorlexLinkPlace Place() const { return FPlace; }
+  TvxDatasource* LeftDatasource() const { return FLeftDatasource; }
+  TvxDatasource* RightDatasource() const { return FRightDatasource; }
+  const TSQLQualifiedName* LeftField() const { return FLeftField.get(); }
+  const TSQLQualifiedName* RightField() const { return FRightField.get(); }
+  TVorlexLinkSideType LeftType() const { return FLeftType; }
+  TVorlexLinkSideType RightType() const { return FRightType; }
+  void SetLeftType(TVorlexLinkSideType type);
+  void SetRightType(TVorlexLinkSideType type);
+  void SetJoinKindClass(const struct TastNodeClass* nodeClass);
+  // Side types stored by the owning datasource's join kind; the expression is untouched.
+  void SetSideTypesInternal(TVorlexLinkSideType left, TVorlexLinkSideType right)
+  {
+    FLeftType = left;
+    FRightType = right;
+  }
+  bool IsSupportOuterJoins() const;
+  bool LeftTypeSupportOuter() const { return IsSupportOuterJoins(); }
+  bool RightTypeSupportOuter() const { return IsSupportOuterJoins(); }
+  void FlipLink();
+
+  // ---- Cardinality ----
+  TVorlexLinkCardinality LeftCardinality() const { return FLeftCardinality; }
+  TVorlexLinkCardinality RightCardinality() const { return FRightCardinality; }
+  TvxMetadataRelation* GetRelation() const;
+  void CalcCardinality();
+  void ResetCardinality();
+
+  // ---- Datasource lists ----
+  const std::vector<TvxDatasource*>& ReferencedDatasources() const { return FReferencedDatasources; }
+  const std::vector<TvxDatasourceBase*>& SameLevelDatasources() const { return FSameLevelDatasources; }
+  void RecalcSideDatasources();
+
+  int GetControlsCount() const override { return 1; }
+  IvxLinkControl* GetILinkControl() const;
+
+protected:
+  bool NotifyDatasourceDestroyingInternal(TvxDatasource* datasource) override;
+  void DoDestroying() override;
+
+private:
+  void LoadDatasourcesList(TvxDatasourceBase* owner);
+  void RecalcSameLevelDatasources(TvxDatasourceBase* owner);
+  void CalcLeftTypeInternal();
+  void CalcRightTypeInternal();
+  void SetOraclePlusForDatasource(const TvxDatasource* datasource, bool flag);
+  void SetWhereLinkTypeTransactSQL(TVorlexLinkSideType type, const TvxDatasource* datasource);
+  void SetLeftDatasource(TvxDatasource* datasource);
+  void SetRightDatasource(TvxDatasource* datasource);
+  void Realign();
+
+  TvxDatasourceGroup* FGroup = nullptr;
+  TvxDatasourceBase* FOwnerDatasource = nullptr;
+  std::unique_ptr<TSQLExpressionItem> FLinkExpression;
+  std::vector<TvxDatasource*> FReferencedDatasources;
+  std::vector<TvxDatasourceBase*> FSameLevelDatasources;
+  TvxDatasource* FLeftDatasource = nullptr;
+  TVorlexLinkSideType FLeftType = ltInner;
+  std::unique_ptr<TSQLQualifiedName> FLeftField;
+  TVorlexLinkCardinality FLeftCardinality = vrlcUnknown;
+  TvxDatasource* FRightDatasource = nullptr;
+  TVorlexLinkSideType FRightType = ltInner;
+  std::unique_ptr<TSQLQualifiedName> FRightField;
+  TVorlexLinkCardinality FRightCardinality = vrlcUnknown;
+  TVorlexLinkPlace FPlace = lpFrom;
+  bool FSimple = false;
+  bool FNew = false;
+};
+
+} // namespace vx
