@@ -141,4 +141,25 @@ TEST(PGSQLGrammar, NearMissesFailWhereTheyShould)
   }
 }
 
+// The generated parser, optimised and strict, against the literal scheme's
+// interpreter over the same grammar: both decide alike. The interpreter knows
+// no comparison-operator list, so both run without one; it is exponential on
+// deep statements, so the long generated ones are left to the corpus test.
+TEST(PGSQLGrammar, AgreesWithTheOracle)
+{
+  for (const char* file : {"accepted.sql", "grammar-only.sql"})
+    for (const QString& s : Corpus(file))
+      if (!s.startsWith(QLatin1String("--")) && s.size() <= 300)
+        dialect_test::ExpectAgreement<PGSQLScanner, PGSQLParser>(s, {}, true);
+  for (const QString& line : Corpus("near-misses.sql")) {
+    const QString s = line.section(QLatin1Char('\t'), 1);
+    // Without the list a few near misses are valid (an operand may begin with >=).
+    if (s.size() <= 300)
+      dialect_test::ExpectAgreement<PGSQLScanner, PGSQLParser>(
+          s, {}, dialect_test::RunGenerated<PGSQLScanner, PGSQLParser>(s).Ok);
+  }
+  for (const QString& s : Corpus("criteria.sql"))
+    dialect_test::ExpectAgreement<PGSQLScanner, PGSQLParser>(s, Criteria(), true);
+}
+
 } // namespace
