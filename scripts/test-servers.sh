@@ -85,7 +85,9 @@ start_postgresql() {
   "${psql[@]}" -U postgres -d postgres -v pw="$password" << 'EOF'
 create role vx login password :'pw';
 create database vxtest owner vx encoding 'UTF8' template template0;
--- A wrapper without handler: enough to declare foreign tables for the catalogue tests.
+EOF
+  # A wrapper without handler: enough to declare foreign tables for the catalogue tests.
+  "${psql[@]}" -U postgres -d vxtest << 'EOF'
 create foreign data wrapper vx_fdw;
 grant usage on foreign data wrapper vx_fdw to vx;
 EOF

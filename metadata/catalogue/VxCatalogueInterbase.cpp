@@ -21,8 +21,8 @@ bool IsFirebirdEngine(TvxBaseMetadataProvider* provider, TCustomConnection* conn
       .has_value();
 }
 
-TvxSyntaxSupportConectedServer ProbeRelations(TvxBaseMetadataProvider* provider, TCustomConnection* connection,
-                                              bool firebird)
+TvxSyntaxSupportConectedServer ProbeRelations(TvxBaseMetadataProvider* provider,
+                                              TCustomConnection* connection, bool firebird)
 {
   const TvxSyntaxSupportConectedServer answer =
       ProbeConnectedServer(provider, connection, QStringLiteral("select * from rdb$relations"));
@@ -68,15 +68,17 @@ bool LoadMetadataObjectsInterbase(TvxBaseSQLContext* context, TCustomConnection*
 {
   if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
     return false;
-  if (!LoadRelationObjects(context, connection, container, filter,
-                           QStringLiteral("select rdb$relation_name table_name,rdb$system_flag table_system from "
-                                          "rdb$relations where rdb$view_blr is null"),
-                           MetadataObjectClassOf<TvxMetadataTable>, true))
+  if (!LoadRelationObjects(
+          context, connection, container, filter,
+          QStringLiteral("select rdb$relation_name table_name,rdb$system_flag table_system from "
+                         "rdb$relations where rdb$view_blr is null"),
+          MetadataObjectClassOf<TvxMetadataTable>, true))
     return false;
-  if (!LoadRelationObjects(context, connection, container, filter,
-                           QStringLiteral("select rdb$relation_name table_name,rdb$system_flag table_system from "
-                                          "rdb$relations where rdb$view_blr is not null"),
-                           MetadataObjectClassOf<TvxMetadataView>, true))
+  if (!LoadRelationObjects(
+          context, connection, container, filter,
+          QStringLiteral("select rdb$relation_name table_name,rdb$system_flag table_system from "
+                         "rdb$relations where rdb$view_blr is not null"),
+          MetadataObjectClassOf<TvxMetadataView>, true))
     return true;
   if (context->IsTableExists(connection, QStringLiteral("RDB$PROCEDURES")))
     LoadRelationObjects(context, connection, container, filter,
@@ -103,7 +105,8 @@ bool LoadMetadataRelationsInterbase(TvxBaseSQLContext* context, TCustomConnectio
   // Ordered by key, then by position: a relation ends where the position stops rising,
   // and without an order the server may return the segments of keys mixed.
   fetcher.SetSQL(QStringLiteral(
-      "select pt.RDB$RELATION_NAME as PK_TABLE_NAME, pc.RDB$FIELD_NAME as PK_FIELD_NAME, ct.RDB$RELATION_NAME "
+      "select pt.RDB$RELATION_NAME as PK_TABLE_NAME, pc.RDB$FIELD_NAME as PK_FIELD_NAME, "
+      "ct.RDB$RELATION_NAME "
       "as FK_TABLE_NAME, cc.RDB$FIELD_NAME as FK_FIELD_NAME, cc.RDB$FIELD_POSITION as ORDINAL from "
       "rdb$indices pt, rdb$index_segments pc, rdb$indices ct, rdb$index_segments cc where "
       "pt.RDB$INDEX_NAME=ct.RDB$FOREIGN_KEY and pc.RDB$INDEX_NAME=pt.RDB$INDEX_NAME and "

@@ -101,8 +101,10 @@ std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameMySQL(TvxBaseSQLContext
       ReadCatalogueValue(context->MetadataProvider(), connection, QStringLiteral("select DATABASE()"));
   if (!text || text->isEmpty())
     return nullptr;
+  // Exact, as the names the catalogue rows carry: the server tells database names
+  // apart by case, and a folded default would not match the keys' own database.
   auto name = NewNode<TSQLQualifiedName>(context);
-  name->AddName(*text, false);
+  name->AddName(*text, true);
   return name;
 }
 
@@ -124,18 +126,21 @@ bool LoadMetadataObjectsMySQL(TvxBaseSQLContext* context, TCustomConnection* con
   if (!CanRunCatalogueSQL(context->MetadataProvider()))
     return false;
   if (TSQLQualifiedName::IsEmptyName(container->DefaultDatabaseName())) {
-    const std::unique_ptr<TSQLQualifiedName> defaultDatabase = GetDefaultDatabaseNameMySQL(context, connection);
+    const std::unique_ptr<TSQLQualifiedName> defaultDatabase =
+        GetDefaultDatabaseNameMySQL(context, connection);
     container->SetDefaultDatabaseName(defaultDatabase.get());
   }
   if (TSQLQualifiedName::IsEmptyName(database)) {
     if (!TSQLQualifiedName::IsEmptyName(container->DefaultDatabaseName()))
-      return LoadMetadataObjectsMySQL(context, connection, container, filter, container->DefaultDatabaseName());
+      return LoadMetadataObjectsMySQL(context, connection, container, filter,
+                                      container->DefaultDatabaseName());
     TSQLQualifiedNamesList databases(context);
     if (!GetDatabasesListMySQL(context, connection, &databases))
       return false;
     bool loaded = false;
     for (int i = 0; i < databases.Count(); ++i)
-      loaded = LoadMetadataObjectsMySQL(context, connection, container, filter, databases.GetItems(i)) || loaded;
+      loaded =
+          LoadMetadataObjectsMySQL(context, connection, container, filter, databases.GetItems(i)) || loaded;
     return loaded;
   }
   if (CalcServerVersionMYSQL(context->MetadataProvider(), connection) > 49999 &&
@@ -174,8 +179,10 @@ bool LoadMetadataRelationsMySQL(TvxBaseSQLContext* context, TCustomConnection* c
     return false;
   QString condition;
   if (TSQLQualifiedName::IsEmptyName(database)) {
-    const std::unique_ptr<TSQLQualifiedName> defaultDatabase = GetDefaultDatabaseNameMySQL(context, connection);
-    condition = defaultDatabase ? QStringLiteral("kcu.TABLE_SCHEMA = ") + MySQLStringLiteral(NameText(defaultDatabase.get()))
+    const std::unique_ptr<TSQLQualifiedName> defaultDatabase =
+        GetDefaultDatabaseNameMySQL(context, connection);
+    condition = defaultDatabase ? QStringLiteral("kcu.TABLE_SCHEMA = ") +
+                                      MySQLStringLiteral(NameText(defaultDatabase.get()))
                                 : QStringLiteral("0=0");
   } else {
     condition = QStringLiteral("kcu.TABLE_SCHEMA = ") + MySQLStringLiteral(NameText(database));

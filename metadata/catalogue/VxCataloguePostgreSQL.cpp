@@ -47,8 +47,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsPostgreSQL(TvxBaseMetadataProv
 {
   return ProbeConnectedServer(
       provider, connection,
-      QStringLiteral(
-          "select cast(version() as char(10)), (select 1 from pg_catalog.pg_class limit 1) as t"),
+      QStringLiteral("select cast(version() as char(10)), (select 1 from pg_catalog.pg_class limit 1) as t"),
       [](TDataSet& dataset) {
         if (dataset.IsEmpty() || dataset.FieldCount() == 0)
           return scsMaybeSupport;
@@ -67,13 +66,16 @@ bool GetDefaultSchemaNamesPostgreSQL(TvxBaseSQLContext* context, TCustomConnecti
                                      TSQLIdentifiersCollection* names)
 {
   // The search path of the provider's own connection, as the Part of the schemas says.
-  const std::optional<QString> path =
-      ReadCatalogueValue(context->MetadataProvider(), nullptr,
-                         QStringLiteral("select cast(array_to_string(current_schemas(true),';') as varchar(255))"));
+  TvxBaseMetadataProvider* provider = context->MetadataProvider();
+  if (!CanRunCatalogueSQL(provider))
+    return false;
+  const std::optional<QString> path = ReadCatalogueValue(
+      provider, provider->GetConnection(),
+      QStringLiteral("select cast(array_to_string(current_schemas(true),';') as varchar(255))"));
   if (!path)
     return false;
   for (const QString& part : path->split(u';'))
-    names->AddIdentifier(part.trimmed());
+    names->Add()->SetToken(part.trimmed());
   return true;
 }
 

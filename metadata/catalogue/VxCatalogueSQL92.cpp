@@ -38,7 +38,8 @@ QString ReferencedTableCondition(TvxBaseSQLContext* context, TCustomConnection* 
   return ReadCatalogueValue(context->MetadataProvider(), connection,
                             QStringLiteral("select count(REFERENCED_TABLE_NAME) from ") + prefix +
                                 QStringLiteral("INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS"))
-             ? QStringLiteral(" and (rc.REFERENCED_TABLE_NAME=pf.TABLE_NAME)and (rc.TABLE_NAME=ff.TABLE_NAME)")
+             ? QStringLiteral(
+                   " and (rc.REFERENCED_TABLE_NAME=pf.TABLE_NAME)and (rc.TABLE_NAME=ff.TABLE_NAME)")
              : QString();
 }
 
@@ -48,8 +49,9 @@ QString SQL92Prefix(TvxBaseSQLContext* context, TCustomConnection* connection,
   const std::unique_ptr<TSQLQualifiedName> defaultDatabase = GetDefaultDatabaseNameSQL92(context, connection);
   const QString prefix = CatalogueDatabasePrefix(context, database, defaultDatabase.get());
   if (condition && !prefix.isEmpty())
-    *condition = QStringLiteral(" where TABLE_CATALOG=") +
-                 CatalogueStringLiteral(const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameWithoutQuotes());
+    *condition =
+        QStringLiteral(" where TABLE_CATALOG=") +
+        CatalogueStringLiteral(const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameWithoutQuotes());
   return prefix;
 }
 
@@ -58,7 +60,8 @@ QString SQL92Prefix(TvxBaseSQLContext* context, TCustomConnection* connection,
 TvxSyntaxSupportConectedServer IsConnectedServerIsSQL92(TvxBaseMetadataProvider* provider,
                                                         TCustomConnection* connection)
 {
-  return ProbeConnectedServer(provider, connection, QStringLiteral("select 1 from information_schema.tables"));
+  return ProbeConnectedServer(provider, connection,
+                              QStringLiteral("select 1 from information_schema.tables"));
 }
 
 std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameSQL92(TvxBaseSQLContext* context,
@@ -66,7 +69,9 @@ std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameSQL92(TvxBaseSQLContext
 {
   return ReadDefaultDatabaseName(context, connection,
                                  QStringLiteral("select distinct cast(table_catalog as varchar(255)) as "
-                                                "CATALOG_NAME from information_schema.tables"));
+                                                "CATALOG_NAME from information_schema.tables"),
+                                 // exact, as the catalogue rows name it
+                                 true);
 }
 
 bool LoadMetadataObjectsSQL92(TvxBaseSQLContext* context, TCustomConnection* connection,
@@ -79,10 +84,11 @@ bool LoadMetadataObjectsSQL92(TvxBaseSQLContext* context, TCustomConnection* con
   const QString prefix = SQL92Prefix(context, connection, database, &condition);
   {
     TvxMetadataObjectFetcherFromDader tables(context, connection);
-    tables.SetSQL(QStringLiteral("select cast(table_schema as varchar(255)) as TABLE_SCHEMA, cast(table_name as "
-                                 "varchar(255)) as TABLE_NAME, cast(table_type as varchar(255)) as TABLE_TYPE "
-                                 "from ") +
-                  prefix + QStringLiteral("information_schema.tables") + condition);
+    tables.SetSQL(
+        QStringLiteral("select cast(table_schema as varchar(255)) as TABLE_SCHEMA, cast(table_name as "
+                       "varchar(255)) as TABLE_NAME, cast(table_type as varchar(255)) as TABLE_TYPE "
+                       "from ") +
+        prefix + QStringLiteral("information_schema.tables") + condition);
     tables.SetFilter(filter);
     tables.SchemaFieldName = QStringLiteral("TABLE_SCHEMA");
     tables.NameFieldName = QStringLiteral("TABLE_NAME");

@@ -16,7 +16,8 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsSQLite(TvxBaseMetadataProvider
   return ProbeConnectedServer(provider, connection, QStringLiteral("select NAME from sqlite_master"));
 }
 
-std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameSQLite(TvxBaseSQLContext* context, TCustomConnection*)
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameSQLite(TvxBaseSQLContext* context,
+                                                                TCustomConnection*)
 {
   auto name = NewNode<TSQLQualifiedName>(context);
   name->AddName(QStringLiteral("main"), false);
