@@ -86,6 +86,11 @@ start_postgresql() {
 create role vx login password :'pw';
 create database vxtest owner vx encoding 'UTF8' template template0;
 EOF
+  # A wrapper without handler: enough to declare foreign tables for the catalogue tests.
+  "${psql[@]}" -U postgres -d vxtest << 'EOF'
+create foreign data wrapper vx_fdw;
+grant usage on foreign data wrapper vx_fdw to vx;
+EOF
   "${psql[@]}" -U vx -d vxtest -f "$fixtures/postgresql.sql"
 }
 
@@ -118,6 +123,10 @@ create user 'vx'@'127.0.0.1' identified by '$password';
 create user 'vx'@'localhost' identified by '$password';
 grant all on vxtest.* to 'vx'@'127.0.0.1', 'vx'@'localhost';
 grant all on vxtest2.* to 'vx'@'127.0.0.1', 'vx'@'localhost';
+create database a_b character set utf8mb4 collate utf8mb4_unicode_ci;
+create database axb character set utf8mb4 collate utf8mb4_unicode_ci;
+grant all on \`a\\_b\`.* to 'vx'@'127.0.0.1', 'vx'@'localhost';
+grant all on axb.* to 'vx'@'127.0.0.1', 'vx'@'localhost';
 flush privileges;
 EOF
   mariadb --no-defaults --default-character-set=utf8mb4 -S "$dir/mysqld.sock" -u vx -p"$password" \

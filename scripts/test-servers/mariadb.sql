@@ -34,3 +34,9 @@ use vxtest2;
 create table orders (id integer primary key, customer_id integer not null, amount numeric(10, 2),
   constraint fk_orders_customer foreign key (customer_id) references vxtest.customers (id)) engine=InnoDB;
 insert into orders values (1, 1, 12.50);
+
+-- Two databases whose names a LIKE pattern would confuse ("_" matches "x").
+use a_b;
+create table in_a_b (id integer primary key) engine=InnoDB;
+use axb;
+create table in_axb (id integer primary key) engine=InnoDB;

@@ -1,0 +1,148 @@
+#include "metadata/catalogue/VxServerCatalogues.h"
+
+#include "core/ast/TSQLIdentifiersCollection.h"
+#include "core/ast/TSQLQualifiedName.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
+#include "metadata/TvxMetadataFieldsFetcher.h"
+#include "metadata/TvxMetadataRelationsFetcher.h"
+#include "metadata/TvxMetadataObject.h"
+#include "metadata/catalogue/VxCatalogueRun.h"
+#include "metadata/db/TDataSet.h"
+
+namespace vx {
+
+namespace {
+
+// The key columns of both sides in key order, so that a key declared in another order
+// than the table's columns still pairs each column with its own partner.
+const QString PgRelationsSQL = QStringLiteral(
+    "select   current_database() as FK_TABLE_DATABASE,   kn.nspname as FK_TABLE_SCHEMA,  kt.relname as "
+    "FK_TABLE_NAME,   array_to_string(ARRAY(select a.attname from unnest(c.conkey) with ordinality k(num, "
+    "pos) inner join pg_catalog.pg_attribute a on a.attrelid=kt.oid and a.attnum=k.num order by "
+    "k.pos),';') as fk_field_name,   current_database() as PK_TABLE_DATABASE,   fn.nspname as "
+    "PK_TABLE_SCHEMA,   ft.relname as PK_TABLE_NAME,   array_to_string(ARRAY(select a.attname from "
+    "unnest(c.confkey) with ordinality k(num, pos) inner join pg_catalog.pg_attribute a on "
+    "a.attrelid=ft.oid and a.attnum=k.num order by k.pos),';') as pk_field_name from "
+    "pg_catalog.pg_constraint c   inner join pg_catalog.pg_class kt on c.conrelid=kt.oid   inner join "
+    "pg_catalog.pg_namespace kn on kt.relnamespace=kn.oid   inner join pg_catalog.pg_class ft on "
+    "c.confrelid=ft.oid   inner join pg_catalog.pg_namespace fn on ft.relnamespace=fn.oid where "
+    "c.contype='f'");
+
+} // namespace
+
+void TvxPgSQLMetadataObjectFetcherFromDader::InitIterations()
+{
+  TvxMetadataObjectFetcherFromDader::InitIterations();
+  FNameColumn = ResolveFetcherColumn(Dataset(), NameFieldName, false);
+}
+
+bool TvxPgSQLMetadataObjectFetcherFromDader::CalcSystemFlag()
+{
+  return FetcherColumnText(FNameColumn).startsWith(u"pg_");
+}
+
+TvxSyntaxSupportConectedServer IsConnectedServerIsPostgreSQL(TvxBaseMetadataProvider* provider,
+                                                             TCustomConnection* connection)
+{
+  return ProbeConnectedServer(
+      provider, connection,
+      QStringLiteral("select cast(version() as char(10)), (select 1 from pg_catalog.pg_class limit 1) as t"),
+      [](TDataSet& dataset) {
+        if (dataset.IsEmpty() || dataset.FieldCount() == 0)
+          return scsMaybeSupport;
+        return FieldAsText(dataset.Fields(0)) == u"PostgreSQL" ? scsSupport : scsMaybeSupport;
+      });
+}
+
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNamePostgreSQL(TvxBaseSQLContext* context,
+                                                                    TCustomConnection* connection)
+{
+  return ReadDefaultDatabaseName(context, connection,
+                                 QStringLiteral("select cast(current_database() as varchar(255))"), true);
+}
+
+bool GetDefaultSchemaNamesPostgreSQL(TvxBaseSQLContext* context, TCustomConnection*,
+                                     TSQLIdentifiersCollection* names)
+{
+  // The search path of the provider's own connection, as the Part of the schemas says.
+  TvxBaseMetadataProvider* provider = context->MetadataProvider();
+  if (!CanRunCatalogueSQL(provider))
+    return false;
+  const std::optional<QString> path = ReadCatalogueValue(
+      provider, provider->GetConnection(),
+      QStringLiteral("select cast(array_to_string(current_schemas(true),';') as varchar(255))"));
+  if (!path)
+    return false;
+  for (const QString& part : path->split(u';'))
+    names->Add()->SetToken(part.trimmed());
+  return true;
+}
+
+bool GetSchemasListPostgreSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
+    return false;
+  TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(QStringLiteral("select nspname as name from pg_catalog.pg_namespace order by name"));
+  fetcher.NameFieldName = QStringLiteral("name");
+  return RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
+}
+
+bool LoadMetadataObjectsPostgreSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                   const TSQLQualifiedName* database)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
+    return false;
+  TvxPgSQLMetadataObjectFetcherFromDader fetcher(context, connection);
+  // Partitioned tables ('p') are what users query; their partitions stay tables too.
+  fetcher.SetSQL(QStringLiteral("select * from (select ns.nspname as SCHEMANAME, c.relname as TABLENAME, "
+                                "c.relkind as TABLETYPE  from pg_catalog.pg_class c    inner join "
+                                "pg_catalog.pg_namespace ns on c.relnamespace=ns.oid) q where "
+                                "((q.TABLETYPE='v' or q.TABLETYPE='m') and ") +
+                 vxRDViewFilterMacro +
+                 QStringLiteral(")or   ((q.TABLETYPE='r' or q.TABLETYPE='t' or q.TABLETYPE='f' or "
+                                "q.TABLETYPE='p') and ") +
+                 vxRDTableFilterMacro + QStringLiteral(")"));
+  fetcher.SetFilter(filter);
+  fetcher.SchemaFieldName = QStringLiteral("SCHEMANAME");
+  fetcher.NameFieldName = QStringLiteral("TABLENAME");
+  fetcher.TypeFieldName = QStringLiteral("TABLETYPE");
+  fetcher.ViewTypeValue = QVariantList{QStringLiteral("v"), QStringLiteral("m")};
+  fetcher.TableTypeValue =
+      QVariantList{QStringLiteral("r"), QStringLiteral("t"), QStringLiteral("f"), QStringLiteral("p")};
+  fetcher.SetMetadataObjectClass(MetadataObjectClassOf<TvxMetadataTable>);
+  fetcher.AddSystemSchemaNames({u"pg_catalog", u"information_schema"});
+  return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+bool LoadMetadataRelationsPostgreSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                     const TSQLQualifiedName* database)
+{
+  {
+    const std::unique_ptr<TSQLQualifiedName> defaultDatabase =
+        GetDefaultDatabaseNamePostgreSQL(context, connection);
+    if (!TSQLQualifiedName::IsEmptyName(database) && defaultDatabase &&
+        !context->IsQualifiedNamesEqual(database, defaultDatabase.get()))
+      return false;
+  }
+  if (!CanRunCatalogueSQL(context->MetadataProvider()))
+    return false;
+  TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(PgRelationsSQL);
+  fetcher.PrimaryDatabaseFieldName = QStringLiteral("PK_TABLE_DATABASE");
+  fetcher.PrimarySchemaFieldName = QStringLiteral("PK_TABLE_SCHEMA");
+  fetcher.PrimaryNameFieldName = QStringLiteral("PK_TABLE_NAME");
+  fetcher.PrimaryFieldsFieldName = QStringLiteral("PK_FIELD_NAME");
+  fetcher.ChildDatabaseFieldName = QStringLiteral("FK_TABLE_DATABASE");
+  fetcher.ChildSchemaFieldName = QStringLiteral("FK_TABLE_SCHEMA");
+  fetcher.ChildNameFieldName = QStringLiteral("FK_TABLE_NAME");
+  fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
+  fetcher.FieldsSeparator = QStringLiteral(";");
+  return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace vx

@@ -1,0 +1,121 @@
+#pragma once
+
+// The catalogue functions of the servers read through their system tables: a probe,
+// default names, lists and the loading of objects and foreign keys. Each declines
+// (scsDontKnow, null or false) when it cannot run its queries, so the dialect's
+// fallback reads the catalogue the metadata provider's own way.
+
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/TvxMetadataObjectsFetcher.h"
+
+#include <memory>
+
+namespace vx {
+
+class TCustomConnection;
+class TSQLIdentifiersCollection;
+class TSQLQualifiedName;
+class TSQLQualifiedNamesList;
+class TvxBaseMetadataProvider;
+class TvxBaseSQLContext;
+class TvxMetadataContainer;
+class TvxMetadataFilter;
+
+// ---- SQLite ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsSQLite(TvxBaseMetadataProvider* provider,
+                                                         TCustomConnection* connection);
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameSQLite(TvxBaseSQLContext* context,
+                                                                TCustomConnection* connection);
+bool GetDatabasesListSQLite(TvxBaseSQLContext* context, TCustomConnection* connection,
+                            TSQLQualifiedNamesList* list);
+bool LoadMetadataObjectsSQLite(TvxBaseSQLContext* context, TCustomConnection* connection,
+                               TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                               const TSQLQualifiedName* database);
+
+// ---- PostgreSQL ----
+// Names beginning with "pg_" (exactly that case) are system objects.
+class TvxPgSQLMetadataObjectFetcherFromDader : public TvxMetadataObjectFetcherFromDader {
+public:
+  using TvxMetadataObjectFetcherFromDader::TvxMetadataObjectFetcherFromDader;
+
+protected:
+  void InitIterations() override;
+  bool CalcSystemFlag() override;
+
+private:
+  TField* FNameColumn = nullptr;
+};
+
+TvxSyntaxSupportConectedServer IsConnectedServerIsPostgreSQL(TvxBaseMetadataProvider* provider,
+                                                             TCustomConnection* connection);
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNamePostgreSQL(TvxBaseSQLContext* context,
+                                                                    TCustomConnection* connection);
+bool GetDefaultSchemaNamesPostgreSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TSQLIdentifiersCollection* names);
+bool GetSchemasListPostgreSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database);
+bool LoadMetadataObjectsPostgreSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                   const TSQLQualifiedName* database);
+bool LoadMetadataRelationsPostgreSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                     const TSQLQualifiedName* database);
+
+// ---- SQL-92 information schema ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsSQL92(TvxBaseMetadataProvider* provider,
+                                                        TCustomConnection* connection);
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameSQL92(TvxBaseSQLContext* context,
+                                                               TCustomConnection* connection);
+bool LoadMetadataObjectsSQL92(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                              const TSQLQualifiedName* database);
+bool LoadMetadataRelationsSQL92(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                const TSQLQualifiedName* database);
+
+// ---- MySQL ----
+// Takes the first column, whatever its name, as the object name ("show tables").
+class TvxMySQLMetadataObjectFetcherFromDader : public TvxMetadataObjectFetcherFromDader {
+public:
+  using TvxMetadataObjectFetcherFromDader::TvxMetadataObjectFetcherFromDader;
+
+protected:
+  void InitIterations() override;
+};
+
+TvxSyntaxSupportConectedServer IsConnectedServerIsMySQL(TvxBaseMetadataProvider* provider,
+                                                        TCustomConnection* connection);
+// Raises "<text> is invalid version value" for a text without digits.
+int ParseServerVersionMySQL(const QString& text);
+// 0 when SQL cannot run; errors of the version query reach the caller.
+int CalcServerVersionMYSQL(TvxBaseMetadataProvider* provider, TCustomConnection* connection);
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameMySQL(TvxBaseSQLContext* context,
+                                                               TCustomConnection* connection);
+bool GetDatabasesListMySQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                           TSQLQualifiedNamesList* list);
+bool LoadMetadataObjectsMySQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                              const TSQLQualifiedName* database);
+bool LoadMetadataRelationsMySQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                const TSQLQualifiedName* database);
+
+// ---- InterBase and Firebird ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsInterbase(TvxBaseMetadataProvider* provider,
+                                                            TCustomConnection* connection);
+TvxSyntaxSupportConectedServer IsConnectedServerIsFirebird(TvxBaseMetadataProvider* provider,
+                                                           TCustomConnection* connection);
+bool LoadMetadataObjectsInterbase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                  TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                  const TSQLQualifiedName* database);
+bool LoadMetadataObjectsFirebird(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                 const TSQLQualifiedName* database);
+bool LoadMetadataRelationsInterbase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                    TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                    const TSQLQualifiedName* database);
+bool LoadMetadataRelationsFirebird(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                   const TSQLQualifiedName* database);
+
+} // namespace vx
