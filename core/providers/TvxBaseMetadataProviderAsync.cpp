@@ -28,7 +28,7 @@ std::shared_ptr<TvxAsyncSql> TvxBaseMetadataProvider::CreateSqlAsync(TCustomConn
 }
 
 std::shared_ptr<TvxAsyncSql> TvxBaseMetadataProvider::ExecSQLDatasetURAsync(const QString& sql,
-                                                                           const TParams* params)
+                                                                            const TParams* params)
 {
   CheckConnectionSet();
   std::shared_ptr<TvxAsyncSql> task = CreateSqlAsync(nullptr);

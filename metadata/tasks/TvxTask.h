@@ -16,7 +16,14 @@ namespace vx {
 class IvxUiDispatcher;
 class TvxTask;
 
-enum TvxTaskState : std::uint8_t { vxtCreated, vxtRunning, vxtCompleted, vxtCanceling, vxtCanceled, vxtFaulted };
+enum TvxTaskState : std::uint8_t {
+  vxtCreated,
+  vxtRunning,
+  vxtCompleted,
+  vxtCanceling,
+  vxtCanceled,
+  vxtFaulted
+};
 
 using TvxTaskNotifyEvent = std::function<void(TvxTask* sender)>;
 

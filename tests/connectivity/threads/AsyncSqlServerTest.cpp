@@ -19,8 +19,7 @@ namespace {
 class AsyncSqlServer : public testing::TestWithParam<TServer> {};
 
 // Serves the reports until the worker is done with the task.
-template <class Done>
-void DrainUntil(TvxManualUiDispatcher& ui, Done done)
+template <class Done> void DrainUntil(TvxManualUiDispatcher& ui, Done done)
 {
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   while (!done() && std::chrono::steady_clock::now() < deadline) {

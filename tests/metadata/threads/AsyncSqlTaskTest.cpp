@@ -76,8 +76,7 @@ void DrainUntil(TvxManualUiDispatcher& ui, const std::function<bool()>& done)
 
 // Serves the reports until the worker is done with the task (so the test's reference
 // is the last, and the provider is not freed under a worker still using it).
-template <class T>
-void Settle(TvxManualUiDispatcher& ui, TEventLog& log, const std::shared_ptr<T>& task)
+template <class T> void Settle(TvxManualUiDispatcher& ui, TEventLog& log, const std::shared_ptr<T>& task)
 {
   DrainUntil(ui, [&] { return log.Stopped && log.Cleaned && task.use_count() == 1; });
 }
