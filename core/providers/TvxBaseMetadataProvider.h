@@ -29,6 +29,7 @@ class TvxMetadataProcedure;
 class TvxMetadataSynonym;
 class TvxMetadataTable;
 class TvxMetadataView;
+class TvxAsyncSql;
 
 using TvxProviderNotifyEvent = std::function<void(TObject* sender)>;
 using TvxConnectionEvent = std::function<void(TObject* sender, TCustomConnection* connection)>;
@@ -156,6 +157,12 @@ public:
   void ExecSQL(TCustomConnection* connection, const QString& sql, const TParams* params);
   void ExecSQL(const QString& sql, const TParams* params);
   std::unique_ptr<TDataSet> ExecSQLDatasetUR(const QString& sql, const TParams* params);
+  // A background statement on a private copy of the connection, or on connection, which
+  // the task does not own; not started. Its thread-start event is OnSqlAsyncInitThread.
+  std::shared_ptr<TvxAsyncSql> CreateSqlAsync(TObject* tag);
+  std::shared_ptr<TvxAsyncSql> CreateSqlAsync(TCustomConnection* connection, TObject* tag);
+  // sql with params run in the background on a copy of the connection, already started.
+  std::shared_ptr<TvxAsyncSql> ExecSQLDatasetURAsync(const QString& sql, const TParams* params);
   void DoCustomizeConnectionCopy(TCustomConnection* connection);
   void DoConnectionCopyConnected(TCustomConnection* connection);
 
@@ -187,6 +194,8 @@ public:
   TvxDatasetEvent OnDatasetCreated;
   TvxDatasetSetSqlEvent OnDatasetSetSql;
   TvxDatasetSetParamsEvent OnDatasetSetParams;
+  // On the worker thread of each background statement; the sender is the task.
+  TvxProviderNotifyEvent OnSqlAsyncInitThread;
 
 protected:
   void DoConnect();
