@@ -21,7 +21,7 @@ namespace vx {
 
 namespace {
 
-// Parts first to last-but-skip of a name whose part 0 is the own name, written
+// Name parts from `from` outward, of a name whose part 0 is the own name, written
 // outermost first and without quotes: "db.schema" for the prefix of db.schema.t.
 QString UnquotedParts(const TSQLQualifiedName* name, int from)
 {

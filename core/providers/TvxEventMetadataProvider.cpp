@@ -20,7 +20,7 @@ namespace vx {
 
 namespace {
 
-// Part index of name as an identifier (0 the name, 1 the schema); null when absent.
+// The name's part at index as an identifier (0 the name, 1 the schema); null when absent.
 std::unique_ptr<TastTokenIdentifier> PartOf(TvxBaseSQLContext* context, const TSQLQualifiedName* name,
                                             int index)
 {

@@ -65,7 +65,8 @@ std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNamePostgreSQL(TvxBaseSQLCo
 bool GetDefaultSchemaNamesPostgreSQL(TvxBaseSQLContext* context, TCustomConnection*,
                                      TSQLIdentifiersCollection* names)
 {
-  // The search path of the provider's own connection, as the Part of the schemas says.
+  // The search path is a setting of a session: read it on the provider's own connection, named
+  // explicitly, since this call may be given no connection at all.
   TvxBaseMetadataProvider* provider = context->MetadataProvider();
   if (!CanRunCatalogueSQL(provider))
     return false;
