@@ -4,6 +4,9 @@
 
 #include <QStringView>
 
+#include <array>
+#include <cstdint>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -115,9 +118,24 @@ class TvxScannerKit : public TvxBaseScanner {
   // CheckLiteral through a keyword table.
   static void CheckKeyword(const TvxKeywordTable& table, TvxToken& token)
   {
-    const int k = table.Find(token.TextView());
-    if (k >= 0)
-      token.SetKind(k);
+    SetKeywordKind(token, table.Find(token.TextView()));
+  }
+  // CheckLiteral's step once the keyword kind is looked up (negative: no keyword).
+  static void SetKeywordKind(TvxToken& token, int keywordKind)
+  {
+    if (keywordKind >= 0)
+      token.SetKind(keywordKind);
+  }
+
+  // The start table from the ASCII characters' states; every other character starts
+  // defaultState.
+  void FillAsciiStartTable(const std::array<std::uint8_t, 128>& asciiStates, int defaultState)
+  {
+    TvxStartTable& t = StartTable();
+    t.SetDefault(defaultState);
+    for (int c = 0; c < 128; ++c)
+      if (asciiStates[std::size_t(c)] != defaultState)
+        t.SetItems(char16_t(c), asciiStates[std::size_t(c)]);
   }
 
  private:

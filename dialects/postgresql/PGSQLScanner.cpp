@@ -99,19 +99,13 @@ bool IsTagPart(QChar c)
 
 void PGSQLScanner::InitInternal()
 {
-  TvxStartTable& t = StartTable();
-  t.SetDefault(sIdent);
-  for (int c = 0; c < 128; ++c)
-    if (kAsciiStates[std::size_t(c)] != sIdent)
-      t.SetItems(char16_t(c), kAsciiStates[std::size_t(c)]);
-  t.SetItems(char16_t(145), sOperator);
+  FillAsciiStartTable(kAsciiStates, sIdent);
+  StartTable().SetItems(char16_t(145), sOperator);
 }
 
 void PGSQLScanner::CheckLiteral(TvxToken& token)
 {
-  const int k = KeywordKind(token.TextView());
-  if (k >= 0)
-    token.SetKind(k);
+  SetKeywordKind(token, KeywordKind(token.TextView()));
 }
 
 bool PGSQLScanner::ReadQuoted(char16_t quote, bool backslash)

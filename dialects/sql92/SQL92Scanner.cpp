@@ -85,18 +85,12 @@ int FixedKind(int ch)
 
 void SQL92Scanner::InitInternal()
 {
-  TvxStartTable& t = StartTable();
-  t.SetDefault(sIdent);
-  for (int c = 0; c < 128; ++c)
-    if (kAsciiStates[std::size_t(c)] != sIdent)
-      t.SetItems(char16_t(c), kAsciiStates[std::size_t(c)]);
+  FillAsciiStartTable(kAsciiStates, sIdent);
 }
 
 void SQL92Scanner::CheckLiteral(TvxToken& token)
 {
-  const int k = KeywordKind(token.TextView());
-  if (k >= 0)
-    token.SetKind(k);
+  SetKeywordKind(token, KeywordKind(token.TextView()));
 }
 
 TvxToken SQL92Scanner::NextToken()

@@ -73,18 +73,12 @@ constexpr std::array<std::uint8_t, 128> kAsciiStates = MakeAsciiStates();
 
 void UNIVERSALScanner::InitInternal()
 {
-  TvxStartTable& t = StartTable();
-  t.SetDefault(sIdent);
-  for (int c = 0; c < 128; ++c)
-    if (kAsciiStates[std::size_t(c)] != sIdent)
-      t.SetItems(char16_t(c), kAsciiStates[std::size_t(c)]);
+  FillAsciiStartTable(kAsciiStates, sIdent);
 }
 
 void UNIVERSALScanner::CheckLiteral(TvxToken& token)
 {
-  const int k = KeywordKind(token.TextView());
-  if (k >= 0)
-    token.SetKind(k);
+  SetKeywordKind(token, KeywordKind(token.TextView()));
 }
 
 TvxToken UNIVERSALScanner::NextToken()
