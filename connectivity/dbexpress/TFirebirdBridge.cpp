@@ -54,7 +54,7 @@ public:
   void Detach() override { FDb = 0; }
 
   // fb_cancel_operation is the client library's thread-safe way in while a call runs.
-  bool Cancel() override
+  bool SendCancel() override
   {
     if (!FDb)
       return false;

@@ -46,7 +46,7 @@ public:
     FThreadId = 0;
   }
 
-  bool Cancel() override
+  bool SendCancel() override
   {
     if (!FMysql || FThreadId == 0)
       return false;

@@ -61,7 +61,7 @@ public:
     FConn = nullptr;
   }
 
-  bool Cancel() override
+  bool SendCancel() override
   {
     char message[256];
     return FCancel && PQcancel(FCancel, message, int(sizeof message)) == 1;

@@ -168,6 +168,16 @@ void TSQLConnection::RaiseError(const QSqlError& error, const TRunningStatement*
   throw EDatabaseError(message);
 }
 
+TSQLConnection::TStatement::TBridgeScope::TBridgeScope(TSQLDriverBridge& bridge) : Bridge(bridge)
+{
+  Bridge.BeginStatement();
+}
+
+TSQLConnection::TStatement::TBridgeScope::~TBridgeScope()
+{
+  Bridge.EndStatement();
+}
+
 QStringList TSQLConnection::GetTableNames(bool systemTables)
 {
   QSqlDatabase& database = Database();

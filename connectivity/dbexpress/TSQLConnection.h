@@ -84,6 +84,24 @@ public:
   // message says that the statement was cancelled.
   [[noreturn]] void RaiseError(const QSqlError& error, const TRunningStatement* statement) const;
 
+  // One statement of this connection, for the time of the blocking call: marked as running
+  // and announced to the bridge, which keeps a cancel request for it until it ends.
+  class TStatement {
+  public:
+    explicit TStatement(TSQLConnection& connection) : FBridge(connection.Bridge()), FRunning(connection) {}
+    const TRunningStatement& Running() const { return FRunning; }
+    bool CancelRequested() const { return FRunning.CancelRequested(); }
+
+  private:
+    // Declared first, so the bridge hears of the end only after the marking ended.
+    struct TBridgeScope {
+      explicit TBridgeScope(TSQLDriverBridge& bridge);
+      ~TBridgeScope();
+      TSQLDriverBridge& Bridge;
+    } FBridge;
+    TRunningStatement FRunning;
+  };
+
 protected:
   void DoConnect() override;
   void DoDisconnect() override;

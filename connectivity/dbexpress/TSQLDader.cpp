@@ -103,7 +103,7 @@ std::unique_ptr<QSqlQuery> TSQLDader::Run(const QString& sql, const TParams& par
   for (const TSqlParamRef& ref : refs)
     values.push_back(BindValue(params.ParamByName(ref.Name)));
 
-  TCustomConnection::TRunningStatement running(connection);
+  TSQLConnection::TStatement running(connection);
   bool ok = false;
   if (refs.empty()) {
     ok = query.exec(sql);
@@ -117,7 +117,7 @@ std::unique_ptr<QSqlQuery> TSQLDader::Run(const QString& sql, const TParams& par
     }
   }
   if (!ok)
-    connection.RaiseError(query.lastError(), &running);
+    connection.RaiseError(query.lastError(), &running.Running());
   // A statement that ended on its own while a cancel was asked for counts as cancelled:
   // the caller no longer wants its result.
   if (running.CancelRequested())
@@ -139,10 +139,10 @@ bool TSQLDader::Fetch(bool first)
     return false;
   TSQLConnection& connection = CheckSQLConnection();
   // Some drivers compute rows only when they are fetched: errors and cancels come here.
-  TCustomConnection::TRunningStatement running(connection);
+  TSQLConnection::TStatement running(connection);
   const bool onRecord = first ? FQuery->first() : FQuery->next();
   if (!onRecord && FQuery->lastError().type() != QSqlError::NoError)
-    connection.RaiseError(FQuery->lastError(), &running);
+    connection.RaiseError(FQuery->lastError(), &running.Running());
   if (running.CancelRequested())
     throw EDatabaseError(QStringLiteral("The statement was cancelled"));
   return onRecord;
@@ -162,7 +162,7 @@ void TSQLDader::InternalInitFieldDefs()
   const std::vector<TSqlParamRef> refs = ParseSqlParams(sql);
   const QString text = ReplaceSqlParams(
       sql, refs, [&bridge](const TSqlParamRef&, int ordinal) { return bridge.Placeholder(ordinal); });
-  TCustomConnection::TRunningStatement running(connection);
+  TSQLConnection::TStatement running(connection);
   bridge.Describe(text, FieldDefs());
 }
 

@@ -6,7 +6,16 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <chrono>
+
 namespace vx {
+
+namespace {
+
+// Long enough not to flood the server, short enough that a lost request costs little.
+constexpr std::chrono::milliseconds ResendInterval{100};
+
+} // namespace
 
 std::unique_ptr<TSQLDriverBridge> TSQLDriverBridge::Create(const QString& driverName)
 {
@@ -20,6 +29,55 @@ std::unique_ptr<TSQLDriverBridge> TSQLDriverBridge::Create(const QString& driver
   if (name == u"QIBASE")
     return CreateFirebirdBridge();
   throw EDatabaseError(QStringLiteral("The SQL driver '%1' is not supported").arg(driverName));
+}
+
+bool TSQLDriverBridge::Cancel()
+{
+  FCancelRequested = true;
+  bool accepted = SendCancel();
+  if (ResendsCancel()) {
+    std::lock_guard lock(FResendLock);
+    // A first request the server refused for want of a running statement is not lost:
+    // it goes again until the statement ends.
+    if (FRunning) {
+      if (!FResender.joinable())
+        FResender = std::thread([this] { Resend(); });
+      accepted = true;
+    }
+  }
+  return accepted;
+}
+
+void TSQLDriverBridge::BeginStatement()
+{
+  FCancelRequested = false;
+  std::lock_guard lock(FResendLock);
+  FRunning = true;
+}
+
+void TSQLDriverBridge::EndStatement()
+{
+  std::thread resender;
+  {
+    std::lock_guard lock(FResendLock);
+    FRunning = false;
+    resender = std::move(FResender);
+  }
+  FStatementEnded.notify_all();
+  if (resender.joinable())
+    resender.join();
+  // Statements Qt runs on its own (table lists) must not see the last request.
+  FCancelRequested = false;
+}
+
+void TSQLDriverBridge::Resend()
+{
+  std::unique_lock lock(FResendLock);
+  while (!FStatementEnded.wait_for(lock, ResendInterval, [this] { return !FRunning; })) {
+    lock.unlock();
+    SendCancel();
+    lock.lock();
+  }
 }
 
 QString TSQLDriverBridge::Placeholder(int ordinal) const

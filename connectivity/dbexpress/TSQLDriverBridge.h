@@ -5,7 +5,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class QSqlQuery;
 
@@ -31,6 +35,12 @@ struct TNativeColumn {
 // The part of a backend that Qt SQL does not offer, done through the client library under
 // the driver (reached through QSqlDriver::handle() and QSqlResult::handle()): statement
 // descriptions without execution, the column types of a result, and cancel.
+//
+// A cancel request holds for the statement it was made for until that statement ends. The
+// connection counts a statement as running a moment before the server runs it, and a server
+// forgets a request that comes while it runs nothing: so the bridge either checks the request
+// itself while the statement runs (SQLite) or sends it again at intervals until the statement
+// ends (the servers).
 class TSQLDriverBridge {
 public:
   virtual ~TSQLDriverBridge() = default;
@@ -42,8 +52,15 @@ public:
   // After opening and before closing, in the thread that owns the connection.
   virtual void Attach(QSqlDatabase& database) = 0;
   virtual void Detach() = 0;
-  // Stops the running statement; from any thread, only while a statement runs.
-  virtual bool Cancel() = 0;
+  // Stops the running statement; from any thread, only between BeginStatement and
+  // EndStatement. True when the request holds for the statement.
+  bool Cancel();
+  // Around every statement, in the owning thread. EndStatement comes only once no cancel
+  // can reach the bridge for the statement any more, and waits for a request being resent.
+  void BeginStatement();
+  void EndStatement();
+  // Whether Cancel was called for the running statement.
+  bool CancelRequested() const { return FCancelRequested.load(); }
 
   // The placeholder of the parameter reference with this ordinal in texts for Describe.
   virtual QString Placeholder(int ordinal) const;
@@ -54,6 +71,19 @@ public:
 
 protected:
   virtual TFieldDef MapColumn(const TNativeColumn& column) const = 0;
+  // One stop request through the client library, from any thread.
+  virtual bool SendCancel() = 0;
+  // False for a bridge that makes the statement check CancelRequested itself.
+  virtual bool ResendsCancel() const { return true; }
+
+private:
+  void Resend();
+
+  std::atomic<bool> FCancelRequested{false};
+  std::mutex FResendLock;
+  std::condition_variable FStatementEnded;
+  bool FRunning = false;
+  std::thread FResender;
 };
 
 // The bridges of the four drivers (one source file each).

@@ -55,18 +55,29 @@ public:
     const QVariant handle = database.driver()->handle();
     FDb =
         qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.data()) : nullptr;
+    // SQLite drops an interrupt that comes while no statement runs; the handler makes a
+    // request made just before the statement started stop it all the same.
+    if (FDb)
+      sqlite3_progress_handler(FDb, ProgressSteps, &TSQLiteBridge::Progress, this);
   }
 
-  void Detach() override { FDb = nullptr; }
+  void Detach() override
+  {
+    if (FDb)
+      sqlite3_progress_handler(FDb, 0, nullptr, nullptr);
+    FDb = nullptr;
+  }
 
   // sqlite3_interrupt is safe from any thread while the connection is open.
-  bool Cancel() override
+  bool SendCancel() override
   {
     if (!FDb)
       return false;
     sqlite3_interrupt(FDb);
     return true;
   }
+
+  bool ResendsCancel() const override { return false; }
 
   void Describe(const QString& sql, TFieldDefs& defs) override
   {
@@ -132,6 +143,10 @@ private:
       defs.Add(MapColumn(column));
     }
   }
+
+  // Virtual machine steps between two looks at the request: cheap, and far below a millisecond.
+  static constexpr int ProgressSteps = 1000;
+  static int Progress(void* bridge) { return static_cast<TSQLiteBridge*>(bridge)->CancelRequested() ? 1 : 0; }
 
   sqlite3* FDb = nullptr;
 };

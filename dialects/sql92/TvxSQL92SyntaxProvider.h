@@ -33,9 +33,22 @@ public:
   // The INFORMATION_SCHEMA query of an object's fields (name, type, size,
   // precision, nullability, default and the primary-key column, null for the
   // columns outside the key), in column order. quotedDatabase prefixes the views
-  // when given; database, schema and name are compared as string literals.
-  static QString InformationSchemaFieldsSQL(const QString& quotedDatabase, const QString& database,
-                                            const QString& schema, const QString& name);
+  // when given. The names are compared with the parameters :TABLE_CATALOG (only
+  // withCatalog), :TABLE_SCHEMA and :TABLE_NAME, never pasted into the text.
+  static QString InformationSchemaFieldsSQL(const QString& quotedDatabase, bool withCatalog);
+
+  // With UseInformationSchema, the catalogue comes from the INFORMATION_SCHEMA views
+  // as long as the server has them; otherwise, or when it has not, the base's way.
+  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
+                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                           const TSQLQualifiedName* database) override;
+  void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
+                             TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                             const TSQLQualifiedName* database) override;
+  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataObject* object) override;
+  std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
+                                                            TCustomConnection* connection) override;
 
 protected:
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;

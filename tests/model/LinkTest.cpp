@@ -14,15 +14,14 @@ using namespace vx::test;
 
 namespace {
 
-// Dialects with the old outer-join notations in WHERE, and one without ANSI joins.
-class TTransactSQLProvider : public TvxUniversalSyntaxProvider {
-public:
-  bool IsSupportTransactSQLJoins() const override { return true; }
-};
-class TOracleProvider : public TvxUniversalSyntaxProvider {
-public:
-  bool IsSupportOracleJoins() const override { return true; }
-};
+// The universal dialect set to one server kind, as detection would set it.
+void UseServer(TvxUniversalSyntaxProvider& provider, TvxUniversalSyntaxServerType server)
+{
+  provider.SetPreferredServer(server);
+  provider.SetUsedServer(server);
+}
+
+// A dialect without ANSI joins.
 class TNoAnsiJoinsProvider : public TvxUniversalSyntaxProvider {
 public:
   bool IsSupportANSIJoins() const override { return false; }
@@ -127,8 +126,12 @@ TEST_F(Links, DeletingAnItemOfATwoItemGroupFreesItsLinks)
 
 TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
 {
-  TTransactSQLProvider tsql;
-  TOracleProvider oracle;
+  // The servers whose old outer-join notations the universal dialect writes, and one
+  // that has only ANSI joins.
+  TvxUniversalSyntaxProvider tsql, oracle, ansiOnly;
+  UseServer(tsql, ustMSSQL);
+  UseServer(oracle, ustOracle);
+  UseServer(ansiOnly, ustPostgreSQL);
   const struct {
     TvxBaseSyntaxProvider* provider;
     const char* where;
@@ -140,7 +143,7 @@ TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
       {&tsql, "A.x < B.y", &TSQLJoinKindLeft::StaticClass(), "A.x < B.y"},
       {&oracle, "A.x = B.y", &TSQLJoinKindLeft::StaticClass(), "A.x = B.y(+)"},
       {&oracle, "A.x = B.y", &TSQLJoinKindRight::StaticClass(), "A.x(+) = B.y"},
-      {&Provider, "A.x = B.y", &TSQLJoinKindLeft::StaticClass(), "A.x = B.y"},
+      {&ansiOnly, "A.x = B.y", &TSQLJoinKindLeft::StaticClass(), "A.x = B.y"},
   };
   for (const auto& c : cases) {
     Engine.SetSyntaxProvider(c.provider);
@@ -160,6 +163,8 @@ TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
 TEST_F(Links, ADialectWithoutAnsiJoinsTurnsFromLinksIntoWhereLinks)
 {
   TNoAnsiJoinsProvider noAnsi;
+  // Without the old notations either, outer joins have no way to be written.
+  UseServer(noAnsi, ustPostgreSQL);
   Dader->SetSql("select 1 from A full outer join B on A.x = B.y left join C on C.k = B.k and C.q > 1");
   Engine.SetSyntaxProvider(&noAnsi);
   for (TvxLink* link : AllLinks()) {
@@ -172,7 +177,8 @@ TEST_F(Links, ADialectWithoutAnsiJoinsTurnsFromLinksIntoWhereLinks)
 
 TEST_F(Links, NewLinksGoWhereTheSelectAlreadyJoins)
 {
-  TTransactSQLProvider tsql;
+  TvxUniversalSyntaxProvider tsql;
+  UseServer(tsql, ustMSSQL);
   Engine.SetSyntaxProvider(&tsql);
   Dader->SetSql("select 1 from A, B, C where A.x = B.y");
   EXPECT_FALSE(First()->UseANSIJoins());
@@ -180,7 +186,9 @@ TEST_F(Links, NewLinksGoWhereTheSelectAlreadyJoins)
   EXPECT_EQ(link->Place(), lpWhere);
   EXPECT_EQ(Sql(), "Select 1 From A, B, C Where A.x = B.y And B.k = C.k");
 
-  Engine.SetSyntaxProvider(&Provider);
+  TvxUniversalSyntaxProvider ansiOnly;
+  UseServer(ansiOnly, ustPostgreSQL);
+  Engine.SetSyntaxProvider(&ansiOnly);
   Dader->SetSql("select 1 from A, B");
   EXPECT_TRUE(First()->UseANSIJoins());
   First()->AddLink(First()->GetDatasources()[0], "x", First()->GetDatasources()[1], "y");

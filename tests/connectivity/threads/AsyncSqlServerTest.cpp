@@ -52,12 +52,9 @@ TEST_P(AsyncSqlServer, LongStatementIsCancelledQuicklyAndTheServerGoesOn)
   ASSERT_TRUE(task->GetConnection()->IsExecuting());
 
   const auto cancelAt = std::chrono::steady_clock::now();
+  // One request, which may come before the server runs the statement: it must hold.
   EXPECT_TRUE(task->Cancel());
-  // The connection may count the statement as running a moment before the server does, and a
-  // request then has nothing to stop (SQLite forgets an interrupt when no statement runs): ask
-  // again until the task ends. The task itself does not repeat its request yet.
-  while (!task->Wait(50))
-    task->GetConnection()->RequestCancel();
+  ASSERT_TRUE(task->Wait(20000));
   const auto took = std::chrono::steady_clock::now() - cancelAt;
   DrainUntil(ui, [&] { return events.size() == 2 && task.use_count() == 1; });
   EXPECT_LT(took, 1s);

@@ -6,7 +6,6 @@
 #include "VxTestSupport.h"
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 using namespace vx;
@@ -25,13 +24,13 @@ TEST_P(DbExMetadataProviderThreads, CloseFromAnotherThreadStopsTheRunningStateme
   provider.SetConnection(connection.get());
   provider.Connect();
 
+  // Once, as soon as the statement counts as running.
   std::atomic<bool> finished{false};
   std::thread closer([&] {
-    while (!finished) {
-      if (connection->IsExecuting())
-        provider.CloseConnection(connection.get());
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    while (!finished && !connection->IsExecuting())
+      std::this_thread::yield();
+    if (!finished)
+      provider.CloseConnection(connection.get());
   });
   QString error;
   try {

@@ -59,8 +59,8 @@ TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
   EXPECT_FALSE(copy->Connected());
 }
 
-// The canceller asks again until the statement ends: a request that reaches the server
-// before the statement does has nothing to stop.
+// One request, made as soon as the connection counts the statement as running, which may be
+// before the server runs it: the request holds for the statement all the same.
 TEST_P(DbExpressThreads, CancelStopsALongStatementAndTheConnectionGoesOn)
 {
   VX_CONNECT_OR_SKIP(connection, GetParam());
@@ -69,13 +69,11 @@ TEST_P(DbExpressThreads, CancelStopsALongStatementAndTheConnectionGoesOn)
   dataSet->PSSetCommandText(QString::fromUtf8(GetParam().LongStatement));
 
   std::atomic<bool> finished{false};
-  std::atomic<int> accepted{0};
+  std::atomic<bool> accepted{false};
   std::thread canceller([&] {
-    while (!finished) {
-      if (connection->IsExecuting() && dataSet->RequestCancel())
-        ++accepted;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    while (!finished && !connection->IsExecuting())
+      std::this_thread::yield();
+    accepted = dataSet->RequestCancel();
   });
   const auto started = std::chrono::steady_clock::now();
   QString error;
@@ -89,7 +87,7 @@ TEST_P(DbExpressThreads, CancelStopsALongStatementAndTheConnectionGoesOn)
   canceller.join();
 
   EXPECT_TRUE(error.startsWith(u"The statement was cancelled")) << error.toStdString();
-  EXPECT_GE(accepted.load(), 1);
+  EXPECT_TRUE(accepted.load());
   EXPECT_FALSE(dataSet->Active());
   // Far below what the statement takes when nothing stops it.
   EXPECT_LT(elapsed, std::chrono::seconds(30));

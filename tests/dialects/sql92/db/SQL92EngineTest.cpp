@@ -153,9 +153,16 @@ TEST_P(SQL92Engine, RenderedPortableStatementsReturnTheSameRows)
   RecordProperty("rows_compared", QString::number(rows).toStdString());
   if (!schema.isEmpty()) {
     // The INFORMATION_SCHEMA fields query on the same fixture: columns in order, the
-    // key's columns marked; a quote in a name stays inside its literal.
-    auto fields = OpenQuery(*connection, TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(
-                                             QString(), QString(), schema, QStringLiteral("order_items")));
+    // key's columns marked; a name with a quote is bound, not pasted.
+    auto openFields = [&](const QString& name) {
+      std::unique_ptr<TDataSet> dataSet = connection->CreateDataSet();
+      dataSet->PSSetCommandText(TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(QString(), false));
+      dataSet->PSSetParams(TParams{TParam("TABLE_SCHEMA", TFieldType::ftString, TParamType::ptInput, schema),
+                                   TParam("TABLE_NAME", TFieldType::ftString, TParamType::ptInput, name)});
+      dataSet->Open();
+      return dataSet;
+    };
+    auto fields = openFields(QStringLiteral("order_items"));
     QStringList columns;
     for (; !fields->Eof(); fields->Next())
       columns << fields->FieldByName(QStringLiteral("COLUMN_NAME")).AsString() + QLatin1Char(' ') +
@@ -164,9 +171,7 @@ TEST_P(SQL92Engine, RenderedPortableStatementsReturnTheSameRows)
                                                                                   : QStringLiteral(" key"));
     EXPECT_EQ(columns,
               (QStringList{"order_id NO key", "product_id NO key", "quantity NO", "line_discount YES"}));
-    EXPECT_TRUE(QueryRows(*connection, TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(
-                                           QString(), QString(), schema, QStringLiteral("O'Brien")))
-                    .Error.isEmpty());
+    EXPECT_NO_THROW(openFields(QStringLiteral("O'Brien")));
     auto ddl = connection->CreateDataSet();
     ddl->PSExecuteStatement(QStringLiteral("drop schema %1 cascade").arg(schema), TParams());
   }
