@@ -5,16 +5,15 @@ namespace vx {
 namespace {
 
 // Columns: server, case rule, two-source joins, cross join, universal
-// expressions, databases, schemas, quotes, outer joins marked "(+)" in WHERE,
-// outer joins written "*=" and "=*" in WHERE.
+// expressions, databases, schemas, quotes.
 constexpr bool T = true;
 constexpr bool F = false;
 
 const TvxServerTraits kUnknown{ustUnknown};
-const TvxServerTraits kMSSQL{ustMSSQL, icsNonSensitive, F, T, F, T, T, u'[', u']', F, T};
+const TvxServerTraits kMSSQL{ustMSSQL, icsNonSensitive, F, T, F, T, T, u'[', u']'};
 const TvxServerTraits kMSAccess{ustMSAccess, icsNonSensitive, T, F, T, F, F, u'[', u']'};
 const TvxServerTraits kMySQL{ustMySQL, icsSensitiveUpperCase, F, T, T, T, F, u'`', u'`'};
-const TvxServerTraits kOracle{ustOracle, icsSensitiveUpperCase, F, T, F, F, T, u'"', u'"', T, F};
+const TvxServerTraits kOracle{ustOracle, icsSensitiveUpperCase, F, T, F, F, T};
 const TvxServerTraits kPostgreSQL{ustPostgreSQL, icsSensitiveLowerCase, F, T, T, T, T};
 const TvxServerTraits kFirebird{ustFirebird, icsSensitiveUpperCase, F, F, F, F, F};
 const TvxServerTraits kInterbase{ustInterbase, icsSensitiveUpperCase, F, F, F, F, F};

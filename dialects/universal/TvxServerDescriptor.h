@@ -2,9 +2,8 @@
 
 // What the universal dialect needs to know of the server behind a connection:
 // how it quotes and folds identifiers, which join and expression forms it
-// takes (old outer-join notations included), and whether names carry
-// databases and schemas. One stateless object per server kind; the universal
-// provider asks the one in use.
+// takes, and whether names carry databases and schemas. One stateless object
+// per server kind; the universal provider asks the one in use.
 
 #include "core/base/TPersistent.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
@@ -49,8 +48,6 @@ struct TvxServerTraits {
   bool SupportSchemas = true;
   char16_t QuoteBegin = u'"';
   char16_t QuoteEnd = u'"';
-  bool SupportOracleJoins = false;
-  bool SupportTransactSQLJoins = false;
 };
 
 class TvxServerDescriptor : public TPersistent {
@@ -63,9 +60,6 @@ public:
   virtual bool IsSupportSchemas() const { return Traits().SupportSchemas; }
   virtual QString GetQuoteBegin() const { return QString(QChar(Traits().QuoteBegin)); }
   virtual QString GetQuoteEnd() const { return QString(QChar(Traits().QuoteEnd)); }
-  // The old outer-join notations in WHERE the server still reads beside ANSI joins.
-  virtual bool IsSupportOracleJoins() const { return Traits().SupportOracleJoins; }
-  virtual bool IsSupportTransactSQLJoins() const { return Traits().SupportTransactSQLJoins; }
   TvxUniversalSyntaxServerType ServerType() const { return Traits().ServerType; }
 
 protected:

@@ -38,8 +38,8 @@ public:
 
   bool IsSupportANSIJoins() const override { return true; }
   bool IsForceBinaryANSIJoins() const override { return FUsedDescriptor->IsForceBinaryANSIJoins(); }
-  bool IsSupportOracleJoins() const override { return FUsedDescriptor->IsSupportOracleJoins(); }
-  bool IsSupportTransactSQLJoins() const override { return FUsedDescriptor->IsSupportTransactSQLJoins(); }
+  bool IsSupportOracleJoins() const override { return false; }
+  bool IsSupportTransactSQLJoins() const override { return false; }
   bool IsSupportCrossJoin() const override { return FUsedDescriptor->IsSupportCrossJoin(); }
   bool IsUniversalExpressions() const override { return FUsedDescriptor->IsUniversalExpressions(); }
   bool IsSupportAllTableFieldsSelection() const override { return true; }

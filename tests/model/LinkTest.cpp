@@ -14,14 +14,15 @@ using namespace vx::test;
 
 namespace {
 
-// The universal dialect set to one server kind, as detection would set it.
-void UseServer(TvxUniversalSyntaxProvider& provider, TvxUniversalSyntaxServerType server)
-{
-  provider.SetPreferredServer(server);
-  provider.SetUsedServer(server);
-}
-
-// A dialect without ANSI joins.
+// Dialects with the old outer-join notations in WHERE, and one without ANSI joins.
+class TTransactSQLProvider : public TvxUniversalSyntaxProvider {
+public:
+  bool IsSupportTransactSQLJoins() const override { return true; }
+};
+class TOracleProvider : public TvxUniversalSyntaxProvider {
+public:
+  bool IsSupportOracleJoins() const override { return true; }
+};
 class TNoAnsiJoinsProvider : public TvxUniversalSyntaxProvider {
 public:
   bool IsSupportANSIJoins() const override { return false; }
@@ -126,12 +127,8 @@ TEST_F(Links, DeletingAnItemOfATwoItemGroupFreesItsLinks)
 
 TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
 {
-  // The servers whose old outer-join notations the universal dialect writes, and one
-  // that has only ANSI joins.
-  TvxUniversalSyntaxProvider tsql, oracle, ansiOnly;
-  UseServer(tsql, ustMSSQL);
-  UseServer(oracle, ustOracle);
-  UseServer(ansiOnly, ustPostgreSQL);
+  TTransactSQLProvider tsql;
+  TOracleProvider oracle;
   const struct {
     TvxBaseSyntaxProvider* provider;
     const char* where;
@@ -143,7 +140,7 @@ TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
       {&tsql, "A.x < B.y", &TSQLJoinKindLeft::StaticClass(), "A.x < B.y"},
       {&oracle, "A.x = B.y", &TSQLJoinKindLeft::StaticClass(), "A.x = B.y(+)"},
       {&oracle, "A.x = B.y", &TSQLJoinKindRight::StaticClass(), "A.x(+) = B.y"},
-      {&ansiOnly, "A.x = B.y", &TSQLJoinKindLeft::StaticClass(), "A.x = B.y"},
+      {&Provider, "A.x = B.y", &TSQLJoinKindLeft::StaticClass(), "A.x = B.y"},
   };
   for (const auto& c : cases) {
     Engine.SetSyntaxProvider(c.provider);
@@ -163,8 +160,6 @@ TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
 TEST_F(Links, ADialectWithoutAnsiJoinsTurnsFromLinksIntoWhereLinks)
 {
   TNoAnsiJoinsProvider noAnsi;
-  // Without the old notations either, outer joins have no way to be written.
-  UseServer(noAnsi, ustPostgreSQL);
   Dader->SetSql("select 1 from A full outer join B on A.x = B.y left join C on C.k = B.k and C.q > 1");
   Engine.SetSyntaxProvider(&noAnsi);
   for (TvxLink* link : AllLinks()) {
@@ -177,8 +172,7 @@ TEST_F(Links, ADialectWithoutAnsiJoinsTurnsFromLinksIntoWhereLinks)
 
 TEST_F(Links, NewLinksGoWhereTheSelectAlreadyJoins)
 {
-  TvxUniversalSyntaxProvider tsql;
-  UseServer(tsql, ustMSSQL);
+  TTransactSQLProvider tsql;
   Engine.SetSyntaxProvider(&tsql);
   Dader->SetSql("select 1 from A, B, C where A.x = B.y");
   EXPECT_FALSE(First()->UseANSIJoins());
@@ -186,9 +180,7 @@ TEST_F(Links, NewLinksGoWhereTheSelectAlreadyJoins)
   EXPECT_EQ(link->Place(), lpWhere);
   EXPECT_EQ(Sql(), "Select 1 From A, B, C Where A.x = B.y And B.k = C.k");
 
-  TvxUniversalSyntaxProvider ansiOnly;
-  UseServer(ansiOnly, ustPostgreSQL);
-  Engine.SetSyntaxProvider(&ansiOnly);
+  Engine.SetSyntaxProvider(&Provider);
   Dader->SetSql("select 1 from A, B");
   EXPECT_TRUE(First()->UseANSIJoins());
   First()->AddLink(First()->GetDatasources()[0], "x", First()->GetDatasources()[1], "y");
