@@ -21,6 +21,19 @@ bool Accepts(const QString& text, const RunOptions& options = {})
   return dialect_test::RunGenerated<MYSQLScanner, MYSQLParser>(text, options).Ok;
 }
 
+RunOptions Criteria()
+{
+  RunOptions o;
+  o.Entry = kCriteria;
+  o.LeftOperandRequired = false;
+  return o;
+}
+
+QStringList Corpus(const char* file)
+{
+  return dialect_test::ReadLines(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/mysql/") + QLatin1String(file));
+}
+
 class MYSQLParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(MYSQLParse, Decides)
@@ -106,5 +119,66 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NoCriteriaWithLeftOperand", "> 5", false, kCriteria, true},
         ParseCase{"EmptyOperandOutsideCriteria", "SELECT 1 FROM t WHERE > 5", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every statement of the accepted corpus is read, and every criterion in
+// criteria mode; every near miss fails at the token its line names (LINE:COL,
+// one past the text when it ends too early).
+TEST(MYSQLGrammar, AcceptedCorpus)
+{
+  const QStringList lines = Corpus("accepted.sql");
+  ASSERT_FALSE(lines.isEmpty());
+  int failed = 0;
+  for (const QString& s : lines)
+    if (!Accepts(s) && ++failed <= 10)
+      ADD_FAILURE() << s.toStdString();
+  EXPECT_EQ(failed, 0);
+}
+
+TEST(MYSQLGrammar, CriteriaCorpus)
+{
+  for (const QString& s : Corpus("criteria.sql"))
+    EXPECT_TRUE(Accepts(s, Criteria())) << s.toStdString();
+}
+
+TEST(MYSQLGrammar, NearMissesFailWhereTheyShould)
+{
+  const QStringList lines = Corpus("near-misses.sql");
+  ASSERT_FALSE(lines.isEmpty());
+  static const QRegularExpression re(QStringLiteral("^(\\d+):(\\d+)\\t(.*)$"));
+  for (const QString& line : lines) {
+    const auto m = re.match(line);
+    ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+    const QString text = m.captured(3);
+    auto scanner = TvxBaseScanner::Create<MYSQLScanner>();
+    scanner->Init(text);
+    MYSQLParser parser(scanner.get());
+    if (parser.Decide(TvxParseEntry::Select)) {
+      ADD_FAILURE() << text.toStdString();
+      continue;
+    }
+    const TvxToken& bad = scanner->GetToken(parser.GetBadToken());
+    EXPECT_EQ(QStringLiteral("%1:%2").arg(bad.Line()).arg(bad.Column()),
+              m.captured(1) + QLatin1Char(':') + m.captured(2))
+        << text.toStdString();
+  }
+}
+
+// The generated parser, optimised and strict, against the literal scheme's
+// interpreter over the same grammar: both decide, replay and fail alike. The
+// interpreter is exponential on deep statements, so the long ones are left to
+// the corpus test.
+TEST(MYSQLGrammar, AgreesWithTheOracle)
+{
+  for (const QString& s : Corpus("accepted.sql"))
+    if (s.size() <= 160)
+      dialect_test::ExpectAgreement<MYSQLScanner, MYSQLParser>(s, {}, true);
+  for (const QString& line : Corpus("near-misses.sql")) {
+    const QString s = line.section(QLatin1Char('\t'), 1);
+    if (s.size() <= 160)
+      dialect_test::ExpectAgreement<MYSQLScanner, MYSQLParser>(s, {}, false);
+  }
+  for (const QString& s : Corpus("criteria.sql"))
+    dialect_test::ExpectAgreement<MYSQLScanner, MYSQLParser>(s, Criteria(), true);
+}
 
 } // namespace
