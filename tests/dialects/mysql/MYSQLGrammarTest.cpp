@@ -3,6 +3,8 @@
 #include "VxDialectParse.h"
 #include "dialects/mysql/MYSQLParser.h"
 #include "dialects/mysql/MYSQLScanner.h"
+#include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
+#include "core/context/TvxBaseSQLContext.h"
 
 #include <QRegularExpression>
 
@@ -119,6 +121,42 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NoCriteriaWithLeftOperand", "> 5", false, kCriteria, true},
         ParseCase{"EmptyOperandOutsideCriteria", "SELECT 1 FROM t WHERE > 5", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In the ANSI-quotes mode double quotes delimit names, so they can name tables;
+// in the default mode they are strings, which can only alias.
+TEST(MYSQLGrammar, AnsiQuotesReadDoubleQuotedNames)
+{
+  const QString names =
+      QStringLiteral("SELECT \"a b\" FROM \"my table\" AS \"t\" WHERE \"t\".\"a\"\"b\" = 'x'");
+  EXPECT_TRUE((dialect_test::RunGenerated<MYSQLANSIScanner, MYSQLParser>(names).Ok));
+  EXPECT_FALSE(Accepts(names));
+  const QString strings = QStringLiteral("SELECT a \"alias\", \"text\" FROM t WHERE b = \"x\"");
+  EXPECT_TRUE(Accepts(strings));
+  EXPECT_TRUE((dialect_test::RunGenerated<MYSQLANSIScanner, MYSQLParser>(strings).Ok)) << "names there";
+}
+
+// The one gate of the grammar: the provider's DenyIntoClause closes INTO
+// OUTFILE and INTO DUMPFILE.
+TEST(MYSQLGrammar, DenyIntoClauseClosesTheIntoClause)
+{
+  TvxMYSQLSyntaxProvider provider;
+  TvxBaseSQLContext context;
+  context.SetSyntaxProvider(&provider);
+  auto decide = [&](const char* text) {
+    auto scanner = provider.CreateScanner();
+    scanner->Init(QString::fromLatin1(text));
+    return provider.CreateParser(scanner.get(), &context)->Decide(TvxParseEntry::Select);
+  };
+  const char* outfile = "SELECT a INTO OUTFILE 'f' FROM t";
+  const char* dumpfile = "SELECT a INTO DUMPFILE 'f' FROM t";
+  EXPECT_TRUE(decide(outfile));
+  EXPECT_TRUE(decide(dumpfile));
+  provider.SetDenyIntoClause(true);
+  EXPECT_FALSE(decide(outfile));
+  EXPECT_FALSE(decide(dumpfile));
+  EXPECT_TRUE(decide("SELECT a FROM t"));
+  context.SetSyntaxProvider(nullptr);
+}
 
 // Every statement of the accepted corpus is read, and every criterion in
 // criteria mode; every near miss fails at the token its line names (LINE:COL,
