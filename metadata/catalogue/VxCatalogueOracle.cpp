@@ -21,7 +21,8 @@ const char16_t* const OracleSystemSchemas[] = {u"SYS",    u"SYSTEM", u"OUTLN", u
                                                u"ORDSYS", u"XDB",    u"MDSYS", u"TSMSYS", u"LBACSYS"};
 
 // Names of the remote dictionary may come back in the case they were created in, so a
-// link also flags the lower-case forms, which are only written quoted.
+// link also flags the lower-case forms, which are only written quoted, and the
+// information schema of servers reached through a gateway.
 std::unique_ptr<TSQLIdentifiersCollection> SystemSchemaNames(TvxBaseSQLContext* context, bool throughLink)
 {
   auto names = NewNode<TSQLIdentifiersCollection>(context);
@@ -30,7 +31,7 @@ std::unique_ptr<TSQLIdentifiersCollection> SystemSchemaNames(TvxBaseSQLContext* 
   if (throughLink) {
     for (const char16_t* name : OracleSystemSchemas)
       names->AddIdentifier(u'"' + QString::fromUtf16(name).toLower() + u'"');
-    names->AddIdentifier(QStringLiteral("information_schema"));
+    names->AddIdentifier(QStringLiteral("\"information_schema\""));
   }
   return names;
 }

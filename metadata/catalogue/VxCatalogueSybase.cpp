@@ -39,8 +39,9 @@ TSybasePrefix SybasePrefix(TvxBaseSQLContext* context, TCustomConnection* connec
   if (TSQLQualifiedName::IsEmptyName(database) || TSQLQualifiedName::IsEmptyName(defaultDatabase.get()) ||
       context->IsQualifiedNamesEqual(database, defaultDatabase.get()))
     return {};
-  const QString name = const_cast<TSQLQualifiedName*>(database)->GetQualifiedName();
-  return {name + QStringLiteral("."), name};
+  auto* name = const_cast<TSQLQualifiedName*>(database);
+  // The plain name stands in for the database name the server cannot give, as a value.
+  return {name->GetQualifiedName() + QStringLiteral("."), name->GetQualifiedNameWithoutQuotes()};
 }
 
 // A key number counts within its table only, so the rows of one key are those with its
