@@ -314,9 +314,9 @@ bool GetDatabasesListMSSQL(TvxBaseSQLContext* context, TCustomConnection* connec
     attempts.prepend(
         QStringLiteral("SELECT dtb.name AS DATABASE_NAME FROM master.sys.databases AS dtb ORDER BY "
                        "DATABASE_NAME ASC"));
+  if (!CanRunCatalogueSQL(context->MetadataProvider()))
+    return false;
   for (const QString& sql : attempts) {
-    if (!CanRunCatalogueSQL(context->MetadataProvider()))
-      return false;
     TvxMetadataDatabasesFetcherFromDader fetcher(context, connection);
     fetcher.SetSQL(sql);
     fetcher.NameFieldName = QStringLiteral("DATABASE_NAME");
@@ -362,12 +362,10 @@ bool LoadMetadataObjectsMSSQL(TvxBaseSQLContext* context, TCustomConnection* con
         GetDefaultDatabaseNameMSSQL(context, connection);
     if (!TSQLQualifiedName::IsEmptyName(database) && !TSQLQualifiedName::IsEmptyName(defaultDatabase.get()) &&
         !context->IsQualifiedNamesEqual(database, defaultDatabase.get())) {
-      const int parts = database->GetCount();
-      if (parts > 0)
+      // Parts are stored innermost first: the catalog, then the linked server.
+      if (database->GetCount() == 2) {
         catalog = database->GetItems(0)->Token();
-      if (parts == 2) {
         server = database->GetItems(1)->Token();
-        prefix = ServerName(database->GetNameWithoutPrefixes(1).get()) + QStringLiteral(".");
       } else {
         prefix = ServerName(database) + QStringLiteral(".");
       }
