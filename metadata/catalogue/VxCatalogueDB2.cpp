@@ -21,21 +21,14 @@ struct TDB2Catalogue {
   QString BaseSchemaColumn;
   QString BaseNameColumn;
   QString Routines;
-  std::initializer_list<const char16_t*> SystemSchemas;
+  // Its own system schemas in front of the common ones.
+  bool OwnSystemSchemas;
 };
 
-const TDB2Catalogue SysIbm{
-    QStringLiteral("sysibm.systables"),
-    QStringLiteral("base_schema"),
-    QStringLiteral("base_name"),
-    QStringLiteral("sysibm.sysroutines"),
-    {u"syscat", u"sysfun", u"sysibm", u"sysstat", u"sysproc", u"systools", u"sysibmadm"}};
-const TDB2Catalogue Qsys2{
-    QStringLiteral("qsys2.systables"),
-    QStringLiteral("base_table_schema"),
-    QStringLiteral("base_table_name"),
-    QStringLiteral("qsys2.sysroutines"),
-    {u"qsys", u"qsys2", u"syscat", u"sysfun", u"sysibm", u"sysstat", u"sysproc", u"systools", u"sysibmadm"}};
+const TDB2Catalogue SysIbm{QStringLiteral("sysibm.systables"), QStringLiteral("base_schema"),
+                           QStringLiteral("base_name"), QStringLiteral("sysibm.sysroutines"), false};
+const TDB2Catalogue Qsys2{QStringLiteral("qsys2.systables"), QStringLiteral("base_table_schema"),
+                          QStringLiteral("base_table_name"), QStringLiteral("qsys2.sysroutines"), true};
 
 // Another database than the current server's is read through its name in front of the
 // catalogue tables.
@@ -51,7 +44,10 @@ QString DB2Prefix(TvxBaseSQLContext* context, TCustomConnection* connection,
 
 void SetDB2Names(TvxMetadataObjectFetcherFromDader& fetcher, const TDB2Catalogue& catalogue)
 {
-  fetcher.AddSystemSchemaNames(catalogue.SystemSchemas);
+  if (catalogue.OwnSystemSchemas)
+    fetcher.AddSystemSchemaNames({u"qsys", u"qsys2"});
+  fetcher.AddSystemSchemaNames(
+      {u"syscat", u"sysfun", u"sysibm", u"sysstat", u"sysproc", u"systools", u"sysibmadm"});
   fetcher.SetTrimSpaces(true);
   fetcher.SetTrimQuotes(true);
 }
