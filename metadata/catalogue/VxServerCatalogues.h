@@ -118,4 +118,101 @@ bool LoadMetadataRelationsFirebird(TvxBaseSQLContext* context, TCustomConnection
                                    TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                    const TSQLQualifiedName* database);
 
+// ---- SQL Server and SQL Server Compact ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsMSSQL(TvxBaseMetadataProvider* provider,
+                                                        TCustomConnection* connection);
+// The major version, kept within 7..12; 12 when it cannot be read.
+int CalcServerVersionMSSQL(TvxBaseMetadataProvider* provider, TCustomConnection* connection);
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameMSSQL(TvxBaseSQLContext* context,
+                                                               TCustomConnection* connection);
+bool GetDefaultSchemaNamesMSSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                TSQLIdentifiersCollection* names);
+bool GetDatabasesListMSSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                           TSQLQualifiedNamesList* list);
+bool GetSchemasListMSSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                         TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database);
+// A two-part database other than the default one names a linked server and its catalog.
+bool LoadMetadataObjectsMSSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                              const TSQLQualifiedName* database);
+bool LoadMetadataRelationsMSSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                const TSQLQualifiedName* database);
+TvxSyntaxSupportConectedServer IsConnectedServerIsMSSQLCompact(TvxBaseMetadataProvider* provider,
+                                                               TCustomConnection* connection);
+bool LoadMetadataObjectsMSSQLCompact(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                     const TSQLQualifiedName* database);
+bool LoadMetadataRelationsMSSQLCompact(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                       TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                       const TSQLQualifiedName* database);
+
+// ---- Oracle ----
+// The database argument of the loaders is a database link.
+TvxSyntaxSupportConectedServer IsConnectedServerIsOracle(TvxBaseMetadataProvider* provider,
+                                                         TCustomConnection* connection);
+// The first number of the CORE banner, kept within 7..11; 11 when it cannot be read.
+int CalcServerVersionOracle(TvxBaseMetadataProvider* provider, TCustomConnection* connection);
+bool GetDefaultSchemaNamesOracle(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TSQLIdentifiersCollection* names);
+bool GetSchemasListOracle(TvxBaseSQLContext* context, TCustomConnection* connection,
+                          TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database);
+// Stops at the first query that does not open, keeping what was loaded; true once the
+// tables have loaded.
+bool LoadMetadataObjectsOracle(TvxBaseSQLContext* context, TCustomConnection* connection,
+                               TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                               const TSQLQualifiedName* database);
+bool LoadMetadataRelationsOracle(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                 const TSQLQualifiedName* database);
+
+// ---- DB2 ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsDB2(TvxBaseMetadataProvider* provider,
+                                                      TCustomConnection* connection);
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameDB2(TvxBaseSQLContext* context,
+                                                             TCustomConnection* connection);
+// Errors of the query reach the caller.
+bool GetDefaultSchemaNamesDB2(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TSQLIdentifiersCollection* names);
+bool GetSchemasListDB2(TvxBaseSQLContext* context, TCustomConnection* connection,
+                       TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database);
+bool LoadMetadataObjectsDB2(TvxBaseSQLContext* context, TCustomConnection* connection,
+                            TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                            const TSQLQualifiedName* database);
+// The same from the QSYS2 catalogue.
+bool LoadMetadataObjectsDB2usingQSYS2(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                      TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                      const TSQLQualifiedName* database);
+bool LoadMetadataRelationsDB2(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                              const TSQLQualifiedName* database);
+
+// ---- Sybase (SQL Anywhere and Adaptive Server Enterprise) ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsSybase(TvxBaseMetadataProvider* provider,
+                                                         TCustomConnection* connection);
+bool IsConnectedServerIsSybaseASA(TvxBaseMetadataProvider* provider, TCustomConnection* connection);
+bool IsConnectedServerIsSybaseASE(TvxBaseMetadataProvider* provider, TCustomConnection* connection);
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameSybase(TvxBaseSQLContext* context,
+                                                                TCustomConnection* connection);
+bool GetDefaultSchemaNamesSybase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TSQLIdentifiersCollection* names);
+bool GetDatabasesListSybase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                            TSQLQualifiedNamesList* list);
+bool GetSchemasListSybase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                          TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database);
+// A database object passed at all, even an empty one, runs that database's procedure.
+bool LoadMetadataObjectsSybase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                               TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                               const TSQLQualifiedName* database);
+// The loader of the server kind the two tests find; false for neither.
+bool LoadMetadataRelationsSybase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                 const TSQLQualifiedName* database);
+bool LoadMetadataRelationsSybaseASA(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                    TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                    const TSQLQualifiedName* database);
+bool LoadMetadataRelationsSybaseASE(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                    TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                    const TSQLQualifiedName* database);
+
 } // namespace vx

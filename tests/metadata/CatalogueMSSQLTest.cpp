@@ -1,0 +1,451 @@
+// The SQL Server and Compact catalogue on recorded answers: which route runs for which
+// version and after which failure, statement by statement, and what the rows become.
+#include "RecordedCatalogueSupport.h"
+
+using namespace vx;
+using namespace vx::testing_metadata;
+
+namespace {
+
+const QString TableExistsSQL = QStringLiteral("select 1 as dummy_value from INFORMATION_SCHEMA.TABLES");
+const QString DefaultDatabaseSQL = QStringLiteral(
+    "select distinct cast(TABLE_CATALOG as varchar(255)) as CATALOG_NAME from INFORMATION_SCHEMA.TABLES");
+const QString VersionSQL = QStringLiteral("SELECT (@@microsoftversion / 0x1000000) & 0xff AS [VersionMajor]");
+
+// %1 the database prefix, %2 the same as a string literal.
+const QString CatalogViewsSQL = QStringLiteral(
+    "SELECT cast(sh.name as varchar(255)) AS TABLE_OWNER, cast(ao.name as varchar(255)) AS TABLE_NAME, "
+    "RTRIM(ao.type) AS TABLE_TYPE, CAST(xp.value as NVARCHAR(4000)) as DESCRIPTION, ao.is_ms_shipped AS "
+    "SYSTEM, "
+    "cast(s.base_object_name as varchar(255)) AS REFERENCED_OBJECT_NAME FROM %1sys.all_objects AS ao LEFT "
+    "OUTER "
+    "JOIN %1sys.schemas as sh on ao.schema_id=sh.schema_id LEFT OUTER JOIN %1sys.extended_properties AS xp "
+    "ON "
+    "(ao.object_id=xp.major_id)and(xp.name='MS_Description')and(xp.minor_id=0) LEFT OUTER JOIN "
+    "%1sys.synonyms s "
+    "on s.object_id=ao.object_id WHERE ao.type in ('IF','S','SN','TF','U','V') AND  HAS_PERMS_BY_NAME(%2"
+    "+QUOTENAME(sh.name)+N'.'+QUOTENAME(ao.name),  'object','select')=1");
+const QString TableFunctionsSQL = QStringLiteral(
+    "SELECT SCHEMA_NAME(udf.schema_id) AS PROCEDURE_SCHEMA, udf.name AS PROCEDURE_NAME, CASE "
+    "udf.is_ms_shipped "
+    "WHEN 0 THEN N'PROCEDURE' WHEN 1 THEN N'SYSTEM PROCEDURE' END AS PROCEDURE_TYPE FROM sys.all_objects AS "
+    "udf "
+    "WHERE (udf.type in ('TF', 'FN', 'IF', 'FS', 'FT'))and  (('IF' = udf.type)or('TF' = udf.type)or('FT' = "
+    "udf.type)) ORDER BY PROCEDURE_SCHEMA,PROCEDURE_NAME");
+const QString TableFunctionsSQL8 = QStringLiteral(
+    "SELECT sudf.name AS PROCEDURE_SCHEMA, udf.name AS PROCEDURE_NAME, CASE WHEN (OBJECTPROPERTY(udf.id, "
+    "N'IsMSShipped')=1)or(1=OBJECTPROPERTY(udf.id, N'IsSystemTable')) THEN N'SYSTEM PROCEDURE' ELSE "
+    "N'PROCEDURE' "
+    "END as PROCEDURE_TYPE FROM dbo.sysobjects AS udf INNER JOIN dbo.sysusers AS sudf ON sudf.uid = udf.uid "
+    "WHERE "
+    "(udf.xtype in ( 'TF', 'FN', 'IF') and udf.name not like N'#%%')and(((case when 1 = "
+    "OBJECTPROPERTY(udf.id, "
+    "N'IsScalarFunction') then 1 when 1 = OBJECTPROPERTY(udf.id, N'IsInlineFunction') then 3 when 1 = "
+    "OBJECTPROPERTY(udf.id, N'IsTableFunction') then 2 else 0 end) in (3,2))and CAST(CASE WHEN "
+    "(OBJECTPROPERTY(udf.id, N'IsMSShipped')=1) THEN 1 WHEN 1 = OBJECTPROPERTY(udf.id, N'IsSystemTable') "
+    "THEN 1 "
+    "ELSE 0 END AS bit)=0) ORDER BY PROCEDURE_SCHEMA,PROCEDURE_NAME");
+const QString SynonymsSQL = QStringLiteral(
+    "SELECT SCHEMA_NAME(syn.schema_id) AS SYNONYM_SCHEMA, syn.name AS SYNONYM_NAME, CASE syn.is_ms_shipped "
+    "WHEN 0 "
+    "THEN N'SYNONYM' WHEN 1 THEN N'SYSTEM SYNONYM' END AS SYNONYM_TYPE,  syn.base_object_name as "
+    "REFERENCED_OBJECT_NAME FROM sys.synonyms AS syn ORDER BY SYNONYM_SCHEMA,SYNONYM_NAME");
+const QString InformationSchemaSQL = QStringLiteral(
+    "select cast(TABLE_SCHEMA as varchar(255)) as TABLE_SCHEMA,cast(TABLE_NAME as varchar(255)) as "
+    "TABLE_NAME,cast(TABLE_TYPE as varchar(255)) as TABLE_TYPE from INFORMATION_SCHEMA.TABLES");
+// %1 the prefix, %2 the database as a string literal.
+const QString RelationsSQL = QStringLiteral(
+    "select  cast(DB_NAME(DB_ID(%2)) as varchar(255)) as PK_TABLE_DATABASE, cast(ps.name as varchar(255)) as "
+    "PK_SCHEMA_NAME, cast(po.name as varchar(255)) as PK_TABLE_NAME, cast(pc.name as varchar(255)) as "
+    "PK_FIELD_NAME, cast(DB_NAME(DB_ID(%2)) as varchar(255)) as FK_TABLE_DATABASE, cast(fs.name as "
+    "varchar(255)) "
+    "as FK_SCHEMA_NAME, cast(fo.name as varchar(255)) as FK_TABLE_NAME, cast(fc.name as varchar(255)) as "
+    "FK_FIELD_NAME, fk.constraint_column_id as ORDINAL from %1sys.foreign_key_columns fk inner join "
+    "%1sys.all_objects fo on fo.object_id=fk.parent_object_id inner join %1sys.schemas fs on "
+    "fs.schema_id=fo.schema_id inner join %1sys.all_columns fc on fk.parent_column_id=fc.column_id and "
+    "fo.object_id=fc.object_id inner join %1sys.all_objects po on po.object_id=fk.referenced_object_id inner "
+    "join "
+    "%1sys.schemas ps on ps.schema_id=po.schema_id inner join %1sys.all_columns pc on "
+    "fk.referenced_column_id=pc.column_id and po.object_id=pc.object_id order by "
+    "fk.referenced_object_id,fk.parent_object_id,fk.constraint_object_id,fk.constraint_column_id");
+const QString RelationsSQLBefore9 = QStringLiteral(
+    "select  cast(pf.TABLE_CATALOG as varchar(255)) as PK_TABLE_DATABASE, cast(pf.TABLE_SCHEMA as "
+    "varchar(255)) "
+    "as PK_SCHEMA_NAME, cast(pf.TABLE_NAME  as varchar(255)) as PK_TABLE_NAME, cast(pf.COLUMN_NAME  as "
+    "varchar(255)) as PK_FIELD_NAME, cast(ff.TABLE_CATALOG  as varchar(255)) as FK_TABLE_DATABASE, "
+    "cast(ff.TABLE_SCHEMA as varchar(255)) as FK_SCHEMA_NAME, cast(ff.TABLE_NAME as varchar(255)) as "
+    "FK_TABLE_NAME, cast(ff.COLUMN_NAME as varchar(255)) as FK_FIELD_NAME, pf.ORDINAL_POSITION as ORDINAL "
+    "from "
+    "%1INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc, %1INFORMATION_SCHEMA.KEY_COLUMN_USAGE ff, "
+    "%1INFORMATION_SCHEMA.KEY_COLUMN_USAGE pf where (rc.CONSTRAINT_NAME=ff.CONSTRAINT_NAME)and "
+    "(rc.CONSTRAINT_SCHEMA=ff.CONSTRAINT_SCHEMA)and (rc.CONSTRAINT_CATALOG=ff.CONSTRAINT_CATALOG)and "
+    "(rc.UNIQUE_CONSTRAINT_NAME=pf.CONSTRAINT_NAME)and (rc.UNIQUE_CONSTRAINT_SCHEMA=pf.CONSTRAINT_SCHEMA)and "
+    "(rc.UNIQUE_CONSTRAINT_CATALOG=pf.CONSTRAINT_CATALOG)and (ff.ORDINAL_POSITION=pf.ORDINAL_POSITION) order "
+    "by "
+    "pf.TABLE_SCHEMA, pf.TABLE_NAME, ff.TABLE_SCHEMA, ff.TABLE_NAME, ff.CONSTRAINT_NAME, "
+    "pf.ORDINAL_POSITION");
+
+const QString TableListColumns =
+    QStringLiteral("TABLE_QUALIFIER | TABLE_OWNER | TABLE_NAME | TABLE_TYPE | REMARKS\n");
+const QString RelationColumns = QStringLiteral("PK_TABLE_DATABASE | PK_SCHEMA_NAME | PK_TABLE_NAME | "
+                                               "PK_FIELD_NAME | FK_TABLE_DATABASE | FK_SCHEMA_NAME | "
+                                               "FK_TABLE_NAME | FK_FIELD_NAME | ORDINAL:Integer\n");
+
+class MSSQLCatalogue : public RecordedCatalogueTest {
+protected:
+  MSSQLCatalogue() : RecordedCatalogueTest(ustMSSQL) {}
+
+  void ExpectDefaultDatabase(const QString& name)
+  {
+    Expect(TableExistsSQL).Returns(u"DUMMY_VALUE:Integer\n1");
+    Expect(DefaultDatabaseSQL).Returns(QStringLiteral("CATALOG_NAME\n") + name);
+  }
+  void ExpectVersion(int version)
+  {
+    Expect(VersionSQL).Returns(QStringLiteral("VersionMajor:Integer\n%1").arg(version));
+  }
+  bool LoadObjects(const TSQLQualifiedName* database = nullptr)
+  {
+    return Batch(
+        [&] { return LoadMetadataObjectsMSSQL(&context, connection, container.get(), nullptr, database); });
+  }
+};
+
+TEST_F(MSSQLCatalogue, ProbeReadsTheServerName)
+{
+  const struct {
+    const char16_t* answer; // recorded rows, or null for a failing query
+    TvxSyntaxSupportConectedServer expected;
+  } cases[] = {
+      {u"attribute_id:Integer | attribute_name | attribute_value\n1 | DBMS_NAME | microsoft sql SERVER",
+       scsSupport},
+      {u"attribute_id:Integer | attribute_name | attribute_value\n1 | DBMS_NAME | Microsoft SQL Server 2019",
+       scsMaybeSupport},
+      {u"attribute_id:Integer | DBMS_NAME\n1 | Microsoft SQL Server", scsNotSupport},
+      {nullptr, scsNotSupport},
+  };
+  for (const auto& c : cases) {
+    auto& step = Expect(QStringLiteral("exec sp_server_info 1"));
+    c.answer ? step.Returns(QStringView(c.answer))
+             : step.Fails(QStringLiteral("Could not find stored procedure"));
+    EXPECT_EQ(IsConnectedServerIsMSSQL(provider, connection), c.expected)
+        << QString::fromUtf16(c.answer).toStdString();
+  }
+  ExpectScriptDone();
+}
+
+TEST_F(MSSQLCatalogue, VersionIsKeptBetween7And12)
+{
+  const struct {
+    const char16_t* answer;
+    int expected;
+  } cases[] = {{u"VersionMajor:Integer\n6", 7},
+               {u"VersionMajor:Integer\n7", 7},
+               {u"VersionMajor:Integer\n8", 8},
+               {u"VersionMajor:Integer\n10", 10},
+               {u"VersionMajor:Integer\n12", 12},
+               {u"VersionMajor:Integer\n15", 12},
+               {u"VersionMajor:Integer\nNULL", 12},
+               {u"VersionMajor:Integer", 12},
+               {nullptr, 12}};
+  for (const auto& c : cases) {
+    auto& step = Expect(VersionSQL);
+    c.answer ? step.Returns(QStringView(c.answer))
+             : step.Fails(QStringLiteral("Must declare the scalar variable"));
+    EXPECT_EQ(CalcServerVersionMSSQL(provider, connection), c.expected)
+        << QString::fromUtf16(c.answer).toStdString();
+  }
+  ExpectScriptDone();
+}
+
+TEST_F(MSSQLCatalogue, CatalogViewsLoadEveryKindOfObject)
+{
+  ExpectDefaultDatabase(QStringLiteral("sales"));
+  ExpectVersion(15);
+  Expect(CatalogViewsSQL.arg(QString(), QStringLiteral("''")))
+      .Returns(
+          u"TABLE_OWNER | TABLE_NAME | TABLE_TYPE | DESCRIPTION | SYSTEM:Boolean | REFERENCED_OBJECT_NAME\n"
+          "dbo | orders | U | Orders placed | False | NULL\n"
+          "dbo | O'Brien | U | | False | NULL\n"
+          "sys | sysrowsets | S | | True | NULL\n"
+          "dbo | v_orders | V | | False | NULL\n"
+          "dbo | s_orders | SN | | False | [archive].[dbo].[orders]\n"
+          "dbo | top_orders | IF | | False | NULL\n"
+          "sys | dm_exec_cursors | TF | | True | NULL");
+  ASSERT_TRUE(LoadObjects());
+  ExpectScriptDone();
+  EXPECT_EQ(Objects(), QStringList({"table dbo.orders : Orders placed", "table dbo.O'Brien",
+                                    "table system sys.sysrowsets", "view dbo.v_orders",
+                                    "synonym dbo.s_orders -> archive.dbo.orders", "procedure dbo.top_orders",
+                                    "procedure system sys.dm_exec_cursors"}));
+}
+
+// The permission test fails on this server: the table-list procedure takes over, and
+// with it come the table functions and the synonyms.
+TEST_F(MSSQLCatalogue, FailingCatalogViewsFallToTheTableListWithFunctionsAndSynonyms)
+{
+  ExpectDefaultDatabase(QStringLiteral("sales"));
+  ExpectVersion(9);
+  Expect(CatalogViewsSQL.arg(QString(), QStringLiteral("''")))
+      .Fails("'HAS_PERMS_BY_NAME' is not a recognized function");
+  Expect(QStringLiteral("dbo.sp_tables"))
+      .Returns(TableListColumns + QStringLiteral("sales | dbo | orders | TABLE | NULL\n"
+                                                 "sales | sys | sysobjects | SYSTEM TABLE | NULL\n"
+                                                 "sales | INFORMATION_SCHEMA | TABLES | VIEW | NULL\n"
+                                                 "sales | dbo | v_orders | VIEW | NULL"));
+  Expect(QStringLiteral("select 1 as dummy_value from sys.all_objects")).Returns(u"DUMMY_VALUE:Integer");
+  Expect(TableFunctionsSQL)
+      .Returns(u"PROCEDURE_SCHEMA | PROCEDURE_NAME | PROCEDURE_TYPE\ndbo | top_orders | PROCEDURE\n"
+               "sys | fn_helpcollations | SYSTEM PROCEDURE");
+  Expect(QStringLiteral("select 1 as dummy_value from sys.all_objects")).Returns(u"DUMMY_VALUE:Integer");
+  Expect(SynonymsSQL)
+      .Returns(u"SYNONYM_SCHEMA | SYNONYM_NAME | SYNONYM_TYPE | REFERENCED_OBJECT_NAME\n"
+               "dbo | s_orders | SYNONYM | [dbo].[orders]");
+  ASSERT_TRUE(LoadObjects());
+  ExpectScriptDone();
+  EXPECT_EQ(Objects(), QStringList({"table dbo.orders", "table system sys.sysobjects",
+                                    "view system INFORMATION_SCHEMA.TABLES", "view dbo.v_orders",
+                                    "procedure dbo.top_orders", "procedure system sys.fn_helpcollations",
+                                    "synonym dbo.s_orders -> dbo.orders"}));
+}
+
+TEST_F(MSSQLCatalogue, Version8ReadsTheOldProceduresAndItsFunctionTextAsItStands)
+{
+  ExpectDefaultDatabase(QStringLiteral("sales"));
+  ExpectVersion(8);
+  // A table list without a name column is no table list.
+  Expect(QStringLiteral("exec dbo.sp_tables")).Returns(u"MESSAGE\nno permission");
+  Expect(QStringLiteral("dbo.sp_tables"))
+      .Returns(TableListColumns + QStringLiteral("sales | dbo | orders | TABLE | NULL"));
+  Expect(QStringLiteral("select 1 as dummy_value from dbo.sysobjects")).Returns(u"DUMMY_VALUE:Integer");
+  Expect(QStringLiteral("select 1 as dummy_value from dbo.sysusers")).Returns(u"DUMMY_VALUE:Integer");
+  Expect(TableFunctionsSQL8)
+      .Returns(u"PROCEDURE_SCHEMA | PROCEDURE_NAME | PROCEDURE_TYPE\ndbo | top_orders | PROCEDURE");
+  ASSERT_TRUE(LoadObjects());
+  ExpectScriptDone();
+  EXPECT_EQ(Objects(), QStringList({"table dbo.orders", "procedure dbo.top_orders"}));
+}
+
+TEST_F(MSSQLCatalogue, Version7EndsInTheInformationSchema)
+{
+  ExpectDefaultDatabase(QStringLiteral("sales"));
+  ExpectVersion(7);
+  Expect(QStringLiteral("exec dbo.sp_tables")).Fails("Could not find stored procedure");
+  Expect(QStringLiteral("dbo.sp_tables")).Fails("Could not find stored procedure");
+  Expect(InformationSchemaSQL)
+      .Returns(u"TABLE_SCHEMA | TABLE_NAME | TABLE_TYPE\ndbo | orders | BASE TABLE\ndbo | v_orders | VIEW\n"
+               "INFORMATION_SCHEMA | COLUMNS | VIEW");
+  ASSERT_TRUE(LoadObjects());
+  ExpectScriptDone();
+  EXPECT_EQ(Objects(),
+            QStringList({"table dbo.orders", "view dbo.v_orders", "view system INFORMATION_SCHEMA.COLUMNS"}));
+
+  // Nothing answers: the dialect falls back to the metadata provider.
+  script = std::make_shared<TSqlScript>();
+  connection->SetScript(script);
+  ExpectDefaultDatabase(QStringLiteral("sales"));
+  ExpectVersion(7);
+  Expect(QStringLiteral("exec dbo.sp_tables")).Fails("denied");
+  Expect(QStringLiteral("dbo.sp_tables")).Fails("denied");
+  Expect(InformationSchemaSQL).Fails("denied");
+  EXPECT_FALSE(LoadObjects());
+  ExpectScriptDone();
+}
+
+// A server name and catalog go into the procedure's string arguments, quotes doubled.
+TEST_F(MSSQLCatalogue, LinkedServerRunsOnlyItsOwnProcedure)
+{
+  const auto linked = Name({QStringLiteral("Bob's server"), QStringLiteral("sales")});
+  const QString sql =
+      QStringLiteral("exec dbo.sp_tables_ex @table_server='Bob''s server', @table_catalog='sales'");
+  ExpectDefaultDatabase(QStringLiteral("master"));
+  ExpectVersion(12);
+  Expect(sql).Returns(u"TABLE_CAT | TABLE_SCHEM | TABLE_NAME | TABLE_TYPE | REMARKS\n"
+                      "sales | dbo | orders | TABLE | NULL\nsales | sys | objects | SYSTEM VIEW | NULL");
+  ASSERT_TRUE(LoadObjects(linked.get()));
+  ExpectScriptDone();
+  EXPECT_EQ(Objects(), QStringList({"table Bob's server.sales.dbo.orders",
+                                    "view system Bob's server.sales.sys.objects"}));
+
+  script = std::make_shared<TSqlScript>();
+  connection->SetScript(script);
+  ExpectDefaultDatabase(QStringLiteral("master"));
+  ExpectVersion(12);
+  Expect(sql).Fails("Server 'Bob's server' is not configured for DATA ACCESS");
+  EXPECT_FALSE(LoadObjects(linked.get()));
+  ExpectScriptDone();
+}
+
+TEST_F(MSSQLCatalogue, AnotherDatabaseIsReadThroughItsPrefix)
+{
+  const auto other = Name({QStringLiteral("O'Hare")});
+  ExpectDefaultDatabase(QStringLiteral("sales"));
+  ExpectVersion(11);
+  Expect(CatalogViewsSQL.arg(QStringLiteral("[O'Hare]."), QStringLiteral("'[O''Hare].'")))
+      .Returns(
+          u"TABLE_OWNER | TABLE_NAME | TABLE_TYPE | DESCRIPTION | SYSTEM:Boolean | REFERENCED_OBJECT_NAME\n"
+          "dbo | gates | U | | False | NULL");
+  ASSERT_TRUE(LoadObjects(other.get()));
+  // The default database in another letter case is no other database.
+  const auto same = Name({QStringLiteral("SALES")});
+  ExpectDefaultDatabase(QStringLiteral("sales"));
+  ExpectVersion(11);
+  Expect(CatalogViewsSQL.arg(QString(), QStringLiteral("''")))
+      .Returns(
+          u"TABLE_OWNER | TABLE_NAME | TABLE_TYPE | DESCRIPTION | SYSTEM:Boolean | REFERENCED_OBJECT_NAME");
+  ASSERT_TRUE(LoadObjects(same.get()));
+  ExpectScriptDone();
+  EXPECT_EQ(Objects(), QStringList({"table O'Hare.dbo.gates"}));
+}
+
+TEST_F(MSSQLCatalogue, DefaultNamesAndLists)
+{
+  // Default database: only where the information schema is there, and only a value.
+  Expect(TableExistsSQL).Fails("Invalid object name");
+  EXPECT_FALSE(GetDefaultDatabaseNameMSSQL(&context, connection));
+  Expect(TableExistsSQL).Returns(u"DUMMY_VALUE:Integer");
+  Expect(DefaultDatabaseSQL).Returns(u"CATALOG_NAME");
+  EXPECT_FALSE(GetDefaultDatabaseNameMSSQL(&context, connection));
+  Expect(TableExistsSQL).Returns(u"DUMMY_VALUE:Integer");
+  Expect(DefaultDatabaseSQL).Returns(u"CATALOG_NAME | OTHER\nNULL | x\n");
+  EXPECT_FALSE(GetDefaultDatabaseNameMSSQL(&context, connection));
+  ExpectDefaultDatabase(QStringLiteral("Sales"));
+  EXPECT_EQ(GetDefaultDatabaseNameMSSQL(&context, connection)->GetQualifiedNameWithoutQuotes(), "Sales");
+
+  // Default schemas: the user's, then dbo once.
+  const QString userSQL = QStringLiteral("select cast(USER_NAME() as varchar(255)) as user_name");
+  TSQLIdentifiersCollection names(&context);
+  Expect(userSQL).Returns(u"user_name\nclerk");
+  EXPECT_TRUE(GetDefaultSchemaNamesMSSQL(&context, connection, &names));
+  Expect(userSQL).Returns(u"user_name\ndbo");
+  TSQLIdentifiersCollection owner(&context);
+  EXPECT_TRUE(GetDefaultSchemaNamesMSSQL(&context, connection, &owner));
+  Expect(userSQL).Fails("denied");
+  TSQLIdentifiersCollection failed(&context);
+  EXPECT_FALSE(GetDefaultSchemaNamesMSSQL(&context, connection, &failed));
+  EXPECT_EQ(Texts(names), QStringList({"clerk", "dbo"}));
+  EXPECT_EQ(Texts(owner), QStringList({"dbo"}));
+  EXPECT_TRUE(Texts(failed).isEmpty());
+
+  // Databases: the newest source first, each failure handing over to the next.
+  ExpectVersion(10);
+  Expect("SELECT dtb.name AS DATABASE_NAME FROM master.sys.databases AS dtb ORDER BY DATABASE_NAME ASC")
+      .Fails("denied");
+  Expect("SELECT dtb.name AS DATABASE_NAME FROM master.dbo.sysdatabases AS dtb ORDER BY DATABASE_NAME ASC")
+      .Returns(u"DATABASE_NAME\nmaster\nsales");
+  TSQLQualifiedNamesList databases(&context);
+  EXPECT_TRUE(GetDatabasesListMSSQL(&context, connection, &databases));
+  ExpectVersion(8);
+  Expect("SELECT dtb.name AS DATABASE_NAME FROM master.dbo.sysdatabases AS dtb ORDER BY DATABASE_NAME ASC")
+      .Fails("denied");
+  Expect("EXEC sp_databases").Returns(u"DATABASE_NAME | DATABASE_SIZE:Integer | REMARKS\nold | 10 | NULL");
+  EXPECT_TRUE(GetDatabasesListMSSQL(&context, connection, &databases));
+  EXPECT_EQ(Texts(databases), QStringList({"master", "sales", "old"}));
+
+  // Schemas of another database, through its name; the old user table is dbo's.
+  const auto other = Name({QStringLiteral("O'Hare")});
+  TSQLIdentifiersCollection schemas(&context);
+  ExpectVersion(9);
+  Expect("select NAME from [O'Hare].SYS.SCHEMAS order by NAME").Returns(u"NAME\ndbo\nguest");
+  EXPECT_TRUE(GetSchemasListMSSQL(&context, connection, &schemas, other.get()));
+  ExpectVersion(8);
+  Expect("select NAME from [O'Hare].dbo.SYSUSERS where ISSQLROLE=0 and ISAPPROLE=0 order by NAME")
+      .Returns(u"NAME\nold");
+  EXPECT_TRUE(GetSchemasListMSSQL(&context, connection, &schemas, other.get()));
+  ExpectVersion(8);
+  Expect("select NAME from SYSUSERS where ISSQLROLE=0 and ISAPPROLE=0 order by NAME").Fails("denied");
+  EXPECT_FALSE(GetSchemasListMSSQL(&context, connection, &schemas, nullptr));
+  EXPECT_EQ(Texts(schemas), QStringList({"dbo", "guest", "old"}));
+  ExpectScriptDone();
+}
+
+// Two keys between the same tables, each row pairing a column with its partner.
+TEST_F(MSSQLCatalogue, RelationsKeepEachKeysPairsTogether)
+{
+  container->AddTable("sales.dbo.parent");
+  container->AddTable("sales.dbo.child");
+  ExpectVersion(12);
+  ExpectDefaultDatabase(QStringLiteral("sales"));
+  Expect(RelationsSQL.arg(QString(), QStringLiteral("'sales'")))
+      .Returns(RelationColumns + QStringLiteral("sales | dbo | parent | x | sales | dbo | child | b | 1\n"
+                                                "sales | dbo | parent | y | sales | dbo | child | a | 2\n"
+                                                "sales | dbo | parent | x | sales | dbo | child | c | 1\n"
+                                                "sales | dbo | parent | y | sales | dbo | child | d | 2"));
+  ASSERT_TRUE(Batch(
+      [&] { return LoadMetadataRelationsMSSQL(&context, connection, container.get(), nullptr, nullptr); }));
+  ExpectScriptDone();
+  EXPECT_EQ(Relations(), QStringList({"dbo.parent(x,y)<-dbo.child(b,a)", "dbo.parent(x,y)<-dbo.child(c,d)"}));
+}
+
+TEST_F(MSSQLCatalogue, RelationsOfAnotherDatabaseNameItInTheStatement)
+{
+  const auto other = Name({QStringLiteral("O'Hare")});
+  ExpectVersion(9);
+  ExpectDefaultDatabase(QStringLiteral("sales"));
+  Expect(RelationsSQL.arg(QStringLiteral("[O'Hare]."), QStringLiteral("'O''Hare'"))).Returns(RelationColumns);
+  EXPECT_TRUE(LoadMetadataRelationsMSSQL(&context, connection, container.get(), nullptr, other.get()));
+  ExpectVersion(8);
+  ExpectDefaultDatabase(QStringLiteral("sales"));
+  Expect(RelationsSQLBefore9.arg(QStringLiteral("[O'Hare]."))).Fails("denied");
+  EXPECT_FALSE(LoadMetadataRelationsMSSQL(&context, connection, container.get(), nullptr, other.get()));
+  ExpectScriptDone();
+}
+
+TEST_F(MSSQLCatalogue, CompactHasItsOwnProbeAndQueries)
+{
+  const QString probe = QStringLiteral("select top (0) * from INFORMATION_SCHEMA.INDEXES");
+  Expect(probe).Returns(u"TABLE_NAME | INDEX_NAME");
+  Expect(probe).Returns(TMemoryTable());
+  Expect(probe).Fails("Invalid object name");
+  EXPECT_EQ(IsConnectedServerIsMSSQLCompact(provider, connection), scsSupport);
+  EXPECT_EQ(IsConnectedServerIsMSSQLCompact(provider, connection), scsNotSupport);
+  EXPECT_EQ(IsConnectedServerIsMSSQLCompact(provider, connection), scsNotSupport);
+
+  Expect("select TABLE_NAME, TABLE_TYPE from INFORMATION_SCHEMA.TABLES")
+      .Returns(u"TABLE_NAME | TABLE_TYPE\nparent | TABLE\nchild | BASE TABLE\nO'Brien | TABLE\n"
+               "__sysobjects | SYSTEM TABLE\nv_child | VIEW");
+  ASSERT_TRUE(Batch([&] {
+    return LoadMetadataObjectsMSSQLCompact(&context, connection, container.get(), nullptr, nullptr);
+  }));
+  EXPECT_EQ(Objects(),
+            QStringList({"table parent", "table child", "table O'Brien", "table system __sysobjects"}));
+
+  Expect(
+      "select  pf.TABLE_NAME as PK_TABLE_NAME, pf.COLUMN_NAME as PK_FIELD_NAME, ff.TABLE_NAME as "
+      "FK_TABLE_NAME, "
+      "ff.COLUMN_NAME as FK_FIELD_NAME, pf.ORDINAL_POSITION as ORDINAL from "
+      "INFORMATION_SCHEMA.REFERENTIAL_CONSTRAINTS rc,  INFORMATION_SCHEMA.KEY_COLUMN_USAGE ff,  "
+      "INFORMATION_SCHEMA.KEY_COLUMN_USAGE pf where (rc.CONSTRAINT_NAME=ff.CONSTRAINT_NAME)and "
+      "(rc.UNIQUE_CONSTRAINT_NAME=pf.CONSTRAINT_NAME)and (ff.ORDINAL_POSITION=pf.ORDINAL_POSITION) order by "
+      "pf.TABLE_NAME, ff.TABLE_NAME, ff.CONSTRAINT_NAME, pf.ORDINAL_POSITION")
+      .Returns(u"PK_TABLE_NAME | PK_FIELD_NAME | FK_TABLE_NAME | FK_FIELD_NAME | ORDINAL:Integer\n"
+               "parent | id | child | parent_id | 1\nparent | id | O'Brien | parent_id | 1");
+  ASSERT_TRUE(Batch([&] {
+    return LoadMetadataRelationsMSSQLCompact(&context, connection, container.get(), nullptr, nullptr);
+  }));
+  ExpectScriptDone();
+  EXPECT_EQ(Relations(), QStringList({"parent(id)<-O'Brien(parent_id)", "parent(id)<-child(parent_id)"}));
+}
+
+TEST_F(MSSQLCatalogue, NothingIsSentWithoutSql)
+{
+  UseNoSqlProvider();
+  TSQLIdentifiersCollection names(&context);
+  TSQLQualifiedNamesList databases(&context);
+  EXPECT_EQ(IsConnectedServerIsMSSQL(noSql, connection), scsDontKnow);
+  EXPECT_EQ(IsConnectedServerIsMSSQLCompact(noSql, connection), scsDontKnow);
+  EXPECT_EQ(CalcServerVersionMSSQL(noSql, connection), 12);
+  EXPECT_FALSE(GetDefaultDatabaseNameMSSQL(&context, connection));
+  EXPECT_FALSE(GetDefaultSchemaNamesMSSQL(&context, connection, &names));
+  EXPECT_FALSE(GetDatabasesListMSSQL(&context, connection, &databases));
+  EXPECT_FALSE(GetSchemasListMSSQL(&context, connection, &names, nullptr));
+  EXPECT_FALSE(LoadMetadataObjectsMSSQL(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(LoadMetadataRelationsMSSQL(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(LoadMetadataObjectsMSSQLCompact(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(LoadMetadataRelationsMSSQLCompact(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_EQ(container->Count(), 0);
+  EXPECT_EQ(names.GetCount(), 0);
+  ExpectNothingSent();
+}
+
+} // namespace
