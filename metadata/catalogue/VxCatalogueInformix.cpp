@@ -93,6 +93,8 @@ bool GetSchemasListInformix(TvxBaseSQLContext* context, TCustomConnection* conne
   TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
   fetcher.SetSQL(QStringLiteral("select distinct OWNER as NAME from SYSTABLES order by NAME"));
   fetcher.NameFieldName = QStringLiteral("NAME");
+  // Owners are fixed-length text, padded as the objects' owners are.
+  fetcher.SetTrimSpaces(true);
   return RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
 }
 

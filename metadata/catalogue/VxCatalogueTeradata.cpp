@@ -45,6 +45,18 @@ private:
   QStringList FKey;
 };
 
+// The server's info view lists its facts as key and value rows, the version among them.
+bool HasVersionRow(TDataSet& dataset)
+{
+  const TField* key = dataset.FindField(QStringLiteral("InfoKey"));
+  if (!key)
+    return false;
+  for (dataset.First(); !dataset.Eof(); dataset.Next())
+    if (FetcherColumnText(key).trimmed().compare(u"VERSION", Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
 bool CanLoadTeradata(TvxBaseSQLContext* context, const TSQLQualifiedName* database)
 {
   // Its databases play the part of schemas: a database of any kind is not for here.
@@ -58,7 +70,8 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsTeradata(TvxBaseMetadataProvid
 {
   return ProbeConnectedServer(
       provider, connection, QStringLiteral("select * from dbc.dbcinfo"), [](TDataSet& dataset) {
-        return dataset.FindField(QStringLiteral("VERSION")) ? scsSupport : scsMaybeSupport;
+        return dataset.FindField(QStringLiteral("VERSION")) || HasVersionRow(dataset) ? scsSupport
+                                                                                      : scsMaybeSupport;
       });
 }
 
