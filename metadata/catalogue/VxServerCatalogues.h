@@ -20,6 +20,7 @@ class TvxBaseMetadataProvider;
 class TvxBaseSQLContext;
 class TvxMetadataContainer;
 class TvxMetadataFilter;
+class TvxMetadataProcedure;
 
 // ---- SQLite ----
 TvxSyntaxSupportConectedServer IsConnectedServerIsSQLite(TvxBaseMetadataProvider* provider,
@@ -117,6 +118,12 @@ bool LoadMetadataRelationsInterbase(TvxBaseSQLContext* context, TCustomConnectio
 bool LoadMetadataRelationsFirebird(TvxBaseSQLContext* context, TCustomConnection* connection,
                                    TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                    const TSQLQualifiedName* database);
+// The procedure's parameters from RDB$PROCEDURE_PARAMETERS, inputs then outputs, each in
+// declared order; false (nothing changed) when they cannot be read.
+bool LoadParamsForProcedureInterbase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataProcedure* procedure);
+bool LoadParamsForProcedureFirebird(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                    TvxMetadataProcedure* procedure);
 
 // ---- Informix ----
 // tabtype "T" is a table, "V" and "S" (a synonym of a table) views; other rows take the
