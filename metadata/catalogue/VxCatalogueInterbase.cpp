@@ -1,8 +1,11 @@
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 #include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TastTokenIdentifier.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
 #include "metadata/TvxMetadataObject.h"
+#include "metadata/TvxMetadataParameter.h"
 #include "metadata/TvxMetadataRelationsFetcher.h"
 #include "metadata/catalogue/VxCatalogueRun.h"
 #include "metadata/db/TDataSet.h"
@@ -46,6 +49,39 @@ bool LoadRelationObjects(TvxBaseSQLContext* context, TCustomConnection* connecti
   fetcher.SetMetadataObjectClass(objectClass);
   fetcher.SetTrimSpaces(true);
   return RunCatalogueLoad(fetcher, container, filter, nullptr);
+}
+
+// The field type of a column of RDB$FIELDS: its type code, and for integers stored
+// with a scale the exact numeric they are.
+TFieldType InterbaseFieldType(int type, int subType, int scale)
+{
+  switch (type) {
+  case 7:
+    return scale < 0 ? TFieldType::ftBCD : TFieldType::ftSmallint;
+  case 8:
+    return scale < 0 ? TFieldType::ftBCD : TFieldType::ftInteger;
+  case 16:
+    return scale < 0 || subType != 0 ? TFieldType::ftFMTBcd : TFieldType::ftLargeint;
+  case 10:
+  case 27:
+    return TFieldType::ftFloat;
+  case 12:
+    return TFieldType::ftDate;
+  case 13:
+    return TFieldType::ftTime;
+  case 35:
+    return TFieldType::ftDateTime;
+  case 14:
+    return TFieldType::ftFixedChar;
+  case 37:
+    return TFieldType::ftString;
+  case 23:
+    return TFieldType::ftBoolean;
+  case 261:
+    return subType == 1 ? TFieldType::ftMemo : TFieldType::ftBlob;
+  default:
+    return TFieldType::ftUnknown;
+  }
 }
 
 } // namespace
@@ -125,6 +161,60 @@ bool LoadMetadataRelationsFirebird(TvxBaseSQLContext* context, TCustomConnection
                                    const TSQLQualifiedName* database)
 {
   return LoadMetadataRelationsInterbase(context, connection, container, filter, database);
+}
+
+bool LoadParamsForProcedureInterbase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataProcedure* procedure)
+{
+  TvxBaseMetadataProvider* provider = context->MetadataProvider();
+  if (!CanRunCatalogueSQL(provider))
+    return false;
+  std::unique_ptr<TDataSet> rows;
+  try {
+    // Inputs first, each kind in declared order; the name is compared as a literal.
+    rows = provider->ExecSQLDatasetUR(
+        connection,
+        QStringLiteral("select p.RDB$PARAMETER_NAME as PARAM_NAME, p.RDB$PARAMETER_TYPE as PARAM_TYPE, "
+                       "f.RDB$FIELD_TYPE as FIELD_TYPE, f.RDB$FIELD_SUB_TYPE as FIELD_SUB_TYPE, "
+                       "coalesce(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_LENGTH) as FIELD_SIZE, "
+                       "f.RDB$FIELD_PRECISION as FIELD_PRECISION, f.RDB$FIELD_SCALE as FIELD_SCALE from "
+                       "RDB$PROCEDURE_PARAMETERS p inner join RDB$FIELDS f on "
+                       "f.RDB$FIELD_NAME=p.RDB$FIELD_SOURCE where p.RDB$PROCEDURE_NAME=") +
+            CatalogueStringLiteral(procedure->NameStrNotQuoted()) +
+            QStringLiteral(" order by p.RDB$PARAMETER_TYPE, p.RDB$PARAMETER_NUMBER"),
+        nullptr);
+  } catch (const std::exception&) {
+    return false;
+  }
+  // Exact, as the catalogue's other names are read.
+  const bool caseSensitive = context->RequireSyntaxProvider().IsIdentifiersCaseSensitive();
+  TvxMetadataParametersList* parameters = procedure->Parameters();
+  InBatchUpdate(*parameters, [&] {
+    parameters->Clear();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      auto value = [&](const char* column) { return FetcherColumnInteger(rows->FindField(column)); };
+      const int type = value("FIELD_TYPE");
+      const int subType = value("FIELD_SUB_TYPE");
+      const int scale = value("FIELD_SCALE");
+      TvxMetadataParameter* parameter = parameters->Add();
+      auto name = NewNode<TastTokenIdentifier>(
+          context, FetcherColumnText(rows->FindField("PARAM_NAME")).trimmed(), caseSensitive);
+      parameter->SetName(name.get());
+      parameter->SetParamType(value("PARAM_TYPE") == 0 ? TParamType::ptInput : TParamType::ptOutput);
+      parameter->SetFieldType(InterbaseFieldType(type, subType, scale));
+      parameter->SetSize(value("FIELD_SIZE"));
+      parameter->SetPrecision(value("FIELD_PRECISION"));
+      parameter->SetScale(-scale);
+    }
+  });
+  parameters->SetLoaded(true);
+  return true;
+}
+
+bool LoadParamsForProcedureFirebird(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                    TvxMetadataProcedure* procedure)
+{
+  return LoadParamsForProcedureInterbase(context, connection, procedure);
 }
 
 } // namespace vx

@@ -7,7 +7,9 @@
 
 namespace vx {
 
+class TCustomConnection;
 class TSQLQualifiedName;
+class TvxBaseSQLContext;
 class TvxMetadataContainer;
 class TvxMetadataFilter;
 
@@ -18,5 +20,10 @@ bool RunCatalogueLoad(Fetcher& fetcher, TvxMetadataContainer* container, const T
   return RunCatalogueFetcher([&] { fetcher.CreateDataset(); },
                              [&] { fetcher.LoadMetadata(container, filter, database); });
 }
+
+// The information-schema foreign-key statement for database, as the SQL-92 loader sends
+// it (servers that read their keys there share it).
+QString SQL92RelationsStatement(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                const TSQLQualifiedName* database);
 
 } // namespace vx

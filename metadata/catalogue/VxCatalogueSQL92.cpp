@@ -57,6 +57,13 @@ QString SQL92Prefix(TvxBaseSQLContext* context, TCustomConnection* connection,
 
 } // namespace
 
+QString SQL92RelationsStatement(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                const TSQLQualifiedName* database)
+{
+  const QString prefix = SQL92Prefix(context, connection, database, nullptr);
+  return SQL92RelationsSQL.arg(prefix, ReferencedTableCondition(context, connection, prefix));
+}
+
 TvxSyntaxSupportConectedServer IsConnectedServerIsSQL92(TvxBaseMetadataProvider* provider,
                                                         TCustomConnection* connection)
 {

@@ -20,6 +20,7 @@ class TvxBaseMetadataProvider;
 class TvxBaseSQLContext;
 class TvxMetadataContainer;
 class TvxMetadataFilter;
+class TvxMetadataProcedure;
 
 // ---- SQLite ----
 TvxSyntaxSupportConectedServer IsConnectedServerIsSQLite(TvxBaseMetadataProvider* provider,
@@ -117,6 +118,108 @@ bool LoadMetadataRelationsInterbase(TvxBaseSQLContext* context, TCustomConnectio
 bool LoadMetadataRelationsFirebird(TvxBaseSQLContext* context, TCustomConnection* connection,
                                    TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                    const TSQLQualifiedName* database);
+// The procedure's parameters from RDB$PROCEDURE_PARAMETERS, inputs then outputs, each in
+// declared order; false (nothing changed) when they cannot be read.
+bool LoadParamsForProcedureInterbase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataProcedure* procedure);
+bool LoadParamsForProcedureFirebird(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                    TvxMetadataProcedure* procedure);
+
+// ---- Informix ----
+// tabtype "T" is a table, "V" and "S" (a synonym of a table) views; other rows take the
+// inherited decision.
+class TvxIfxSQLMetadataObjectFetcherFromDader : public TvxMetadataObjectFetcherFromDader {
+public:
+  using TvxMetadataObjectFetcherFromDader::TvxMetadataObjectFetcherFromDader;
+
+protected:
+  TvxMetadataObjectClass CalcMetadataObjectClass() override;
+};
+
+TvxSyntaxSupportConectedServer IsConnectedServerIsInformix(TvxBaseMetadataProvider* provider,
+                                                           TCustomConnection* connection);
+// 8 to 11; 11 when the version cannot be read.
+int CalcServerVersionInformix(TvxBaseMetadataProvider* provider, TCustomConnection* connection);
+bool GetSchemasListInformix(TvxBaseSQLContext* context, TCustomConnection* connection,
+                            TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database);
+bool LoadMetadataObjectsInformix(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                 const TSQLQualifiedName* database);
+bool LoadMetadataRelationsInformix(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                   const TSQLQualifiedName* database);
+
+// ---- Teradata ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsTeradata(TvxBaseMetadataProvider* provider,
+                                                           TCustomConnection* connection);
+// True whenever "select database" ran, also when it gave no name.
+bool GetDefaultSchemaNamesTeradata(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TSQLIdentifiersCollection* names);
+bool GetSchemasListTeradata(TvxBaseSQLContext* context, TCustomConnection* connection,
+                            TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database);
+// Both decline for any database object passed, even an empty one.
+bool LoadMetadataObjectsTeradata(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                 const TSQLQualifiedName* database);
+bool LoadMetadataRelationsTeradata(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                   const TSQLQualifiedName* database);
+
+// ---- Advantage ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsAdvantage(TvxBaseMetadataProvider* provider,
+                                                            TCustomConnection* connection);
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameAdvantage(TvxBaseSQLContext* context,
+                                                                   TCustomConnection* connection);
+bool GetDatabasesListAdvantage(TvxBaseSQLContext* context, TCustomConnection* connection,
+                               TSQLQualifiedNamesList* list);
+bool LoadMetadataObjectsAdvantage(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                  TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                  const TSQLQualifiedName* database);
+bool LoadMetadataRelationsAdvantage(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                    TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                    const TSQLQualifiedName* database);
+
+// ---- Netezza ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsNetezza(TvxBaseMetadataProvider* provider,
+                                                          TCustomConnection* connection);
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameNetezza(TvxBaseSQLContext* context,
+                                                                 TCustomConnection* connection);
+// Reads the provider's own connection: the current schema is a setting of its session.
+bool GetDefaultSchemaNamesNetezza(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                  TSQLIdentifiersCollection* names);
+bool GetSchemasListNetezza(TvxBaseSQLContext* context, TCustomConnection* connection,
+                           TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database);
+bool LoadMetadataObjectsNetezza(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                const TSQLQualifiedName* database);
+bool LoadMetadataRelationsNetezza(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                  TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                  const TSQLQualifiedName* database);
+
+// ---- MimerSQL ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsMimerSQL(TvxBaseMetadataProvider* provider,
+                                                           TCustomConnection* connection);
+// False when the tables cannot be read, also when synonyms were loaded.
+bool LoadMetadataObjectsMimerSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                 const TSQLQualifiedName* database);
+bool LoadMetadataRelationsMimerSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                   const TSQLQualifiedName* database);
+
+// ---- NexusDB ----
+bool LoadMetadataObjectsNexus(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                              const TSQLQualifiedName* database);
+bool LoadMetadataRelationsNexus(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                const TSQLQualifiedName* database);
+
+// ---- Servers known by their probe alone ----
+TvxSyntaxSupportConectedServer IsConnectedServerIsMSAccess(TvxBaseMetadataProvider* provider,
+                                                           TCustomConnection* connection);
+TvxSyntaxSupportConectedServer IsConnectedServerIsOpenEdge(TvxBaseMetadataProvider* provider,
+                                                           TCustomConnection* connection);
 
 // ---- SQL Server and SQL Server Compact ----
 TvxSyntaxSupportConectedServer IsConnectedServerIsMSSQL(TvxBaseMetadataProvider* provider,

@@ -10,6 +10,7 @@
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
+#include "metadata/TvxMetadataParameter.h"
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/TvxMetadataRelation.h"
 #include "metadata/VxLoadMetadataHelpers.h"
@@ -356,8 +357,26 @@ TEST_F(ServerCatalogue, FirebirdTrimsNamesFlagsSystemTablesAndPairsKeys)
   ASSERT_TRUE(Find<TvxMetadataTable>("RDB$RELATIONS"));
   EXPECT_TRUE(Find("RDB$RELATIONS")->System());
   EXPECT_TRUE(Find<TvxMetadataView>("CUSTOMER_NAMES"));
-  EXPECT_TRUE(Find<TvxMetadataProcedure>("ADD_CUSTOMER"));
   EXPECT_EQ(Matching(Relations(), "<-child("), ChildParentKeys);
+
+  // Inputs, then outputs, each in declared order.
+  auto* procedure = Find<TvxMetadataProcedure>("ADD_CUSTOMER");
+  ASSERT_TRUE(procedure);
+  ASSERT_TRUE(LoadParamsForProcedureFirebird(&context, connection.get(), procedure));
+  QStringList parameters;
+  for (int i = 0; i < procedure->Parameters()->Count(); ++i) {
+    const TvxMetadataParameter* p = procedure->Parameters()->Items(i);
+    parameters << QStringLiteral("%1 %2 %3 %4")
+                      .arg(p->NameStr(), QString::number(int(p->ParamType())),
+                           QString::number(int(p->FieldType())), QString::number(p->Size()));
+  }
+  const auto line = [](const char* name, TParamType direction, TFieldType type, int size) {
+    return QStringLiteral("%1 %2 %3 %4").arg(name).arg(int(direction)).arg(int(type)).arg(size);
+  };
+  EXPECT_EQ(parameters, QStringList({line("P_ID", TParamType::ptInput, TFieldType::ftInteger, 4),
+                                     line("P_NAME", TParamType::ptInput, TFieldType::ftString, 40),
+                                     line("P_COUNT", TParamType::ptOutput, TFieldType::ftInteger, 4)}));
+  EXPECT_TRUE(procedure->Parameters()->Loaded());
 
   EXPECT_FALSE(
       LoadMetadataObjectsFirebird(&context, connection.get(), container.get(), nullptr, Name("other").get()));

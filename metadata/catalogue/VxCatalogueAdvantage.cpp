@@ -1,0 +1,90 @@
+#include "metadata/catalogue/VxServerCatalogues.h"
+
+#include "core/ast/TSQLQualifiedName.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "metadata/TvxMetadataFieldsFetcher.h"
+#include "metadata/TvxMetadataObject.h"
+#include "metadata/TvxMetadataRelationsFetcher.h"
+#include "metadata/catalogue/VxCatalogueRun.h"
+#include "metadata/db/TDataSet.h"
+
+namespace vx {
+
+namespace {
+
+// The catalogue argument of the system procedures: the current database, or the
+// name as a string literal.
+QString AdvantageCatalogue(const TSQLQualifiedName* database)
+{
+  if (TSQLQualifiedName::IsEmptyName(database))
+    return QStringLiteral("Database()");
+  return CatalogueStringLiteral(const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameWithoutQuotes());
+}
+
+} // namespace
+
+TvxSyntaxSupportConectedServer IsConnectedServerIsAdvantage(TvxBaseMetadataProvider* provider,
+                                                            TCustomConnection* connection)
+{
+  return ProbeConnectedServer(provider, connection,
+                              QStringLiteral("select USER(),APPLICATIONID() from system.iota"));
+}
+
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameAdvantage(TvxBaseSQLContext* context,
+                                                                   TCustomConnection* connection)
+{
+  return ReadDefaultDatabaseName(context, connection, QStringLiteral("select DATABASE() from system.iota"));
+}
+
+bool GetDatabasesListAdvantage(TvxBaseSQLContext* context, TCustomConnection* connection,
+                               TSQLQualifiedNamesList* list)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()))
+    return false;
+  TvxMetadataDatabasesFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(QStringLiteral("execute procedure sp_GetCatalogs()"));
+  fetcher.NameFieldName = QStringLiteral("TABLE_CAT");
+  try {
+    fetcher.LoadDatabases(list);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool LoadMetadataObjectsAdvantage(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                  TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                  const TSQLQualifiedName* database)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()))
+    return false;
+  TvxMetadataObjectFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(QStringLiteral("execute procedure sp_GetTables(") + AdvantageCatalogue(database) +
+                 QStringLiteral(",null,null,null)"));
+  fetcher.SetFilter(filter);
+  fetcher.NameFieldName = QStringLiteral("TABLE_NAME");
+  fetcher.TypeFieldName = QStringLiteral("TABLE_TYPE");
+  fetcher.TableTypeValue = QStringLiteral("TABLE");
+  fetcher.ViewTypeValue = QStringLiteral("VIEW");
+  fetcher.SetMetadataObjectClass(MetadataObjectClassOf<TvxMetadataTable>);
+  return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+bool LoadMetadataRelationsAdvantage(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                    TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                    const TSQLQualifiedName* database)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()))
+    return false;
+  TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(QStringLiteral("execute procedure sp_GetForeignKeyColumns(") + AdvantageCatalogue(database) +
+                 QStringLiteral(",null,null,null)"));
+  fetcher.PrimaryNameFieldName = QStringLiteral("PKTABLE_NAME");
+  fetcher.PrimaryFieldsFieldName = QStringLiteral("PKCOLUMN_NAME");
+  fetcher.ChildNameFieldName = QStringLiteral("FKTABLE_NAME");
+  fetcher.ChildFieldsFieldName = QStringLiteral("FKCOLUMN_NAME");
+  fetcher.OrdinalFieldName = QStringLiteral("KEY_SEQ");
+  return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace vx

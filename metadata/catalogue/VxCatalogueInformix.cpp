@@ -1,0 +1,141 @@
+#include "metadata/catalogue/VxServerCatalogues.h"
+
+#include "core/ast/TSQLQualifiedName.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
+#include "metadata/TvxMetadataFieldsFetcher.h"
+#include "metadata/TvxMetadataObject.h"
+#include "metadata/TvxMetadataRelationsFetcher.h"
+#include "metadata/catalogue/VxCatalogueRun.h"
+#include "metadata/db/TDataSet.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+// A key has up to 16 columns, one per partN of its index. Each branch pairs the Nth
+// column of the foreign key's index with the Nth column of the referenced key's index,
+// so every column meets its own partner whatever the tables' column orders.
+const QString IfxRelationsBranch = QStringLiteral(
+    "select n.owner as PK_SCHEMA_NAME, n.tabname as PK_TABLE_NAME, p.colname as PK_FIELD_NAME, t.owner "
+    "as FK_SCHEMA_NAME, t.tabname as FK_TABLE_NAME, c.colname as FK_FIELD_NAME, %1 as ORDINAL, "
+    "s.constrid as RELATION_ID from sysconstraints s, systables t, sysindexes i, syscolumns c, "
+    "sysreferences r, sysconstraints u, systables n, sysindexes k, syscolumns p where s.constrtype = "
+    "'R' and t.tabid = s.tabid and i.tabid = s.tabid and i.idxname = s.idxname and c.tabid = t.tabid "
+    "and c.colno = abs(i.part%1) and r.constrid = s.constrid and u.constrid = r.primary and n.tabid = "
+    "r.ptabid and k.tabid = u.tabid and k.idxname = u.idxname and p.tabid = n.tabid and p.colno = "
+    "abs(k.part%1)");
+
+QString IfxRelationsSQL()
+{
+  QStringList branches;
+  for (int part = 1; part <= 16; ++part)
+    branches << IfxRelationsBranch.arg(part);
+  // By child table, key and position: a relation is the run of rows of one key.
+  return branches.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 4, 5, 8, 7");
+}
+
+// The owner "INFORMIX" holds the system catalogue, but a database where it owns
+// everything is its user's database.
+bool IfxSystemOwnerCounts(TvxBaseSQLContext* context, TCustomConnection* connection)
+{
+  try {
+    const std::unique_ptr<TDataSet> owners = context->MetadataProvider()->ExecSQLDatasetUR(
+        connection, QStringLiteral("select distinct owner as TABLE_OWNER from systables"), nullptr);
+    if (owners->IsEmpty())
+      return false;
+    owners->Next();
+    return !owners->Eof();
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
+} // namespace
+
+TvxMetadataObjectClass TvxIfxSQLMetadataObjectFetcherFromDader::CalcMetadataObjectClass()
+{
+  const QString type = GetType().toString().trimmed();
+  if (type == u"T")
+    return MetadataObjectClassOf<TvxMetadataTable>;
+  if (type == u"V" || type == u"S")
+    return MetadataObjectClassOf<TvxMetadataView>;
+  return TvxMetadataObjectFetcherFromDader::CalcMetadataObjectClass();
+}
+
+TvxSyntaxSupportConectedServer IsConnectedServerIsInformix(TvxBaseMetadataProvider* provider,
+                                                           TCustomConnection* connection)
+{
+  // dbinfo may exist elsewhere under that name; the answer is never more than a maybe.
+  return ProbeConnectedServer(provider, connection,
+                              QStringLiteral("select first 1 dbinfo('version', 'full') from systables"),
+                              [](TDataSet&) { return scsMaybeSupport; });
+}
+
+int CalcServerVersionInformix(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
+{
+  const std::optional<QString> text = ReadCatalogueValue(
+      provider, connection, QStringLiteral("select first 1 dbinfo('version', 'major') from systables"));
+  bool ok = false;
+  const int version = text ? text->trimmed().toInt(&ok) : 0;
+  if (!ok)
+    return 11;
+  return std::clamp(version, 8, 11);
+}
+
+bool GetSchemasListInformix(TvxBaseSQLContext* context, TCustomConnection* connection,
+                            TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
+    return false;
+  TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(QStringLiteral("select distinct OWNER as NAME from SYSTABLES order by NAME"));
+  fetcher.NameFieldName = QStringLiteral("NAME");
+  // Owners are fixed-length text, padded as the objects' owners are.
+  fetcher.SetTrimSpaces(true);
+  return RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
+}
+
+bool LoadMetadataObjectsInformix(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                 const TSQLQualifiedName* database)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
+    return false;
+  const bool systemOwner = IfxSystemOwnerCounts(context, connection);
+  TvxIfxSQLMetadataObjectFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(QStringLiteral(
+      "select tabname as TABLE_NAME, owner as TABLE_OWNER, tabtype as TABLE_TYPE from systables"));
+  fetcher.SetFilter(filter);
+  fetcher.SchemaFieldName = QStringLiteral("TABLE_OWNER");
+  fetcher.NameFieldName = QStringLiteral("TABLE_NAME");
+  fetcher.TypeFieldName = QStringLiteral("TABLE_TYPE");
+  if (systemOwner)
+    fetcher.AddSystemSchemaNames({u"INFORMIX"});
+  fetcher.SetTrimSpaces(true);
+  return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+bool LoadMetadataRelationsInformix(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                   const TSQLQualifiedName* database)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
+    return false;
+  TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
+  fetcher.SetTrimSpaces(true);
+  fetcher.SetSQL(IfxRelationsSQL());
+  fetcher.PrimarySchemaFieldName = QStringLiteral("PK_SCHEMA_NAME");
+  fetcher.PrimaryNameFieldName = QStringLiteral("PK_TABLE_NAME");
+  fetcher.PrimaryFieldsFieldName = QStringLiteral("PK_FIELD_NAME");
+  fetcher.ChildSchemaFieldName = QStringLiteral("FK_SCHEMA_NAME");
+  fetcher.ChildNameFieldName = QStringLiteral("FK_TABLE_NAME");
+  fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
+  fetcher.OrdinalFieldName = QStringLiteral("ORDINAL");
+  fetcher.RelationIdFieldName = QStringLiteral("RELATION_ID");
+  return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace vx

@@ -1,0 +1,76 @@
+#include "metadata/catalogue/VxServerCatalogues.h"
+
+#include "core/context/TvxBaseSQLContext.h"
+#include "metadata/TvxMetadataObject.h"
+#include "metadata/TvxMetadataRelationsFetcher.h"
+#include "metadata/catalogue/VxCatalogueRun.h"
+#include "metadata/db/TDataSet.h"
+
+namespace vx {
+
+TvxSyntaxSupportConectedServer IsConnectedServerIsMimerSQL(TvxBaseMetadataProvider* provider,
+                                                           TCustomConnection* connection)
+{
+  return ProbeConnectedServer(provider, connection, QStringLiteral("select 1 from mimer.tables"));
+}
+
+bool LoadMetadataObjectsMimerSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                 const TSQLQualifiedName* database)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()))
+    return false;
+  bool loaded = false;
+  if (context->IsTableExists(connection, QStringLiteral("information_schema.tables"))) {
+    TvxMetadataObjectFetcherFromDader tables(context, connection);
+    tables.SetSQL(
+        QStringLiteral("select cast(table_schema as varchar(255)) as TABLE_SCHEMA, cast(table_name as "
+                       "varchar(255)) as TABLE_NAME, cast(table_type as varchar(255)) as TABLE_TYPE from "
+                       "information_schema.tables"));
+    tables.SetFilter(filter);
+    tables.SchemaFieldName = QStringLiteral("TABLE_SCHEMA");
+    tables.NameFieldName = QStringLiteral("TABLE_NAME");
+    tables.TypeFieldName = QStringLiteral("TABLE_TYPE");
+    tables.TableTypeValue = QStringLiteral("BASE TABLE");
+    tables.ViewTypeValue = QStringLiteral("VIEW");
+    tables.AddSystemSchemaNames(
+        {u"SYSTEM", u"MIMER", u"INFORMATION_SCHEMA", u"INFO_SCHEM", u"FIPS_DOCUMENTATION", u"ODBC"});
+    if (!RunCatalogueLoad(tables, container, filter, database))
+      return false;
+    loaded = true;
+  }
+  // Synonyms alone do not make a catalogue: the result stays what the tables gave, so
+  // a caller whose tables were not read still falls back.
+  if (context->IsTableExists(connection, QStringLiteral("information_schema.ext_synonyms"))) {
+    TvxMetadataObjectFetcherFromDader synonyms(context, connection);
+    synonyms.SetSQL(QStringLiteral("select * from information_schema.ext_synonyms"));
+    synonyms.SetFilter(filter);
+    synonyms.SchemaFieldName = QStringLiteral("SYNONYM_SCHEMA");
+    synonyms.NameFieldName = QStringLiteral("SYNONYM_NAME");
+    synonyms.ReferencedSchemaFieldName = QStringLiteral("TABLE_SCHEMA");
+    synonyms.ReferencedNameFieldName = QStringLiteral("TABLE_NAME");
+    synonyms.SetMetadataObjectClass(MetadataObjectClassOf<TvxMetadataSynonym>);
+    RunCatalogueLoad(synonyms, container, filter, database);
+  }
+  return loaded;
+}
+
+bool LoadMetadataRelationsMimerSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                   const TSQLQualifiedName* database)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()))
+    return false;
+  TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(SQL92RelationsStatement(context, connection, database));
+  fetcher.PrimarySchemaFieldName = QStringLiteral("PK_SCHEMA_NAME");
+  fetcher.PrimaryNameFieldName = QStringLiteral("PK_TABLE_NAME");
+  fetcher.PrimaryFieldsFieldName = QStringLiteral("PK_FIELD_NAME");
+  fetcher.ChildSchemaFieldName = QStringLiteral("FK_SCHEMA_NAME");
+  fetcher.ChildNameFieldName = QStringLiteral("FK_TABLE_NAME");
+  fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
+  fetcher.OrdinalFieldName = QStringLiteral("Ordinal");
+  return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace vx

@@ -1,0 +1,231 @@
+// The Teradata, Advantage and Netezza catalogue functions on recorded rows.
+#include "RecordedCatalogueSupport.h"
+
+using namespace vx;
+using namespace vx::testing_metadata;
+
+namespace {
+
+using TeradataCatalogue = RecordedCatalogue;
+using AdvantageCatalogue = RecordedCatalogue;
+using NetezzaCatalogue = RecordedCatalogue;
+
+// ---- Teradata ----
+
+TEST_F(TeradataCatalogue, DefaultSchemaIsTheCurrentDatabase)
+{
+  struct Case {
+    const char16_t* Rows; // null: the query fails
+    bool Result;
+    QStringList Names;
+  };
+  const Case cases[] = {
+      {u"Database\n\"sales   \"", true, {"sales"}},
+      // Several columns: the one named Database.
+      {u"X | Database\n1 | O'Hara", true, {"O'Hara"}},
+      {u"Database\nNULL", true, {}},
+      {u"Database", true, {}},
+      {nullptr, false, {}},
+  };
+  for (const Case& c : cases) {
+    if (c.Rows)
+      script->Expect("select database").Returns(c.Rows);
+    else
+      script->Expect("select database").Fails("Syntax error");
+    TSQLIdentifiersCollection names(&context);
+    EXPECT_EQ(GetDefaultSchemaNamesTeradata(&context, connection, &names), c.Result);
+    EXPECT_EQ(Identifiers(names), c.Names);
+  }
+  ExpectScriptDone();
+}
+
+TEST_F(TeradataCatalogue, SchemasAreTheDatabases)
+{
+  script->Expect("SELECT DatabaseName AS DATABASE_NAME FROM dbc.DatabasesX")
+      .Returns(u"DATABASE_NAME\nDBC\nsales");
+  TSQLIdentifiersCollection schemas(&context);
+  EXPECT_TRUE(GetSchemasListTeradata(&context, connection, &schemas, nullptr));
+  ExpectScriptDone();
+  EXPECT_EQ(Identifiers(schemas), QStringList({"DBC", "sales"}));
+}
+
+TEST_F(TeradataCatalogue, ObjectsWithCommentsAndSystemDatabases)
+{
+  script
+      ->Expect(
+          "select DatabaseName, TableName, TableKind, CommentString from dbc.TablesX where (TableKind in "
+          "('T','V'))")
+      .Returns(u"DatabaseName | TableName | TableKind | CommentString\n"
+               "\"DBC   \" | \"TVM   \" | T | NULL\n"
+               "SYSLIB | CALENDAR | V | calendar view\n"
+               "sales | \"O'Neil's  \" | T | who's who\n"
+               "sales | v_orders | V | \n");
+  EXPECT_TRUE(LoadMetadataObjectsTeradata(&context, connection, container.get(), nullptr, nullptr));
+  ExpectScriptDone();
+  EXPECT_EQ(CatalogueObjects(*container), QStringList({"T !DBC.TVM", "V !SYSLIB.CALENDAR # calendar view",
+                                                       "T sales.O'Neil's # who's who", "V sales.v_orders"}));
+}
+
+// The rows of one key share child and index id; index ids repeat across tables.
+TEST_F(TeradataCatalogue, RelationsGroupRowsByChildTableAndIndex)
+{
+  AddTables({"sales.parent", "sales.O'Neil"});
+  script->Expect("select * from dbc.all_ri_parents order by ChildDB, ChildTable, IndexID")
+      .Returns(u"IndexID:Integer | ParentDB | ParentTable | ParentKeyColumn | ChildDB | ChildTable | "
+               "ChildKeyColumn\n"
+               "0 | \"sales  \" | \"parent  \" | y | sales | child | a\n"
+               "0 | sales | parent | x | sales | child | b\n"
+               "4 | sales | parent | p | sales | child | c\n"
+               "4 | sales | parent | q | sales | child | d\n"
+               "4 | sales | O'Neil | id | sales | it's | neil_id\n");
+  EXPECT_TRUE(LoadMetadataRelationsTeradata(&context, connection, container.get(), nullptr, nullptr));
+  ExpectScriptDone();
+  EXPECT_EQ(CatalogueRelations(*container),
+            QStringList({"sales.parent(y,x) <- sales.child(a,b)", "sales.parent(p,q) <- sales.child(c,d)",
+                         "sales.O'Neil(id) <- sales.it's(neil_id)"}));
+}
+
+// ---- Advantage ----
+
+TEST_F(AdvantageCatalogue, DefaultDatabaseAndCatalogs)
+{
+  script->Expect("select DATABASE() from system.iota").Returns(u"EXPR\n\"C:\\data\\O'Hara.add\"");
+  const std::unique_ptr<TSQLQualifiedName> name = GetDefaultDatabaseNameAdvantage(&context, connection);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->GetQualifiedNameWithoutQuotes(), "C:\\data\\O'Hara.add");
+
+  script->Expect("execute procedure sp_GetCatalogs()").Returns(u"TABLE_CAT\nsales\nstock");
+  TSQLQualifiedNamesList databases(&context);
+  EXPECT_TRUE(GetDatabasesListAdvantage(&context, connection, &databases));
+  ASSERT_EQ(databases.Count(), 2);
+  EXPECT_EQ(databases.GetItems(1)->GetQualifiedNameWithoutQuotes(), "stock");
+
+  script->Expect("execute procedure sp_GetCatalogs()").Fails("Invalid procedure");
+  EXPECT_FALSE(GetDatabasesListAdvantage(&context, connection, &databases));
+  script->Expect("select DATABASE() from system.iota").Returns(u"EXPR\nNULL");
+  EXPECT_FALSE(GetDefaultDatabaseNameAdvantage(&context, connection));
+  ExpectScriptDone();
+}
+
+// Without a database the procedures get the server's Database(); a name goes as a
+// string literal, its quote doubled.
+TEST_F(AdvantageCatalogue, ObjectsOfEveryTypeAreTablesOrViews)
+{
+  const char16_t* rows = u"TABLE_CAT | TABLE_SCHEM | TABLE_NAME | TABLE_TYPE\n"
+                         "sales | NULL | orders | TABLE\n"
+                         "sales | NULL | \"O'Neil's\" | VIEW\n"
+                         "sales | NULL | tmp_orders | LOCAL TEMPORARY\n";
+  script->Expect("execute procedure sp_GetTables(Database(),null,null,null)").Returns(rows);
+  EXPECT_TRUE(LoadMetadataObjectsAdvantage(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_EQ(CatalogueObjects(*container), QStringList({"T orders", "V O'Neil's", "T tmp_orders"}));
+
+  script->Expect("execute procedure sp_GetTables('O''Hara',null,null,null)").Fails("Invalid catalog");
+  EXPECT_FALSE(
+      LoadMetadataObjectsAdvantage(&context, connection, container.get(), nullptr, Name("\"O'Hara\"").get()));
+  ExpectScriptDone();
+}
+
+TEST_F(AdvantageCatalogue, RelationsByKeySequence)
+{
+  AddTables({"parent", "O'Neil"});
+  script->Expect("execute procedure sp_GetForeignKeyColumns(Database(),null,null,null)")
+      .Returns(u"PKTABLE_NAME | PKCOLUMN_NAME | FKTABLE_NAME | FKCOLUMN_NAME | KEY_SEQ:Integer\n"
+               "parent | y | child | a | 1\n"
+               "parent | x | child | b | 2\n"
+               "parent | p | child | c | 1\n"
+               "O'Neil | id | it's | neil_id | 1\n");
+  EXPECT_TRUE(LoadMetadataRelationsAdvantage(&context, connection, container.get(), nullptr, nullptr));
+  ExpectScriptDone();
+  EXPECT_EQ(CatalogueRelations(*container), QStringList({"parent(y,x) <- child(a,b)", "parent(p) <- child(c)",
+                                                         "O'Neil(id) <- it's(neil_id)"}));
+}
+
+// ---- Netezza ----
+
+TEST_F(NetezzaCatalogue, DefaultDatabaseAndSchemas)
+{
+  script->Expect("select cast(current_catalog as varchar(255))").Returns(u"C\nSALES");
+  const std::unique_ptr<TSQLQualifiedName> name = GetDefaultDatabaseNameNetezza(&context, connection);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->GetQualifiedNameWithoutQuotes(), "SALES");
+  const std::unique_ptr<TastToken> part = name->ExtractName();
+  ASSERT_TRUE(dynamic_cast<TastTokenIdentifier*>(part.get()));
+  EXPECT_TRUE(static_cast<TastTokenIdentifier*>(part.get())->CaseSensitive());
+
+  // Read on the provider's own connection, not the one given.
+  script->Expect("select cast(current_schema as varchar(255))").Returns(u"S\nADMIN; O'Hara");
+  TSQLIdentifiersCollection names(&context);
+  EXPECT_TRUE(GetDefaultSchemaNamesNetezza(&context, nullptr, &names));
+  EXPECT_EQ(Identifiers(names), QStringList({"ADMIN", "O'Hara"}));
+  script->Expect("select cast(current_schema as varchar(255))").Returns(u"S\nNULL");
+  EXPECT_FALSE(GetDefaultSchemaNamesNetezza(&context, nullptr, &names));
+  ExpectScriptDone();
+}
+
+TEST_F(NetezzaCatalogue, SchemasOfTheCurrentOrANamedDatabase)
+{
+  TSQLIdentifiersCollection schemas(&context);
+  script->Expect("select schema as schema_name from .._v_schema where database=current_catalog")
+      .Returns(u"schema_name\nADMIN\nSTAGE");
+  script->Expect("select defschema as schema_name from _v_database where database=current_catalog")
+      .Returns(u"schema_name\nADMIN");
+  EXPECT_TRUE(GetSchemasListNetezza(&context, connection, &schemas, nullptr));
+  EXPECT_EQ(Identifiers(schemas), QStringList({"ADMIN", "STAGE"}));
+
+  auto database = Name("\"O'Hara\"");
+  const QString server = database->GetQualifiedNameForServer();
+  script->Expect("select schema as schema_name from " + server + ".._v_schema where database='O''Hara'")
+      .Returns(u"schema_name\nREPORTS");
+  script->Expect("select defschema as schema_name from _v_database where database='O''Hara'").Fails("denied");
+  EXPECT_TRUE(GetSchemasListNetezza(&context, connection, &schemas, database.get()));
+  EXPECT_EQ(Identifiers(schemas), QStringList({"ADMIN", "STAGE", "REPORTS"}));
+
+  // A schema view that cannot be read ends the list there.
+  script->Expect("select schema as schema_name from .._v_schema where database=current_catalog")
+      .Fails("denied");
+  EXPECT_FALSE(GetSchemasListNetezza(&context, connection, &schemas, nullptr));
+  ExpectScriptDone();
+}
+
+TEST_F(NetezzaCatalogue, ObjectsBySystemAndManagementKinds)
+{
+  script->Expect("select * from _v_odbc_tables3 where table_cat=current_catalog")
+      .Returns(u"TABLE_CAT | TABLE_SCHEM | TABLE_NAME | TABLE_TYPE | DESCRIPTION\n"
+               "SALES | ADMIN | ORDERS | TABLE | NULL\n"
+               "SALES | ADMIN | V_ORDERS | VIEW | open orders\n"
+               "SALES | ADMIN | _T_OBJECT | SYSTEM TABLE | NULL\n"
+               "SALES | ADMIN | _VT_SESSION | MANAGEMENT TABLE | NULL\n"
+               "SALES | ADMIN | _V_USER | SYSTEM VIEW | NULL\n"
+               "SALES | ADMIN | _V_QRYHIST | MANAGEMENT VIEW | NULL\n"
+               "SALES | ADMIN | O'NEIL | SYNONYM | NULL\n");
+  EXPECT_TRUE(LoadMetadataObjectsNetezza(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_EQ(
+      CatalogueObjects(*container),
+      QStringList({"T ADMIN.ORDERS", "V ADMIN.V_ORDERS # open orders", "T !ADMIN._T_OBJECT",
+                   "T !ADMIN._VT_SESSION", "V !ADMIN._V_USER", "V !ADMIN._V_QRYHIST", "T ADMIN.O'NEIL"}));
+
+  auto database = Name("\"O'Hara\"");
+  script
+      ->Expect("select * from " + database->GetQualifiedNameForServer() +
+               ".._v_odbc_tables3 where table_cat='O''Hara'")
+      .Fails("denied");
+  EXPECT_FALSE(LoadMetadataObjectsNetezza(&context, connection, container.get(), nullptr, database.get()));
+  ExpectScriptDone();
+}
+
+TEST_F(NetezzaCatalogue, RelationsWithTheirDatabases)
+{
+  AddTables({"SALES.ADMIN.PARENT", "SALES.ADMIN.O'NEIL"});
+  script->Expect("select * from _v_odbc_foreignkeys3 where fktable_cat=current_catalog")
+      .Returns(u"PKTABLE_CAT | PKTABLE_SCHEM | PKTABLE_NAME | PKCOLUMN_NAME | FKTABLE_CAT | FKTABLE_SCHEM | "
+               "FKTABLE_NAME | FKCOLUMN_NAME | key_seq:Integer\n"
+               "SALES | ADMIN | PARENT | Y | SALES | ADMIN | CHILD | A | 1\n"
+               "SALES | ADMIN | PARENT | X | SALES | ADMIN | CHILD | B | 2\n"
+               "SALES | ADMIN | O'NEIL | ID | SALES | ADMIN | IT'S | NEIL_ID | 1\n");
+  EXPECT_TRUE(LoadMetadataRelationsNetezza(&context, connection, container.get(), nullptr, nullptr));
+  ExpectScriptDone();
+  EXPECT_EQ(CatalogueRelations(*container), QStringList({"ADMIN.PARENT(Y,X) <- ADMIN.CHILD(A,B)",
+                                                         "ADMIN.O'NEIL(ID) <- ADMIN.IT'S(NEIL_ID)"}));
+}
+
+} // namespace
