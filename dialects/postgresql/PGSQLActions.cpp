@@ -4,6 +4,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "dialects/postgresql/PGSQLParser.h"
+#include "dialects/postgresql/TPgSQLSelectIntoClause.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 
 #include <QHash>
@@ -75,7 +76,9 @@ void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type)
 
 std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier> id)
 {
-  return id ? std::move(id) : Make<TastTokenIdentifier>(parser, QString(), false);
+  if (id)
+    return id;
+  return Make<TPGSQLEmptyNamePart>(parser);
 }
 
 UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,

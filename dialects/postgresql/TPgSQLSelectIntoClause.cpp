@@ -7,6 +7,7 @@
 namespace vx {
 
 VX_AST_CLASS_IMPL(TPgSQLSelectIntoClause)
+VX_AST_CLASS_IMPL(TPGSQLEmptyNamePart)
 VX_AST_CLASS_IMPL(TPGSQLOperator)
 VX_AST_CLASS_IMPL(TPGSQLPositionalParam)
 VX_AST_CLASS_IMPL(TPGSQLExpressionArraySelection)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The node classes of the PostgreSQL dialect: SELECT ... INTO, OPERATOR(...),
-// positional parameters and array subscripts.
+// The node classes of the PostgreSQL dialect: SELECT ... INTO, empty name parts,
+// OPERATOR(...), positional parameters and array subscripts.
 
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/ast/TSQLQualifiedName.h"
@@ -29,6 +29,14 @@ public:
 private:
   VX_CHILD(TSQLQualifiedName, FTableName);
   bool FTemporary = false;
+};
+
+// A name part left empty (a..b): written as nothing between its dots.
+class TPGSQLEmptyNamePart : public TastTokenIdentifier {
+  VX_AST_CLASS(TPGSQLEmptyNamePart, TastTokenIdentifier)
+public:
+  explicit TPGSQLEmptyNamePart(TvxBaseSQLContext* context) : TastTokenIdentifier(context, QString(), false) {}
+  void BuildSQLDirect(TSQLVavezar*, TSQLVavezarSelectFormat*) override {}
 };
 
 // OPERATOR([schema.]op)

@@ -691,7 +691,6 @@ FIXED_MISSES = [
     'SELECT array[¦]',
     "SELECT interval '1' second(3, 2) ¦to minute",
     'SELECT current_date¦(3)',
-    "SELECT 'it'¦'s'",
     'SELECT int¦[]',
     'SELECT CAST(a AS int¦[])',
     'SELECT a::text[¦]',

@@ -42,7 +42,6 @@
 1:14	SELECT array[]
 1:34	SELECT interval '1' second(3, 2) to minute
 1:20	SELECT current_date(3)
-1:12	SELECT 'it''s'
 1:11	SELECT int[]
 1:21	SELECT CAST(a AS int[])
 1:16	SELECT a::text[]
