@@ -581,7 +581,7 @@ EXAMPLES = [
     'SELECT current_timestamp(3) FROM t',
     "SELECT e'it''s', $q$it's$q$ FROM t",
     "SELECT E'a''b' FROM t",
-    "SELECT 'a\\'b' FROM t",
+    "SELECT 'a\\', E'b\\'c' FROM t",
     "SELECT $$it's$$, $fn$ x $fn$, $$ -- not a comment $$ FROM t",
     "SELECT $x FROM t",
     "SELECT b'0101', B'', X'1F' FROM t",
@@ -1005,8 +1005,6 @@ GRAMMAR_ONLY_WHY = {
     "SELECT interval -'1' day to second(3) FROM t": 'PostgreSQL takes no sign between INTERVAL and the string',
     "SELECT interval '1' second(3, 2) FROM t": 'PostgreSQL takes one precision for SECOND',
     "SELECT interval '1' hour(2) FROM t": 'PostgreSQL takes a precision for SECOND only',
-    "SELECT 'a\\'b' FROM t": "the grammar's scanner reads a backslash in '...' as an escape; PostgreSQL "
-                             "(standard strings) does not",
     'SELECT $x FROM t': 'an identifier may start with $ in the grammar only',
     "SELECT 0x'1F' FROM t": "0x'..' strings are not PostgreSQL literals (it writes X'..')",
     'SELECT ```': 'three back quotes are a placeholder string of the grammar only',
