@@ -45,6 +45,7 @@ QString Word(const TvxBaseParser& parser)
 {
   static const QHash<QString, QString> words = [] {
     QHash<QString, QString> h;
+    // clang-format off
     for (const char* w :
          {"BigInt", "Int8", "BigSerial", "Serial8", "Int", "Int4", "Integer", "Bool", "Boolean", "Box", "ByteA",
           "cidr", "Circle", "Date", "Double", "Precision", "Float8", "INet", "Line", "LSeg", "MACAddr", "Money",
@@ -55,6 +56,7 @@ QString Word(const TvxBaseParser& parser)
           "TimeZone_Hour", "TimeZone_Minute", "Century", "Decade", "DoY", "DoW", "Epoch", "IsoDoW", "IsoYear",
           "Millennium", "Quarter", "TimeZone", "Week", "Char_Length", "Character_Length", "Octet_Length",
           "Bit_Length"})
+      // clang-format on
       h.insert(QString::fromLatin1(w).toLower(), QString::fromLatin1(w));
     return h;
   }();
@@ -74,7 +76,8 @@ void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type)
   actions::TypeWord(TypeTokens(type), Word(parser));
 }
 
-std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier> id)
+std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,
+                                             std::unique_ptr<TastTokenIdentifier> id)
 {
   if (id)
     return id;
@@ -88,8 +91,9 @@ UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool 
     return Make<TSQLExpressionAggregate>(parser, std::move(name));
   TvxBaseSQLContext* context = parser.SQLContext();
   const bool listed =
-      context && (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
-                  context->IsNameOfMultiparamAggregate(name.get()) || context->IsNameOfCustomAggregate(name.get()));
+      context &&
+      (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
+       context->IsNameOfMultiparamAggregate(name.get()) || context->IsNameOfCustomAggregate(name.get()));
   if (!listed && !distinct && !orderBy) {
     auto function = Make<TSQLExpressionFunction>(parser, std::move(name));
     function->SetArguments(std::move(arguments));
@@ -98,7 +102,8 @@ UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool 
   if (listed)
     context->AggregateNormalize(name.get());
   auto aggregate = Make<TSQLExpressionAggregate>(parser, std::move(name));
-  aggregate->SetParamPrefix(distinct ? TSQLAggregateParamPrefix::ppDistinct : TSQLAggregateParamPrefix::ppAll);
+  aggregate->SetParamPrefix(distinct ? TSQLAggregateParamPrefix::ppDistinct
+                                     : TSQLAggregateParamPrefix::ppAll);
   aggregate->SetArguments(std::move(arguments));
   aggregate->SetOrdering(std::move(orderBy));
   return aggregate;
@@ -125,8 +130,8 @@ UExpr Between(const TvxBaseParser& parser, UExpr operand, bool negated, UExpr lo
   return n;
 }
 
-UExpr In(const TvxBaseParser& parser, UExpr operand, bool negated, std::unique_ptr<TSQLSubSelectStatement> sub,
-         std::unique_ptr<TSQLExpressionsList> list)
+UExpr In(const TvxBaseParser& parser, UExpr operand, bool negated,
+         std::unique_ptr<TSQLSubSelectStatement> sub, std::unique_ptr<TSQLExpressionsList> list)
 {
   if (sub) {
     auto n = Make<TSQLExpressionInSubDader>(parser, std::move(operand));

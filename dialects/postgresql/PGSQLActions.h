@@ -43,13 +43,15 @@ void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type);
 TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type);
 
 // A name part written as nothing between two dots when id is null.
-std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier> id);
+std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,
+                                             std::unique_ptr<TastTokenIdentifier> id);
 
 // A call: an aggregate when the dialect or the catalogue names one (its name
 // then written as listed), or when '*', DISTINCT or ORDER BY is written, since
 // dropping them would change the result; a plain function otherwise.
 actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-                    std::unique_ptr<TSQLExpressionsList> arguments, std::unique_ptr<TSQLOrderByClause> orderBy);
+                    std::unique_ptr<TSQLExpressionsList> arguments,
+                    std::unique_ptr<TSQLOrderByClause> orderBy);
 
 actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 

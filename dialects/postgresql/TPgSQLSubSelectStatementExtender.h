@@ -47,7 +47,8 @@ private:
 class TPgSQLSelectStatementExtender : public TPgSQLSubSelectStatementExtender {
   VX_AST_CLASS(TPgSQLSelectStatementExtender, TPgSQLSubSelectStatementExtender)
 public:
-  explicit TPgSQLSelectStatementExtender(TvxBaseSQLContext* context) : TPgSQLSubSelectStatementExtender(context)
+  explicit TPgSQLSelectStatementExtender(TvxBaseSQLContext* context)
+      : TPgSQLSubSelectStatementExtender(context)
   {
   }
   void BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;

@@ -20,6 +20,7 @@ namespace vx {
 
 namespace {
 
+// clang-format off
 const char16_t* const BuiltinFunctions[] = {
     u"Abbrev", u"Abs", u"Acos", u"Age", u"Area", u"Array_Agg", u"Array_Append", u"Array_Cat", u"Array_Dims",
     u"Array_Fill", u"Array_Length", u"Array_Lower", u"Array_NDims", u"Array_Prepend", u"Array_To_String",
@@ -82,6 +83,7 @@ const char16_t* const BuiltinFunctions[] = {
     u"XmlComment", u"XmlConcat", u"XmlElement", u"XmlExists", u"XmlForest", u"Xml_Is_Well_Formed",
     u"Xml_Is_Well_Formed_Content", u"Xml_Is_Well_Formed_Document", u"XmlPi", u"XmlRoot", u"XPath",
     u"XPath_Exists"};
+// clang-format on
 
 void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
 {
@@ -177,9 +179,9 @@ void TvxPGSQLSyntaxProvider::GetComparisonOperators(QStringList& strings) const
 
 void TvxPGSQLSyntaxProvider::GetUnionOperatorsList(QStringList& strings) const
 {
-  strings = QStringList{QStringLiteral("Union"),  QStringLiteral("Union All"),
-                        QStringLiteral("Except"), QStringLiteral("Except All"),
-                        QStringLiteral("Intersect"), QStringLiteral("Intersect All")};
+  strings =
+      QStringList{QStringLiteral("Union"),      QStringLiteral("Union All"), QStringLiteral("Except"),
+                  QStringLiteral("Except All"), QStringLiteral("Intersect"), QStringLiteral("Intersect All")};
 }
 
 QString TvxPGSQLSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) const
@@ -197,19 +199,21 @@ QString TvxPGSQLSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) 
   return TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject);
 }
 
-TvxSyntaxSupportConectedServer TvxPGSQLSyntaxProvider::IsSupportConnectedServer(
-    TvxBaseMetadataProvider* metadataProvider, QObject* component)
+TvxSyntaxSupportConectedServer
+TvxPGSQLSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
+                                                 QObject* component)
 {
   const TvxSyntaxSupportConectedServer answer =
       IsConnectedServerIsPostgreSQL(metadataProvider, dynamic_cast<TCustomConnection*>(component));
-  return answer != scsDontKnow ? answer : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return answer != scsDontKnow ? answer
+                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
 }
 
 bool TvxPGSQLSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 {
-  static const QStringList sized = {QStringLiteral("char"),    QStringLiteral("character"),
-                                    QStringLiteral("varchar"), QStringLiteral("character varying"),
-                                    QStringLiteral("bit"),     QStringLiteral("varbit"),
+  static const QStringList sized = {QStringLiteral("char"),       QStringLiteral("character"),
+                                    QStringLiteral("varchar"),    QStringLiteral("character varying"),
+                                    QStringLiteral("bit"),        QStringLiteral("varbit"),
                                     QStringLiteral("bit varying")};
   return !sized.contains(typeName, Qt::CaseInsensitive);
 }
@@ -217,14 +221,16 @@ bool TvxPGSQLSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 // ---- Catalogue ----
 
 void TvxPGSQLSyntaxProvider::GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                            TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database)
+                                            TSQLIdentifiersCollection* schemas,
+                                            const TSQLQualifiedName* database)
 {
   if (!GetSchemasListPostgreSQL(context, connection, schemas, database))
     TvxBaseSyntaxProvider::GetSchemasList(context, connection, schemas, database);
 }
 
 void TvxPGSQLSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                                 TvxMetadataContainer* container,
+                                                 const TvxMetadataFilter* filter,
                                                  const TSQLQualifiedName* database)
 {
   if (!LoadMetadataObjectsPostgreSQL(context, connection, container, filter, database))
@@ -233,14 +239,15 @@ void TvxPGSQLSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCu
 
 void TvxPGSQLSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
                                                    TvxMetadataContainer* container,
-                                                   const TvxMetadataFilter* filter, const TSQLQualifiedName* database)
+                                                   const TvxMetadataFilter* filter,
+                                                   const TSQLQualifiedName* database)
 {
   if (!LoadMetadataRelationsPostgreSQL(context, connection, container, filter, database))
     TvxBaseSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
 }
 
-std::unique_ptr<TSQLQualifiedName> TvxPGSQLSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context,
-                                                                                   TCustomConnection* connection)
+std::unique_ptr<TSQLQualifiedName>
+TvxPGSQLSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
 {
   if (auto name = GetDefaultDatabaseNamePostgreSQL(context, connection))
     return name;
@@ -256,8 +263,9 @@ void TvxPGSQLSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context, T
 
 QString TvxPGSQLSyntaxProvider::CustomAggregatesSQL()
 {
-  return QStringLiteral("select distinct cast(a.aggfnoid as varchar) from pg_aggregate a inner join pg_proc p on "
-                        "a.aggfnoid=p.oid where p.pronargs=1");
+  return QStringLiteral(
+      "select distinct cast(a.aggfnoid as varchar) from pg_aggregate a inner join pg_proc p on "
+      "a.aggfnoid=p.oid where p.pronargs=1");
 }
 
 void TvxPGSQLSyntaxProvider::LoadMetadataCustomAggregateNames(TvxBaseSQLContext* context,
@@ -269,7 +277,8 @@ void TvxPGSQLSyntaxProvider::LoadMetadataCustomAggregateNames(TvxBaseSQLContext*
   if (!container || !CanRunCatalogueSQL(provider))
     return;
   try {
-    const std::unique_ptr<TDataSet> dataset = provider->ExecSQLDatasetUR(connection, CustomAggregatesSQL(), nullptr);
+    const std::unique_ptr<TDataSet> dataset =
+        provider->ExecSQLDatasetUR(connection, CustomAggregatesSQL(), nullptr);
     if (!dataset)
       return;
     TSQLIdentifiersCollection* defaults = container->DefaultSchemaNames();
@@ -278,7 +287,8 @@ void TvxPGSQLSyntaxProvider::LoadMetadataCustomAggregateNames(TvxBaseSQLContext*
           context->ParseQualifiedNameQuoteIfNeed(dataset->FieldByName(QStringLiteral("aggfnoid")).AsString());
       if (!name)
         continue;
-      const auto* schema = name->GetCount() == 2 ? dynamic_cast<TastTokenIdentifier*>(name->GetItems(1)) : nullptr;
+      const auto* schema =
+          name->GetCount() == 2 ? dynamic_cast<TastTokenIdentifier*>(name->GetItems(1)) : nullptr;
       for (int i = 0; schema && defaults && i < defaults->GetCount(); ++i)
         if (context->IsIdentifiersEqual(schema, static_cast<TastTokenIdentifier*>(defaults->GetItems(i)))) {
           name->Delete(1);
@@ -299,7 +309,8 @@ void TvxPGSQLSyntaxProvider::LoadMetadataCustomAggregateNames(TvxBaseSQLContext*
 
 bool TvxPGSQLSyntaxProvider::IsUnionSubDaderWithInto(TSQLSubDaderSelectExpression* select)
 {
-  const auto* x = select ? dynamic_cast<TPgSQLSubDaderSelectExpressionExtender*>(select->Extender()) : nullptr;
+  const auto* x =
+      select ? dynamic_cast<TPgSQLSubDaderSelectExpressionExtender*>(select->Extender()) : nullptr;
   return x && x->IntoClause();
 }
 
@@ -311,7 +322,8 @@ bool TvxPGSQLSyntaxProvider::IsDaderWithIntoClause(TSQLSelectStatement* statemen
          IsUnionSubDaderWithInto(statement->FirstUnionSubDader());
 }
 
-bool TvxPGSQLSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QString& offset, QString& count) const
+bool TvxPGSQLSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QString& offset,
+                                            QString& count) const
 {
   offset.clear();
   count.clear();
@@ -329,9 +341,9 @@ bool TvxPGSQLSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QStr
   return true;
 }
 
-std::unique_ptr<TSQLSelectStatement> TvxPGSQLSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement,
-                                                                                  const QString& offset,
-                                                                                  const QString& count) const
+std::unique_ptr<TSQLSelectStatement>
+TvxPGSQLSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, const QString& offset,
+                                             const QString& count) const
 {
   if (!statement)
     return nullptr;

@@ -56,9 +56,10 @@ public:
   // The one-argument aggregates of pg_aggregate that the dialect does not list; a
   // name in a default schema is kept bare. Failures end the loading silently.
   void LoadMetadataCustomAggregateNames(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                        TvxMetadataContainer* container, const TSQLQualifiedName* database) override;
+                                        TvxMetadataContainer* container,
+                                        const TSQLQualifiedName* database) override;
   std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
-                                                             TCustomConnection* connection) override;
+                                                            TCustomConnection* connection) override;
   void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
                              TSQLIdentifiersCollection* schemas) override;
 
@@ -70,7 +71,8 @@ public:
   bool IsSupportLimitCount() const override { return true; }
   bool GetDaderLimits(TSQLSelectStatement* statement, QString& offset, QString& count) const override;
   // An empty text removes that limit; a text that is no integer raises EConvertError.
-  std::unique_ptr<TSQLSelectStatement> TransformDaderLimits(TSQLSelectStatement* statement, const QString& offset,
+  std::unique_ptr<TSQLSelectStatement> TransformDaderLimits(TSQLSelectStatement* statement,
+                                                            const QString& offset,
                                                             const QString& count) const override;
 
   // The custom-aggregate query.
@@ -78,7 +80,8 @@ public:
 
 protected:
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;
-  std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context) const override;
+  std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner,
+                                           TvxBaseSQLContext* context) const override;
   void SetParserParams(TvxBaseParser& parser) const override;
 
 private:

@@ -80,7 +80,8 @@ TEST_F(PGSQLProvider, LimitsAreReadAsTexts)
 
 TEST_F(PGSQLProvider, TransformReplacesTheLimitsOfACopy)
 {
-  auto s = context.ParseSelect(QStringLiteral("SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 LIMIT 3 OFFSET 4"));
+  auto s = context.ParseSelect(
+      QStringLiteral("SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 LIMIT 3 OFFSET 4"));
   const struct {
     const char* offset;
     const char* count;
@@ -92,7 +93,8 @@ TEST_F(PGSQLProvider, TransformReplacesTheLimitsOfACopy)
       {"5", "10", "Order By 1\nLimit 10\nOffset 5"},
   };
   for (const auto& c : cases) {
-    auto t = provider.TransformDaderLimits(s.get(), QString::fromLatin1(c.offset), QString::fromLatin1(c.count));
+    auto t =
+        provider.TransformDaderLimits(s.get(), QString::fromLatin1(c.offset), QString::fromLatin1(c.count));
     ASSERT_TRUE(t);
     EXPECT_TRUE(Render(t.get()).endsWith(QString::fromLatin1(c.tail))) << Render(t.get()).toStdString();
     EXPECT_NE(t->Extender(), s->Extender());
@@ -119,7 +121,8 @@ TEST_F(PGSQLProvider, NumbersBeyond32BitsRaiseTheConversionError)
 {
   EXPECT_THROW(context.ParseSelect(QStringLiteral("SELECT a FROM t LIMIT 2147483648")), EConvertError);
   EXPECT_THROW(context.ParseSelect(QStringLiteral("SELECT $2147483648")), EConvertError);
-  EXPECT_EQ(RoundTrip(QStringLiteral("SELECT a FROM t LIMIT 2147483647")), u"Select a\nFrom t\nLimit 2147483647");
+  EXPECT_EQ(RoundTrip(QStringLiteral("SELECT a FROM t LIMIT 2147483647")),
+            u"Select a\nFrom t\nLimit 2147483647");
 }
 
 TEST_F(PGSQLProvider, IntoClause)
@@ -171,7 +174,8 @@ TEST_F(PGSQLProvider, CustomAggregatesAreStoredBare)
     got << names.GetItems(i)->GetNonQualifiedNameNames();
   EXPECT_EQ(got, (QStringList{QStringLiteral("myagg"), QStringLiteral("other.agg2")}));
   auto s = context.ParseSelect(QStringLiteral("SELECT myagg(DISTINCT x), other.agg2(y) FROM t"));
-  EXPECT_TRUE(Render(s.get()).startsWith(u"Select myagg(Distinct x),\n  other.agg2(y)")) << Render(s.get()).toStdString();
+  EXPECT_TRUE(Render(s.get()).startsWith(u"Select myagg(Distinct x),\n  other.agg2(y)"))
+      << Render(s.get()).toStdString();
   context.SetMetadataContainer(nullptr);
   context.SetMetadataProvider(nullptr);
 }

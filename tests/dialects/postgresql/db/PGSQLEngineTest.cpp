@@ -1,7 +1,8 @@
 // The engine statements of the PostgreSQL corpus (tests/corpus/postgresql/engine.sql,
 // over fixture.sql) on the real server: each statement and its rendering run
 // prepared (PREPARE / EXECUTE) inside a transaction that is rolled back, and the
-// rendering returns the rows the original text returns.
+// rendering returns the rows the original text returns. Then the provider's
+// detection and custom aggregates on the same server.
 
 #include "VxTestSupport.h"
 
@@ -11,6 +12,9 @@
 #include "core/parse/EvxSQLError.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/db/TField.h"
 #include "tests/connectivity/DbServers.h"
 
@@ -103,7 +107,8 @@ TEST(PGSQLEngine, RenderedStatementsReturnTheSameRows)
     const QString rendered = checker.Render(tree.get());
     // The target of SELECT ... INTO, read back in the same transaction.
     QString into;
-    if (auto* x = dynamic_cast<TPgSQLSubDaderSelectExpressionExtender*>(tree->FirstUnionSubDader()->Extender()))
+    if (auto* x =
+            dynamic_cast<TPgSQLSubDaderSelectExpressionExtender*>(tree->FirstUnionSubDader()->Extender()))
       if (x->IntoClause())
         into = checker.Render(x->IntoClause()->TableName());
     const Rows original = StatementRows(connection, s, into);
@@ -126,6 +131,21 @@ TEST(PGSQLEngine, RenderedStatementsReturnTheSameRows)
   EXPECT_EQ(failures, 0);
   EXPECT_GT(rows, 0);
   RecordProperty("rows_compared", QString::number(rows).toStdString());
+
+  // The server is recognised, and an aggregate of the search path is known by its
+  // bare name, while the dialect's own ones are not stored again.
+  Execute(connection, QStringLiteral("create aggregate vx_total(integer) (sfunc = int4pl, stype = integer)"));
+  QObject owner;
+  auto* metadata = new TvxBaseMetadataProvider(&owner);
+  metadata->SetConnection(&connection);
+  EXPECT_EQ(provider.IsSupportConnectedServer(metadata, &connection), scsSupport);
+  checker.Context().SetMetadataProvider(metadata);
+  TvxMetadataContainer container(&checker.Context());
+  container.SetDefaultSchemaNamesStr(schema);
+  provider.LoadMetadataCustomAggregateNames(&checker.Context(), &connection, &container, nullptr);
+  EXPECT_GE(container.CustomAggregateFunctions()->FindByName(QStringLiteral("vx_total")), 0);
+  EXPECT_LT(container.CustomAggregateFunctions()->FindByName(QStringLiteral("sum")), 0);
+  checker.Context().SetMetadataProvider(nullptr);
   Execute(connection, QStringLiteral("drop schema %1 cascade").arg(schema));
 }
 
