@@ -730,7 +730,7 @@ FIXED_MISSES = [
     'SELECT a FROM t WHERE a = ALL ¦1',
     'SELECT a FROM t WHERE EXISTS ¦a',
     'SELECT a FROM t WHERE a ¦EXISTS (SELECT 1)',
-    'SELECT a ¦\\',
+    'SELECT a ¦\\ FROM t',
     'SELECT ¦\\ a',
     'SELECT $1 ¦$2',
     'SELECT ARRAY¦{1}',
@@ -810,7 +810,7 @@ def mutations(s, r):
                        'int4', 'text', 'varchar', 'overlaps', 'ilike', 'isnull', 'uescape', 'rows', 'range'])
         return s[:t[3] - 1] + kw + s[t[3] - 1 + len(t[1]):], t[3]
     if kind == 5:
-        tail = r.choice(['FETCH FIRST 5 ROWS ONLY', 'FOR UPDATE', 'LIMIT ALL', 'OFFSET 5 ROWS', 'LIMIT 1.5'])
+        tail = r.choice(['FETCH FIRST 5 ROWS ONLY', 'FOR SHARE', 'LIMIT ALL', 'OFFSET 5 ROWS', 'LIMIT 1.5'])
         if ' LIMIT ' in s or ' OFFSET ' in s:
             return None
         first = tail.split()[0]

@@ -9,6 +9,7 @@
 #include "VxDialectParse.h"
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
