@@ -38,12 +38,14 @@ ComparedToken Unquoted(QStringView text)
 
 // The rewrites the renderer may make (tests/README.md, "The round trip"): letter
 // case outside string literals, quotes around names, brackets and the closing
-// semicolon, these words added or dropped, and ALL dropped at the start of a
-// call's arguments.
-bool Droppable(const QString& upper, bool afterOpeningBracket)
+// semicolon, these words added or dropped, ALL dropped at the start of a
+// call's arguments, and TABLE after INTO [TEMPORARY].
+bool Droppable(const QString& upper, bool afterOpeningBracket, const std::vector<ComparedToken>& before)
 {
   static const QStringList words = {"AS", "INNER", "OUTER", "ASC", "(", ")", ";"};
-  return words.contains(upper) || (afterOpeningBracket && upper == u"ALL");
+  const auto back = [&](std::size_t n) { return before.size() >= n ? before[before.size() - n].Text : QString(); };
+  return words.contains(upper) || (afterOpeningBracket && upper == u"ALL") ||
+         (upper == u"TABLE" && (back(1) == u"INTO" || (back(1) == u"TEMPORARY" && back(2) == u"INTO")));
 }
 
 std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString& text)
@@ -51,18 +53,33 @@ std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString
   std::vector<ComparedToken> result;
   scanner.Init(text);
   bool afterOpeningBracket = false;
+  // SUBSTRING(s, 2, 3) may be written SUBSTRING(s FROM 2 FOR 3): at the depth of
+  // its brackets FROM and FOR compare as commas.
+  int depth = 0;
+  std::vector<int> substrings;
+  bool afterSubstring = false;
   for (const TvxToken& token : scanner.Tokens()) {
     if (!token.IsSignificant() || token.Kind() == _EOF)
       continue;
     const QStringView t = token.TextView();
     const bool opening = t == u"(";
-    if (ComparedToken name = Unquoted(t); name.Quoted)
+    if (opening && afterSubstring)
+      substrings.push_back(depth + 1);
+    afterSubstring = t.compare(u"SUBSTRING", Qt::CaseInsensitive) == 0;
+    depth += opening ? 1 : t == u")" ? -1 : 0;
+    if (!substrings.empty() && depth < substrings.back())
+      substrings.pop_back();
+    const bool inSubstring = !substrings.empty() && depth == substrings.back();
+    if (inSubstring && (t.compare(u"FROM", Qt::CaseInsensitive) == 0 || t.compare(u"FOR", Qt::CaseInsensitive) == 0))
+      result.push_back({QStringLiteral(","), false});
+    else if (ComparedToken name = Unquoted(t); name.Quoted)
       result.push_back(std::move(name));
     else if (const qsizetype quote = t.indexOf(u'\''); quote >= 0)
       // A string literal keeps its text; a prefix (N'', X'') only its letters' case.
       result.push_back({t.left(quote).toString().toUpper() + t.mid(quote).toString(), false});
-    else if (QString upper = t.toString().toUpper(); !Droppable(upper, afterOpeningBracket))
-      result.push_back({std::move(upper), false});
+    else if (QString upper = t.toString().toUpper(); !Droppable(upper, afterOpeningBracket, result))
+      // TEMP is the short form of TEMPORARY.
+      result.push_back({upper == u"TEMP" ? QStringLiteral("TEMPORARY") : std::move(upper), false});
     afterOpeningBracket = opening;
   }
   return result;

@@ -59,7 +59,11 @@ QString ShortName(const QMetaObject* cls)
     name.remove(0, 3);
   if (name.endsWith(QLatin1String("SyntaxProvider")))
     name.chop(int(qstrlen("SyntaxProvider")));
-  return name.toLower();
+  name = name.toLower();
+  // Class names that abbreviate the dialect's name.
+  if (name == QLatin1String("pgsql"))
+    return QStringLiteral("postgresql");
+  return name;
 }
 
 const QMetaObject* FindDialect(const QString& shortName)

@@ -136,7 +136,9 @@ std::optional<TvxToken> PGSQLScanner::GetStringToken()
   TvxToken t = BeginToken(_ASCIIStringLiteral);
   if (Ch() == '\'') {
     NextCh();
-    ReadQuoted(u'\'', true); // an unclosed string ends with the text, unflagged
+    // As the server reads it (standard-conforming strings): a backslash is a plain
+    // character here, and an unclosed string ends with the text, unflagged.
+    ReadQuoted(u'\'', false);
     EndToken(t);
     return t;
   }
@@ -174,7 +176,8 @@ TvxToken PGSQLScanner::PrefixedString()
         NextCh();
       else
         t.SetIsError(true);
-    } else if (!ReadQuoted(u'\'', false)) {
+    } else if (!ReadQuoted(u'\'', first == 'e')) {
+      // Only E'' strings take backslash escapes, as the server reads them.
       t.SetIsError(true);
     }
     EndToken(t);

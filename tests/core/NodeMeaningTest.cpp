@@ -81,6 +81,9 @@ const std::map<std::string, std::size_t>& FieldBytes()
       // FPercent, FWithTies: written.
       {"TSQLSubDaderRowsClause", 8},
       {"TSQLFetchFirstClause", 8},
+      // FTemporary of SELECT ... INTO and the number of $n: written.
+      {"TPgSQLSelectIntoClause", 8},
+      {"TPGSQLPositionalParam", 8},
       // The query model's sub-query, its owner object and root node: links into the
       // model; the proxy means the tree it generates, which clones and renders take.
       {"TvxSubSelectStatementProxy", 24},

@@ -121,6 +121,11 @@ SEEDS = {
     "metadata_xml": metadata_seeds,
     "sql92_decide": lambda: sql_seeds(True, "sql92"),
     "sql92_parse": lambda: parse_seeds("sql92"),
+    "postgresql_parse": lambda: parse_seeds("postgresql") + [
+        b"SELECT $1, $2.f, $$a$$, $q$b$q$, E'\\'', U&'d!0061t' UESCAPE '!', B'01', 0x'1F', x::int[1], a[1:2]",
+        b"SELECT a OPERATOR(pg_catalog.||) b, a !, ~~ 5, |/ 25 FROM t LIMIT 1 OFFSET 2",
+        b"SELECT a INTO TEMP t FROM u WINDOW w AS (PARTITION BY a ROWS BETWEEN 1 PRECEDING AND CURRENT ROW)",
+        b"SELECT $99999999999, 'a\\' FROM t LIMIT 99999999999"],
 }
 
 

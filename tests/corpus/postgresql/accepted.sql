@@ -57,6 +57,7 @@ SELECT U&'d\0061t' UESCAPE '!' FROM t
 SELECT current_timestamp(3) FROM t
 SELECT e'it''s', $q$it's$q$ FROM t
 SELECT E'a''b' FROM t
+SELECT 'a\', E'b\'c' FROM t
 SELECT $$it's$$, $fn$ x $fn$, $$ -- not a comment $$ FROM t
 SELECT b'0101', B'', X'1F' FROM t
 SELECT a>=b, a=b, a<>b FROM t

@@ -581,7 +581,7 @@ EXAMPLES = [
     'SELECT current_timestamp(3) FROM t',
     "SELECT e'it''s', $q$it's$q$ FROM t",
     "SELECT E'a''b' FROM t",
-    "SELECT 'a\\'b' FROM t",
+    "SELECT 'a\\', E'b\\'c' FROM t",
     "SELECT $$it's$$, $fn$ x $fn$, $$ -- not a comment $$ FROM t",
     "SELECT $x FROM t",
     "SELECT b'0101', B'', X'1F' FROM t",
@@ -691,7 +691,6 @@ FIXED_MISSES = [
     'SELECT array[¦]',
     "SELECT interval '1' second(3, 2) ¦to minute",
     'SELECT current_date¦(3)',
-    "SELECT 'it'¦'s'",
     'SELECT int¦[]',
     'SELECT CAST(a AS int¦[])',
     'SELECT a::text[¦]',
@@ -731,7 +730,7 @@ FIXED_MISSES = [
     'SELECT a FROM t WHERE a = ALL ¦1',
     'SELECT a FROM t WHERE EXISTS ¦a',
     'SELECT a FROM t WHERE a ¦EXISTS (SELECT 1)',
-    'SELECT a ¦\\',
+    'SELECT a ¦\\ FROM t',
     'SELECT ¦\\ a',
     'SELECT $1 ¦$2',
     'SELECT ARRAY¦{1}',
@@ -811,7 +810,7 @@ def mutations(s, r):
                        'int4', 'text', 'varchar', 'overlaps', 'ilike', 'isnull', 'uescape', 'rows', 'range'])
         return s[:t[3] - 1] + kw + s[t[3] - 1 + len(t[1]):], t[3]
     if kind == 5:
-        tail = r.choice(['FETCH FIRST 5 ROWS ONLY', 'FOR UPDATE', 'LIMIT ALL', 'OFFSET 5 ROWS', 'LIMIT 1.5'])
+        tail = r.choice(['FETCH FIRST 5 ROWS ONLY', 'FOR SHARE', 'LIMIT ALL', 'OFFSET 5 ROWS', 'LIMIT 1.5'])
         if ' LIMIT ' in s or ' OFFSET ' in s:
             return None
         first = tail.split()[0]
@@ -1006,8 +1005,6 @@ GRAMMAR_ONLY_WHY = {
     "SELECT interval -'1' day to second(3) FROM t": 'PostgreSQL takes no sign between INTERVAL and the string',
     "SELECT interval '1' second(3, 2) FROM t": 'PostgreSQL takes one precision for SECOND',
     "SELECT interval '1' hour(2) FROM t": 'PostgreSQL takes a precision for SECOND only',
-    "SELECT 'a\\'b' FROM t": "the grammar's scanner reads a backslash in '...' as an escape; PostgreSQL "
-                             "(standard strings) does not",
     'SELECT $x FROM t': 'an identifier may start with $ in the grammar only',
     "SELECT 0x'1F' FROM t": "0x'..' strings are not PostgreSQL literals (it writes X'..')",
     'SELECT ```': 'three back quotes are a placeholder string of the grammar only',

@@ -36,8 +36,6 @@ SELECT interval -'1' day to second(3) FROM t
 SELECT interval '1' second(3, 2) FROM t
 -- PostgreSQL takes a precision for SECOND only; parser: syntax error at or near "(" (at character 25)
 SELECT interval '1' hour(2) FROM t
--- the grammar's scanner reads a backslash in '...' as an escape; PostgreSQL (standard strings) does not; parser: unterminated bit string literal at or near "b' FROM t" (at character 12)
-SELECT 'a\'b' FROM t
 -- an identifier may start with $ in the grammar only; parser: syntax error at or near "$" (at character 8)
 SELECT $x FROM t
 -- 0x'..' strings are not PostgreSQL literals (it writes X'..'); parser: trailing junk after numeric literal at or near "0x" (at character 8)

@@ -53,9 +53,12 @@ def scan(text):
     def add(term, start):
         out.append((term, text[start:i], line, start - line_start + 1))
 
-    def quoted(i, q, doubled):
+    def quoted(i, q, doubled, backslash=False):
         # i is just after the opening quote; returns the index after the closing one
         while i < n:
+            if backslash and text[i] == '\\':
+                i += 2
+                continue
             if text[i] == q:
                 if doubled and text[i + 1:i + 2] == q:
                     i += 2
@@ -74,10 +77,8 @@ def scan(text):
             line_start = i
             continue
         if c == "'":
-            i += 1
-            while i < n and text[i] != "'":
-                i += 2 if text[i] == '\\' else 1
-            i = min(i + 1, n)
+            # As the server reads it: no backslash escapes, a doubled quote stands for one.
+            i = min(quoted(i + 1, "'", True), n)
             add('_ASCIIStringLiteral', start)
             continue
         if c == '$':
@@ -204,7 +205,7 @@ def scan(text):
             add('_BitString', start)
             continue
         if lc == 'e' and text[i + 1:i + 2] == "'":
-            i = quoted(i + 2, "'", True)
+            i = quoted(i + 2, "'", True, True)
             add('_EscapedStringLiteral', start)
             continue
         if lc == 'u' and text[i + 1:i + 2] == '&':

@@ -94,9 +94,7 @@ TEST(PGSQLGrammar, ComparisonOperatorListChangesTheReading)
 }
 
 // Every statement of the accepted corpus is read; every near miss fails at the
-// token its line names (LINE:COL, one past the text when it ends too early),
-// except those this scanner reads as valid on purpose: a doubled quote inside a
-// string is one string, as the server reads it.
+// token its line names (LINE:COL, one past the text when it ends too early).
 TEST(PGSQLGrammar, AcceptedCorpus)
 {
   const QStringList lines = Corpus("accepted.sql");
@@ -123,10 +121,6 @@ TEST(PGSQLGrammar, NearMissesFailWhereTheyShould)
     const auto m = re.match(line);
     ASSERT_TRUE(m.hasMatch()) << line.toStdString();
     const QString text = m.captured(3);
-    if (text == QLatin1String("SELECT 'it''s'")) {
-      EXPECT_TRUE(Decide(text).Ok);
-      continue;
-    }
     auto scanner = TvxBaseScanner::Create<PGSQLScanner>();
     scanner->Init(text);
     DefaultParser parser(scanner.get());

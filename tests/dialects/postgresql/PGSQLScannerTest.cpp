@@ -70,9 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"DoubledQuotes", "'it''s' E'a''b' U&'x''y' \"a\"\"b\"",
                  "ASCIIStringLiteral 'it''s' | _ignor   | EscapedStringLiteral E'a''b' | _ignor   | "
                  "UnicodeStringLiteral U&'x''y' | _ignor   | QuotedIdentifier \"a\"\"b\" | EOF EOF"},
-        ScanCase{
-            "Backslashes", "'a\\'b' E'a\\'b'",
-            "ASCIIStringLiteral 'a\\'b' | _ignor   | EscapedStringLiteral E'a\\' | BitString b'! | EOF EOF"},
+        // As the server reads them: a backslash escapes only in E'' strings.
+        ScanCase{"Backslashes", "'a\\' E'a\\'b' e'\\\\'",
+                 "ASCIIStringLiteral 'a\\' | _ignor   | EscapedStringLiteral E'a\\'b' | _ignor   | "
+                 "EscapedStringLiteral e'\\\\' | EOF EOF"},
         ScanCase{"UnclosedStrings", "'abc", "ASCIIStringLiteral 'abc | EOF EOF"},
         ScanCase{"UnclosedPrefixedStrings", "e'abc", "EscapedStringLiteral e'abc! | EOF EOF"},
         ScanCase{

@@ -1,0 +1,201 @@
+#include "dialects/postgresql/PGSQLActions.h"
+
+#include "core/base/VxException.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "dialects/postgresql/PGSQLParser.h"
+#include "dialects/postgresql/TPgSQLSelectIntoClause.h"
+#include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
+
+#include <QHash>
+
+namespace vx {
+
+const QStringList& PGSQLComparisonOperators(const TvxBaseParser& parser)
+{
+  static const QStringList none;
+  const auto* pg = dynamic_cast<const PGSQLParser*>(&parser);
+  return pg ? pg->ComparisonOperators() : none;
+}
+
+bool PGSQLDenyIntoClause(const TvxBaseParser& parser)
+{
+  const TvxBaseSQLContext* context = parser.SQLContext();
+  const TvxBaseSyntaxProvider* provider = context ? context->SyntaxProvider() : nullptr;
+  return provider && provider->DenyIntoClause();
+}
+
+} // namespace vx
+
+namespace vx::pg {
+
+using actions::Make;
+using actions::UExpr;
+
+std::int32_t ToInt32(const QString& text)
+{
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok)
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+  return value;
+}
+
+QString Word(const TvxBaseParser& parser)
+{
+  static const QHash<QString, QString> words = [] {
+    QHash<QString, QString> h;
+    // clang-format off
+    for (const char* w :
+         {"BigInt", "Int8", "BigSerial", "Serial8", "Int", "Int4", "Integer", "Bool", "Boolean", "Box", "ByteA",
+          "cidr", "Circle", "Date", "Double", "Precision", "Float8", "INet", "Line", "LSeg", "MACAddr", "Money",
+          "Path", "Point", "Polygon", "Real", "Float4", "SmallInt", "Int2", "Serial", "Serial4", "Text", "Time",
+          "TimeTZ", "TimeStamp", "TimeStampTZ", "Bit", "Varying", "VarBit", "Char", "Character", "Interval",
+          "Float", "NChar", "NVarChar", "VarChar", "Binary", "VarBinary", "Decimal", "Numeric", "With", "Without",
+          "Zone", "Year", "Month", "Day", "Hour", "Minute", "Second", "Milliseconds", "Microseconds",
+          "TimeZone_Hour", "TimeZone_Minute", "Century", "Decade", "DoY", "DoW", "Epoch", "IsoDoW", "IsoYear",
+          "Millennium", "Quarter", "TimeZone", "Week", "Char_Length", "Character_Length", "Octet_Length",
+          "Bit_Length"})
+      // clang-format on
+      h.insert(QString::fromLatin1(w).toLower(), QString::fromLatin1(w));
+    return h;
+  }();
+  const QString text = actions::Text(parser);
+  return words.value(text.toLower(), text);
+}
+
+TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type)
+{
+  return static_cast<TSQLTypeStandard&>(*type).RequireTokens();
+}
+
+void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type)
+{
+  if (!type)
+    type = Make<TSQLTypeStandard>(parser);
+  actions::TypeWord(TypeTokens(type), Word(parser));
+}
+
+std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,
+                                             std::unique_ptr<TastTokenIdentifier> id)
+{
+  if (id)
+    return id;
+  return Make<TPGSQLEmptyNamePart>(parser);
+}
+
+UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
+           std::unique_ptr<TSQLExpressionsList> arguments, std::unique_ptr<TSQLOrderByClause> orderBy)
+{
+  if (star)
+    return Make<TSQLExpressionAggregate>(parser, std::move(name));
+  TvxBaseSQLContext* context = parser.SQLContext();
+  const bool listed =
+      context &&
+      (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
+       context->IsNameOfMultiparamAggregate(name.get()) || context->IsNameOfCustomAggregate(name.get()));
+  if (!listed && !distinct && !orderBy) {
+    auto function = Make<TSQLExpressionFunction>(parser, std::move(name));
+    function->SetArguments(std::move(arguments));
+    return function;
+  }
+  if (listed)
+    context->AggregateNormalize(name.get());
+  auto aggregate = Make<TSQLExpressionAggregate>(parser, std::move(name));
+  aggregate->SetParamPrefix(distinct ? TSQLAggregateParamPrefix::ppDistinct
+                                     : TSQLAggregateParamPrefix::ppAll);
+  aggregate->SetArguments(std::move(arguments));
+  aggregate->SetOrdering(std::move(orderBy));
+  return aggregate;
+}
+
+UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
+{
+  auto n = Make<TSQLExpressionNodesList>(parser);
+  n->SetList(std::move(list));
+  return n;
+}
+
+UExpr Binary(const TvxBaseParser& parser, UExpr left, std::unique_ptr<TSQLOperator> op, UExpr right)
+{
+  auto b = Make<TSQLExpressionOperatorBinary>(parser, std::move(left), std::move(op));
+  b->SetRightOperand(std::move(right));
+  return b;
+}
+
+UExpr Between(const TvxBaseParser& parser, UExpr operand, bool negated, UExpr low, UExpr high)
+{
+  auto n = Make<TSQLExpressionBetween>(parser, std::move(operand), std::move(low), std::move(high));
+  n->SetNegated(negated);
+  return n;
+}
+
+UExpr In(const TvxBaseParser& parser, UExpr operand, bool negated,
+         std::unique_ptr<TSQLSubSelectStatement> sub, std::unique_ptr<TSQLExpressionsList> list)
+{
+  if (sub) {
+    auto n = Make<TSQLExpressionInSubDader>(parser, std::move(operand));
+    n->SetSubDader(std::move(sub));
+    n->SetNegated(negated);
+    return n;
+  }
+  auto n = Make<TSQLExpressionInSet>(parser, std::move(operand));
+  n->SetValues(std::move(list));
+  n->SetNegated(negated);
+  return n;
+}
+
+UExpr IsTest(const TvxBaseParser& parser, UExpr operand, bool negated)
+{
+  std::unique_ptr<TSQLExpressionIs> n;
+  switch (parser.CurrentToken()->Kind()) {
+  case postgresql::_true:
+    n = Make<TSQLExpressionIsTrue>(parser, std::move(operand));
+    break;
+  case postgresql::_false:
+    n = Make<TSQLExpressionIsFalse>(parser, std::move(operand));
+    break;
+  case postgresql::_null:
+    n = Make<TSQLExpressionIsNull>(parser, std::move(operand));
+    break;
+  default:
+    n = Make<TSQLExpressionIsUnknown>(parser, std::move(operand));
+  }
+  n->SetNegated(negated);
+  return n;
+}
+
+UExpr FieldSelection(const TvxBaseParser& parser, UExpr operand, std::unique_ptr<TastTokenIdentifier> field)
+{
+  auto n = Make<TSQLExpressionFieldSelection>(parser, std::move(operand));
+  n->SetField(std::move(field));
+  return n;
+}
+
+UExpr AtTimeZone(const TvxBaseParser& parser, UExpr operand, std::unique_ptr<TastTokenString> zone)
+{
+  auto list = Make<TastNodeWithList>(parser);
+  list->AddNode(std::move(operand));
+  list->AddKeyword(QStringLiteral("At"), true);
+  list->AddKeyword(QStringLiteral("Time"), true);
+  list->AddKeyword(QStringLiteral("Zone"), true);
+  list->AddNode(std::move(zone), true);
+  return NodesList(parser, std::move(list));
+}
+
+void SetInto(TSQLSubDaderSelectExpression& select, std::unique_ptr<TPgSQLSelectIntoClause> into)
+{
+  if (auto* x = dynamic_cast<TPgSQLSubDaderSelectExpressionExtender*>(select.Extender()))
+    x->SetIntoClause(std::move(into));
+}
+
+void SetLimits(TSQLSubSelectStatement& statement, std::unique_ptr<TSQLLimit> limit,
+               std::unique_ptr<TSQLOffset> offset)
+{
+  if (auto* x = dynamic_cast<TPgSQLSubSelectStatementExtender*>(statement.Extender())) {
+    x->SetLimit(std::move(limit));
+    x->SetOffset(std::move(offset));
+  }
+}
+
+} // namespace vx::pg
