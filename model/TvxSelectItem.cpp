@@ -522,7 +522,27 @@ bool TvxSelectItem::IsSupportConditions() const
 bool TvxSelectItem::IsCanGrouping() const
 {
   auto* expression = dynamic_cast<TSQLExpressionItem*>(FExpression.get());
+  // A condition is no value to group by where the dialect keeps the two apart.
+  if (expression && expression->IsLogical() && !IsUniversalExpressions())
+    return false;
   return expression && (IsIntegerConstantExpression(expression) || !IsConstantExpression(expression));
+}
+
+bool TvxSelectItem::IsTruthCriterion(const TSQLExpressionItem* condition)
+{
+  auto* binary = dynamic_cast<const TSQLExpressionOperatorBinary*>(condition);
+  auto* value = binary ? dynamic_cast<TSQLExpressionConstant*>(binary->RightOperand()) : nullptr;
+  auto* keyword =
+      value && value->GetCount() == 1 ? dynamic_cast<TastTokenKeyword*>(value->GetItems(0)) : nullptr;
+  return keyword && !binary->Operand() && binary->Operator() &&
+         binary->Operator()->Text() == QLatin1String("=") &&
+         (keyword->Token().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+          keyword->Token().compare(QLatin1String("False"), Qt::CaseInsensitive) == 0);
+}
+
+bool TvxSelectItem::IsConditionRow() const
+{
+  return IsLogicalExpression() && !IsUniversalExpressions();
 }
 
 // ---- Output and alias ------------------------------------------------------------------
@@ -813,6 +833,9 @@ void TvxSelectItem::SetAggregateString(const QString& text)
       upper = upper.trimmed();
       break;
     }
+  // No dialect here reads a UNIQUE argument prefix: the SQL written would not load again.
+  if (prefix == TSQLAggregateParamPrefix::ppUnique)
+    return;
   TvxBaseSQLContext* context = SQLContext();
   WithBatch(this, [&] {
     TSQLQualifiedNamesList star(context), oneParam(context), prefixed(context);
@@ -1456,6 +1479,12 @@ void TvxSelectItem::DoSQLUpdated()
   }
   if (!IsCanGrouping())
     FGrouping = false;
+  // A condition can only be said to hold or not where the dialect keeps conditions
+  // and values apart; any other criterion on it would not read back.
+  if (IsConditionRow())
+    for (int i = GetConditionsCount() - 1; i >= 0; --i)
+      if (FConditions[size_t(i)] && !IsTruthCriterion(FConditions[size_t(i)].get()))
+        SetASTCondition(i, nullptr);
   if (!IsSupportConditions() && !FConditions.empty()) {
     FConditions.clear();
     FSelectList->RemoveFromConditionOrders(this);

@@ -100,6 +100,10 @@ public:
   bool IsSupportsAlias() const;
   bool IsSupportConditions() const;
   bool IsCanGrouping() const;
+  // The expression is a condition in a dialect that keeps conditions and values apart:
+  // its criteria can only be "= True" or "= False".
+  bool IsConditionRow() const;
+  static bool IsTruthCriterion(const TSQLExpressionItem* condition);
 
   // ---- Output and alias ----
   bool Select() const { return FSelect; }

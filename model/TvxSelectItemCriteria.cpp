@@ -149,6 +149,9 @@ UExpr TvxSelectItem::ConditionFromText(const QString& text)
       binary->SetRightOperand(Constant(context, false, SQLQuoteString(identifier->Token())));
     return parsed;
   }
+  // A value expression typed alone is compared with the row.
+  if (UExpr value = context->ParseExpression(trimmed))
+    return Compare(context, QStringLiteral("="), std::move(value));
   static const QRegularExpression like(QStringLiteral("^like\\s"), QRegularExpression::CaseInsensitiveOption);
   if (like.match(trimmed).hasMatch()) {
     const QString pattern = trimmed.mid(4).trimmed();
@@ -169,6 +172,8 @@ void TvxSelectItem::SetConditionString(int index, const QString& text)
       SetASTCondition(index, nullptr);
     else {
       UExpr condition = ConditionFromText(text);
+      if (IsConditionRow() && !IsTruthCriterion(condition.get()))
+        return;
       FixupExpression(condition.get());
       if (auto* expression = dynamic_cast<TSQLExpressionItem*>(FExpression.get()))
         condition->RemoveLExpression(expression);
