@@ -75,7 +75,7 @@ public:
   void SetASTExpression(TSQLSelectItem* selectItem);
   // Takes over the expression (and alias) of a select item node; clones other nodes.
   void LoadFromAST(TastNode* node, bool unused = false);
-  // LoadFromAST of an expression that the row takes over instead of copying.
+  // LoadFromAST of a bound expression that the row takes over instead of copying.
   void TakeExpression(std::unique_ptr<TSQLExpressionItem> expression);
   bool ParseNewExpression(const QString& text, std::unique_ptr<TastNode>& expression,
                           std::unique_ptr<TSQLAliasExpression>& alias);

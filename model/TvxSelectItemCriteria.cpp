@@ -1,12 +1,15 @@
-// Typed criteria text of a select item: the text a user enters in a criteria cell
-// becomes a condition without its left operand.
+// The criteria of a select item: loading them from WHERE and HAVING, and the text a
+// user types in a criteria cell, which becomes a condition without its left operand.
 
 #include "model/TvxSelectItem.h"
 
+#include "core/ast/TSQLExpressionLogical.h"
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/ast/TSQLExpressionPredicates.h"
+#include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/ast/VxLogicalTransforms.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/utils/VxFieldTypes.h"
 #include "core/utils/VxHelpers.h"
@@ -92,6 +95,111 @@ UExpr StringCriterion(TvxBaseSQLContext* context, const QString& text)
 }
 
 } // namespace
+
+// ---- Criteria --------------------------------------------------------------------------
+
+TSQLExpressionItem* TvxSelectItem::GetASTCondition(int index) const
+{
+  return index >= 0 && index < GetConditionsCount() ? FConditions[size_t(index)].get() : nullptr;
+}
+
+void TvxSelectItem::SetASTCondition(int index, UExpr condition)
+{
+  if (index < 0)
+    return;
+  if (condition) {
+    if (index >= GetConditionsCount())
+      FConditions.resize(size_t(index) + 1);
+    FConditions[size_t(index)] = std::move(condition);
+  } else {
+    if (index < GetConditionsCount())
+      FConditions[size_t(index)].reset();
+    ShrinkConditionsList();
+  }
+}
+
+void TvxSelectItem::ShrinkConditionsList()
+{
+  while (!FConditions.empty() && !FConditions.back())
+    FConditions.pop_back();
+}
+
+bool TvxSelectItem::IsExpressionOnly()
+{
+  ShrinkConditionsList();
+  return FConditions.empty();
+}
+
+void TvxSelectItem::AddCondition(int index, UExpr condition)
+{
+  TvxBaseSQLContext* context = SQLContext();
+  if (auto* expression = dynamic_cast<TSQLExpressionItem*>(FExpression.get()))
+    condition->RemoveLExpression(expression);
+  if (index >= GetConditionsCount())
+    FConditions.resize(size_t(index) + 1);
+  UExpr& entry = FConditions[size_t(index)];
+  auto bracketed = [&](UExpr item) -> UExpr {
+    if (dynamic_cast<TSQLExpressionLogicalCollection*>(item.get()))
+      return NewNode<TSQLExpressionBrackets>(context, std::move(item));
+    return item;
+  };
+  if (!entry) {
+    entry = std::move(condition);
+    LoadSubQueries(entry.get(), TvxSubDaderProxyFactory::Instance());
+    return;
+  }
+  if (auto* all = dynamic_cast<TSQLExpressionAnd*>(entry.get())) {
+    if (auto* other = dynamic_cast<TSQLExpressionAnd*>(condition.get())) {
+      while (other->GetCount() > 0) {
+        UExpr member = other->Extract(0);
+        LoadSubQueries(member.get(), TvxSubDaderProxyFactory::Instance());
+        all->Add(std::move(member));
+      }
+      return;
+    }
+    LoadSubQueries(condition.get(), TvxSubDaderProxyFactory::Instance());
+    all->Add(bracketed(std::move(condition)));
+    return;
+  }
+  auto all = NewNode<TSQLExpressionAnd>(context);
+  all->Add(bracketed(std::move(entry)));
+  LoadSubQueries(condition.get(), TvxSubDaderProxyFactory::Instance());
+  all->Add(bracketed(std::move(condition)));
+  entry = std::move(all);
+}
+
+void TvxSelectItem::FinalizeLoading()
+{
+  auto* call = dynamic_cast<TSQLExpressionAggregate*>(FExpression.get());
+  if (call && !FGrouping &&
+      ((FConditions.empty() && FConditionsType == ctNone) || FConditionsType == ctHaving) &&
+      (!call->Arguments() || call->Arguments()->GetCount() == 1)) {
+    TvxBaseSQLContext* context = SQLContext();
+    std::unique_ptr<TastNode> argument;
+    if (call->Arguments()) {
+      argument = call->Arguments()->Extract(0);
+      call->SetArguments(nullptr);
+    } else
+      argument = NewNode<TSQLSelectItemAllColumns>(context);
+    // Conditions were stored without the whole call as their left side: give it back
+    // and take it away again with the argument as the expression.
+    auto whole = std::unique_ptr<TSQLExpressionAggregate>(
+        static_cast<TSQLExpressionAggregate*>(FExpression.release()));
+    FAggregate = std::move(whole);
+    FExpression = std::move(argument);
+    CalcColumnAndDatasource();
+    NotifySQLUpdated();
+  }
+  if (FConditionsType == ctNone)
+    FConditionsType =
+        (FAggregate || dynamic_cast<TSQLExpressionAggregate*>(FExpression.get())) ? ctHaving : ctWhere;
+}
+
+QString TvxSelectItem::GetConditionString(int index) const
+{
+  TSQLExpressionItem* condition = GetASTCondition(index);
+  return condition ? condition->SimpleSQL(SQLContext()->SQLVavezarExpression()) : QString();
+}
 
 UExpr TvxSelectItem::ConditionFromText(const QString& text)
 {

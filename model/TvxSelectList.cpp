@@ -198,22 +198,25 @@ TvxSelectItem* TvxSelectList::InsertASTExpression(int index, TSQLSelectItem* nod
   });
 }
 
+bool TvxSelectList::ShowsField(const TvxSelectItem* item, const TvxDatasource* datasource,
+                               const TSQLQualifiedName* fieldName) const
+{
+  const TSQLFromSource* source = datasource ? datasource->DatasourceAST() : nullptr;
+  if (!source || item->ExpressionSource() != source)
+    return false;
+  const TSQLObjectColumn* column = item->ExpressionColumnName();
+  if (!fieldName)
+    return !column;
+  return column && column->GetCount() > 0 && fieldName->GetCount() > 0 &&
+         SQLContext()->CompareTokens(column->GetItems(0), fieldName->GetItems(0)) == 0;
+}
+
 TvxSelectItem* TvxSelectList::FindField(const TvxDatasource* datasource,
                                         const TSQLQualifiedName* fieldName) const
 {
-  const TSQLFromSource* source = datasource ? datasource->DatasourceAST() : nullptr;
-  if (!source)
-    return nullptr;
-  for (TvxSelectItem* item : FItems) {
-    if (item->ExpressionSource() != source)
-      continue;
-    if (!fieldName ? !item->ExpressionColumnName()
-                   : item->ExpressionColumnName() && item->ExpressionColumnName()->GetCount() > 0 &&
-                         fieldName->GetCount() > 0 &&
-                         SQLContext()->CompareTokens(item->ExpressionColumnName()->GetItems(0),
-                                                     fieldName->GetItems(0)) == 0)
+  for (TvxSelectItem* item : FItems)
+    if (ShowsField(item, datasource, fieldName))
       return item;
-  }
   return nullptr;
 }
 
@@ -222,16 +225,7 @@ void TvxSelectList::RemoveFields(const TvxDatasource* datasource, const TSQLQual
   WithBatch(this, [&] {
     std::vector<TvxSelectItem*> noted;
     for (TvxSelectItem* item : std::vector<TvxSelectItem*>(FItems)) {
-      const TSQLFromSource* source = datasource ? datasource->DatasourceAST() : nullptr;
-      if (!source || item->ExpressionSource() != source)
-        continue;
-      const bool matches =
-          !fieldName ? !item->ExpressionColumnName()
-                     : item->ExpressionColumnName() && item->ExpressionColumnName()->GetCount() > 0 &&
-                           fieldName->GetCount() > 0 &&
-                           SQLContext()->CompareTokens(item->ExpressionColumnName()->GetItems(0),
-                                                       fieldName->GetItems(0)) == 0;
-      if (!matches)
+      if (!ShowsField(item, datasource, fieldName))
         continue;
       item->SetSelect(false);
       // A row that holds nothing else goes; one with an alias, sort, grouping or

@@ -98,6 +98,8 @@ protected:
   void DoAfterUpdated() override;
 
 private:
+  bool ShowsField(const TvxSelectItem* item, const TvxDatasource* datasource,
+                  const TSQLQualifiedName* fieldName) const;
   // The row a GROUP BY or ORDER BY expression names: an unbound one-part name may be
   // a select-list alias; otherwise found or added with the given placements.
   TvxSelectItem* RowForClauseExpression(TSQLExpressionItem* expression, TvxConditionsTypes types, bool load);
