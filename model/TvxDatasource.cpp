@@ -9,6 +9,7 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
+#include "model/TvxSelectList.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/TvxUnionSubDader.h"
@@ -201,23 +202,18 @@ void TvxDatasource::UpdateChecks()
   if (!FDatasourceAST)
     return;
   FCheckedFields.clear();
-  // The select list stays in the SELECT node until it becomes a model of its own:
-  // its rows are all output rows.
-  const TSQLSubDaderSelectExpression* select =
-      FUnionSubDader ? FUnionSubDader->GetUnionSubDaderAST() : nullptr;
-  const TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
+  // The checks mirror the output rows of the select list.
+  const TvxSelectList* list = FUnionSubDader ? FUnionSubDader->SelectList() : nullptr;
   std::vector<const TSQLObjectColumn*> columns;
   bool allColumns = false;
-  for (int i = 0; items && i < items->GetCount(); ++i) {
-    TSQLSelectItem* item = items->GetItems(i);
-    if (auto* all = dynamic_cast<TSQLSelectItemAllTableColumns*>(item)) {
-      if (all->Object() && all->Object()->Datasource() == FDatasourceAST.get())
-        allColumns = true;
-    } else if (auto* expression = dynamic_cast<TSQLSelectItemExpression*>(item)) {
-      auto* column = dynamic_cast<TSQLExpressionColumn*>(ExpressionRemoveBrackets(expression->Expression()));
-      if (column && column->Column() && column->Column()->Datasource() == FDatasourceAST.get())
-        columns.push_back(column->Column());
-    }
+  for (int i = 0; list && i < list->GetCount(); ++i) {
+    const TvxSelectItem* item = list->GetItems(i);
+    if (!item->Select() || item->ExpressionSource() != FDatasourceAST.get())
+      continue;
+    if (item->ExpressionColumnName())
+      columns.push_back(item->ExpressionColumnName());
+    else if (dynamic_cast<TSQLSelectItemAllTableColumns*>(item->Expression()))
+      allColumns = true;
   }
   const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
   const TvxFieldsListOptions* options = Component() ? Component()->FieldsListOptions() : nullptr;

@@ -99,7 +99,8 @@ TvxSubDaderProxyFactory::CreateProxy(TvxBaseSQLContext* context, TObject* owner,
                                      std::unique_ptr<TastNodeBase> statement) const
 {
   auto* subSelect = dynamic_cast<TSQLSubSelectStatement*>(statement.get());
-  if (!subSelect)
+  // A proxy moved into another tree keeps its query.
+  if (!subSelect || dynamic_cast<TSQLSubSelectStatementProxy*>(subSelect))
     return statement;
   (void)statement.release();
   auto proxy = NewNode<TvxSubSelectStatementProxy>(context);

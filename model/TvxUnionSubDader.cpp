@@ -16,6 +16,7 @@
 #include "model/TvxDatasource.h"
 #include "model/TvxLink.h"
 #include "model/TvxPopupMenu.h"
+#include "model/TvxSelectList.h"
 #include "model/options/TvxDesignerOptions.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
@@ -44,6 +45,7 @@ TvxUnionSubDader::TvxUnionSubDader(TvxSubDader* owner, DaderEngine* component)
     : TvxDaderBase(owner, component)
 {
   owner->RegisterUnionSubDader(this);
+  FSelectList = new TvxSelectList(this, component);
 }
 
 TvxUnionSubDader::~TvxUnionSubDader()
@@ -56,7 +58,6 @@ void TvxUnionSubDader::DoDestroying()
   if (FRootDader)
     FRootDader->UnionSubDaderDestroying(this);
   TvxDaderBase::DoDestroying();
-  FOrderBy.reset();
 }
 
 // ---- Loading and the result tree -------------------------------------------------------
@@ -73,8 +74,21 @@ void TvxUnionSubDader::LoadFromAST(std::unique_ptr<TSQLSubDaderSelectExpression>
 {
   WithBatch(this, [&] {
     TvxDaderBase::LoadFromAST(std::move(select));
+    TSQLSubDaderSelectExpression* ast = GetUnionSubDaderAST();
+    // The rows make their own sub-queries of what they take over.
+    std::unique_ptr<TSQLSelectItems> items = ast ? ast->ExtractSelectItems() : nullptr;
+    std::unique_ptr<TSQLGroupByList> groupBy = ast ? ast->ExtractGroupBy() : nullptr;
+    std::unique_ptr<TSQLExpressionItem> having = ast ? ast->ExtractHavingClause() : nullptr;
     LoadSubQueries(FAST.get(), TvxSubDaderProxyFactory::Instance());
     LoadDatasources();
+    FSelectList->LoadSelectListFromAST(std::move(items));
+    FSelectList->StartConditionsLoading();
+    FSelectList->LoadGroupByListFromAST(std::move(groupBy));
+    if (std::unique_ptr<TSQLExpressionItem> where = ast ? ast->ExtractWhereClause() : nullptr)
+      FSelectList->LoadConditionFromAST(std::move(where), ctWhere);
+    if (having)
+      FSelectList->LoadConditionFromAST(std::move(having), ctHaving);
+    FSelectList->FinalizeLoading();
     NotifySQLUpdated();
   });
 }
@@ -107,9 +121,13 @@ std::unique_ptr<TastNode> TvxUnionSubDader::CreateResultAST()
       FTopGroup->GetChild(i)->DestroyCachedResultASTs();
     std::unique_ptr<TastNode> from = FTopGroup->TakeResultAST();
     select->SetFromClause(std::unique_ptr<TSQLFromGroup>(static_cast<TSQLFromGroup*>(from.release())));
-    select->SetWhereClause(FTopGroup->AddWhereJoinConditions(select->ExtractWhereClause()));
+    select->SetWhereClause(FTopGroup->AddWhereJoinConditions(FSelectList->GetConditionTree({ctWhere})));
     // Names are bound to the datasources' own FROM nodes; the result tree answers
     // for itself, so they move onto the copies it holds (same order, same shape).
+    std::unique_ptr<TastNode> items = FSelectList->TakeResultAST();
+    select->SetSelectItems(std::unique_ptr<TSQLSelectItems>(static_cast<TSQLSelectItems*>(items.release())));
+    select->SetGroupBy(FSelectList->GetGroupByTree());
+    select->SetHavingClause(FSelectList->GetConditionTree({ctHaving}));
     TastNodeList copies;
     if (select->FromClause())
       CollectLeafSources(select->FromClause(), copies);
@@ -166,7 +184,6 @@ QString TvxUnionSubDader::GetOrderByClauseString()
 void TvxUnionSubDader::Clear()
 {
   WithBatch(this, [&] {
-    FOrderBy.reset();
     auto select = NewEmptySelect(SQLContext());
     select->SetUnionOperator(GetUnionOperator());
     select->SetUnionAll(GetUnionAllFlag());
@@ -175,19 +192,17 @@ void TvxUnionSubDader::Clear()
   });
 }
 
-void TvxUnionSubDader::LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> clause, bool /*flag*/)
+void TvxUnionSubDader::LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> clause, bool flag)
 {
   WithBatch(this, [&] {
-    FOrderBy = clause ? std::move(clause) : NewNode<TSQLOrderByClause>(SQLContext());
+    FSelectList->LoadOrderByListFromAST(std::move(clause), flag);
     NotifySQLUpdated();
   });
 }
 
 std::unique_ptr<TSQLOrderByClause> TvxUnionSubDader::GetOrderByClause() const
 {
-  if (!FOrderBy || FOrderBy->GetCount() == 0)
-    return nullptr;
-  return CloneNode(FOrderBy.get(), SQLContext());
+  return FSelectList->GetOrderByClause();
 }
 
 // ---- FROM sources and their names ------------------------------------------------------

@@ -21,15 +21,16 @@ class TvxDatasource;
 class TvxDatasourceGroup;
 class TvxLink;
 class TvxMetadataObject;
+class TvxSelectList;
 
 // One SELECT of a union tree. Its page shows the design pane over the columns grid;
 // its button and operator sign stand on the union navigation bar.
 //
 // The FROM clause lives in the tree of datasources and groups under the top group,
-// with the joins of ON and (when the option says so) of WHERE as links. Until the
-// select list takes the other clauses over, the SELECT node keeps the select list,
-// the rest of WHERE, GROUP BY and HAVING, and this object keeps the ORDER BY that
-// its query hands to the first SELECT.
+// with the joins of ON and (when the option says so) of WHERE as links. The select
+// list keeps the rows of the columns grid: the SELECT list, the other criteria of
+// WHERE, GROUP BY, HAVING and the ORDER BY that the query hands to its first SELECT.
+// The SELECT node keeps the rest (DISTINCT, limits, windows).
 class TvxUnionSubDader : public TvxDaderBase {
 public:
   TvxUnionSubDader(TvxSubDader* owner, DaderEngine* component);
@@ -52,7 +53,9 @@ public:
   QString GetOrderByClauseString();
   void Clear();
 
-  // ---- ORDER BY, as the select list will keep it ----
+  TvxSelectList* SelectList() const { return FSelectList; }
+
+  // ---- ORDER BY, kept by the select list ----
   // The clause (null for none) becomes the template; the flag has no effect.
   void LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> clause, bool flag);
   // A copy of the ORDER BY; null when it has no items.
@@ -141,8 +144,8 @@ private:
   bool UnionsAllowed() const;
   bool BracketsAllowed() const;
 
-  std::unique_ptr<TSQLOrderByClause> FOrderBy;
   TvxDatasourceGroup* FTopGroup = nullptr; // a child of this object
+  TvxSelectList* FSelectList = nullptr;    // a child of this object
 };
 
 } // namespace vx

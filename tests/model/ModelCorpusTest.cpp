@@ -2,7 +2,11 @@
 
 #include "apps/roundtrip/VxModelRoundTrip.h"
 #include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLOrderByClause.h"
+#include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
 #include "core/ast/TastMeaning.h"
 #include "core/ast/TSQLFromSource.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
@@ -16,13 +20,33 @@ using namespace vx;
 
 namespace {
 
-// Statements without joins or criteria: the model may move conditions into ON and
-// swap link columns, so only these must keep their meaning through it exactly.
+// Statements without joins, criteria or grouping: the model may move conditions into
+// ON, swap link columns and write GROUP BY in the order of the grid's rows, so only
+// these must keep their meaning through it exactly.
 bool WithoutJoinsOrCriteria(const QString& sql)
 {
-  static const QRegularExpression words(QStringLiteral("\\b(JOIN|ON|WHERE|HAVING)\\b"),
+  static const QRegularExpression words(QStringLiteral("\\b(JOIN|ON|WHERE|HAVING|GROUP)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
   return !words.match(sql).hasMatch();
+}
+
+// An empty select list comes back as *, and a sort key written twice once: the grid
+// has one row per expression.
+bool NormalisedByTheGrid(const TSQLSelectStatement* statement)
+{
+  bool found = false;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* items = dynamic_cast<TSQLSelectItems*>(node); items && items->GetCount() == 0)
+      found = true;
+    if (auto* orderBy = dynamic_cast<TSQLOrderByClause*>(node)) {
+      QStringList keys;
+      for (int i = 0; i < orderBy->GetCount(); ++i)
+        keys << orderBy->GetItems(i)->Expression()->SimpleSQL(statement->Context()->SQLVavezarExpression());
+      keys.removeDuplicates();
+      found = found || keys.size() != orderBy->GetCount();
+    }
+  });
+  return found;
 }
 
 // Whether a column is qualified by the name of a table that has an alias: binding
@@ -58,7 +82,7 @@ TEST(ModelCorpus, StatementsWithoutJoinsOrCriteriaKeepTheirMeaningThroughTheMode
     if (line.trimmed().isEmpty() || !WithoutJoinsOrCriteria(line))
       continue;
     std::unique_ptr<TSQLSelectStatement> original = parser.Parse(line);
-    if (QualifiesByAliasedTableName(original.get()))
+    if (QualifiesByAliasedTableName(original.get()) || NormalisedByTheGrid(original.get()))
       continue;
     ++checked;
     const QString rendered = model.LoadAndRender(line);

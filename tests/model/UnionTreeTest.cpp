@@ -263,7 +263,7 @@ TEST_F(UnionTree, NewMembersFollowTheDialectAndTheListBounds)
   Dader->SetSql("select 1 from a");
   TvxUnionSubDader* added = Dader->Insert(0);
   EXPECT_EQ(Dader->GetItems(0), added);
-  EXPECT_EQ(Sql(), "Select From Union Select 1 From a");
+  EXPECT_EQ(Sql(), "Select * From Union Select 1 From a");
   EXPECT_THROW(Dader->Insert(5), EListError);
   try {
     Dader->InsertGroup(-1);

@@ -1,0 +1,713 @@
+#include "model/TvxSelectList.h"
+
+#include "core/ast/TSQLExpressionLogical.h"
+#include "core/ast/TSQLGroupByList.h"
+#include "core/ast/TSQLOrderByClause.h"
+#include "core/ast/TSQLSelectItem.h"
+#include "core/ast/VxLogicalTransforms.h"
+#include "core/base/VxException.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "model/TvxDatasource.h"
+#include "model/TvxDatasourceGroup.h"
+#include "model/TvxUnionSubDader.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+using UExpr = std::unique_ptr<TSQLExpressionItem>;
+
+void EraseItem(std::vector<TvxSelectItem*>& list, const TvxSelectItem* item)
+{
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+bool Contains(const std::vector<TvxSelectItem*>& list, const TvxSelectItem* item)
+{
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// The name of a one-part column reference that is bound to no FROM source: in GROUP BY
+// and ORDER BY it can only be a select-list alias.
+// Takes tested out of the operation in condition whose operand it is; null when it is
+// no operand. Moving spares a copy of any sub-query in it: a copy would be a new query.
+UExpr ExtractOperand(TSQLExpressionItem* condition, TSQLExpressionItem* tested)
+{
+  std::vector<TastNodeBase*> pending{condition};
+  while (!pending.empty()) {
+    TastNodeBase* node = pending.back();
+    pending.pop_back();
+    if (auto* operation = dynamic_cast<TSQLExpressionOperation*>(node);
+        operation && operation->Operand() == tested)
+      return operation->ExtractOperand();
+    if (node->IsSubSelectStatement())
+      continue;
+    TastNodeList children;
+    node->GetMyChildren(children);
+    pending.insert(pending.end(), children.begin(), children.end());
+  }
+  return nullptr;
+}
+
+const TastToken* UnboundOnePartName(TSQLExpressionItem* expression)
+{
+  auto* column = dynamic_cast<TSQLExpressionColumn*>(ExpressionRemoveBrackets(expression));
+  if (!column || !column->Column() || column->Column()->GetCount() != 1 || column->Column()->Datasource())
+    return nullptr;
+  return column->Column()->GetItems(0);
+}
+
+} // namespace
+
+TvxSelectList::TvxSelectList(TvxUnionSubDader* unionSubDader, DaderEngine* component)
+    : TVorlexControlOwner(unionSubDader, unionSubDader, component), FUnionSubDader(unionSubDader)
+{
+  FSelectItemsAST = NewNode<TSQLSelectItems>(SQLContext());
+  FGroupByAST = NewNode<TSQLGroupByList>(SQLContext());
+  FOrderByAST = NewNode<TSQLOrderByClause>(SQLContext());
+  AddEmptyRow();
+}
+
+TvxSelectList::~TvxSelectList()
+{
+  BeforeDestruction();
+}
+
+void TvxSelectList::DoDestroying()
+{
+  TVorlexControlOwner::DoDestroying();
+}
+
+// ---- Rows ------------------------------------------------------------------------------
+
+int TvxSelectList::IndexOf(const TvxSelectItem* item) const
+{
+  auto it = std::find(FItems.begin(), FItems.end(), item);
+  return it == FItems.end() ? -1 : int(it - FItems.begin());
+}
+
+TvxSelectItem* TvxSelectList::AddEmptyRow()
+{
+  auto* item = new TvxSelectItem(this, Component());
+  FItems.push_back(item);
+  if (ControlsCreated() && item->CanCreateControls())
+    item->CreateControl();
+  NotifySQLUpdated();
+  return item;
+}
+
+TvxSelectItem* TvxSelectList::InsertEmptyRow(int index)
+{
+  return WithBatch(this, [&] {
+    TvxSelectItem* item = AddEmptyRow();
+    Move(GetCount() - 1, std::clamp(index, 0, GetCount() - 1));
+    return item;
+  });
+}
+
+void TvxSelectList::RemoveLastRow()
+{
+  if (!FItems.empty())
+    FItems.back()->Free();
+}
+
+void TvxSelectList::Move(int from, int to)
+{
+  if (from == to || from < 0 || to < 0 || from >= GetCount() || to >= GetCount())
+    return;
+  TvxSelectItem* item = FItems[size_t(from)];
+  FItems.erase(FItems.begin() + from);
+  FItems.insert(FItems.begin() + to, item);
+  NotifySQLUpdated();
+}
+
+void TvxSelectList::Clear()
+{
+  WithBatch(this, [&] {
+    for (int i = GetCount() - 1; i >= 0; --i)
+      GetItems(i)->Clear();
+    NotifySQLUpdated();
+  });
+}
+
+TvxSelectItem* TvxSelectList::AddField(TvxDatasource* datasource, const TSQLQualifiedName* fieldName)
+{
+  return WithBatch(this, [&] {
+    TvxSelectItem* item = !FItems.empty() && !FItems.back()->HasExpression() ? FItems.back() : AddEmptyRow();
+    item->SetFieldExpression(datasource, fieldName);
+    return item;
+  });
+}
+
+TvxSelectItem* TvxSelectList::AddField(TvxDatasource* datasource, const QString& fieldName)
+{
+  std::unique_ptr<TSQLQualifiedName> name = SQLContext()->ParseQualifiedNameQuoteIfNeed(fieldName);
+  if (!name || name->GetCount() == 0)
+    throw Exception(LocalizedMessage(vxRDBadFieldName, {fieldName}));
+  return AddField(datasource, name.get());
+}
+
+TvxSelectItem* TvxSelectList::InsertField(int index, TvxDatasource* datasource,
+                                          const TSQLQualifiedName* fieldName)
+{
+  return WithBatch(this, [&] {
+    TvxSelectItem* item = InsertEmptyRow(index);
+    item->SetFieldExpression(datasource, fieldName);
+    return item;
+  });
+}
+
+TvxSelectItem* TvxSelectList::AddExpression(const QString& text)
+{
+  return WithBatch(this, [&] {
+    TvxSelectItem* item =
+        !FItems.empty() && FItems.back()->GetExpressionString().isEmpty() ? FItems.back() : AddEmptyRow();
+    item->SetExpressionString(text);
+    return item;
+  });
+}
+
+TvxSelectItem* TvxSelectList::InsertExpression(int index, const QString& text)
+{
+  return WithBatch(this, [&] {
+    TvxSelectItem* item = InsertEmptyRow(index);
+    item->SetExpressionString(text);
+    return item;
+  });
+}
+
+TvxSelectItem* TvxSelectList::AddASTExpression(TSQLSelectItem* node)
+{
+  return WithBatch(this, [&] {
+    TvxSelectItem* item = AddEmptyRow();
+    item->LoadFromAST(node);
+    return item;
+  });
+}
+
+TvxSelectItem* TvxSelectList::InsertASTExpression(int index, TSQLSelectItem* node)
+{
+  return WithBatch(this, [&] {
+    TvxSelectItem* item = InsertEmptyRow(index);
+    item->LoadFromAST(node);
+    return item;
+  });
+}
+
+bool TvxSelectList::ShowsField(const TvxSelectItem* item, const TvxDatasource* datasource,
+                               const TSQLQualifiedName* fieldName) const
+{
+  const TSQLFromSource* source = datasource ? datasource->DatasourceAST() : nullptr;
+  if (!source || item->ExpressionSource() != source)
+    return false;
+  const TSQLObjectColumn* column = item->ExpressionColumnName();
+  if (!fieldName)
+    return !column;
+  return column && column->GetCount() > 0 && fieldName->GetCount() > 0 &&
+         SQLContext()->CompareTokens(column->GetItems(0), fieldName->GetItems(0)) == 0;
+}
+
+TvxSelectItem* TvxSelectList::FindField(const TvxDatasource* datasource,
+                                        const TSQLQualifiedName* fieldName) const
+{
+  for (TvxSelectItem* item : FItems)
+    if (ShowsField(item, datasource, fieldName))
+      return item;
+  return nullptr;
+}
+
+void TvxSelectList::RemoveFields(const TvxDatasource* datasource, const TSQLQualifiedName* fieldName)
+{
+  WithBatch(this, [&] {
+    std::vector<TvxSelectItem*> noted;
+    for (TvxSelectItem* item : std::vector<TvxSelectItem*>(FItems)) {
+      if (!ShowsField(item, datasource, fieldName))
+        continue;
+      item->SetSelect(false);
+      // A row that holds nothing else goes; one with an alias, sort, grouping or
+      // criteria keeps its place.
+      if (item->ExpressionOnly() && !item->Alias() && item->SortType() == stNone && !item->Grouping() &&
+          !item->Aggregate()) {
+        item->Clear();
+        noted.push_back(item);
+      }
+    }
+    if (noted.empty())
+      return;
+    int last = GetCount() - 1;
+    while (last >= 0 && !GetItems(last)->HasExpression())
+      --last;
+    if (last < 0)
+      last = GetCount() - 1;
+    for (TvxSelectItem* item : noted) {
+      const int at = IndexOf(item);
+      if (at >= 0 && at < last)
+        Move(at, last);
+    }
+  });
+}
+
+// ---- Search and naming -----------------------------------------------------------------
+
+int TvxSelectList::FindSelectItemFrom(int start, TSQLExpressionItem* expression,
+                                      TvxConditionsTypes types) const
+{
+  for (int i = std::max(start, 0); i < GetCount(); ++i) {
+    TvxSelectItem* item = GetItems(i);
+    if (types.Contains(item->ConditionsType()) && item->IsEqualExpression(expression))
+      return i;
+  }
+  return -1;
+}
+
+TvxSelectItem* TvxSelectList::FindOrAddSelectItem(TSQLExpressionItem* expression, TvxConditionsTypes types,
+                                                  TvxConditionsType type, bool load)
+{
+  return FindOrAddSelectItemFrom(0, expression, types, type, load);
+}
+
+TvxSelectItem* TvxSelectList::FindOrAddSelectItemFrom(int start, TSQLExpressionItem* expression,
+                                                      TvxConditionsTypes types, TvxConditionsType type,
+                                                      bool load)
+{
+  const int found = FindSelectItemFrom(start, expression, types);
+  if (found >= 0) {
+    TvxSelectItem* item = GetItems(found);
+    if (item->ConditionsType() == ctNone && type != ctNone)
+      item->SetConditionsType(type);
+    return item;
+  }
+  TvxSelectItem* item = GetItems(AddSelectItem(expression, type, load));
+  return item;
+}
+
+int TvxSelectList::AddSelectItem(TSQLExpressionItem* expression, TvxConditionsType type, bool load)
+{
+  return WithBatch(this, [&] {
+    TvxSelectItem* item = nullptr;
+    for (TvxSelectItem* row : FItems)
+      if (!row->HasExpression()) {
+        item = row;
+        break;
+      }
+    if (!item)
+      item = AddEmptyRow();
+    item->LoadFromAST(expression, load);
+    item->FConditionsType = type;
+    return IndexOf(item);
+  });
+}
+
+TvxSelectItem* TvxSelectList::AddSelectItemTaking(UExpr expression, TvxConditionsType type)
+{
+  return WithBatch(this, [&] {
+    auto empty =
+        std::find_if(FItems.begin(), FItems.end(), [](TvxSelectItem* row) { return !row->HasExpression(); });
+    TvxSelectItem* item = empty != FItems.end() ? *empty : AddEmptyRow();
+    item->TakeExpression(std::move(expression));
+    item->FConditionsType = type;
+    return item;
+  });
+}
+
+bool TvxSelectList::IsAliasAssigned(const QString& identifier) const
+{
+  return std::any_of(FItems.begin(), FItems.end(), [&](TvxSelectItem* item) {
+    return item->Alias() && item->Alias()->AliasToken() &&
+           TvxSelectItem::FoldedName(item->Alias()->AliasToken()) == identifier;
+  });
+}
+
+bool TvxSelectList::IsUniqueColumnName(const QString& identifier, const TvxSelectItem* ignore) const
+{
+  for (TvxSelectItem* item : FItems)
+    if (item != ignore && item->Select() && item->GetOccupiedColumnNames().contains(identifier))
+      return false;
+  return true;
+}
+
+QString TvxSelectList::CreateUniqueAlias(const QString& base, int firstNumber) const
+{
+  for (int n = firstNumber;; ++n) {
+    const QString text = n <= 0 ? base : base + QString::number(n);
+    const QString folded = TvxSelectItem::FoldedText(SQLContext(), text);
+    if (IsUniqueColumnName(folded, nullptr) && !IsAliasAssigned(folded))
+      return text;
+  }
+}
+
+void TvxSelectList::AssignAliasesToDuplicateColumnNames()
+{
+  WithBatch(this, [&] {
+    for (TvxSelectItem* item : FItems)
+      if (item->Select() && item->Alias() && item->IsSupportsAlias() && item->IsColumnNamesConflict())
+        item->CreateUniqueAlias();
+  });
+}
+
+bool TvxSelectList::IsDaderWithAggregates() const
+{
+  return std::any_of(FItems.begin(), FItems.end(), [](TvxSelectItem* item) { return item->Aggregate(); });
+}
+
+bool TvxSelectList::IsDaderWithGrouping() const
+{
+  return std::any_of(FItems.begin(), FItems.end(), [](TvxSelectItem* item) { return item->Grouping(); });
+}
+
+// ---- SELECT list -----------------------------------------------------------------------
+
+void TvxSelectList::LoadSelectListFromAST(std::unique_ptr<TSQLSelectItems> node)
+{
+  WithBatch(this, [&] {
+    // Loading starts from a fresh list: rows of an earlier load would keep their flags.
+    while (!FItems.empty())
+      FItems.back()->Free();
+    FWhereConditionsOrder.clear();
+    FHavingConditionsOrder.clear();
+    FOrderByItems.clear();
+    AddEmptyRow();
+    FSelectItemsAST = node ? std::move(node) : NewNode<TSQLSelectItems>(SQLContext());
+    TSQLSelectItems* items = FSelectItemsAST.get();
+    bool bareStar = false;
+    if (items->GetCount() == 1) {
+      TSQLSelectItem* only = items->GetItems(0);
+      auto* expression = dynamic_cast<TSQLSelectItemExpression*>(only);
+      bareStar = dynamic_cast<TSQLSelectItemAllColumns*>(only) || (expression && !expression->Expression());
+    }
+    if (!bareStar)
+      for (int i = 0; i < items->GetCount(); ++i) {
+        TvxSelectItem* row = i < GetCount() ? GetItems(i) : AddEmptyRow();
+        row->SetConditionsType(ctNone);
+        row->LoadFromAST(items->GetItems(i));
+        row->SetSelect(true);
+      }
+    items->Clear();
+    NotifySQLUpdated();
+  });
+}
+
+std::unique_ptr<TastNode> TvxSelectList::CreateResultAST()
+{
+  std::unique_ptr<TSQLSelectItems> result = CloneNode(FSelectItemsAST.get(), SQLContext());
+  if (!result)
+    result = NewNode<TSQLSelectItems>(SQLContext());
+  for (TvxSelectItem* item : FItems)
+    if (item->Select() && item->HasExpression())
+      if (std::unique_ptr<TSQLSelectItem> selectItem = item->GetSelectItem())
+        result->Add(std::move(selectItem));
+  if (result->GetCount() == 0)
+    result->Add(NewNode<TSQLSelectItemAllColumns>(SQLContext()));
+  return result;
+}
+
+void TvxSelectList::DoAfterUpdated()
+{
+  if (IsDestroying())
+    return;
+  FTemporaries.clear();
+  if (FItems.empty() || FItems.back()->HasExpression())
+    AddEmptyRow();
+  while (FItems.size() > 1 && !FItems[FItems.size() - 2]->HasExpression())
+    RemoveLastRow();
+  FillList();
+  if (FUnionSubDader && !FUnionSubDader->IsDestroying() && FUnionSubDader->FromGroup())
+    FUnionSubDader->FromGroup()->UpdateChecks();
+  TVorlexControlOwner::DoAfterUpdated();
+}
+
+// ---- Criteria --------------------------------------------------------------------------
+
+void TvxSelectList::StartConditionsLoading()
+{
+  for (TvxSelectItem* item : FItems)
+    item->StartConditionsLoading();
+}
+
+void TvxSelectList::FinalizeLoading()
+{
+  for (TvxSelectItem* item : std::vector<TvxSelectItem*>(FItems))
+    item->FinalizeLoading();
+}
+
+void TvxSelectList::PlaceConjunct(UExpr conjunct, int column, TvxConditionsType type)
+{
+  conjunct = ExpressionExtractFromBrackets(std::move(conjunct));
+  if (!conjunct)
+    return;
+  TSQLExpressionItem* tested = nullptr;
+  TSQLExpressionItem* raw = conjunct.get();
+  conjunct = raw->FindExpressionItem(std::move(conjunct), tested);
+  if (!tested) {
+    // Nothing to test (an empty list): the whole condition is compared with True.
+    raw = conjunct.get();
+    conjunct = raw->TSQLExpressionItem::FindExpressionItem(std::move(conjunct), tested);
+  }
+  const int found = FindSelectItemFrom(0, tested, {ctNone, type});
+  TvxSelectItem* item;
+  if (found >= 0) {
+    item = GetItems(found);
+    if (item->ConditionsType() == ctNone)
+      item->SetConditionsType(type);
+  } else if (UExpr owned = ExtractOperand(conjunct.get(), tested)) {
+    item = AddSelectItemTaking(std::move(owned), type);
+  } else
+    item = GetItems(AddSelectItem(tested, type, true));
+  item->AddCondition(column, std::move(conjunct));
+  AddConditionOrder(type, item);
+}
+
+void TvxSelectList::LoadConditionFromAST(UExpr condition, TvxConditionsType type)
+{
+  WithBatch(this, [&] {
+    UExpr prepared = PrepareLogicalExpressionForLoading(std::move(condition));
+    if (!prepared)
+      return;
+    // Each member of a top OR is a criteria column; its AND members are its conjuncts.
+    auto placeMember = [&](UExpr member, int column) {
+      member = ExpressionExtractFromBrackets(std::move(member));
+      if (auto* all = dynamic_cast<TSQLExpressionAnd*>(member.get())) {
+        while (all->GetCount() > 0)
+          PlaceConjunct(all->Extract(0), column, type);
+      } else
+        PlaceConjunct(std::move(member), column, type);
+    };
+    if (auto* any = dynamic_cast<TSQLExpressionOr*>(prepared.get())) {
+      for (int column = 0; any->GetCount() > 0; ++column)
+        placeMember(any->Extract(0), column);
+    } else
+      placeMember(std::move(prepared), 0);
+    NotifySQLUpdated();
+  });
+}
+
+void TvxSelectList::AddConditionOrder(TvxConditionsType type, TvxSelectItem* item)
+{
+  std::vector<TvxSelectItem*>* list = type == ctWhere    ? &FWhereConditionsOrder
+                                      : type == ctHaving ? &FHavingConditionsOrder
+                                                         : nullptr;
+  if (!list)
+    throw Exception(QStringLiteral("TvxSelectList.AddConditionOrder: invalid param value: AGroup=ctNone"));
+  if (!Contains(*list, item))
+    list->push_back(item);
+}
+
+int TvxSelectList::GetMaxConditionCountInternal(TvxConditionsTypes types)
+{
+  int result = 0;
+  for (TvxSelectItem* item : FItems)
+    if (types.Contains(item->ConditionsType())) {
+      if (item->GetConditionsCount() > result)
+        item->ShrinkConditionsList();
+      result = std::max(result, item->GetConditionsCount());
+    }
+  return result;
+}
+
+void TvxSelectList::GetSelectItemsWithConditionsOfTypeInColumn(int column, TvxConditionsTypes types,
+                                                               std::vector<TvxSelectItem*>& list) const
+{
+  list.clear();
+  auto qualifies = [&](TvxSelectItem* item) {
+    return types.Contains(item->ConditionsType()) && item->GetASTCondition(column);
+  };
+  const std::vector<TvxSelectItem*>* order = nullptr;
+  if (types == TvxConditionsTypes{ctWhere})
+    order = &FWhereConditionsOrder;
+  else if (types == TvxConditionsTypes{ctHaving})
+    order = &FHavingConditionsOrder;
+  if (order)
+    for (TvxSelectItem* item : *order)
+      if (qualifies(item) && !Contains(list, item))
+        list.push_back(item);
+  for (TvxSelectItem* item : FItems)
+    if (qualifies(item) && !Contains(list, item))
+      list.push_back(item);
+}
+
+std::unique_ptr<TSQLExpressionItem> TvxSelectList::GetConditionTree(TvxConditionsTypes types) const
+{
+  TvxBaseSQLContext* context = SQLContext();
+  int columns = 0;
+  for (TvxSelectItem* item : FItems)
+    if (types.Contains(item->ConditionsType()))
+      columns = std::max(columns, item->GetConditionsCount());
+  if (columns == 0)
+    return nullptr;
+  // One member standing alone needs no list around it.
+  auto single = [](std::unique_ptr<TSQLExpressionLogicalCollection> list) -> UExpr {
+    if (list->GetCount() == 1)
+      return list->Extract(0);
+    return list;
+  };
+  auto any = NewNode<TSQLExpressionOr>(context);
+  std::vector<TvxSelectItem*> rows;
+  for (int column = 0; column < columns; ++column) {
+    GetSelectItemsWithConditionsOfTypeInColumn(column, types, rows);
+    if (rows.empty())
+      continue;
+    auto all = NewNode<TSQLExpressionAnd>(context);
+    for (TvxSelectItem* row : rows) {
+      UExpr condition = row->GetASTCondition(column)->Clone(context);
+      if (dynamic_cast<TSQLExpressionOr*>(condition.get()))
+        condition = NewNode<TSQLExpressionBrackets>(context, std::move(condition));
+      // The row's own expression where it has no aggregate: a copy freed here could
+      // leave a copy of a sub-query behind that a running clone still maps to.
+      TSQLExpressionItem* expression = dynamic_cast<TSQLExpressionItem*>(row->Expression());
+      if (row->Aggregate()) {
+        FTemporaries.push_back(row->GetExpression());
+        expression = FTemporaries.back().get();
+      }
+      condition->RestoreLExpression(expression);
+      if (auto* members = dynamic_cast<TSQLExpressionAnd*>(condition.get())) {
+        while (members->GetCount() > 0)
+          all->Add(members->Extract(0));
+      } else
+        all->Add(std::move(condition));
+    }
+    UExpr branch = single(std::move(all));
+    if (dynamic_cast<TSQLExpressionOr*>(branch.get()))
+      branch = NewNode<TSQLExpressionBrackets>(context, std::move(branch));
+    any->Add(std::move(branch));
+  }
+  if (any->GetCount() == 0)
+    return nullptr;
+  return TransformExpression(single(std::move(any)));
+}
+
+// ---- GROUP BY and ORDER BY -------------------------------------------------------------
+
+TvxSelectItem* TvxSelectList::RowForClauseExpression(TSQLExpressionItem* expression, TvxConditionsTypes types,
+                                                     bool load)
+{
+  if (const TastToken* name = UnboundOnePartName(expression)) {
+    const QString folded = TvxSelectItem::FoldedName(name);
+    for (TvxSelectItem* item : FItems)
+      if (item->IsCanSort() && !Contains(FOrderByItems, item) &&
+          item->GetOccupiedColumnNames().contains(folded))
+        return item;
+  }
+  return FindOrAddSelectItem(expression, types, ctNone, load);
+}
+
+void TvxSelectList::LoadGroupByListFromAST(std::unique_ptr<TSQLGroupByList> node)
+{
+  WithBatch(this, [&] {
+    const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+    if (node && provider && provider->IsSupportGroupByStar() && node->Star()) {
+      for (TvxSelectItem* item : FItems)
+        if (item->Select() && !item->IsAggregatedExpression())
+          item->SetGrouping(true);
+    } else if (node) {
+      for (int i = 0; i < node->GetCount(); ++i)
+        if (TSQLExpressionItem* expression = node->GetItems(i))
+          RowForClauseExpression(expression, {ctNone, ctHaving}, true)->SetGrouping(true);
+    }
+    if (node)
+      node->Clear();
+    FGroupByAST = node ? std::move(node) : NewNode<TSQLGroupByList>(SQLContext());
+    NotifySQLUpdated();
+  });
+}
+
+std::unique_ptr<TSQLGroupByList> TvxSelectList::GetGroupByTree() const
+{
+  std::unique_ptr<TSQLGroupByList> result = CloneNode(FGroupByAST.get(), SQLContext());
+  if (!result)
+    result = NewNode<TSQLGroupByList>(SQLContext());
+  const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+  bool allByStar = false;
+  if (provider && provider->IsSupportGroupByStar()) {
+    bool test = true, any = false;
+    for (size_t i = 0; test && i < FItems.size(); ++i) {
+      TvxSelectItem* item = FItems[i];
+      if (!item->HasExpression())
+        continue;
+      test = item->Select() ? item->Grouping() || item->IsAggregatedExpression() : !item->Grouping();
+      any = any || item->Grouping();
+    }
+    allByStar = test && any;
+    result->SetStar(allByStar);
+  }
+  if (!allByStar)
+    for (TvxSelectItem* item : FItems)
+      if (item->Grouping())
+        if (UExpr expression = item->GetGroupByItem())
+          result->Add(std::move(expression));
+  if (result->GetCount() == 0 && !result->Star())
+    return nullptr;
+  return result;
+}
+
+void TvxSelectList::LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> node, bool load)
+{
+  WithBatch(this, [&] {
+    if (node)
+      for (int i = 0; i < node->GetCount(); ++i) {
+        TSQLOrderByItem* entry = node->GetItems(i);
+        auto* expression = dynamic_cast<TSQLExpressionItem*>(entry ? entry->Expression() : nullptr);
+        if (!expression)
+          continue;
+        TvxSelectItem* item = RowForClauseExpression(expression, TvxConditionsTypes::All(), load);
+        // A key repeated changes no order; the row keeps its first place.
+        if (Contains(FOrderByItems, item))
+          continue;
+        FOrderByItems.push_back(item);
+        item->LoadOrderByItemFromAST(CloneNode(entry, SQLContext()));
+      }
+    if (node)
+      node->Clear();
+    FOrderByAST = node ? std::move(node) : NewNode<TSQLOrderByClause>(SQLContext());
+    NotifySQLUpdated();
+  });
+}
+
+std::unique_ptr<TSQLOrderByClause> TvxSelectList::GetOrderByClause() const
+{
+  if (FOrderByItems.empty())
+    return nullptr;
+  std::unique_ptr<TSQLOrderByClause> result = CloneNode(FOrderByAST.get(), SQLContext());
+  if (!result)
+    result = NewNode<TSQLOrderByClause>(SQLContext());
+  for (TvxSelectItem* item : FOrderByItems)
+    result->Add(item->GetOrderByItem());
+  return result;
+}
+
+// ---- Rows leaving, grid ----------------------------------------------------------------
+
+void TvxSelectList::ItemDestroying(TvxSelectItem* item)
+{
+  const bool report = !IsDestroying() && Contains(FItems, item);
+  EraseItem(FItems, item);
+  EraseItem(FOrderByItems, item);
+  RemoveFromConditionOrders(item);
+  if (report)
+    NotifySQLUpdated();
+}
+
+void TvxSelectList::RemoveFromConditionOrders(TvxSelectItem* item)
+{
+  EraseItem(FWhereConditionsOrder, item);
+  EraseItem(FHavingConditionsOrder, item);
+}
+
+IvxSelectListControl* TvxSelectList::GetISelectListControl() const
+{
+  return dynamic_cast<IvxSelectListControl*>(GetControls(0));
+}
+
+void TvxSelectList::FillList()
+{
+  IvxSelectListControl* grid = GetISelectListControl();
+  if (!grid)
+    return;
+  FFillingGrid = true;
+  TryFinally([&] { grid->FillList(); }, [&] { FFillingGrid = false; });
+}
+
+} // namespace vx
