@@ -140,12 +140,9 @@ bool GetSchemasListDB2(TvxBaseSQLContext* context, TCustomConnection* connection
 {
   if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
     return false;
-  TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(QStringLiteral("select SCHEMANAME as NAME from SYSCAT.SCHEMATA order by NAME"));
-  fetcher.NameFieldName = QStringLiteral("NAME");
-  fetcher.SetTrimSpaces(true);
-  fetcher.SetTrimQuotes(true);
-  return RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
+  return LoadSchemasBySQL(context, connection,
+                          QStringLiteral("select SCHEMANAME as NAME from SYSCAT.SCHEMATA order by NAME"),
+                          QStringLiteral("NAME"), schemas, TvxSchemaNameTrim::SpacesAndQuotes);
 }
 
 bool LoadMetadataObjectsDB2(TvxBaseSQLContext* context, TCustomConnection* connection,

@@ -90,12 +90,10 @@ bool GetSchemasListInformix(TvxBaseSQLContext* context, TCustomConnection* conne
 {
   if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
     return false;
-  TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(QStringLiteral("select distinct OWNER as NAME from SYSTABLES order by NAME"));
-  fetcher.NameFieldName = QStringLiteral("NAME");
   // Owners are fixed-length text, padded as the objects' owners are.
-  fetcher.SetTrimSpaces(true);
-  return RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
+  return LoadSchemasBySQL(context, connection,
+                          QStringLiteral("select distinct OWNER as NAME from SYSTABLES order by NAME"),
+                          QStringLiteral("NAME"), schemas, TvxSchemaNameTrim::Spaces);
 }
 
 bool LoadMetadataObjectsInformix(TvxBaseSQLContext* context, TCustomConnection* connection,

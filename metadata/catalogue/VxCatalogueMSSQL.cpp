@@ -334,18 +334,14 @@ bool GetSchemasListMSSQL(TvxBaseSQLContext* context, TCustomConnection* connecti
     return false;
   const QString prefix =
       TSQLQualifiedName::IsEmptyName(database) ? QString() : ServerName(database) + QStringLiteral(".");
-  TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
-  if (version < 9) {
-    // The old user table lives in the dbo schema: "db.SYSUSERS" would name a schema "db".
-    fetcher.SetSQL(QStringLiteral("select NAME from ") + prefix +
-                   (prefix.isEmpty() ? QString() : QStringLiteral("dbo.")) +
-                   QStringLiteral("SYSUSERS where ISSQLROLE=0 and ISAPPROLE=0 order by NAME"));
-  } else {
-    fetcher.SetSQL(QStringLiteral("select NAME from ") + prefix +
-                   QStringLiteral("SYS.SCHEMAS order by NAME"));
-  }
-  fetcher.NameFieldName = QStringLiteral("NAME");
-  return RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
+  // The old user table lives in the dbo schema: "db.SYSUSERS" would name a schema "db".
+  const QString sql =
+      version < 9
+          ? QStringLiteral("select NAME from ") + prefix +
+                (prefix.isEmpty() ? QString() : QStringLiteral("dbo.")) +
+                QStringLiteral("SYSUSERS where ISSQLROLE=0 and ISAPPROLE=0 order by NAME")
+          : QStringLiteral("select NAME from ") + prefix + QStringLiteral("SYS.SCHEMAS order by NAME");
+  return LoadSchemasBySQL(context, connection, sql, QStringLiteral("NAME"), schemas);
 }
 
 bool LoadMetadataObjectsMSSQL(TvxBaseSQLContext* context, TCustomConnection* connection,

@@ -75,20 +75,16 @@ bool GetSchemasListNetezza(TvxBaseSQLContext* context, TCustomConnection* connec
   if (!CanRunCatalogueSQL(context->MetadataProvider()))
     return false;
   const TNetezzaDatabase names = NetezzaDatabase(database);
-  {
-    TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
-    fetcher.SetSQL(QStringLiteral("select schema as schema_name from %1.._v_schema where database=%2")
-                       .arg(names.Server, names.Catalog));
-    fetcher.NameFieldName = QStringLiteral("schema_name");
-    if (!RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); }))
-      return false;
-  }
+  if (!LoadSchemasBySQL(context, connection,
+                        QStringLiteral("select schema as schema_name from %1.._v_schema where database=%2")
+                            .arg(names.Server, names.Catalog),
+                        QStringLiteral("schema_name"), schemas))
+    return false;
   // The database's default schema, which the schema view may leave out.
-  TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(QStringLiteral("select defschema as schema_name from _v_database where database=%1")
-                     .arg(names.Catalog));
-  fetcher.NameFieldName = QStringLiteral("schema_name");
-  RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
+  LoadSchemasBySQL(
+      context, connection,
+      QStringLiteral("select defschema as schema_name from _v_database where database=%1").arg(names.Catalog),
+      QStringLiteral("schema_name"), schemas);
   return true;
 }
 

@@ -148,12 +148,11 @@ bool GetSchemasListOracle(TvxBaseSQLContext* context, TCustomConnection* connect
 {
   if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
     return false;
-  TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(
+  return LoadSchemasBySQL(
+      context, connection,
       QStringLiteral("select u.USERNAME as NAME from ALL_USERS u where exists(select * from ALL_TABLES "
-                     "t where t.OWNER=u.USERNAME) order by u.USERNAME"));
-  fetcher.NameFieldName = QStringLiteral("NAME");
-  return RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
+                     "t where t.OWNER=u.USERNAME) order by u.USERNAME"),
+      QStringLiteral("NAME"), schemas);
 }
 
 bool LoadMetadataObjectsOracle(TvxBaseSQLContext* context, TCustomConnection* connection,

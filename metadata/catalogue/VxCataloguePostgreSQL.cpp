@@ -85,10 +85,9 @@ bool GetSchemasListPostgreSQL(TvxBaseSQLContext* context, TCustomConnection* con
 {
   if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
     return false;
-  TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(QStringLiteral("select nspname as name from pg_catalog.pg_namespace order by name"));
-  fetcher.NameFieldName = QStringLiteral("name");
-  return RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
+  return LoadSchemasBySQL(context, connection,
+                          QStringLiteral("select nspname as name from pg_catalog.pg_namespace order by name"),
+                          QStringLiteral("name"), schemas);
 }
 
 bool LoadMetadataObjectsPostgreSQL(TvxBaseSQLContext* context, TCustomConnection* connection,

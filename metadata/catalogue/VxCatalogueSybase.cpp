@@ -199,10 +199,8 @@ bool GetSchemasListSybase(TvxBaseSQLContext* context, TCustomConnection* connect
 {
   if (!CanRunCatalogueSQL(context->MetadataProvider()) || !TSQLQualifiedName::IsEmptyName(database))
     return false;
-  TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(QStringLiteral("select NAME from SYSUSERS order by NAME"));
-  fetcher.NameFieldName = QStringLiteral("NAME");
-  return RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
+  return LoadSchemasBySQL(context, connection, QStringLiteral("select NAME from SYSUSERS order by NAME"),
+                          QStringLiteral("NAME"), schemas);
 }
 
 bool LoadMetadataObjectsSybase(TvxBaseSQLContext* context, TCustomConnection* connection,

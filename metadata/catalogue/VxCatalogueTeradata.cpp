@@ -102,10 +102,9 @@ bool GetSchemasListTeradata(TvxBaseSQLContext* context, TCustomConnection* conne
 {
   if (!CanRunCatalogueSQL(context->MetadataProvider()))
     return false;
-  TvxMetadataSchemasFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(QStringLiteral("SELECT DatabaseName AS DATABASE_NAME FROM dbc.DatabasesX"));
-  fetcher.NameFieldName = QStringLiteral("DATABASE_NAME");
-  return RunCatalogueFetcher([&] { fetcher.CreateDataset(); }, [&] { fetcher.LoadSchemas(schemas); });
+  return LoadSchemasBySQL(context, connection,
+                          QStringLiteral("SELECT DatabaseName AS DATABASE_NAME FROM dbc.DatabasesX"),
+                          QStringLiteral("DATABASE_NAME"), schemas);
 }
 
 bool LoadMetadataObjectsTeradata(TvxBaseSQLContext* context, TCustomConnection* connection,
