@@ -337,6 +337,103 @@ TEST_F(ServerCatalogue, MariaDBWithoutADatabaseLoadsEveryDatabaseUnderItsName)
   EXPECT_EQ(Matching(Relations(), "<-orders("), QStringList({"customers(id)<-orders(customer_id)"}));
 }
 
+// The real server, answering "select version()" with a version older than the
+// information schema; every statement it is sent is kept.
+class TOldMySQLProvider : public TvxRDdbExMetadataProvider {
+public:
+  using TvxRDdbExMetadataProvider::TvxRDdbExMetadataProvider;
+  QString Version = QStringLiteral("4.1.22-standard-log");
+  QStringList Sent;
+
+  std::unique_ptr<TDataSet> ExecSQLDatasetUR(TCustomConnection* connection, const QString& sql,
+                                             const TParams* params) override
+  {
+    Sent << sql;
+    const bool asksVersion = sql.compare(u"select version()", Qt::CaseInsensitive) == 0;
+    return TvxRDdbExMetadataProvider::ExecSQLDatasetUR(
+        connection, asksVersion ? QStringLiteral("select ") + CatalogueStringLiteral(Version) : sql, params);
+  }
+};
+
+class OldMySQLCatalogue : public ServerCatalogue {
+protected:
+  TOldMySQLProvider* old = new TOldMySQLProvider(&owner);
+  OldMySQLCatalogue() { provider = old; }
+
+  QStringList SentShowTables() const { return old->Sent.filter(QStringLiteral("show tables")); }
+  bool SentInformationSchema() const
+  {
+    return !old->Sent.filter(QStringLiteral("information_schema."), Qt::CaseInsensitive).isEmpty();
+  }
+};
+
+TEST_F(OldMySQLCatalogue, ListsTablesThroughShowTablesAndLoadsNoRelations)
+{
+  VX_CONNECT_OR_SKIP(connection, MariaDB);
+  Use(ustMySQL, connection.get());
+  ASSERT_EQ(CalcServerVersionMYSQL(provider, connection.get()), 41022);
+
+  // The connected database, then another one by name: each under its database name,
+  // views too as plain tables.
+  ASSERT_TRUE(Batch([&] {
+    return LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr, nullptr);
+  }));
+  EXPECT_EQ(container->DefaultDatabaseName()->GetQualifiedNameWithoutQuotes(), "vxtest");
+  ASSERT_TRUE(Batch([&] {
+    return LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr,
+                                    Name("vxtest2").get());
+  }));
+  for (const char* name : {"customers", "customer_names", "MixedCase", "O'Brien", "Größe"})
+    EXPECT_TRUE(Find<TvxMetadataTable>(name, "", "vxtest")) << name;
+  EXPECT_TRUE(Find<TvxMetadataTable>("orders", "", "vxtest2"));
+  EXPECT_FALSE(Find<TvxMetadataView>("customer_names"));
+  ASSERT_TRUE(Find<TvxMetadataTable>("MixedCase"));
+  EXPECT_EQ(FieldNames(Find<TvxMetadataTable>("MixedCase")), QStringList({"columna", "columnb"}));
+  EXPECT_EQ(SentShowTables().size(), 2);
+  EXPECT_FALSE(SentInformationSchema());
+
+  EXPECT_FALSE(Batch([&] {
+    return LoadMetadataRelationsMySQL(&context, connection.get(), container.get(), nullptr, nullptr);
+  }));
+  EXPECT_TRUE(Relations().isEmpty());
+  EXPECT_FALSE(SentInformationSchema());
+
+  // A database name is one identifier: pasted as it stands, the first would list vxtest2
+  // filtered by a pattern and the second would end the quoted name early.
+  old->Sent.clear();
+  const int count = container->Count();
+  for (const QString& name : {QStringLiteral("vxtest2 like 'x'"), QStringLiteral("vxtest2` like `x")}) {
+    auto database = NewNode<TSQLQualifiedName>(&context);
+    database->AddName(name, true);
+    EXPECT_FALSE(
+        LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr, database.get()))
+        << name.toStdString();
+  }
+  EXPECT_EQ(SentShowTables(),
+            QStringList({"show tables from `vxtest2 like 'x'`", "show tables from `vxtest2`` like ``x`"}));
+  EXPECT_EQ(container->Count(), count);
+}
+
+// No database selected: every database the server lists, each under its own name.
+TEST_F(OldMySQLCatalogue, WithoutADatabaseLoadsEveryListedDatabase)
+{
+  VX_CONNECT_OR_SKIP(connection, MariaDB);
+  connection->SetParam("Database", "");
+  Use(ustMySQL, connection.get());
+  ASSERT_TRUE(Batch([&] {
+    return LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr, nullptr);
+  }));
+  EXPECT_TRUE(TSQLQualifiedName::IsEmptyName(container->DefaultDatabaseName()));
+  EXPECT_TRUE(Find<TvxMetadataTable>("customer_names", "", "vxtest"));
+  EXPECT_TRUE(Find<TvxMetadataTable>("orders", "", "vxtest2"));
+  EXPECT_TRUE(Find<TvxMetadataTable>("in_a_b", "", "a_b"));
+  EXPECT_TRUE(Find<TvxMetadataTable>("in_axb", "", "axb"));
+  EXPECT_FALSE(Find("customers", "", ""));
+  EXPECT_TRUE(old->Sent.contains(QStringLiteral("show databases")));
+  EXPECT_FALSE(SentInformationSchema());
+  EXPECT_FALSE(LoadMetadataRelationsMySQL(&context, connection.get(), container.get(), nullptr, nullptr));
+}
+
 TEST_F(ServerCatalogue, FirebirdTrimsNamesFlagsSystemTablesAndPairsKeys)
 {
   VX_CONNECT_OR_SKIP(connection, Firebird);
