@@ -884,9 +884,10 @@ void TvxSelectItem::SetAggregateName(const TSQLQualifiedName* name)
   }
   TSQLQualifiedNamesList star(context), oneParam(context), prefixed(context);
   GetAggregateNameList(&star, &oneParam, &prefixed);
-  for (auto [list, keepsPrefix] : {std::pair{&prefixed, true}, {&oneParam, false}, {&star, false}})
+  for (auto [list, prefixKept] : {std::pair{&prefixed, true}, {&oneParam, false}, {&star, false}})
     for (int i = 0; i < list->Count(); ++i)
       if (context->IsQualifiedNamesEqual(list->GetItems(i), name)) {
+        const bool keepsPrefix = prefixKept; // a structured binding cannot be captured everywhere yet
         WithBatch(this, [&] {
           if (FAggregate) {
             FAggregate->SetName(name->Clone(context));
