@@ -74,8 +74,8 @@ inline void MakeSQLiteFixture(TSQLConnection& connection)
       "create table \"O'Brien\" (id integer primary key, \"O'Brien\" varchar(20))",
       "create view customer_names as select id, name from customers",
       "insert into customers values (1, 'Alice', null), (2, 'Bob', '')",
-      "insert into vx_values values (1, 32767, 2147483647, 9223372036854775807, '', null), "
-      "(2, -32768, -2147483648, -9223372036854775807 - 1, 'Grüße', 'x')",
+      ("insert into vx_values values (1, 32767, 2147483647, 9223372036854775807, '', null), "
+       "(2, -32768, -2147483648, -9223372036854775807 - 1, 'Grüße', 'x')"),
       "insert into \"Größe\" values ('Übergrößenträger', 1)",
       "insert into \"O'Brien\" values (1, 'O''Brien')",
   };
