@@ -38,7 +38,7 @@ void TPgSQLSubDaderSelectExpressionExtender::BuildSQLForNode(TastNode* node, TSQ
     TastExtender::BuildSQLForNode(node, vavezar, format);
     return;
   }
-  // OFFSET ... ROWS and FETCH FIRST are no clauses of this dialect's query specification.
+  // OFFSET ... ROWS and FETCH FIRST are no clauses of a single SELECT in this dialect.
   select->BuildSelectList(vavezar, format);
   BuildIntoClause(vavezar, format);
   select->BuildFromClause(vavezar, format);

@@ -9,7 +9,7 @@
 
 namespace vx {
 
-// On a query specification: the INTO clause, written after the select list.
+// On a single SELECT: the INTO clause, written after the select list.
 class TPgSQLSubDaderSelectExpressionExtender : public TastExtender {
   VX_AST_CLASS(TPgSQLSubDaderSelectExpressionExtender, TastExtender)
 public:

@@ -65,7 +65,7 @@ public:
 
   // ---- Row limits: LIMIT and OFFSET after the whole statement ----
   bool IsDaderWithIntoClause(TSQLSelectStatement* statement) const override;
-  // Whether a query specification carries an INTO clause.
+  // Whether a single SELECT carries an INTO clause.
   static bool IsUnionSubDaderWithInto(TSQLSubDaderSelectExpression* select);
   bool IsSupportLimitOffset() const override { return true; }
   bool IsSupportLimitCount() const override { return true; }

@@ -302,7 +302,7 @@ class Gen:
             e += self.pick([' AS ', ' ', ' as ']) + self.pick(ALIASES + ["'label'", '`Total Amount`', '"dq"'])
         return e
 
-    def specification(self, depth, scalar=False, limit_ok=True):
+    def select_block(self, depth, scalar=False, limit_ok=True):
         saved = self.scope
         self.scope = []
         head = 'SELECT'
@@ -346,22 +346,22 @@ class Gen:
         return s
 
     def subquery(self, depth, scalar=False):
-        s = self.specification(depth, scalar=scalar)
+        s = self.select_block(depth, scalar=scalar)
         if not scalar and self.chance(0.1):
-            s = '%s UNION %s%s' % (s, self.pick(['', 'ALL ']), self.specification(depth, limit_ok=False))
+            s = '%s UNION %s%s' % (s, self.pick(['', 'ALL ']), self.select_block(depth, limit_ok=False))
         return s
 
     def statement(self):
-        members = [self.specification(0, limit_ok=True)]
+        members = [self.select_block(0, limit_ok=True)]
         bracketed = self.chance(0.15)
         for _ in range(self.r.randrange(1, 3) if self.chance(0.15) else 0):
-            members.append(self.specification(0, limit_ok=bracketed))
+            members.append(self.select_block(0, limit_ok=bracketed))
         if len(members) > 1:
             if bracketed:
                 members = ['(%s)' % m for m in members]
             else:
                 # LIMIT and the rest belong to the last member only
-                members = [self.specification(0, limit_ok=False) for _ in members[:-1]] + [members[-1]]
+                members = [self.select_block(0, limit_ok=False) for _ in members[:-1]] + [members[-1]]
             s = members[0]
             for m in members[1:]:
                 s += ' %s %s' % (self.pick(['UNION', 'UNION ALL', 'union', 'union all']), m)
