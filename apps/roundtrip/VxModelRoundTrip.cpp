@@ -2,42 +2,30 @@
 
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TastMeaning.h"
-#include "core/builder/TSQLVavezar.h"
 #include "core/parse/EvxSQLError.h"
 #include "model/TvxSubDader.h"
 #include "model/engine/DaderEngine.h"
 
 namespace vx {
 
-void TvxModelChecker::DaderDeleter::operator()(TvxDader* dader) const
-{
-  dader->Free();
-}
-
-TvxModelChecker::TvxModelChecker(TvxBaseSyntaxProvider* provider)
-    : FEngine(std::make_unique<DaderEngine>()), FVavezar(std::make_unique<TSQLVavezar>())
+TvxModelChecker::TvxModelChecker(TvxBaseSyntaxProvider* provider) : FEngine(std::make_unique<DaderEngine>())
 {
   FEngine->SetSyntaxProvider(provider);
-  FVavezar->SetNewLineText(QStringLiteral("\n"));
-  FDader.reset(new TvxDader(FEngine.get()));
+  // A statement that is no SELECT is a parse failure here, not a reason to sleep.
+  FEngine->SetAllowSleepMode(false);
 }
 
-TvxModelChecker::~TvxModelChecker()
-{
-  // The query goes before the engine it registered with.
-  FDader.reset();
-}
+TvxModelChecker::~TvxModelChecker() = default;
 
 std::unique_ptr<TastNode> TvxModelChecker::ResultTree() const
 {
-  return FDader->GetResultAST();
+  return FEngine->Dader()->GetResultAST();
 }
 
 QString TvxModelChecker::LoadAndRender(const QString& text)
 {
-  FDader->SetSql(text);
-  std::unique_ptr<TastNode> tree = ResultTree();
-  return tree ? tree->SimpleSQL(FVavezar.get()) : QString();
+  FEngine->SetSql(text);
+  return FEngine->GetSql();
 }
 
 TvxModelChecker::Result TvxModelChecker::RoundTrip(const QString& text)
@@ -47,7 +35,9 @@ TvxModelChecker::Result TvxModelChecker::RoundTrip(const QString& text)
   auto step = [&](const QString& input, const QString& what, QString& rendered,
                   std::unique_ptr<TastNode>& tree) {
     try {
-      FDader->SetSql(input);
+      // Emptied first: text equal to the current SQL would load nothing.
+      FEngine->Clear();
+      FEngine->SetSql(input);
     } catch (const EvxSQLError& e) {
       result.Failed = Stage::Parse;
       result.Detail = what + OneLine(e.Message());
@@ -60,7 +50,7 @@ TvxModelChecker::Result TvxModelChecker::RoundTrip(const QString& text)
     try {
       // The tree is kept for the meaning check, beyond the next load.
       tree = ResultTree();
-      rendered = tree ? tree->SimpleSQL(FVavezar.get()) : QString();
+      rendered = FEngine->GetSql();
     } catch (const Exception& e) {
       result.Failed = Stage::Render;
       result.Detail = what + OneLine(e.Message());

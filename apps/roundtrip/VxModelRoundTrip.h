@@ -8,14 +8,12 @@ namespace vx {
 
 class DaderEngine;
 class TastNode;
-class TSQLVavezar;
 class TvxBaseSyntaxProvider;
-class TvxDader;
 
-// The round trip through the query model, as the command-line host runs it: the
-// statement s loads into a main query whose result renders as r1 (TSQLVavezar with
-// default options and LF line breaks), r1 loads and renders as r2; r1 must equal r2
-// and the two result trees must mean the same.
+// The round trip through the engine, as the command-line host runs it: the statement
+// s is assigned as the engine's SQL and the engine's SQL read back is r1; the engine
+// is emptied, r1 assigned and read back as r2. r1 must equal r2 and the two result
+// trees must mean the same.
 class TvxModelChecker {
 public:
   // The provider stays the caller's.
@@ -23,7 +21,6 @@ public:
   ~TvxModelChecker();
 
   DaderEngine& Engine() const { return *FEngine; }
-  TvxDader& Dader() const { return *FDader; }
 
   enum class Stage { Passed, Parse, Load, Render, Fixpoint, Meaning };
   struct Result {
@@ -35,21 +32,16 @@ public:
   };
   Result RoundTrip(const QString& text);
 
-  // Loads text into the main query; its result tree rendered. Raises what loading
-  // and rendering raise.
+  // Assigns text as the engine's SQL and reads the SQL back. Raises what loading and
+  // rendering raise.
   QString LoadAndRender(const QString& text);
-  // The main query's current result tree; the caller owns it.
+  // A copy of the engine's current result tree; the caller owns it.
   std::unique_ptr<TastNode> ResultTree() const;
 
   static const char* StageName(Stage stage);
 
 private:
   std::unique_ptr<DaderEngine> FEngine;
-  std::unique_ptr<TSQLVavezar> FVavezar;
-  struct DaderDeleter {
-    void operator()(TvxDader* dader) const;
-  };
-  std::unique_ptr<TvxDader, DaderDeleter> FDader;
 };
 
 } // namespace vx

@@ -13,6 +13,7 @@
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/IvxDesignerHost.h"
+#include "model/engine/TvxDaderStatistics.h"
 #include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"
 #include "model/options/TvxFieldsListOptions.h"
@@ -42,13 +43,31 @@ DaderEngine::DaderEngine(QObject* parent) : QObject(parent)
   FDesignPaneOptions = std::make_unique<TvxDesignPaneOptions>();
   FDatasourceOptions = std::make_unique<TvxDatasourceOptions>();
   FDatasourceOptions->OnUpdated().AddHandler<&DaderEngine::DatasourceOptionsUpdated>(this);
+  FStatistics = std::make_unique<TvxDaderStatistics>(this, FSQLContext.get());
+  // The main query starts with one empty SELECT and is the active query.
+  FDader.reset(new TvxDader(this));
+  BeginUpdate();
+  TryFinally(
+      [&] {
+        FActiveSubDader = FDader.get();
+        FDader->SetActiveUnionSubquery(FDader->Add());
+      },
+      [&] { EndUpdate(); });
+  FMetadataContainer->OnUpdated().AddHandler<&DaderEngine::MetadataContainerUpdated>(this);
+  ResetUniqueDaderNameCounter();
 }
 
 DaderEngine::~DaderEngine()
 {
   *FAlive = false;
+  FMetadataContainer->OnUpdated().RemoveHandler<&DaderEngine::MetadataContainerUpdated>(this);
   FDestroying = true;
   OnDestroyingEvent.Fire(this);
+  // The statistics point into the model; the model's controls come back for freeing.
+  FStatistics.reset();
+  FResultDaderAST.reset();
+  FActiveSubDader = nullptr;
+  FDader.reset();
   FOptionsView->OnUpdated().RemoveHandler<&DaderEngine::OptionsViewUpdated>(this);
   FDatasourceOptions->OnUpdated().RemoveHandler<&DaderEngine::DatasourceOptionsUpdated>(this);
   FProtectedControls.clear();
@@ -61,47 +80,12 @@ DaderEngine::~DaderEngine()
   FMetadataContainer.reset();
 }
 
-// ---- Batches and sleep mode --------------------------------------------------------------
-
 // ---- The queries of the model ----------------------------------------------------------
 
 void DaderEngine::RegisterSubDader(TvxSubDader* subDader)
 {
   if (std::find(FSubQueries.begin(), FSubQueries.end(), subDader) == FSubQueries.end())
     FSubQueries.push_back(subDader);
-}
-
-void DaderEngine::UnregisterSubDader(TvxSubDader* subDader)
-{
-  std::erase(FSubQueries, subDader);
-  if (FActiveSubDader == subDader)
-    FActiveSubDader = nullptr;
-}
-
-bool DaderEngine::NotifyActiveUnionSubDaderChanging(TvxUnionSubDader* unionSubDader)
-{
-  bool allow = true;
-  if (OnActiveUnionSubDaderChanging)
-    OnActiveUnionSubDaderChanging(this, unionSubDader, allow);
-  if (allow)
-    OnActiveUnionSubDaderChangingEvent.Fire(this);
-  return allow;
-}
-
-void DaderEngine::NotifyActiveUnionSubDaderChanged(TvxUnionSubDader* previous)
-{
-  if (OnActiveUnionSubDaderChanged)
-    OnActiveUnionSubDaderChanged(this, previous);
-  OnActiveUnionSubDaderChangedEvent.Fire(this);
-}
-
-void DaderEngine::SQLUpdated()
-{
-  if (FDestroying)
-    return;
-  if (OnSQLUpdated)
-    OnSQLUpdated(this);
-  OnSQLUpdatedEvent.Fire(this);
 }
 
 bool DaderEngine::IsUniqueDaderName(const TastTokenIdentifier* identifier) const
@@ -126,29 +110,6 @@ std::unique_ptr<TastTokenIdentifier> DaderEngine::CreateUniqueDaderName()
 QString DaderEngine::CreateUniqueDaderNameStr()
 {
   return CreateUniqueDaderName()->Token();
-}
-
-void DaderEngine::BeginUpdate()
-{
-  ++FUpdateCount;
-}
-
-void DaderEngine::EndUpdate()
-{
-  if (--FUpdateCount == 0)
-    FSilentChange = false;
-}
-
-void DaderEngine::SetSleepMode(bool value)
-{
-  if (value == FSleeping)
-    return;
-  FSleeping = value;
-  if (!value)
-    FSleepModeText.clear();
-  const TNotifyEvent& event = value ? OnSleep : OnWake;
-  if (event)
-    event(this);
 }
 
 // ---- Controls given up by model objects --------------------------------------------------
@@ -447,6 +408,7 @@ void DaderEngine::SetQuoteAllIdentifiers(bool value)
     FSQLContext->SQLVavezarExpression()->SetQuoteIdentifiers(quotation);
     FSQLContext->SQLVavezarExpressionForServer()->SetQuoteIdentifiers(quotation);
   });
+  FDader->NotifySQLUpdatedRecursive();
 }
 
 TvxObjectPrefixSkipping DaderEngine::ObjectPrefixSkipping() const
@@ -456,8 +418,10 @@ TvxObjectPrefixSkipping DaderEngine::ObjectPrefixSkipping() const
 
 void DaderEngine::SetObjectPrefixSkipping(TvxObjectPrefixSkipping value)
 {
-  if (value != ObjectPrefixSkipping())
-    SetBuilders(true, true, [&](TSQLVavezar& b) { b.SetObjectPrefixSkipping(value); });
+  if (value == ObjectPrefixSkipping())
+    return;
+  SetBuilders(true, true, [&](TSQLVavezar& b) { b.SetObjectPrefixSkipping(value); });
+  FDader->NotifySQLUpdatedRecursive();
 }
 
 TvxSkipKeywordMode DaderEngine::OuterKeywordInLinks() const

@@ -28,9 +28,13 @@ class IvxExpressionVavezarParams;
 class TSQLFromSource;
 class TSQLQualifiedName;
 class TastTokenIdentifier;
+class TSQLSelectStatement;
 class TVorlexControlOwner;
+class TastNodeBase;
 class TvxAddObjectFormOptions;
 class TvxBaseSQLContext;
+class TvxDader;
+class TvxDaderStatistics;
 class TvxDatasource;
 class TvxDatasourceOptions;
 class TvxDesignPaneOptions;
@@ -136,26 +140,77 @@ public:
   bool ControlsCreated() const { return FControlsCreated; }
   void SetControlsCreated(bool value) { FControlsCreated = value; }
 
+  // ---- SQL text in and out ----
+  // The main query, owned; there is always one.
+  TvxDader* Dader() const { return FDader.get(); }
+  // While sleeping the kept text; else the main query as server text, empty for an
+  // empty query (never "Select *").
+  QString GetSql();
+  QString SQL() { return GetSql(); }
+  // Loads text into the model. Text equal to what the engine would write changes
+  // nothing; non-SELECT text under AllowSleepMode puts the engine to sleep. A parse
+  // error raises, or goes to OnSQLError when assigned; the model stays as it was.
+  void SetSql(const QString& text);
+  // Parsed, simplified and bound; an empty text gives an empty query. Null after an
+  // error that OnSQLError received.
+  std::unique_ptr<TSQLSelectStatement> ParseSQL(const QString& text);
+  bool IsSelectStatement(const QString& text);
+  // The text of the query, the active sub-query or its active union member.
+  QString GetActivePartSQL(TvxDaderPart part);
+  // Empties the query: one empty SELECT remains.
+  void Clear();
+  void ClearInternal();
+
+  // ---- The result tree and what is read from it ----
+  // The bound clone of the whole query, regenerated after each change; owned by the engine.
+  TSQLSelectStatement* GetResultDaderAST();
+  TSQLSelectStatement* ResultDaderAST() { return GetResultDaderAST(); }
+  bool IsResultDaderASTGenerated() const { return FResultDaderAST != nullptr; }
+  void SetResultDaderASTInvalid();
+  void GenerateResultDaderAST();
+  // Up to date with the current query.
+  TvxDaderStatistics* GetDaderStatistics();
+  TvxDaderStatistics* DaderStatistics() { return GetDaderStatistics(); }
+  void ReloadStatistics();
+
   // ---- Batches and sleep mode ----
+  // Also a batch of the main query: its changes are delivered at the outermost end.
   void BeginUpdate();
   void EndUpdate();
   bool IsUpdating() const { return FUpdateCount > 0; }
+  bool GetIsUpdating() const { return IsUpdating(); }
   bool SleepMode() const { return FSleeping; }
   void SetSleepMode(bool value);
   const QString& SleepModeText() const { return FSleepModeText; }
+  // Empties the query and keeps text as the SQL while sleeping.
+  void SetSleepModeText(const QString& text);
 
   // ---- The queries of the model ----
   // Every query registers itself while it lives, the main query included.
   void RegisterSubDader(TvxSubDader* subDader);
   void UnregisterSubDader(TvxSubDader* subDader);
   const std::vector<TvxSubDader*>& SubQueries() const { return FSubQueries; }
-  // The query whose tab the designer shows; null until one is chosen.
+  const std::vector<TvxSubDader*>& GetSubQueriesList() const { return FSubQueries; }
+  // Every union member of every registered query, registry order.
+  std::vector<TvxUnionSubDader*> GetUnionSubQueriesList() const;
+  // The query and the queries that contain it, outermost first.
+  std::vector<TvxSubDader*> GetParentSubQueries(TvxSubDader* subDader) const;
+  // The query whose tab the designer shows; the main query by default.
   TvxSubDader* ActiveSubDader() const { return FActiveSubDader; }
+  TvxSubDader* ActiveSubquery() const { return FActiveSubDader; }
+  // Asks the application first (OnActiveSubDaderChanging and the union member's
+  // event); a refusal keeps the current one, except while SQL text is loaded.
+  void SetActiveSubquery(TvxSubDader* subDader);
   void SetActiveSubDaderInternal(TvxSubDader* subDader) { FActiveSubDader = subDader; }
+  // True when the application lets subDader become active (always while destroying).
+  bool NotifyActiveSubDaderChanging(TvxSubDader* subDader);
+  // The changed events receive the query that was active before.
+  void NotifyActiveSubDaderChanged(TvxSubDader* previous);
   // Raises OnActiveUnionSubDaderChanging; false when the application refused.
   bool NotifyActiveUnionSubDaderChanging(TvxUnionSubDader* unionSubDader);
   void NotifyActiveUnionSubDaderChanged(TvxUnionSubDader* previous);
-  // The main query changed: raises OnSQLUpdated.
+  // The main query changed: wakes the engine (when the application allows), drops
+  // the result tree and raises OnSQLUpdated.
   void SQLUpdated();
   // "Dader" and a running number that no union sub-query uses as a datasource name.
   std::unique_ptr<TastTokenIdentifier> CreateUniqueDaderName();
@@ -164,6 +219,7 @@ public:
   void ResetUniqueDaderNameCounter() { FUniqueDaderNameCounter = 1; }
   // The counter, then counts on.
   int GetUniqueDaderNameCounter() { return FUniqueDaderNameCounter++; }
+  QString GetUniqueDaderNameCounterStr() { return QString::number(GetUniqueDaderNameCounter()); }
 
   // ---- Controls given up by model objects ----
   // Takes a control over and frees it after the current event (through the UI
@@ -435,6 +491,13 @@ private:
   void SetAsKeywordInObjectAliasOrdinal(int value) { SetAsKeywordInObjectAlias(TvxSkipKeywordMode(value)); }
   void OptionsViewUpdated(TObject* sender);
   void DatasourceOptionsUpdated(TObject* sender);
+  void MetadataContainerUpdated(TObject* sender);
+  void DoSQLUpdated();
+  // Undoes a change the application refused while sleeping: empties the query
+  // without waking.
+  void SilentClearSQL();
+  // The first FROM object bound to nothing that is no common table expression raises.
+  void CheckUnknownObjects(TSQLSelectStatement* statement);
   void GetMetadataObjectVisible(TvxMetadataObject* object, bool& visible);
 
   TvxLogHelper FLog;
@@ -462,7 +525,16 @@ private:
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 
   std::vector<TvxSubDader*> FSubQueries;
+  struct TDaderDeleter {
+    void operator()(TvxDader* dader) const;
+  };
+  std::unique_ptr<TvxDader, TDaderDeleter> FDader;
   TvxSubDader* FActiveSubDader = nullptr;
+  std::unique_ptr<TSQLSelectStatement> FResultDaderAST;
+  std::unique_ptr<TvxDaderStatistics> FStatistics;
+  bool FLoadingFromSQL = false;
+  // OnSQLUpdated fell due inside a batch: raised once at its outermost end.
+  bool FSQLUpdatedPending = false;
   int FUniqueDaderNameCounter = 1;
 
   int FUpdateCount = 0;

@@ -100,7 +100,8 @@ TEST(ModelCorpus, TheCheckerNamesTheStageThatFailed)
   TvxModelChecker model(&provider);
   TvxModelChecker::Result r = model.RoundTrip("select a from t union (select b from u) order by 1");
   EXPECT_EQ(r.Failed, TvxModelChecker::Stage::Passed);
-  EXPECT_EQ(r.Rendered, "Select a\nFrom t\nunion\n(Select b\nFrom u)\nOrder By 1");
+  // The engine's SQL: server text on one line.
+  EXPECT_EQ(r.Rendered, "Select a From t union (Select b From u) Order By 1");
   r = model.RoundTrip("select from where");
   EXPECT_EQ(r.Failed, TvxModelChecker::Stage::Parse);
   EXPECT_STREQ(TvxModelChecker::StageName(r.Failed), "parse");

@@ -56,7 +56,6 @@ public:
     Engine.SetUserInteraction(&Interaction);
     Engine.OnSQLUpdated = [this](QObject*) { ++SQLUpdatedCount; };
   }
-  ~QueryModelTest() override { Dader.reset(); }
 
   QString Sql() { return Dader->GetSql(); }
   TvxBaseSQLContext& Context() { return *Engine.SQLContext(); }
@@ -84,7 +83,8 @@ public:
   TvxUniversalSyntaxProvider Provider;
   TScriptedInteraction Interaction;
   DaderEngine Engine;
-  TVorlexControlOwnerPtr<TvxDader> Dader{new TvxDader(&Engine)};
+  // The engine's main query.
+  TvxDader* const Dader = Engine.Dader();
   int SQLUpdatedCount = 0;
 };
 

@@ -162,7 +162,7 @@ TEST_F(SubDader, SubQueriesAreQueriesOfTheirOwnWithCaptions)
   EXPECT_EQ(Query(2)->GetCaption(), "Select b From u");
   EXPECT_FALSE(Query(3)->IsSubDaderDerivedTable());
   for (int i = 1; i < 4; ++i) {
-    EXPECT_EQ(Query(i)->ParentSubDader(), Dader.get());
+    EXPECT_EQ(Query(i)->ParentSubDader(), Dader);
     EXPECT_TRUE(Query(i)->GetIsSubDader());
   }
   EXPECT_EQ(Dader->SubQueries().GetCount(), 3);

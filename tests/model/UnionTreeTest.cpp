@@ -320,14 +320,14 @@ TEST_F(UnionTree, OperatorSignsShowBetweenMembersOnly)
   EXPECT_TRUE(Fake(U("c")->GetUnionButton())->Active);
   EXPECT_TRUE(Fake(U("c")->GetUnionPage())->Visible);
   EXPECT_FALSE(Fake(U("a")->GetUnionPage())->Visible);
-  Dader.reset();
+  Engine.Clear();
   Engine.DestroyInternalControlsMsg();
 }
 
 TEST_F(UnionTree, TheApplicationMayRefuseAnotherActiveMember)
 {
   Dader->SetSql("select 1 from a union select 1 from b");
-  Engine.SetActiveSubDaderInternal(Dader.get());
+  Engine.SetActiveSubDaderInternal(Dader);
   QStringList log;
   Engine.OnActiveUnionSubDaderChanging = [&](QObject*, TvxUnionSubDader* u, bool& allow) {
     log << "changing " + (u == U("b") ? QString("b") : QString("new"));

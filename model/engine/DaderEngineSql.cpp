@@ -1,0 +1,415 @@
+// The SQL text path of the engine: text in and out, sleep mode, batches, the active
+// query and the result tree with its statistics.
+#include "model/engine/DaderEngine.h"
+
+#include "core/ast/TSQLFromSource.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/base/TvxUiDispatcher.h"
+#include "core/base/VxScopeGuard.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "model/TvxSubDader.h"
+#include "model/TvxUnionSubDader.h"
+#include "model/engine/TvxDaderStatistics.h"
+
+#include <algorithm>
+
+namespace vx {
+
+void DaderEngine::TDaderDeleter::operator()(TvxDader* dader) const
+{
+  dader->Free();
+}
+
+// ---- SQL text in and out -----------------------------------------------------------------
+
+QString DaderEngine::GetSql()
+{
+  if (FSleeping)
+    return FSleepModeText;
+  TSQLSelectStatement* tree = GetResultDaderAST();
+  if (!tree || IsSubDaderEmpty(tree))
+    return QString();
+  return FDader->GetResultSQL(FSQLContext->SQLVavezarExpressionForServer());
+}
+
+void DaderEngine::SetSql(const QString& text)
+{
+  FLog.Debug(QStringLiteral("SetSyncSql: Sql = \"%1\"").arg(text));
+  if (FAllowSleepMode && !text.trimmed().isEmpty() && !IsSelectStatement(text)) {
+    SetSleepMode(true);
+    SetSleepModeText(text);
+    return;
+  }
+  SetSleepMode(false);
+  std::unique_ptr<TSQLSelectStatement> statement = ParseSQL(text);
+  if (!statement)
+    return;
+  TSQLVavezar* server = FSQLContext->SQLVavezarExpressionForServer();
+  if (FDader->GetResultSQL(server) == statement->SimpleSQL(server))
+    return;
+  BeginUpdate();
+  FLoadingFromSQL = true;
+  TryFinally(
+      [&] {
+        ClearInternal();
+        FDader->LoadFromAST(std::move(statement));
+        FDader->NotifySQLUpdatedRecursive();
+      },
+      [&] {
+        FLoadingFromSQL = false;
+        EndUpdate();
+      });
+  PostDestroyContainedControlsMsg();
+}
+
+std::unique_ptr<TSQLSelectStatement> DaderEngine::ParseSQL(const QString& text)
+{
+  if (!FSQLContext->SyntaxProvider())
+    throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
+  try {
+    std::unique_ptr<TSQLSelectStatement> statement;
+    if (!text.trimmed().isEmpty())
+      statement = FSQLContext->ParseSelect(text);
+    if (statement && statement->OrderBy() && statement->GetCount() == 1) {
+      // A single SELECT keeps the statement's ORDER BY itself.
+      auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0));
+      if (select && !select->OrderBy())
+        select->SetOrderBy(statement->ExtractOrderBy());
+    }
+    if (!statement) {
+      statement = NewNode<TSQLSelectStatement>(FSQLContext.get());
+      std::unique_ptr<TSQLSubDaderSelectExpression> select = NewAllColumnsSelect(FSQLContext.get());
+      if (FSQLContext->SyntaxProvider()->IsFromClauseMandatory() && !select->FromClause())
+        select->SetFromClause(NewNode<TSQLFromClause>(FSQLContext.get()));
+      statement->Add(std::move(select));
+    }
+    statement->SimplifyTreeRecursive();
+    TastNodeList ctes, sources;
+    statement->PrepareAndFixupRecursive(ctes, sources, nullptr);
+    if (FParsingErrorOnUnknownObjects)
+      CheckUnknownObjects(statement.get());
+    return statement;
+  } catch (const EvxSQLError& e) {
+    if (!OnSQLError)
+      throw;
+    OnSQLError(this, text, e.Message(), e.ErrorToken(), e.ErrorPos());
+    return nullptr;
+  }
+}
+
+void DaderEngine::CheckUnknownObjects(TSQLSelectStatement* statement)
+{
+  TSQLFromObject* unknown = nullptr;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    auto* object = unknown ? nullptr : dynamic_cast<TSQLFromObject*>(node);
+    if (object && object->ObjectName() && object->ObjectName()->GetCount() > 0 &&
+        !object->GetMetadataObject() && !object->CteItem())
+      unknown = object;
+  });
+  if (!unknown)
+    return;
+  const QString name = unknown->GetSimpleExpression(FSQLContext->SQLVavezarExpression());
+  throw EvxSQLError(LocalizedMessage(vxRDUnknownObjectName) + QLatin1Char('"') + name + QLatin1Char('"'),
+                    name);
+}
+
+bool DaderEngine::IsSelectStatement(const QString& text)
+{
+  return FSQLContext->IsSelectStatement(text);
+}
+
+QString DaderEngine::GetActivePartSQL(TvxDaderPart part)
+{
+  switch (part) {
+  case vxqpDader:
+    if (FSleeping)
+      return FSleepModeText;
+    if (TSQLSelectStatement* tree = GetResultDaderAST())
+      return tree->SimpleSQL(FSQLContext->SQLVavezarExpression());
+    return QString();
+  case vxqpSubDader:
+    return FActiveSubDader ? FActiveSubDader->GetSql() : QString();
+  case vxqpUnionSubDader:
+    if (TvxUnionSubDader* u = FActiveSubDader ? FActiveSubDader->ActiveUnionSubDader() : nullptr)
+      return u->GetSql();
+    return QString();
+  }
+  return QString();
+}
+
+void DaderEngine::ClearInternal()
+{
+  if (FDestroying)
+    return;
+  FDader->SetActiveUnionSubquery(nullptr);
+  if (FActiveSubDader == FDader.get()) {
+    NotifyActiveSubDaderChanging(FDader.get());
+    NotifyActiveSubDaderChanged(FDader.get());
+  } else
+    SetActiveSubquery(FDader.get());
+  ResetUniqueDaderNameCounter();
+  FDader->ClearInternal();
+}
+
+void DaderEngine::Clear()
+{
+  BeginUpdate();
+  TryFinally(
+      [&] {
+        ClearInternal();
+        if (!FDestroying)
+          FDader->SetActiveUnionSubquery(FDader->Add());
+      },
+      [&] { EndUpdate(); });
+}
+
+// ---- Batches and sleep mode --------------------------------------------------------------
+
+void DaderEngine::BeginUpdate()
+{
+  ++FUpdateCount;
+  if (FDader)
+    FDader->BeginUpdate();
+}
+
+void DaderEngine::EndUpdate()
+{
+  --FUpdateCount;
+  TryFinally(
+      [&] {
+        if (FDader)
+          FDader->EndUpdate();
+      },
+      [&] {
+        if (FUpdateCount != 0)
+          return;
+        FSilentChange = false;
+        if (FSQLUpdatedPending)
+          DoSQLUpdated();
+      });
+}
+
+void DaderEngine::SetSleepMode(bool value)
+{
+  if (value == FSleeping)
+    return;
+  FSleeping = value;
+  if (!value)
+    FSleepModeText.clear();
+  const TNotifyEvent& event = value ? OnSleep : OnWake;
+  if (event)
+    event(this);
+}
+
+void DaderEngine::SetSleepModeText(const QString& text)
+{
+  if (text == FSleepModeText)
+    return;
+  FSilentChange = true;
+  BeginUpdate();
+  TryFinally(
+      [&] {
+        Clear();
+        FSleepModeText = text;
+        SQLUpdated();
+      },
+      [&] { EndUpdate(); });
+}
+
+void DaderEngine::SQLUpdated()
+{
+  if (FDestroying)
+    return;
+  bool allow = true;
+  if (FSleeping && !FSilentChange && OnWakeDader)
+    OnWakeDader(this, allow);
+  // The tree is stale whatever the answer; a refused change is undone below.
+  SetResultDaderASTInvalid();
+  if (allow) {
+    if (!FSilentChange)
+      SetSleepMode(false);
+    DoSQLUpdated();
+  } else if (FSleeping && FUiDispatcher)
+    FUiDispatcher->Post([this, alive = FAlive] {
+      if (*alive)
+        SilentClearSQL();
+    });
+}
+
+void DaderEngine::DoSQLUpdated()
+{
+  // Inside a batch the model may report several times; the application hears it once.
+  if (FUpdateCount > 0) {
+    FSQLUpdatedPending = true;
+    return;
+  }
+  FSQLUpdatedPending = false;
+  if (OnSQLUpdated)
+    OnSQLUpdated(this);
+  OnSQLUpdatedEvent.Fire(this);
+}
+
+void DaderEngine::SilentClearSQL()
+{
+  FSilentChange = true;
+  BeginUpdate();
+  TryFinally([&] { Clear(); }, [&] { EndUpdate(); });
+}
+
+// ---- The result tree ---------------------------------------------------------------------
+
+TSQLSelectStatement* DaderEngine::GetResultDaderAST()
+{
+  if (!FResultDaderAST)
+    GenerateResultDaderAST();
+  return FResultDaderAST.get();
+}
+
+void DaderEngine::SetResultDaderASTInvalid()
+{
+  FStatistics->SetStatisticsInvalid();
+  FResultDaderAST.reset();
+}
+
+void DaderEngine::GenerateResultDaderAST()
+{
+  FStatistics->SetStatisticsInvalid();
+  FResultDaderAST.reset();
+  std::unique_ptr<TastNode> tree = FDader->GetResultAST();
+  if (!dynamic_cast<TSQLSelectStatement*>(tree.get()))
+    return;
+  FResultDaderAST.reset(static_cast<TSQLSelectStatement*>(tree.release()));
+  FResultDaderAST->RestoreColumnPrefixRecursive(true);
+  TastNodeList ctes, sources;
+  FResultDaderAST->PrepareAndFixupRecursive(ctes, sources, nullptr);
+}
+
+TvxDaderStatistics* DaderEngine::GetDaderStatistics()
+{
+  if (!FResultDaderAST)
+    GenerateResultDaderAST();
+  if (!FStatistics->Valid())
+    ReloadStatistics();
+  return FStatistics.get();
+}
+
+void DaderEngine::ReloadStatistics()
+{
+  if (FDestroying)
+    return;
+  TSQLSelectStatement* tree = GetResultDaderAST();
+  if (tree) {
+    tree->PrepareCalcStatisticsRecursive();
+    while (tree->CalcStatisticsRecursive() > 0) {
+    }
+  }
+  FStatistics->ReloadStatistics(tree);
+}
+
+void DaderEngine::MetadataContainerUpdated(TObject*)
+{
+  FStatistics->SetStatisticsInvalid();
+}
+
+// ---- The active query --------------------------------------------------------------------
+
+void DaderEngine::UnregisterSubDader(TvxSubDader* subDader)
+{
+  std::erase(FSubQueries, subDader);
+  if (FActiveSubDader != subDader)
+    return;
+  // The main query takes over; the application hears of it but cannot refuse.
+  TvxSubDader* main = subDader == FDader.get() ? nullptr : FDader.get();
+  if (!FDestroying && main)
+    NotifyActiveSubDaderChanging(main);
+  FActiveSubDader = main;
+  if (!FDestroying && main)
+    NotifyActiveSubDaderChanged(subDader);
+}
+
+void DaderEngine::SetActiveSubquery(TvxSubDader* subDader)
+{
+  if (subDader == FActiveSubDader)
+    return;
+  if (!NotifyActiveSubDaderChanging(subDader) && !FLoadingFromSQL) {
+    if (IvxSubDaderControl* page = FActiveSubDader ? FActiveSubDader->GetIDaderPage() : nullptr)
+      page->Activate();
+    return;
+  }
+  TvxSubDader* previous = FActiveSubDader;
+  FActiveSubDader = subDader;
+  if (FControlsCreated && subDader) {
+    if (!subDader->ControlsCreated())
+      subDader->CreateControl();
+    if (IvxSubDaderControl* page = subDader->GetIDaderPage())
+      page->Activate();
+    if (subDader->ActiveUnionSubDader())
+      subDader->UpdateActiveUnionSubDaderControls();
+  }
+  NotifyActiveSubDaderChanged(previous);
+}
+
+bool DaderEngine::NotifyActiveSubDaderChanging(TvxSubDader* subDader)
+{
+  if (FDestroying)
+    return true;
+  bool allow = true;
+  if (OnActiveSubDaderChanging)
+    OnActiveSubDaderChanging(this, subDader, allow);
+  OnActiveSubDaderChangingEvent.Fire(this);
+  if (!allow)
+    return false;
+  return NotifyActiveUnionSubDaderChanging(subDader ? subDader->ActiveUnionSubDader() : nullptr);
+}
+
+void DaderEngine::NotifyActiveSubDaderChanged(TvxSubDader* previous)
+{
+  if (FDestroying)
+    return;
+  if (OnActiveSubDaderChanged)
+    OnActiveSubDaderChanged(this, previous);
+  OnActiveSubDaderChangedEvent.Fire(this);
+  NotifyActiveUnionSubDaderChanged(previous ? previous->ActiveUnionSubDader() : nullptr);
+}
+
+bool DaderEngine::NotifyActiveUnionSubDaderChanging(TvxUnionSubDader* unionSubDader)
+{
+  if (FDestroying)
+    return true;
+  bool allow = true;
+  if (OnActiveUnionSubDaderChanging)
+    OnActiveUnionSubDaderChanging(this, unionSubDader, allow);
+  if (allow)
+    OnActiveUnionSubDaderChangingEvent.Fire(this);
+  return allow;
+}
+
+void DaderEngine::NotifyActiveUnionSubDaderChanged(TvxUnionSubDader* previous)
+{
+  if (FDestroying)
+    return;
+  if (OnActiveUnionSubDaderChanged)
+    OnActiveUnionSubDaderChanged(this, previous);
+  OnActiveUnionSubDaderChangedEvent.Fire(this);
+}
+
+std::vector<TvxUnionSubDader*> DaderEngine::GetUnionSubQueriesList() const
+{
+  std::vector<TvxUnionSubDader*> list;
+  for (TvxSubDader* subDader : FSubQueries)
+    list.insert(list.end(), subDader->UnionSubQueries().begin(), subDader->UnionSubQueries().end());
+  return list;
+}
+
+std::vector<TvxSubDader*> DaderEngine::GetParentSubQueries(TvxSubDader* subDader) const
+{
+  std::vector<TvxSubDader*> list;
+  for (TvxSubDader* s = subDader; s; s = s->ParentSubDader())
+    list.insert(list.begin(), s);
+  return list;
+}
+
+} // namespace vx

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "core/base/TPersistent.h"
+#include "metadata/TvxMetadataRef.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace vx {
+
+class DaderEngine;
+class TSQLFromSource;
+class TSQLQualifiedName;
+class TSQLSelectStatement;
+class TastIdentifiersList;
+class TvxBaseSQLContext;
+class TvxDatasource;
+class TvxMetadataField;
+class TvxMetadataObject;
+class TvxSelectItem;
+class TvxStatsObject;
+
+// What the statistics of the main component share: the component whose result tree
+// they are read from, and whether they still belong to that tree.
+class TvxStatisticsBase : public TObject {
+public:
+  TvxStatisticsBase(DaderEngine* component, TvxBaseSQLContext* context)
+      : FSQLContext(context), FComponent(component)
+  {
+  }
+  ~TvxStatisticsBase() override = default;
+
+  TvxBaseSQLContext* SQLContext() const { return FSQLContext; }
+  DaderEngine* Component() const { return FComponent; }
+  bool Valid() const { return FValid; }
+  void SetStatisticsInvalid();
+
+protected:
+  virtual void SetStatisticsInvalidInternal() {}
+  void SetValid() { FValid = true; }
+  // Brings the component's statistics up to date when these are stale.
+  void EnsureValid() const;
+
+private:
+  TvxBaseSQLContext* FSQLContext;
+  DaderEngine* FComponent;
+  bool FValid = true;
+};
+
+// One database object read by the query. Names are kept as copies; the metadata
+// object answers null once the container frees it.
+class TvxStatisticsDatabaseObject {
+public:
+  TvxStatisticsDatabaseObject(TvxBaseSQLContext* context, const TvxStatsObject& used);
+  ~TvxStatisticsDatabaseObject();
+
+  // The parts without quotes; empty when the name has none.
+  const QString& Database() const { return FDatabase; }
+  const QString& Schema() const { return FSchema; }
+  const QString& ObjectName() const { return FObjectName; }
+  // The object's full name: the metadata object's, else the name as the query wrote it.
+  TSQLQualifiedName* FullName() const { return FFullName.get(); }
+  QString FullNameStr() const;
+  TvxMetadataObject* MetadataObject() const { return FMetadataObject.Get(); }
+  // The aliases under which the query uses the object, without quotes.
+  const std::vector<QString>& Aliases() const { return FAliases; }
+
+  // Whether a used object gives an entry: known to the container, or written with an
+  // identifier as its last part.
+  static bool CanDescribe(const TvxStatsObject& used);
+
+private:
+  QString FDatabase;
+  QString FSchema;
+  QString FObjectName;
+  std::unique_ptr<TSQLQualifiedName> FFullName;
+  TvxMetadataRef<TvxMetadataObject> FMetadataObject;
+  std::vector<QString> FAliases;
+};
+
+// One output column of the first SELECT of the query.
+class TvxStatisticsOutputColumn {
+public:
+  struct TData {
+    TvxSelectItem* SelectItem = nullptr;
+    QString Expression;
+    QString Alias;
+    QString ColumnName;
+    QString ObjectAlias;
+    QString ObjectName;
+    TvxMetadataField* MetadataField = nullptr;
+    TvxMetadataObject* MetadataObject = nullptr;
+    TvxDatasource* Datasource = nullptr;
+  };
+  explicit TvxStatisticsOutputColumn(TData data);
+
+  // The row of the select list the column came from; null for a bare *.
+  TvxSelectItem* SelectItem() const { return FData.SelectItem; }
+  // The column's expression as server text.
+  const QString& Expression() const { return FData.Expression; }
+  const QString& Alias() const { return FData.Alias; }
+  // The plain column name for a column, else the alias.
+  const QString& ColumnName() const { return FData.ColumnName; }
+  const QString& ObjectAlias() const { return FData.ObjectAlias; }
+  const QString& ObjectName() const { return FData.ObjectName; }
+  TvxMetadataField* MetadataField() const { return FMetadataField.Get(); }
+  TvxMetadataObject* MetadataObject() const { return FMetadataObject.Get(); }
+  TvxDatasource* Datasource() const { return FData.Datasource; }
+  // The names the designer shows: the datasource's name in the query, else the
+  // object alias, else the object name; the alias, else the field's name, else the
+  // column name.
+  const QString& ObjectNameInDader() const { return FObjectNameInDader; }
+  const QString& ColumnNameInDader() const { return FColumnNameInDader; }
+
+private:
+  TData FData;
+  TvxMetadataRef<TvxMetadataField> FMetadataField;
+  TvxMetadataRef<TvxMetadataObject> FMetadataObject;
+  QString FObjectNameInDader;
+  QString FColumnNameInDader;
+};
+
+// The database objects the query reads, in the order the statistics met them.
+class TvxStatisticsDatabaseObjectsList : public TvxStatisticsBase {
+public:
+  using TvxStatisticsBase::TvxStatisticsBase;
+  ~TvxStatisticsDatabaseObjectsList() override;
+
+  // Reading stale statistics brings them up to date first.
+  int GetCount() const;
+  TvxStatisticsDatabaseObject* GetItems(int index) const;
+  void ReloadStatistics(TSQLSelectStatement* statement);
+
+protected:
+  void SetStatisticsInvalidInternal() override { FItems.clear(); }
+
+private:
+  std::vector<std::unique_ptr<TvxStatisticsDatabaseObject>> FItems;
+};
+
+// The output columns of the first SELECT of the query.
+class TvxStatisticsOutputColumnsList : public TvxStatisticsBase {
+public:
+  using TvxStatisticsBase::TvxStatisticsBase;
+  ~TvxStatisticsOutputColumnsList() override;
+
+  int GetCount() const;
+  TvxStatisticsOutputColumn* GetItems(int index) const;
+  void ReloadStatistics(TSQLSelectStatement* statement);
+
+protected:
+  // The entries point at select-list rows and datasources that may be gone.
+  void SetStatisticsInvalidInternal() override { FItems.clear(); }
+
+private:
+  // One entry per field of a FROM item.
+  void AddSourceFields(TSQLFromSource* source, TvxSelectItem* selectItem);
+  void AddAllSourcesFields(TSQLFromSource* group, TvxSelectItem* selectItem);
+
+  std::vector<std::unique_ptr<TvxStatisticsOutputColumn>> FItems;
+};
+
+// What the main component's query uses and outputs, read from its result tree.
+class TvxDaderStatistics : public TvxStatisticsBase {
+public:
+  TvxDaderStatistics(DaderEngine* component, TvxBaseSQLContext* context);
+  ~TvxDaderStatistics() override;
+
+  TSQLSelectStatement* Statement() const { return FStatement; }
+  TvxStatisticsDatabaseObjectsList& UsedDatabaseObjects() const { return *FUsedDatabaseObjects; }
+  TvxStatisticsOutputColumnsList& OutputColumns() const { return *FOutputColumns; }
+  // The statement's statistics must have been calculated.
+  void ReloadStatistics(TSQLSelectStatement* statement);
+
+protected:
+  void SetStatisticsInvalidInternal() override;
+
+private:
+  TSQLSelectStatement* FStatement = nullptr;
+  std::unique_ptr<TvxStatisticsDatabaseObjectsList> FUsedDatabaseObjects;
+  std::unique_ptr<TvxStatisticsOutputColumnsList> FOutputColumns;
+};
+
+} // namespace vx
