@@ -29,7 +29,9 @@ QString DaderEngine::GetSql()
 {
   if (FSleeping)
     return FSleepModeText;
-  TSQLSelectStatement* tree = GetResultDaderAST();
+  // The main query's own tree tells emptiness as well as the bound copy would, without
+  // binding names again.
+  auto* tree = dynamic_cast<TSQLSubSelectStatement*>(FDader->GetResultASTInternal());
   if (!tree || IsSubDaderEmpty(tree))
     return QString();
   return FDader->GetResultSQL(FSQLContext->SQLVavezarExpressionForServer());
