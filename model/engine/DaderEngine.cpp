@@ -54,6 +54,7 @@ DaderEngine::DaderEngine(QObject* parent) : QObject(parent)
       },
       [&] { EndUpdate(); });
   FMetadataContainer->OnUpdated().AddHandler<&DaderEngine::MetadataContainerUpdated>(this);
+  FSQLContext->OnSyntaxProviderChanged().AddHandler<&DaderEngine::SyntaxProviderPropsChanged>(this);
   ResetUniqueDaderNameCounter();
 }
 
@@ -61,6 +62,7 @@ DaderEngine::~DaderEngine()
 {
   *FAlive = false;
   FMetadataContainer->OnUpdated().RemoveHandler<&DaderEngine::MetadataContainerUpdated>(this);
+  FSQLContext->OnSyntaxProviderChanged().RemoveHandler<&DaderEngine::SyntaxProviderPropsChanged>(this);
   FDestroying = true;
   OnDestroyingEvent.Fire(this);
   // The statistics point into the model; the model's controls come back for freeing.

@@ -492,6 +492,8 @@ private:
   void OptionsViewUpdated(TObject* sender);
   void DatasourceOptionsUpdated(TObject* sender);
   void MetadataContainerUpdated(TObject* sender);
+  // The dialect was replaced or changed: the same query reads differently.
+  void SyntaxProviderPropsChanged(TObject* sender);
   void DoSQLUpdated();
   // Undoes a change the application refused while sleeping: empties the query
   // without waking.

@@ -64,7 +64,9 @@ void DaderEngine::SetSql(const QString& text)
         FLoadingFromSQL = false;
         EndUpdate();
       });
-  PostDestroyContainedControlsMsg();
+  // The controls of the replaced model objects go after the current call.
+  if (PendingControlsCount() > 0 && !FDestroyMessagePosted)
+    PostDestroyContainedControlsMsg();
 }
 
 std::unique_ptr<TSQLSelectStatement> DaderEngine::ParseSQL(const QString& text)
@@ -314,6 +316,12 @@ void DaderEngine::ReloadStatistics()
 void DaderEngine::MetadataContainerUpdated(TObject*)
 {
   FStatistics->SetStatisticsInvalid();
+}
+
+void DaderEngine::SyntaxProviderPropsChanged(TObject*)
+{
+  if (!FDestroying)
+    SQLUpdated();
 }
 
 // ---- The active query --------------------------------------------------------------------

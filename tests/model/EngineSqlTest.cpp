@@ -241,6 +241,18 @@ TEST_F(EngineSql, UnknownObjectsAreErrorsWhenAskedFor)
   EXPECT_EQ(Engine.GetSql(), "Select a From t");
 }
 
+TEST_F(EngineSql, ANewDialectIsAChangeOfTheQuery)
+{
+  Engine.SetSql("select a from t");
+  Engine.GetDaderStatistics();
+  SQLUpdatedCount = 0;
+  TvxPGSQLSyntaxProvider pg;
+  Engine.SetSyntaxProvider(&pg);
+  ScopeExit restore([&] { Engine.SetSyntaxProvider(&Provider); });
+  EXPECT_EQ(SQLUpdatedCount, 1);
+  EXPECT_FALSE(Engine.IsResultDaderASTGenerated());
+}
+
 TEST_F(EngineSql, ABatchDeliversOneUpdateAtItsEnd)
 {
   Engine.SetSql("select a from t union select b from u");
