@@ -82,7 +82,8 @@ std::unique_ptr<TSQLLimit> Limit(const TvxBaseParser& parser, const QString& cou
   return limit;
 }
 
-std::unique_ptr<TSQLLimit> OffsetLimit(const TvxBaseParser& parser, const QString& offset, const QString& count)
+std::unique_ptr<TSQLLimit> OffsetLimit(const TvxBaseParser& parser, const QString& offset,
+                                       const QString& count)
 {
   auto limit = Make<TSQLOffsetLimit>(parser);
   limit->SetLimitOffset(ToInt32(offset));
@@ -90,7 +91,8 @@ std::unique_ptr<TSQLLimit> OffsetLimit(const TvxBaseParser& parser, const QStrin
   return limit;
 }
 
-std::unique_ptr<TSQLLimit> LimitOffset(const TvxBaseParser& parser, const QString& count, const QString& offset)
+std::unique_ptr<TSQLLimit> LimitOffset(const TvxBaseParser& parser, const QString& count,
+                                       const QString& offset)
 {
   auto limit = Make<TSQLLimitOffset>(parser);
   limit->SetLimitCount(ToInt32(count));
@@ -176,8 +178,8 @@ UExpr Parameter(const TvxBaseParser& parser)
     return actions::Parameter(parser, prefix, nullptr, rest);
   std::unique_ptr<TastTokenIdentifier> name;
   if (rest.startsWith(QLatin1Char('`')))
-    name = Make<TastTokenIdentifier>(parser, ExtractQuotedIdentifier(rest, QStringLiteral("`"), QStringLiteral("`")),
-                                     true);
+    name = Make<TastTokenIdentifier>(
+        parser, ExtractQuotedIdentifier(rest, QStringLiteral("`"), QStringLiteral("`")), true);
   else if (rest.startsWith(QLatin1Char('"')))
     name = Make<TastTokenIdentifier>(
         parser, ExtractQuotedIdentifier(rest, QStringLiteral("\""), QStringLiteral("\"")), true);
@@ -195,7 +197,8 @@ UExpr GroupConcat(TvxBaseParser& parser, bool distinct, UExpr argument)
   auto arguments = Make<TSQLExpressionsList>(parser);
   arguments->Add(std::move(argument));
   auto aggregate = Make<TSQLExpressionAggregate>(parser, std::move(name));
-  aggregate->SetParamPrefix(distinct ? TSQLAggregateParamPrefix::ppDistinct : TSQLAggregateParamPrefix::ppAll);
+  aggregate->SetParamPrefix(distinct ? TSQLAggregateParamPrefix::ppDistinct
+                                     : TSQLAggregateParamPrefix::ppAll);
   aggregate->SetArguments(std::move(arguments));
   return aggregate;
 }
@@ -220,7 +223,8 @@ void EmptyBrackets(TSQLExpressionConstant& constant)
   constant.AddSymbol(QStringLiteral(")"));
 }
 
-std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier> id)
+std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,
+                                             std::unique_ptr<TastTokenIdentifier> id)
 {
   if (id)
     return id;

@@ -30,8 +30,10 @@ void SetStringParts(TastTokenString& text, std::unique_ptr<TastTokenIdentifier> 
 
 // LIMIT count, LIMIT offset, count and LIMIT count OFFSET offset.
 std::unique_ptr<TSQLLimit> Limit(const TvxBaseParser& parser, const QString& count);
-std::unique_ptr<TSQLLimit> OffsetLimit(const TvxBaseParser& parser, const QString& offset, const QString& count);
-std::unique_ptr<TSQLLimit> LimitOffset(const TvxBaseParser& parser, const QString& count, const QString& offset);
+std::unique_ptr<TSQLLimit> OffsetLimit(const TvxBaseParser& parser, const QString& offset,
+                                       const QString& count);
+std::unique_ptr<TSQLLimit> LimitOffset(const TvxBaseParser& parser, const QString& count,
+                                       const QString& offset);
 
 // The predicates; left is null where a criterion leaves its operand out.
 actions::UExpr TruthTest(const TvxBaseParser& parser, actions::UExpr left);
@@ -72,7 +74,8 @@ actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWi
 void EmptyBrackets(TSQLExpressionConstant& constant);
 
 // A name part written as nothing before its dot when id is null.
-std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier> id);
+std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,
+                                             std::unique_ptr<TastTokenIdentifier> id);
 
 // The fixed spelling of the type word or interval unit just consumed
 // ("mediumblob" is written "MediumBLOb", "day_hour" "Day_Hour").

@@ -58,9 +58,9 @@ void TMYSQLSubDaderSelectExpressionExtender::BuildSQLForNode(TastNode* node, TSQ
     TastExtender::BuildSQLForNode(node, vavezar, format);
     return;
   }
-  static const char* const optionWords[] = {"High_Priority",     "Straight_Join", "SQL_Small_Result",
-                                            "SQL_Big_Result",    "SQL_Buffer_Result", "SQL_Cache",
-                                            "SQL_No_Cache",      "SQL_Calc_Found_Rows"};
+  static const char* const optionWords[] = {"High_Priority",  "Straight_Join",      "SQL_Small_Result",
+                                            "SQL_Big_Result", "SQL_Buffer_Result",  "SQL_Cache",
+                                            "SQL_No_Cache",   "SQL_Calc_Found_Rows"};
   vavezar->WriteKeyword(QStringLiteral("Select"));
   vavezar->AddIndent(format->IndentInPart());
   select->BuildSelectMode(vavezar, format);
@@ -82,7 +82,8 @@ void TMYSQLSubDaderSelectExpressionExtender::BuildSQLForNode(TastNode* node, TSQ
   BuildLock(vavezar, format);
 }
 
-void TMYSQLSubDaderSelectExpressionExtender::BuildIntoFile(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+void TMYSQLSubDaderSelectExpressionExtender::BuildIntoFile(TSQLVavezar* vavezar,
+                                                           TSQLVavezarSelectFormat* format)
 {
   if (!FIntoFile)
     return;

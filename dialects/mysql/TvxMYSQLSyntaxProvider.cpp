@@ -188,8 +188,9 @@ void TvxMYSQLSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& lis
 
 void TvxMYSQLSyntaxProvider::GetComparisonOperators(QStringList& strings) const
 {
-  strings = QStringList{QStringLiteral("="), QStringLiteral("<=>"), QStringLiteral("<"),  QStringLiteral("<="),
-                        QStringLiteral(">"), QStringLiteral(">="),  QStringLiteral("<>"), QStringLiteral("!=")};
+  strings =
+      QStringList{QStringLiteral("="), QStringLiteral("<=>"), QStringLiteral("<"),  QStringLiteral("<="),
+                  QStringLiteral(">"), QStringLiteral(">="),  QStringLiteral("<>"), QStringLiteral("!=")};
 }
 
 QString TvxMYSQLSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) const
@@ -239,8 +240,8 @@ QString TvxMYSQLSyntaxProvider::GetStrToDateStringValue(TSQLExpressionItem* expr
 {
   const auto* call = dynamic_cast<TSQLExpressionFunction*>(ExpressionRemoveBrackets(expression));
   if (!call || !call->Name() || call->Name()->GetCount() != 1 ||
-      call->Name()->GetQualifiedNameWithoutQuotes().compare(QLatin1String("str_to_date"), Qt::CaseInsensitive) !=
-          0 ||
+      call->Name()->GetQualifiedNameWithoutQuotes().compare(QLatin1String("str_to_date"),
+                                                            Qt::CaseInsensitive) != 0 ||
       !call->Arguments() || call->Arguments()->GetCount() == 0)
     return {};
   const auto* constant = dynamic_cast<TSQLExpressionConstant*>(
@@ -285,8 +286,8 @@ void TvxMYSQLSyntaxProvider::GetDatabasesList(TvxBaseSQLContext* context, TCusto
     TvxBaseSyntaxProvider::GetDatabasesList(context, connection, list);
 }
 
-std::unique_ptr<TSQLQualifiedName> TvxMYSQLSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context,
-                                                                                  TCustomConnection* connection)
+std::unique_ptr<TSQLQualifiedName>
+TvxMYSQLSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
 {
   DetectStep(context, connection);
   if (auto name = GetDefaultDatabaseNameMySQL(context, connection))
@@ -395,9 +396,9 @@ bool TvxMYSQLSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QStr
   return true;
 }
 
-std::unique_ptr<TSQLSelectStatement> TvxMYSQLSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement,
-                                                                                  const QString& offset,
-                                                                                  const QString& count) const
+std::unique_ptr<TSQLSelectStatement>
+TvxMYSQLSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, const QString& offset,
+                                             const QString& count) const
 {
   if (!SingleSelect(statement))
     return nullptr;

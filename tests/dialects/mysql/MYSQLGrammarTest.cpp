@@ -36,6 +36,13 @@ QStringList Corpus(const char* file)
   return dialect_test::ReadLines(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/mysql/") + QLatin1String(file));
 }
 
+// Every statement the grammar accepts: the server-accepted ones and those only
+// the grammar takes.
+QStringList GrammarCorpus()
+{
+  return Corpus("accepted.sql") + Corpus("grammar-only.sql");
+}
+
 class MYSQLParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(MYSQLParse, Decides)
@@ -163,7 +170,7 @@ TEST(MYSQLGrammar, DenyIntoClauseClosesTheIntoClause)
 // one past the text when it ends too early).
 TEST(MYSQLGrammar, AcceptedCorpus)
 {
-  const QStringList lines = Corpus("accepted.sql");
+  const QStringList lines = GrammarCorpus();
   ASSERT_FALSE(lines.isEmpty());
   int failed = 0;
   for (const QString& s : lines)
@@ -207,7 +214,7 @@ TEST(MYSQLGrammar, NearMissesFailWhereTheyShould)
 // the corpus test.
 TEST(MYSQLGrammar, AgreesWithTheOracle)
 {
-  for (const QString& s : Corpus("accepted.sql"))
+  for (const QString& s : GrammarCorpus())
     if (s.size() <= 160)
       dialect_test::ExpectAgreement<MYSQLScanner, MYSQLParser>(s, {}, true);
   for (const QString& line : Corpus("near-misses.sql")) {
