@@ -1,15 +1,77 @@
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/VxLogicalTransforms.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxSpacedTildeExtender.h"
+#include "core/utils/VxHelpers.h"
+#include "dialects/mysql/MYSQLActions.h"
 #include "dialects/mysql/MYSQLParser.h"
 #include "dialects/mysql/MYSQLScanner.h"
+#include "metadata/TvxMetadataFieldsFetcher.h"
+#include "metadata/TvxMetadataObject.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 #include "metadata/db/TCustomConnection.h"
 
 namespace vx {
 
+namespace {
+
+// clang-format off
+const char* const BuiltinFunctions[] = {
+    "If", "IfNull", "NullIf", "ASCII", "Bin", "Bit_Length", "Char_Length", "Char", "Character_Length",
+    "Concat_Ws", "Concat", "Conv", "ELT", "Export_Set", "Field", "Find_In_Set", "Format", "Hex", "Insert",
+    "Instr", "LCase", "Left", "Length", "Load_File", "Locate", "Lower", "LPad", "LTrim", "Make_Set", "Mid",
+    "Oct", "Octet_Length", "Ord", "Position", "Quote", "Repeat", "Replace", "Reverse", "Right", "RPad",
+    "RTrim", "SoundEx", "Space", "StrCmp", "SubString_Index", "SubString", "SibStr", "Trim", "UCase", "UnHex",
+    "Upper", "AddDate", "AddTime", "Convert_TZ", "CurDate", "Current_Date", "Current_Time",
+    "Current_TimeStamp", "CurTime", "Date_Add", "Date_Format", "Date_Sub", "Date", "DateDiff", "Day",
+    "DayName", "DayOfMonth", "DayOfWeek", "DayOfYear", "Extract", "From_Days", "From_UnixTime", "Get_Format",
+    "Hour", "Last_Day", "LocalTime", "LocalTimestamp", "MakeDate", "MakeTime", "Microsecond", "Minute",
+    "Month", "MonthName", "Now", "Period_Add", "Period_Diff", "Quarter", "Sec_To_Time", "Second",
+    "Str_To_Date", "SubDate", "SubTime", "SysDate", "Time_Format", "Time_To_Sec", "Time", "TimeDiff",
+    "Timestamp", "TimestampAdd", "TimestampDiff", "To_Days", "Unix_Timestamp", "UTC_Date", "UTC_Time",
+    "UTC_Timestamp", "Week", "WeekDay", "WeekOfYear", "Year", "YearWeek", "Cast", "ExtractValue", "UpdateXML",
+    "AES_Decrypt", "AES_Encrypt", "Benchmark", "Bit_Count", "Charset", "Coercibility", "Collation",
+    "Compress", "Connection_Id", "Current_User", "Database", "Decode", "Default", "DES_Decrypt", "DES_Encrypt",
+    "Encode", "Encrypt", "Found_Rows", "Get_Lock", "INet_AToN", "INet_NToA", "Is_Free_Lock", "Is_Used_Lock",
+    "Last_Insert_Id", "Master_Pos_Wait", "MD5", "Name_Const", "Old_Password", "Password", "Release_Lock",
+    "Row_Count", "Schema", "Session_User", "SHA1", "SHA", "Sleep", "System_User", "Uncompress",
+    "Uncompressed_Length", "User", "UUID", "Values", "Version", "Coalesce", "Greatest", "Interval", "Least"};
+// clang-format on
+
+void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
+{
+  list.Clear();
+  for (const char* name : names)
+    list.AddIdentifier(QString::fromLatin1(name), false);
+}
+
+// The one SELECT of a statement that is no union, or null.
+TSQLSubDaderSelectExpression* SingleSelect(const TSQLSelectStatement* statement)
+{
+  if (!statement || statement->GetCount() != 1)
+    return nullptr;
+  return dynamic_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0));
+}
+
+TMYSQLSubDaderSelectExpressionExtender* ExtenderOf(TSQLSubDaderSelectExpression* select)
+{
+  return select ? dynamic_cast<TMYSQLSubDaderSelectExpressionExtender*>(select->Extender()) : nullptr;
+}
+
+} // namespace
+
 TvxMYSQLSyntaxProvider::TvxMYSQLSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
 {
   SetIdentCaseSens(TvxIdentCaseSensitivity::icsNonSensitive);
+  RegisterExtender(&TSQLSubDaderSelectExpression::StaticClass(),
+                   &TMYSQLSubDaderSelectExpressionExtender::StaticClass());
+  RegisterExtender(&TSQLGroupByList::StaticClass(), &TMYSQLGroupByListExtender::StaticClass());
+  RegisterExtender(&TastTokenString::StaticClass(), &TMYSQLastTokenStringExtender::StaticClass());
+  // The scanners read ~x as one name: the operator needs its space.
+  RegisterExtender(&TSQLExpressionOperatorPrefix::StaticClass(), &TvxSpacedTildeExtender::StaticClass());
+  SetDaderToLoadFieldsTemplateDefault(QStringLiteral("select %0:s from %1:s a limit 0"));
 }
 
 void TvxMYSQLSyntaxProvider::Assign(const TPersistent* source)
@@ -99,6 +161,265 @@ bool TvxMYSQLSyntaxProvider::IsFixedSizeType(const QString& typeName) const
     if (typeName.compare(QLatin1String(sized), Qt::CaseInsensitive) == 0)
       return false;
   return true;
+}
+
+void TvxMYSQLSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
+{
+  AddNames(list, {"Count"});
+}
+
+void TvxMYSQLSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
+{
+  AddNames(list, {"Bit_And", "Bit_Or", "Bit_XOr", "Std", "StdDev", "StdDev_Pop", "StdDev_Samp", "Var_Pop",
+                  "Var_Samp", "Variance"});
+}
+
+void TvxMYSQLSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
+{
+  AddNames(list, {"Avg", "Count", "Max", "Min", "Sum", "Group_Concat"});
+}
+
+void TvxMYSQLSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const
+{
+  TvxBaseSyntaxProvider::GetBuiltinFunctionNames(list);
+  for (const char* name : BuiltinFunctions)
+    list.AddBuiltin(QString::fromLatin1(name));
+}
+
+void TvxMYSQLSyntaxProvider::GetComparisonOperators(QStringList& strings) const
+{
+  strings =
+      QStringList{QStringLiteral("="), QStringLiteral("<=>"), QStringLiteral("<"),  QStringLiteral("<="),
+                  QStringLiteral(">"), QStringLiteral(">="),  QStringLiteral("<>"), QStringLiteral("!=")};
+}
+
+QString TvxMYSQLSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) const
+{
+  // The model lies above the dialects, so its objects are told apart by class name.
+  static const std::pair<const char*, const char*> forms[] = {{"TvxLink", "TvxLinkPropsForm"},
+                                                              {"TvxDatasource", "TvxDatasourcePropsForm"},
+                                                              {"TvxUnionSubDader", "TvxDaderPropsMYForm"}};
+  if (!modelObject)
+    return {};
+  const QString name = modelObject->ClassName();
+  for (const auto& [cls, form] : forms)
+    if (name == QLatin1String(cls))
+      return QLatin1String(form);
+  return TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject);
+}
+
+// ---- Date and time literals ----
+
+namespace {
+
+QString StrToDate(const QString& text, const char* format)
+{
+  return QStringLiteral("str_to_date('%1', '%2')").arg(text, QLatin1String(format));
+}
+
+} // namespace
+
+QString TvxMYSQLSyntaxProvider::GetDateString(const QDate& value) const
+{
+  return StrToDate(value.toString(QStringLiteral("yyyy-MM-dd")), "%Y-%m-%d");
+}
+
+QString TvxMYSQLSyntaxProvider::GetTimeString(const QTime& value) const
+{
+  return StrToDate(value.toString(QStringLiteral("HH:mm:ss")), "%H:%i:%s");
+}
+
+QString TvxMYSQLSyntaxProvider::GetDateTimeString(const QDateTime& value) const
+{
+  if (value.time() != QTime(0, 0))
+    return StrToDate(value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), "%Y-%m-%d %H:%i:%s");
+  return GetDateString(value.date());
+}
+
+QString TvxMYSQLSyntaxProvider::GetStrToDateStringValue(TSQLExpressionItem* expression)
+{
+  const auto* call = dynamic_cast<TSQLExpressionFunction*>(ExpressionRemoveBrackets(expression));
+  if (!call || !call->Name() || call->Name()->GetCount() != 1 ||
+      call->Name()->GetQualifiedNameWithoutQuotes().compare(QLatin1String("str_to_date"),
+                                                            Qt::CaseInsensitive) != 0 ||
+      !call->Arguments() || call->Arguments()->GetCount() == 0)
+    return {};
+  const auto* constant = dynamic_cast<TSQLExpressionConstant*>(
+      ExpressionRemoveBrackets(dynamic_cast<TSQLExpressionItem*>(call->Arguments()->GetItems(0))));
+  if (!constant || constant->GetCount() != 1)
+    return {};
+  const auto* text = dynamic_cast<const TastTokenString*>(constant->GetItems(0));
+  return text ? SQLUnquoteString(text->Token()) : QString();
+}
+
+QString TvxMYSQLSyntaxProvider::GetDate(TSQLExpressionItem* expression) const
+{
+  const QString value = GetStrToDateStringValue(expression);
+  return value.isEmpty() ? TvxBaseSyntaxProvider::GetDate(expression) : value;
+}
+
+QString TvxMYSQLSyntaxProvider::GetTime(TSQLExpressionItem* expression) const
+{
+  const QString value = GetStrToDateStringValue(expression);
+  return value.isEmpty() ? TvxBaseSyntaxProvider::GetTime(expression) : value;
+}
+
+QString TvxMYSQLSyntaxProvider::GetDateTime(TSQLExpressionItem* expression) const
+{
+  const QString value = GetStrToDateStringValue(expression);
+  return value.isEmpty() ? TvxBaseSyntaxProvider::GetDateTime(expression) : value;
+}
+
+// ---- Catalogue ----
+
+void TvxMYSQLSyntaxProvider::DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection)
+{
+  if (GetDetectServerVersion())
+    DoDetectServerVersion(context ? context->MetadataProvider() : nullptr, connection);
+}
+
+void TvxMYSQLSyntaxProvider::GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                              TSQLQualifiedNamesList* list)
+{
+  DetectStep(context, connection);
+  if (!GetDatabasesListMySQL(context, connection, list))
+    TvxBaseSyntaxProvider::GetDatabasesList(context, connection, list);
+}
+
+std::unique_ptr<TSQLQualifiedName>
+TvxMYSQLSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
+{
+  DetectStep(context, connection);
+  if (auto name = GetDefaultDatabaseNameMySQL(context, connection))
+    return name;
+  return TvxBaseSyntaxProvider::GetDefaultDatabaseName(context, connection);
+}
+
+void TvxMYSQLSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                                 TvxMetadataContainer* container,
+                                                 const TvxMetadataFilter* filter,
+                                                 const TSQLQualifiedName* database)
+{
+  DetectStep(context, connection);
+  if (!LoadMetadataObjectsMySQL(context, connection, container, filter, database))
+    TvxBaseSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
+}
+
+void TvxMYSQLSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                                   TvxMetadataContainer* container,
+                                                   const TvxMetadataFilter* filter,
+                                                   const TSQLQualifiedName* database)
+{
+  DetectStep(context, connection);
+  if (!LoadMetadataRelationsMySQL(context, connection, container, filter, database) &&
+      FTryToSelectLinksViaDriver)
+    TvxBaseSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
+}
+
+QString TvxMYSQLSyntaxProvider::ShowColumnsSQL(const QString& quotedDatabase, const QString& quotedName)
+{
+  return QStringLiteral("show columns from ") +
+         (quotedDatabase.isEmpty() ? QString() : quotedDatabase + QLatin1Char('.')) + quotedName;
+}
+
+QString TvxMYSQLSyntaxProvider::InformationSchemaColumnsSQL()
+{
+  // The names go in as parameters, never pasted into the text.
+  return QStringLiteral("select * from INFORMATION_SCHEMA.COLUMNS isc where isc.TABLE_NAME=:TABLE_NAME and "
+                        "isc.TABLE_SCHEMA=:TABLE_SCHEMA order by isc.ORDINAL_POSITION");
+}
+
+void TvxMYSQLSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
+                                                           TCustomConnection* connection,
+                                                           TvxMetadataObject* object)
+{
+  if (!object)
+    return;
+  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+  fetcher.NullableFalseValue = QStringLiteral("NO");
+  fetcher.PrimaryKeyTrueValue = QStringLiteral("PRI");
+  if (FServerVersion < 50000) {
+    // SHOW takes no parameters: the names are written quoted, quotes inside doubled.
+    fetcher.SetSQL(ShowColumnsSQL(object->DatabaseStr(), object->NameStr()));
+    fetcher.NameFieldName = QStringLiteral("Field");
+    fetcher.TypeFieldName = QStringLiteral("Type");
+    fetcher.DefaultValueFieldName = QStringLiteral("Default");
+    fetcher.NullableFieldName = QStringLiteral("Null");
+    fetcher.PrimaryKeyFieldName = QStringLiteral("Key");
+  } else {
+    fetcher.SetSQL(InformationSchemaColumnsSQL());
+    TParams& params = fetcher.Params();
+    params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_NAME"), TParamType::ptInput)
+        .SetAsString(object->NameStrNotQuoted());
+    params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_SCHEMA"), TParamType::ptInput)
+        .SetAsString(object->DatabaseStrNotQuoted());
+    fetcher.NameFieldName = QStringLiteral("COLUMN_NAME");
+    fetcher.TypeFieldName = QStringLiteral("DATA_TYPE");
+    fetcher.SizeFieldName = QStringLiteral("CHARACTER_MAXIMUM_LENGTH");
+    fetcher.PrecisionFieldName = QStringLiteral("NUMERIC_PRECISION");
+    fetcher.ScaleFieldName = QStringLiteral("NUMERIC_SCALE");
+    fetcher.DefaultValueFieldName = QStringLiteral("COLUMN_DEFAULT");
+    fetcher.NullableFieldName = QStringLiteral("IS_NULLABLE");
+    fetcher.PrimaryKeyFieldName = QStringLiteral("COLUMN_KEY");
+    fetcher.ShortDescriptionFieldName = QStringLiteral("COLUMN_COMMENT");
+  }
+  fetcher.LoadFields(object->Fields());
+}
+
+// ---- INTO and row limits ----
+
+bool TvxMYSQLSyntaxProvider::IsUnionSubDaderWithInto(TSQLSubDaderSelectExpression* select)
+{
+  const TMYSQLSubDaderSelectExpressionExtender* x = ExtenderOf(select);
+  return x && x->IntoFile();
+}
+
+bool TvxMYSQLSyntaxProvider::IsDaderWithIntoClause(TSQLSelectStatement* statement) const
+{
+  if (!statement)
+    return false;
+  return TvxBaseSyntaxProvider::IsDaderWithIntoClause(statement) ||
+         IsUnionSubDaderWithInto(statement->FirstUnionSubDader());
+}
+
+bool TvxMYSQLSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QString& offset,
+                                            QString& count) const
+{
+  offset.clear();
+  count.clear();
+  const TMYSQLSubDaderSelectExpressionExtender* x = ExtenderOf(SingleSelect(statement));
+  if (!x || !x->Limit())
+    return false;
+  count = QString::number(x->Limit()->LimitCount());
+  if (const auto* both = dynamic_cast<const TSQLOffsetLimit*>(x->Limit()))
+    offset = QString::number(both->LimitOffset());
+  return true;
+}
+
+std::unique_ptr<TSQLSelectStatement>
+TvxMYSQLSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, const QString& offset,
+                                             const QString& count) const
+{
+  if (!SingleSelect(statement))
+    return nullptr;
+  // Converted first: a text that is no integer raises before anything is built.
+  std::unique_ptr<TSQLLimit> limit;
+  if (!count.isEmpty()) {
+    if (offset.isEmpty()) {
+      limit = NewNode<TSQLLimit>(statement->Context());
+    } else {
+      auto both = NewNode<TSQLLimitOffset>(statement->Context());
+      both->SetLimitOffset(my::ToInt32(offset));
+      limit = std::move(both);
+    }
+    limit->SetLimitCount(my::ToInt32(count));
+  }
+  std::unique_ptr<TSQLSelectStatement> clone = CloneNode(statement, statement->Context());
+  clone->RestoreColumnPrefixRecursive(true);
+  if (TMYSQLSubDaderSelectExpressionExtender* x = ExtenderOf(SingleSelect(clone.get())))
+    x->SetLimit(std::move(limit));
+  clone->PrepareAndFixupRecursive(nullptr);
+  return clone;
 }
 
 std::unique_ptr<TvxBaseScanner> TvxMYSQLSyntaxProvider::NewScanner() const

@@ -76,12 +76,63 @@ public:
   bool IsSupportLimitOffset() const override { return true; }
   bool IsSupportLimitCount() const override { return true; }
 
+  void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;
+  void Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;
+  void GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;
+  void GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const override;
+  void GetComparisonOperators(QStringList& strings) const override;
+  QString GetEditPropsFormKey(const TObject* modelObject) const override;
+
+  // ---- Date and time literals: str_to_date calls, read back by the readers ----
+  QString GetDateString(const QDate& value) const override;
+  QString GetTimeString(const QTime& value) const override;
+  QString GetDateTimeString(const QDateTime& value) const override;
+  QString GetDate(TSQLExpressionItem* expression) const override;
+  QString GetTime(TSQLExpressionItem* expression) const override;
+  QString GetDateTime(TSQLExpressionItem* expression) const override;
+  // The unquoted first argument of str_to_date('...', ...); empty for anything else.
+  static QString GetStrToDateStringValue(TSQLExpressionItem* expression);
+
+  // ---- Catalogue: the server's own queries first (after detecting the version
+  // once), else the metadata provider ----
+  void GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
+                        TSQLQualifiedNamesList* list) override;
+  std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
+                                                            TCustomConnection* connection) override;
+  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
+                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                           const TSQLQualifiedName* database) override;
+  // The driver is asked for relations only with TryToSelectLinksViaDriver.
+  void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
+                             TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                             const TSQLQualifiedName* database) override;
+  // SHOW COLUMNS below 5.0, INFORMATION_SCHEMA.COLUMNS from 5.0 on (by the held version).
+  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataObject* object) override;
+  // The two fields queries (the names already quoted for SHOW).
+  static QString ShowColumnsSQL(const QString& quotedDatabase, const QString& quotedName);
+  static QString InformationSchemaColumnsSQL();
+
+  // ---- INTO and row limits: LIMIT on a single SELECT ----
+  bool IsDaderWithIntoClause(TSQLSelectStatement* statement) const override;
+  static bool IsUnionSubDaderWithInto(TSQLSubDaderSelectExpression* select);
+  // False for a union: its members' limits are no limits of the whole.
+  bool GetDaderLimits(TSQLSelectStatement* statement, QString& offset, QString& count) const override;
+  // Null for a union (the caller wraps it first); an empty count writes no LIMIT;
+  // a text that is no integer raises EConvertError.
+  std::unique_ptr<TSQLSelectStatement> TransformDaderLimits(TSQLSelectStatement* statement,
+                                                            const QString& offset,
+                                                            const QString& count) const override;
+
 protected:
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;
   std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner,
                                            TvxBaseSQLContext* context) const override;
 
 private:
+  // Detects the version when detection is on (it then switches itself off).
+  void DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection);
+
   bool FAnsiQuotes = false;
   bool FTryToSelectLinksViaDriver = false;
   int FServerVersion = InitialServerVersion;

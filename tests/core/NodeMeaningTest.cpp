@@ -84,6 +84,8 @@ const std::map<std::string, std::size_t>& FieldBytes()
       // FTemporary of SELECT ... INTO and the number of $n: written.
       {"TPgSQLSelectIntoClause", 8},
       {"TPGSQLPositionalParam", 8},
+      // FOptionally of INTO OUTFILE: written.
+      {"TMYSQLSelectIntoOutfile", 8},
       // The query model's sub-query, its owner object and root node: links into the
       // model; the proxy means the tree it generates, which clones and renders take.
       {"TvxSubSelectStatementProxy", 24},

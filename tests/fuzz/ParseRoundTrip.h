@@ -61,7 +61,9 @@ inline std::unique_ptr<TastNode> Try(const Parse& parse, TvxBaseSQLContext& cont
   }
 }
 
-template <class Provider> int ParseRoundTrip(const std::uint8_t* data, std::size_t size)
+// Tokens off: for a dialect whose writer has fixed spellings that the token
+// check does not know (the rest of the round trip still holds).
+template <class Provider, bool Tokens = true> int ParseRoundTrip(const std::uint8_t* data, std::size_t size)
 {
   int entry = 0;
   if (size > 0 && data[0] >= 1 && data[0] <= kEntryCount) {
@@ -93,8 +95,10 @@ template <class Provider> int ParseRoundTrip(const std::uint8_t* data, std::size
         VX_FUZZ_CHECK(r1 == r2, QStringLiteral("fixpoint: ") + r1 + QStringLiteral("\n=> ") + r2);
         const QString meaning = FirstMeaningDifference(t0.get(), t1.get());
         VX_FUZZ_CHECK(meaning.isEmpty(), QStringLiteral("meaning: ") + text + QStringLiteral("\n") + meaning);
-        const QString tokens = checker->TokenDifference(text, r1);
-        VX_FUZZ_CHECK(tokens.isEmpty(), QStringLiteral("tokens: ") + text + QStringLiteral("\n") + tokens);
+        if constexpr (Tokens) {
+          const QString tokens = checker->TokenDifference(text, r1);
+          VX_FUZZ_CHECK(tokens.isEmpty(), QStringLiteral("tokens: ") + text + QStringLiteral("\n") + tokens);
+        }
       }
     }
     if ((context.AstNodeCount() == before && WayPointCache().LiveCount() == pointsBefore) || run == 1) {

@@ -126,6 +126,11 @@ SEEDS = {
         b"SELECT a OPERATOR(pg_catalog.||) b, a !, ~~ 5, |/ 25 FROM t LIMIT 1 OFFSET 2",
         b"SELECT a INTO TEMP t FROM u WINDOW w AS (PARTITION BY a ROWS BETWEEN 1 PRECEDING AND CURRENT ROW)",
         b"SELECT $99999999999, 'a\\' FROM t LIMIT 99999999999"],
+    "mysql_parse": lambda: parse_seeds("mysql") + [
+        b"SELECT HIGH_PRIORITY SQL_CACHE a INTO OUTFILE 'f' FIELDS OPTIONALLY ENCLOSED BY '#' FROM t "
+        b"GROUP BY a WITH ROLLUP LIMIT 5, 10 PROCEDURE analyse() FOR UPDATE",
+        b"SELECT _utf8'x' COLLATE utf8_bin, @`a b` := ~ 1, ~a, `x``y`, \"dq\", a || b && c # end",
+        b"SELECT /*!50000 STRAIGHT_JOIN */ .t.c FROM .t JOIN u CROSS JOIN v ON 1 LIMIT 99999999999"],
 }
 
 

@@ -22,7 +22,14 @@ again after changing it and commit the files it writes together with it):
 
 One statement per line, UTF-8, LF. Every statement is checked with the grammar
 of grammar.py (the default quoting mode: double quotes delimit strings) before
-it is written.
+it is written. split.py then moves the statements MariaDB rejects as syntax
+errors into grammar-only.sql.
+
+The renderer writes a few forms in one spelling only ('||' and '&&' as OR and
+AND, select options in their fixed order and once each, a bare JOIN without ON
+as CROSS JOIN, FIELDS without parts not at all); accepted statements use that
+spelling, so that their rendering keeps their tokens, and the tree tests
+(tests/dialects/mysql) check the rewrites themselves.
 """
 import multiprocessing
 import os
@@ -248,7 +255,8 @@ class Gen:
         parts = [self.predicate(depth) for _ in range(self.r.randrange(1, 4))]
         out = parts[0]
         for p in parts[1:]:
-            out = '%s %s %s' % (out, self.pick(['AND', 'OR', '&&', '||', 'and', 'or']), p)
+            # '&&' and '||' come back as AND and OR: the tree tests check them
+            out = '%s %s %s' % (out, self.pick(['AND', 'OR', 'and', 'or']), p)
         if self.chance(0.15):
             out = 'NOT ' + out if self.chance(0.5) else '(%s)' % out
         return out
@@ -283,10 +291,12 @@ class Gen:
             if k == 0:
                 out += ', ' + src
             elif k == 1:
-                out += ' %sJOIN %s' % (self.pick(['CROSS ', 'INNER ', '']), src)
+                # a join without ON comes back as CROSS JOIN (checked by the tree tests)
+                out += ' CROSS JOIN %s' % src
             elif k == 2:
-                # a run of joins closed by a single ON
-                out += ' JOIN %s JOIN %s ON %s' % (src, self.source(depth), self.condition(2))
+                # a run of joins closed by a single ON (a bare inner JOIN comes
+                # back as CROSS JOIN: the tree tests check it)
+                out += ' JOIN %s CROSS JOIN %s ON %s' % (src, self.source(depth), self.condition(2))
             else:
                 kind = self.pick(['', 'INNER ', 'LEFT ', 'RIGHT ', 'FULL ', 'LEFT OUTER ', 'RIGHT OUTER ',
                                   'left outer '])
@@ -308,8 +318,10 @@ class Gen:
         head = 'SELECT'
         if self.chance(0.25):
             head += ' ' + self.pick(['ALL', 'DISTINCT', 'DISTINCTROW', 'distinct'])
-        for _ in range(self.r.randrange(0, 3) if self.chance(0.2) else 0):
-            head += ' ' + self.pick(OPTIONS)
+        # options come back in their fixed order, each once (checked by the tree tests)
+        options = set(self.pick(OPTIONS) for _ in range(self.r.randrange(0, 3) if self.chance(0.2) else 0))
+        for option in sorted(options, key=OPTIONS.index):
+            head += ' ' + option
         src = self.joins(depth) if self.chance(0.9) else None
         if scalar:
             items = self.select_item(depth + 1)
@@ -322,7 +334,7 @@ class Gen:
             s += self.pick([" INTO OUTFILE '/tmp/out.txt'", " INTO DUMPFILE '/tmp/out.bin'",
                             " INTO OUTFILE 'f.csv' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '\"' "
                             "ESCAPED BY '^' LINES STARTING BY '>' TERMINATED BY '\\n'",
-                            " INTO OUTFILE 'g.txt' LINES TERMINATED BY ';'", " INTO OUTFILE 'h' FIELDS"])
+                            " INTO OUTFILE 'g.txt' LINES TERMINATED BY ';'"])
         if src:
             s += ' FROM ' + src
         if src and self.chance(0.5):
@@ -384,21 +396,19 @@ SELECT a FROM t ORDER BY a
 SELECT a FROM t ORDER BY a LIMIT 5
 SELECT a FROM t UNION ALL SELECT b FROM u ORDER BY 1
 SELECT a FROM t union SELECT b FROM u
-SELECT DISTINCT SQL_CACHE HIGH_PRIORITY a FROM t
-SELECT SQL_CACHE SQL_CACHE a FROM t
 SELECT DISTINCTROW STRAIGHT_JOIN SQL_SMALL_RESULT SQL_BIG_RESULT SQL_BUFFER_RESULT SQL_NO_CACHE SQL_CALC_FOUND_ROWS a FROM t
 SELECT a FROM t LIMIT 10
 SELECT a FROM t LIMIT 5, 10
 SELECT a FROM t LIMIT 10 OFFSET 5
-SELECT a FROM t LIMIT 2147483648
 SELECT a INTO OUTFILE 'f.txt' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '#' LINES TERMINATED BY ';' FROM t
 SELECT a INTO DUMPFILE 'f' FROM t
 SELECT a INTO OUTFILE 'f' FIELDS ESCAPED BY '!' LINES STARTING BY 'x' FROM t
 SELECT 'a\\', ' b FROM t
-SELECT * FROM a JOIN b JOIN c ON x
+SELECT * FROM a JOIN b CROSS JOIN c ON x
 SELECT * FROM a JOIN b ON x JOIN c ON y
-SELECT * FROM a INNER JOIN b
 SELECT * FROM a CROSS JOIN b
+SELECT DISTINCT HIGH_PRIORITY SQL_CACHE a FROM t
+SELECT a OR b OR c, a AND (b AND c) FROM t
 SELECT * FROM a LEFT OUTER JOIN b ON x
 SELECT * FROM a RIGHT JOIN b ON x FULL JOIN c ON y
 SELECT * FROM a JOIN b ON x
@@ -416,7 +426,6 @@ SELECT FROM t
 SELECT 1 FROM
 SELECT `offset`, `mode`, `share`, `fields`, `dumpfile`, `rollup` FROM t
 SELECT 1;
-SELECT a OR b || c, a AND (b AND c) FROM t
 SELECT NOT NOT a, NOT a = b FROM t
 SELECT a + b * c, a - b - c, @v := a + 1 FROM t
 SELECT a | b & c, -x * y, BINARY a = b, - - 1 FROM t

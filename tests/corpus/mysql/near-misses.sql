@@ -46,1106 +46,1105 @@
 1:1	WITH c AS (SELECT 1) SELECT * FROM c
 1:16	SELECT 'x' 'y' 'z'
 1:15	SELECT 1 FROM dual
-1:193	SELECT {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'} FROM products AS yr, `order` c, order_items o GROUP BY c.`mode`, c.`select` HAVING (yr.units_in_stock !> "double quoted") ORDER BY VAR_POP(
-1:15	SELECT 10 mod USING o.employee_id, salary AS oi FROM gen(1) CROSS JOIN employees AS o ORDER BY (o.salary) DESC PROCEDURE ANALYSE()
-1:186	SELECT unit_price DIV 0x1F, EXTRACT(HOUR FROM LEFT(product_id, 0)) + category_id % +1, product_id << products.category_id o FROM .products WHERE product_id RLIKE '^a.*' limit 1 ORDER BY
-1:171	SELECT SQL_NO_CACHE SQL_BUFFER_RESULT CONVERT(region USING utf8) + credit_limit as "dq", ~ shop.fn() / ~ SUBSTRING(- customers.city FROM 2) FROM customers ORDER BY TRIM( ; BOTH ' ' FROM _latin1'abc')
-1:93	SELECT TIMESTAMP '2024-01-31', F_ERROR 'label' UNION ALL SELECT 2 - oi.region oi, NULL % oi.
-1:20	SELECT e.*, 0x1F % ) TRIM('it''s') + ('%ltd%'), concat() & ship_city FROM hr.`order` AS e FULL JOIN orders ON (orders.ship_city = true) # tail
-1:22	SELECT value + +MAX( TABLE *) + CURRENT_DATE FROM shop.split_list() ORDER BY CAST(product_id AS UNSIGNED) DESC # tail
-1:45	SELECT * FROM events GROUP BY year, events. AND AND key HAVING events.text = true ORDER BY f_rowcount ASC
-1:77	SELECT DISTINCTROW * FROM archive.orders AS sub LEFT OUTER JOIN .products d ( ON TIMESTAMP '2024-01-31' IS NULL ORDER BY CONVERT(.employees.manager_id USING utf8) DESC, (F_TRANCOUNT) DESC ORDER BY cnt
-1:24	SELECT ~ product_id as ) c FROM order_items
-1:15	SELECT * FROM JOIN .customers e
-1:171	SELECT `from` + INTERVAL '1:30' MINUTE FROM (`order`, products) GROUP BY `order`.`offset` WITH ROLLUP HAVING unit_price = FALSE and @v := products.units_in_stock ORDER BY
-1:8	SELECT ) SQL_NO_CACHE SQL_CACHE quantity, t2.product_id p FROM (order_items t2, (archive.employees AS cnt, orders t2)) ORDER BY 3.14 DESC
-1:79	SELECT - `mode`, `mode`, +(value) + `order`.`group` FROM hr.`order` WHERE NOT HAVING value NOT BETWEEN 'a\'b' AND LOCALTIMESTAMP() and if() > CONVERT(`order`.`group` USING utf8mb4) GROUP BY date, `order`.`group`
-1:131	SELECT ALL `offset` - {t '10:00:00'} - concat(sub.`from`), `from` FROM `order` AS sub WHERE (quantity) BETWEEN 3.14 AND 1e3 and ( AND AND sub.`select`) REGEXP '^a.*' AND +{?= CALL p(`select`)} >= `group`
-1:42	SELECT 0x1F, `order`.`mode` - Trim(`from`
-1:83	SELECT 2 mod 1. / least(employee_id, BINARY - 'Shipped'), SUBSTRING(- AVG(*) FROM SELECT 1) + `group` + order_date sub FROM orders WHERE CAST(0x1F AS POINT) IS NULL LOCK IN SHARE MODE ORDER BY x
-1:23	SELECT DISTINCT SUM(* LIMIT ) << LOCALTIMESTAMP MOD EXTRACT(SECOND FROM customers.country), region FROM customers WHERE F_TRANCOUNT IS NOT NULL ORDER BY 2 DESC
-1:53	SELECT DISTINCTROW CASE WHEN GROUP_CONCAT('Shipped',
-1:51	SELECT oi.*, TRIM(city) FROM (`order` AS oi, gen()
-1:152	SELECT F_VERSION DIV GROUP_CONCAT(NULL ORDER BY hire_date ASC) AS "dq", '--not a comment' - - last_name - datediff() as o FROM hr.employees d LIMIT 10 ( OFFSET 5
-1:34	SELECT DISTINCT 0x1F MOD :id MOD = credit_limit, F_VERSION LIMIT 10 OFFSET 5
-1:33	SELECT CURRENT_DATE(), '%ltd%' *
-1:42	SELECT CURRENT_DATE(), '%ltd%' * archive.
-1:10	SELECT * NOT FROM (a, b)
-1:48	SELECT ifnull(CAST(country AS FLOAT), hire_date
-1:19	SELECT distinct { AND AND d '2024-01-31'} FROM hr.orders yr JOIN order_items AS oi WHERE (f_rowcount) NOT IN (last_name, 1) && ship_city = TRUE LIMIT 10
-1:38	SELECT MIN(*), least(left(- `from`, 2
-1:176	SELECT HIGH_PRIORITY orders.total_amount e, NULL FROM orders WHERE orders.status LIKE 'Germany' ESCAPE '!' or orders.ship_city NOT BETWEEN 0x1F AND CURRENT_TIMESTAMP AND lpad(
-1:111	SELECT 2, hr.employees.manager_id DIV DATE '2024-01-31' e FROM order_items LEFT JOIN shop.`order` d ON city IN
-1:22	SELECT CURRENT_DATE( SQL_CACHE ), '%ltd%' * archive.`order`.`group` mod TRIM(TRAILING 'x' FROM 'it''s') AS oi
-1:95	SELECT TRIM(events.time) FROM customers AS d INNER JOIN shop.products AS e LEFT JOIN events ON
-1:110	SELECT CONVERT(lower(city, customer_id), INTEGER) - GROUP_CONCAT(1e3 ORDER BY `offset` SEPARATOR ' | ') "dq" INTERSECT , greatest(BIT_OR(ALL 0xff), {call proc}) d
-1:45	SELECT .5 >> .employees.salary + quantity, (
-1:84	SELECT 0xff + 2 DIV product_id, (hire_date) >> upper(1., employees.last_name) AS e NOT , last_name FROM employees ORDER BY hire_date, SUBSTRING(employees.salary, 0, 2) LIMIT 10 OFFSET 5
-1:10	SELECT * NATURAL FROM archive.order_items ORDER BY x
-1:18	SELECT t.c, .t.c,
-1:61	/*! STRAIGHT_JOIN */ SELECT distinct - (100) - hr.products. JOIN product_id + INTERVAL 1 MINUTE, `group` / MAX(*) oi ORDER BY 1
-1:164	SELECT * FROM hr.events oi JOIN orders o GROUP BY oi.key HAVING TIME '2024-01-31' <> ANY (SELECT ALL company_name FROM hr.customers yr, order_items AS e) && BINARY
-1:131	SELECT ALL SQL_NO_CACHE SQL_CACHE {fn LENGTH(employees.hire_date)} mod .5 FROM (employees, (SELECT product_id as c, 42, product_id
-1:39	SELECT MIN(*), least(left(- `from`, 2 [ )) "dq", `order`.`from` + .products.category_id FROM `order`, shop.split_list(2) src RIGHT OUTER JOIN orders ON @v := 'Zürich' && @v := orders.order_id;
-1:83	SELECT t2.*, 0x1F - instr(1e3) FROM events t2 WHERE CASE WHEN ~ day THEN 1 END IS SELECT NULL or (date) = .products.units_in_stock || TIMESTAMP '2024-01-31' !< day
-1:65	SELECT CASE x WHEN 1 THEN 'a' WHEN 2 THEN 'b' ELSE 'c' END FROM NOT t
-1:79	SELECT ifnull() + - 1e3, CASE WHEN 100 THEN .5 WHEN - c.product_id THEN SUM(* @@x ) ELSE 1e3 END as 'label' FROM events, products AS c LIMIT 10
-1:23	SELECT (product_id) + INTO 'y' COLLATE latin1_general_ci, '2024-01-31' % if(oi.units_in_stock, _latin1'abc') AS oi, 0x1F FROM products oi GROUP BY .products.product_id HAVING 2 IS NOT NULL
-1:149	SELECT 0xff + 2 DIV product_id, (hire_date) >> upper(1., employees.last_name) AS e, last_name FROM employees ORDER BY hire_date, SUBSTRING(employees
-1:41	SELECT DISTINCT company_name | EXTRACT( INTERSECT MINUTE FROM 0xff) MOD product_name FROM shop.order_items ORDER BY TRIM(LEADING FROM 1.) ASC, MAX(*)
-1:32	SELECT unit_price cnt LIMIT 5, HAVING 10
-1:21	SELECT 1. FROM gen( JOIN 2, 2) LEFT OUTER JOIN (products cnt, products) ON '%ltd%' <> NULL WHERE 2 BETWEEN f_rowcount AND ~ 1e3 || SUM(*) IS NULL or (category_id) < 0xff ORDER BY unit_price, F_ERROR
-1:67	SELECT CURRENT_DATE(), '%ltd%' * archive.`order`.`group` mod TRIM BY (TRAILING 'x' FROM 'it''s') AS oi
-1:100	SELECT * FROM (customers, orders x) JOIN `order` ON +city LIKE '%ltd%' ESCAPE '|', json_table_fn(1 BY , 2) AS p LEFT JOIN .events oi ON NOT - `limit` = year or year <> `offset` GROUP BY customers.city, city ORDER BY 1
-1:8	SELECT SELECT * ORDER BY 2 DESC
-1:1	NATURAL SELECT * FROM .t
-1:50	SELECT CASE round(10) WHEN 1 THEN 'Zürich' END + ! manager_id + INTERVAL 1 HOUR_MICROSECOND AS e, 'Shipped' / 42 FROM employees AS sub WHERE TRIM(TRAILING ' ' FROM DATE '2024-01-31') <= CURRENT_DATE && greatest() <= 0
-1:27	SELECT CASE x WHEN 1 THEN IS 'a' WHEN 2 THEN 'b' ELSE 'c' END FROM t
-1:130	SELECT CAST((NULL) AS TINYTEXT) FROM `my db`.`order` LEFT JOIN `order` AS d ON `mode` !> 2.5E-2 WHERE TIMESTAMP '2024-01-31' NOT ORDER regexp '^a.*' OR `select` > +`order`.`select` OR (`from`) >= `mode` LIMIT 10 OFFSET 5
-1:102	SELECT ~ CAST('#nor this' AS MULTIPOINT) - count ^ date_format(archive.products.product_name), TRIM( AND AND BOTH FROM '#nor this') << {?= CALL p(hire_date)} LIMIT 10 OFFSET 5
-1:50	SELECT '2024-01-31' + .products.product_name FOR ORDER UPDATE
-1:30	SELECT * PROCEDURE ANALYSE(10
-1:1	BY SELECT DISTINCTROW *
-1:20	SELECT unit_price -
-1:1	UNION SELECT SQL_SMALL_RESULT * LIMIT 5, 10
-1:22	/*! STRAIGHT_JOIN */ , SELECT DISTINCT ~ product_id, `select`
-1:138	SELECT oi.timestamp ^ timestamp << md5(oi.text, date), {call proc} >> lpad(0xff, product_name) - '%ltd%' FROM events oi FULL JOIN events SELECT ON NOT time NOT IN ('A%', F_VERSION) WHERE .orders.customer_id LIKE 'Shipped'
-1:60	SELECT (lpad()) AS c, if() - sub.customer_id - EXTRACT(DAY USING FROM unit_price), sub.total_amount + INTERVAL 1 + 1 YEAR + Bit_And(order_id) AS cnt FROM orders AS sub LIMIT 5, 10
-1:44	SELECT {d '2024-01-31'} mod `offset` ORDER INTERSECT BY 1
-1:180	SELECT oi.timestamp ^ timestamp << md5(oi.text, date), {call proc} >> lpad(0xff, product_name) - '%ltd%' FROM events oi FULL JOIN events ON NOT time NOT IN ('A%', F_VERSION) WHERE
-1:44	SELECT NULL - 2, 'it''s' & CHAR(3.14, 1) ^ [ 2
-1:15	SELECT * INTO GROUP OUTFILE '/tmp/out.txt'
-1:79	SELECT DISTINCT +:`first name` ^ - (customer_id), o.* FROM .`order` AS o CROSS
-1:51	SELECT LEFT(STD(DISTINCT - total_amount), 0) FROM USING ((orders yr, employees), shop.split_list())
-1:103	SELECT ?1 FROM events WHERE (events.count <= date OR ?1 BETWEEN events.year AND '') ORDER BY (count), [ length() ASC limit 1
-1:24	SELECT shop.customers. SQL_CACHE company_name MOD CASE WHEN 2.5E-2 THEN company_name WHEN category_id THEN '/* nor this */' END INTO DUMPFILE '/tmp/out.bin' FROM shop.split_list(10, 10) o PROCEDURE ANALYSE(10)
-1:41	SELECT a | b & c, -x * y, BINARY a = b, AND AND - - 1 FROM t
-1:1	DISTINCT SELECT DISTINCT * FROM `my db`.customers CROSS JOIN `order` yr
-1:67	SELECT HIGH_PRIORITY SQL_BIG_RESULT `select` + INTERVAL 2 WEEK AS IS t2 ORDER BY 2 DESC
-1:33	SELECT CONVERT(F_TRANCOUNT USING
-1:27	SELECT DISTINCTROW city AS
-1:8	SELECT ON p.employee_id c, BINARY (instr()) FROM employees AS p WHERE @v LIKE 'A%' ESCAPE '|' LIMIT 10 OFFSET 5
-1:31	SELECT * FROM (employees o, ( ; `my db`.orders cnt, `my db`.orders e)) INNER JOIN shop.customers
-1:129	SELECT DISTINCT text MOD timestamp * {d '2024-01-31'} AS 'label', - round() as sub FROM events d WHERE timestamp >= 10 LIMIT 0, USING 1
-1:33	SELECT MIN(*) + +F_ERROR % 0xff ( FROM .customers RIGHT JOIN shop.split_list() AS yr ON - TIME '2024-01-31' NOT LIKE 'A%' ESCAPE '!'
-1:1	= SELECT DISTINCTROW *
-1:71	SELECT * FROM products AS yr LEFT JOIN `my db`.events ON - unit_price ) NOT IN ('y' COLLATE latin1_general_ci, 1., events.count) PROCEDURE ANALYSE(10) ORDER BY cnt
-1:149	SELECT ((shop.orders.ship_city)) | NULL >> CASE discount WHEN .products.product_name THEN 3.14 ELSE '/* nor this */' END ORDER BY CONVERT(.customers
-1:44	SELECT orders.* FROM employees RIGHT OUTER LIMIT JOIN orders ON NOT TIMESTAMP '2024-01-31' NOT LIKE 'Germany' GROUP BY .orders.ship_city FOR UPDATE
-1:8	SELECT ON LEFT(STD(DISTINCT - total_amount), 0) FROM ((orders yr, employees), shop.split_list())
-1:117	SELECT DISTINCT F_VERSION + order_id FROM archive.products CROSS JOIN customers WHERE company_name !> (1.) OR @v := ON 0xff
-1:56	SELECT * FROM `my db`.orders AS c GROUP BY order_date, SELECT total_amount
-1:27	SELECT NOT NOT a, NOT a = [ b FROM t
-1:45	SELECT DISTINCTROW * FROM archive.customers @@x GROUP BY customers.region, country ORDER BY TRIM(_latin1'abc') ASC, customer_id DESC
-1:36	SELECT SQL_SMALL_RESULT * LIMIT 5, OVER 10
-1:111	SELECT distinct p.*, p.order_id + 10 d, product_id + _utf8mb4'x' COLLATE utf8mb4_bin FROM `my db`.order_items ! AS p LIMIT 5, 10
-1:55	SELECT 42 * ship_city as `Total Amount`, COUNT(TRIM(0 ORDER )), o.* FROM ((shop.events, archive.orders o), gen(1, 0) d)
-1:25	SELECT distinct CONVERT ORDER (archive.products.category_id USING latin1) + count AS p FROM json_table_fn() WHERE (- ~ .employees.last_name > RIGHT(0xff, 10) AND @v := IFNULL())
-1:16	SELECT * FROM .
-1:38	SELECT `group` - (`from`) | .events. WHERE text, yr.`from` / N'n' - (yr.`select`), ~ yr.value sub FROM `order` AS yr
-1:8	SELECT USING *
-1:63	SELECT ifnull(CAST(country AS FLOAT), hire_date) + SUBSTRING( IS DATE '2024-01-31' FROM 2) DIV country as cnt FROM customers, customers ORDER BY (NULL), - now(company_name) ASC ORDER BY x
-1:35	SELECT F_CONNECTIONS, F_CPU_BUSY, JOIN F_CURSOR_ROWS, F_DATEFIRST, F_DBTS, F_ERROR, F_FETCH_STATUS, F_IDENTITY, F_IDLE, F_IO_BUSY, F_LANGID
-1:1	NOT SELECT DISTINCT region as d, upper(CONVERT(_utf8mb4'x' COLLATE utf8mb4_bin, UNSIGNED)) + 1e3 FROM (SELECT '#nor this' as sub FROM `order`) x ORDER BY BINARY 2 DESC, '2024-01-31' DESC
-1:109	SELECT TRIM(TRAILING 'x' FROM DATE '2024-01-31') ^ LEFT(2, 42) AS yr, instr() FROM shop.split_list() o ORDER
-1:54	SELECT * FROM `order` WHERE (SUBSTRING(f_rowcount, 0,
-1:31	SELECT 1e3 AS o, day, EXTRACT(
-1:115	SELECT distinct * FROM (SELECT region) AS src ORDER BY GROUP_CONCAT(DISTINCT unit_price, product_id SEPARATOR ',' [ ) ASC LIMIT 0,1
-1:35	SELECT ((shop.orders.ship_city)) |
-1:26	SELECT LEFT(s, 2), RIGHT INTO (s, 1), CHAR(65), db.myfunc(1) FROM t
-1:1	DISTINCT SELECT *
-1:142	SELECT oi.order_id & unit_price yr FROM products c, customers AS sub JOIN order_items AS oi ON F_SPID > 10 LEFT JOIN gen() yr ON 1e3 BETWEEN BY 10 AND oi.unit_price || quantity >= '--not a comment' or @v := +~ 0xff
-1:94	SELECT ALL (year) ^ BINARY AVG(ALL unit_price), 10, .5 << BINARY BINARY LEFT(BINARY 1, 42) - USING region INTO OUTFILE 'g.txt' LINES TERMINATED BY ';'
-1:158	SELECT CASE round(10) WHEN 1 THEN 'Zürich' END + manager_id + INTERVAL 1 HOUR_MICROSECOND AS e, 'Shipped' / 42 FROM employees AS sub WHERE TRIM(TRAILING ' ' SELECT FROM DATE '2024-01-31') <= CURRENT_DATE && greatest() <= 0
-1:12	SELECT 42 *
-1:66	SELECT NULL >> order_date + customer_id AS x, 42 + EXTRACT(SECOND
-1:8	SELECT SELECT ~ ('%ltd%') & oi.last_name - 'Pending', abs(Trim(oi.manager_id, 2)) FROM orders, employees AS oi
-1:36	SELECT * FROM events GROUP BY year TABLE , events.key HAVING events.text = true ORDER BY f_rowcount ASC
-1:152	SELECT SQL_NO_CACHE HIGH_PRIORITY - SUBSTRING(TRIM(.employees.last_name), 0), GROUP_CONCAT(DISTINCT '2024-01-31', CHAR(`limit`, 10) ORDER BY unit_price
-1:30	SELECT (`offset`) - lpad(100 ( ) FROM archive.events
-1:122	SELECT * FROM archive.events AS src JOIN archive.products ON 'Germany' <> F_IDENTITY AND 3.14 IN (product_id, year) LIMIT
-1:65	SELECT distinct BINARY `offset` + INTERVAL 1 MONTH - .5, BINARY ! 2
-1:45	SELECT oi.*, TRIM(city) FROM (`order` AS oi,
-1:41	SELECT IFNULL(BIT_OR(DISTINCT ~ `mode`) HAVING , text), 'A%' + SUM(*) INTO OUTFILE 'f.csv' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '"' ESCAPED BY '^' LINES STARTING BY '>' TERMINATED BY '\n' ORDER BY cnt
-1:1	TABLE SELECT * FROM ((SELECT 1))
-1:30	SELECT DISTINCT region as d, ! upper(CONVERT(_utf8mb4'x' COLLATE utf8mb4_bin, UNSIGNED)) + 1e3 FROM (SELECT '#nor this' as sub FROM `order`) x ORDER BY BINARY 2 DESC, '2024-01-31' DESC
-1:92	SELECT SQL_CACHE concat_ws(SUBSTRING(NULL, 2, 2)) * +BINARY hire_date, VAR_POP(DISTINCT .5 NATURAL ) / order_id
-1:70	SELECT `select`, customers.*, TIMESTAMP '2024-01-31' - TRIM(TRAILING AS 'x' FROM customers.customer_id) as oi FROM `order` JOIN events sub JOIN customers ON time > .events.count ORDER BY key ASC
-1:1	IS SELECT product_id FROM products e ORDER BY product_name LIMIT 0,1
-1:39	SELECT credit_limit + 'it''s' ORDER BY
-1:85	SELECT CASE greatest() WHEN region THEN MIN(*) END oi, TRIM(TRAILING ' ' FROM (1.)) ! DIV shop.products.product_id AS `Total Amount` FROM json_table_fn(1, 2) c PROCEDURE ANALYSE()
-1:115	SELECT SQL_BUFFER_RESULT SQL_BIG_RESULT `from` - +hr.`order`.`offset` "dq", CHAR(- EXTRACT(MINUTE FROM order_id), ORDER 42) d, customer_id - (_utf8mb4'x' COLLATE utf8mb4_bin) FROM json_table_fn(0) AS sub LOCK IN SHARE MODE
-1:17	SELECT orders.* SQL_CACHE FROM orders WHERE (orders.order_date) NOT BETWEEN 0x1F AND F_ERROR OR orders.total_amount !< status
-1:76	SELECT * INTO OUTFILE 'h' FIELDS FROM `order` WHERE NOT TRIM(BOTH 'x' FROM ; 2.5E-2) > `offset` || CURRENT_TIMESTAMP NOT RLIKE '^a.*'
-1:106	SELECT MIN(*) | md5(year, NULL) FROM json_table_fn(1, 2) WHERE 0x1F NOT BETWEEN `my db`.orders.ship_city ; AND status or EXTRACT(MONTH FROM F_SPID) NOT LIKE '%ltd%' ESCAPE '|' && BINARY IFNULL(1., 'it''s') regexp '^a.*'
-1:84	SELECT ALL _utf8mb4'x' COLLATE utf8mb4_bin, md5(1, (discount)) - `mode` % EXTRACT( LIMIT HOUR FROM TIME '2024-01-31') oi FROM order_items WHERE (order_id) NOT BETWEEN CURRENT_TIMESTAMP() AND 2
-1:58	SELECT HIGH_PRIORITY SQL_BIG_RESULT `select` + INTERVAL 2
-1:30	SELECT 100 AS t2, +SUBSTRING [ (customer_id, 2) as sub FROM customers LEFT JOIN gen(42, 2) ON ('Pending' != NULL OR @v := 'Shipped') UNION ALL SELECT upper('it''s'), '%ltd%' + lower(), .customers.credit_limit * status
-1:17	SELECT * FROM ( NOT a, b)
-1:71	SELECT BINARY `limit` + INTERVAL 2 MONTH, key << F_IDENTITY, 100 ORDER
-1:28	SELECT employees.last_name SQL_CACHE as cnt, least(TRIM(BOTH 'x' FROM 0), customer_id), N'n' INTO DUMPFILE '/tmp/out.bin' FROM employees JOIN shop.employees o
-1:16	SELECT length( = ) - GROUP_CONCAT(0 SEPARATOR ';') yr, EXTRACT(MONTH FROM GROUP_CONCAT(DISTINCT +BINARY product_id, BINARY 2.5E-2)) / t2.unit_price % @`x y` FROM products t2 limit 1
-1:95	SELECT discount + (+0xff), employee_id - last_name + 1e3, NULL + upper() FROM json_table_fn(42
-1:10	SELECT . UNION `order`.`group` DIV salary | product_id
-1:109	SELECT GROUP_CONCAT(DISTINCT .customers.country, +AVG(*) ORDER BY hr.`order`.`limit` ASC) - (N'n'), count(( GROUP 'Zürich')), order_id + value + +&p ORDER BY units_in_stock
-1:69	SELECT city FROM hr.customers GROUP BY customers.credit_limit LIMIT OVER 10
-1:33	SELECT CAST(x AS DECIMAL(10,2)) ! , CAST(x AS DOUBLE PRECISION) FROM t
-1:157	SELECT yr.* FROM (SELECT SQL_SMALL_RESULT HIGH_PRIORITY 2, BINARY ~ LOCALTIMESTAMP(), '2024-01-31' limit 1) yr, `order` yr GROUP BY `select`, value ORDER BY
-1:46	SELECT - .orders.total_amount FROM customers IS GROUP BY product_name, customers.country HAVING customers.credit_limit LIKE 'A%' ESCAPE '!' or city NOT LIKE 'Shipped' ESCAPE '|' LIMIT 5, 10 FOR UPDATE
-1:72	SELECT DISTINCT 0x1F - .orders.total_amount & ~ timestamp, 1 + .orders.
-1:14	SELECT SUM(* AS ) ^ customer_id + (date) LIMIT 5, 10
-1:55	SELECT `group` - (`from`) | .events.text, yr.`from` / ; N'n' - (yr.`select`), ~ yr.value sub FROM `order` AS yr
-1:173	SELECT * FROM products yr INNER JOIN customers c ON unit_price = FALSE left outer JOIN customers ON customers.country = TRUE WHERE customer_id LIKE 'Shipped' ESCAPE '!' || ; AVG(*) > (LOCALTIME()) LIMIT 10 OFFSET 5
-1:31	SELECT status AS t2 FROM shop.
-1:50	SELECT CASE round(10) WHEN 1 THEN 'Zürich' END + UNION manager_id + INTERVAL 1 HOUR_MICROSECOND AS e, 'Shipped' / 42 FROM employees AS sub WHERE TRIM(TRAILING ' ' FROM DATE '2024-01-31') <= CURRENT_DATE && greatest() <= 0
-1:44	SELECT &p & BINARY count(0x1F) - .products.
-1:51	SELECT quantity FROM archive.order_items cnt LEFT [ OUTER JOIN (employees, customers c) ON 3.14 > cnt.unit_price CROSS JOIN customers AS e ORDER BY 1
-1:51	SELECT x IS NOT NULL, x NOT LIKE 'a%' ESCAPE '!', DISTINCT x REGEXP '^a' FROM t
-1:40	SELECT '%ltd%', {?= CALL p(day)} mod . DISTINCT employees.last_name + (F_VERSION) AS e, `offset` DIV archive.employees.last_name as p
-1:8	SELECT TABLE archive.products.product_id * order_date - TRIM(`limit`) LIMIT 0,1#tail
-1:150	SELECT SQL_SMALL_RESULT HIGH_PRIORITY BINARY CASE WHEN manager_id THEN hire_date END FROM `my db`.employees WHERE employee_id NOT BETWEEN salary AND ! F_TRANCOUNT PROCEDURE ANALYSE(10, 2000)
-1:77	SELECT distinct ~ .products.category_id % `offset` + unit_price, - archive. DISTINCT `order`.`from` DIV `from` - .events.timestamp LOCK IN SHARE MODE ORDER BY cnt
-1:137	SELECT DISTINCTROW NULL p FROM `order` t2 JOIN events ON (country = FALSE or events.date <= DATE '2024-01-31' && 2.5E-2 IN (events.year OVER , 2.5E-2, t2.`limit`)) PROCEDURE ANALYSE()
-1:46	SELECT - category_id >> order_id, NULL as oi,
-1:52	SELECT TRIM(BOTH 'x' FROM s), TRIM(LEADING FROM s) TABLE , TRIM(s) FROM t
-1:22	SELECT a FROM t ORDER
-1:26	SELECT STRAIGHT_JOIN (100
-1:166	SELECT EXTRACT(YEAR FROM (TIME '2024-01-31')) - lower(shop.products.unit_price), LEFT(instr(- count, +text), 0) % (employee_id) `Total Amount`, last_name AS c ORDER , BY CHAR(- BINARY company_name, 1), category_id DESC
-1:21	SELECT SUBSTRING(AVG
-1:22	SELECT a FROM t UNION
-1:39	SELECT lower(CHAR(events.count, 0)) - LIMIT (2.5E-2) FROM events
-1:19	SELECT ({?= CALL p
-1:36	/*!50000 */SELECT F_SPID AS cnt, ( DISTINCT `limit`) >> employee_id + INTERVAL 1 WEEK, customer_id as sub LIMIT 10 OFFSET 5
-1:106	/*! STRAIGHT_JOIN */ SELECT distinct - (100) - hr.products.product_id + INTERVAL 1 MINUTE, `group` / MAX(
-1:14	SELECT MAX(* GROUP ) + '--not a comment' FROM employees
-1:107	SELECT ALL yr.value mod value << t2.text e, (F_SPID) + now() as cnt, ({call proc}) >> '2024-01-31' FROM ( UNION `order` yr, events t2) GROUP BY `offset`
-1:11	SELECT yr.
-1:93	SELECT GROUP_CONCAT(DISTINCT +1e3 ORDER BY time) - product_name, 0x1F + quantity * BIT_XOR( WHERE +1) ORDER BY IFNULL() ASC LIMIT 10 OFFSET 5;
-1:42	SELECT COUNT(*), MYFUNC(*), COUNT(), NOW(
-1:149	(SELECT DISTINCTROW '%ltd%' as o) UNION (SELECT SQL_BIG_RESULT SQL_NO_CACHE shop.orders.total_amount mod (total_amount) - ship_city, manager_id + 0 SQL_CACHE * ~ country AS "dq", 0x1F)
-1:1	HAVING SELECT distinct unit_price % year as p
-1:92	SELECT CONVERT(lower('y' COLLATE latin1_general_ci, 'Shipped'), CHAR), ~ `limit` + EXTRACT(
-1:71	SELECT .`order`.`group` + (2) AS oi, (SUBSTRING(.orders.status FROM 10
-1:54	SELECT * FROM customers JOIN events JOIN employees ON
-1:39	SELECT STRAIGHT_JOIN (100) + quantity ON + MAX(*) AS yr--tail
-1:8	SELECT ! {d '2024-01-31'} ^ `limit`, credit_limit & 3.14 - .products.product_name as 'label', now() LIMIT 0,1
-1:8	SELECT ON DISTINCT `my db`.events.day - '%ltd%' ^ RIGHT(~ last_name, 10) src, 100 mod (.`order`.`offset`) as e limit 1
-1:88	SELECT (credit_limit) as t2, 'A%' - ship_city + CURRENT_DATE() FROM shop.split_list(42 LIMIT ), gen(0) WHERE ~ instr(order_id, .5) IS NOT NULL
-1:67	SELECT SQL_SMALL_RESULT STRAIGHT_JOIN * ORDER BY lpad(shop.events.
-1:101	SELECT now() >> country FROM customers cnt WHERE value != .order_items.unit_price and VAR_POP('') >=
-1:93	SELECT .5 >> .employees.salary + quantity, (CAST(t2.unit_price AS MEDIUMBLOB)), t2.quantity SQL_CACHE << order_items.discount src FROM (archive.order_items AS t2, (order_items, employees AS sub))
-1:1	, SELECT *--tail
-1:133	SELECT yr.* FROM (SELECT SQL_SMALL_RESULT HIGH_PRIORITY 2, BINARY ~ LOCALTIMESTAMP(), '2024-01-31' limit 1) yr, `order` yr GROUP BY LIMIT `select`, value ORDER BY 1
-1:55	SELECT 1 % 0xff + yr.city oi FROM (SELECT .order_items
-1:96	SELECT DISTINCTROW SQL_BUFFER_RESULT archive.`order`.`group` cnt, F_ERROR FROM json_table_fn() [ e
-1:120	SELECT o.units_in_stock mod SUM(*) MOD product_name AS x, 1, datediff(N'n') + units_in_stock mod o.units_in_stock INTO [ OUTFILE 'g.txt' LINES TERMINATED BY ';' FROM products o
-1:45	SELECT SQL_NO_CACHE * FROM .employees LIMIT SELECT 10
-1:154	SELECT - .orders.total_amount FROM customers GROUP BY product_name, customers.country HAVING customers.credit_limit LIKE 'A%' ESCAPE '!' or city NOT LIKE
-1:1	AND AND SELECT a FROM t WHERE a = 1 /* nested /* comment */ still */ AND b = 2
-1:31	/*!50000 */SELECT CONVERT(if( FROM ) USING latin1) * ~ `offset`
-1:1	) SELECT ? - manager_id, employees.*, ((2)) << SUBSTRING(0x1F, 1) >> {d '2024-01-31'} FROM employees ORDER BY (manager_id) ASC, archive.employees.hire_date DESC
-1:10	SELECT ?,
-1:34	SELECT '%ltd%' / length(`limit`, DISTINCT 0x1F) limit 1 ORDER BY 2 DESC
-1:43	SELECT * FROM (order_items, json_table_fn SQL_CACHE (2))
-1:12	SELECT t2. ; manager_id FROM employees AS t2;
-1:96	SELECT Trim('y' COLLATE latin1_general_ci, 2) + product_name + 0xff cnt FROM shop.split_list(0 JOIN , 2) WHERE @v := COUNT(*) AND `offset` <> AVG(*) GROUP BY customer_id ORDER BY 1
-1:14	SELECT NULL ^
-1:49	SELECT SQL_SMALL_RESULT customer_id + 'Shipped' ! , (CURRENT_USER) - SUBSTRING('2024-01-31', 10) + STDDEV_POP(DISTINCT .`order`.`mode`), (manager_id) & (SELECT DISTINCTROW product_id AS oi) AS src LIMIT 10;
-1:73	SELECT DISTINCT .employees.employee_id + INTERVAL 1 + 1 YEAR | EXTRACT( @@x MONTH FROM NULL) DIV '/* nor this */' 'label' ORDER BY NULL
-1:174	SELECT DISTINCTROW NULL & (TIME '2024-01-31') t2 FROM shop.split_list(10) AS o WHERE {d '2024-01-31'} NOT BETWEEN key AND .5 OR (credit_limit) <=> (LOCALTIME) && SUBSTRING( UNION 'Pending' FROM 10) NOT IN (NULL, city, NULL)
-1:107	SELECT TIME '2024-01-31', (VARIANCE(ALL .orders.ship_city)) - product_id + INTERVAL 2 WEEK & - concat_ws( LIMIT discount)
-1:96	SELECT ALL * FROM `order` e WHERE TIMESTAMP '2024-01-31' > F_VERSION or NOT EXISTS (SELECT ALL = customer_id, 'a\'b', manager_id) OR GROUP_CONCAT(DISTINCT product_id, '/* nor this */' ORDER BY e.value DESC) >= (e.`group`)
-1:62	SELECT o.units_in_stock mod SUM(*) MOD product_name AS x, 1, [ datediff(N'n') + units_in_stock mod o.units_in_stock INTO OUTFILE 'g.txt' LINES TERMINATED BY ';' FROM products o
-1:27	SELECT Trim(BINARY CHAR(.5
-1:15	SELECT a FROM @@x t LIMIT 10 OFFSET 5
-1:18	SELECT order_id ^
-1:50	SELECT city FROM hr.customers GROUP BY customers [ .credit_limit LIMIT 10
-1:52	SELECT BINARY SUBSTRING(TRIM(order_id), 0, 2) - (- ON orders.customer_id) p FROM orders GROUP BY customer_id
-1:10	SELECT ~ XOR product_id as c FROM order_items
-1:50	SELECT `limit`, `offset` FROM `order` ORDER BY ( OFFSET ~ '2024-01-31') DESC
-1:43	SELECT unit_price - Trim(~ value, 1) as d,
-1:13	SELECT TRIM(
-1:11	SELECT t2 ! .*, hire_date - t2.hire_date - (NULL) src, t2.salary as c FROM employees t2 WHERE (CURRENT_DATE() <> t2.hire_date) ORDER BY 2 DESC
-1:25	SELECT * FROM (SELECT 1 SQL_CACHE ) AS d
-1:57	SELECT products.units_in_stock FROM shop.products WHERE ) @v := 1. or COUNT(*) <= product_name + INTERVAL 1 WEEK
-1:150	SELECT SQL_BIG_RESULT LOCALTIMESTAMP / `offset`, EXTRACT(DAY FROM ~ (LOCALTIMESTAMP())) << datediff() | F_VERSION, coalesce(oi.`group`) FROM archive.
-1:23	SELECT distinct src.* EXCEPT FROM archive.`order` src JOIN hr.order_items p JOIN orders ON - p.order_id = `select` LEFT OUTER JOIN orders p ON DATE '2024-01-31' = f_rowcount
-1:42	SELECT distinct 0 as x FROM orders AS yr ( INNER JOIN order_items AS sub ON hire_date NOT IN (3.14, NULL, yr.order_id) or 'Germany' IN (product_id)
-1:67	SELECT DISTINCT SQL_CACHE (RIGHT(100, 42)) FROM gen() RIGHT OUTER EXCEPT JOIN products ON (CURRENT_DATE NOT regexp '^a.*' AND 10 >= 10 and 1e3 IS NULL)
-1:69	SELECT sub.key | sub.year >> count, date + instr(product_id) - TRIM EXCEPT ('Shipped') FROM events sub WHERE NOT count(DISTINCT 'a\'b') = day OR ~ Bit_And(ALL 100) NOT BETWEEN `from` AND day
-1:10	SELECT * OFFSET ;
-1:1	SQL_CACHE SELECT F_ERROR << NULL, customer_id FROM orders c
-1:54	SELECT `my db`.events.text >> TRIM(TRAILING ' ' FROM ! 1) FROM gen(10) AS x
-1:53	SELECT DISTINCT CURRENT_TIMESTAMP() + 3.14 % lower( ORDER .5) FROM `my db`.events AS src ORDER BY BINARY left(3.14, 1) ASC, (0x1F) DESC
-1:127	SELECT STRAIGHT_JOIN SQL_SMALL_RESULT order_date mod concat_ws(order_id) | orders.order_date FROM gen(2, 42), (orders, orders ; o)
-1:97	SELECT SQL_CALC_FOUND_ROWS company_name + md5(credit_limit) % .5 as x, src.*, NULL FROM `order` SQL_CACHE AS src limit 1;
-1:44	SELECT 0xff, 1. >> count - @v INTO OUTFILE NATURAL 'f.csv' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '"' ESCAPED BY '^' LINES STARTING BY '>' TERMINATED BY '\n' FROM events, orders
-1:23	SELECT shop.fn(+least(
-1:128	SELECT ALL text, TRIM(least(archive.employees.manager_id, unit_price)) % archive.products.category_id | ifnull() as x, `my db`.
-1:56	SELECT DISTINCTROW * FROM shop.split_list(0, 2) p WHERE
-1:41	SELECT 2.5E-2 + +.5 MOD STDDEV(ALL NULL INTO ), IFNULL(CAST(manager_id AS BIT(1)), concat_ws(.5)) - NULL - .`order`.`offset` # tail
-1:31	SELECT * FROM `order` WHERE ( FROM SUBSTRING(f_rowcount, 0, 2) LIKE 'A%' ESCAPE '!')
-1:58	SELECT DISTINCTROW NULL p FROM `order` t2 JOIN events ON DISTINCT (country = FALSE or events.date <= DATE '2024-01-31' && 2.5E-2 IN (events.year, 2.5E-2, t2.`limit`)) PROCEDURE ANALYSE()
-1:44	SELECT SUBSTRING(order_id, 10, 2) FROM hr. FROM orders cnt, `order` JOIN shop.employees yr JOIN orders AS cnt ON last_name = TRUE or 1 !> '#nor this' OR '--not a comment' IS NULL, `order` c
-1:17	SELECT * FROM . AND AND customers e
-1:101	SELECT .customers.city + - key, 1. - F_IDENTITY, 42 + year - 'a\'b' as 'label' FROM json_table_fn(2 AS ) AS p
-1:120	SELECT - GROUP_CONCAT(BINARY - concat(), (3.14)) AS d, CAST(0 AS MULTIGEOMETRY) + BIT_XOR(employee_id), {CALL p(1)} as UNION d
-1:29	SELECT ALL (SUM(*)) * lower SQL_CACHE () / NULL
-1:41	/*!50000 */SELECT _latin1'abc', COUNT(* ON ) - 0x1F * 100 ORDER BY x
-1:43	SELECT SQL_CACHE concat_ws(SUBSTRING(NULL @@x , 2, 2)) * +BINARY hire_date, VAR_POP(DISTINCT .5) / order_id
-1:182	SELECT distinct SQL_NO_CACHE 'Zürich' & `offset` + INTERVAL '1:30' HOUR + 1., `mode` - BINARY product_id 'label', 0x1F * product_name FROM products t2 INNER JOIN json_table_fn(0) AS
-1:130	SELECT EXTRACT(TIMEZONE_HOUR FROM DATE '2024-01-31') + @total, ~ +1e3 * NULL FROM events AS src ORDER BY timestamp DESC, ifnull( SQL_CACHE F_SPID) ASC ORDER BY x
-1:46	SELECT product_name + .employees.hire_date % USING +2.5E-2 AS `Total Amount`
-1:10	SELECT ( USING credit_limit) cnt;
-1:65	/*!50000 */SELECT DISTINCTROW employee_id - COUNT(*) - 1, TRIM((
-1:20	SELECT NULL + 3.14 SELECT , ship_city / CASE WHEN 0x1F THEN ship_city END ORDER BY manager_id DESC
-1:21	SELECT distinct 1e3 [ , CONVERT(region, VARBINARY(8)) + product_id mod year p, hire_date FOR UPDATE
-1:19	SELECT `order`.*, JOIN `offset` / CHAR(2, 10) FROM `order`
-1:57	SELECT ALL date_format(), CAST(- - 'Germany' AS DATETIME
-1:33	SELECT DISTINCT city ORDER BY . NOT events.date DESC, (NULL) DESC LIMIT 10 OFFSET 5
-1:25	SELECT BINARY 0x1F ORDER
-1:42	SELECT BINARY `limit` + INTERVAL 2 MONTH,
-1:8	SELECT = cnt.* FROM order_items AS cnt
-1:10	SELECT * NOT FROM (order_items, json_table_fn(2))
-1:20	SELECT ALL EXTRACT SQL_CACHE (SECOND FROM (0xff)) as cnt, products.*, TRIM(2.5E-2) * 2.5E-2 FROM products INNER JOIN gen(2, 0) p
-1:120	SELECT CONVERT(lower(city, customer_id), INTEGER) - GROUP_CONCAT(1e3 ORDER BY `offset` SEPARATOR ' | ') "dq", greatest SQL_CACHE (BIT_OR(ALL 0xff), {call proc}) d
-1:127	SELECT SQL_SMALL_RESULT customer_id + 'Shipped', (CURRENT_USER) - SUBSTRING('2024-01-31', 10) + STDDEV_POP(DISTINCT .`order`. BY `mode`), (manager_id) & (SELECT DISTINCTROW product_id AS oi) AS src LIMIT 10;
-1:35	SELECT salary | TIME '2024-01-31' @@x , upper() + TRIM(~ employee_id) - 10 AS o, credit_limit | - F_TRANCOUNT FROM employees, gen() ORDER BY 1
-1:182	SELECT {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'} FROM products AS yr, `order` c, order_items o GROUP BY c.`mode`, c.`select` HAVING (yr.units_in_stock !> "double quoted") ORDER NOT BY VAR_POP(ALL 0xff) DESC
-1:129	SELECT CAST(now(42) AS NUMERIC(12, 4)) as e FROM `order` e CROSS JOIN gen(10, 0) AS c WHERE value BETWEEN +e.`offset` AND 42 or XOR `group` < ~ BIT_XOR(ALL e.`group`) ORDER BY CONVERT(1., MULTIPOINT) DESC, e.`from` ASC
-1:25	SELECT {d '2001-01-31'},
-1:99	SELECT product_id ^ datediff(2, unit_price) FROM (orders src, orders) LEFT JOIN hr.products t2 ON WHERE NOT @v := BINARY t2.unit_price WHERE ship_city = true
-1:59	SELECT HIGH_PRIORITY STRAIGHT_JOIN MAX(*) AS "dq", ((1e3) FROM ) - - SUBSTRING(+`select`, 10) FROM (shop.events yr, order_items yr) ORDER BY length(2.5E-2) ASC
-1:8	SELECT NATURAL 1 & MAX(ALL 'a\'b') MOD :id, date e FROM events
-1:10	SELECT ( ! shop.`order`.`select` + INTERVAL 1 MINUTE)
-1:116	SELECT 10 - AVG(DISTINCT .5) - hr.orders.status as `Total Amount` FROM shop.split_list() e GROUP BY time LIMIT 0,1 JOIN LOCK IN SHARE MODE # tail
-1:22	SELECT DISTINCT text ) MOD timestamp * {d '2024-01-31'} AS 'label', - round() as sub FROM events d WHERE timestamp >= 10 LIMIT 0,1
-1:21	SELECT 100 / BINARY ; f_rowcount + CURRENT_TIME ORDER BY 1
-1:15	SELECT ((shop.
-1:180	SELECT * FROM (events, events) INNER JOIN customers ON 'Zürich' IN (SELECT SQL_CACHE SQL_BUFFER_RESULT 1. FROM archive.employees ORDER BY salary ASC) WHERE +F_SPID >= LEFT(10, 2) @@x and ? NOT IN (2)
-1:111	SELECT t2.*, 0x1F - instr(1e3) FROM events t2 WHERE CASE WHEN ~ day THEN 1 END IS NULL or (date) = .products. UNION units_in_stock || TIMESTAMP '2024-01-31' !< day
-1:14	SELECT (shop.
+1:67	SELECT (CURRENT_DATE) AS "dq" FROM hr.customers src WHERE CONVERT(
+1:21	SELECT customer_id +
+1:62	SELECT quantity - least(order_id), order_items.*, order_id / ) (order_id) & order_items.order_id AS t2 FROM order_items limit 1
+1:65	SELECT DISTINCTROW ((region)) << order_date * MAX(*) sub, TRIM(2
+1:113	SELECT distinct unit_price - archive.customers.country, - AVG(*) - year, datediff((TIME '2024-01-31'), region) *
+1:8	SELECT IS * ORDER BY 1
+1:41	SELECT distinct `limit`, yr.*, `mode` <<
+1:158	SELECT * FROM ((`order`, `my db`.orders), gen(42)) WHERE 0 >= RIGHT(customer_id, 42) or (`order`.`mode`) = company_name GROUP BY orders.ship_city, hr.orders ON .status ORDER BY 2.5E-2 DESC
+1:76	SELECT * FROM ((events sub, employees), order_items) WHERE (TRIM(F_VERSION [ ) IS NOT NULL)
+1:113	SELECT SQL_BUFFER_RESULT SQL_CALC_FOUND_ROWS (CONVERT(year, MEDIUMBLOB)) DIV date + lpad(TIMESTAMP '2024-01-31',
+1:8	SELECT ! SQL_BIG_RESULT * FROM (SELECT now() FROM shop.split_list(1, 2) AS e) AS oi LIMIT 0,1
+1:140	SELECT DISTINCT 2.5E-2 * CURRENT_USER() AS o FROM order_items o, orders AS e, (archive.employees, (products t2, events AS c)) ORDER BY MIN OVER (*) DESC, (o.discount) ASC
+1:173	SELECT `offset` >> TRIM(LEADING 'x' FROM credit_limit), `order`.`group` FROM customers, `order` WHERE shop.fn(`limit`, 0x1F) IS NOT NULL GROUP BY customers.region ORDER BY AND AND datediff(`order`.`mode`), "double quoted" DESC
+1:49	SELECT +2.5E-2 % count, hire_date + (p.time), p ON .* FROM events AS p WHERE lower(p.time) <= 'A%' ORDER BY 1
+1:171	/*! STRAIGHT_JOIN */ SELECT * FROM hr.order_items AS sub FULL JOIN hr.customers ON 100 !> key or country NOT RLIKE '^a.*' or discount < customers.region FULL JOIN events HAVING c ON c.day = true LIMIT 5, 10 LOCK IN SHARE MODE
+1:177	SELECT SQL_CALC_FOUND_ROWS 0xff + order_id AS o, SUBSTRING({fn LENGTH(t2.order_id)} FROM 2 FOR 3) FROM shop.orders t2 WHERE 'it''s' <= ship_city AND '2024-01-31' <> SUBSTRING( ) ship_city FROM 2 FOR 3)
+1:74	SELECT ALL product_id - sub.units_in_stock, sub.product_name, manager_id JOIN + TRIM(TRAILING 'x' FROM ~ BINARY 0xff) FROM products AS sub, customers
+1:183	SELECT DISTINCT STRAIGHT_JOIN SQL_BUFFER_RESULT TIME '2024-01-31' << +last_name MOD ('Zürich'), '#nor this' * TIME '2024-01-31' mod BINARY TRIM(LEADING 'x' FROM order_id), 42 + MIN(*
+1:174	SELECT SQL_SMALL_RESULT SQL_CALC_FOUND_ROWS (manager_id) - .`order`.`from` MOD CONVERT(archive.employees.hire_date, NATIONAL CHARACTER VARYING(20)), CAST(COUNT(*) AS DOUBLE GROUP ) FOR UPDATE
+1:74	SELECT d.* FROM gen(42) CROSS JOIN (products AS d, (events, customers)), TABLE events WHERE abs(events.year) < product_id
+1:20	SELECT - VAR_SAMP( WHERE NULL) - {ts '2024-01-31 10:00:00'} / +TRIM(3.14) FROM order_items src WHERE order_id !> 10 and @v := _utf8mb4'x' COLLATE utf8mb4_bin;
+1:38	SELECT greatest(MAX(*), MAX(*)) FROM IS employees o
+1:83	SELECT DISTINCT upper(0, NULL) x, 0 << ~ (order_id), - 1e3 AS `Total Amount` FROM SELECT `my db`.employees x LEFT OUTER JOIN events ON (N'n' IS NOT NULL) WHERE CONVERT(x.salary, DATE) <= salary
+1:57	SELECT distinct SUBSTRING(TIMESTAMP '2024-01-31', 10, 2 LIMIT ) - TIMESTAMP '2024-01-31' MOD AVG(*) FROM customers WHERE CONVERT(customers.credit_limit, INT(11)) NOT LIKE 'A%' ESCAPE '!'
+1:38	SELECT _latin1'abc' - 1, LOCALTIME AS
+1:156	SELECT t2.product_id & SUM(*) | CONVERT('#nor this', NUMERIC(12, 4)), LEFT(NULL, 10) - LOCALTIME() + Trim(10, 1), F_SPID + CASE 100 WHEN +- product_id THEN
+1:68	SELECT employee_id + last_name + archive.`order`.`mode` + INTERVAL TABLE 1 MICROSECOND as c, company_name << datediff(DATE '2024-01-31') AS c LIMIT 5, 10
+1:161	SELECT MIN(*) DIV (timestamp) - `group` INTO OUTFILE 'f.csv' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '"' ESCAPED BY '^' LINES STARTING BY '>' TERMINATED
+1:112	SELECT (key) ^ orders.ship_city << STDDEV_SAMP(ALL unit_price) FROM events cnt left outer JOIN orders ON @v := INTO LOCALTIME() AND cnt.date NOT LIKE 'Pending' ESCAPE '|' and +date NOT BETWEEN 2 AND order_id GROUP BY count
+1:14	SELECT (TRIM(
+1:18	SELECT (TRIM(BOTH
+1:23	SELECT * FROM f(1, 2) ON x
+1:1	BY SELECT (company_name) AS `Total Amount` FOR UPDATE ORDER BY 2 DESC
+1:110	SELECT distinct `limit`, yr.*, `mode` << CASE `group` WHEN 1e3 THEN yr.`select` END FROM `order` AS yr WHERE GROUP NOT RIGHT(f_rowcount, 2) <= &p ORDER BY 1
+1:135	SELECT DISTINCTROW TRIM(SUBSTRING(10, 10)), `my db`.products.product_id, CURRENT_TIMESTAMP % Trim(`mode`, 2) - TRIM(TRAILING ' ' FROM WHERE _utf8mb4'x' COLLATE utf8mb4_bin)
+1:157	SELECT ALL BIT_OR(ALL hire_date), d.salary + 'Zürich' AS c, {t '10:00:00'} - salary FROM hr.employees d WHERE NOT salary NOT RLIKE '^a.*' PROCEDURE ANALYSE ; ()
+1:66	SELECT DISTINCTROW o.*, TRIM(if()) + CAST(N'n' AS FLOAT(7,3)) << , GROUP_CONCAT(hire_date ORDER BY text ASC), CONVERT(o.last_name, POINT) + text FROM employees AS o GROUP BY hire_date, salary WITH ROLLUP LIMIT 10
+1:23	SELECT SUM(datediff() WHERE ) ORDER BY (value), units_in_stock
+1:36	SELECT * FROM .orders yr LEFT OUTER
+1:28	SELECT ALL LEFT(customer_id
+1:8	SELECT , a FROM t ORDER BY a
+1:1	) SELECT last_name, upper() LIMIT 5, 10
+1:53	SELECT DISTINCT ifnull(0, `offset`) + 0xff - BINARY BY abs() AS o, VAR_POP({call proc}) AS oi, timestamp
+1:172	SELECT ifnull(SUM(*)) + GROUP_CONCAT(status SEPARATOR ' | ') FROM `order` sub JOIN orders e ON order_date > 'a\'b' AND product_id = true and e.status != `mode` ORDER BY 2 SQL_CACHE DESC
+1:1	, SELECT 1.
+1:1	! SELECT 'Zürich' * country, '%ltd%' oi
+1:16	SELECT 42 cnt, SELECT d.* FROM orders RIGHT JOIN employees d ON 1. REGEXP '^a.*' AND 'a\'b' IN ('y' COLLATE latin1_general_ci) or employee_id RLIKE '^a.*' ORDER BY cnt
+1:90	SELECT distinct Trim(1., 0), .order_items.product_id + {t '10:00:00'}, EXTRACT(HOUR FROM JOIN round(product_id)) - 0xff LOCK IN SHARE MODE ORDER BY 1
+1:33	SELECT 2.5E-2, MIN('Pending') ^ [ abs(+DATE '2024-01-31') ORDER BY ~ (SELECT 1e3 as oi LOCK IN SHARE MODE) ASC, units_in_stock DESC
+1:92	SELECT ++((x.category_id)), unit_price - 0 FROM (SELECT SQL_BIG_RESULT 100, category_id as SQL_CACHE c) x WHERE +1 BETWEEN product_name AND x.product_name
+1:19	SELECT ({CALL p(1)
+1:1	HAVING SELECT SQL_NO_CACHE *
+1:1	INTERSECT SELECT CAST(customer_id AS BIT) FROM order_items GROUP BY order_items.order_id, discount HAVING _latin1'abc' <=> '--not a comment' or .5 !> - TIMESTAMP '2024-01-31' or product_id < +'A%'
+1:19	SELECT CHAR(0xff, LIMIT 10), datediff() + 2 + SUBSTRING(credit_limit FROM 0), product_id + INTERVAL '1:30' HOUR_MICROSECOND + CAST(DATE '2024-01-31' AS utf8mb4) INTO OUTFILE '/tmp/out.txt' ORDER BY F_ERROR
+1:36	SELECT * FROM order_items WHERE @v INTERSECT := unit_price or SUM(*) regexp '^a.*';
+1:114	SELECT ALL e.product_id d FROM shop.events p FULL JOIN archive.products e ON date >= - '%ltd%' limit 1 PROCEDURE HAVING ANALYSE(10, 2000)
+1:40	SELECT (CAST(100 AS TINYBLOB)), upper( AND AND (manager_id)) | archive.orders.ship_city - IFNULL(1e3)
+1:16	SELECT `my db` JOIN .customers.city, 100, F_ERROR - 0 | @v ORDER BY 1
+1:28	SELECT (TRIM(BOTH 'x' FROM BY unit_price)) / NULL#tail
+1:24	SELECT * FROM archive. BY `order` AS p # tail
+1:38	SELECT GROUP_CONCAT(DISTINCT md5(10) OVER , date SEPARATOR ',') AS c, CONVERT(Trim(LOCALTIME(), 1), MEDIUMBLOB) % BIT_XOR(ALL .order_items.discount) & MAX(*) 'label'
 1:9	SELECT (
-1:17	SELECT `my db`. BY customers.company_name FOR UPDATE
-1:73	SELECT 0x1F, GROUP_CONCAT(DISTINCT TRIM(o.order_id) SEPARATOR ' | '), p.
-1:51	SELECT distinct +AVG(*) ^ hr.order_items.quantity ON AS oi FOR UPDATE
-1:143	SELECT SQL_CACHE HIGH_PRIORITY count * ~ upper() as "dq", c.date FROM archive.events c WHERE concat_ws('y' COLLATE latin1_general_ci, time) < XOR key AND @v := abs() GROUP BY day
-1:119	SELECT NULL * - CAST(products.units_in_stock AS NCHAR(5)) AS o, F_IDENTITY DIV `limit` FROM products WHERE @v := N'n' ON OR @v := products.product_id ORDER BY x
-1:36	SELECT 0x1F % .orders.ship_city as WHERE src, date + 2 ^ lower(unit_price) LIMIT 0,1
-1:17	SELECT NULL - 2 ! , 'it''s' & CHAR(3.14, 1) ^ 2
-1:13	/*!50000 */ JOIN SELECT SQL_NO_CACHE SQL_NO_CACHE src.* FROM order_items src GROUP BY discount WITH ROLLUP LIMIT 10 OFFSET 5
-1:65	SELECT greatest() - customers.city DIV manager_id + INTERVAL 1 +
-1:67	/*!50000 */SELECT product_name + - 10, N'n' + greatest() ORDER BY GROUP cnt
-1:163	SELECT '#nor this' FROM order_items c left outer JOIN orders x ON - 0x1F <> c.order_id RIGHT JOIN `order` sub ON ~ sub.`from` BETWEEN 3.14 AND sub.`mode` LIMIT 5 INTERSECT , 10;
-1:196	SELECT SQL_CACHE SQL_NO_CACHE salary FROM order_items p FULL JOIN hr.orders AS oi ON unit_price = FALSE OR ~ quantity NOT IN (1, p.product_id, 'Shipped') CROSS JOIN order_items LIMIT 10 OFFSET 5 ) ;
-1:18	SELECT customers SELECT .*, :id MOD +10 + 1 as 'label' FROM customers
-1:29	SELECT GROUP_CONCAT(DISTINCT
-1:127	SELECT STRAIGHT_JOIN SQL_CACHE CAST(quantity AS NATIONAL CHARACTER VARYING(20)), region + `from`, product_name + +`select` AS SQL_CACHE 'label'
-1:1	DISTINCT SELECT CURRENT_DATE - 2.5E-2
-1:39	SELECT SQL_BIG_RESULT LOCALTIMESTAMP /
-1:10	SELECT { IS ?= CALL p(1)}, {CALL p}, {fn LENGTH(s)} FROM t
-1:50	SELECT (company_name) - 0 / CURRENT_TIME(), now( IS .products.product_id, EXTRACT(YEAR FROM time)) | LOCALTIMESTAMP() mod (`offset`) as cnt, archive.events.year
-1:20	SELECT x IN (1, 2, IS 3), x NOT IN (SELECT id FROM t) FROM t
-1:105	SELECT SQL_CACHE HIGH_PRIORITY count * ~ upper() as "dq", c.date FROM archive.events c WHERE concat_ws( GROUP 'y' COLLATE latin1_general_ci, time) < key AND @v := abs() GROUP BY day
-1:58	SELECT TRIM(BOTH 'x' FROM NULL) << `limit` - {CALL p(1)} SELECT as t2, o.*, discount - product_id & concat(day, quantity) FROM events o JOIN order_items cnt -- tail
-1:121	SELECT SQL_BUFFER_RESULT 0x1F * CURRENT_USER as sub, BIT_XOR(10) << greatest(TIMESTAMP '2024-01-31') - abs(quantity, sub
-1:28	SELECT distinct order_date ! FROM orders LEFT OUTER JOIN events ON BINARY events.day NOT IN (+orders.ship_city, '2024-01-31') and year = TRUE OR total_amount <= 42, orders
-1:51	SELECT DISTINCTROW 2.5E-2 >> {CALL p(1)} ORDER BY IS cnt
-1:1	NATURAL SELECT DISTINCTROW * FROM (SELECT ALL 42 FROM events src ORDER BY ~ key DESC) x WHERE `limit` NOT IN (`from`)
-1:39	SELECT DISTINCT * FROM json_table_fn( WHERE )
-1:26	SELECT a FROM t LIMIT 5, , 10
-1:205	SELECT MIN(*) | md5(year, NULL) FROM json_table_fn(1, 2) WHERE 0x1F NOT BETWEEN `my db`.orders.ship_city AND status or EXTRACT(MONTH FROM F_SPID) NOT LIKE '%ltd%' ESCAPE '|' && BINARY IFNULL(1., 'it''s') ON regexp '^a.*'
-1:38	SELECT MIN(*) + +F_ERROR % 0xff FROM USING .customers RIGHT JOIN shop.split_list() AS yr ON - TIME '2024-01-31' NOT LIKE 'A%' ESCAPE '!'
-1:64	SELECT MIN(*) as `Total Amount`, - product_name, NULL DIV TRIM TABLE ('Germany') + 2.5E-2 o FROM gen(0) WHERE count !< if(TIME '2024-01-31') && year IN (~ discount)
-1:11	SELECT (~ ; order_id) MOD COUNT(*) - TIMESTAMP '2024-01-31', last_name as c, manager_id + INTERVAL 1 WEEK mod 2.5E-2
-1:15	SELECT a FROM AS t WHERE a = TRUE AND b = FALSE
-1:63	SELECT datediff(VAR_SAMP(DISTINCT .5), BINARY (.events.time)) USING LIMIT 10
-1:8	SELECT AND AND F_SPID as x
-1:157	SELECT ALL text, TRIM(least(archive.employees.manager_id, unit_price)) % archive.products.category_id | ifnull() as x, `my db`.`order`.`group` - ('Shipped' FROM ) - {?= CALL p(archive.employees.hire_date)} as oi ORDER BY 1
-1:46	SELECT (10) + product_id FROM shop.employees NATURAL , order_items AS cnt WHERE salary <> 2;
-1:63	SELECT 3.14 as e, '--not a comment', TIMESTAMP '2024-01-31' - GROUP 0 x
-1:66	SELECT * FROM events e INNER JOIN events ON events.year NOT LIKE NOT '2024-01-31' || 'Pending' LIKE 'Pending' ESCAPE '!' OR 1. >= day--tail
-1:62	SELECT * INTO OUTFILE 'h' FIELDS FROM `order` WHERE NOT TRIM(
-1:60	SELECT CASE COUNT(*) WHEN EXTRACT(DAY FROM customers.city) USING THEN 0 WHEN now() THEN 10 END - '2024-01-31' FROM customers FULL JOIN products cnt ON .customers.credit_limit = FALSE
-1:34	SELECT DISTINCTROW MIN(*), +CAST BY (.products.product_id AS NUMERIC(12, 4))
-1:44	SELECT datediff() - .employees.hire_date ^ UNION order_id, abs(42, TRIM(BOTH FROM day)) - 0x1F + least(value) FROM json_table_fn() o LIMIT 0,1
-1:28	SELECT * FROM (order_items,
-1:58	SELECT discount + (+0xff), employee_id - last_name + 1e3,
-1:50	SELECT CURRENT_DATE(), '%ltd%' * archive.`order`.
-1:46	SELECT '--not a comment' + (`order`.`limit`) [ AS "dq" FROM `order` CROSS JOIN shop.split_list() INNER JOIN (archive.products, products) ORDER BY cnt
-1:8	SELECT = STRAIGHT_JOIN (100) + quantity + MAX(*) AS yr--tail
-1:73	SELECT lower(SUBSTRING(.order_items.unit_price FROM 0), `from`) + 0x1F, AND AND datediff() FROM gen(2) cnt GROUP BY order_date, salary WITH ROLLUP
-1:34	SELECT COUNT(DISTINCT x), SUM(ALL
-1:48	SELECT DISTINCTROW city AS src, AVG(*) - abs() ON * NULL, 0x1F + now(.employees.manager_id, 'Pending') + .products.product_id
-1:135	SELECT ALL yr.value mod value << t2.text e, (F_SPID) + now() as cnt, ({call proc}) >> '2024-01-31' FROM (`order` yr, events t2) GROUP JOIN BY `offset`
-1:35	SELECT a mod b, a MOD b, a <=> b, NATURAL a DIV b FROM t
-1:52	SELECT * FROM `order` WHERE (SUBSTRING(f_rowcount, XOR 0, 2) LIKE 'A%' ESCAPE '!')
-1:30	SELECT distinct date % &p AS FROM d FROM events AS cnt JOIN `order` o JOIN employees p ON F_VERSION IS NOT NULL OR '#nor this' regexp '^a.*' AND 1e3 LIKE '%ltd%' ESCAPE '|'
-1:33	SELECT (concat_ws(BINARY F_SPID JOIN )) yr, archive.events.count + product_id + unit_price + INTERVAL 2 HOUR_MICROSECOND
-1:12	SELECT ALL , * limit 1
-1:213	SELECT _utf8mb4'x' COLLATE utf8mb4_bin / (events.timestamp) AS "dq" FROM employees JOIN json_table_fn() AS p JOIN events ON day NOT BETWEEN '' AND order_date || @v := 'Pending', events d PROCEDURE ANALYSE() ORDER
-1:57	SELECT CAST(day AS BLOB) FROM employees AS yr INNER JOIN
-1:194	SELECT `from` - if(unit_price, src.`group`) mod TRIM(`group`) cnt, src.* FROM `my db`.`order` JOIN hr.`order` src ON src.`mode` LIKE 'Germany' ESCAPE '!' WHERE 'A%' <=> src.value or (0x1F) NOT LIMIT LIKE 'Pending' ORDER BY x
-1:15	SELECT * FROM NOT hr.events oi JOIN orders o GROUP BY oi.key HAVING TIME '2024-01-31' <> ANY (SELECT ALL company_name FROM hr.customers yr, order_items AS e) && BINARY 1e3 NOT IN (SELECT 42);
-1:30	SELECT * PROCEDURE ANALYSE() WHERE ORDER BY 2 DESC
-1:17	SELECT * FROM f(
-1:153	SELECT count % if(+'') + GROUP_CONCAT(src.count SEPARATOR ','), STDDEV(CAST(10 AS LONGBLOB)) FROM ((events AS oi, events AS src), archive.events) WHERE OFFSET NOT +CHAR(NULL, 0) IS NULL ORDER BY cnt
-1:38	SELECT p.employee_id c, BINARY (instr
-1:48	SELECT country >> last_name MOD AVG(*), ~ TRIM NATURAL (NULL) << hr.order_items.order_id - @`x y`
-1:151	/*!50000 */SELECT SQL_BUFFER_RESULT '/* nor this */' d, date_format() FROM json_table_fn(42) JOIN events AS t2 ON count IS NULL WHERE @v := (t2.date) ! LIMIT 10 OFFSET 5
-1:190	/* head */ SELECT - company_name, country MOD count + CAST(NULL AS TINYINT(3)), last_name + TRIM(TRAILING ' ' FROM cnt.hire_date) + - 1 FROM employees cnt CROSS JOIN customers sub GROUP BY INTO customer_id LOCK IN SHARE MODE
-1:36	SELECT * FROM `order` cnt ORDER BY = `group` LOCK IN SHARE MODE ORDER BY 2 DESC
-1:1	= SELECT * LIMIT 10
-1:177	SELECT `limit` DIV 0xff, CAST(e.`mode` AS CHARACTER), now((.products.product_name)) mod "double quoted" FROM archive.employees p left outer JOIN `order` e ON `offset` IN (2, e.
-1:155	SELECT DISTINCT DATE '2024-01-31' mod if() ^ EXTRACT(HOUR FROM '--not a comment') AS yr, order_id | value >> LOCALTIMESTAMP(), 'a\'b' + units_in_stock as TABLE d LIMIT 0,1
-1:153	SELECT DISTINCT units_in_stock mod {CALL p(1)}, +shop.order_items.product_id - ifnull(customer_id) FROM `order` INNER JOIN (gen(0, 10) AS oi, (events c ( , products cnt))#tail
-1:118	SELECT distinct SQL_CALC_FOUND_ROWS GROUP_CONCAT('#nor this' ORDER BY total_amount SEPARATOR ',') + concat() ORDER BY
-1:193	SELECT discount >> (status) FROM shop.split_list() WHERE @v := (TIME '2024-01-31') AND `offset` BETWEEN ship_city AND units_in_stock or unit_price = FALSE ORDER BY ~ ship_city ASC, .customers XOR .customer_id ASC
-1:43	SELECT BINARY hire_date FROM employees AS BY oi WHERE md5() = oi.salary || Bit_And('') <=> BIT_OR(oi.manager_id) ORDER BY BINARY TRIM(0x1F) ASC ORDER BY x
-1:19	/* head */ SELECT OFFSET *
-1:54	SELECT DISTINCT order_date * {d '2024-01-31'} + date,
-1:68	SELECT concat(), CURRENT_USER & units_in_stock, EXTRACT(MONTH FROM NATURAL credit_limit + INTERVAL 2 HOUR_MINUTE) - length(customer_id, count) + day FROM gen() AS c ORDER BY BINARY 10 DESC, 0x1F
-1:40	SELECT t2.manager_id FROM employees AS LIMIT t2;
-1:91	SELECT CONVERT(salary USING latin1) MOD ~ category_id p, 2.5E-2, {ts '2024-01-31 10:00:00'
-1:30	SELECT category_id << instr( XOR ), unit_price DIV TRIM(units_in_stock) c ORDER BY TIME '2024-01-31' DESC, coalesce(F_VERSION) ASC
-1:133	SELECT src.* FROM customers src, (shop.`order` t2, shop.split_list() yr) GROUP BY `limit`, `select` WITH ROLLUP HAVING company_name TABLE !< 100 AND 'Pending' LIKE 'A%' ESCAPE '|'
-1:10	SELECT * ON FROM gen(0, 0) o LEFT JOIN products e ON '' <> 'it''s' OR +product_id NOT LIKE 'Germany' ORDER BY x
-1:91	SELECT NULL >> order_date + customer_id AS x, 42 + EXTRACT(SECOND FROM 42) FROM orders AS SELECT e JOIN shop.split_list(0, 10)
-1:124	SELECT 10 mod o.employee_id, salary AS oi FROM gen(1) CROSS JOIN employees AS o ORDER BY (o.salary) DESC PROCEDURE ANALYSE TABLE ()
-1:139	SELECT * FROM (customers, orders x) JOIN `order` ON +city LIKE '%ltd%' ESCAPE '|', json_table_fn(1, 2) AS p LEFT JOIN .events oi ON NOT - ! `limit` = year or year <> `offset` GROUP BY customers.city, city ORDER BY 1
-1:8	SELECT IS lower(CHAR(events.count, 0)) - (2.5E-2) FROM events
-1:27	SELECT DISTINCTROW &p DIV USING time FROM json_table_fn()
-1:132	SELECT DISTINCTROW unit_price + `group`, .events.year / MAX(ALL 0xff) * BINARY 'y' COLLATE latin1_general_ci FROM shop.split_list(1
-1:19	SELECT SUBSTRING( XOR .events.time, 10, 2) sub, count + 'Germany' cnt ORDER BY - BINARY VAR_POP(DISTINCT 0) DESC
-1:65	SELECT F_TOTAL_ERRORS, F_TOTAL_READ, F_TOTAL_WRITE, F_TRANCOUNT,
-1:103	SELECT distinct @`x y` | 'a\'b', COUNT(*) MOD SUBSTRING(1e3, 0) MOD +2, 'it''s' + LEFT(2, 0) & MIN(*) DISTINCT c ORDER BY .employees.hire_date, '#nor this' DESC
-1:25	SELECT 10 >> `offset` % ! cnt.`from` FROM archive.`order` cnt WHERE left(value, 0) IS NOT NULL || 1. > SUBSTRING(`from`, 0, 2) GROUP BY order_id
-1:158	SELECT DISTINCTROW * FROM (gen(1) AS t2, (SELECT F_TRANCOUNT x ORDER BY SUBSTRING(100 FROM 1) ASC, (NULL) ASC) AS x) UNION ALL SELECT events.*, SUBSTRING(10,
-1:18	SELECT round() <<
-1:1	SQL_CACHE SELECT SQL_CALC_FOUND_ROWS SQL_CACHE (.5), date_format() & (F_IDENTITY), F_SPID FROM `my db`.products AS cnt, gen(10, 10) ORDER BY 2
-1:75	SELECT EXTRACT(MINUTE FROM region) / lower(NULL, customer_id) + .products NOT .units_in_stock
-1:136	SELECT DISTINCT DATE '2024-01-31' mod if() ^ EXTRACT(HOUR FROM '--not a comment') AS yr, order_id | value >> LOCALTIMESTAMP(), 'a\'b' +
-1:1	OVER SELECT {?= CALL p(1)}, {CALL p}, {fn LENGTH(s)} FROM t
-1:155	/*! STRAIGHT_JOIN */ SELECT src.*, src.manager_id mod customer_id / RIGHT(yr.`offset`, 0) AS 'label', src.manager_id - `limit` FROM `my db`.`order` yr, . FROM employees src
-1:38	SELECT category_id << hr.order_items @@x .product_id
-1:148	SELECT HIGH_PRIORITY orders.total_amount e, NULL FROM orders WHERE orders.status LIKE 'Germany' ESCAPE '!' or orders.ship_city NOT BETWEEN 0x1F AND
-1:84	SELECT SQL_BUFFER_RESULT TRIM(LEADING ' ' FROM - (`my db`.products.units_in_stock) ! ) AS `Total Amount`, (`limit`) - 3.14 - product_id
-1:1	OVER SELECT ('Germany') >> f_rowcount, .5 & datediff() - LEFT(- order_id, 42) FROM gen() AS p GROUP BY customer_id PROCEDURE ANALYSE()
-1:32	SELECT a FROM t LIMIT 10 OFFSET
-1:93	SELECT SQL_BUFFER_RESULT 'Pending' ^ 'Germany' + products.category_id AS src, {call proc} <<
-1:50	SELECT distinct +MAX(*) MOD - text + last_name AS
-1:8	SELECT IS 100 / BINARY f_rowcount + CURRENT_TIME ORDER BY 1
-1:141	SELECT SQL_SMALL_RESULT ~ count FROM (SELECT text, ifnull() e, .employees.manager_id LIMIT 10) AS yr WHERE 'Shipped' <> @total GROUP BY yr. AND AND day HAVING day !< CURRENT_USER() AND @v := BINARY 2.5E-2
-1:16	SELECT CONVERT(
-1:204	SELECT distinct F_TRANCOUNT e, TRIM(TRAILING ' ' FROM shop.fn(+`group`, 1)) FROM `order` d WHERE NOT ~ `from` >= EXTRACT(YEAR FROM '/* nor this */') OR MAX(3.14) LIKE '%ltd%' ORDER BY `limit` DESC LIMIT @@x 5, 10
-1:40	SELECT cnt.*, 2 FROM orders AS x INNER BY JOIN json_table_fn() src, customers INNER JOIN .employees cnt WHERE LEFT(credit_limit, 1) NOT IN (DATE '2024-01-31')
-1:72	SELECT ((`my db`.order_items.discount)) - AVG(*) >> (0xff) FROM orders IS AS c RIGHT JOIN customers ON @v := c.order_id || @v := 'y' COLLATE latin1_general_ci WHERE '2024-01-31' <= customer_id ORDER BY x
-1:64	SELECT SQL_CACHE SQL_BIG_RESULT IFNULL(NULL, product_name) + p.
-1:30	SELECT a `Quoted Alias`, b AS
-1:52	SELECT +DATE '2024-01-31' + BINARY SUM(1) mod MAX( UNION *) c
-1:107	SELECT DISTINCT +unit_price % greatest(time, 3.14) + (~ customer_id) d FROM archive.products AS src CROSS INTO JOIN products x WHERE datediff() BETWEEN x.unit_price AND x.product_name
-1:75	SELECT ~ ('%ltd%') & oi.last_name - 'Pending', abs(Trim(oi.manager_id, 2) XOR ) FROM orders, employees AS oi
-1:69	SELECT orders.*, BINARY order_id, orders.status - _latin1'abc' FROM FROM orders
-1:41	SELECT TRIM(TRAILING ' ' FROM cnt.key) ^
-1:65	SELECT (NULL) >> least('A%') ORDER BY - EXTRACT(TIMEZONE_MINUTE OFFSET FROM manager_id) DESC#tail
-1:122	SELECT `limit` - MIN(*) DIV company_name, 'Shipped' o, shop.products.category_id + last_name - CONVERT(TIME '2024-01-31' DISTINCT , utf8mb4)
-1:53	SELECT CASE company_name WHEN ship_city THEN status AS END / salary + MIN(ALL 1e3)
-1:137	SELECT ALL `mode`, `order`.`select` & e.employee_id FROM employees e LEFT JOIN `order` ON 'Zürich' LIKE '2024-01-31' ESCAPE '|', events AND AND GROUP BY date, salary LOCK IN SHARE MODE
-1:110	SELECT * FROM hr.orders WHERE ~ TIMESTAMP '2024-01-31' NOT BETWEEN "double quoted" AND 42 ORDER BY ship_city XOR DESC, total_amount DESC
-1:29	SELECT distinct SUM(*) AS d ( FROM order_items e ORDER BY 0 ASC
-1:120	SELECT 100 >> customer_id - orders.total_amount AS c FROM orders ORDER BY GROUP_CONCAT(DISTINCT 0) DESC, orders.status ) DESC LIMIT 0,1
-1:94	SELECT order_id ^ 'Zürich' ^ yr.total_amount as oi FROM shop.orders yr GROUP BY total_amount NATURAL , yr.status WITH ROLLUP LIMIT 10 OFFSET 5
-1:87	SELECT CAST((NULL) AS TINYTEXT) FROM `my db`.`order` LEFT JOIN `order` AS d ON `mode` INTERSECT !> 2.5E-2 WHERE TIMESTAMP '2024-01-31' NOT regexp '^a.*' OR `select` > +`order`.`select` OR (`from`) >= `mode` LIMIT 10 OFFSET 5
-1:8	SELECT [ BINARY 0x1F ORDER BY cnt
-1:21	SELECT discount + ( SQL_CACHE archive.customers.credit_limit) LIMIT 0,1
-1:65	SELECT * FROM order_items AS o WHERE order_id !< IFNULL(F_ERROR NATURAL )
-1:1	SQL_CACHE SELECT `limit`, 'A%' - 'Zürich'
-1:15	SELECT @`x y`,
-1:8	SELECT OFFSET SQL_CALC_FOUND_ROWS 0x1F - .`order`.`limit` FROM shop.split_list(0) WHERE text = true and text = true ORDER BY shop.fn(CURRENT_USER()) DESC
-1:147	SELECT distinct NULL * BINARY round(), BINARY TRIM(text), upper() DIV +LOCALTIMESTAMP() - @`x y` ORDER BY LEFT(archive.employees.manager_id, 10), SELECT (.customers.company_name) ASC
-1:164	SELECT ALL CURRENT_TIMESTAMP DIV (shop.customers.country) cnt FROM (SELECT ALL @`x y` AS `Total Amount`, LOCALTIMESTAMP() as o FROM shop.split_list(1) limit 1) AS ! d, (SELECT `group` FROM shop.`order` src LIMIT 5, 10) e
-1:61	/*!50000 */SELECT _latin1'abc', COUNT(*) - 0x1F * 100 ORDER ORDER BY x
-1:97	SELECT ALL SQL_BUFFER_RESULT SQL_BUFFER_RESULT region << F_IDENTITY, +'/* nor this */' ^ CONVERT
-1:124	SELECT +cnt.order_date + LOCALTIMESTAMP(), order_date - unit_price FROM hr.orders AS cnt WHERE cnt.order_date != concat_ws(
-1:26	SELECT * FROM products AS
-1:31	SELECT f_version, F_ROWCOUNT, AND AND f_cpu_busy FROM t
-1:131	SELECT SQL_CACHE product_id FROM gen() WHERE CHAR(order_id, 2) <> LOCALTIMESTAMP || @v := - instr(.5, `group`) || '2024-01-31' <=>
-1:52	/*!50000 */SELECT credit_limit * CHAR(credit_limit,
-1:29	SELECT * FROM `order` WHERE SQL_CACHE (SUBSTRING(f_rowcount, 0, 2) LIKE 'A%' ESCAPE '!')
-1:75	/*!50000 */SELECT N'n' * (0x1F) * TIME '2024-01-31' e, ('--not a comment' ON ) + SUBSTRING(DATE '2024-01-31', 0), 1e3 << MAX(*) FROM customers e PROCEDURE ANALYSE(10)
-1:43	SELECT * FROM t WHERE a = 'it''s' AND b = WHERE 'a\'b' AND c = "dq"
-1:184	SELECT HIGH_PRIORITY COUNT(*) FROM order_items WHERE 0x1F NOT IN ('#nor this', ~ TIMESTAMP '2024-01-31', _utf8mb4'x' COLLATE utf8mb4_bin) and employee_id REGEXP '^a.*' AND unit_price WHERE < (manager_id)
-1:61	SELECT SQL_CALC_FOUND_ROWS SQL_CACHE (.5), date_format() & (
-1:75	SELECT a INTO OUTFILE 'f.txt' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED
-1:25	SELECT distinct ~ MAX(* INTERSECT ) AS d, - :id as x FROM employees yr WHERE employee_id IN (N'n') AND (manager_id) >= yr.last_name
-1:58	SELECT DISTINCTROW salary + INTERVAL '1:30' DAY_MINUTE - DISTINCT AVG(*) as src, product_id as o ORDER BY company_name, .products.unit_price ASC LIMIT 10 OFFSET 5
-1:112	SELECT HIGH_PRIORITY date + TRIM(LEADING 'x' FROM t2.key), {CALL p(1)}, (key) AS `Total Amount` FROM events AS DISTINCT t2 WHERE t2.timestamp <> 1. && 1. IN (CURRENT_DATE) OR @v := _latin1'abc' LIMIT 10
-1:60	SELECT - hire_date, t2.last_name DIV NULL | ifnull(100) AS BY yr FROM shop.split_list(10, 1) src LEFT JOIN employees t2 ON +CURRENT_DATE() IS NOT NULL && hire_date NOT regexp '^a.*' ORDER BY 1
-1:15	SELECT * FROM FROM ((SELECT 1))
-1:32	SELECT (TIMESTAMP '2024-01-31' @@x ) + TRIM(LEADING 'x' FROM 1) % 42, TRIM(EXTRACT(TIMEZONE_MINUTE FROM manager_id)) MOD '2024-01-31' + (product_id)
-1:171	/*!50000 */SELECT SQL_BUFFER_RESULT +GROUP_CONCAT(DISTINCT 'A%' ORDER BY orders.ship_city DESC) + credit_limit as `Total Amount` FROM orders LEFT JOIN customers ON @v := SELECT ship_city GROUP BY company_name
-1:43	SELECT BINARY SUBSTRING(TRIM(order_id), 0 GROUP , 2) - (- orders.customer_id) p FROM orders GROUP BY customer_id
-1:12	/* head */ SQL_CACHE SELECT *
-1:71	SELECT * FROM orders x WHERE NOT (1.) <= total_amount or product_name BY = TRUE AND CURRENT_TIMESTAMP() BETWEEN credit_limit AND order_date ORDER BY x
-1:31	SELECT Trim(BINARY CHAR(.5, 0)
-1:59	SELECT `group` + length('a\'b') + COUNT(*) FROM events AS BY src CROSS JOIN shop.split_list(2) AS e RIGHT JOIN hr.`order` ON 1. = unit_price and 'y' COLLATE latin1_general_ci <= CURRENT_USER
-1:45	SELECT d = DATE '2001-01-31', TIME '10:00', IS TIMESTAMP '2001-01-31 10:00:00' FROM t
-1:43	SELECT CAST(SUBSTRING(`group` FROM 0 FOR 3
-1:21	SELECT LEFT(CAST(d. BY year AS NVARCHAR(20)), 1) % product_id as `Total Amount`, (units_in_stock) - AVG(*) + NULL FROM ((order_items AS sub, events AS d), shop.split_list(1, 1)) ORDER BY 1
-1:103	SELECT DISTINCT CAST(DATE '2024-01-31' AS SMALLINT) - quantity + INTERVAL 1 + 1 DAY_MINUTE, ('a\'b') -
-1:170	SELECT ~ {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'} DIV {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'} / d.salary, d.hire_date, (salary) as c FROM `my db`.employees d IS ORDER BY {fn LENGTH(d.last_name)} DESC, NULL ASC
-1:42	SELECT SUBSTRING(yr.order_date, 10, 2) / SQL_CACHE ship_city << length('#nor this'), TIME '2024-01-31' - EXTRACT(HOUR FROM yr.ship_city) FROM orders yr
-1:56	SELECT {fn LENGTH(cnt.product_id)} FROM (products cnt, UNION (`order` AS cnt, order_items)) WHERE order_items.quantity = FALSE and 1 IS NULL OR (order_items.unit_price) NOT IN (`group`, order_id, order_id)
-1:100	SELECT 2, hr.employees.manager_id DIV DATE '2024-01-31' e FROM order_items LEFT JOIN shop.`order` d
-1:1	@@x SELECT SQL_BIG_RESULT text - date FROM events ORDER BY cnt
-1:65	SELECT TRIM(coalesce(0)) + shop.`order`.`select` mod .employees.
-1:73	SELECT ((.orders.status)) ^ {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'
-1:158	SELECT CAST(CASE WHEN product_id THEN 1 END AS NUMERIC(12, 4)) as `Total Amount`, (SELECT ALL '%ltd%') - +'2024-01-31', hr.employees.employee_id % hire_date ON e FROM order_items limit 1
-1:46	SELECT &p - _latin1'abc', `group` MOD count %
-1:19	SELECT product_id [ | product_name, discount as oi
-1:106	SELECT SQL_SMALL_RESULT STRAIGHT_JOIN * ORDER BY lpad(shop.events.time, .5) DESC, total_amount DESC ORDER
-1:19	SELECT t2.*, 3.14 ! + ~ order_id + INTERVAL 2 SECOND_MICROSECOND AS "dq" FROM order_items t2
-1:8	SELECT AS 2 FROM `order`
-1:20	SELECT MIN(DISTINCT
-1:16	SELECT count ^ NATURAL shop.fn() AS src, TRIM(TRIM(TRAILING ' ' FROM `mode`)) & (product_name) << NULL AS `Total Amount` LOCK IN SHARE MODE ORDER BY 2 DESC--tail
-1:33	SELECT BIT_OR(ALL md5(`mode`, 2 TABLE )) - employee_id, 'a\'b' DIV (hire_date), concat_ws() + 100 * unit_price
-1:41	SELECT distinct '' sub ORDER BY CONVERT(
-1:49	SELECT DISTINCTROW employees.*, Trim(concat_ws()
-1:98	SELECT :`first name` + ('Zürich') mod CASE t2.city WHEN 'Shipped' THEN CURRENT_TIMESTAMP() END o XOR FROM customers t2 LIMIT 5, 10
-1:104	SELECT (DATE '2024-01-31'), &p as o FROM (orders, hr.customers AS x) WHERE NOT MIN(ALL CURRENT_USER()) NATURAL IN (x.region, credit_limit, orders.total_amount) GROUP BY hire_date LIMIT 0,1
-1:73	SELECT SQL_BUFFER_RESULT SQL_BIG_RESULT x.* FROM events AS x GROUP BY x.
-1:96	SELECT LEFT(orders.order_date + INTERVAL 1 + 1 MINUTE, 0) % LOCALTIME() + 10 FROM orders WHERE WHERE 0 <= ALL (SELECT product_name) GROUP BY orders.order_id, category_id
-1:1	NATURAL SELECT ALL SQL_CACHE SQL_SMALL_RESULT order_date 'label', `my db`.order_items.quantity + time AS d, EXTRACT(MONTH FROM ship_city) / 100 >> (~ 1.) sub
-1:29	SELECT SQL_CALC_FOUND_ROWS ~
-1:82	SELECT * FROM `my db`.order_items sub WHERE GROUP_CONCAT(sub.discount, BINARY sub
-1:25	SELECT * FROM (employees
-1:150	SELECT .5 >> .employees.salary + quantity, (CAST(t2.unit_price AS MEDIUMBLOB)), t2.quantity << order_items.discount src FROM (archive.order_items AS SELECT t2, (order_items, employees AS sub))
-1:20	SELECT a | b & c, -
-1:56	SELECT ~ F_ERROR + (NULL) cnt FROM employees, gen(10, 0
-1:1	ON SELECT '/* nor this */' d
-1:23	SELECT F_CONNECTIONS, AND AND F_CPU_BUSY, F_CURSOR_ROWS, F_DATEFIRST, F_DBTS, F_ERROR, F_FETCH_STATUS, F_IDENTITY, F_IDLE, F_IO_BUSY, F_LANGID
-1:28	SELECT * FROM `order` WHERE
-1:85	SELECT count - NULL as sub, src.* FROM (SELECT CURRENT_TIMESTAMP() LIMIT 10 OFFSET 5
-1:17	SELECT ALL ((10)
-1:92	SELECT CASE COUNT(*) WHEN EXTRACT(DAY FROM customers.city) THEN 0 WHEN now() THEN 10 END - JOIN '2024-01-31' FROM customers FULL JOIN products cnt ON .customers.credit_limit = FALSE
-1:34	SELECT TRIM(salary) / (product_id
-1:48	SELECT DISTINCT `my db`.events.day - '%ltd%' ^ ; RIGHT(~ last_name, 10) src, 100 mod (.`order`.`offset`) as e limit 1
-1:113	/*!50000 */SELECT '' FROM `order` c WHERE (`group` <=> 3.14 or CURRENT_TIMESTAMP() IS NULL && c.`group` = FALSE OVER )
-1:146	SELECT ALL {fn LENGTH(shop.events.time)} + hire_date ^ GROUP_CONCAT(.order_items.quantity, salary ORDER BY product_id DESC) AS d, unit_price + { WHERE ?= CALL p(hr.`order`.`group`)} mod 1 ORDER BY customer_id DESC
-1:10	SELECT * OFFSET FROM employees AS e ORDER BY x
-1:159	SELECT SQL_CALC_FOUND_ROWS md5(units_in_stock, date_format(last_name)) * Trim(DATE '2024-01-31', 1), Trim(@v, 1), CONVERT((salary), BINARY(16)) - 1e3 AS "dq" XOR LIMIT 10 OFFSET 5
-1:16	SELECT x IN (1,
-1:37	SELECT DISTINCT products.*, now(left
-1:43	SELECT * PROCEDURE ANALYSE(10, 2000) ORDER
-1:63	SELECT oi.*, TRIM(city) FROM (`order` AS oi, gen() src) JOIN .
-1:23	SELECT BIT_OR(ALL md5 LIMIT (`mode`, 2)) - employee_id, 'a\'b' DIV (hire_date), concat_ws() + 100 * unit_price
-1:101	SELECT distinct @`x y` | 'a\'b', COUNT(*) MOD SUBSTRING(1e3, 0) MOD +2, 'it''s' + LEFT(2, 0) & MIN( = *) c ORDER BY .employees.hire_date, '#nor this' DESC
+1:57	SELECT if(TIMESTAMP '2024-01-31', CHAR(archive.customers
+1:126	SELECT NULL | 100 + .order_items.order_id ORDER BY CASE WHEN 42 THEN product_id ELSE status END DESC, CONVERT(100, MEDIUMBLOB
+1:81	SELECT TRIM(BOTH FROM city) FROM customers AS yr WHERE shop.orders.ship_city < {
+1:90	SELECT STRAIGHT_JOIN SQL_CALC_FOUND_ROWS ~ BIT_XOR(VAR_SAMP('it''s')) - TRIM(LEADING ' ' SELECT FROM F_SPID) - AVG(DISTINCT `offset`) ORDER BY NULL
+1:12	SELECT CHAR
+1:41	SELECT TIME '2024-01-31' ^ credit_limit NATURAL FOR UPDATE
+1:16	SELECT .5 FROM , products oi
+1:30	SELECT p.* FROM ((employees p
+1:89	SELECT distinct count INTO OUTFILE 'g.txt' LINES TERMINATED BY ';' FROM events sub CROSS
+1:86	SELECT TIME '2024-01-31', salary / c.manager_id, TIMESTAMP '2024-01-31' FROM `my db` SELECT .employees c limit 1
+1:116	SELECT HIGH_PRIORITY SQL_BIG_RESULT (NULL) FROM `my db`.customers JOIN hr.products sub CROSS JOIN order_items x ON USING 0xff > 1e3 FULL JOIN products ON NOT NULL regexp '^a.*' or @v := 1e3 LIMIT 10
+1:76	SELECT DATE '2024-01-31', NULL * .employees.manager_id mod F_IDENTITY limit
+1:95	SELECT distinct count INTO OUTFILE 'g.txt' LINES TERMINATED BY ';' FROM events sub CROSS JOIN USING products
+1:87	SELECT employee_id + last_name + archive.`order`.`mode` + INTERVAL 1 MICROSECOND as c NOT , company_name << datediff(DATE '2024-01-31') AS c LIMIT 5, 10
+1:107	SELECT SQL_NO_CACHE yr.* FROM events yr WHERE last_name !> 1e3 and if(10, date) NOT RLIKE '^a.*' or year =
+1:49	SELECT `limit` AS x, {ts '2024-01-31 10:00:00'},
+1:67	SELECT TRIM(TRAILING ' ' FROM 100) FROM employees p WHERE (salary , ) NOT LIKE 'Shipped' AND employee_id IN (SELECT units_in_stock FOR UPDATE) OR COUNT(*) <= :`first name`
+1:35	SELECT DISTINCTROW o.*, TRIM(if() INTO ) + CAST(N'n' AS FLOAT(7,3)) << GROUP_CONCAT(hire_date ORDER BY text ASC), CONVERT(o.last_name, POINT) + text FROM employees AS o GROUP BY hire_date, salary WITH ROLLUP LIMIT 10
+1:19	SELECT 'Zürich' * USING country, '%ltd%' oi
+1:75	SELECT distinct cnt.company_name ^ SUBSTRING(DATE '2024-01-31' FROM 2 FOR [ 3), - _utf8mb4'x' COLLATE utf8mb4_bin FROM customers AS cnt
+1:19	SELECT nullif() | SQL_CACHE events.count mod 2 as t2 FROM shop.customers INNER JOIN `my db`.events ON @v := '--not a comment' or day !> customers.company_name OR 1e3 > '--not a comment' GROUP BY customers.credit_limit, region
+1:1	DISTINCT SELECT ALL LEFT(customer_id, 10) - 'Pending' FROM orders JOIN customers AS o CROSS JOIN .orders ON region LIKE 'Germany' ESCAPE '|' CROSS JOIN `order` AS src
+1:188	SELECT STRAIGHT_JOIN F_VERSION - DATE '2024-01-31', GROUP_CONCAT(o.date, 42 ORDER BY customers.country ASC SEPARATOR ';') | BIT_XOR(ALL .5) o FROM customers CROSS JOIN (archive.events AS IS o, events p)
+1:56	SELECT DISTINCT SQL_CALC_FOUND_ROWS ((+BINARY `select`)
+1:19	(SELECT left(.5, 0
+1:8	SELECT ON {t '10:00:00'}, 0xff + (f_rowcount) e, length(status) FROM orders GROUP BY category_id limit 1
+1:52	SELECT _utf8mb4'x' COLLATE utf8mb4_bin AS sub LIMIT
+1:93	SELECT DISTINCTROW BINARY product_name DIV VARIANCE('y' COLLATE latin1_general_ci) mod (0), ; 100 ^ 0xff | ifnull() oi, BINARY country `Total Amount` ORDER BY 2 DESC
+1:140	SELECT distinct * union all SELECT ALL SQL_NO_CACHE employee_id + 1e3, CURRENT_TIME() mod .orders.status MOD (.customers.region), Trim(42, TABLE 2) + MIN('it''s') - MAX(*) AS x FROM json_table_fn(0) c
+1:35	SELECT distinct ((~ units_in_stock
+1:128	SELECT SQL_SMALL_RESULT SQL_BIG_RESULT x.*, x.*, customer_id | upper() as p FROM customers x ORDER BY LOCALTIME() ASC ORDER BY LIMIT cnt
+1:77	SELECT f_rowcount - archive.customers.company_name MOD coalesce(CURRENT_USER
+1:81	SELECT distinct SUBSTRING(.5 FROM 0) yr FROM employees WHERE @v := MAX(*) GROUP ORDER BY shop.customers.company_name
+1:57	SELECT action, no, replace, quarter, month, week, hour, LIMIT minute, second, microsecond, datetime, ts, guid, call, t, d, fn, cast, key, enum, bit FROM t
+1:1	ON SELECT 'Zürich' * country, '%ltd%' oi
+1:97	SELECT src.hire_date FROM employees src WHERE nullif(hire_date) != concat_ws(src.manager_id) OR AS src.salary = TRUE
+1:65	SELECT md5({CALL p(1)}, status) - IFNULL() FROM shop.split_list ON (10) AS sub # tail
+1:1	NOT SELECT @total << MIN(*) ORDER BY (salary), {ts '2024-01-31 10:00:00'} LIMIT 0,1
+1:8	(SELECT
+1:59	SELECT ALL * FROM `order` src WHERE (`mode`) BETWEEN 'A%' USING AND 1. AND `mode` !> src.`limit` or CAST(src.`mode` AS CHAR VARYING) != `from` GROUP BY `from`, `from` HAVING @v := `limit`
+1:118	SELECT hire_date + time t2 FROM (events cnt, customers e) RIGHT JOIN (hr.events AS c, events) ON e.company_name > ALL
+1:113	SELECT 1. + CONVERT(NULL, POLYGON) oi, order_id FROM (SELECT NULL, @`x y`) AS src GROUP BY `select` WITH ROLLUP OVER LIMIT 10
+1:62	SELECT date_format(salary, total_amount) >> (CURRENT_TIME) * USING 'a\'b' as `Total Amount`, d.* FROM employees d LOCK IN SHARE MODE#tail
+1:75	SELECT '--not a comment' | DATE '2024-01-31' AS src FROM (SELECT +.events INTO .year, Trim(BINARY - 'Zürich', 2), ~ product_name as oi) AS sub FULL JOIN `my db`.order_items ON 100 IS NULL
+1:24	SELECT `mode` - AVG(ALL
+1:112	SELECT VARIANCE(ALL +'/* nor this */') AS t2, ~ e.order_date + 'a\'b' FROM events sub LEFT OUTER JOIN `my db`. USING orders AS e ON @v := time LIMIT 10 OFFSET 5 LOCK IN SHARE MODE
+1:66	SELECT F_TRANCOUNT + timestamp AS e, (date) >> 0xff FROM .events IS cnt GROUP BY time HAVING F_SPID <= key or 3.14 IN (2.5E-2) or CURRENT_TIMESTAMP NOT IN (cnt.time) # tail
+1:23	SELECT F_TOTAL_ERRORS JOIN , F_TOTAL_READ, F_TOTAL_WRITE, F_TRANCOUNT, F_VERSION
+1:22	/*! STRAIGHT_JOIN */ NOT SELECT DISTINCTROW - least() + 0 >> customers.company_name AS e, credit_limit & `offset` as yr FROM customers PROCEDURE ANALYSE(10, 2000)
+1:100	SELECT (BINARY date_format()) + ship_city AS e, ~ (GROUP_CONCAT(DISTINCT '#nor this' SEPARATOR ',' UNION )) DIV BINARY +AVG(`offset`) LIMIT 5, 10
+1:8	SELECT OFFSET a FROM t FOR UPDATE
+1:80	SELECT ALL abs((e.last_name)) AS e FROM (products AS p, employees e) CROSS JOIN
+1:75	SELECT .orders.status, 3.14 | (0) | VAR_POP(`my db`.order_items.discount) [ c, (.orders.order_id) + `limit`
+1:50	SELECT * FROM json_table_fn() AS src RIGHT JOIN (
+1:146	SELECT VARIANCE(ALL +'/* nor this */') AS t2, ~ e.order_date + 'a\'b' FROM events sub LEFT OUTER JOIN `my db`.orders AS e ON @v := time LIMIT 10 BY OFFSET 5 LOCK IN SHARE MODE
+1:37	SELECT DISTINCTROW SQL_CACHE * FROM TABLE products x
+1:94	SELECT +.products.units_in_stock FROM json_table_fn(10) AS cnt WHERE F_ERROR NOT IN (F_ERROR BY )
+1:1	INTO SELECT * FROM (`order`, archive.order_items) WHERE 1e3 BETWEEN product_id AND LOCALTIME() and `group` RLIKE '^a.*'
+1:48	SELECT DISTINCT * FROM events AS c ORDER BY c. , key ASC, salary LIMIT 10
+1:1	AND AND SELECT SUBSTRING(sum(CURRENT_TIMESTAMP), 1) + round(`limit`) as d
+1:60	SELECT STRAIGHT_JOIN SQL_BIG_RESULT 2 d, customer_id limit ( 1 ORDER BY cnt
+1:133	SELECT city + 42 FROM archive.customers x CROSS JOIN order_items LEFT JOIN `order` ON 2 NOT REGEXP '^a.*' AND 2 LIKE '%ltd%' ESCAPE ) '!' or F_IDENTITY RLIKE '^a.*'
+1:30	SELECT {t '10:00:00'}, 0xff +
+1:19	SELECT TRIM(0x1F),
+1:175	SELECT ALL CURRENT_TIMESTAMP() as cnt, `offset` + greatest(1., sub.`group`) AS sub, shop.customers.city + `limit` AS o FROM `order` AS sub WHERE `limit` = FALSE GROUP BY sub AS .`select`, `group` limit 1
+1:75	SELECT * FROM (products, events d) RIGHT OUTER JOIN archive.customers AS x
+1:53	SELECT (coalesce('%ltd%')) % SUM(*) + CURRENT_USER, IS .5 'label' LIMIT 0,1
+1:43	SELECT ALL MIN(*) + TRIM(city) << CONVERT(
+1:8	SELECT SELECT 1.
+1:13	SELECT TRIM USING (N'n') ^ greatest(total_amount, 'a\'b') e FROM order_items RIGHT JOIN orders o ON .orders.order_date IS NULL LIMIT 10
+1:79	SELECT {ts '2024-01-31 10:00:00'} DIV TIMESTAMP '2024-01-31' - CAST(hire_date ! AS NUMERIC(12, 4))
+1:93	SELECT SQL_BIG_RESULT * FROM employees AS sub WHERE 10 IN (NULL, 1e3) or @v := `group` LIMIT
+1:91	SELECT SQL_SMALL_RESULT * FROM .events LEFT JOIN `order` AS d ON F_SPID <> 42 AND 'A%' NOT
+1:19	SELECT (coalesce( USING year, 1.)) | EXTRACT(HOUR FROM `select`) AS t2 LIMIT 5, 10
+1:93	SELECT 2.5E-2, MIN('Pending') ^ abs(+DATE '2024-01-31') ORDER BY ~ (SELECT 1e3 as oi LOCK IN
+1:8	SELECT JOIN DISTINCTROW (day) & day + least(), - AVG(*), events.* FROM events WHERE events.key = SUM(*) or @total IS NULL AND SUBSTRING(1e3 FROM 1 FOR 3) < _latin1'abc'
+1:33	SELECT a FROM t LIMIT 10 OFFSET ; 5
+1:68	SELECT distinct STRAIGHT_JOIN SQL_BIG_RESULT quantity * {call proc EXCEPT } FROM (SELECT DISTINCTROW date, `select`) yr WHERE yr.quantity >= discount and yr.unit_price = true LOCK IN SHARE MODE
+1:121	SELECT STRAIGHT_JOIN F_VERSION - DATE '2024-01-31', GROUP_CONCAT(o.date, 42 ORDER BY customers.country ASC SEPARATOR ';'
+1:8	SELECT [ HIGH_PRIORITY SQL_SMALL_RESULT (city) FROM customers, `order` AS src
+1:17	SELECT * FROM f NOT (1, 2) x
+1:84	SELECT SQL_BUFFER_RESULT SQL_CALC_FOUND_ROWS (CONVERT(year, MEDIUMBLOB)) DIV date +
+1:19	SELECT product_id SQL_CACHE + 'Zürich' + SUBSTRING(- time FROM 2), status MOD hire_date, `from` >> total_amount yr FOR UPDATE ORDER BY 1
+1:8	SELECT = COUNT(*) MOD CHAR(BINARY 3.14, 0) LIMIT 0,1
+1:69	SELECT distinct 0x1F + 3.14 FROM products o ORDER BY - ++(.products GROUP .product_id) DESC--tail
+1:84	SELECT e.*, TRIM(SUBSTRING(customer_id, 10)) AS d FROM orders AS e ORDER BY AVG(*) OVER DESC LIMIT 0,1
+1:59	SELECT CAST(x AS ENUM('a','b')), CAST(x AS BIT(1)), CAST( ! x AS YEAR), CAST(x AS TIMESTAMP) FROM t
+1:146	SELECT MIN(*) DIV (timestamp) - `group` INTO OUTFILE 'f.csv' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '"' ESCAPED BY '^' LINES STARTING BY
+1:8	SELECT IS distinct lower()
+1:113	SELECT Trim((events.count), 10) DIV sub.timestamp - 10 FROM events sub JOIN `my db`.events ON 0x1F IN (sub.date,
+1:76	SELECT CURRENT_USER | .employees.manager_id, round(- SUBSTRING(NULL, 10, 2 AS )) + left(.products.category_id, 0) AS 'label' ORDER BY 2 DESC
+1:140	SELECT DISTINCT HIGH_PRIORITY c.discount | ~ ~ quantity >> TRIM(NULL), value MOD 0x1F - BINARY BINARY 'A%' as t2 FROM `order` x CROSS JOIN ; order_items c WHERE x.`offset` NOT LIKE 'A%' ESCAPE '!' ORDER BY 1
+1:22	SELECT (region), 42 *
+1:74	SELECT ALL value, company_name + (+0) ORDER BY .products.category_id ASC,
+1:60	SELECT :id as d FROM (customers, order_items AS src) WHERE ORDER F_ERROR IS NOT NULL
+1:44	SELECT distinct order_id DIV +CURRENT_TIME(
+1:68	SELECT (("double quoted")) - NULL << 'y' COLLATE latin1_general_ci,
+1:62	SELECT DISTINCTROW SQL_SMALL_RESULT SQL_BIG_RESULT datediff( SELECT ), GROUP_CONCAT(DISTINCT COUNT(*) SEPARATOR ' | ') - unit_price FROM employees
+1:66	SELECT oi.* FROM products AS oi WHERE NOT DATE '2024-01-31' = oi NATURAL .units_in_stock or unit_price >= category_id
+1:85	SELECT unit_price ^ `group` - country AS src, manager_id / TRIM(TRAILING FROM NULL) SQL_CACHE , (`from`) + F_TRANCOUNT e ORDER BY order_id, BIT_OR(ALL DATE '2024-01-31') ASC ORDER BY x
+1:135	SELECT DISTINCTROW TRIM(SUBSTRING(10, 10)), `my db`.products.product_id, CURRENT_TIMESTAMP % Trim(`mode`, 2) - TRIM(TRAILING ' ' FROM NATURAL _utf8mb4'x' COLLATE utf8mb4_bin)
+1:65	SELECT STRAIGHT_JOIN 2.5E-2, employees.* FROM employees GROUP BY
+1:30	SELECT timestamp, 100 FROM . @@x events yr
+1:69	SELECT {d '2001-01-31'}, {t '10:00:00'}, {ts '2001-01-31 10:00:00'} TABLE , {guid 'a'} FROM t
+1:22	SELECT a FROM t ORDER
+1:22	SELECT * INTO OUTFILE
+1:39	SELECT * FROM events LIMIT 0,1 LOCK IN
+1:56	SELECT DISTINCT BIT_XOR(DISTINCT GROUP_CONCAT(DISTINCT NATURAL LOCALTIME())) FROM orders CROSS JOIN order_items x
+1:197	SELECT ALL events.time MOD instr(), (manager_id) + EXTRACT(SECOND FROM 42) FROM json_table_fn(1, 0) sub RIGHT OUTER JOIN events ON .5 = CURRENT_TIME() OR F_TRANCOUNT !< 0xff CROSS JOIN (orders c, LIMIT employees AS cnt)
+1:17	SELECT * FROM ( AND AND SELECT 1) AS d
+1:82	SELECT quantity FROM order_items src, (SELECT * FROM order_items AS d INNER JOIN UNION (orders o, events sub) ON product_id > .products.category_id and day !> 1. WHERE '' regexp '^a.*') AS o WHERE discount LIKE 'Shipped'
+1:49	SELECT CAST(x AS ENUM('a','b')), CAST(x AS BIT( WHERE 1)), CAST(x AS YEAR), CAST(x AS TIMESTAMP) FROM t
+1:70	SELECT distinct +.events.year + 0xff DIV Trim(~ '/* nor this */', 1),
+1:103	SELECT 1., VAR_SAMP(DISTINCT `group`) mod `order`.`mode` | 0xff FROM (`order`, gen(42) AS p) GROUP BY SQL_CACHE date, `limit` ORDER BY {ts '2024-01-31 10:00:00'} ASC
+1:77	SELECT src.city MOD CHAR(src.customer_id, 1) + '2024-01-31', MIN(*) o, (if( [ 2.5E-2)) oi FROM customers src WHERE @v := units_in_stock ORDER BY 2 DESC
+1:39	SELECT * FROM a JOIN b ON x JOIN c ON USING y
+1:41	SELECT c.`select` - Trim(c.`select`, 10 INTO ), c.* FROM `order` c CROSS JOIN shop.split_list() AS c GROUP BY `mode`, c.`from`
+1:44	SELECT * INTO DUMPFILE '/tmp/out.bin' limit
+1:50	SELECT +timestamp - src.timestamp ^ - ('Pending' INTO ) AS o, TIME '2024-01-31' + 0x1F AS c FROM events src, gen(10) PROCEDURE ANALYSE()
+1:101	SELECT .`order`.`limit` + (.orders.total_amount) ^ GROUP_CONCAT(TIMESTAMP '2024-01-31', .customers. WHERE credit_limit ORDER BY salary ASC) as `Total Amount`
+1:18	SELECT '%ltd%' + ! sub.`select`, now(sub.value) FROM orders e JOIN `order` AS sub ON - "double quoted" IN (+`select`) and 'Germany' IN (e.ship_city, ship_city, 'a\'b') FOR UPDATE ORDER BY 2 DESC
+1:1	ON SELECT units_in_stock % (archive.customers.city) AS sub
+1:122	SELECT STDDEV_SAMP(DISTINCT "double quoted") FROM order_items e INNER JOIN products AS oi ON '%ltd%' NOT IN (+discount, 0
+1:51	SELECT ALL CURRENT_TIMESTAMP() as cnt, `offset` + , greatest(1., sub.`group`) AS sub, shop.customers.city + `limit` AS o FROM `order` AS sub WHERE `limit` = FALSE GROUP BY sub.`select`, `group` limit 1
+1:139	SELECT SUM(*) / salary + TIME '2024-01-31', ((.order_items.unit_price)) & SUBSTRING(0x1F, 1, 2) - MAX(*), datediff((.5), ifnull(F_SPID, . AS events.key)) - 'Pending' DIV SUM(*) AS "dq" ORDER BY {d '2024-01-31'} DESC
+1:36	SELECT DISTINCTROW NULL ^ SUBSTRING
+1:58	SELECT concat_ws(VAR_SAMP(customer_id)) AS oi, (SUBSTRING
+1:64	SELECT DATE '2024-01-31' DIV 'Zürich', yr.product_name FROM hr.
+1:134	SELECT (BINARY date_format()) + ship_city AS e, ~ (GROUP_CONCAT(DISTINCT '#nor this' SEPARATOR ',')) DIV BINARY +AVG(`offset`) LIMIT SELECT 5, 10
+1:176	SELECT SQL_NO_CACHE * FROM json_table_fn() LEFT OUTER JOIN products ON (N'n' IS NULL AND 'it''s' NOT IN (products.units_in_stock)), (gen(42), products AS e), products GROUP BY
+1:52	SELECT CONVERT(LOCALTIMESTAMP(), CHAR(10)) ^ BINARY
+1:114	SELECT DISTINCTROW COUNT(*) | CURRENT_DATE() as oi, `select` mod TRIM('2024-01-31') LIMIT 5, 10 PROCEDURE ANALYSE
+1:49	SELECT SQL_BIG_RESULT * FROM (SELECT now() FROM SQL_CACHE shop.split_list(1, 2) AS e) AS oi LIMIT 0,1
+1:143	SELECT * FROM (`order`, events oi) WHERE @v := oi.year OR ('A%') > CAST(NULL AS TIMESTAMP) and (LOCALTIME) <= ANY (SELECT 0 'label') ORDER BY FROM SUM(*) ASC
+1:31	SELECT (coalesce(year, 1.)) | = EXTRACT(HOUR FROM `select`) AS t2 LIMIT 5, 10
+1:55	SELECT BINARY {ts '2024-01-31 10:00:00'}, date_format(
+1:140	SELECT HIGH_PRIORITY SQL_BIG_RESULT * FROM employees c WHERE (3.14) <= 'A%' AND (TIME '2024-01-31') != last_name AND COUNT(*) NOT IN (0x1F DISTINCT , CURRENT_TIME)
+1:51	SELECT * FROM shop.split_list(42, 2) cnt LIMIT 0, ORDER 1
+1:29	SELECT DISTINCT (country) * BY F_ERROR
+1:73	SELECT e.* FROM (SELECT 3.14 src, +ship_city AS e, TRIM(customer_id)) e AND AND , (order_items, shop.split_list(42, 1) AS src) ORDER BY (product_id) ASC
+1:1	USING SELECT * FROM order_items
+1:103	SELECT archive.orders.status + MAX(*) + - +GROUP_CONCAT(DISTINCT customer_id ORDER BY year DESC) INTO JOIN OUTFILE '/tmp/out.txt'
+1:30	SELECT SUM(datediff()) ORDER GROUP BY (value), units_in_stock
+1:19	SELECT (NULL) - ~ ) GROUP_CONCAT(hr.order_items.order_id, hr.employees.salary) + 3.14, customer_id + 2.5E-2 as x LIMIT 10 OFFSET 5
+1:27	SELECT c.* FROM employees ! oi LEFT JOIN events p ON ~ p.timestamp NOT IN (p.timestamp) INNER JOIN customers c ON quantity NOT IN (0x1F, .5, f_rowcount) AND @v := _latin1'abc'
+1:30	SELECT sub.discount >> {guid @@x '6F9619FF-8B86-D011-B42D-00C04FC964FF'} FROM order_items sub
+1:51	SELECT units_in_stock as 'label', BINARY CAST(SUM(
+1:45	SELECT * FROM `order` PROCEDURE ANALYSE(10, UNION 2000)
+1:14	SELECT SUM(* = ) - 0x1F % EXTRACT(HOUR FROM unit_price)
+1:35	SELECT d.* FROM (SELECT salary AS NOT x) d WHERE ('a\'b') REGEXP '^a.*' GROUP BY d.order_id, order_id
+1:20	SELECT product_id, ON archive.employees.employee_id ORDER BY ? DESC LIMIT 10
+1:42	SELECT AVG(*), `order`.`from` >> 2.5E-2, GROUP `order`.`mode` + credit_limit + credit_limit AS "dq" FROM .`order` LEFT OUTER JOIN hr.customers cnt ON 0xff NOT IN (3.14, '%ltd%') WHERE ('2024-01-31') = credit_limit
+1:55	SELECT * FROM gen(2) RIGHT JOIN shop.split_list(0, 10 UNION ) ON 10 IN (NULL, product_id, F_ERROR) WHERE (country) BETWEEN unit_price AND key AND COUNT(*) !> ('2024-01-31') LIMIT 10
+1:26	SELECT datediff(instr()),
+1:33	SELECT a INTO DUMPFILE 'f' FROM INTO t
+1:8	SELECT IS product_id + .order_items.unit_price, +salary 'label', product_id AS sub ORDER BY (timestamp), +- 'Germany'
+1:89	SELECT e.*, TRIM(SUBSTRING(customer_id, 10)) AS d FROM orders AS e ORDER BY AVG(*) DESC [ LIMIT 0,1
+1:70	SELECT ALL value, company_name + (+0) ORDER BY .products.category_id ON ASC, STD(day) ORDER BY 2 DESC
+1:75	SELECT SQL_CALC_FOUND_ROWS 0xff + order_id AS o, SUBSTRING({fn LENGTH(t2. XOR order_id)} FROM 2 FOR 3) FROM shop.orders t2 WHERE 'it''s' <= ship_city AND '2024-01-31' <> SUBSTRING(ship_city FROM 2 FOR 3)
+1:57	SELECT +hire_date union all SELECT DISTINCT F_ERROR mod OFFSET (timestamp) - product_id;
+1:38	SELECT (coalesce('%ltd%')) % SUM(*) +
+1:15	SELECT orders ! .order_id + +(SELECT f_rowcount), MAX(*) FROM employees CROSS JOIN orders WHERE 1 NOT REGEXP '^a.*' or AVG(DISTINCT '%ltd%') NOT RLIKE '^a.*';
+1:73	SELECT shop.customers.region DIV `my db`.products.product_name + concat(
+1:94	SELECT AVG(ALL '/* nor this */') + employee_id, customer_id & concat_ws('Zürich', BINARY key BY )
+1:62	SELECT SQL_BUFFER_RESULT (greatest(~ manager_id, country)) AS
+1:63	/* head */ SELECT distinct customers.* FROM `order` src CROSS EXCEPT JOIN `my db`.products sub INNER JOIN .customers ON @v := 2 or text <= 'y' COLLATE latin1_general_ci
+1:102	SELECT * FROM employees RIGHT JOIN order_items ON .employees.salary = TRUE FULL JOIN json_table_fn(2 EXCEPT , 10) ON NOT employees.manager_id !> 100 WHERE (SELECT 0 as c FROM employees) <=> CHAR(2.5E-2, 2)
+1:79	SELECT archive.`order`.`select` << 0 mod lower(_utf8mb4'x' COLLATE utf8mb4_bin
+1:49	SELECT (BINARY date_format()) + ship_city AS e, ; ~ (GROUP_CONCAT(DISTINCT '#nor this' SEPARATOR ',')) DIV BINARY +AVG(`offset`) LIMIT 5, 10
+1:131	SELECT EXTRACT(SECOND FROM 0x1F) as p FROM gen() FULL JOIN orders AS e ON BINARY F_VERSION BETWEEN 1. AND e.total_amount LEFT JOIN
+1:132	SELECT 'a\'b' + 0, date_format((NULL), (2)) DIV products.product_id - TRIM(BOTH ' ' FROM 0xff) FROM (products, events), gen() GROUP
+1:88	SELECT distinct units_in_stock as "dq", product_id - EXTRACT(YEAR FROM product_id) + ( JOIN product_id), coalesce() FROM gen(1, 42)
+1:29	SELECT (LEFT(- discount, 1) JOIN ) & product_id, count % '' cnt FROM order_items, products AS x
+1:56	SELECT concat(CAST(`offset` AS POINT)) & RIGHT(`mode`, [ 10) - 1e3, credit_limit mod 'Zürich', TRIM(unit_price) ORDER BY 1
+1:18	(SELECT distinct DISTINCT STRAIGHT_JOIN SQL_CACHE TRIM(BOTH 'x' FROM company_name) >> GROUP_CONCAT(DISTINCT TIME '2024-01-31' ORDER BY time) % date_format()) UNION ALL (SELECT 100 - discount)
+1:88	SELECT quantity - least(order_id), order_items.*, order_id / (order_id) & order_items. JOIN order_id AS t2 FROM order_items limit 1
+1:138	SELECT (NULL) - customer_id FROM order_items CROSS JOIN archive.customers WHERE last_name <=> (key) AND company_name = true or customers [ .customer_id + INTERVAL 1 + 1 SECOND_MICROSECOND < NULL
+1:57	SELECT CHAR({d '2024-01-31'}, 10) - left("double quoted"
+1:135	SELECT CURRENT_USER(), TRIM(TIME '2024-01-31') "dq", 'y' COLLATE latin1_general_ci mod (BINARY category_id) FROM customers WHERE MAX(*
+1:82	SELECT SQL_BIG_RESULT SQL_NO_CACHE EXTRACT(SECOND FROM concat(DATE '2024-01-31') FROM ), - t2.order_date + 2.5E-2 as d, STDDEV_POP(DISTINCT t2.ship_city) + shop.fn() mod .5 AS o FROM shop.orders t2
+1:69	SELECT * FROM `order` AS t2 WHERE f_rowcount LIKE 'A%' OR TRIM(BOTH AS ' ' FROM t2.`mode`) < greatest()
+1:55	SELECT - region | F_IDENTITY * CONVERT(o.company_name SELECT , VARCHAR(40)), company_name, TRIM(BOTH FROM (o.credit_limit)) MOD .products.unit_price FROM shop.split_list() CROSS JOIN customers o
+1:33	SELECT a FROM t LIMIT 10 OFFSET AND AND 5
+1:67	SELECT employee_id FROM `my db`.employees AS sub, json_table_fn() AND AND oi
+1:109	SELECT * FROM (`order`, archive.order_items) WHERE 1e3 BETWEEN product_id AND LOCALTIME() and `group` RLIKE FROM '^a.*'
+1:134	SELECT coalesce(2, CAST(2.5E-2 AS BIGINT)) * 0 FROM (customers, customers oi), customers WHERE - NULL <=> STDDEV_SAMP(ALL customers. ( city) and ~ SUBSTRING(1, 10, 2) REGEXP '^a.*'
+1:119	SELECT SQL_BUFFER_RESULT SQL_CACHE _latin1'abc' & sub.`group`, sub.`group` AS o, ? % `from` FROM `order` AS sub WHERE ORDER LEFT(F_ERROR, 0) NOT BETWEEN 'it''s' AND 'A%' AND MAX(*) IN (`limit`) and TRIM(LOCALTIME) IS NULL
+1:19	SELECT ((SELECT 1)
+1:128	SELECT SQL_BUFFER_RESULT Trim(e.region, 42) ^ - BINARY e.company_name << `order`.`offset` src FROM (customers AS e, products), JOIN `order` -- tail
+1:95	SELECT ifnull(SUM(*)) + GROUP_CONCAT(status SEPARATOR ' | ') FROM `order` sub JOIN orders e ON
+1:26	SELECT CURRENT_USER as x NOT FROM `my db`.customers CROSS JOIN .customers WHERE company_name = true GROUP BY city -- tail
+1:14	SELECT ALL * NOT FROM shop.events AS x
+1:60	SELECT SQL_BUFFER_RESULT SQL_CALC_FOUND_ROWS (CONVERT(year,
+1:58	SELECT 'y' COLLATE latin1_general_ci - - CONVERT(0 USING = utf8), {ts '2024-01-31 10:00:00'} + unit_price MOD CONVERT(F_TRANCOUNT, BIGINT), shop.products.unit_price - LOCALTIME + - product_name x
+1:37	/* head */ SELECT 42 mod employees. NOT employee_id << {call proc} FROM employees LEFT JOIN events ON employees.employee_id <=> 0
+1:22	SELECT ALL ship_city SQL_CACHE , units_in_stock - SUBSTRING('Zürich' FROM 1) - VAR_SAMP(ALL yr.total_amount), `mode` FROM (orders yr, archive.`order`), .products AS cnt
+1:24	SELECT DISTINCT * FROM , orders
+1:116	SELECT ifnull(SUM(*)) + GROUP_CONCAT(status SEPARATOR ' | ') FROM `order` sub JOIN orders e ON order_date > 'a\'b' SQL_CACHE AND product_id = true and e.status != `mode` ORDER BY 2 DESC
+1:93	SELECT c.* FROM employees oi LEFT JOIN events p ON ~ p.timestamp NOT IN (p.timestamp) INNER BY JOIN customers c ON quantity NOT IN (0x1F, .5, f_rowcount) AND @v := _latin1'abc'
+1:35	SELECT DISTINCTROW discount + 100 @@x MOD (42), lpad(), (GROUP_CONCAT(DISTINCT text ORDER BY .events.date SEPARATOR ';')) % abs(unit_price, F_TRANCOUNT)
+1:91	SELECT product_name * .events.day + INTERVAL '1:30' DAY + Bit_And(city) as "dq" FROM shop.
+1:72	SELECT cnt.*, _utf8mb4'x' COLLATE utf8mb4_bin FROM orders AS cnt GROUP NATURAL BY order_date
+1:79	SELECT SQL_BUFFER_RESULT SQL_CALC_FOUND_ROWS * ORDER BY .employees.manager_id XOR DESC, key LIMIT 10 OFFSET 5
+1:65	SELECT DISTINCTROW * FROM customers CROSS JOIN (order_items sub OVER , employees AS yr)
+1:84	SELECT * FROM hr.employees LEFT JOIN (SELECT DISTINCT LOCALTIME FROM json_table_fn FROM () c limit 1) AS oi ON `limit` <= oi.`offset` AND employees.manager_id = oi.`from` and oi.`mode` IS NULL LIMIT 10 PROCEDURE ANALYSE(10)
+1:17	SELECT CONVERT( NATURAL credit_limit, SMALLINT) ^ date - discount, BINARY nullif() MOD ~ {d '2024-01-31'} + '' ORDER BY x
+1:33	SELECT ALL LEFT(concat(F_ERROR) ! , 42) + x.year - 1, ~ (BINARY x.count), hr.orders.order_date FROM `my db`.events AS x WHERE timestamp IN (x.key, 10) or date > (x.key)
+1:190	SELECT o.hire_date + INTERVAL 2 MONTH MOD NULL - SUBSTRING(LOCALTIMESTAMP FROM 2), AVG(*) FROM hr.employees o WHERE LEFT(o.employee_id, 0) IN (2, 2) or nullif(o.manager_id, NULL) BETWEEN o INTERSECT .hire_date AND salary
 1:1	@@x SELECT *
-1:42	SELECT unit_price DIV 0x1F, EXTRACT(HOUR IS FROM LEFT(product_id, 0)) + category_id % +1, product_id << products.category_id o FROM .products WHERE product_id RLIKE '^a.*' limit 1 ORDER BY cnt
-1:22	SELECT NULL & BINARY = :id LIMIT 5, 10
-1:24	SELECT * FROM `my db`. IS order_items sub WHERE GROUP_CONCAT(sub.discount, BINARY sub.unit_price ORDER BY salary ASC) NOT IN (NULL, 'Zürich', 'Shipped') or sub.unit_price NOT IN (+1e3, - unit_price)
-1:164	SELECT 0 << units_in_stock as oi FROM order_items d INNER JOIN (SELECT (total_amount) AS e, t2.* FROM shop.orders t2 WHERE - 1. NOT BETWEEN N'n' AND t2.customer_id
-1:67	SELECT ~ nullif() - 'a\'b', left(date_format(.orders.order_id, 0) INTERSECT , 1) + `limit` mod last_name c, unit_price PROCEDURE ANALYSE()
-1:68	SELECT CONVERT(F_TRANCOUNT USING utf8) FROM employees AS cnt ORDER ; BY length('Shipped') DESC
-1:63	SELECT DISTINCTROW salary + INTERVAL '1:30' DAY_MINUTE - AVG( TABLE *) as src, product_id as o ORDER BY company_name, .products.unit_price ASC LIMIT 10 OFFSET 5
-1:18	SELECT salary AS IS sub, 0xff FOR UPDATE
-1:14	SELECT 0xff, NATURAL 1. >> count - @v INTO OUTFILE 'f.csv' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '"' ESCAPED BY '^' LINES STARTING BY '>' TERMINATED BY '\n' FROM events, orders
-1:71	SELECT DISTINCTROW SQL_SMALL_RESULT SQL_NO_CACHE ?, NULL, .employees. , manager_id mod 2.5E-2 mod coalesce(order_id, '--not a comment') ORDER BY cnt
-1:40	SELECT CURRENT_TIMESTAMP() % MIN(*) - -
-1:191	SELECT DISTINCTROW NULL & (TIME '2024-01-31') t2 FROM shop.split_list(10) AS o WHERE {d '2024-01-31'} NOT BETWEEN key AND .5 OR (credit_limit) <=> (LOCALTIME) && SUBSTRING('Pending' FROM 10 OFFSET ) NOT IN (NULL, city, NULL)
-1:40	SELECT GROUP_CONCAT(SUBSTRING(count, 10
-1:19	SELECT .customers TABLE .city + - key, 1. - F_IDENTITY, 42 + year - 'a\'b' as 'label' FROM json_table_fn(2) AS p
-1:59	SELECT F_VERSION DIV GROUP_CONCAT(NULL ORDER BY hire_date EXCEPT ASC) AS "dq", '--not a comment' - - last_name - datediff() as o FROM hr.employees d LIMIT 10 OFFSET 5
-1:47	/*!50000 */SELECT products.*, products.* FROM DISTINCT (hr.products, json_table_fn(10, 42)) WHERE @v := 1e3 GROUP BY product_id, products.product_id FOR UPDATE
-1:77	SELECT :id + - city - EXTRACT(HOUR FROM d.region) as sub, region % city - ~ ; {fn LENGTH(d.country)}, 2.5E-2 FROM (SELECT ALL shop.events.key, md5('Shipped', customer_id), @`x y` sub LIMIT 10 OFFSET 5) d LIMIT 5, 10
-1:98	SELECT * FROM archive.events AS src JOIN archive.products ON 'Germany' <> F_IDENTITY AND 3.14 IN DISTINCT (product_id, year) LIMIT 5, 10
-1:141	SELECT SQL_BIG_RESULT (now(f_rowcount, order_id)) FROM (order_items AS sub, hr.products) GROUP BY product_name WITH ROLLUP PROCEDURE ANALYSE
-1:111	SELECT GROUP_CONCAT(DISTINCT (100)) - +BINARY 1, - (CONVERT(discount USING utf8)) FROM json_table_fn(1) CROSS AS JOIN (order_items AS p, orders o) WHERE @v := status OR o.total_amount = TRUE or (country) < - - unit_price
-1:117	SELECT discount - TRIM(x.discount) FROM events LEFT JOIN order_items x ON F_SPID > '2024-01-31' LEFT JOIN hr.orders INTO AS o ON @v := BINARY count || .5 < '' ORDER BY 2 DESC;
-1:60	SELECT GROUP_CONCAT(DISTINCT `group`, (CURRENT_TIMESTAMP() UNION ) SEPARATOR ' | ') - :id FROM orders p JOIN events p ORDER BY sum('2024-01-31');
-1:129	SELECT oi.order_id & unit_price yr FROM products c, customers AS sub JOIN order_items AS oi ON F_SPID > 10 LEFT JOIN gen() yr ON
-1:50	SELECT DISTINCTROW timestamp + '/* nor this */', DISTINCT 2 | value yr
-1:1	OFFSET SELECT DISTINCTROW HIGH_PRIORITY * FROM events AS cnt LIMIT 10 OFFSET 5
-1:53	/*!50000 */SELECT DISTINCTROW manager_id + SUBSTRING
-1:17	SELECT 1 % 0xff [ + yr.city oi FROM (SELECT .order_items.discount, (unit_price) as yr LIMIT 10 OFFSET 5) AS yr
-1:64	SELECT DISTINCTROW employees.hire_date DIV hire_date | ~ SUM(* @@x ) 'label' FROM .employees GROUP BY manager_id LOCK IN SHARE MODE
-1:156	SELECT c.*, ?1 << 42 FROM order_items c FULL JOIN employees ON units_in_stock = FALSE && 0xff <= last_name WHERE BINARY +:id <= hire_date AND COUNT(*) NOT ( BETWEEN 2 AND 0 ORDER BY cnt
-1:28	SELECT ALL * INTO DUMPFILE SQL_CACHE '/tmp/out.bin' FROM `order` t2
-1:149	SELECT SQL_BUFFER_RESULT SQL_BIG_RESULT `from` - +hr.`order`.`offset` "dq", CHAR(- EXTRACT(MINUTE FROM order_id), 42) d, customer_id - (_utf8mb4'x' ! COLLATE utf8mb4_bin) FROM json_table_fn(0) AS sub LOCK IN SHARE MODE
-1:131	/*!50000 */SELECT distinct last_name, `mode` - e.manager_id + if(2) AS "dq" FROM customers src, orders yr, employees AS e ORDER BY
-1:105	SELECT * FROM (employees cnt, `order` p), orders WHERE customer_id !< 2.5E-2 PROCEDURE ANALYSE(10) ORDER
-1:25	SELECT distinct * ORDER FROM BY x
-1:93	SELECT ALL ~ TRIM(TRAILING FROM CONVERT(BINARY 2 USING latin1)) - TRIM(LEADING FROM region) XOR + credit_limit AS oi FROM customers AS p -- tail
-1:32	SELECT c.product_id + INTERVAL XOR 2 QUARTER DIV EXTRACT(TIMEZONE_HOUR FROM category_id) DIV c.category_id + INTERVAL 1 DAY_MICROSECOND as cnt, left(product_id, 42) as c FROM products c
-1:14	SELECT CAST(x
-1:55	SELECT greatest(BINARY unit_price) FROM order_items e = WHERE (order_id) > order_id
-1:22	SELECT * FROM events [ GROUP BY year, events.key HAVING events.text = true ORDER BY f_rowcount ASC
-1:36	SELECT - .orders.total_amount FROM BY customers GROUP BY product_name, customers.country HAVING customers.credit_limit LIKE 'A%' ESCAPE '!' or city NOT LIKE 'Shipped' ESCAPE '|' LIMIT 5, 10 FOR UPDATE
-1:74	SELECT (day) - (2) + +`mode`, events.*, discount >> ~ round() FROM shop. USING events
-1:42	SELECT hire_date - ~ &p - CASE WHEN +3.14
-1:152	SELECT order_date - BINARY country - order_date, DATE '2024-01-31' + 1. AS sub, text + INTERVAL '1:30' MICROSECOND DIV :`first name` AS c FROM (events WHERE AS o, employees), orders d LIMIT 5, 10
-1:18	SELECT * FROM (( BY SELECT 1))
-1:78	SELECT distinct count + product_id, country + +TRIM(CURRENT_TIME()) ORDER BY JOIN GROUP_CONCAT(DISTINCT TIMESTAMP '2024-01-31', quantity), 'y' COLLATE latin1_general_ci DESC limit 1
-1:65	SELECT SUBSTRING(s FROM 2 FOR 3), SUBSTRING(s, 2, 3), SUBSTRING , (s, 2) FROM t
-1:28	SELECT (lpad()) AS c, if() @@x - sub.customer_id - EXTRACT(DAY FROM unit_price), sub.total_amount + INTERVAL 1 + 1 YEAR + Bit_And(order_id) AS cnt FROM orders AS sub LIMIT 5, 10
-1:30	SELECT STDDEV_SAMP(DISTINCT (
-1:49	SELECT DISTINCT SUBSTRING(ifnull(2.5E-2, region FROM ), 0) | 'a\'b'
-1:14	SELECT md5((N
-1:32	SELECT SQL_CALC_FOUND_ROWS md5(
-1:64	/*!50000 */SELECT product_name + - 10, N'n' + greatest() ORDER ON BY cnt
-1:62	SELECT DISTINCTROW * FROM shop.split_list(0, 2) p WHERE @v :=
-1:49	SELECT .`order`.`mode` % city + +.events.text p EXCEPT , CHAR(units_in_stock, 1) MOD discount | CASE WHEN '' THEN N'n' ELSE text END
-1:148	SELECT ALL 'Pending' MOD (BINARY TIME '2024-01-31'), '%ltd%' - instr('Zürich', - region) + @total as t2 FROM customers ORDER BY TRIM(company_name) SELECT ASC
-1:70	SELECT * FROM `my db`.order_items sub WHERE GROUP_CONCAT(sub.discount
-1:64	SELECT DISTINCTROW * FROM (SELECT ALL 42 FROM events src ORDER ON BY ~ key DESC) x WHERE `limit` NOT IN (`from`)
-1:24	SELECT * FROM a JOIN b SQL_CACHE JOIN c ON x
-1:21	SELECT order_id + - LIMIT year + instr(country) "dq" FROM (json_table_fn(42, 1), shop.order_items x), employees LEFT JOIN events p ON employee_id != p.timestamp
-1:67	SELECT * FROM (employees o, (`my db`.orders cnt, `my db`.orders e UNION )) INNER JOIN shop.customers
-1:69	SELECT distinct * FROM hr.order_items WHERE CHAR(BINARY 'A%', 2) NOT
-1:1	HAVING SELECT f_version, F_ROWCOUNT, f_cpu_busy FROM t
-1:24	SELECT distinct @total,
-1:53	SELECT distinct ~ .products.category_id % `offset` +
-1:165	SELECT DISTINCT CAST(employee_id AS NATIONAL CHAR(3)) - BINARY EXTRACT(HOUR FROM last_name), COUNT(DISTINCT `my db`.order_items.product_id) + (employees.hire_date),
-1:25	SELECT TRIM(coalesce(0) JOIN ) + shop.`order`.`select` mod .employees.last_name
-1:57	SELECT NULL c, (1.) << EXTRACT(TIMEZONE_HOUR FROM count ; ) FROM customers x, customers AS p WHERE LEFT(company_name, 10) LIKE 'Germany' AND SUM(*) LIKE 'A%' ORDER BY p.city DESC, region DESC
-1:167	SELECT DISTINCT +unit_price % greatest(time, 3.14) + (~ customer_id) d FROM archive.products AS src CROSS JOIN products x WHERE datediff() BETWEEN x.unit_price AND x ! .product_name
-1:48	SELECT (unit_price) + {CALL p(1)} >> time AS x ! , `select` DIV NULL, value ORDER BY order_id DESC
-1:57	SELECT ?1 FROM events WHERE (events.count <= date OR ?1 ORDER BETWEEN events.year AND '') ORDER BY (count), length() ASC limit 1
-1:80	SELECT DISTINCTROW `select` + INTERVAL 1 DAY_HOUR >> ifnull() AS src, archive. ( products.units_in_stock, shop.orders.customer_id % (CURRENT_DATE) o
-1:80	SELECT oi.*, lpad() / c.order_date, oi.* FROM (shop.employees AS oi, orders AS SELECT c) INNER JOIN products x RIGHT JOIN .products ON (product_name !> year) GROUP BY employee_id, employee_id
-1:1	DISTINCT SELECT CURRENT_DATE() >> (oi.`from`) + `select` src, 'it''s' - value c FROM `order` oi GROUP BY `offset` LIMIT 0,1 # tail
-1:45	SELECT STRAIGHT_JOIN (100) + quantity + MAX(
-1:38	SELECT DISTINCTROW DATE '2024-01-31' [ , f_rowcount MOD F_SPID - NULL
-1:40	SELECT a FROM t WHERE a = TRUE AND b = AND AND FALSE
-1:92	SELECT timestamp + INTERVAL 2 MINUTE + (- 1.) - - discount yr FROM hr.events yr RIGHT JOIN , .order_items AS cnt ON BINARY year IN (f_rowcount, TIME '2024-01-31', NULL) || 2.5E-2 <= 'it''s' AND @v := _latin1'abc'
-1:1	= SELECT cnt.* FROM order_items AS cnt
-1:53	SELECT CONVERT(lower('y' COLLATE latin1_general_ci, DISTINCT 'Shipped'), CHAR), ~ `limit` + EXTRACT(DAY FROM `from`) ^ 42 FROM archive.`order` ORDER BY STD(_latin1'abc') DESC, CURRENT_USER DESC limit 1
-1:19	SELECT 0x1F, 0xff ON , 1e3, .5, 1., 2.5E-2 FROM t
-1:164	(SELECT DISTINCTROW '%ltd%' as o) UNION (SELECT SQL_BIG_RESULT SQL_NO_CACHE shop.orders.total_amount mod (total_amount) - ship_city, manager_id + 0 * ~ country AS NATURAL "dq", 0x1F)
-1:107	SELECT SQL_CACHE SQL_CACHE +_utf8mb4'x' COLLATE utf8mb4_bin + LOCALTIMESTAMP() & CAST(0x1F AS DECIMAL(10, OFFSET 2)) ORDER BY cnt
-1:33	SELECT a FROM t ORDER BY a LIMIT
-1:41	SELECT DISTINCTROW product_name DIV TRIM
-1:26	SELECT a FROM t ORDER BY OFFSET a LIMIT 1 PROCEDURE ANALYSE(10, 2000) FOR UPDATE
-1:88	SELECT 2.5E-2 + +.5 MOD STDDEV(ALL NULL), IFNULL(CAST(manager_id AS BIT(1)), concat_ws INTO (.5)) - NULL - .`order`.`offset` # tail
-1:21	SELECT (length(0x1F OFFSET )) | BINARY datediff(oi.quantity, LOCALTIMESTAMP) - @total AS `Total Amount` FROM archive.order_items oi WHERE ~ order_id LIKE '%ltd%' ORDER BY cnt
-1:56	SELECT status FROM events RIGHT OUTER JOIN orders ON ( USING NULL < 1.) ORDER BY 100
-1:22	/*! STRAIGHT_JOIN */ ! SELECT distinct order_items.* FROM order_items
-1:132	SELECT DISTINCT units_in_stock mod {CALL p(1)}, +shop.order_items.product_id - ifnull(customer_id) FROM `order` INNER JOIN (gen(0, ORDER 10) AS oi, (events c, products cnt))#tail
-1:38	SELECT length() + 2.5E-2 AS t2, MAX( JOIN *), - (x.last_name) % BINARY 'a\'b' FROM `my db`.employees x PROCEDURE ANALYSE()
-1:28	SELECT DISTINCT `limit` as UNION "dq" FROM employees src INNER JOIN (`order`, `order`)
-1:103	SELECT ALL key + INTERVAL 1 + 1 SECOND_MICROSECOND - 0x1F x, cnt.* FROM events cnt WHERE @v := md5(cnt
-1:15	SELECT BIT_OR [ (ALL md5(`mode`, 2)) - employee_id, 'a\'b' DIV (hire_date), concat_ws() + 100 * unit_price
-1:31	SELECT 'A%' MOD SUBSTRING(text
-1:148	SELECT src.*, timestamp % timestamp AS d FROM events src WHERE SUBSTRING(src.key FROM 1 FOR 3) REGEXP '^a.*' || 'y' COLLATE latin1_general_ci LIKE UNION '2024-01-31' ESCAPE '|' GROUP BY count ORDER BY 2 DESC
-1:110	SELECT (product_name), {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'} - SUBSTRING(BINARY "double quoted", 1, 2
-1:61	SELECT ALL customer_id * .5 % F_IDENTITY, BINARY (abs(`from`
-1:90	SELECT BINARY CONVERT(TIME '2024-01-31' USING utf8), key FROM events WHERE (~ lower() !< LIMIT CONVERT(0x1F, NCHAR(5)));
-1:53	SELECT distinct src.* FROM archive.`order` src JOIN BY hr.order_items p JOIN orders ON - p.order_id = `select` LEFT OUTER JOIN orders p ON DATE '2024-01-31' = f_rowcount
-1:15	SELECT city - LIMIT 'y' COLLATE latin1_general_ci "dq" FROM customers JOIN orders
-1:14	SELECT src.*,
-1:71	SELECT distinct @`x y` | 'a\'b', COUNT(*) MOD SUBSTRING(1e3, 0) MOD + [ 2, 'it''s' + LEFT(2, 0) & MIN(*) c ORDER BY .employees.hire_date, '#nor this' DESC
-1:70	SELECT distinct SQL_BIG_RESULT * FROM shop.orders x WHERE (f_rowcount
-1:77	SELECT ALL customer_id * .5 % F_IDENTITY, BINARY (abs(`from`)) - `group` as SQL_CACHE "dq" FOR UPDATE
-1:37	SELECT SQL_CACHE * FROM employees AS
-1:188	SELECT ((shop.orders.ship_city)) | NULL >> CASE discount WHEN .products.product_name THEN 3.14 ELSE '/* nor this */' END ORDER BY CONVERT(.customers.city, TIME) ASC, country DESC LIMIT 0,
-1:81	SELECT SQL_NO_CACHE SQL_CACHE quantity, t2.product_id p FROM (order_items t2, ( [ archive.employees AS cnt, orders t2)) ORDER BY 3.14 DESC
-1:1	OFFSET SELECT STRAIGHT_JOIN 10 - region, .5 mod CHAR(LOCALTIME, 1) 'label', TRIM(`from`) limit 1
-1:30	SELECT DISTINCTROW 2.5E-2 >> NOT {CALL p(1)} ORDER BY cnt
-1:37	SELECT EXTRACT(HOUR FROM 42) << MIN(
-1:42	SELECT distinct BIT_XOR(Trim(+salary, 42)
-1:13	SELECT TRIM , (salary) / (product_id) - salary FROM employees x
-1:137	SELECT CAST(now(42) AS NUMERIC(12, 4)) as e FROM `order` e CROSS JOIN gen(10, 0) AS c WHERE value BETWEEN +e.`offset` AND 42 or `group` DISTINCT < ~ BIT_XOR(ALL e.`group`) ORDER BY CONVERT(1., MULTIPOINT) DESC, e.`from` ASC
-1:28	SELECT DISTINCT * ORDER BY GROUP (F_VERSION) ASC
-1:19	SELECT product_id SQL_CACHE | product_name, discount as oi
-1:68	SELECT order_id + - year + instr(country) "dq" FROM (json_table_fn(
-1:60	SELECT MIN(*) + +F_ERROR % 0xff FROM .customers RIGHT JOIN JOIN shop.split_list() AS yr ON - TIME '2024-01-31' NOT LIKE 'A%' ESCAPE '!'
-1:1	BY SELECT * FROM employees
-1:41	SELECT /*!50000 STRAIGHT_JOIN */ a FROM [ t # trailing comment
-1:95	SELECT CAST(CASE WHEN product_id THEN 1 END AS NUMERIC(12, 4)) as `Total Amount`, (SELECT ALL XOR '%ltd%') - +'2024-01-31', hr.employees.employee_id % hire_date e FROM order_items limit 1
-1:51	SELECT CONVERT(x, CHAR(10)), CONVERT(x USING utf8 OVER ) FROM t
-1:23	SELECT DISTINCT key - WHERE now(+~ unit_price, oi.timestamp), oi.year >> 42 FROM gen(10, 42), events oi WHERE (oi.date) BETWEEN NULL AND 1. or CONVERT(.5 USING utf8) > oi.day GROUP BY oi.text, day ORDER BY oi.text
-1:72	SELECT DISTINCTROW * FROM archive.customers GROUP BY customers.region, HAVING country ORDER BY TRIM(_latin1'abc') ASC, customer_id DESC
-1:1	ON SELECT DISTINCT * FROM `my db`.events x JOIN order_items d GROUP BY quantity HAVING order_id = TRUE and x.date NOT LIKE 'A%' || 2 !> text
-1:61	SELECT distinct SQL_CALC_FOUND_ROWS SQL_CACHE 1 + nullif(yr XOR .country, customer_id) AS `Total Amount` FROM (customers yr, order_items AS cnt)
-1:34	SELECT TRIM(coalesce(0)) + shop. [ `order`.`select` mod .employees.last_name
-1:110	SELECT distinct order_date FROM orders LEFT OUTER JOIN events ON BINARY events.day NOT IN (+orders.ship_city,
-1:34	SELECT '2024-01-31' + .products. BY product_name FOR UPDATE
-1:10	SELECT { WHERE fn LENGTH(last_name)} ORDER BY product_id, (0x1F) limit 1
-1:70	SELECT HIGH_PRIORITY SQL_BIG_RESULT `select` + INTERVAL 2 WEEK AS t2 AS ORDER BY 2 DESC
-1:56	SELECT order_id + INTERVAL 2 MONTH / SUM(*) | upper(2, SELECT discount), MIN(*) FROM archive.order_items
-1:15	SELECT BINARY BY (0) as o, total_amount MOD datediff(ship_city) FROM orders x LIMIT 10 OFFSET 5
-1:149	SELECT HIGH_PRIORITY SQL_CALC_FOUND_ROWS discount - events.timestamp + MIN(*) FROM events WHERE NULL REGEXP '^a.*' GROUP BY day HAVING events.count SQL_CACHE NOT RLIKE '^a.*' OR @v := '%ltd%' LIMIT 10 FOR UPDATE#tail
-1:77	SELECT * FROM `my db`.`order` t2 INNER JOIN hr.`order` AS sub ON (@v := sub.
-1:20	SELECT ALL ((10)) -
-1:37	SELECT distinct src.* FROM archive. INTO `order` src JOIN hr.order_items p JOIN orders ON - p.order_id = `select` LEFT OUTER JOIN orders p ON DATE '2024-01-31' = f_rowcount
-1:15	SELECT * FROM [ (SELECT 10, customers.credit_limit AS e, Trim(0xff, 10) FROM customers) sub limit 1
-1:61	SELECT SQL_CACHE SQL_CACHE date + 2.5E-2 + left(1., 1), d.* TABLE FROM `my db`.orders left outer JOIN events d ON d.day = FALSE and orders.order_date NOT LIKE '2024-01-31' ESCAPE '!' or orders.status = true GROUP BY d.text
-1:10	SELECT * USING FROM employees sub WHERE @v := NULL
-1:134	/*! STRAIGHT_JOIN */ SELECT ALL order_date MOD NULL, CURRENT_USER - greatest() AS d, @v FROM orders JOIN customers JOIN employees ON LIMIT 1 LIKE 'A%' and hire_date <=> 'y' COLLATE latin1_general_ci
-1:34	SELECT 1. & SUM(*), product_id - [ 0x1F ^ 'Germany' AS e, MAX(*) - (DATE '2024-01-31') * - EXTRACT(DAY FROM '--not a comment') LIMIT 10 OFFSET 5
-1:139	SELECT SQL_BUFFER_RESULT SQL_CALC_FOUND_ROWS count, .order_items.quantity % hr.events.timestamp + 10, +greatest(BINARY (1e3)) AS yr ORDER ( BY x
-1:34	SELECT DISTINCT Trim((LOCALTIME) OFFSET , 10) + BIT_XOR(ALL orders.total_amount) + NULL `Total Amount` FROM (orders, .customers oi) ORDER BY - ~ concat_ws(0) DESC
-1:81	/*!50000 */SELECT {?= CALL p(customer_id)}, (@v) - round(country, _latin1'abc') XOR * '2024-01-31' FROM shop.customers yr GROUP BY yr.company_name LIMIT 10
-1:156	SELECT o.units_in_stock mod SUM(*) MOD product_name AS x, 1, datediff(N'n') + units_in_stock mod o.units_in_stock INTO OUTFILE 'g.txt' LINES TERMINATED BY OFFSET ';' FROM products o
-1:119	SELECT distinct SQL_BIG_RESULT * FROM shop.orders x WHERE (f_rowcount) IS NULL or 'Germany' NOT LIKE '%ltd%' AND left(
-1:69	SELECT ALL yr.value mod value << t2.text e, (F_SPID) + now() as cnt [ , ({call proc}) >> '2024-01-31' FROM (`order` yr, events t2) GROUP BY `offset`
-1:142	SELECT ALL SQL_CACHE SQL_SMALL_RESULT order_date 'label', `my db`.order_items.quantity + time AS d, EXTRACT(MONTH FROM ship_city) / 100 >> (~
-1:20	SELECT 'Germany' as
-1:121	SELECT - (TRIM('#nor this')) - upper(`select`) mod GROUP_CONCAT(DISTINCT ship_city ORDER BY discount DESC SEPARATOR ';' BY ), TIME '2024-01-31' - BINARY TRIM(.5) AS "dq" LIMIT 10
-1:125	SELECT distinct SQL_CACHE SQL_NO_CACHE oi.* FROM employees oi WHERE `my db`.orders.order_id = FALSE ORDER BY 'Germany' ASC, = last_name ASC
-1:65	SELECT DISTINCTROW * FROM shop.events AS oi WHERE LEFT(oi.day, 0
-1:102	SELECT (SUM(category_id)), 0xff >> .order_items.product_id, units_in_stock + INTERVAL 2 DAY_SECOND as
-1:44	SELECT `from` - if(unit_price, src.`group` @@x ) mod TRIM(`group`) cnt, src.* FROM `my db`.`order` JOIN hr.`order` src ON src.`mode` LIKE 'Germany' ESCAPE '!' WHERE 'A%' <=> src.value or (0x1F) NOT LIKE 'Pending' ORDER BY x
-1:127	SELECT (credit_limit) as t2, 'A%' - ship_city + CURRENT_DATE() FROM shop.split_list(42), gen(0) WHERE ~ instr(order_id, .5) IS
-1:43	SELECT hire_date - ~ &p - CASE WHEN +3.14 NATURAL THEN last_name END FROM employees cnt
-1:35	SELECT unit_price - (`group`) * . FROM order_items.discount, (.customers.country) - MIN(*) + 2, md5(F_VERSION) + '' / 1e3 t2
-1:34	SELECT (CAST(F_VERSION AS INT(11 AND AND )))
-1:70	SELECT DISTINCTROW SQL_SMALL_RESULT SQL_NO_CACHE ?, NULL, .employees XOR .manager_id mod 2.5E-2 mod coalesce(order_id, '--not a comment') ORDER BY cnt
-1:1	BY SELECT BINARY 'Germany' ORDER BY cnt
-1:86	SELECT TRIM(2.5E-2) ^ SUM(*) - archive.orders.order_id, status >> instr('Pending') p = , (SUBSTRING(.order_items.unit_price FROM 10 FOR 3)) - .`order`.`mode` - TIME '2024-01-31' FROM gen(2, 1) c
-1:71	SELECT 0x1F + BIT_XOR(DISTINCT NULL) << VARIANCE(`offset`), .products OFFSET .units_in_stock d, LOCALTIME * 1e3 DIV GROUP_CONCAT(DISTINCT 1e3) AS o LIMIT 10 OFFSET 5
-1:36	SELECT 0x1F + concat(quantity, date
-1:28	/*!50000 */SELECT CONVERT( BY if() USING latin1) * ~ `offset`
-1:70	SELECT sub.*, - EXTRACT(HOUR FROM concat_ws(100)), round((order_id), SQL_CACHE f_rowcount) d FROM order_items AS sub JOIN json_table_fn(0) c ON BINARY `offset` REGEXP '^a.*' WHERE last_name = FALSE
-1:51	SELECT EXTRACT(MONTH FROM CAST(year AS FLOAT(7,3) OFFSET )) + src.count FROM shop.events src RIGHT JOIN json_table_fn(2) ON @v := 'A%', shop.split_list() sub LIMIT 10 OFFSET 5
-1:83	/*! STRAIGHT_JOIN */ SELECT ALL order_date MOD NULL, CURRENT_USER - greatest() AS HAVING d, @v FROM orders JOIN customers JOIN employees ON 1 LIKE 'A%' and hire_date <=> 'y' COLLATE latin1_general_ci
-1:73	SELECT distinct @`x y` | 'a\'b', COUNT(*) MOD SUBSTRING(1e3, 0) MOD +2, GROUP 'it''s' + LEFT(2, 0) & MIN(*) c ORDER BY .employees.hire_date, '#nor this' DESC
-1:16	SELECT md5() & UNION EXTRACT(year FROM 0xff)
-1:47	SELECT product_id FROM archive.order_items AS ; p LIMIT 5, 10
-1:168	SELECT - (CONVERT(key, TINYBLOB)) & text % coalesce(key) AS cnt, - timestamp % events.timestamp INTO OUTFILE 'g.txt' LINES TERMINATED BY ';' FROM events WHERE .orders.
-1:49	SELECT distinct 1e3, CONVERT(region, VARBINARY(8
-1:45	SELECT '/* nor this */' FROM gen() LIMIT 5, HAVING 10
-1:34	SELECT * FROM employees sub WHERE
-1:8	SELECT ON quantity
-1:127	SELECT ? - manager_id, employees.*, ((2)) << SUBSTRING(0x1F, 1) >> {d '2024-01-31'} FROM employees ORDER BY (manager_id) ASC, SELECT archive.employees.hire_date DESC
-1:12	SELECT x IS
-1:13	SELECT 1e3, [ product_id - credit_limit - CAST(TIME '2024-01-31' AS SMALLINT) AS d LIMIT 0,1 PROCEDURE ANALYSE(10, 2000)
-1:41	SELECT SQL_CACHE HIGH_PRIORITY count * ~
-1:20	SELECT distinct (- XOR company_name) & hr.`order`.`mode` ORDER BY day ASC LIMIT 10
-1:62	SELECT 2.5E-2 ^ - N'n' as e, day % TRIM(product_id) LIMIT 10 XOR OFFSET 5
-1:35	SELECT DISTINCTROW CHAR(unit_price
-1:8	SELECT TABLE distinct DATE '2024-01-31' - CHAR(TIME '2024-01-31', 1) - 'Pending' FROM (orders, gen(1) e) WHERE ship_city = TRUE ORDER BY Bit_And('A%') ASC, order_date ASC
-1:90	SELECT count - NULL as sub, src.* FROM (SELECT CURRENT_TIMESTAMP() LIMIT 10 OFFSET 5) AS ON sub, archive.events AS src LIMIT 10 OFFSET 5
-1:82	SELECT CAST(SUBSTRING(`group` FROM 0 FOR 3) AS SMALLINT) FROM `order` d GROUP BY ; total_amount HAVING 'Germany' !> ALL (SELECT `offset`)
-1:98	SELECT BINARY `my db`.events.key + `group` >> - quantity AS "dq", total_amount ^ customer_id & ( WHERE 0) "dq" ORDER BY CHAR('Germany', 10) DESC
-1:79	SELECT customer_id AS o, instr(- 0xff), 0x1F >> cnt.ship_city as oi FROM gen( JOIN ) JOIN orders AS cnt JOIN order_items d ON 'Zürich' >= 42 ORDER BY 1
-1:38	SELECT 1, events.count mod 0xff - 42,
-1:142	SELECT ~ '--not a comment', text MOD CHAR(archive.employees.manager_id, 2) - SUBSTRING(.customers.customer_id, 10, 2) d, VAR_SAMP(order_id) +
-1:181	SELECT ALL _utf8mb4'x' COLLATE utf8mb4_bin, md5(1, (discount)) - `mode` % EXTRACT(HOUR FROM TIME '2024-01-31') oi FROM order_items WHERE (order_id) NOT BETWEEN CURRENT_TIMESTAMP() BY AND 2
-1:128	SELECT * FROM products LEFT OUTER JOIN order_items AS e ON .5 <=> _latin1'abc' GROUP BY e.quantity, products.product_name LIMIT
-1:184	SELECT HIGH_PRIORITY COUNT(*) FROM order_items WHERE 0x1F NOT IN ('#nor this', ~ TIMESTAMP '2024-01-31', _utf8mb4'x' COLLATE utf8mb4_bin) and employee_id REGEXP '^a.*' AND unit_price FROM < (manager_id)
-1:135	SELECT ALL 'Pending' MOD (BINARY TIME '2024-01-31'), '%ltd%' - instr('Zürich', - region) + @total as t2 FROM customers ORDER BY TRIM( = company_name) ASC
-1:1	INTERSECT SELECT HIGH_PRIORITY STRAIGHT_JOIN MAX(*) AS "dq", ((1e3)) - - SUBSTRING(+`select`, 10) FROM (shop.events yr, order_items yr) ORDER BY length(2.5E-2) ASC
-1:130	SELECT NULL - datediff() % {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'}, shop.order_items.unit_price, EXTRACT(year FROM `order` BY .`offset`) - `order`.`mode` + concat(value, `mode`) FROM `order`
-1:21	SELECT p.quantity / SELECT F_VERSION * oi.status FROM orders JOIN orders oi ON customer_id = true && status !> customer_id CROSS JOIN order_items AS p ORDER BY ~ 0xff ASC
-1:12	SELECT MAX(
-1:35	SELECT STRAIGHT_JOIN 10 - region, ON .5 mod CHAR(LOCALTIME, 1) 'label', TRIM(`from`) limit 1
-1:61	SELECT STRAIGHT_JOIN SQL_BUFFER_RESULT (ifnull(0x1F, 0x1F)) BY as 'label', product_name / now(credit_limit, category_id) as yr LIMIT 0,1
-1:38	SELECT abs() % CAST(date AS SMALLINT NATURAL ) FROM events AS src WHERE least(key) NOT IN (src.year, 2) GROUP BY src.date, count
-1:27	SELECT CAST(x AS DECIMAL( @@x 10,2)), CAST(x AS DOUBLE PRECISION) FROM t
-1:138	SELECT ALL _utf8mb4'x' COLLATE utf8mb4_bin, md5(1, (discount)) - `mode` % EXTRACT(HOUR FROM TIME '2024-01-31') oi FROM order_items WHERE ! (order_id) NOT BETWEEN CURRENT_TIMESTAMP() AND 2
-1:37	SELECT DISTINCTROW salary + INTERVAL
-1:123	SELECT p.quantity / F_VERSION * oi.status FROM orders JOIN orders oi ON customer_id = true && status !> customer_id CROSS EXCEPT JOIN order_items AS p ORDER BY ~ 0xff ASC
-1:70	SELECT 100 - '' t2, (GROUP_CONCAT(c.product_id, '2024-01-31' ORDER BY
-1:51	SELECT DISTINCT {d '2024-01-31'}, nullif(CONVERT(.
-1:17	SELECT ALL (SUM AS (*)) * lower() / NULL
-1:70	SELECT unit_price AS c, ((0xff)) FROM json_table_fn() WHERE 3.14 NOT ORDER RLIKE '^a.*' OR (product_id) != DATE '2024-01-31' and IFNULL(archive.order_items.discount, `offset`) NOT regexp '^a.*'
-1:15	SELECT a FROM JOIN t LIMIT 5, 10
-1:138	SELECT (SELECT DISTINCT '%ltd%' p LIMIT 0,1) + credit_limit AS t2, shop.fn(F_IDENTITY, if(0x1F)) - (last_name) << - country, count(ALL 1 @@x ) / length(0xff, N'n')
-1:31	SELECT SQL_CACHE SQL_NO_CACHE ! salary FROM order_items p FULL JOIN hr.orders AS oi ON unit_price = FALSE OR ~ quantity NOT IN (1, p.product_id, 'Shipped') CROSS JOIN order_items LIMIT 10 OFFSET 5;
-1:114	SELECT NULL >> order_date + customer_id AS x, 42 + EXTRACT(SECOND FROM 42) FROM orders AS e JOIN shop.split_list(
-1:41	SELECT Trim(BINARY CHAR(.5, 0), 1) MOD (
-1:1	LIMIT SELECT discount + INTERVAL '1:30' YEAR mod employee_id o, TIMESTAMP '2024-01-31' LOCK IN SHARE MODE
-1:31	SELECT SUBSTRING(s FROM 2 FOR [ 3), SUBSTRING(s, 2, 3), SUBSTRING(s, 2) FROM t
-1:1	WHERE SELECT country << ~ AVG(*) MOD cnt.order_id "dq", cnt.*, concat() FROM orders cnt LIMIT 0,1 FOR UPDATE
-1:132	SELECT BINARY `my db`.events.key + `group` >> - quantity AS "dq", total_amount ^ customer_id & (0) "dq" ORDER BY CHAR('Germany', 10
-1:80	SELECT * FROM `order` WHERE NOT (`order`.`from`) LIKE 'Germany' ESCAPE '|' || -
-1:55	SELECT 1 FROM ((products oi, archive.customers AS cnt XOR ), archive.events yr) WHERE 'A%' BETWEEN 3.14 AND company_name LIMIT 0,1
-1:179	SELECT c.* FROM orders AS c WHERE NOT 100 NOT REGEXP '^a.*' && @v := order_date OR instr() IS NOT NULL union all SELECT distinct ? % TRIM(+CURRENT_USER()), MIN(*) * category_id +
-1:23	SELECT CURRENT_DATE - NATURAL MAX(*), unit_price + INTERVAL 1 HOUR_MINUTE AS d FROM products sub WHERE CURRENT_TIMESTAMP BETWEEN hr.customers.customer_id AND DATE '2024-01-31'
-1:24	SELECT `select`, COUNT OFFSET (DISTINCT (NULL)) / `mode`, SUBSTRING(d.`from`, 0, 2) - unit_price FROM employees LEFT JOIN `order` AS d ON 2.5E-2 > NULL or 0 <> `my db`.events.key -- tail
-1:88	SELECT STDDEV_POP(DISTINCT - (product_name)) MOD - IFNULL() & &p FROM gen() AS p, shop.
-1:57	SELECT c.region - 'Shipped' FROM customers c WHERE DATE XOR '2024-01-31' > CHAR(country, 42) and 2 IS NOT NULL OR 0x1F NOT BETWEEN TIME '2024-01-31' AND 3.14
-1:15	SELECT ((shop FROM .orders.ship_city)) | NULL >> CASE discount WHEN .products.product_name THEN 3.14 ELSE '/* nor this */' END ORDER BY CONVERT(.customers.city, TIME) ASC, country DESC LIMIT 0,1
-1:81	SELECT 2, order_items.product_id + TIME '2024-01-31' DIV ~ shop.fn(order_items. XOR discount, DATE '2024-01-31'), order_items.product_id - AVG(product_id) FROM order_items CROSS JOIN order_items cnt, shop.order_items
-1:74	SELECT (BINARY md5()) - EXTRACT(SECOND FROM unit_price) % SUBSTRING(0, 0 EXCEPT ) ORDER BY COUNT(TIME '2024-01-31') ASC, GROUP_CONCAT(.events.time, value SEPARATOR ';') ASC
-1:45	SELECT STDDEV_SAMP(DISTINCT (`offset`)) DIV XOR nullif(42, `order`.`from`), F_ERROR - `limit` FROM `order` LEFT JOIN gen(42) AS oi ON NOT F_ERROR LIKE '%ltd%' ESCAPE '|' and 3.14 NOT REGEXP '^a.*', gen() AS oi LIMIT 10
-1:87	SELECT quantity FROM archive.order_items cnt LEFT OUTER JOIN (employees, customers c) NOT ON 3.14 > cnt.unit_price CROSS JOIN customers AS e ORDER BY 1
-1:77	SELECT CONVERT(region USING utf8mb4) - EXTRACT(TIMEZONE_HOUR FROM customers.
-1:116	SELECT t2.* FROM (SELECT BINARY CASE order_id WHEN 0x1F THEN 0 END ORDER BY 100 ASC, (ship_city) ASC LIMIT 10) oi, GROUP events AS t2 GROUP BY day, discount WITH ROLLUP
-1:1	INTERSECT SELECT time + INTERVAL 1 QUARTER, `from` | SUBSTRING(.products.category_id FROM 1) as d FROM `order`
-1:66	SELECT HIGH_PRIORITY STRAIGHT_JOIN 100 / (company_name) ORDER BY DISTINCT COUNT(*) FOR UPDATE
-1:65	SELECT distinct BINARY `offset` + INTERVAL 1 MONTH - .5, BINARY DISTINCT 2
-1:98	SELECT * FROM archive.events AS src JOIN archive.products ON 'Germany' <> F_IDENTITY AND 3.14 IN GROUP (product_id, year) LIMIT 5, 10
-1:132	SELECT sub.*, - EXTRACT(HOUR FROM concat_ws(100)), round((order_id), f_rowcount) d FROM order_items AS sub JOIN json_table_fn(0) c INTO ON BINARY `offset` REGEXP '^a.*' WHERE last_name = FALSE
-1:150	SELECT SQL_SMALL_RESULT customer_id + 'Shipped', (CURRENT_USER) - SUBSTRING('2024-01-31', 10) + STDDEV_POP(DISTINCT .`order`.`mode`), (manager_id) & OFFSET (SELECT DISTINCTROW product_id AS oi) AS src LIMIT 10;
-1:82	SELECT DISTINCT COUNT(*) << TRIM(LEADING FROM customer_id), discount sub ORDER BY
-1:17	SELECT MAX(*) | NATURAL +(0x1F) - `mode`, TIMESTAMP '2024-01-31' >> upper() AS "dq", unit_price - .employees.hire_date c
-1:69	SELECT cnt.* FROM (events src, events cnt) INNER JOIN products JOIN ON products AS src ON day !< status AND 2.5E-2 IS NULL ORDER BY timestamp DESC ORDER BY 1
-1:43	SELECT length('a\'b', (count)) + TRIM(10) ON ^ MIN(*) PROCEDURE ANALYSE() LOCK IN SHARE MODE
-1:25	SELECT a FROM t WHERE a SQL_CACHE BETWEEN 1 AND 2 AND b = 3
-1:32	(SELECT SUBSTRING(2 FROM 1 FOR DISTINCT 3), 1e3 FROM events, employees AS c) UNION (SELECT ALL *)
-1:8	SELECT NATURAL '/* nor this */' d
-1:119	SELECT Trim(TRIM(F_VERSION), 10) / CONVERT(1 USING utf8mb4) << (BINARY TIMESTAMP '2024-01-31') e, product_name as sub ( LOCK IN SHARE MODE ORDER BY 1
-1:27	SELECT 1e3 - product_name @@x , 0 FROM `order` AS src INNER JOIN archive.products
-1:45	SELECT GROUP_CONCAT(manager_id, CAST(key AS XOR NVARCHAR(20)) ORDER BY `my db`.order_items.order_id DESC SEPARATOR ' | ') - date_format('it''s', TIME '2024-01-31') MOD BINARY 0x1F as src, ('Pending') ORDER BY 2 DESC
-1:137	SELECT cnt.* FROM customers AS cnt JOIN events AS t2 JOIN (SELECT cnt.manager_id FROM employees cnt) AS src ON @v := 3.14 && src.`mode` NATURAL LIKE 'Pending' ESCAPE '|'
-1:103	SELECT .order_items.discount, (discount) - greatest(order_id, CURRENT_USER) + SUBSTRING(10 FROM 0 FOR NATURAL 3), hr.events.timestamp mod order_id * length(`group`) ORDER BY salary, hr.orders.order_id ASC PROCEDURE ANALYSE(10)
-1:36	SELECT TRIM(discount) % hire_date, SELECT TRIM(year) + order_id d, MIN(ALL "double quoted") FROM json_table_fn() ORDER BY cnt
-1:31	SELECT unit_price cnt LIMIT 5 = , 10
-1:16	SELECT `limit`,
-1:111	SELECT yr.discount + GROUP_CONCAT(- 'Shipped', 0xff), .5 + abs() & '#nor this' FROM order_items yr, customers IS d WHERE .5 RLIKE '^a.*'
-1:168	SELECT HIGH_PRIORITY SQL_CALC_FOUND_ROWS discount - events.timestamp + MIN(*) FROM events WHERE NULL REGEXP '^a.*' GROUP BY day HAVING events.count NOT RLIKE '^a.*' OR
-1:8	SELECT IS LEFT(TIME '2024-01-31', 10) src, COUNT(*) - yr.discount - N'n', employee_id FROM `order`, order_items yr ORDER BY x
-1:37	SELECT discount - .5 * credit_limit SQL_CACHE , .products.category_id FROM shop.split_list(2, 10);
-1:30	SELECT (lpad()) AS c, if() - HAVING sub.customer_id - EXTRACT(DAY FROM unit_price), sub.total_amount + INTERVAL 1 + 1 YEAR + Bit_And(order_id) AS cnt FROM orders AS sub LIMIT 5, 10
-1:161	SELECT '#nor this' FROM order_items c left outer JOIN orders x ON - 0x1F <> c.order_id RIGHT JOIN `order` sub ON ~ sub.`from` BETWEEN 3.14 AND sub.`mode` LIMIT EXCEPT 5, 10;
-1:8	SELECT , 42 - F_TRANCOUNT | count(DISTINCT 0), +(RIGHT(country, 1)), 1. & credit_limit + _latin1'abc' INTO DUMPFILE '/tmp/out.bin' FROM json_table_fn() x, customers t2 ORDER BY (100) DESC
-1:19	SELECT md5((N'n') ORDER , +units_in_stock)
-1:88	SELECT _utf8mb4'x' COLLATE utf8mb4_bin / (events.timestamp) AS "dq" FROM employees JOIN
-1:8	SELECT IS CASE company_name WHEN ship_city THEN status END / salary + MIN(ALL 1e3)
-1:208	SELECT CAST(LOCALTIME() AS VARBINARY(8)) | 2.5E-2 + product_id, ~ 1 AS e, shop.events.timestamp + .order_items.quantity FROM products d LEFT JOIN order_items AS p ON CURRENT_TIMESTAMP >= p.order_id LIMIT 0, DISTINCT 1
-1:37	SELECT order_id | RIGHT('#nor this',
-1:86	SELECT ALL date_format(), CAST(- - 'Germany' AS DATETIME) FROM products AS c ORDER BY
-1:102	SELECT GROUP_CONCAT(DISTINCT `group`, (CURRENT_TIMESTAMP()) SEPARATOR ' | ') - :id FROM orders p JOIN
-1:110	SELECT `from` + TRIM(salary) - EXTRACT(MONTH FROM hire_date), employees.employee_id + employees.manager_id as
-1:49	SELECT ALL (datediff(TIME '2024-01-31')) & RIGHT
-1:41	SELECT ALL {fn LENGTH(shop.events.time) NATURAL } + hire_date ^ GROUP_CONCAT(.order_items.quantity, salary ORDER BY product_id DESC) AS d, unit_price + {?= CALL p(hr.`order`.`group`)} mod 1 ORDER BY customer_id DESC
-1:51	SELECT order_items.* FROM order_items WHERE left( AS .5, 0) > 3.14 ORDER BY +STDDEV_SAMP(ALL value) DESC LIMIT 0,1
-1:75	SELECT distinct SQL_BIG_RESULT CAST(2 AS GEOMETRY), if(md5(BINARY 100), { UNION fn LENGTH(product_id)}) - &p MOD {fn LENGTH(`my db`.employees.last_name)} ORDER BY 2 DESC
-1:34	SELECT SUBSTRING(NULL FROM 10) / NOT product_id FROM order_items AS yr
-1:51	SELECT product_name - BINARY TRIM(status) + BINARY
-1:75	SELECT DISTINCT `my db`.events.day - '%ltd%' ^ RIGHT(~ last_name, 10) src,
-1:103	/*!50000 */SELECT .orders.customer_id + time + INTERVAL '1:30' MINUTE + +(hire_date), .customers.city TABLE + last_name
-1:107	SELECT DISTINCT EXTRACT(TIMEZONE_HOUR FROM yr.`limit`), yr.value + INTERVAL '1:30' MINUTE FROM `order` AS [ yr JOIN gen(10, 10) JOIN (employees AS src, hr.`order`) ON `mode` > src.hire_date
-1:119	SELECT LEFT(CAST(d.year AS NVARCHAR(20)), 1) % product_id as `Total Amount`, (units_in_stock) - AVG(*) + NULL FROM (( WHERE order_items AS sub, events AS d), shop.split_list(1, 1)) ORDER BY 1
-1:43	SELECT F_ERROR 'label', 1. + TRIM(BOTH ' '
-1:69	SELECT (NULL) >> least('A%') ORDER BY - EXTRACT(TIMEZONE_MINUTE FROM
-1:73	SELECT c.*, (CURRENT_TIMESTAMP) AS c, units_in_stock MOD category_id - (
-1:196	SELECT orders.* FROM orders RIGHT JOIN (SELECT TIME '2024-01-31', Trim(category_id, 2) ORDER BY customer_id DESC, NULL DESC) AS o ON F_SPID IN (hr.products.unit_price, o.last_name) OR .5 IS NULL @@x ;
-1:105	SELECT ~ {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'} DIV {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF' BY } / d.salary, d.hire_date, (salary) as c FROM `my db`.employees d ORDER BY {fn LENGTH(d.last_name)} DESC, NULL ASC
-1:15	SELECT * FROM AND AND hr.orders WHERE ~ TIMESTAMP '2024-01-31' NOT BETWEEN "double quoted" AND 42 ORDER BY ship_city DESC, total_amount DESC
-1:63	SELECT STRAIGHT_JOIN SQL_BUFFER_RESULT customers.customer_id -
-1:45	SELECT * FROM gen(2, 10) AS p, orders CROSS NOT JOIN employees e JOIN shop.split_list(10, 10) AS c JOIN (orders AS x, customers) ON e.salary RLIKE '^a.*' WHERE NOT orders.customer_id IS NOT NULL
-1:142	SELECT c.*, `select` as oi FROM `order` c LEFT OUTER JOIN `order` yr ON NOT 100 IS NOT NULL AND TIMESTAMP '2024-01-31' LIKE 'Pending' ESCAPE BY '!' GROUP BY c.`group`, `offset` WITH ROLLUP limit 1
-1:77	SELECT lpad() + city, shop.products.product_name FROM (SELECT DISTINCTROW * BY ) cnt JOIN archive.customers o GROUP BY credit_limit, units_in_stock
-1:92	SELECT ALL 'Pending' MOD (BINARY TIME '2024-01-31'), '%ltd%' - instr('Zürich', - region) + ! @total as t2 FROM customers ORDER BY TRIM(company_name) ASC
-1:60	SELECT EXTRACT(YEAR FROM (TIME '2024-01-31')) - lower(shop ; .products.unit_price), LEFT(instr(- count, +text), 0) % (employee_id) `Total Amount`, last_name AS c ORDER BY CHAR(- BINARY company_name, 1), category_id DESC
-1:46	SELECT SUBSTRING(s FROM 2 FOR 3), SUBSTRING( BY s, 2, 3), SUBSTRING(s, 2) FROM t
-1:59	/*! STRAIGHT_JOIN */ SELECT CASE WHEN last_name THEN (shop
-1:53	SELECT CONVERT(lower('y' COLLATE latin1_general_ci, ON 'Shipped'), CHAR), ~ `limit` + EXTRACT(DAY FROM `from`) ^ 42 FROM archive.`order` ORDER BY STD(_latin1'abc') DESC, CURRENT_USER DESC limit 1
-1:57	SELECT SQL_BIG_RESULT EXTRACT(MONTH FROM 0) as oi, CHAR(
-1:38	SELECT distinct `limit` + INTERVAL 1 NATURAL + 1 HOUR_MICROSECOND + TIMESTAMP '2024-01-31', +country + @v FROM order_items AS src LIMIT 0,1
-1:50	SELECT * FROM archive.events AS src JOIN archive.
-1:1	TABLE SELECT SQL_SMALL_RESULT * FROM archive.customers
-1:68	SELECT product_id - lpad(F_VERSION, CURRENT_USER), least() + LEFT(.
-1:96	SELECT SQL_CACHE SQL_BIG_RESULT IFNULL(NULL, product_name) + p.product_name, p.* FROM archive. ( products p
-1:135	SELECT DISTINCT Trim((LOCALTIME), 10) + BIT_XOR(ALL orders.total_amount) + NULL `Total Amount` FROM (orders, .customers oi) ORDER BY -
-1:145	SELECT instr((F_ERROR)) + CURRENT_DATE mod {t '10:00:00'}, (@total) - `limit` * COUNT(*) FROM (`order` o, (SELECT hr.employees.last_name as "dq"
-1:87	SELECT DISTINCTROW yr.* FROM `order` yr WHERE COUNT(ALL BINARY ~ `from`) = .5 && (0x1F
-1:71	SELECT SQL_CALC_FOUND_ROWS SQL_CACHE (.5), date_format() & (F_IDENTITY
-1:102	SELECT 'Zürich' MOD {CALL p(1)} - order_id AS "dq" INTO OUTFILE '/tmp/out.txt' FROM shop.split_list(1
-1:129	SELECT ALL `offset` - {t '10:00:00'} - concat(sub.`from`), `from` FROM `order` AS sub WHERE (quantity) BETWEEN 3.14 AND 1e3 and UNION (sub.`select`) REGEXP '^a.*' AND +{?= CALL p(`select`)} >= `group`
-1:26	SELECT * FROM (employees ON d, employees oi) ORDER BY 2 DESC;--tail
-1:157	SELECT F_ERROR FROM products CROSS JOIN archive.`order`, events FULL JOIN `order` ON +'/* nor this */' <> .5 && NULL BETWEEN CURRENT_TIMESTAMP AND products ) .units_in_stock OR `mode` <> LOCALTIME
-1:40	SELECT DISTINCT CAST(DATE '2024-01-31' EXCEPT AS SMALLINT) - quantity + INTERVAL 1 + 1 DAY_MINUTE, ('a\'b') - 0 FROM customers GROUP BY customers.customer_id, country
-1:136	SELECT HIGH_PRIORITY STRAIGHT_JOIN MAX(*) AS "dq", ((1e3)) - - SUBSTRING(+`select`, 10) FROM (shop.events yr, order_items yr) ORDER BY OFFSET length(2.5E-2) ASC
-1:210	SELECT DISTINCT SQL_BIG_RESULT HIGH_PRIORITY DATE '2024-01-31' d, now() + `mode` - `offset` FROM products t2 JOIN `order` AS yr ON (CURRENT_TIMESTAMP !< yr.`limit` && yr.`mode` <=> 0) ORDER BY concat_ws() ASC JOIN FOR UPDATE
-1:25	SELECT DISTINCTROW (TRIM
-1:8	SELECT AS *--tail
-1:39	SELECT DISTINCT EXTRACT(MINUTE FROM ( GROUP employees.employee_id)) >> employee_id % COUNT(TIME '2024-01-31') as x, CHAR(salary, 42) as oi FROM employees
-1:57	SELECT ALL (.products.product_id), left(('%ltd%'), 0) AS
-1:89	SELECT SQL_NO_CACHE SQL_CACHE .products.category_id, `my db`.customers.city, (VARIANCE( USING ALL CURRENT_TIMESTAMP())) LIMIT 10 OFFSET 5
-1:49	SELECT `limit`, `offset` FROM `order` ORDER BY (
-1:17	SELECT F_SPID as
-1:33	SELECT GROUP_CONCAT(DISTINCT a, NATURAL b ORDER BY a SEPARATOR ';') FROM t
-1:107	SELECT F_ERROR FROM products CROSS JOIN archive.`order`, events FULL JOIN `order` ON +'/* nor this */' <> LIMIT .5 && NULL BETWEEN CURRENT_TIMESTAMP AND products.units_in_stock OR `mode` <> LOCALTIME
-1:186	SELECT DISTINCT customer_id as o, orders.* FROM products AS t2 INNER JOIN orders LEFT OUTER JOIN order_items ON 42 NOT IN (order_id, - .5) WHERE EXTRACT(year FROM '--not a comment') <= ! md5()
-1:97	SELECT ALL RIGHT(EXTRACT(TIMEZONE_MINUTE FROM CURRENT_TIMESTAMP()), 42) - TRIM(TRAILING ' ' FROM
-1:14	SELECT ALL ( UNION year) ^ BINARY AVG(ALL unit_price), 10, .5 << BINARY BINARY LEFT(BINARY 1, 42) - region INTO OUTFILE 'g.txt' LINES TERMINATED BY ';'
-1:149	SELECT DISTINCT SUM(*) << LOCALTIMESTAMP MOD EXTRACT(SECOND FROM customers.country), region FROM customers WHERE F_TRANCOUNT IS NOT NULL ORDER BY 2 ON DESC
-1:30	SELECT TRIM(BOTH 'x' FROM s),
-1:71	SELECT DISTINCTROW SQL_CALC_FOUND_ROWS STRAIGHT_JOIN .`order`.`group` JOIN as e limit 1
-1:23	SELECT CURRENT_DATE() ! , '%ltd%' * archive.`order`.`group` mod TRIM(TRAILING 'x' FROM 'it''s') AS oi
-1:107	SELECT CONVERT(lower('y' COLLATE latin1_general_ci, 'Shipped'), CHAR), ~ `limit` + EXTRACT(DAY FROM `from`
-1:91	SELECT * FROM gen(2, 10) AS p, orders CROSS JOIN employees e JOIN shop.split_list(10, 10) ( AS c JOIN (orders AS x, customers) ON e.salary RLIKE '^a.*' WHERE NOT orders.customer_id IS NOT NULL
-1:67	SELECT (product_id) + 'y' COLLATE latin1_general_ci, '2024-01-31' TABLE % if(oi.units_in_stock, _latin1'abc') AS oi, 0x1F FROM products oi GROUP BY .products.product_id HAVING 2 IS NOT NULL
-1:59	SELECT DISTINCT EXTRACT(MINUTE FROM (employees.employee_id
-1:57	SELECT F_VERSION - product_name, d.* FROM hr.products d USING WHERE d.product_id = true || count(DISTINCT product_name) IS NOT NULL and 1. = category_id
-1:59	SELECT * FROM orders sub JOIN employees sub JOIN (gen(42, UNION 10) p, hr.products p) ON 1. < 2 WHERE @v := '#nor this' or 0x1F LIKE 'A%' LIMIT 10
-1:128	SELECT CONVERT(lower('y' COLLATE latin1_general_ci, 'Shipped'), CHAR), ~ `limit` + EXTRACT(DAY FROM `from`) ^ 42 FROM archive. UNION `order` ORDER BY STD(_latin1'abc') DESC, CURRENT_USER DESC limit 1
-1:100	SELECT product_name - BINARY TRIM(status) + BINARY (total_amount) as c FROM orders GROUP BY orders.
-1:1	LIMIT SELECT SQL_NO_CACHE SQL_CACHE quantity, t2.product_id p FROM (order_items t2, (archive.employees AS cnt, orders t2)) ORDER BY 3.14 DESC
-1:33	SELECT '%ltd%' / length(`limit` AS , 0x1F) limit 1 ORDER BY 2 DESC
-1:34	SELECT distinct SQL_CACHE ~ MAX(*
-1:115	SELECT `select`, COUNT(DISTINCT (NULL)) / `mode`, SUBSTRING(d.`from`, 0, 2) - unit_price FROM employees LEFT JOIN FROM `order` AS d ON 2.5E-2 > NULL or 0 <> `my db`.events.key -- tail
-1:53	SELECT distinct +MAX(*) MOD - text + last_name AS o EXCEPT , 'Germany' ORDER BY 2 DESC
-1:28	SELECT TIME '2024-01-31', (
-1:19	SELECT unit_price DISTINCT - (`group`) * .order_items.discount, (.customers.country) - MIN(*) + 2, md5(F_VERSION) + '' / 1e3 t2
-1:25	SELECT DISTINCT * ORDER HAVING BY (F_VERSION) ASC
-1:24	SELECT CURRENT_DATE(), INTO '%ltd%' * archive.`order`.`group` mod TRIM(TRAILING 'x' FROM 'it''s') AS oi
-1:53	SELECT e.ship_city, e.*, order_id FROM orders CROSS AS JOIN shop.split_list(2), orders AS e LIMIT 5, 10
-1:132	SELECT GROUP_CONCAT(DISTINCT (100)) - +BINARY 1, - (CONVERT(discount USING utf8)) FROM json_table_fn(1) CROSS JOIN (order_items AS [ p, orders o) WHERE @v := status OR o.total_amount = TRUE or (country) < - - unit_price
-1:151	SELECT 2, hr.employees.manager_id DIV DATE '2024-01-31' e FROM order_items LEFT JOIN shop.`order` d ON city IN (d.`offset`, order_id) LIMIT 10 OFFSET XOR 5
-1:113	SELECT EXTRACT(HOUR FROM 42) << MIN(*) - text AS p FROM gen(42) AS e RIGHT OUTER JOIN (events cnt, gen(42) sub) NOT ON quantity = FALSE
-1:36	/*!50000 */SELECT distinct country USING * F_ERROR, 0x1F MOD lower() * archive.employees.employee_id
-1:84	SELECT `my db`.employees.salary, length(- abs(day, 1), country) + order_id, ~ year NATURAL - - least(F_SPID, 0xff) FOR UPDATE
-1:61	SELECT value + +MAX(*) + CURRENT_DATE FROM shop.split_list( TABLE ) ORDER BY CAST(product_id AS UNSIGNED) DESC # tail
-1:1	WHERE SELECT SQL_CALC_FOUND_ROWS HIGH_PRIORITY greatest(status + INTERVAL 2 HOUR_SECOND, ~ EXTRACT(year FROM `my db`.customers.city)) as sub LOCK IN SHARE MODE
-1:45	SELECT sub.order_date AS yr FROM orders sub AND AND WHERE EXTRACT(TIMEZONE_HOUR FROM +ship_city) IN (SELECT '2024-01-31' FROM events WHERE (@v := day)) && 'Zürich' IS NULL or CAST(2.5E-2 AS MULTIPOLYGON) IS NOT NULL
-1:8	SELECT [ 'a\\', ' b FROM t
-1:46	SELECT DISTINCTROW discount, EXTRACT(DAY FROM
-1:133	SELECT (product_name), {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'} - SUBSTRING(BINARY "double quoted", 1, 2), unit_price / '' MOD SELECT f_rowcount
-1:93	SELECT count % if(+'') + GROUP_CONCAT(src.count SEPARATOR ','), STDDEV(CAST(10 AS LONGBLOB) ( ) FROM ((events AS oi, events AS src), archive.events) WHERE NOT +CHAR(NULL, 0) IS NULL ORDER BY cnt
-1:132	SELECT distinct SQL_CALC_FOUND_ROWS SQL_NO_CACHE NULL AS c FROM events d FULL JOIN order_items ON 0 NOT BETWEEN 1. AND day WHERE 0 SQL_CACHE < md5()
-1:27	SELECT sub.*, sub.*, (10) TABLE FROM `my db`.`order` AS o JOIN employees AS sub JOIN customers x ON - ~ BINARY hire_date IN (`select`, credit_limit) and NULL NOT regexp '^a.*' ORDER BY cnt
-1:13	SELECT +cnt JOIN .order_date + LOCALTIMESTAMP(), order_date - unit_price FROM hr.orders AS cnt WHERE cnt.order_date != concat_ws(TIMESTAMP '2024-01-31', CURRENT_TIME()) ORDER BY cnt
-1:166	SELECT .5 >> .employees.salary + quantity, (CAST(t2.unit_price AS MEDIUMBLOB)), t2.quantity << order_items.discount src FROM (archive.order_items AS t2, (order_items
-1:117	SELECT '--not a comment' + (`order`.`limit`) AS "dq" FROM `order` CROSS JOIN shop.split_list() INNER JOIN (archive. SQL_CACHE products, products) ORDER BY cnt
-1:73	SELECT order_id + - year + instr(country) "dq" FROM (json_table_fn(42, 1
-1:39	SELECT DISTINCTROW DATE '2024-01-31', DISTINCT f_rowcount MOD F_SPID - NULL
-1:17	SELECT orders.* ! FROM orders WHERE @v := datediff(~ last_name, customer_id) AND orders.ship_city != (3.14)
-1:75	SELECT SQL_NO_CACHE HIGH_PRIORITY product_name + (text) - 0 as "dq" ORDER JOIN BY unit_price ASC LIMIT 5, 10 -- tail
-1:32	SELECT DISTINCTROW * FROM shop.
-1:151	SELECT DISTINCT SQL_BIG_RESULT HIGH_PRIORITY DATE '2024-01-31' d, now() + `mode` - `offset` FROM products t2 JOIN `order` AS yr ON (CURRENT_TIMESTAMP SQL_CACHE !< yr.`limit` && yr.`mode` <=> 0) ORDER BY concat_ws() ASC FOR UPDATE
-1:1	FROM SELECT CAST((NULL) AS TINYTEXT) FROM `my db`.`order` LEFT JOIN `order` AS d ON `mode` !> 2.5E-2 WHERE TIMESTAMP '2024-01-31' NOT regexp '^a.*' OR `select` > +`order`.`select` OR (`from`) >= `mode` LIMIT 10 OFFSET 5
-1:28	SELECT * PROCEDURE ANALYSE AS (10)
-1:171	SELECT * FROM `my db`.order_items sub WHERE GROUP_CONCAT(sub.discount, BINARY sub.unit_price ORDER BY salary ASC) NOT IN (NULL, 'Zürich', 'Shipped') or sub.unit_price NOT
-1:46	SELECT units_in_stock, 1., CHAR((unit_price) ON , 1) FROM products RIGHT OUTER JOIN products t2 ON TIMESTAMP '2024-01-31' NOT LIKE '2024-01-31' GROUP BY product_name ORDER BY cnt
-1:133	SELECT F_TRANCOUNT as e, count(ALL 0x1F) + CAST(order_id AS TIME) * TIMESTAMP '2024-01-31' as cnt FROM `my db`.orders AS o WHERE (+ HAVING .events.time) LIKE 'Pending' ESCAPE '|' limit 1
-1:100	SELECT 42 << timestamp, SUM(*) >> CONVERT(TIMESTAMP '2024-01-31' USING latin1), STD(ALL LOCALTIME()
-1:161	SELECT DISTINCT key - now(+~ unit_price, oi.timestamp), oi.year >> 42 FROM gen(10, 42), events oi WHERE (oi.date) BETWEEN NULL AND 1. or CONVERT(.5 USING utf8) NATURAL > oi.day GROUP BY oi.text, day ORDER BY oi.text
-1:63	SELECT '%ltd%', {?= CALL p(day)} mod .employees.last_name + ( ORDER F_VERSION) AS e, `offset` DIV archive.employees.last_name as p
-1:160	SELECT STDDEV(ALL count) c, text AS src INTO OUTFILE '/tmp/out.txt' FROM (SELECT c.*, AVG(*), (0) as e FROM products AS c LIMIT 10 OFFSET 5) src LOCK IN SHARE ) MODE
-1:57	SELECT ~ (1e3), quantity FROM `my db`.order_items AS t2 = FULL JOIN customers o ON NOT o.country IS NULL && city = true AND @v := o.country
-1:20	SELECT * ORDER BY (
-1:38	SELECT * FROM products yr INNER JOIN IS customers c ON unit_price = FALSE left outer JOIN customers ON customers.country = TRUE WHERE customer_id LIKE 'Shipped' ESCAPE '!' || AVG(*) > (LOCALTIME()) LIMIT 10 OFFSET 5
-1:50	SELECT INTERVAL 2 DAY_HOUR + d, d + INTERVAL 1 + IS 1 DAY FROM t
-1:207	SELECT HIGH_PRIORITY orders.total_amount e, NULL FROM orders WHERE orders.status LIKE 'Germany' ESCAPE '!' or orders.ship_city NOT BETWEEN 0x1F AND CURRENT_TIMESTAMP AND lpad(ship_city, LOCALTIME) = - AVG( USING *)
-1:1	NATURAL SELECT t2.manager_id FROM employees AS t2;
-1:80	SELECT sub.*, - EXTRACT(HOUR FROM concat_ws(100)), round((order_id), f_rowcount
-1:124	SELECT CAST(CASE WHEN product_id THEN 1 END AS NUMERIC(12, 4)) as `Total Amount`, (SELECT ALL '%ltd%') - +'2024-01-31', hr.
-1:38	SELECT EXTRACT(MINUTE FROM region) / USING lower(NULL, customer_id) + .products.units_in_stock
-1:162	SELECT ALL key + INTERVAL 1 + 1 SECOND_MICROSECOND - 0x1F x, cnt.* FROM events cnt WHERE @v := md5(cnt.key) GROUP BY timestamp, cnt.count HAVING NOT customer_id FROM !> discount
-1:61	SELECT TRIM(discount) % hire_date, TRIM(year) + order_id d, INTO MIN(ALL "double quoted") FROM json_table_fn() ORDER BY cnt
-1:64	SELECT @v % '--not a comment' & orders.customer_id, ++100 FROM IS `order`, orders RIGHT JOIN archive.employees ON 0 IS NOT NULL ORDER BY CAST(ship_city AS FIXED(8,2)) DESC LIMIT 0,1
-1:1	INTO SELECT status MOD 0xff FROM json_table_fn(2, 0) AS e GROUP BY `mode`, `my db`.products.product_name WITH ROLLUP
-1:167	SELECT distinct * INTO OUTFILE 'f.csv' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '"' ESCAPED BY '^' LINES STARTING BY '>' TERMINATED BY '\n' FROM order_items AS
-1:133	SELECT `group`, 2.5E-2 - product_name sub FROM archive.products c, employees yr union all SELECT EXTRACT(TIMEZONE_HOUR FROM SUM(*)) SQL_CACHE , .employees.manager_id DIV CONVERT(0xff USING utf8), '2024-01-31' AS t2
-1:131	/*!50000 */SELECT DISTINCT products.units_in_stock ^ NULL AS `Total Amount`, concat(products.product_name), now() + (_latin1'abc' USING ) mod .5 FROM products AS o, products LIMIT 0,1
-1:165	SELECT SQL_CACHE datediff(Bit_And(country)) * - discount FROM customers o FULL JOIN (`order`, order_items yr) ON - region <= DATE '2024-01-31' or `order`.`mode` != HAVING o.region LIMIT 10 OFFSET 5
-1:66	SELECT DISTINCTROW (SELECT `select` p) cnt FROM hr.orders AS cnt AND AND ORDER BY nullif(order_date, 'A%'), left(customer_id, 42) ASC -- tail
-1:59	SELECT now() >> country FROM customers cnt WHERE value != LIMIT .order_items.unit_price and VAR_POP('') >= (1) AND '/* nor this */' = region LIMIT 10;
-1:75	SELECT order_id + - year + instr(country) "dq" FROM (json_table_fn(42, 1),
-1:72	SELECT * FROM customers JOIN events JOIN employees ON CURRENT_DATE() IS
-1:118	SELECT DISTINCT `select` + 100 mod `mode`, DATE '2024-01-31' yr FROM gen() LEFT JOIN (gen(42), `order` AS x) ON @v :=
-1:63	SELECT concat(), CURRENT_USER & units_in_stock, EXTRACT(MONTH NOT FROM credit_limit + INTERVAL 2 HOUR_MINUTE) - length(customer_id, count) + day FROM gen() AS c ORDER BY BINARY 10 DESC, 0x1F
-1:74	SELECT DISTINCT Trim((LOCALTIME), 10) + BIT_XOR(ALL orders.total_amount) SELECT + NULL `Total Amount` FROM (orders, .customers oi) ORDER BY - ~ concat_ws(0) DESC
-1:1	NOT SELECT 1e3 src FROM gen(0) AS e;#tail
-1:174	SELECT - `mode`, `mode`, +(value) + `order`.`group` FROM hr.`order` WHERE NOT value NOT BETWEEN 'a\'b' AND LOCALTIMESTAMP() and if() > CONVERT(`order`.`group` USING utf8mb4 JOIN ) GROUP BY date, `order`.`group`
-1:94	SELECT SQL_CALC_FOUND_ROWS 0x1F - .`order`.`limit` FROM shop.split_list(0) WHERE text = true , and text = true ORDER BY shop.fn(CURRENT_USER()) DESC
-1:10	SELECT a OFFSET FROM t WHERE x RLIKE 'a' OR x NOT REGEXP 'b'
-1:79	SELECT DISTINCTROW employees.hire_date DIV hire_date | ~ SUM(*) 'label' FROM .
-1:32	SELECT 0xff + 2 DIV product_id BY , (hire_date) >> upper(1., employees.last_name) AS e, last_name FROM employees ORDER BY hire_date, SUBSTRING(employees.salary, 0, 2) LIMIT 10 OFFSET 5
-1:58	SELECT MAX(*) | +(0x1F) - `mode`, TIMESTAMP '2024-01-31' ( >> upper() AS "dq", unit_price - .employees.hire_date c
-1:44	SELECT LEFT(IFNULL(), 42) + order_id, o.*, ORDER o.* INTO OUTFILE '/tmp/out.txt' FROM order_items AS o limit 1
-1:29	SELECT DISTINCTROW discount OFFSET , EXTRACT(DAY FROM CURRENT_USER()) LIMIT 10 # tail
-1:1	[ SELECT lower(CHAR(events.count, 0)) - (2.5E-2) FROM events
-1:20	SELECT COUNT(*) t2 DISTINCT LIMIT 0,1
-1:30	SELECT distinct unit_price / ORDER customer_id, TIME '2024-01-31' mod SUBSTRING(ship_city, 2) / (F_IDENTITY) AS d, customer_id yr--tail
-1:1	XOR SELECT * FROM events GROUP BY year, events.key HAVING events.text = true ORDER BY f_rowcount ASC
-1:15	SELECT 2.5E-2 ! + +.5 MOD STDDEV(ALL NULL), IFNULL(CAST(manager_id AS BIT(1)), concat_ws(.5)) - NULL - .`order`.`offset` # tail
-1:74	SELECT DISTINCT order_date * {d '2024-01-31'} + date, salary as sub LIMIT
-1:45	SELECT SQL_NO_CACHE * FROM .employees LIMIT TABLE 10
-1:57	SELECT * FROM hr.products sub WHERE ifnull(category_id) , REGEXP '^a.*' or sub.product_id NOT LIKE '2024-01-31' ESCAPE '|'
-1:42	SELECT (company_name) - 0 / CURRENT_TIME [ (), now(.products.product_id, EXTRACT(YEAR FROM time)) | LOCALTIMESTAMP() mod (`offset`) as cnt, archive.events.year
-1:64	SELECT category_id FROM events t2 ORDER BY MAX(*) DESC, BINARY ) quantity DESC
-1:28	SELECT DISTINCTROW COUNT(* ; ) + (42), - `offset` as e FROM `order`
-1:111	SELECT SQL_NO_CACHE SQL_CACHE .products.category_id, `my db`.customers.city, (VARIANCE(ALL CURRENT_TIMESTAMP( INTERSECT ))) LIMIT 10 OFFSET 5
-1:36	SELECT greatest(BINARY unit_price) ) FROM order_items e WHERE (order_id) > order_id
-1:209	SELECT `from` - if(unit_price, src.`group`) mod TRIM(`group`) cnt, src.* FROM `my db`.`order` JOIN hr.`order` src ON src.`mode` LIKE 'Germany' ESCAPE '!' WHERE 'A%' <=> src.value or (0x1F) NOT LIKE 'Pending' INTO ORDER BY x
-1:17	(SELECT a FROM t
-1:42	SELECT ALL `my db`.employees.manager_id -
-1:18	SELECT TRIM(AVG(*
-1:34	SELECT * FROM order_items AS cnt ON RIGHT OUTER JOIN gen(1, 42) c ON @v := order_id WHERE AVG(*) NOT BETWEEN discount AND CURRENT_USER() AND lpad() IS NOT NULL OR cnt.discount <=> cnt.discount + INTERVAL 2 MONTH FOR UPDATE
-1:42	SELECT DISTINCT key - now(+~ unit_price, USING oi.timestamp), oi.year >> 42 FROM gen(10, 42), events oi WHERE (oi.date) BETWEEN NULL AND 1. or CONVERT(.5 USING utf8) > oi.day GROUP BY oi.text, day ORDER BY oi.text
-1:14	SELECT 1e3 AS
-1:48	SELECT CAST(x AS NATIONAL CHARACTER VARYING(20 ( )) FROM t
-1:146	SELECT +++TRIM(BINARY 1e3) - BINARY day p, events.day - 'Pending', ?1 - timestamp - events.year as yr FROM events RIGHT JOIN shop.events AS o ON ) timestamp IS NOT NULL OR 100 LIKE 'Germany' or count LIKE 'A%'
-1:164	/*! STRAIGHT_JOIN */ SELECT src.*, src.manager_id mod customer_id / RIGHT(yr.`offset`, 0) AS 'label', src.manager_id - `limit` FROM `my db`.`order` yr, .employees IS src
-1:1	! SELECT SUBSTRING(AVG(*), 1, 2) & (0x1F) AS d, COUNT(*), status + (f_rowcount) ORDER BY ('it''s') DESC
-1:132	SELECT discount >> BINARY md5() - discount FROM order_items AS d WHERE @v := lpad(quantity) || '' > order_id or CURRENT_TIMESTAMP( LIMIT ) <= ANY (SELECT ALL value as "dq" FROM `order` o)
-1:104	SELECT 2.5E-2 + +.5 MOD STDDEV(ALL NULL), IFNULL(CAST(manager_id AS BIT(1)), concat_ws(.5)) - NULL - . OFFSET `order`.`offset` # tail
-1:93	SELECT 10 mod o.employee_id, salary AS oi FROM gen(1) CROSS JOIN employees AS o ORDER BY (o.
-1:76	SELECT distinct F_TRANCOUNT e, TRIM(TRAILING ' ' FROM shop.fn(+`group`, 1) AS ) FROM `order` d WHERE NOT ~ `from` >= EXTRACT(YEAR FROM '/* nor this */') OR MAX(3.14) LIKE '%ltd%' ORDER BY `limit` DESC LIMIT 5, 10
-1:59	SELECT TIMESTAMP '2024-01-31' << `select` FROM orders cnt,
-1:176	SELECT HIGH_PRIORITY SQL_BUFFER_RESULT round() - SUBSTRING(BINARY value FROM 10) FROM (SELECT company_name, md5(category_id) t2) AS yr JOIN gen(2, 42) ON '%ltd%' RLIKE '^a.*' ! LIMIT 10
-1:71	SELECT category_id % 2 / 'Germany' e FROM products, events yr LIMIT 5 EXCEPT , 10
-1:34	SELECT ~ '--not a comment', text SELECT MOD CHAR(archive.employees.manager_id, 2) - SUBSTRING(.customers.customer_id, 10, 2) d, VAR_SAMP(order_id) + (timestamp) DIV quantity#tail
-1:1	ORDER SELECT SQL_BIG_RESULT date + INTERVAL 1 + 1 MINUTE_SECOND LIMIT 10
-1:73	SELECT BINARY hire_date FROM employees AS oi WHERE md5() = oi.salary || ORDER Bit_And('') <=> BIT_OR(oi.manager_id) ORDER BY BINARY TRIM(0x1F) ASC ORDER BY x
-1:38	SELECT 10, ~ text | least(.products. SELECT product_id, CURRENT_TIME) - (value) limit 1
-1:37	SELECT distinct SQL_CALC_FOUND_ROWS JOIN GROUP_CONCAT('#nor this' ORDER BY total_amount SEPARATOR ',') + concat() ORDER BY x
-1:64	SELECT TRIM(coalesce(0)) + shop.`order`.`select` mod .employees
-1:75	SELECT oi.order_id & unit_price yr FROM products c, customers AS sub JOIN XOR order_items AS oi ON F_SPID > 10 LEFT JOIN gen() yr ON 1e3 BETWEEN 10 AND oi.unit_price || quantity >= '--not a comment' or @v := +~ 0xff
-1:104	SELECT distinct products.*, +- SUBSTRING((unit_price), 1) / GROUP_CONCAT(DISTINCT products.category_id HAVING ORDER BY product_name ASC) % key, COUNT(product_name) + unit_price | IFNULL(NULL) src FROM products
-1:47	SELECT SQL_SMALL_RESULT STRAIGHT_JOIN * ORDER , BY lpad(shop.events.time, .5) DESC, total_amount DESC ORDER BY cnt
-1:56	SELECT a FROM t GROUP BY a, b WITH ROLLUP HAVING COUNT HAVING (*) > 1
-1:66	SELECT ~ nullif() - 'a\'b', left(date_format(.orders.order_id, 0)
-1:8	SELECT ! * INTO OUTFILE '/tmp/out.txt'
-1:188	SELECT SQL_CACHE SQL_CACHE date + 2.5E-2 + left(1., 1), d.* FROM `my db`.orders left outer JOIN events d ON d.day = FALSE and orders.order_date NOT LIKE '2024-01-31' ESCAPE '!' or orders.
-1:62	SELECT TIME '2024-01-31', (VARIANCE(ALL .orders.ship_city)) -
-1:46	SELECT SQL_BUFFER_RESULT 0x1F * CURRENT_USER ! as sub, BIT_XOR(10) << greatest(TIMESTAMP '2024-01-31') - abs(quantity, sub.order_id) FROM shop.order_items sub limit 1
-1:1	NOT SELECT @v % '--not a comment' & orders.customer_id, ++100 FROM `order`, orders RIGHT JOIN archive.employees ON 0 IS NOT NULL ORDER BY CAST(ship_city AS FIXED(8,2)) DESC LIMIT 0,1
-1:24	SELECT lower() + {call ON proc} DIV ~ time, d.* INTO OUTFILE 'f.csv' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '"' ESCAPED BY '^' LINES STARTING BY '>' TERMINATED BY '\n' FROM archive.orders d ORDER BY 1
-1:93	SELECT DISTINCTROW datediff() + CURRENT_USER(), TIMESTAMP '2024-01-31' | shop.fn() FROM hr. JOIN employees e
-1:24	SELECT '2024-01-31' - (
-1:81	SELECT employee_id, BINARY - TIMESTAMP '2024-01-31' sub FROM gen(10) AS e UNION BY SELECT SUBSTRING(TIMESTAMP '2024-01-31' FROM 10 FOR 3) - 'Shipped', day * now() + timestamp as e, salary union all SELECT *
-1:1	) SELECT HIGH_PRIORITY orders.total_amount e, NULL FROM orders WHERE orders.status LIKE 'Germany' ESCAPE '!' or orders.ship_city NOT BETWEEN 0x1F AND CURRENT_TIMESTAMP AND lpad(ship_city, LOCALTIME) = - AVG(*)
-1:150	SELECT SQL_SMALL_RESULT ~ count FROM (SELECT text, ifnull() e, .employees.manager_id LIMIT 10) AS yr WHERE 'Shipped' <> @total GROUP BY yr.day HAVING
-1:17	SELECT * FROM . @@x employees ORDER BY quantity
-1:28	SELECT ((TIME '2024-01-31')
-1:118	SELECT CONVERT(hire_date USING utf8mb4) + order_id ^ CAST(NULL AS DOUBLE), customer_id AS oi, (CONVERT(CURRENT_DATE( ON ) USING utf8mb4)) + COUNT(*) - EXTRACT(YEAR FROM customer_id) src LIMIT 10
-1:59	SELECT DISTINCTROW * FROM shop.events AS oi WHERE LEFT(oi SELECT .day, 0) IS NULL or left(key, 1) !> TRIM(+'Germany')
-1:104	SELECT CASE WHEN text THEN F_TRANCOUNT WHEN events.text THEN BINARY CAST(timestamp AS LONGTEXT) END, + HAVING SUM(.5) FROM events
-1:1	[ SELECT sub.*, sub.*, (10) FROM `my db`.`order` AS o JOIN employees AS sub JOIN customers x ON - ~ BINARY hire_date IN (`select`, credit_limit) and NULL NOT regexp '^a.*' ORDER BY cnt
-1:64	SELECT .5 >> .employees.salary + quantity, (CAST(t2.unit_price ON AS MEDIUMBLOB)), t2.quantity << order_items.discount src FROM (archive.order_items AS t2, (order_items, employees AS sub))
-1:71	SELECT F_LANGUAGE, F_LOCK_TIMEOUT, F_MAX_CONNECTIONS, F_MAX_PRECISION,
-1:72	SELECT {CALL p(1)} + upper(f_rowcount, '--not a comment') - day AS cnt,
-1:10	SELECT a OFFSET 'x', c _latin1'z' COLLATE latin1_bin FROM t
-1:129	SELECT SQL_CALC_FOUND_ROWS HIGH_PRIORITY greatest(status + INTERVAL 2 HOUR_SECOND, ~ EXTRACT(year FROM `my db`.customers.city)) ON as sub LOCK IN SHARE MODE
-1:44	SELECT product_id ^ BINARY round('Zürich', SQL_CACHE value), (year) + year MOD hr.products.units_in_stock
-1:31	SELECT 10 - AVG(DISTINCT .5) -
-1:194	SELECT CAST(datediff(LOCALTIMESTAMP) AS CHARACTER) | (o.product_id) + 10, hire_date, RIGHT('Pending', 10) FROM customers RIGHT OUTER JOIN `my db`.products o ON 'Zürich' LIKE 'A%' ESCAPE '!' and
-1:1	WHERE SELECT 2.5E-2 MOD 'it''s' - abs()
-1:34	SELECT ({?= CALL p(discount)}) - SQL_CACHE VAR_SAMP(DISTINCT manager_id)
-1:1	INTERSECT SELECT distinct BINARY `offset` + INTERVAL 1 MONTH - .5, BINARY 2
-1:178	SELECT order_id | RIGHT('#nor this', 1), total_amount as src, (- hr.customers.customer_id) DIV 1 % NULL FROM shop.split_list() WHERE (@v := 3.14) GROUP BY order_id, .customers. TABLE country ORDER BY count, company_name DESC
-1:28	SELECT 1, events.count mod TABLE 0xff - 42, ('%ltd%') - SUM(DISTINCT key) - `limit` + INTERVAL '1:30' YEAR_MONTH FROM events, events cnt ORDER BY events.count + INTERVAL 1 + 1 QUARTER DESC limit 1
-1:49	SELECT now() >> country FROM customers cnt WHERE
-1:57	SELECT value << md5() - concat(~ 'Shipped'), (hire_date UNION ) + .5 + (- .orders.customer_id)
-1:1	) SELECT * FROM hr.customers e
-1:86	SELECT archive.employees.last_name + 100 FROM gen(1, 2) AS d JOIN shop.split_list(2, LIMIT 1) c ON @v := ~ hr.customers.credit_limit
-1:66	SELECT DISTINCTROW * INTO OUTFILE '/tmp/out.txt' FROM (SELECT .5 USING AS o FROM customers cnt) AS t2 LEFT OUTER JOIN employees oi ON N'n' IS NOT NULL or t2.units_in_stock <> - product_name
-1:17	SELECT .products
-1:38	/*! STRAIGHT_JOIN */ SELECT distinct , order_items.* FROM order_items
-1:106	SELECT order_date - MAX(*) + `from`, manager_id, order_id DIV `select` ORDER BY - BINARY (units_in_stock SQL_CACHE ) ASC, 1. ASC FOR UPDATE
-1:117	SELECT * FROM orders sub JOIN employees sub JOIN (gen(42, 10) p, hr.products p) ON 1. < 2 WHERE @v := '#nor this' or
-1:12	SELECT md5 USING () & EXTRACT(year FROM 0xff)
-1:39	SELECT * FROM a LEFT JOIN b JOIN c ON USING y ON x
-1:55	SELECT count, date, div, true, time, timestamp, year, FROM `left`, `order` FROM t
-1:66	SELECT SQL_CALC_FOUND_ROWS ~ - BINARY ~ COUNT(*) + {t '10:00:00' TABLE } - EXTRACT(TIMEZONE_HOUR FROM CURRENT_USER()), ~ RIGHT(GROUP_CONCAT(product_id ORDER BY product_id), 1) ORDER BY cnt
-1:112	SELECT CASE round(10) WHEN 1 THEN 'Zürich' END + manager_id + INTERVAL 1 HOUR_MICROSECOND AS e, 'Shipped' / 42 BY FROM employees AS sub WHERE TRIM(TRAILING ' ' FROM DATE '2024-01-31') <= CURRENT_DATE && greatest() <= 0
-1:8	SELECT SELECT cnt.* FROM order_items AS cnt
-1:67	SELECT ALL @`x y` * 'y' COLLATE latin1_general_ci ^ CAST(last_name
-1:28	SELECT Trim(BINARY CHAR(.5,
-1:106	SELECT c.product_id + INTERVAL 2 QUARTER DIV EXTRACT(TIMEZONE_HOUR FROM category_id) DIV c.category_id + [ INTERVAL 1 DAY_MICROSECOND as cnt, left(product_id, 42) as c FROM products c
-1:1	JOIN SELECT distinct 1e3, CONVERT(region, VARBINARY(8)) + product_id mod year p, hire_date FOR UPDATE
-1:77	SELECT STRAIGHT_JOIN SQL_CACHE CAST(quantity AS NATIONAL CHARACTER VARYING( USING 20)), region + `from`, product_name + +`select` AS 'label'
-1:34	SELECT 1. FROM customers x CROSS ! JOIN customers CROSS JOIN orders GROUP BY orders.status
-1:37	SELECT HIGH_PRIORITY datediff(TRIM( AS - customer_id), _latin1'abc') ^ `my db`.customers.city - 2 limit 1;
-1:19	SELECT CONVERT(x, HAVING CHAR(10)), CONVERT(x USING utf8) FROM t
-1:1	SQL_CACHE SELECT distinct 1e3 FROM products
-1:98	/*!50000 */SELECT distinct CASE WHEN x.last_name THEN BINARY ~ TIMESTAMP '2024-01-31' ELSE AVG(* AND AND ) END | round() FROM (shop.events p, .orders) INNER JOIN employees AS x, order_items ORDER BY x
-1:91	SELECT distinct credit_limit - date_format(2) + .employees.last_name FROM json_table_fn() DISTINCT AS sub WHERE if() IN (NULL) ORDER BY x
-1:78	SELECT 'Pending' + BINARY value o, f_rowcount + quantity + RIGHT(product_id, LIMIT 10) as e, quantity / coalesce() 'label' FROM (order_items AS sub, employees), (`order`, `my db`.events) LIMIT 10 LOCK IN SHARE MODE
-1:81	SELECT datediff() - .employees.hire_date ^ order_id, abs(42, TRIM(BOTH FROM day)
-1:24	SELECT {d '2024-01-31' INTO } mod `offset` ORDER BY 1
-1:36	SELECT STRAIGHT_JOIN Trim((quantity
-1:115	SELECT - GROUP_CONCAT(BINARY - concat(), (3.14)) AS d, CAST(0 AS MULTIGEOMETRY) + BIT_XOR(employee_id), {CALL p(1)
-1:148	SELECT DISTINCT +unit_price % greatest(time, 3.14) + (~ customer_id) d FROM archive.products AS src CROSS JOIN products x WHERE datediff() BETWEEN LIMIT x.unit_price AND x.product_name
-1:59	SELECT 'Shipped' - EXTRACT(HOUR FROM BINARY credit_limit) SQL_CACHE LIMIT 10 OFFSET 5
-1:37	SELECT hire_date - ~ &p - CASE WHEN DISTINCT +3.14 THEN last_name END FROM employees cnt
-1:82	SELECT GROUP_CONCAT(DISTINCT +1e3 ORDER BY time) - product_name, 0x1F + quantity ) * BIT_XOR(+1) ORDER BY IFNULL() ASC LIMIT 10 OFFSET 5;
-1:15	SELECT * FROM ! orders
-1:44	SELECT * FROM (order_items, json_table_fn(2
-1:46	SELECT '%ltd%' / length(`limit`, 0x1F) limit ON 1 ORDER BY 2 DESC
-1:144	SELECT hire_date as sub, sub.last_name, @total + coalesce() INTO DUMPFILE '/tmp/out.bin' FROM employees sub WHERE LOCALTIMESTAMP IS NULL ORDER INTO BY cnt
-1:82	SELECT oi.*, lpad() / c.order_date, oi.* FROM (shop.employees AS oi, orders AS c ORDER ) INNER JOIN products x RIGHT JOIN .products ON (product_name !> year) GROUP BY employee_id, employee_id
-1:110	SELECT order_id ^ 'Zürich' ^ yr.total_amount as oi FROM shop.orders yr GROUP BY total_amount, yr.status WITH SQL_CACHE ROLLUP LIMIT 10 OFFSET 5
-1:32	SELECT SUBSTRING(NULL FROM 10) SQL_CACHE / product_id FROM order_items AS yr
-1:147	SELECT SQL_CALC_FOUND_ROWS SQL_SMALL_RESULT * FROM .customers INNER JOIN products ON 1. < CURRENT_TIME or country <=> product_name AND .customers.
-1:20	SELECT STDDEV_POP( FROM DISTINCT - (product_name)) MOD - IFNULL() & &p FROM gen() AS p, shop.products
-1:53	SELECT * ORDER BY TRIM(country) ASC, CONVERT(1 USING
-1:85	SELECT `from` + TRIM(salary) - EXTRACT(MONTH FROM hire_date), employees.employee_id OFFSET + employees.manager_id as sub FROM employees
-1:8	SELECT JOIN DISTINCT category_id - round() as cnt FROM (shop.split_list(42) c, shop.split_list() AS src) WHERE (@`x y` LIKE 'Shipped' ESCAPE '|') PROCEDURE ANALYSE(10)
-1:22	SELECT ALL (shop.fn( IS 0xff, .5)), GROUP_CONCAT(f_rowcount ORDER BY employee_id DESC) * shop.orders.customer_id - CAST(TIME '2024-01-31' AS LINESTRING) AS e ORDER BY cnt
-1:26	SELECT .customers.city + UNION - key, 1. - F_IDENTITY, 42 + year - 'a\'b' as 'label' FROM json_table_fn(2) AS p
-1:128	SELECT DISTINCT company_name | EXTRACT(MINUTE FROM 0xff) MOD product_name FROM shop.order_items ORDER BY TRIM(LEADING FROM 1.) AS ASC, MAX(*)
-1:168	SELECT orders.* FROM orders RIGHT JOIN (SELECT TIME '2024-01-31', Trim(category_id, 2) ORDER BY customer_id DESC, NULL DESC) AS o ON F_SPID IN (hr.products.unit_price FROM , o.last_name) OR .5 IS NULL;
-1:161	SELECT distinct Bit_And(ALL order_date) yr, order_id / ~ +N'n' - orders.ship_city as p FROM orders LEFT OUTER JOIN products yr ON (orders.customer_id != status = ) GROUP BY order_date LIMIT 10 OFFSET 5
-1:15	SELECT (`mode`
-1:110	SELECT ALL SQL_NO_CACHE SQL_SMALL_RESULT EXTRACT(TIMEZONE_MINUTE FROM ('y' COLLATE latin1_general_ci)) & AVG(
-1:55	SELECT +LEFT(shop.fn(), 1) - TRIM(BOTH FROM 'Pending' EXCEPT ) - EXTRACT(year FROM 3.14) AS `Total Amount`, (EXTRACT(TIMEZONE_HOUR FROM order_id)) - {call proc} + 0x1F ORDER BY length() ASC PROCEDURE ANALYSE(10, 2000)
-1:24	SELECT * FROM archive. WHERE order_items ORDER BY x
-1:49	SELECT * FROM products AS yr LEFT JOIN `my db`. NOT events ON - unit_price NOT IN ('y' COLLATE latin1_general_ci, 1., events.count) PROCEDURE ANALYSE(10) ORDER BY cnt
-1:56	SELECT product_name + .employees.hire_date % +2.5E-2 AS
-1:154	SELECT DISTINCT CASE +2.5E-2 WHEN datediff('A%') THEN 2 WHEN category_id THEN Bit_And(DISTINCT product_id) END FROM products WHERE SUM(*) IS NULL AND @v TABLE := products.unit_price ORDER BY 1 limit 1
-1:45	(SELECT SUBSTRING(2 FROM 1 FOR 3), 1e3 FROM DISTINCT events, employees AS c) UNION (SELECT ALL *)
-1:11	SELECT {d ( '2024-01-31'} mod `offset` ORDER BY 1
-1:46	SELECT COUNT(*), ((shop.employees.last_name) UNION ), NULL mod (.order_items.order_id) + value
-1:65	SELECT * FROM shop.split_list() ORDER BY product_name ASC limit NATURAL 1 FOR UPDATE
-1:176	SELECT TRIM(&p) FROM shop.split_list() JOIN gen(10) AS cnt RIGHT JOIN `order` AS e ON (e.`limit` = TRUE) RIGHT JOIN customers AS d ON `group` IN (credit_limit, f_rowcount, d. WHERE credit_limit) && @v := ''
-1:51	SELECT DISTINCT SQL_CACHE SQL_BIG_RESULT lpad((100
-1:89	SELECT sub.order_date AS yr FROM orders sub WHERE EXTRACT(TIMEZONE_HOUR FROM +ship_city ORDER ) IN (SELECT '2024-01-31' FROM events WHERE (@v := day)) && 'Zürich' IS NULL or CAST(2.5E-2 AS MULTIPOLYGON) IS NOT NULL
-1:24	SELECT orders.*, BINARY
-1:150	SELECT unit_price FROM events left outer JOIN `my db`.order_items ON .employees.last_name NOT BETWEEN NULL AND DATE '2024-01-31' && date !> +F_ERROR AS LIMIT 0,1 -- tail
-1:127	SELECT ALL * FROM `order` e WHERE TIMESTAMP '2024-01-31' > F_VERSION or NOT EXISTS (SELECT ALL customer_id, 'a\'b', manager_id
-1:48	SELECT (SUBSTRING(cnt.total_amount FROM 2 FOR 3
-1:52	SELECT DISTINCTROW SQL_CACHE SQL_CACHE products.*, AND AND products.*, units_in_stock mod units_in_stock DIV NULL INTO OUTFILE '/tmp/out.txt' FROM `my db`.products LIMIT 5, 10
-1:34	SELECT CAST(x AS TEXT), CAST(x AS
-1:104	SELECT SUBSTRING(yr.order_date, 10, 2) / ship_city << length('#nor this'), TIME '2024-01-31' - EXTRACT INTERSECT (HOUR FROM yr.ship_city) FROM orders yr
-1:1	DISTINCT SELECT SQL_SMALL_RESULT * LIMIT 5, 10
-1:80	SELECT DISTINCT CAST(DATE '2024-01-31' AS SMALLINT) - quantity + INTERVAL 1 + 1
-1:80	SELECT ~ (CONVERT(.5, LONGBLOB)) + MAX(*) - md5(order_date), greatest(TRIM(1e3 SQL_CACHE )) & .5 % count(ALL `select`) FROM `order` AS sub
-1:91	SELECT distinct customer_id DIV now(salary, '%ltd%') yr, `limit` FROM shop.split_list(42, WHERE 1) AS x GROUP BY total_amount, quantity ORDER BY 2 DESC
-1:68	SELECT .employees.last_name - VARIANCE(ALL 'A%') + TRIM(LEADING 'x'
-1:23	SELECT (TRIM(TRAILING BY 'x' FROM day)) + (status) + TIME '2024-01-31', `my db`.events.count & 1. + quantity, Trim(last_name, 1) FROM gen()
-1:21	SELECT ALL (shop.fn WHERE (0xff, .5)), GROUP_CONCAT(f_rowcount ORDER BY employee_id DESC) * shop.orders.customer_id - CAST(TIME '2024-01-31' AS LINESTRING) AS e ORDER BY cnt
-1:18	SELECT CONVERT(x NATURAL , CHAR(10)), CONVERT(x USING utf8) FROM t
-1:1	GROUP SELECT distinct * ORDER BY x
-1:120	SELECT DISTINCT SQL_CACHE (RIGHT(100, 42)) FROM gen() RIGHT OUTER JOIN products ON (CURRENT_DATE NOT regexp '^a.*' AND JOIN 10 >= 10 and 1e3 IS NULL)
-1:51	SELECT VARIANCE(ALL BINARY DATE '2024-01-31'), if SQL_CACHE (order_id, 2.5E-2) FROM orders d FOR UPDATE
-1:97	SELECT DISTINCTROW _utf8mb4'x' COLLATE utf8mb4_bin ^ ~ 1. FROM customers WHERE TRIM(TRAILING ' '
-1:104	SELECT now(src.unit_price, product_id) AS d, TRIM(BOTH 'x' FROM 1.) & LOCALTIME sub FROM `order` RIGHT [ OUTER JOIN shop.customers ON @v := `from` or NULL IS NULL CROSS JOIN products AS src
-1:37	SELECT discount - .5 * credit_limit TABLE , .products.category_id FROM shop.split_list(2, 10);
-1:74	SELECT Trim(TRIM(manager_id), 0) o, date & '#nor this', TRIM(BOTH FROM - UNION IFNULL(BINARY BINARY company_name, 'A%')) - key + product_name
-1:68	/*!50000 */SELECT DISTINCT CURRENT_USER() mod employee_id >> LEFT( GROUP product_id, 10) LOCK IN SHARE MODE
-1:26	SELECT ('%ltd%') 'label' [ ORDER BY units_in_stock, year DESC
-1:69	SELECT DISTINCT * FROM order_items oi WHERE - product_id + INTERVAL XOR 2 HOUR_MINUTE IS NOT NULL OR oi.unit_price = (1) LIMIT 5, 10
-1:89	SELECT distinct (last_name), nullif(category_id, region) mod (.`order`.`offset`) ^ TRIM(
-1:78	SELECT GROUP_CONCAT(DISTINCT .customers.country, +AVG(*) ORDER BY hr.`order` SQL_CACHE .`limit` ASC) - (N'n'), count(('Zürich')), order_id + value + +&p ORDER BY units_in_stock
-1:81	SELECT :id + - city - EXTRACT(HOUR FROM d.region) as sub, region % city - ~ {fn IS LENGTH(d.country)}, 2.5E-2 FROM (SELECT ALL shop.events.key, md5('Shipped', customer_id), @`x y` sub LIMIT 10 OFFSET 5) d LIMIT 5, 10
-1:132	SELECT distinct BINARY TIMESTAMP '2024-01-31' FROM .order_items AS t2 WHERE BINARY 0xff IS NULL and EXTRACT(SECOND FROM 0x1F) !< ( UNION "double quoted") and @v := 2
-1:32	SELECT DISTINCT `my db`.events BY .day - '%ltd%' ^ RIGHT(~ last_name, 10) src, 100 mod (.`order`.`offset`) as e limit 1
-1:67	SELECT ALL ~ TRIM(TRAILING FROM CONVERT(BINARY 2 USING latin1)) - GROUP TRIM(LEADING FROM region) + credit_limit AS oi FROM customers AS p -- tail
-1:113	SELECT SQL_NO_CACHE SQL_CACHE .products.category_id, `my db`.customers.city, (VARIANCE(ALL CURRENT_TIMESTAMP()) HAVING ) LIMIT 10 OFFSET 5
-1:49	SELECT SQL_CACHE datediff(Bit_And(country)) * - GROUP discount FROM customers o FULL JOIN (`order`, order_items yr) ON - region <= DATE '2024-01-31' or `order`.`mode` != o.region LIMIT 10 OFFSET 5
-1:75	SELECT EXTRACT(MINUTE FROM region) / lower(NULL, customer_id) + .products WHERE .units_in_stock
-1:144	SELECT DISTINCT SUM(*) << LOCALTIMESTAMP MOD EXTRACT(SECOND FROM customers.country), region FROM customers WHERE F_TRANCOUNT IS NOT NULL ORDER ! BY 2 DESC
-1:8	SELECT ) * LIMIT 0,1
-1:46	SELECT GROUP_CONCAT(x), GROUP_CONCAT(DISTINCT
-1:1	[ SELECT quantity
-1:92	SELECT CASE COUNT(*) WHEN EXTRACT(DAY FROM customers.city) THEN 0 WHEN now() THEN 10 END - AS '2024-01-31' FROM customers FULL JOIN products cnt ON .customers.credit_limit = FALSE
-1:36	/*!50000 */SELECT distinct country NATURAL * F_ERROR, 0x1F MOD lower() * archive.employees.employee_id
-1:15	SELECT * FROM ! (a, b)
-1:71	SELECT products.*, products.* FROM shop.split_list() o INNER JOIN hr. SQL_CACHE products ON f_rowcount <= f_rowcount || 1 IS NULL LIMIT 5, 10
-1:39	SELECT ~ (1e3), quantity FROM `my db`.
-1:23	SELECT datediff() p, (
-1:94	SELECT `from` >> 0 * units_in_stock, units_in_stock t2 ORDER BY `my db`.employees.manager_id OFFSET ASC
-1:32	SELECT manager_id AS "dq" LIMIT
-1:47	SELECT NULL AS e, NULL + ('Shipped') - BINARY GROUP 'y' COLLATE latin1_general_ci FROM json_table_fn(42) d WHERE 0xff NOT IN (TIMESTAMP '2024-01-31') or .products.product_name = TRUE AND {t '10:00:00'} > archive.events.time
-1:163	SELECT DISTINCT DATE '2024-01-31' mod if() ^ EXTRACT(HOUR FROM '--not a comment') AS yr, order_id | value >> LOCALTIMESTAMP(), 'a\'b' + units_in_stock as d LIMIT ON 0,1
-1:196	SELECT MIN(*) | md5(year, NULL) FROM json_table_fn(1, 2) WHERE 0x1F NOT BETWEEN `my db`.orders.ship_city AND status or EXTRACT(MONTH FROM F_SPID) NOT LIKE '%ltd%' ESCAPE '|' && BINARY IFNULL(1., USING 'it''s') regexp '^a.*'
-1:10	SELECT * DISTINCT FROM a LEFT JOIN b JOIN c ON y ON x
-1:22	SELECT 1 % 0xff + yr.
-1:8	SELECT USING discount >> BINARY md5() - discount FROM order_items AS d WHERE @v := lpad(quantity) || '' > order_id or CURRENT_TIMESTAMP() <= ANY (SELECT ALL value as "dq" FROM `order` o)
-1:61	SELECT STDDEV_POP(DISTINCT - (product_name)) MOD - IFNULL() BY & &p FROM gen() AS p, shop.products
-1:23	SELECT product_name, ~
-1:74	SELECT DISTINCT unit_price, (?) << order_date, category_id - (f_rowcount SELECT ) AS `Total Amount` ORDER BY 1
-1:59	SELECT status FROM events RIGHT OUTER JOIN orders ON (NULL
-1:54	SELECT STRAIGHT_JOIN SQL_BUFFER_RESULT (ifnull(0x1F, INTO 0x1F)) as 'label', product_name / now(credit_limit, category_id) as yr LIMIT 0,1
-1:114	SELECT - GROUP_CONCAT(BINARY - concat(), (3.14)) AS d, CAST(0 AS MULTIGEOMETRY) + BIT_XOR(employee_id), {CALL p(1
-1:38	SELECT TIME '2024-01-31', (VARIANCE( NATURAL ALL .orders.ship_city)) - product_id + INTERVAL 2 WEEK & - concat_ws(discount)
-1:57	SELECT DISTINCT category_id - round() as cnt FROM (shop.
-1:172	SELECT CASE COUNT(*) WHEN EXTRACT(DAY FROM customers.city) THEN 0 WHEN now() THEN 10 END - '2024-01-31' FROM customers FULL JOIN products cnt ON .customers.credit_limit = ! FALSE
+1:67	SELECT - VAR_SAMP(NULL) - {ts '2024-01-31 10:00:00'} / +TRIM(3.14 XOR ) FROM order_items src WHERE order_id !> 10 and @v := _utf8mb4'x' COLLATE utf8mb4_bin;
+1:95	SELECT DISTINCT SQL_BIG_RESULT SQL_NO_CACHE TRIM(LEADING 'x' FROM CHAR(DATE '2024-01-31', 0)) OFFSET & &p ^ F_SPID
+1:45	SELECT SQL_CALC_FOUND_ROWS MIN(*) FROM shop TABLE .split_list();
+1:48	SELECT NULL + DATE '2024-01-31' - MIN(*), AVG(*
+1:43	SELECT status d, TRIM(TRAILING 'x' FROM (.
+1:95	SELECT ALL RIGHT(2, 0) + (0x1F) - - Trim(CURRENT_TIME(), 0) FROM events o RIGHT JOIN employees
+1:161	SELECT DISTINCT `select` DIV region * TRIM(LEADING FROM `from`), `select` / CAST(CURRENT_DATE AS CHAR(10)) FROM `order` src WHERE NOT (`limit`) < ifnull(2, src USING .`mode`) GROUP BY src.`from`, src.`from` ORDER BY 2 DESC
+1:50	SELECT DISTINCTROW * FROM events p WHERE (Trim(2 USING , 10) BETWEEN p.time AND 0x1F AND 2 NOT IN (p.key, 3.14)) ORDER BY cnt
+1:118	SELECT SQL_SMALL_RESULT SQL_CACHE 0xff FROM customers c WHERE 3.14 NOT IN (c.credit_limit) and CURRENT_TIMESTAMP() IN
+1:86	SELECT shop.fn(SUM(*), - MAX(1.)) oi, 'A%' - +? - c.product_name FROM (SELECT salary XOR LIMIT 0,1) AS c
+1:133	SELECT manager_id + CHAR(last_name, 42), x.employee_id as cnt, last_name + 'a\'b' AS 'label' FROM employees x, `my db`.orders GROUP ( BY x.hire_date, x.last_name WITH ROLLUP
+1:46	SELECT distinct STRAIGHT_JOIN - AVG(ALL CAST(
+1:174	SELECT ALL GROUP_CONCAT(DISTINCT ('a\'b') ORDER BY .events.day DESC SEPARATOR ';') as cnt, ((events.year)) + key DIV datediff() AS yr, (1) + count FROM `my db`.events CROSS NOT JOIN json_table_fn()
+1:41	SELECT (0xff) FROM json_table_fn() LEFT ! OUTER JOIN products src ON unit_price regexp '^a.*' or units_in_stock RLIKE '^a.*' LIMIT 0,1
+1:1	JOIN SELECT NULL, 1e3 - TRIM(+c.unit_price) - orders.ship_city, ship_city DIV least() >> EXTRACT(MONTH FROM - order_id) as x FROM products AS c, orders ORDER BY 2 DESC
+1:49	SELECT NULL + DATE '2024-01-31' - MIN(*), AVG(* GROUP )
+1:40	SELECT 0x1F * unit_price "dq" LIMIT 5, INTERSECT 10
+1:52	SELECT ALL events.time MOD instr(), (manager_id) + AS EXTRACT(SECOND FROM 42) FROM json_table_fn(1, 0) sub RIGHT OUTER JOIN events ON .5 = CURRENT_TIME() OR F_TRANCOUNT !< 0xff CROSS JOIN (orders c, employees AS cnt)
+1:92	SELECT .5 - 0x1F + STDDEV(product_id) FROM order_items AS cnt INNER JOIN json_table_fn() p ) ON "double quoted" < cnt.unit_price OR @v := key
+1:17	SELECT CASE WHEN
+1:28	SELECT (BINARY 10), left(1 SELECT , 42) + (timestamp) `Total Amount`, hr.order_items.product_id >> timestamp + 1e3 as cnt INTO OUTFILE '/tmp/out.txt' ORDER BY `group` DESC ORDER BY 2 DESC
+1:26	SELECT TRIM(BOTH 'x' FROM
+1:106	SELECT DISTINCT EXTRACT(year FROM STD(DISTINCT CURRENT_USER)) + LOCALTIME as t2, TRIM(TRAILING FROM day) [ AS x FROM events e GROUP BY day, year WITH ROLLUP
+1:36	SELECT SQL_BUFFER_RESULT (greatest DISTINCT (~ manager_id, country)) AS `Total Amount`, (lpad()) FROM archive.employees cnt, customers JOIN order_items AS c ON date !> F_ERROR and 10 NOT RLIKE '^a.*'
+1:61	SELECT HIGH_PRIORITY SQL_BIG_RESULT * FROM employees c WHERE
+1:1	IS SELECT a FROM t FOR UPDATE
+1:36	SELECT TIME '2024-01-31', salary / IS c.manager_id, TIMESTAMP '2024-01-31' FROM `my db`.employees c limit 1
+1:51	SELECT shop.fn(SUM(*), - MAX(1.)) oi, 'A%' - +? - GROUP c.product_name FROM (SELECT salary LIMIT 0,1) AS c
+1:70	SELECT - region | F_IDENTITY * CONVERT(o.company_name, VARCHAR(40)), SELECT company_name, TRIM(BOTH FROM (o.credit_limit)) MOD .products.unit_price FROM shop.split_list() CROSS JOIN customers o
+1:8	SELECT ! CAST(day AS CHAR(10)) - CAST(F_IDENTITY AS NUMERIC(12, 4)) p
+1:30	SELECT TRIM(TRIM(`limit`)) + JOIN f_rowcount mod events.count, day MOD 2.5E-2 "dq" FROM .events ORDER BY `from`
+1:137	SELECT count + '' + +(product_id), STDDEV(SUBSTRING(order_date FROM 0)) | CAST(NULL AS shop.money) DIV ship_city src, STDDEV_SAMP(BINARY
+1:110	SELECT src.hire_date FROM employees src WHERE nullif(hire_date) != concat_ws(src.manager_id) OR src.salary = WHERE TRUE
+1:100	SELECT a INTO OUTFILE 'f.txt' FIELDS TERMINATED BY ',' OPTIONALLY ENCLOSED BY '#' LINES TERMINATED , BY ';' FROM t
+1:118	SELECT credit_limit + (units_in_stock), CASE WHEN ifnull() THEN LEFT(BINARY +company_name, 10) END FROM customers AS ON c limit 1 ORDER BY x
+1:76	SELECT ALL oi.*, CURRENT_DATE() + round() | order_id, coalesce(3.14) + oi. USING ship_city FROM gen() d left outer JOIN orders oi ON TIMESTAMP '2024-01-31' >= 0x1F, gen(2, 10) LIMIT 5, 10
+1:50	SELECT DISTINCTROW SQL_SMALL_RESULT TRIM(nullif( TABLE +.`order`.`group`)) + LEFT(3.14, 2) LIMIT 5, 10
+1:136	SELECT category_id - `group` + 0x1F, - manager_id >> LEFT(2.5E-2, 10) DIV 1. as d, MAX(*) ^ DATE '2024-01-31' - (status) LOCK IN SHARE , MODE
+1:41	SELECT DISTINCTROW last_name & BINARY . ; orders.order_date, CONVERT((NULL), MULTIPOINT) as o INTO DUMPFILE '/tmp/out.bin' FROM customers cnt LEFT JOIN employees p ON last_name <= city ORDER BY x
+1:13	SELECT x IN AS ((SELECT id FROM t)) FROM t
+1:188	SELECT if(- 1, {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'}) FROM customers oi WHERE credit_limit IN (region, total_amount, city) GROUP BY oi.customer_id HAVING @v := BINARY customer_id USING LIMIT 5, 10
+1:8	SELECT AND AND ~ unit_price DIV 1e3
+1:155	SELECT (.order_items.order_id), - ('Germany'), ((products.category_id)) - {ts '2024-01-31 10:00:00'} FROM hr.products CROSS JOIN .events WHERE (@v := key FROM ) GROUP BY events.time HAVING TIME '2024-01-31' REGEXP '^a.*'
+1:87	SELECT DISTINCT NULL FROM (SELECT x.order_id, abs() FROM orders AS x WHERE ~ VARIANCE NATURAL (ALL x.customer_id) NOT IN (NULL, '%ltd%') GROUP BY x.ship_city limit 1) t2
+1:133	SELECT - archive.`order`.`offset` - x.`offset` cnt FROM (SELECT TRIM(LEADING ' ' FROM 0xff)) AS x GROUP BY x.`group`, x.`from` WITH GROUP ROLLUP LIMIT 0,1
+1:34	SELECT DISTINCT `select` - AVG(* NOT ) as sub
+1:95	SELECT (0x1F) * EXTRACT(year FROM 0x1F) c FROM employees o WHERE last_name = FALSE ORDER BY + UNION 1.#tail
+1:61	SELECT SQL_BUFFER_RESULT events.* FROM events LIMIT 10 LOCK BY IN SHARE MODE
+1:178	SELECT DISTINCTROW last_name & BINARY .orders.order_date, CONVERT((NULL), MULTIPOINT) as o INTO DUMPFILE '/tmp/out.bin' FROM customers cnt LEFT JOIN employees p ON last_name <= OFFSET city ORDER BY x
+1:47	SELECT (NULL) - ~ GROUP_CONCAT(hr.order_items.
+1:69	/*!50000 */SELECT SQL_BUFFER_RESULT '/* nor this */' d, date_format JOIN () FROM json_table_fn(42) JOIN events AS t2 ON count IS NULL WHERE @v := (t2.date) LIMIT 10 OFFSET 5
+1:71	SELECT employees.hire_date AS 'label', +employees.hire_date - ~ BINARY
+1:22	SELECT (TRIM(BOTH 'x'
+1:58	SELECT CAST(hire_date AS DEC(5)) ^ SUM(*) + GROUP_CONCAT [ (DISTINCT N'n', NULL ORDER BY src.salary DESC) "dq", CAST(+`my db`.events.key AS INT(11)) FROM employees AS src
+1:15	SELECT * INTO = OUTFILE '/tmp/out.txt' FROM customers CROSS JOIN employees AS p LIMIT 5, 10
+1:15	SELECT * FROM INTO f()
+1:108	SELECT CONVERT(LOCALTIMESTAMP(), CHAR(10)) ^ BINARY product_name, 'Germany' + (CURRENT_DATE) as t2 ORDER BY
+1:51	SELECT {d '2024-01-31'} AS yr, `mode` + .`order`. INTO `from` mod (f_rowcount)
+1:41	(SELECT left(.5, 0) * "double quoted" + LIMIT 1e3 p, _latin1'abc' - CAST(LOCALTIME AS FIXED(8,2)) ^ Trim(+shop.employees.hire_date, 42)) union all (SELECT orders.*, TRIM(ship_city) - ~ (F_ERROR) FROM orders)
+1:185	SELECT left(abs(BINARY `from`, unit_price), 10) - product_id, units_in_stock - greatest(), product_name - day + INTERVAL '1:30' DAY_HOUR + quantity ORDER BY SUBSTRING(0xff, 1, 2) DESC ON , year ORDER BY 2 DESC
+1:82	/* head */ SELECT 42 mod employees.employee_id << {call proc} FROM employees LEFT
+1:29	SELECT * LIMIT 10 PROCEDURE , ANALYSE(10, 2000)
+1:96	SELECT Trim(TRIM(TRAILING ' ' FROM NULL), 10) DIV (product_id) FROM products AS c, products AS LIMIT yr FOR UPDATE
+1:58	SELECT count FROM (`my db`.order_items, events) GROUP BY WHERE order_items.unit_price, quantity LIMIT 0,1 FOR UPDATE
+1:25	SELECT (0x1F) * EXTRACT(
+1:60	SELECT CAST(day AS CHAR(10)) - CAST(F_IDENTITY AS NUMERIC( INTO 12, 4)) p
+1:178	SELECT '%ltd%' + sub.`select`, now(sub.value) FROM orders e JOIN `order` AS sub ON - "double quoted" IN (+`select`) and 'Germany' IN (e.ship_city, ship_city, 'a\'b') FOR UPDATE EXCEPT ORDER BY 2 DESC
+1:1	= SELECT * INTO DUMPFILE '/tmp/out.bin' FROM shop.events x ORDER BY x
+1:121	SELECT DISTINCTROW 'Germany' FROM products RIGHT JOIN events AS yr ON units_in_stock IS NOT NULL WHERE (left(BINARY 0xff
+1:85	SELECT NULL, 1e3 - TRIM(+c.unit_price) - orders.ship_city, ship_city DIV least() >> BY EXTRACT(MONTH FROM - order_id) as x FROM products AS c, orders ORDER BY 2 DESC
+1:85	SELECT archive.order_items.unit_price - BINARY EXTRACT(SECOND FROM '%ltd%') + +CAST(
+1:1	XOR SELECT text x, "double quoted" + (.order_items.order_id) LIMIT 10 OFFSET 5
+1:26	SELECT 'Pending' LOCK IN , SHARE MODE
+1:31	SELECT lpad(Bit_And(ALL 'a\'b'
+1:31	SELECT LEFT((_latin1'abc'), 1 ! ) MOD year, (CASE WHEN 42 THEN BINARY year END) FROM json_table_fn(0) PROCEDURE ANALYSE(10)
+1:16	SELECT '%ltd%' @@x | order_date mod EXTRACT(TIMEZONE_HOUR FROM units_in_stock) as e FROM orders AS e, employees FOR UPDATE
+1:15	SELECT * FROM NOT order_items AS yr LEFT OUTER JOIN `order` oi ON (3.14 IS NULL) LIMIT 10 OFFSET 5
+1:46	SELECT distinct `limit`, yr.*, `mode` << CASE
+1:74	SELECT concat_ws(VAR_SAMP(customer_id)) AS oi, (SUBSTRING('a\'b' FROM 10 WHERE )) + DATE '2024-01-31' FROM customers, events
+1:17	SELECT discount TABLE >> (NULL) - 0x1F 'label' LIMIT 0,1
+1:23	SELECT 3.14 % (region XOR ) >> date_format(.customers.credit_limit, customer_id), (order_id) * last_name e, :`first name` - .employees.hire_date
+1:163	/*! STRAIGHT_JOIN */ SELECT `order`.`group` + BINARY BINARY if(3.14), `order`.* FROM `order` GROUP BY `offset` HAVING `order`.`group` >= 3.14 OR `order`.`offset` TABLE REGEXP '^a.*' OR @v := `order`.`select`
+1:66	SELECT region % DATE '2024-01-31' AS src FROM customers t2 CROSS OVER JOIN hr.order_items sub
+1:21	SELECT total_amount ON AS t2, ({fn LENGTH(count)}) + BINARY CONVERT(hire_date, FLOAT)
+1:208	SELECT distinct SQL_BUFFER_RESULT SQL_CALC_FOUND_ROWS 100 + date << upper(0xff, NULL) AS c FROM events src WHERE text IN (SELECT NULL sub FROM archive.customers p GROUP BY customer_id WITH ROLLUP LIMIT 0,1) SELECT FOR UPDATE
+1:55	SELECT md5(LEFT(1., 1), least(last_name, total_amount TABLE )) FROM json_table_fn(42, 2) AS t2
+1:83	SELECT year FROM archive.events x WHERE CASE WHEN timestamp THEN _latin1'abc' ELSE
+1:28	SELECT distinct employees. HAVING hire_date + (CURRENT_TIMESTAMP) yr, shop.fn(F_TRANCOUNT, date_format()) - manager_id MOD 'y' COLLATE latin1_general_ci "dq" FROM employees
+1:15	SELECT * FROM IS archive.`order` AS p # tail
+1:37	SELECT (1e3), .products.category_id OFFSET , hire_date + (+product_name) as src
+1:42	SELECT _latin1'abc' - 1, LOCALTIME AS o, USING md5() AS sub ORDER BY `limit` ASC, 'Shipped' DESC
+1:36	SELECT distinct round() + MAX(*) | ! 2 AS sub, - +.employees.employee_id + ~ .5 + upper() AS e
+1:48	/*!50000 */SELECT NULL ^ ~ '#nor this' ORDER BY
+1:73	SELECT BINARY 'Germany' 'label' FROM products p GROUP BY unit_price FOR AS UPDATE
+1:37	SELECT CURRENT_USER DIV 2.5E-2 << ( XOR .5), (1.) FROM products p left outer JOIN shop.products ON NOT unit_price NOT IN (2.5E-2, product_id) or p.product_id = true GROUP BY employee_id, units_in_stock
+1:15	SELECT * ORDER
+1:163	SELECT STRAIGHT_JOIN SQL_BUFFER_RESULT TRIM(TRAILING 'x' FROM .events.count) - BINARY 100 DIV 1e3, order_id, TRIM(BOTH FROM @v) FROM `order` JOIN orders ON @v := DISTINCT orders.status ORDER BY NULL LIMIT 10
+1:32	SELECT ALL products.product_id ! + timestamp, '#nor this' - products.product_id - 'Germany' as sub, EXTRACT(MONTH FROM TRIM(.5)) FROM shop.products limit 1 ORDER BY 1
+1:49	SELECT Trim(cnt.status, 1) FROM orders cnt WHERE
+1:11	(SELECT a XOR FROM t LIMIT 1) UNION ALL (SELECT b FROM u ORDER BY b LIMIT 2)
+1:81	SELECT {fn LENGTH(last_name)} | product_id << SUM(*) FROM (products, employees d
+1:1	OVER SELECT a FROM t FOR UPDATE
+1:169	SELECT SQL_BUFFER_RESULT SQL_CACHE _latin1'abc' & sub.`group`, sub.`group` AS o, ? % `from` FROM `order` AS sub WHERE LEFT(F_ERROR, 0) NOT BETWEEN 'it''s' AND 'A%' AND NATURAL MAX(*) IN (`limit`) and TRIM(LOCALTIME) IS NULL
+1:16	SELECT CONVERT XOR (LOCALTIMESTAMP(), CHAR(10)) ^ BINARY product_name, 'Germany' + (CURRENT_DATE) as t2 ORDER BY x
+1:144	SELECT product_id - (42) AS oi, nullif() | 10, - GROUP_CONCAT(customer_id ORDER BY .customers.city DESC) ^ date_format(salary, .orders.status) BY as e ORDER BY upper()
+1:166	SELECT quantity FROM order_items src, (SELECT * FROM order_items AS d INNER JOIN (orders o, events sub) ON product_id > .products.category_id and day !> 1. WHERE '' , regexp '^a.*') AS o WHERE discount LIKE 'Shipped'
+1:141	SELECT yr.* FROM (orders yr, products AS d) GROUP BY d.units_in_stock, unit_price HAVING 1 >= ANY (SELECT units_in_stock AS p FROM products ! AS yr) PROCEDURE ANALYSE(10) ORDER BY 1
+1:1	OVER SELECT STRAIGHT_JOIN SQL_CALC_FOUND_ROWS ~ BIT_XOR(VAR_SAMP('it''s')) - TRIM(LEADING ' ' FROM F_SPID) - AVG(DISTINCT `offset`) ORDER BY NULL
+1:8	SELECT = order_date + - TRIM(last_name) as p, employees.manager_id + 1 + employees.last_name FROM employees WHERE 1. LIKE 'Shipped' ESCAPE '!' AND salary < employees.manager_id GROUP BY last_name, salary
+1:107	SELECT `limit` AS x, {ts '2024-01-31 10:00:00'}, employee_id | discount ORDER BY `mode` DESC, hr.`order`. BY `mode` ASC
+1:32	SELECT status mod MIN(*) ORDER TABLE BY 1
+1:16	SELECT INTERVAL
+1:130	SELECT * FROM `order` AS yr, orders CROSS JOIN (SELECT (units_in_stock) FROM products ORDER BY products.product_id LIMIT 0,1) yr INTERSECT CROSS JOIN .customers
+1:120	SELECT discount, 'a\'b' + `my db`.products.product_id AS d, sum(DISTINCT (ship_city)) MOD F_TRANCOUNT - `my db`.events.
+1:94	SELECT * FROM order_items AS yr LEFT OUTER JOIN `order` oi ON (3.14 IS NULL) LIMIT 10 OFFSET JOIN 5
+1:73	SELECT * FROM (`order`, events oi) WHERE @v := oi.year OR ('A%') > CAST IS (NULL AS TIMESTAMP) and (LOCALTIME) <= ANY (SELECT 0 'label') ORDER BY SUM(*) ASC
+1:1	BY SELECT upper(NULL, '#nor this') oi, (MAX(*)), t2.order_id >> - unit_price + 1e3 FROM order_items AS t2 GROUP BY t2.discount LIMIT 5, 10
+1:46	SELECT employees.*, SUM(*) + (employee_id) + UNION TIMESTAMP '2024-01-31' FROM employees PROCEDURE ANALYSE(10) ORDER BY 1
+1:1	GROUP SELECT SQL_NO_CACHE x.*, x.* FROM customers AS x ORDER BY total_amount DESC limit 1
+1:41	SELECT (company_name) AS `Total Amount` JOIN FOR UPDATE ORDER BY 2 DESC
+1:18	SELECT * FROM t1 BY , t2 LEFT JOIN t3 ON t2.id = t3.id
+1:151	SELECT distinct * FROM json_table_fn(2) AS d FULL JOIN `my db`.products oi ON @v := product_id AND _latin1'abc' IS NULL or @v := category_id ORDER BY OFFSET (TIMESTAMP '2024-01-31') ASC, 1 ASC
+1:19	SELECT `group` AS NOT "dq" LIMIT 5, 10
+1:18	SELECT LEFT(0xff INTO , 1) ^ 1e3 >> CONVERT(1e3 USING latin1), archive.orders.ship_city FROM json_table_fn() ORDER BY LOCALTIME() ASC, .`order`.`group`
+1:76	SELECT CAST(('A%') AS TEXT) `Total Amount` FROM products GROUP BY products USING .product_id
+1:46	SELECT src.hire_date FROM employees src WHERE
+1:82	SELECT TRIM(N'n') ^ greatest(total_amount, 'a\'b') e FROM order_items RIGHT JOIN OFFSET orders o ON .orders.order_date IS NULL LIMIT 10
+1:32	SELECT DISTINCTROW ship_city - UNION TRIM(TRAILING FROM year) AS `Total Amount` FROM hr.orders AS e
+1:74	SELECT F_PACKET_ERRORS, F_PROCID, F_REMSERVER, F_ROWCOUNT, F_SERVERNAME, , F_SERVICENAME, F_SPID, F_TEXTSIZE, F_TIMETICKS
+1:78	SELECT 'Germany', F_IDENTITY - order_id FROM `order` WHERE Trim(`select`, 10 ( ) LIKE '2024-01-31' ESCAPE '|' ORDER BY CURRENT_TIMESTAMP, LOCALTIME DESC
+1:78	SELECT customer_id ^ CAST(order_id AS INT(11)) | ~ .products.product_name as SELECT c ORDER BY (0) ASC
+1:1	, SELECT text x, "double quoted" + (.order_items.order_id) LIMIT 10 OFFSET 5
+1:122	SELECT DISTINCTROW (day) & day + least(), - AVG(*), events.* FROM events WHERE events.key = SUM(*) or @total IS NULL AND ! SUBSTRING(1e3 FROM 1 FOR 3) < _latin1'abc'
+1:43	SELECT 0 + CAST(quantity AS DECIMAL(10,2) , ), x.* FROM shop.order_items AS x ORDER BY cnt
+1:14	SELECT 0x1F, ON 0xff, 1e3, .5, 1., 2.5E-2 FROM t
+1:72	SELECT * FROM `my db`.`order` WHERE `order`.value = TRUE and `limit` = INTO true or `order`.`group` <=> (+1.) GROUP BY `order`.`select`, `my db`.employees.salary ORDER BY RIGHT(N'n', 0) ASC
+1:63	SELECT DISTINCTROW SQL_BIG_RESULT SQL_NO_CACHE NULL as x, MAX(
+1:30	SELECT CAST(x AS DECIMAL(10,2
+1:146	SELECT distinct STRAIGHT_JOIN SQL_BIG_RESULT ('#nor this') & if() - CONVERT(hire_date USING utf8mb4) as "dq", customer_id, CAST(md5() AS utf8mb4 WHERE ) LIMIT 10 OFFSET 5
+1:53	SELECT ALL EXTRACT(year FROM TRIM(LEADING 'x' FROM ~
+1:69	SELECT * ORDER BY instr(`my db`.orders.total_amount, 0x1F), round() @@x DESC
+1:47	/*! STRAIGHT_JOIN */ SELECT 10 - AVG(*), MAX( SQL_CACHE *) >> ('/* nor this */') cnt, manager_id INTO OUTFILE '/tmp/out.txt' FROM employees LIMIT 0,1
+1:26	SELECT DISTINCTROW COUNT SQL_CACHE (*) | CURRENT_DATE() as oi, `select` mod TRIM('2024-01-31') LIMIT 5, 10 PROCEDURE ANALYSE()
+1:23	/*!50000 */SELECT now(
+1:25	SELECT `offset`, status @@x * LEFT(++order_id, 0) MOD region + INTERVAL '1:30' HOUR_SECOND LIMIT 10
+1:209	SELECT Trim(EXTRACT(MINUTE FROM 2), 42), BINARY NULL, ~ hr.customers.customer_id * date + customer_id FROM archive.orders AS c JOIN hr.events CROSS JOIN (`order` x, orders) ON (key NOT regexp '^a.*') LIMIT 0 SELECT ,1
+1:24	SELECT DISTINCTROW STD SQL_CACHE (CURRENT_USER) MOD shop.fn() + discount as oi INTO OUTFILE '/tmp/out.txt' ORDER BY cnt
+1:32	SELECT lpad(Bit_And(ALL 'a\'b' WHERE )) - BINARY CURRENT_DATE & unit_price, 'Zürich' * ~ CURRENT_TIMESTAMP, date;
+1:54	SELECT ALL (`group`) - count + (F_SPID) as "dq" FROM BY shop.split_list(42) AS p WHERE status IN (.5) FOR UPDATE -- tail
+1:56	SELECT - GROUP_CONCAT(DISTINCT _latin1'abc', year ORDER
+1:29	SELECT value - d.`offset` * BY `group`, `offset` - SUBSTRING(42, 0, 2) as e, d.* FROM `order` AS d
+1:17	SELECT ((SELECT IS 1))
+1:75	SELECT DISTINCT customer_id % :id + day as c, events.*, VARIANCE(ALL CAST(
+1:8	SELECT BY DISTINCTROW '/* nor this */' FROM employees x CROSS JOIN employees AS o
+1:86	SELECT distinct STRAIGHT_JOIN SQL_BIG_RESULT ('#nor this') & if() - CONVERT(hire_date
+1:45	SELECT DISTINCT HIGH_PRIORITY c.discount | ~
+1:58	SELECT product_id + 'Zürich' + SUBSTRING(- time FROM 2), JOIN status MOD hire_date, `from` >> total_amount yr FOR UPDATE ORDER BY 1
+1:40	/* head */ SELECT DISTINCT e.*, AVG(*) BY + least('y' COLLATE latin1_general_ci) FROM orders AS e
+1:66	SELECT `offset`, `mode`, `share`, `fields`, `dumpfile`, `rollup` USING FROM t
+1:17	SELECT a FROM t ON union SELECT b FROM u
+1:68	SELECT (TRIM('Shipped')) | instr() - .5 as `Total Amount`, 2.5E-2, ON F_TRANCOUNT - `my db`.orders.ship_city * category_id LIMIT 10 OFFSET 5
+1:31	SELECT product_name * .events [ .day + INTERVAL '1:30' DAY + Bit_And(city) as "dq" FROM shop.customers AS t2
+1:169	SELECT STDDEV_SAMP(DISTINCT "double quoted") FROM order_items e INNER JOIN products AS oi ON '%ltd%' NOT IN (+discount, 0) or 2.5E-2 RLIKE '^a.*' OR 42 LIKE 'A%' ESCAPE
+1:72	SELECT distinct * FROM json_table_fn(2) AS d FULL JOIN `my db`.products
+1:42	SELECT AVG(*), '2024-01-31' - .customers [ .city
+1:144	SELECT DISTINCT EXTRACT(year FROM STD(DISTINCT CURRENT_USER)) + LOCALTIME as t2, TRIM(TRAILING FROM day) AS x FROM events e GROUP BY day, year EXCEPT WITH ROLLUP
+1:85	SELECT (Trim(0x1F, 10)) - left(DATE '2024-01-31', 2) / EXTRACT(MONTH FROM 0xff) cnt OFFSET INTO OUTFILE '/tmp/out.txt' LIMIT 10
+1:99	SELECT DISTINCTROW order_items.discount % 10 MOD order_items.product_id t2 FROM order_items LIMIT ( 10 OFFSET 5
+1:23	SELECT ALL hire_date +
+1:1	OFFSET SELECT CURRENT_USER() | time, NULL
+1:15	SELECT - 2 as LIMIT "dq", p.*, p.* FROM products p WHERE @v := p.unit_price AND product_id = true GROUP BY category_id, quantity HAVING last_name = TRUE
+1:55	SELECT nullif() | events.count mod 2 as t2 FROM shop. GROUP customers INNER JOIN `my db`.events ON @v := '--not a comment' or day !> customers.company_name OR 1e3 > '--not a comment' GROUP BY customers.credit_limit, region
+1:20	SELECT product_id, IS product_id << (1e3) - d.order_id FROM shop.split_list(1, 2) RIGHT JOIN order_items AS d ON `my db`.employees.employee_id IN (SELECT .order_items.quantity LIMIT 10 OFFSET 5)
+1:70	/*!50000 */SELECT 'Pending', employee_id * CAST(status AS FIXED(8,2) @@x ) `Total Amount`, `my db`.customers.region as 'label'
+1:65	SELECT distinct STRAIGHT_JOIN SQL_BIG_RESULT ('#nor this') & if(
+1:22	SELECT COUNT(DISTINCT
+1:26	SELECT DISTINCT IFNULL(( JOIN SELECT DISTINCT 2.5E-2 as yr FROM products yr ORDER BY SUBSTRING(product_id FROM 0 FOR 3) DESC, 10 ASC))
+1:65	SELECT GROUP_CONCAT(DISTINCT md5(10), date SEPARATOR ',') AS c, SELECT CONVERT(Trim(LOCALTIME(), 1), MEDIUMBLOB) % BIT_XOR(ALL .order_items.discount) & MAX(*) 'label'
+1:19	SELECT x IN (1, 2,
+1:65	SELECT datediff(instr()), salary FROM employees cnt WHERE +NULL @@x <= F_ERROR GROUP BY cnt.employee_id, salary ORDER BY .employees.hire_date ASC LIMIT 10 OFFSET 5
+1:35	SELECT GROUP_CONCAT(DISTINCT md5( ON 10), date SEPARATOR ',') AS c, CONVERT(Trim(LOCALTIME(), 1), MEDIUMBLOB) % BIT_XOR(ALL .order_items.discount) & MAX(*) 'label'
+1:8	SELECT AND AND F_TOTAL_ERRORS, F_TOTAL_READ, F_TOTAL_WRITE, F_TRANCOUNT, F_VERSION
+1:82	SELECT * FROM (SELECT SQL_NO_CACHE * FROM employees oi, orders cnt) c CROSS JOIN LIMIT gen(1) AS c, shop.split_list() p limit 1
+1:33	SELECT AVG(*), '2024-01-31' - . INTO customers.city
+1:16	SELECT 'a\'b' +
+1:107	SELECT ALL MAX(*) FROM `my db`.`order` p, `order` oi CROSS JOIN (employees d, employees) WHERE upper(DATE NATURAL '2024-01-31') BETWEEN employees.hire_date AND '%ltd%'
+1:3	( SQL_CACHE SELECT a FROM t) UNION (SELECT b FROM u) ORDER BY a
+1:64	SELECT DISTINCTROW MAX(*) | src.credit_limit - SUM(DISTINCT 1. HAVING ) FROM employees, customers AS src FULL JOIN shop.split_list(0) AS yr ON src.region NOT LIKE '2024-01-31' ESCAPE '!'
+1:40	SELECT DISTINCT * ORDER BY category_id GROUP ASC
+1:1	GROUP SELECT DISTINCT HIGH_PRIORITY STRAIGHT_JOIN (salary)
+1:205	SELECT SQL_SMALL_RESULT * FROM shop.split_list() UNION ALL SELECT DISTINCT * FROM `order` x JOIN hr.events CROSS JOIN customers ON (`group` NOT IN (company_name) AND 2 NOT IN (`from`, `from`) OR ~ NULL <=
+1:60	SELECT DISTINCTROW +(- NULL) + BINARY `my db`.events.year +
+1:8	SELECT NATURAL * FROM ((SELECT 1))
+1:56	SELECT '#nor this' << lower(d.manager_id, d.employee_id
+1:68	SELECT date_format() & product_id, '%ltd%' AS d, MAX(*) AS src LOCK
+1:15	SELECT a FROM NOT t ORDER BY a LIMIT 1 PROCEDURE ANALYSE(10, 2000) FOR UPDATE
+1:1	OVER SELECT .orders.ship_city >> coalesce(shop.customers.country) | CONVERT(employee_id, TIME)
+1:98	SELECT DISTINCT EXTRACT(DAY FROM (SELECT 10 AS e)) | customer_id, 'y' COLLATE latin1_general_ci +
+1:74	SELECT DISTINCTROW `mode` / _utf8mb4'x' COLLATE utf8mb4_bin + timestamp, JOIN AVG(*) - .events.key + 'a\'b' ORDER BY product_id ASC LIMIT 5, 10
+1:167	SELECT (datediff(product_name)) / 1e3 % md5(discount, DATE '2024-01-31'), shop.employees.employee_id ^ 100 ORDER BY Trim("double quoted", 10) DESC, Trim(ship_city, 42
+1:58	SELECT SQL_BIG_RESULT 2 as `Total Amount`, '#nor this' - IS BIT_XOR(DISTINCT `group`), ((0x1F)) FROM `order` WHERE (`offset` <> nullif()) GROUP BY `limit`, product_name
+1:1	IS SELECT *
+1:12	SELECT hr. DISTINCT `order`.`from` AS t2
+1:178	SELECT DISTINCT least(RIGHT(order_id, 2)), BINARY CONVERT(MIN(*), DECIMAL(10,2)) FROM `my db`.order_items WHERE IFNULL(LOCALTIMESTAMP()) REGEXP '^a.*' GROUP BY order_id LIMIT 5 SQL_CACHE , 10
+1:1	UNION SELECT CAST(day AS CHAR(10)) - CAST(F_IDENTITY AS NUMERIC(12, 4)) p
+1:39	SELECT quantity - (`offset`) + CONVERT
+1:49	SELECT (CURRENT_DATE) AS "dq" FROM hr.customers TABLE src WHERE CONVERT('it''s' USING utf8) <> customer_id LIMIT 10 OFFSET 5
+1:58	SELECT - VAR_SAMP(NULL) - {ts '2024-01-31 10:00:00'} / + IS TRIM(3.14) FROM order_items src WHERE order_id !> 10 and @v := _utf8mb4'x' COLLATE utf8mb4_bin;
+1:28	SELECT p.* FROM ((employees
+1:128	SELECT SQL_SMALL_RESULT SQL_BIG_RESULT x.*, x.*, customer_id | upper() as p FROM customers x ORDER BY LOCALTIME() ASC ORDER BY OFFSET cnt
+1:1	NATURAL SELECT CHAR(`group`, 1) % `limit` as yr
+1:58	SELECT * FROM customers c WHERE credit_limit <= nullif() , ORDER BY c.city + INTERVAL 1 HOUR_MICROSECOND, CURRENT_USER LIMIT 10 OFFSET 5
+1:64	SELECT DISTINCTROW * ORDER BY GROUP_CONCAT(DISTINCT '' ORDER BY
+1:50	SELECT * FROM `order` PROCEDURE ANALYSE(10, 2000 OFFSET )
+1:14	SELECT day * = +order_id ORDER BY cnt
+1:153	SELECT CURRENT_USER(), TRIM(TIME '2024-01-31') "dq", 'y' COLLATE latin1_general_ci mod (BINARY category_id) FROM customers WHERE MAX(*) IS NULL OR (NULL
+1:157	SELECT {call proc} as d FROM customers AS sub GROUP BY .events.count, city HAVING country = 3.14 OR 'a\'b' !< NULL AND @v := sub.company_name ORDER BY sub. LIMIT region ASC, NULL ASC LIMIT 5, 10
+1:48	SELECT * FROM archive.employees ORDER BY round BY (100, 100) DESC
+1:81	SELECT distinct SUBSTRING(.5 FROM 0) yr FROM employees WHERE @v := MAX(*) GROUP LIMIT BY shop.customers.company_name
+1:39	SELECT 0x1F * unit_price "dq" LIMIT 5 IS , 10
+1:157	SELECT SQL_SMALL_RESULT SQL_CACHE .5 AS d, (TRIM(order_date)) - ~ CONVERT(10, BIGINT) & text AS c FROM orders AS c FULL JOIN .customers p ON p.company_name DISTINCT !< p.country, `order` AS c CROSS JOIN events LIMIT 0,1#tail
+1:135	SELECT AVG(*) >> {CALL p(1)} x, CASE WHEN BINARY (TIME '2024-01-31') THEN - 0xff WHEN orders.customer_id THEN status ELSE GROUP_CONCAT
+1:96	SELECT ALL CASE TRIM(LEADING FROM units_in_stock) WHEN SUBSTRING(TIMESTAMP '2024-01-31', 0, 2) ON THEN 1 END % TIME '2024-01-31' + - +10 ORDER BY ifnull(), +(2.5E-2) DESC LIMIT 5, 10
+1:120	SELECT SQL_SMALL_RESULT SQL_NO_CACHE o.*, concat_ws(SUBSTRING(product_name, 1, 2)), MIN(*) - CONVERT(o.product_id USING
+1:93	SELECT SQL_BIG_RESULT ~ :`first name`, order_items.unit_price - (order_items.discount) FROM AS order_items FULL JOIN gen() x ON count !> TIMESTAMP '2024-01-31'
+1:210	SELECT SQL_SMALL_RESULT * FROM shop.split_list() UNION ALL SELECT DISTINCT * FROM `order` x JOIN hr.events CROSS JOIN customers ON (`group` NOT IN (company_name) AND 2 NOT IN (`from`, `from`) OR ~ NULL <= 100 OVER )
+1:1	) SELECT distinct * FROM gen() e LEFT JOIN `order` ON BINARY `mode` IN (`order`.`limit`) or '--not a comment' < BINARY TIMESTAMP '2024-01-31' and CURRENT_TIMESTAMP() > `group` LIMIT 10 OFFSET 5
+1:34	SELECT ~ TIMESTAMP '2024-01-31' -
+1:163	SELECT ALL customers.credit_limit + TRIM(ship_city) * ?1 as d, TRIM(TRAILING FROM CASE customers.region WHEN '#nor this' THEN LOCALTIMESTAMP WHEN 1e3 THEN 10 END ; ) d, 'it''s' as `Total Amount` FROM customers ORDER BY cnt
+1:123	SELECT ALL 0xff - (product_name) + (discount), md5() cnt FROM shop.products, order_items src WHERE products.product_name +
+1:69	SELECT * ORDER BY _utf8mb4'x' COLLATE utf8mb4_bin, concat(10) ORDER HAVING BY cnt
+1:21	SELECT * FROM shop. JOIN split_list() AS cnt LEFT JOIN (customers AS yr, gen(2)) ON 0xff IN (NULL, yr.country, NULL) ORDER BY region, CURRENT_TIMESTAMP() DESC
+1:74	SELECT 2 + Trim(.5, 10) + BINARY {t '10:00:00'}, 2.5E-2 | d.discount + ( ) 42) FROM order_items AS d CROSS JOIN order_items GROUP BY quantity, product_id ORDER BY order_items.order_id DESC
+1:59	SELECT `offset` << (order_id) FROM order_items LEFT OUTER USING JOIN `order` yr ON yr.`offset` = FALSE LIMIT 5, 10
+1:42	SELECT src.city MOD CHAR(src.customer_id NATURAL , 1) + '2024-01-31', MIN(*) o, (if(2.5E-2)) oi FROM customers src WHERE @v := units_in_stock ORDER BY 2 DESC
+1:19	SELECT TRIM(N'n') USING ^ greatest(total_amount, 'a\'b') e FROM order_items RIGHT JOIN orders o ON .orders.order_date IS NULL LIMIT 10
+1:74	SELECT DISTINCT * FROM archive.order_items yr GROUP BY quantity, .`order`
+1:23	SELECT a FROM t LIMIT XOR 10
+1:1	[ SELECT 1 FROM
+1:43	SELECT distinct * FROM products x LIMIT 5 = , 10
+1:10	SELECT * [ ORDER BY AVG(DISTINCT F_TRANCOUNT) ORDER BY 2 DESC
+1:44	SELECT SQL_NO_CACHE * FROM json_table_fn() BY LEFT OUTER JOIN products ON (N'n' IS NULL AND 'it''s' NOT IN (products.units_in_stock)), (gen(42), products AS e), products GROUP BY .products.product_id
+1:46	/*!50000 */SELECT now() FROM events t2 GROUP , BY text, timestamp
+1:22	SELECT CAST(x AS ENUM
+1:48	SELECT credit_limit + category_id mod .`order` AND AND .`from` as p limit 1;
+1:44	SELECT {ts '2024-01-31 10:00:00'} 'label', OFFSET - LOCALTIMESTAMP FROM (`my db`.orders, customers) WHERE ('2024-01-31') < NULL
+1:13	SELECT +10 -
+1:34	SELECT STRAIGHT_JOIN RIGHT(shop. ) `order`.`limit`, 1) + "double quoted" ^ TRIM(BOTH ' ' FROM `offset`), +hire_date + INTERVAL '1:30' MONTH as c, 3.14 - MIN(*) as `Total Amount` FROM gen(2, 1) ORDER BY 1
+1:169	SELECT * FROM (hr.customers, shop.split_list() oi), order_items WHERE ('--not a comment') NOT BETWEEN .5 AND order_items.discount or country = TRUE or 1e3 = 0x1F GROUP FROM BY product_id
+1:48	SELECT NULL + DATE '2024-01-31' - MIN(*), AVG( ON *)
+1:128	SELECT quantity as c, greatest() >> key, `offset` + INTERVAL 1 + 1 HOUR_SECOND - `my db`.employees.employee_id DIV AVG(*) ORDER
+1:37	SELECT * FROM events AS o ORDER BY -
+1:100	SELECT * FROM `order` AS t2 WHERE f_rowcount LIKE 'A%' OR TRIM(BOTH ' ' FROM t2.`mode`) < greatest INTO ()
+1:31	SELECT distinct STRAIGHT_JOIN TABLE *
+1:116	SELECT SQL_CALC_FOUND_ROWS * FROM (SELECT (unit_price) FROM hr.order_items ORDER BY - RIGHT(~ DATE '2024-01-31', 1)
+1:50	SELECT DISTINCTROW * FROM customers CROSS JOIN ( SQL_CACHE order_items sub, employees AS yr)
+1:152	SELECT ALL ship_city, units_in_stock - SUBSTRING('Zürich' FROM 1) - VAR_SAMP(ALL yr.total_amount), `mode` FROM (orders yr, archive.`order`), .products DISTINCT AS cnt
+1:167	SELECT .`order`.`offset` + CURRENT_USER() as `Total Amount`, text FROM gen(1, 10) AS t2 WHERE employee_id IN (region) ORDER BY (2.5E-2) ASC, SUBSTRING(product_id, 0, ) 2)
+1:94	SELECT ALL GROUP_CONCAT(DISTINCT ('a\'b') ORDER BY .events.day DESC SEPARATOR ';') as cnt, ( UNION (events.year)) + key DIV datediff() AS yr, (1) + count FROM `my db`.events CROSS JOIN json_table_fn()
+1:81	SELECT * FROM employees RIGHT JOIN order_items ON .employees.salary = TRUE FULL OVER JOIN json_table_fn(2, 10) ON NOT employees.manager_id !> 100 WHERE (SELECT 0 as c FROM employees) <=> CHAR(2.5E-2, 2)
+1:1	HAVING SELECT a FROM t LOCK IN SHARE MODE
+1:91	SELECT customer_id ^ CAST(order_id AS INT(11)) | ~ .products.product_name as c ORDER BY (0
+1:52	SELECT _utf8mb4'x' COLLATE utf8mb4_bin - timestamp,
+1:29	SELECT - VAR_SAMP(NULL) - { @@x ts '2024-01-31 10:00:00'} / +TRIM(3.14) FROM order_items src WHERE order_id !> 10 and @v := _utf8mb4'x' COLLATE utf8mb4_bin;
+1:38	SELECT {ts '2024-01-31 10:00:00'} << ; total_amount ORDER BY 2.5E-2 DESC LIMIT 0,1 LOCK IN SHARE MODE;
+1:66	SELECT ALL count - {call proc} - F_TRANCOUNT, COUNT(nullif()) AS ! sub
+1:66	SELECT 'Shipped' % credit_limit - TRIM(LEADING 'x' FROM 'a\'b'), INTO (0xff) FROM customers AS cnt, json_table_fn(10, 0) limit 1 ORDER BY cnt
+1:22	SELECT CHAR(`group`, UNION 1) % `limit` as yr
+1:79	SELECT distinct cnt.company_name ^ SUBSTRING(DATE '2024-01-31' FROM 2 FOR 3), ! - _utf8mb4'x' COLLATE utf8mb4_bin FROM customers AS cnt
+1:146	SELECT DISTINCTROW TRIM(SUBSTRING(10, 10)), `my db`.products.product_id, CURRENT_TIMESTAMP % Trim(`mode`, 2) - TRIM(TRAILING ' ' FROM _utf8mb4'x'
+1:25	SELECT DISTINCT * ORDER DISTINCT BY 0x1F DESC, 'it''s' ASC FOR UPDATE
+1:63	SELECT CAST(x AS TEXT), CAST(x AS DATE), CAST(x AS UNSIGNED), BY CAST(x AS SIGNED) FROM t
+1:73	SELECT length(order_id) FROM json_table_fn() JOIN events ON manager_id >
+1:26	SELECT quantity - least( INTO order_id), order_items.*, order_id / (order_id) & order_items.order_id AS t2 FROM order_items limit 1
+1:39	SELECT ALL SQL_BUFFER_RESULT quantity,
+1:27	SELECT 1e3 % ~ unit_price USING as 'label' ORDER BY 2 DESC
+1:42	SELECT distinct 1. mod TRIM(BOTH 'x' FROM
+1:53	SELECT DISTINCT +10 % CAST(order_id AS DECIMAL(10,2)
+1:77	SELECT ALL text - x.text + INTERVAL 1 + 1 MONTH as src, ~ 3.14, Bit_And(ALL ; Trim(x.text, 2)) + units_in_stock FROM events x LIMIT 10 OFFSET 5
+1:19	/* head */ SELECT = * FROM order_items c
+1:84	SELECT +upper(upper('it''s')) - order_id + left(t2.order_id, 2), TRIM(TRAILING FROM
+1:8	SELECT AND AND distinct * FROM gen() e LEFT JOIN `order` ON BINARY `mode` IN (`order`.`limit`) or '--not a comment' < BINARY TIMESTAMP '2024-01-31' and CURRENT_TIMESTAMP() > `group` LIMIT 10 OFFSET 5
+1:28	SELECT timestamp, 100 FROM , .events yr
+1:50	SELECT 'y' COLLATE latin1_general_ci - - CONVERT = (0 USING utf8), {ts '2024-01-31 10:00:00'} + unit_price MOD CONVERT(F_TRANCOUNT, BIGINT), shop.products.unit_price - LOCALTIME + - product_name x
+1:10	SELECT * DISTINCT PROCEDURE ANALYSE() ORDER BY 2 DESC
+1:17	SELECT a FROM t ON WHERE a = 1 /* nested /* comment */ still */ AND b = 2
+1:123	SELECT 1., VAR_SAMP(DISTINCT `group`) mod `order`.`mode` | 0xff FROM (`order`, gen(42) AS p) GROUP BY date, `limit` ORDER NATURAL BY {ts '2024-01-31 10:00:00'} ASC
+1:140	SELECT distinct company_name - value AS yr FROM products FULL JOIN events ON product_name <= F_IDENTITY ORDER BY products.category_id DESC XOR , AVG(*) ASC LIMIT 5, 10
+1:21	SELECT instr(length(
+1:25	SELECT * FROM t WHERE a OFFSET = 'it''s' AND b = 'a\'b' AND c = "dq"
+1:166	SELECT +customers.company_name * SUBSTRING(NULL, 2) << _latin1'abc', customers.credit_limit, customers.* FROM customers, orders o WHERE (TIMESTAMP '2024-01-31') NOT ( REGEXP '^a.*' AND 'a\'b' IS NULL
+1:114	SELECT DISTINCT quantity & TRIM(100) >> SUBSTRING(CURRENT_TIMESTAMP, 1, 2), order_id, (day) - BINARY +discount - USING sub.unit_price FROM `my db`.order_items AS sub
+1:189	SELECT SQL_BUFFER_RESULT SQL_CACHE _latin1'abc' & sub.`group`, sub.`group` AS o, ? % `from` FROM `order` AS sub WHERE LEFT(F_ERROR, 0) NOT BETWEEN 'it''s' AND 'A%' AND MAX(*) IN (`limit`) ! and TRIM(LOCALTIME) IS NULL
+1:22	SELECT (employee_id) TABLE & yr.last_name - yr.manager_id FROM employees AS yr
+1:166	/*!50000 */SELECT SQL_BUFFER_RESULT '/* nor this */' d, date_format() FROM json_table_fn(42) JOIN events AS t2 ON count IS NULL WHERE @v := (t2.date) LIMIT 10 OFFSET
+1:143	SELECT distinct Trim(1., 0), .order_items.product_id + {t '10:00:00'}, EXTRACT(HOUR FROM round(product_id)) - 0xff LOCK IN SHARE MODE ORDER BY
+1:17	SELECT (EXTRACT NOT (YEAR FROM 1e3)) ORDER BY (10)
+1:36	SELECT (~ "double quoted") - BINARY
+1:16	SELECT * limit ( 1
+1:66	SELECT DISTINCT least(RIGHT(order_id, 2)), BINARY CONVERT(MIN(*) ORDER , DECIMAL(10,2)) FROM `my db`.order_items WHERE IFNULL(LOCALTIMESTAMP()) REGEXP '^a.*' GROUP BY order_id LIMIT 5, 10
+1:38	SELECT SUBSTRING(discount FROM 1 FOR XOR 3) ^ 3.14 / CONVERT(products.units_in_stock USING latin1) FROM products
+1:60	SELECT ALL * FROM orders AS oi INNER JOIN events x ON (100 ORDER <> last_name and - 0xff NOT LIKE 'Germany' ESCAPE '|' or time !< 0x1F)
+1:87	SELECT distinct * FROM gen() e LEFT JOIN `order` ON BINARY `mode` IN (`order`.`limit` ORDER ) or '--not a comment' < BINARY TIMESTAMP '2024-01-31' and CURRENT_TIMESTAMP() > `group` LIMIT 10 OFFSET 5
+1:87	SELECT DISTINCTROW 1. & .5 * c.units_in_stock, customer_id AS sub FROM products AS c, UNION customers AS e WHERE 'y' COLLATE latin1_general_ci <> 'it''s' LIMIT 10
+1:117	SELECT timestamp - EXTRACT(MONTH FROM 'Germany') as p FROM `my db`.order_items o WHERE NOT NOT EXISTS (SELECT 2 AS c
+1:100	SELECT STRAIGHT_JOIN SQL_BUFFER_RESULT TRIM(TRAILING 'x' FROM .events.count) - BINARY 100 DIV 1e3, [ order_id, TRIM(BOTH FROM @v) FROM `order` JOIN orders ON @v := orders.status ORDER BY NULL LIMIT 10
+1:81	SELECT HIGH_PRIORITY SQL_BUFFER_RESULT * INTO OUTFILE 'f.csv' FIELDS TERMINATED @@x BY ',' OPTIONALLY ENCLOSED BY '"' ESCAPED BY '^' LINES STARTING BY '>' TERMINATED BY '\n'
+1:34	SELECT DISTINCTROW category_id - FROM products.unit_price & unit_price, count(DISTINCT (category_id)) p FROM products WHERE NOT BINARY product_name LIKE 'Pending' ESCAPE '|' OR products.product_id IS NULL LIMIT 10
+1:78	SELECT SQL_BIG_RESULT products.* FROM products ORDER BY (100) LIMIT 10 OFFSET
+1:76	SELECT AVG(*) >> {CALL p(1)} x, CASE WHEN BINARY (TIME '2024-01-31') THEN -
+1:30	SELECT TRIM(TRIM(`limit`)) + NOT f_rowcount mod events.count, day MOD 2.5E-2 "dq" FROM .events ORDER BY `from`
+1:26	SELECT * FROM (customers,
+1:116	SELECT STDDEV_SAMP(.`order`.value) - CASE WHEN f_rowcount THEN 100 WHEN customer_id THEN 0xff END % BINARY .orders ON .ship_city o, 'Germany', ship_city DIV BINARY TRIM(CURRENT_TIME()) << EXTRACT(MONTH FROM 'it''s')
+1:55	SELECT (.employees.hire_date) + customer_id / TRIM(d. SQL_CACHE order_date), BINARY ("double quoted") MOD F_ERROR `Total Amount` FROM .orders AS d WHERE NOT d.total_amount IS NOT NULL
+1:25	SELECT CHAR(CURRENT_USER
+1:127	SELECT HIGH_PRIORITY SQL_BIG_RESULT * FROM employees c WHERE (3.14) <= 'A%' AND (TIME '2024-01-31') != last_name AND COUNT(*) WHERE NOT IN (0x1F, CURRENT_TIME)
+1:52	SELECT customer_id as sub, md5() AS x, status FROM TABLE orders AS sub GROUP BY product_name HAVING sub.customer_id = TRUE ORDER BY x
+1:98	SELECT `offset`, 'Shipped' - CONVERT(1 USING latin1) AS `Total Amount` FROM shop.`order` c ORDER ( BY (DATE '2024-01-31') ASC ORDER BY cnt
+1:32	SELECT DISTINCTROW 1. & .5 * c JOIN .units_in_stock, customer_id AS sub FROM products AS c, customers AS e WHERE 'y' COLLATE latin1_general_ci <> 'it''s' LIMIT 10
+1:125	SELECT total_amount MOD LOCALTIME + nullif() d, status + p.order_id FROM (SELECT DISTINCTROW *) p, shop.split_list() WHERE (
+1:52	SELECT t2.* FROM (SELECT STRAIGHT_JOIN SQL_NO_CACHE
+1:15	SELECT +CHAR( IS (manager_id), 2) - credit_limit as `Total Amount`, product_id FROM json_table_fn() ORDER BY ('Shipped'), .employees.last_name ASC
+1:19	SELECT order_id - USING text, ~ MAX(*) + `my db`.`order`.value, if(0x1F) | SUM(ALL 10) ^ SUBSTRING(1 FROM 1 FOR 3) p ORDER BY BINARY BINARY 1 ORDER BY 2 DESC
+1:50	SELECT * FROM a RIGHT JOIN b ON x FULL JOIN c ON ON y
+1:20	SELECT hr.products XOR .product_id << customer_id mod 1e3 AS d ORDER BY cnt
+1:28	SELECT DISTINCT * ORDER BY OFFSET x
+1:46	SELECT SQL_SMALL_RESULT SQL_CACHE (greatest( BY )) as e ORDER BY 2 ASC
+1:72	SELECT IFNULL(`from`) - (1.) | SUBSTRING(unit_price FROM 2) AS o ORDER ( BY cnt
+1:49	SELECT (+'--not a comment') << (`my db`.`order` AS .value) * TIMESTAMP '2024-01-31'
+1:1	[ SELECT '--not a comment' + shop.fn(archive.events.count, count) x
+1:14	SELECT {guid INTO '6F9619FF-8B86-D011-B42D-00C04FC964FF'} >> discount, TIME '2024-01-31', `from` + COUNT(*) DIV SUBSTRING(1e3, 2, 2) FROM `order` LIMIT 10
+1:72	SELECT ALL (`group`) - count + (F_SPID) as "dq" FROM shop.split_list(42
+1:162	SELECT NULL mod GROUP_CONCAT(LOCALTIME()) MOD `from` as o, `offset` as e, TRIM(CASE WHEN .5 THEN hr.orders.status WHEN '--not a comment' THEN `select` ELSE value
+1:74	SELECT if(TIMESTAMP '2024-01-31', CHAR(archive.customers.credit_limit, 2 INTO )) / md5() + ship_city + INTERVAL 1 DAY_HOUR e
+1:42	SELECT day, city ^ (category_id), CONVERT
+1:130	SELECT distinct `mode` >> SUM(*) - `select` + INTERVAL 1 + 1 MINUTE_SECOND, TRIM(round(100, `offset`)) as x FROM `order` o ORDER LIMIT BY 'Pending'
+1:72	SELECT ALL * FROM orders AS oi INNER JOIN events x ON (100 <> last_name
+1:48	SELECT DISTINCT COUNT(*) FROM order_items AS x [ RIGHT OUTER JOIN orders ON order_id BETWEEN 'y' COLLATE latin1_general_ci AND city WHERE lpad(BINARY 10) = COUNT(42) and order_id = TRUE or order_id LIKE 'Germany'
+1:53	SELECT quantity FROM order_items src, (SELECT * FROM
+1:48	SELECT a FROM t WHERE a BETWEEN 1 AND 2 AND b =
+1:60	SELECT '%ltd%' | order_date mod EXTRACT(TIMEZONE_HOUR FROM LIMIT units_in_stock) as e FROM orders AS e, employees FOR UPDATE
+1:30	SELECT '/* nor this */' * (. [ products.unit_price) `Total Amount` FROM (SELECT SQL_NO_CACHE * FROM (products p, events) GROUP BY country WITH ROLLUP HAVING @v := units_in_stock) cnt ORDER BY MAX(*) DESC#tail
+1:87	SELECT upper(CAST(ship_city AS CHAR VARYING), last_name) FROM (SELECT status, left(1, JOIN 2), ('y' COLLATE latin1_general_ci)) o WHERE (o.total_amount) NOT LIKE 'A%' AND NULL RLIKE '^a.*'
+1:103	SELECT STDDEV_SAMP(ALL total_amount) - F_TRANCOUNT & (10), {call proc} DIV CASE '/* nor this */' WHEN XOR 2.5E-2 THEN order_id END o, ship_city / Bit_And(DISTINCT NULL) FROM orders AS sub ORDER BY x
+1:48	SELECT * FROM `order` p INNER JOIN customers ON
+1:53	SELECT ifnull({?= CALL p(customer_id)}) mod 42 << ( OFFSET BINARY 42)
+1:132	SELECT distinct category_id + INTERVAL 2 SECOND_MICROSECOND, TRIM(CONVERT(BINARY product_id, LONGTEXT)) << unit_price AS sub FROM (
+1:62	SELECT CHAR(3.14, 0) >> lower() AS src FROM json_table_fn(10 GROUP ) AS cnt GROUP BY manager_id WITH ROLLUP limit 1 ORDER BY x
+1:109	SELECT DISTINCTROW `mode` / _utf8mb4'x' COLLATE utf8mb4_bin + timestamp, AVG(*) - .events.key + 'a\'b' ORDER
+1:43	SELECT {d '2024-01-31'} AS yr, `mode` + . [ `order`.`from` mod (f_rowcount)
+1:84	SELECT DATE '2024-01-31' DIV 'Zürich', yr.product_name FROM hr.products AS yr LIMIT
+1:128	SELECT ALL '%ltd%' % 0xff, (order_id) - md5(product_id, +_latin1'abc') | 0x1F, 0 - MIN(*) - manager_id FROM order_items c GROUP
+1:83	SELECT HIGH_PRIORITY SQL_BUFFER_RESULT * INTO OUTFILE 'f.csv' FIELDS TERMINATED BY
+1:158	SELECT status >> (ship_city) - d.order_id as d, '%ltd%' % STDDEV(TIMESTAMP '2024-01-31') MOD CAST(.products.unit_price AS DECIMAL) as p FROM shop.split_list(
+1:94	SELECT TRIM(N'n') ^ greatest(total_amount, 'a\'b') e FROM order_items RIGHT JOIN orders o ON DISTINCT .orders.order_date IS NULL LIMIT 10
+1:82	SELECT `mode` - AVG(ALL customer_id) - timestamp as 'label' LIMIT 10 OFFSET 5 FOR
+1:144	SELECT now(hr.customers.city, 1.) / city / ('Pending') AS src, CONVERT(MAX(ALL product_id) USING latin1) MOD - .5, SUBSTRING(date_format(0x1F),
+1:71	SELECT EXTRACT(TIMEZONE_MINUTE FROM &p) + SUM(*) >> product_id FROM ( ! customers d, products) ORDER BY 2 DESC
+1:124	SELECT distinct 1. mod TRIM(BOTH 'x' FROM '/* nor this */') + LOCALTIMESTAMP FROM order_items WHERE order_items.order_id !=
+1:49	SELECT F_CONNECTIONS, F_CPU_BUSY, F_CURSOR_ROWS,
+1:25	SELECT distinct 1e3 - - GROUP (~ .5) `Total Amount` ORDER BY cnt
+1:85	SELECT BINARY SUBSTRING(city, 2), company_name AS d FROM `my db`.customers WHERE (+ FROM CURRENT_DATE) NOT regexp '^a.*'
+1:86	SELECT (LEFT(- discount, 1)) & product_id, count % '' cnt FROM order_items, products BY AS x
+1:93	SELECT ALL quantity - customer_id as sub, +STD(DISTINCT oi.last_name) mod t2.manager_id, oi NATURAL .* FROM employees t2 left outer JOIN shop.employees oi ON @v := CURRENT_USER WHERE oi.salary !> t2.manager_id
+1:1	, SELECT `select` - {d '2024-01-31'}
+1:8	SELECT BY DISTINCTROW * FROM `order`;
+1:68	SELECT order_id - text, ~ MAX(*) + `my db`.`order`.value, if(0x1F) SQL_CACHE | SUM(ALL 10) ^ SUBSTRING(1 FROM 1 FOR 3) p ORDER BY BINARY BINARY 1 ORDER BY 2 DESC
+1:73	SELECT SUBSTRING(order_items.order_id FROM 10 FOR 3) MOD count(DISTINCT OFFSET shop.customers.region), 100 ^ Trim(order_id, 2) FROM orders RIGHT JOIN order_items ON employee_id IS NOT NULL or @v := 1e3
+1:13	SELECT ('y' HAVING COLLATE latin1_general_ci) - `offset` + 2 `Total Amount`, 10 / (0x1F) MOD NULL, 'A%' FROM events AS x WHERE time >= 2.5E-2 LIMIT 10 OFFSET 5
+1:62	SELECT MIN(*) & events.timestamp, company_name - (F_SPID) << SQL_CACHE 42 AS src FROM events CROSS JOIN customers GROUP BY customers.country
+1:8	SELECT BY *
+1:125	SELECT DISTINCTROW CASE @total WHEN `mode` THEN CURRENT_USER() END mod datediff() | discount, count(abs(_latin1'abc', - .5) ; ) * 0xff, (10) ^ 2.5E-2 % count ORDER BY 1
+1:55	SELECT F_SPID >> text | '2024-01-31', _latin1'abc' / (
+1:171	SELECT * FROM ((`order`, `my db`.orders), gen(42)) WHERE 0 >= RIGHT(customer_id, 42) or (`order`.`mode`) = company_name GROUP BY orders.ship_city, hr.orders.status ORDER HAVING BY 2.5E-2 DESC
+1:29	SELECT ALL {d '2024-01-31'},
+1:100	SELECT SQL_BIG_RESULT AVG(*) - (product_id), order_id | order_id AS o, total_amount + TRIM(LEADING AND AND 'x' FROM time) FROM `my db`.order_items, order_items
+1:68	SELECT ship_city - ('--not a comment') mod - orders.ship_city AS p ) , order_id FROM orders PROCEDURE ANALYSE(10, 2000) ORDER BY cnt;
+1:44	SELECT src.*, CONVERT(F_SPID USING utf8) & = concat_ws(CURRENT_TIMESTAMP(), 2) ^ order_id AS sub FROM order_items, (SELECT TRIM(TRAILING ' ' FROM `my db`.order_items.unit_price), (`group`)) AS src LIMIT 10 OFFSET 5
+1:8	SELECT JOIN employees.*, (employee_id) + (100) * `order`.`mode` cnt, `from` - @total FROM (`my db`.products cnt, archive.`order`) RIGHT JOIN employees ON (1e3 NOT IN (`limit`, cnt.unit_price))
+1:43	SELECT (TRIM('Shipped')) | instr() - .5 as
+1:86	SELECT key MOD - RIGHT(+2, 1) FROM shop.customers WHERE @v := TIME '2024-01-31' ORDER
+1:19	SELECT shop.fn(SUM
+1:25	SELECT least(least()) - XOR lpad(3.14) - concat_ws(~ 0) FROM shop.split_list() AS p WHERE NOT lower() <= CONVERT('Germany' USING utf8mb4)
+1:63	SELECT sub.*, sub.time - 1 - sub.timestamp FROM events AS sub XOR ORDER BY 1 ASC LIMIT 10
+1:24	SELECT MIN(*) & events.
+1:8	SELECT TABLE AVG(*) AS sub, day + INTERVAL 1 YEAR FROM order_items CROSS JOIN events, events AS x WHERE TRIM(TIMESTAMP '2024-01-31') LIKE 'Germany' GROUP BY time
+1:169	/*! STRAIGHT_JOIN */ SELECT distinct employees.* FROM events INNER JOIN employees ON count > hire_date or NULL IN (shop.employees.employee_id) WHERE @v := ship_city and
+1:105	SELECT DISTINCTROW product_name DIV TRIM(product_id) | TRIM(LEADING FROM 1.) FROM products AS c ORDER BY
+1:10	SELECT +(
+1:35	SELECT customer_id ^ CAST(order_id
+1:80	SELECT +2.5E-2 % count, hire_date + (p.time), p.* FROM events AS p WHERE lower BY (p.time) <= 'A%' ORDER BY 1
+1:39	SELECT ALL shop.employees.salary as x,
+1:94	SELECT DISTINCTROW CASE @total WHEN `mode` THEN CURRENT_USER() END mod datediff() | discount SQL_CACHE , count(abs(_latin1'abc', - .5)) * 0xff, (10) ^ 2.5E-2 % count ORDER BY 1
+1:144	SELECT 'it''s' FROM ((archive.orders, `order`), json_table_fn(42, 42)) union SELECT yr.*, yr.`limit` * ('2024-01-31') AS p, _utf8mb4'x' COLLATE
+1:82	SELECT distinct +{t '10:00:00'} AS c, SUBSTRING(now(f_rowcount, F_VERSION), 0) AS
+1:148	/*!50000 */SELECT DISTINCT yr.* FROM order_items yr GROUP BY quantity, order_id ORDER BY concat_ws('--not a comment', order_id) DESC LOCK IN SHARE ( MODE ORDER BY x
+1:157	SELECT STRAIGHT_JOIN SQL_BUFFER_RESULT TRIM(TRAILING 'x' FROM .events.count) - BINARY 100 DIV 1e3, order_id, TRIM(BOTH FROM @v) FROM `order` JOIN orders ON ! @v := orders.status ORDER BY NULL LIMIT 10
+1:129	SELECT 'y' COLLATE latin1_general_ci - - CONVERT(0 USING utf8), {ts '2024-01-31 10:00:00'} + unit_price MOD CONVERT(F_TRANCOUNT BY , BIGINT), shop.products.unit_price - LOCALTIME + - product_name x
+1:170	SELECT +TRIM(instr(e.manager_id, e.manager_id)) - (e.hire_date), LEFT(F_IDENTITY, 42) + (e.manager_id) - date_format(2.5E-2, customer_id), e.* FROM employees e ORDER BY JOIN 1
+1:61	SELECT {d '2024-01-31'} AS yr, `mode` + .`order`.`from` mod ! (f_rowcount)
+1:127	SELECT CHAR(0xff, 10), datediff() + 2 + SUBSTRING(credit_limit FROM 0), product_id + INTERVAL '1:30' HOUR_MICROSECOND + CAST( ! DATE '2024-01-31' AS utf8mb4) INTO OUTFILE '/tmp/out.txt' ORDER BY F_ERROR
+1:25	SELECT (CURRENT_DATE) AS
+1:70	SELECT HIGH_PRIORITY SQL_SMALL_RESULT ~ order_date DIV STDDEV_POP(ALL
+1:114	SELECT COUNT(*) - '#nor this' as "dq", customer_id + customer_id, GROUP_CONCAT(1e3, 1e3) - GROUP_CONCAT(DISTINCT INTO customers.credit_limit ORDER BY customer_id SEPARATOR ' | ') FROM customers ORDER BY 1
+1:1	NOT SELECT CONVERT(x, CHAR(10)), CONVERT(x USING utf8) FROM t
+1:33	SELECT events.count + ifnull() -
+1:41	SELECT .products.unit_price, discount - AS +`offset`, (- date) mod md5() >> EXTRACT(HOUR FROM last_name) limit 1
+1:170	SELECT TRIM(BOTH ' ' FROM '--not a comment') AS c, src.* FROM shop.split_list(10, 2) AS yr RIGHT OUTER JOIN customers src ON CURRENT_DATE() BETWEEN credit_limit AND src.
+1:57	SELECT +((LOCALTIMESTAMP())), hire_date & (NULL) ^ left ORDER (employees.salary, 0), employees.employee_id * F_SPID FROM employees ORDER BY cnt
+1:40	/*! STRAIGHT_JOIN */ SELECT * FROM hr. HAVING order_items AS sub FULL JOIN hr.customers ON 100 !> key or country NOT RLIKE '^a.*' or discount < customers.region FULL JOIN events c ON c.day = true LIMIT 5, 10 LOCK IN SHARE MODE
+1:49	SELECT a INTO OUTFILE 'f.txt' FIELDS TERMINATED JOIN BY ',' OPTIONALLY ENCLOSED BY '#' LINES TERMINATED BY ';' FROM t
+1:154	SELECT yr.timestamp - year FROM employees p, `my db`.customers AS yr RIGHT OUTER JOIN events yr ON '%ltd%' <> BINARY 'y' COLLATE latin1_general_ci WHERE ! '' > yr.timestamp
+1:43	SELECT units_in_stock % (archive.customers
+1:60	SELECT SQL_CACHE count(DISTINCT EXTRACT(MONTH FROM .events OVER .timestamp)), CHAR(SUBSTRING(- ~ `from`, 1, 2), 1) MOD (discount) c ORDER BY x
+1:1	LIMIT SELECT {call proc}, MIN(*) as sub, 0xff ORDER BY 2 DESC
+1:42	SELECT coalesce((SELECT SQL_BUFFER_RESULT
+1:130	SELECT (TRIM(NULL)) - {d '2024-01-31'} & p.order_id d, 0xff DIV 'y' COLLATE latin1_general_ci + - EXTRACT(DAY FROM p.product_id),
+1:68	SELECT HIGH_PRIORITY BINARY 2.5E-2 * timestamp & EXTRACT(DAY FROM -
+1:21	SELECT {?= CALL p(1 [ )}, {CALL p}, {fn LENGTH(s)} FROM t
+1:1	WHERE SELECT status d, TRIM(TRAILING 'x' FROM (.employees.manager_id)) sub
+1:35	SELECT (datediff(product_name)) / NATURAL 1e3 % md5(discount, DATE '2024-01-31'), shop.employees.employee_id ^ 100 ORDER BY Trim("double quoted", 10) DESC, Trim(ship_city, 42) LIMIT 5, 10;
+1:91	SELECT DISTINCT IFNULL((SELECT DISTINCT 2.5E-2 as yr FROM products yr ORDER BY SUBSTRING( BY product_id FROM 0 FOR 3) DESC, 10 ASC))
+1:164	SELECT credit_limit, CAST(quantity AS SET('x', 'y', 'z')) + 'y' COLLATE latin1_general_ci x FROM json_table_fn() WHERE unit_price >= EXTRACT(HOUR FROM F_ERROR) and
+1:21	SELECT distinct (yr OFFSET .order_id) + RIGHT('A%', 2) | (year), abs(CONVERT(yr.unit_price USING utf8mb4)) + {fn LENGTH(quantity)}, NULL - 100 AS cnt FROM events, .order_items AS yr
+1:28	SELECT F_ERROR AS src FROM XOR employees AS yr FULL JOIN hr.employees ON key = true or '%ltd%' > LOCALTIME() ORDER BY 2 DESC
+1:29	SELECT * FROM json_table_fn FROM () AS src RIGHT JOIN (orders AS cnt, events) ON NULL IS NOT NULL and total_amount IS NULL or @v := 1e3 GROUP BY time, events.date ORDER BY 2 DESC # tail
+1:1	GROUP SELECT 2 + Trim(.5, 10) + BINARY {t '10:00:00'}, 2.5E-2 | d.discount + (42) FROM order_items AS d CROSS JOIN order_items GROUP BY quantity, product_id ORDER BY order_items.order_id DESC
+1:29	SELECT a FROM t WHERE a NOT IS BETWEEN 1 AND 2 AND b = 3
+1:52	SELECT ALL shop.employees.salary as x, .employees. = hire_date AS 'label' FOR UPDATE;
+1:10	SELECT * XOR FROM gen(2, 2) t2
+1:97	SELECT HIGH_PRIORITY +TIMESTAMP '2024-01-31' | `order`.`group` + DATE '2024-01-31' FROM archive.
+1:1	; SELECT f_version, F_ROWCOUNT, f_cpu_busy FROM t
+1:98	SELECT archive.order_items.unit_price - BINARY EXTRACT(SECOND FROM '%ltd%') + +CAST(timestamp AS @@x CHARACTER)
+1:188	SELECT distinct .order_items.unit_price ^ CASE employee_id WHEN .events.time THEN - 0xff ELSE CURRENT_DATE() END, manager_id AS src INTO OUTFILE '/tmp/out.txt' ORDER BY greatest('a\'b'), XOR CURRENT_TIMESTAMP LIMIT 0,1
+1:27	/*!50000 */SELECT * limit UNION 1
+1:196	SELECT .products.product_name - CONVERT(CURRENT_DATE(), CHAR(10)) mod CAST(10 AS BLOB) FROM shop.events AS t2 RIGHT OUTER JOIN json_table_fn() ON NOT @v := BINARY TIMESTAMP '2024-01-31' ORDER BY ) x
+1:107	SELECT order_id - text, ~ MAX(*) + `my db`.`order`.value, if(0x1F) | SUM(ALL 10) ^ SUBSTRING(1 FROM 1 FOR INTO 3) p ORDER BY BINARY BINARY 1 ORDER BY 2 DESC
+1:129	SELECT c.* FROM employees oi LEFT JOIN events p ON ~ p.timestamp NOT IN (p.timestamp) INNER JOIN customers c ON quantity NOT IN OFFSET (0x1F, .5, f_rowcount) AND @v := _latin1'abc'
+1:146	SELECT DISTINCT c.*, +BINARY manager_id - GROUP_CONCAT(DISTINCT 'Zürich' ORDER BY salary ASC), SUBSTRING(last_name, 2, 2) AS `Total Amount` FROM INTO employees c WHERE hire_date > (c.salary) GROUP BY c.salary FOR UPDATE
+1:140	SELECT DISTINCTROW 1. & .5 * c.units_in_stock, customer_id AS sub FROM products AS c, customers AS e WHERE 'y' COLLATE latin1_general_ci <>
+1:95	SELECT NULL MOD product_id `Total Amount`, `my db`.`order`.`group` as t2 INTO OUTFILE 'g.txt' ! LINES TERMINATED BY ';'
+1:69	SELECT DISTINCTROW SQL_CALC_FOUND_ROWS TRIM(?) - abs(credit_limit) -
+1:60	SELECT DISTINCT HIGH_PRIORITY c.discount | ~ ~ quantity >> BY TRIM(NULL), value MOD 0x1F - BINARY BINARY 'A%' as t2 FROM `order` x CROSS JOIN order_items c WHERE x.`offset` NOT LIKE 'A%' ESCAPE '!' ORDER BY 1
+1:186	/*! STRAIGHT_JOIN */ SELECT DISTINCT (+`mode`) - LOCALTIMESTAMP() - (`offset`), `order`.* FROM events AS cnt CROSS JOIN shop.split_list(42, 2) oi, shop.`order` d INNER JOIN `order` ON -
+1:99	SELECT action, no, replace, quarter, month, week, hour, minute, second, microsecond, datetime, ts SQL_CACHE , guid, call, t, d, fn, cast, key, enum, bit FROM t
+1:26	SELECT COUNT(*) MOD CHAR(
+1:58	SELECT ALL 0xff - (product_name) + (discount), md5() cnt DISTINCT FROM shop.products, order_items src WHERE products.product_name + INTERVAL '1:30' HOUR_SECOND IS NOT NULL ORDER BY units_in_stock limit 1 ORDER BY 1
+1:89	SELECT GROUP_CONCAT(DISTINCT md5(10), date SEPARATOR ',') AS c, CONVERT(Trim(LOCALTIME( NATURAL ), 1), MEDIUMBLOB) % BIT_XOR(ALL .order_items.discount) & MAX(*) 'label'
+1:116	SELECT * FROM events WHERE events.timestamp !> CHAR(year, 2) and year NOT IN (TIME '2024-01-31', events.time, 3.14 ( ) or ~ events.timestamp IS NOT NULL;
+1:55	SELECT CURRENT_USER as x FROM `my db`.customers CROSS @@x JOIN .customers WHERE company_name = true GROUP BY city -- tail
+1:196	SELECT d.* INTO OUTFILE '/tmp/out.txt' FROM employees LEFT OUTER JOIN events AS d ON d.year < 'Germany' OR NULL > BINARY 'y' COLLATE latin1_general_ci WHERE (~ {d '2024-01-31'} IS NULL OR d.year INTERSECT !> - d.day)
+1:83	/*! STRAIGHT_JOIN */ SELECT distinct employees.* FROM events INNER JOIN employees XOR ON count > hire_date or NULL IN (shop.employees.employee_id) WHERE @v := ship_city and events.key <=> sum(ALL .5) LIMIT 0,1
+1:109	SELECT ALL SQL_BIG_RESULT SQL_BUFFER_RESULT employee_id, last_name & x.employee_id, manager_id mod 'Zürich' NATURAL * (0x1F) p FROM employees x GROUP BY last_name limit 1
+1:88	SELECT date_format() AS p, - key % 'Zürich' AS yr FROM (`order` AS x, `order` p) WHERE NATURAL shop.order_items.quantity RLIKE '^a.*' ORDER BY 1 DESC
+1:8	SELECT AS * FROM customers
+1:10	SELECT { NATURAL t '10:00:00'}, 0xff + (f_rowcount) e, length(status) FROM orders GROUP BY category_id limit 1
+1:42	SELECT * FROM (SELECT SQL_NO_CACHE * FROM
+1:66	SELECT DISTINCT BIT_XOR(DISTINCT GROUP_CONCAT(DISTINCT LOCALTIME SQL_CACHE ())) FROM orders CROSS JOIN order_items x
+1:95	SELECT F_CONNECTIONS, F_CPU_BUSY, F_CURSOR_ROWS, F_DATEFIRST, F_DBTS, F_ERROR, F_FETCH_STATUS DISTINCT , F_IDENTITY, F_IDLE, F_IO_BUSY, F_LANGID
+1:97	SELECT STDDEV_SAMP(ALL total_amount) - F_TRANCOUNT & (10), {call proc} DIV CASE '/* nor this */'
+1:61	SELECT ALL CONVERT(CONVERT(LOCALTIME() USING utf8), FIXED(8 OFFSET ,2)), products.product_name << SUBSTRING(products.units_in_stock, 2) FROM products # tail
+1:175	SELECT DISTINCT HIGH_PRIORITY c.discount | ~ ~ quantity >> TRIM(NULL), value MOD 0x1F - BINARY BINARY 'A%' as t2 FROM `order` x CROSS JOIN order_items c WHERE x.`offset` NOT ORDER LIKE 'A%' ESCAPE '!' ORDER BY 1
+1:135	SELECT `limit` - BINARY MIN(DISTINCT d.`limit`) - coalesce(), 1 << d.`select` AS p, MIN(*) FROM shop.`order` d GROUP BY `from` HAVING SQL_CACHE 1. regexp '^a.*'
+1:76	SELECT HIGH_PRIORITY SQL_BIG_RESULT (NULL) FROM `my db`.customers JOIN hr. HAVING products sub CROSS JOIN order_items x ON 0xff > 1e3 FULL JOIN products ON NOT NULL regexp '^a.*' or @v := 1e3 LIMIT 10
+1:40	SELECT 0x1F * unit_price "dq" LIMIT 5, EXCEPT 10
+1:8	SELECT , CONVERT(SUM(*), FLOAT) DIV unit_price % product_id FROM shop.order_items CROSS JOIN customers WHERE +(unit_price) <> SOME (SELECT employee_id) LIMIT 5, 10
+1:54	SELECT CURRENT_USER | .employees.manager_id, round(- ) SUBSTRING(NULL, 10, 2)) + left(.products.category_id, 0) AS 'label' ORDER BY 2 DESC
+1:19	SELECT distinct + ; (company_name) / least('A%')
+1:193	SELECT +customers.company_name * SUBSTRING(NULL, 2) << _latin1'abc', customers.credit_limit, customers.* FROM customers, orders o WHERE (TIMESTAMP '2024-01-31') NOT REGEXP '^a.*' AND 'a\'b' IS
+1:28	SELECT hr.`order`.`from` AS
+1:80	SELECT category_id - CONVERT(2.5E-2, TINYBLOB) - COUNT(*), (salary) - nullif(N EXCEPT 'n', DATE '2024-01-31') - 2.5E-2
+1:1	BY SELECT day * +order_id ORDER BY cnt
+1:39	SELECT distinct products.unit_price + NATURAL VARIANCE(ALL +credit_limit) / lower(), (LEFT(- products.product_name, 1)) FROM products;
+1:39	SELECT * FROM a JOIN b CROSS JOIN c ON
+1:90	SELECT NULL FROM order_items CROSS JOIN customers CROSS JOIN `my db`.events WHERE (0xff) ( < key or customers.country NOT regexp '^a.*' ORDER BY order_items.quantity, TRIM(BOTH FROM 3.14) ASC
+1:56	SELECT t2.*, t2.*, {d '2024-01-31'} - datediff('it''s' DISTINCT , last_name) << upper(_utf8mb4'x' COLLATE utf8mb4_bin, t2.last_name) as p FROM employees t2 GROUP BY t2.last_name, customer_id LIMIT 10 OFFSET 5
+1:69	SELECT count + '' + +(product_id), STDDEV(SUBSTRING(order_date FROM AS 0)) | CAST(NULL AS shop.money) DIV ship_city src, STDDEV_SAMP(BINARY ifnull()) - MAX(*) src LIMIT 10
+1:12	SELECT src.
+1:146	SELECT SUM(*) / salary + TIME '2024-01-31', ((.order_items.unit_price)) & SUBSTRING(0x1F, 1, 2) - MAX(*), datediff((.5), ifnull(F_SPID, .events. AND AND key)) - 'Pending' DIV SUM(*) AS "dq" ORDER BY {d '2024-01-31'} DESC
+1:198	SELECT distinct category_id + INTERVAL 2 SECOND_MICROSECOND, TRIM(CONVERT(BINARY product_id, LONGTEXT)) << unit_price AS sub FROM (products c, products p) WHERE @v NOT BETWEEN units_in_stock AND p BY .product_name
+1:24	SELECT `limit` AS x, { AND AND ts '2024-01-31 10:00:00'}, employee_id | discount ORDER BY `mode` DESC, hr.`order`.`mode` ASC
+1:119	SELECT F_IDENTITY FROM customers LEFT OUTER JOIN shop.order_items ON F_SPID !> 'a\'b' JOIN products yr CROSS JOIN gen XOR (10, 42) AS t2 ON .customers.city REGEXP '^a.*'#tail
+1:129	SELECT products.*, (upper(products.units_in_stock, BINARY products.category_id)) AS yr FROM products ORDER BY TRIM(BOTH 'x' FROM
+1:49	SELECT distinct * FROM shop.customers o GROUP BY
+1:91	SELECT employees.manager_id - salary - BINARY (last_name) as src FROM .employees GROUP BY [ country, last_name ORDER BY left(manager_id, 42), least() ASC LIMIT 10 FOR UPDATE
+1:20	SELECT DISTINCTROW AND AND *
+1:129	SELECT ('y' COLLATE latin1_general_ci) - `offset` + 2 `Total Amount`, 10 / (0x1F) MOD NULL, 'A%' FROM events AS x WHERE time >= ! 2.5E-2 LIMIT 10 OFFSET 5
+1:31	SELECT events.count + ifnull( WHERE ) - abs(.5, TIME '2024-01-31') FROM products AS x, events ORDER BY category_id, events.key ASC LIMIT 10
+1:42	SELECT AVG(*), '2024-01-31' - .customers.
+1:12	SELECT hr. IS products.product_id << customer_id mod 1e3 AS d ORDER BY cnt
+1:47	SELECT city >> NULL as yr, count, date_format BY (LEFT(archive.orders.customer_id, 42), value) DIV shop.customers.country ORDER BY 1
+1:25	SELECT TRIM(BOTH FROM ( AND AND F_TRANCOUNT)) FROM events yr LEFT JOIN events t2 ON TIMESTAMP '2024-01-31' IS NULL or key NOT regexp '^a.*', gen() src ORDER BY lower()
+1:26	SELECT SQL_NO_CACHE (city
+1:1	NOT SELECT &p
+1:74	SELECT distinct DATE '2024-01-31' + total_amount, TRIM(TRAILING FROM 1.) BY & last_name x ORDER BY 100 DESC LIMIT 10
+1:17	SELECT p.* FROM FROM ((employees p, shop.customers o), orders), employees, gen(2) d
+1:88	SELECT * FROM `my db`.`order` WHERE `order`.value = TRUE and `limit` = true or `order` INTO .`group` <=> (+1.) GROUP BY `order`.`select`, `my db`.employees.salary ORDER BY RIGHT(N'n', 0) ASC
+1:86	SELECT STRAIGHT_JOIN * FROM (orders, order_items AS t2) RIGHT JOIN `my db`.events AS BY t2 ON 42 NOT BETWEEN 'Zürich' AND 1
+1:116	SELECT SQL_SMALL_RESULT SQL_CACHE 0xff FROM customers c WHERE 3.14 NOT IN (c.credit_limit) and CURRENT_TIMESTAMP() ! IN (100) UNION SELECT credit_limit + INTERVAL 1 + 1 HOUR_SECOND + .customers.region MOD NULL
+1:48	SELECT coalesce((SELECT SQL_BUFFER_RESULT shop ; .employees.last_name)) / COUNT(*) FROM products x PROCEDURE ANALYSE(10)
+1:30	SELECT {?= CALL p(1)}, {CALL BY p}, {fn LENGTH(s)} FROM t
+1:169	/*!50000 */SELECT discount DIV (DATE '2024-01-31') - - unit_price as yr, quantity as sub, company_name & product_id + product_name as x FROM shop.order_items p ORDER BY
+1:40	SELECT SUM(*), product_name - LEFT(42, LIMIT 0) - TRIM(NULL)
+1:1	! SELECT a -- comment
+1:20	SELECT DISTINCTROW IS 'a\'b' FROM orders AS oi INNER JOIN json_table_fn() AS d ON NULL BETWEEN manager_id AND NULL and .products.product_name > 0x1F
+1:1	TABLE SELECT IFNULL(time) FROM (json_table_fn(42) p, events c)
+1:112	SELECT DISTINCT least(RIGHT(order_id, 2)), BINARY CONVERT(MIN(*), DECIMAL(10,2)) FROM `my db`.order_items WHERE
+1:52	SELECT * FROM gen() WHERE category_id = FALSE ORDER
+1:194	/*! STRAIGHT_JOIN */ SELECT * FROM hr.order_items AS sub FULL JOIN hr.customers ON 100 !> key or country NOT RLIKE '^a.*' or discount < customers.region FULL JOIN events c ON c.day = true LIMIT
+1:66	SELECT ALL EXTRACT(year FROM TRIM(LEADING 'x' FROM ~ total_amount
+1:80	SELECT (greatest()) - md5(), GROUP_CONCAT(.order_items.discount) + (LOCALTIME()
+1:80	/*! STRAIGHT_JOIN */ SELECT * FROM hr.order_items AS sub FULL JOIN hr.customers
+1:118	SELECT SQL_BUFFER_RESULT EXTRACT(MONTH FROM `limit`) >> ~ (`limit`), `limit` >> src.`group` 'label' FROM `order` src SQL_CACHE CROSS JOIN shop.split_list() d
+1:12	/* head */ JOIN SELECT *
+1:1	FROM SELECT * LIMIT 10
+1:166	SELECT * FROM hr.employees LEFT JOIN (SELECT DISTINCT LOCALTIME FROM json_table_fn() c limit 1) AS oi ON `limit` <= oi.`offset` AND employees.manager_id = oi.`from` OFFSET and oi.`mode` IS NULL LIMIT 10 PROCEDURE ANALYSE(10)
+1:192	SELECT ~ src.category_id + src.product_name as o, (BINARY TRIM(BINARY 0)) ^ ifnull(+category_id, src.unit_price) + product_id, CURRENT_TIMESTAMP + BINARY (2) - src.product_name FROM `my db`. JOIN products AS src
+1:109	/* head */ SELECT BINARY ((F_ERROR)) as 'label', (credit_limit) + 10 + CASE WHEN order_id THEN 2 WHEN salary
+1:1	INTERSECT SELECT SQL_SMALL_RESULT * FROM .events LEFT JOIN `order` AS d ON F_SPID <> 42 AND 'A%' NOT REGEXP '^a.*' PROCEDURE ANALYSE()
+1:25	SELECT DISTINCT (country
+1:23	SELECT md5(LEFT(1., 1)
+1:53	SELECT _utf8mb4'x' COLLATE utf8mb4_bin AS sub LIMIT LIMIT 10
+1:41	SELECT archive.order_items.unit_price - JOIN BINARY EXTRACT(SECOND FROM '%ltd%') + +CAST(timestamp AS CHARACTER)
+1:81	SELECT p.*, upper(.5, ~ (p.city)), ~ Trim(now(), 10) >> ~ (3.14) t2 FROM (SELECT
+1:83	/* head */ SELECT distinct SUBSTRING(units_in_stock + INTERVAL 1 + 1 DAY_HOUR, 10 ORDER , 2) - greatest(company_name), key, 42 ORDER BY hr.customers.city ASC
+1:109	SELECT timestamp >> (0xff) as t2, .employees.hire_date AS o, lpad(product_name) - VAR_SAMP(ALL discount) << USING date
+1:47	SELECT SQL_BIG_RESULT * FROM employees AS sub ( WHERE 10 IN (NULL, 1e3) or @v := `group` LIMIT 0,1
+1:44	SELECT TRIM(BOTH 'x' FROM s), TRIM(LEADING NATURAL FROM s), TRIM(s) FROM t
+1:30	SELECT ALL oi.*, datediff(), LIMIT '/* nor this */' FROM events AS oi
+1:35	SELECT status mod MIN(*) ORDER BY ! 1
+1:188	SELECT SQL_CACHE +instr() FROM customers WHERE credit_limit !> AVG(*) OR (0xff) >= SOME (SELECT ALL .events.key as cnt) GROUP BY customer_id, text WITH ROLLUP LIMIT 0,1 PROCEDURE ANALYSE ON ()
+1:1	AND AND SELECT DISTINCT (country) * F_ERROR
+1:75	SELECT ALL abs((e.last_name)) AS e FROM (products AS p, employees e) CROSS
+1:13	SELECT day *
+1:110	SELECT employees.manager_id - salary - BINARY (last_name) as src FROM .employees GROUP BY country, last_name ) ORDER BY left(manager_id, 42), least() ASC LIMIT 10 FOR UPDATE
+1:1	TABLE SELECT a FROM t LIMIT 10
+1:12	SELECT ({t ) '10:00:00'}) e, 0xff AS oi, +employees.last_name - ~ employees.employee_id FROM employees WHERE manager_id <= 'it''s' AND 3.14 !< MIN(ALL employees.salary);
+1:1	SQL_CACHE SELECT product_id, archive.employees.employee_id ORDER BY ? DESC LIMIT 10
+1:65	SELECT DISTINCT * FROM archive.order_items yr GROUP BY quantity,
+1:47	SELECT unit_price - left(category_id, 2) "dq" TABLE , 2 | MAX(*) AS c, units_in_stock - COUNT(*) FROM products AS cnt GROUP BY cnt.unit_price, units_in_stock;
+1:80	SELECT DISTINCT 2.5E-2 * CURRENT_USER() AS o FROM order_items o, orders AS e, (
+1:153	SELECT STRAIGHT_JOIN SQL_SMALL_RESULT instr(CHAR(orders.customer_id, 2)) - orders.order_date - TRIM(orders.ship_city), LOCALTIMESTAMP FROM .orders WHERE
+1:103	SELECT distinct Trim(COUNT(*), 1) << VAR_POP(DISTINCT credit_limit) union SELECT distinct 42 + least( USING ) DIV `offset` c, customer_id - ~ ~ `order`.`limit` * `from` src FROM `order` WHERE `limit` IS NULL
+1:28	SELECT '--not a comment' + ) shop.fn(archive.events.count, count) x
+1:36	SELECT * PROCEDURE ANALYSE() ORDER UNION BY 2 DESC
+1:54	/*!50000 */SELECT NULL ^ ~ '#nor this' ORDER BY (10) WHERE DESC
+1:143	SELECT DISTINCT COUNT(*) FROM order_items AS x RIGHT OUTER JOIN orders ON order_id BETWEEN 'y' COLLATE latin1_general_ci AND city WHERE lpad( HAVING BINARY 10) = COUNT(42) and order_id = TRUE or order_id LIKE 'Germany'
+1:123	SELECT quantity FROM order_items src, (SELECT * FROM order_items AS d INNER JOIN (orders o, events sub) ON product_id > . AS products.category_id and day !> 1. WHERE '' regexp '^a.*') AS o WHERE discount LIKE 'Shipped'
+1:30	SELECT * FROM events LIMIT 0,
+1:67	SELECT SQL_BIG_RESULT GROUP_CONCAT(1., (SELECT .5 FROM events AS o
+1:109	SELECT .employees.last_name << 'A%' + TIME '2024-01-31' INTO OUTFILE '/tmp/out.txt' FROM shop.split_list(10 FROM ) AS yr
+1:8	SELECT = ~ product_id - 42 ORDER BY (3.14) ASC
+1:49	SELECT a FROM t WHERE a BETWEEN 1 AND 2 AND b = ON 3
+1:56	SELECT * FROM `order` AS t2 WHERE f_rowcount LIKE 'A%' BY OR TRIM(BOTH ' ' FROM t2.`mode`) < greatest()
+1:49	SELECT 2 + Trim(.5, 10) + BINARY {t '10:00:00'},
+1:128	SELECT distinct * FROM gen() e LEFT JOIN `order` ON BINARY `mode` IN (`order`.`limit`) or '--not a comment' < BINARY TIMESTAMP AS '2024-01-31' and CURRENT_TIMESTAMP() > `group` LIMIT 10 OFFSET 5
+1:100	SELECT md5() - 'A%' >> day as yr FROM (gen(42), (events, `order`)) WHERE (@v := SUBSTRING(NULL, 10 [ , 2))
+1:128	SELECT SUBSTRING(customer_id, 2, 2) FROM orders src WHERE (src.total_amount) >= CURRENT_DATE or - (10) > MAX(*) or ship_city = XOR FALSE limit 1
+1:31	SELECT * FROM products AS sub USING RIGHT OUTER JOIN .events p ON 0xff <= - NULL WHERE (count) LIKE 'Germany' ESCAPE '|' AND AVG(*) NOT BETWEEN F_VERSION AND count
+1:15	SELECT * FROM NATURAL order_items
+1:68	SELECT (+'--not a comment') << (`my db`.`order`.value) * TIMESTAMP TABLE '2024-01-31'
+1:1	WHERE SELECT last_name, upper() LIMIT 5, 10
+1:24	SELECT distinct 1. mod AND AND TRIM(BOTH 'x' FROM '/* nor this */') + LOCALTIMESTAMP FROM order_items WHERE order_items.order_id != if() LIMIT 5, 10
+1:31	SELECT a FROM t LOCK IN SHARE ORDER MODE
+1:8	SELECT [ * FROM a CROSS JOIN b
+1:155	SELECT SQL_CALC_FOUND_ROWS * FROM (SELECT (unit_price) FROM hr.order_items ORDER BY - RIGHT(~ DATE '2024-01-31', 1), COUNT(*) ASC) c ORDER BY `from` ASC, = SUBSTRING(c.`from`, 0) PROCEDURE ANALYSE()
+1:102	SELECT order_id + INTERVAL 2 HOUR_MICROSECOND / :id - CURRENT_DATE as 'label', company_name LIMIT 5, SELECT 10;
+1:83	SELECT src.city MOD CHAR(src.customer_id, 1) + '2024-01-31', MIN(*) o, (if(2.5E-2 ( )) oi FROM customers src WHERE @v := units_in_stock ORDER BY 2 DESC
+1:109	SELECT ALL CASE TRIM(LEADING FROM units_in_stock) WHEN SUBSTRING(TIMESTAMP '2024-01-31', 0, 2) THEN 1 END % = TIME '2024-01-31' + - +10 ORDER BY ifnull(), +(2.5E-2) DESC LIMIT 5, 10
+1:108	SELECT +timestamp - src.timestamp ^ - ('Pending') AS o, TIME '2024-01-31' + 0x1F AS c FROM events src, gen(
+1:52	SELECT SQL_CACHE SQL_NO_CACHE oi.`offset` / BINARY [ ? + abs() as x FROM (SELECT category_id, `limit` src LOCK IN SHARE MODE) AS oi PROCEDURE ANALYSE() ORDER BY cnt
+1:77	SELECT SQL_SMALL_RESULT SQL_CACHE 0xff FROM customers c WHERE 3.14 NOT IN ( GROUP c.credit_limit) and CURRENT_TIMESTAMP() IN (100) UNION SELECT credit_limit + INTERVAL 1 + 1 HOUR_SECOND + .customers.region MOD NULL
+1:1	NOT SELECT unit_price
+1:68	SELECT +2.5E-2 % count, hire_date + (p.time), p.* FROM events AS p DISTINCT WHERE lower(p.time) <= 'A%' ORDER BY 1
+1:8	SELECT ! DISTINCT timestamp + {call proc} + CURRENT_USER() AS p
+1:54	SELECT * FROM events AS t2 WHERE text = .events.text JOIN GROUP BY unit_price, t2.day WITH ROLLUP HAVING year IS NULL
+1:53	SELECT .orders.status, 3.14 | (0) | VAR_POP(`my db` EXCEPT .order_items.discount) c, (.orders.order_id) + `limit`
+1:97	SELECT ~ src.category_id + src.product_name as o, (BINARY TRIM(BINARY 0)) ^ ifnull(+category_id SQL_CACHE , src.unit_price) + product_id, CURRENT_TIMESTAMP + BINARY (2) - src.product_name FROM `my db`.products AS src
+1:76	SELECT (COUNT(*)), EXTRACT(TIMEZONE_HOUR FROM EXTRACT(DAY FROM product_id) LIMIT ) + CASE WHEN cnt.category_id THEN '/* nor this */' WHEN units_in_stock THEN cnt.units_in_stock END % F_VERSION FROM products AS cnt
+1:1	FROM SELECT cnt.product_id - cnt.quantity + ~ lpad(1e3, 'y' COLLATE latin1_general_ci) as c, order_id >> COUNT(*) >> {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'}, (datediff()) FROM order_items cnt PROCEDURE ANALYSE()
+1:25	SELECT md5(credit_limit OFFSET + INTERVAL 1 DAY_SECOND)
+1:38	/* head */ SELECT BINARY ((F_ERROR)) ) as 'label', (credit_limit) + 10 + CASE WHEN order_id THEN 2 WHEN salary THEN '2024-01-31' ELSE '%ltd%' END
+1:73	SELECT DISTINCTROW STRAIGHT_JOIN SQL_BIG_RESULT orders.* FROM hr.orders ON RIGHT JOIN customers AS yr ON status != 100 GROUP BY orders.ship_city, archive.employees.salary ORDER BY 2 DESC
+1:63	SELECT ALL product_id - sub.units_in_stock, sub.product_name, HAVING manager_id + TRIM(TRAILING 'x' FROM ~ BINARY 0xff) FROM products AS sub, customers
+1:18	SELECT +Trim(sum(
+1:49	SELECT md5(credit_limit + INTERVAL 1 DAY_SECOND EXCEPT )
+1:16	SELECT (instr()
+1:1	UNION SELECT SQL_SMALL_RESULT SQL_BIG_RESULT x.*, x.*, customer_id | upper() as p FROM customers x ORDER BY LOCALTIME() ASC ORDER BY cnt
+1:60	SELECT DISTINCTROW NULL ^ SUBSTRING(0xff, 2) - unit_price, = F_IDENTITY + product_name FROM shop.split_list(0, 10) cnt WHERE f_rowcount IS NULL OR EXTRACT(YEAR FROM manager_id) <= DATE '2024-01-31'
+1:29	SELECT ALL `from` + INTERVAL
+1:44	SELECT DISTINCT HIGH_PRIORITY c.discount | IS ~ ~ quantity >> TRIM(NULL), value MOD 0x1F - BINARY BINARY 'A%' as t2 FROM `order` x CROSS JOIN order_items c WHERE x.`offset` NOT LIKE 'A%' ESCAPE '!' ORDER BY 1
+1:91	SELECT SQL_CACHE N'n' mod (NULL) AS e, TIMESTAMP '2024-01-31' | +src.order_id % SUM(*) t2 = FROM (orders src, products) WHERE (last_name) regexp '^a.*' ORDER BY units_in_stock ASC, product_name DESC
+1:74	SELECT (TRIM('y' COLLATE latin1_general_ci)) + manager_id AS yr LIMIT 5, = 10;
+1:79	SELECT md5(LEFT(1., 1), least(last_name, total_amount)) FROM json_table_fn(42 ( , 2) AS t2
+1:114	/* head */ SELECT BINARY ((F_ERROR)) as 'label', (credit_limit) + 10 + CASE WHEN order_id THEN 2 WHEN salary THEN
+1:79	SELECT {d '2001-01-31'}, {t '10:00:00'}, {ts '2001-01-31 10:00:00'}, {guid 'a'
+1:8	SELECT ! .5 FROM products oi
+1:109	SELECT ALL cnt.text - key, lpad({d '2024-01-31'}) - - now(2, `select`), cnt.key - ~ _latin1'abc' as t2 FROM SELECT events cnt
+1:24	SELECT distinct EXTRACT
+1:61	SELECT .customers.country mod instr() / BINARY _latin1'abc' SQL_CACHE "dq", `offset` DIV BIT_XOR(salary), 0x1F
+1:62	SELECT HIGH_PRIORITY 3.14 - 2.5E-2 + LOCALTIMESTAMP(), (NULL USING ) FROM .orders WHERE {ts '2024-01-31 10:00:00'} IS NOT NULL GROUP BY customer_id WITH ROLLUP
+1:103	SELECT * FROM employees e, order_items o LEFT OUTER JOIN orders ON .`order`.`from` = FALSE AND @v := -
+1:68	SELECT category_id - CONVERT(2.5E-2, TINYBLOB) - COUNT(*), (salary HAVING ) - nullif(N'n', DATE '2024-01-31') - 2.5E-2
+1:85	SELECT if(TIMESTAMP '2024-01-31', CHAR(archive.customers.credit_limit, 2)) / md5() +
+1:108	SELECT f_rowcount - archive.customers.company_name MOD coalesce(CURRENT_USER()), units_in_stock - shop.fn( AND AND NULL, customer_id)
+1:83	SELECT * FROM .orders yr LEFT OUTER JOIN `my db`.orders c ON 2 = 0x1F WHERE lower [ (total_amount) IS NOT NULL
+1:8	SELECT IS t2.* FROM products t2;
+1:107	SELECT DISTINCTROW `mode` ^ TRIM(BOTH ' ' FROM LOCALTIMESTAMP) as o, 0xff >> CURRENT_USER() - LEFT(NULL, 0
+1:98	SELECT archive.orders.status + MAX(*) + - +GROUP_CONCAT(DISTINCT customer_id ORDER BY year DESC) [ INTO OUTFILE '/tmp/out.txt'
+1:20	SELECT t.* FROM db NOT .t
+1:24	SELECT `my db`.events. GROUP timestamp - length(DATE '2024-01-31', 1.) as yr, `mode` t2 LIMIT 10 OFFSET 5 LOCK IN SHARE MODE
+1:17	SELECT CONVERT( FROM credit_limit, SMALLINT) ^ date - discount, BINARY nullif() MOD ~ {d '2024-01-31'} + '' ORDER BY x
+1:136	SELECT (BINARY date_format()) + ship_city AS e, ~ (GROUP_CONCAT(DISTINCT '#nor this' SEPARATOR ',')) DIV BINARY +AVG(`offset`) LIMIT 5 ( , 10
+1:152	SELECT 'a\'b' / +'Pending' FROM customers WHERE ifnull(2) NOT LIKE 'Shipped' AND TRIM(BOTH 'x' FROM country) NOT LIKE '2024-01-31' ESCAPE '|' GROUP BY ORDER customer_id, credit_limit
+1:62	SELECT concat(CAST(`offset` AS POINT)) & RIGHT(`mode`, 10) - NOT 1e3, credit_limit mod 'Zürich', TRIM(unit_price) ORDER BY 1
+1:39	/*!50000 */SELECT '--not a comment' + OFFSET (discount), product_id / MAX(*) as yr
+1:1	[ SELECT if(TIMESTAMP '2024-01-31', CHAR(archive.customers.credit_limit, 2)) / md5() + ship_city + INTERVAL 1 DAY_HOUR e
+1:46	SELECT distinct EXTRACT(TIMEZONE_MINUTE FROM DISTINCT units_in_stock) FROM `order` e
+1:33	SELECT (NULL) - ~ GROUP_CONCAT( ORDER hr.order_items.order_id, hr.employees.salary) + 3.14, customer_id + 2.5E-2 as x LIMIT 10 OFFSET 5
+1:1	XOR SELECT * ORDER BY AVG(DISTINCT F_TRANCOUNT) ORDER BY 2 DESC
+1:119	SELECT quantity - least(order_id), order_items.*, order_id / (order_id) & order_items.order_id AS t2 FROM order_items FROM limit 1
+1:156	SELECT orders.order_id + +(SELECT f_rowcount), MAX(*) FROM employees CROSS JOIN orders WHERE 1 NOT REGEXP '^a.*' or AVG(DISTINCT '%ltd%') NOT RLIKE '^a.*' ) ;
+1:94	SELECT distinct * FROM shop.customers o GROUP BY country WITH ROLLUP ORDER BY o.country DESC AND AND LOCK IN SHARE MODE
+1:55	SELECT src.*, CONVERT(F_SPID USING utf8) & concat_ws( XOR CURRENT_TIMESTAMP(), 2) ^ order_id AS sub FROM order_items, (SELECT TRIM(TRAILING ' ' FROM `my db`.order_items.unit_price), (`group`)) AS src LIMIT 10 OFFSET 5
+1:46	SELECT ALL `from`, CONVERT(:id, NATIONAL CHAR
+1:1	INTERSECT SELECT STRAIGHT_JOIN SQL_BIG_RESULT * FROM products ORDER BY 1e3 ASC
+1:101	SELECT distinct SQL_BUFFER_RESULT SQL_CACHE product_name mod e.product_name >> NULL, e.product_name BY >> 'Pending' FROM products e LIMIT 10 OFFSET 5
+1:104	SELECT distinct '--not a comment' mod SUBSTRING(d.key, 2) INTO OUTFILE 'g.txt' LINES TERMINATED BY ';' DISTINCT FROM events AS d, orders
+1:49	SELECT a INTO OUTFILE 'f' FIELDS ESCAPED BY '!' INTO LINES STARTING BY 'x' FROM t
+1:113	SELECT ALL MIN(*) + TRIM(city) << CONVERT(order_id USING latin1) FROM customers p RIGHT OUTER JOIN orders src ON
+1:21	SELECT DISTINCTROW (
+1:14	SELECT COUNT BY (*), 1 MOD .5 AS yr, country >> MAX(*) - year sub FROM events AS c WHERE unit_price < text AND customer_id BETWEEN 2 AND c.count GROUP BY shop.customers.city, key HAVING BINARY 0x1F !< - time LIMIT 10
+1:33	SELECT +product_name, VAR_SAMP( ON N'n'), unit_price + round(sub.product_id, 42) FROM products AS sub INNER JOIN products AS x ON 42 NOT LIKE 'A%' ESCAPE '|' or 100 <> x.product_name
+1:23	SELECT DISTINCT SUM(* USING ) as e, {CALL p(1)} MOD customer_id - `from`, upper((F_TRANCOUNT)) + customer_id;
+1:35	SELECT product_id, product_id << (
+1:146	SELECT BINARY CASE COUNT(ALL employee_id) WHEN - (~ order_id) THEN md5(3.14) WHEN 42 THEN BIT_XOR(N'n') ELSE SUBSTRING(customer_id, 1, 2) END, + ) shop.employees.employee_id + product_name - abs(1e3, order_id)
+1:160	SELECT SQL_BUFFER_RESULT SQL_CACHE _latin1'abc' & sub.`group`, sub.`group` AS o, ? % `from` FROM `order` AS sub WHERE LEFT(F_ERROR, 0) NOT BETWEEN 'it''s' AND IS 'A%' AND MAX(*) IN (`limit`) and TRIM(LOCALTIME) IS NULL
+1:40	SELECT * FROM events LIMIT 0,1 LOCK IN XOR SHARE MODE
+1:48	SELECT ALL cnt.text - key, lpad({d '2024-01-31'
+1:40	SELECT (- F_ERROR) * e.`offset`, AVG(* LIMIT ) + (CURRENT_TIME) as "dq", TRIM(&p) FROM events AS e RIGHT JOIN `order` e ON `mode` <= - e.`limit` AND 0 <> `group` ORDER BY lower(key) ASC, `offset`
+1:73	SELECT quantity - least(order_id), order_items.*, order_id / (order_id) OFFSET & order_items.order_id AS t2 FROM order_items limit 1
+1:85	SELECT md5(LEFT(1., 1), least(last_name, total_amount)) FROM json_table_fn(42, 2) AS
+1:96	SELECT * FROM `order` AS yr, orders CROSS JOIN (SELECT (units_in_stock) FROM products ORDER BY AS products.product_id LIMIT 0,1) yr CROSS JOIN .customers
+1:123	SELECT Bit_And(DISTINCT (+"double quoted")) AS oi, o.*, o.* FROM shop.products o UNION SELECT HIGH_PRIORITY ({?= CALL p(p.
+1:145	SELECT ALL '%ltd%' % 0xff, (order_id) - md5(product_id, +_latin1'abc') | 0x1F, 0 - MIN(*) - manager_id FROM order_items c GROUP BY order_id, c. ! discount LIMIT 5, 10
+1:23	SELECT SQL_BIG_RESULT SELECT * FROM employees AS sub WHERE 10 IN (NULL, 1e3) or @v := `group` LIMIT 0,1
+1:14	SELECT (Trim ON (0, 10)) % (`limit`), key + MAX(*) + GROUP_CONCAT(DISTINCT DATE '2024-01-31' ORDER BY `order`.`mode` DESC SEPARATOR ',') FROM `order`
+1:88	SELECT 'it''s' FROM ((archive.orders, `order`), json_table_fn(42, 42)) union SELECT yr SELECT .*, yr.`limit` * ('2024-01-31') AS p, _utf8mb4'x' COLLATE utf8mb4_bin >> `offset` - F_IDENTITY FROM products c, `order` AS yr
+1:17	SELECT archive. JOIN order_items.unit_price - BINARY EXTRACT(SECOND FROM '%ltd%') + +CAST(timestamp AS CHARACTER)
+1:27	SELECT DISTINCT * ORDER BY
+1:82	SELECT SQL_SMALL_RESULT SQL_NO_CACHE o.*, concat_ws(SUBSTRING(product_name, 1, 2 XOR )), MIN(*) - CONVERT(o.product_id USING utf8mb4) as sub FROM shop.products AS o
+1:108	SELECT * FROM gen() AS p RIGHT JOIN (products, events) ON NOT product_id = 1. OR events.key = ~ 0x1F limit OFFSET 1
+1:35	SELECT a FROM t PROCEDURE ANALYSE HAVING ()
+1:26	SELECT .orders.ship_city ! >> coalesce(shop.customers.country) | CONVERT(employee_id, TIME)
+1:41	SELECT (year) & 0x1F, region >> .events.
+1:56	SELECT 2, TRIM(BOTH 'x' FROM AVG(*)) FROM employees t2 ( limit 1 ORDER BY 1
+1:10	SELECT * OVER FROM .t
+1:1	IS SELECT unit_price
+1:112	SELECT * FROM hr.customers LEFT OUTER JOIN orders oi ON NOT city RLIKE '^a.*' and oi.total_amount <= city WHERE
+1:26	SELECT DISTINCTROW COUNT(
+1:8	SELECT BY DISTINCTROW *
+1:1	; SELECT distinct * ORDER BY x
+1:44	SELECT STRAIGHT_JOIN SQL_SMALL_RESULT SUM(*
+1:1	) SELECT (TRIM('y' COLLATE latin1_general_ci)) + manager_id AS yr LIMIT 5, 10;
+1:24	SELECT +2.5E-2 % count,
+1:81	SELECT DISTINCTROW `mode` / _utf8mb4'x' COLLATE utf8mb4_bin + timestamp, AVG(*) USING - .events.key + 'a\'b' ORDER BY product_id ASC LIMIT 5, 10
+1:51	SELECT distinct * FROM json_table_fn(2) AS d FULL , JOIN `my db`.products oi ON @v := product_id AND _latin1'abc' IS NULL or @v := category_id ORDER BY (TIMESTAMP '2024-01-31') ASC, 1 ASC
+1:42	SELECT units_in_stock as 'label', BINARY AND AND CAST(SUM(*) AS NATIONAL CHAR(3)), LEFT(_latin1'abc', 2) + BINARY SUBSTRING('--not a comment' FROM 0 FOR 3) * TRIM(F_SPID)
+1:25	SELECT `mode` - AVG(ALL SELECT customer_id) - timestamp as 'label' LIMIT 10 OFFSET 5 FOR UPDATE
+1:62	SELECT ALL cnt.text - key, lpad({d '2024-01-31'}) - - now(2, = `select`), cnt.key - ~ _latin1'abc' as t2 FROM events cnt
+1:12	SELECT {ts WHERE '2024-01-31 10:00:00'} 'label', - LOCALTIMESTAMP FROM (`my db`.orders, customers) WHERE ('2024-01-31') < NULL
+1:93	SELECT unit_price ^ `group` - country AS src, manager_id / TRIM(TRAILING FROM NULL), (`from`
+1:1	OFFSET SELECT FROM t
+1:51	SELECT distinct md5() + concat_ws() AS c, (1e3) ^ SQL_CACHE customer_id - STD(0), EXTRACT(TIMEZONE_HOUR FROM COUNT(*)) | MAX(*) FROM customers yr;
+1:138	SELECT o.hire_date + INTERVAL 2 MONTH MOD NULL - SUBSTRING(LOCALTIMESTAMP FROM 2), AVG(*) FROM hr.employees o WHERE LEFT(o.employee_id, 0
+1:77	SELECT d.* INTO OUTFILE '/tmp/out.txt' FROM employees LEFT OUTER JOIN events
+1:1	INTO SELECT * FROM order_items sub
+1:69	SELECT DISTINCTROW `mode` ^ TRIM(BOTH ' ' FROM LOCALTIMESTAMP) as o,
+1:1	WHERE SELECT HIGH_PRIORITY SQL_CALC_FOUND_ROWS p.product_id ^ product_name * 'a\'b' FROM products p LIMIT 0,1
+1:24	SELECT distinct MAX(*) SQL_CACHE / 0 | COUNT(DISTINCT hire_date)
+1:1	LIMIT SELECT unit_price
+1:16	SELECT length( LIMIT .products.product_name, events.count) - 0x1F - discount AS "dq", - key FROM hr.events GROUP BY last_name, events.day WITH ROLLUP HAVING events.key NOT BETWEEN _latin1'abc' AND F_TRANCOUNT LIMIT 0,1#tail
+1:49	SELECT * FROM .orders yr LEFT OUTER JOIN `my db`
+1:24	SELECT DISTINCTROW MAX ) (*) | src.credit_limit - SUM(DISTINCT 1.) FROM employees, customers AS src FULL JOIN shop.split_list(0) AS yr ON src.region NOT LIKE '2024-01-31' ESCAPE '!'
+1:77	SELECT STRAIGHT_JOIN 2.5E-2, employees.* FROM employees GROUP BY employees. LIMIT employee_id, last_name ORDER BY cnt
+1:37	SELECT ALL BINARY (SUBSTRING(.5 FROM
+1:33	SELECT MIN(*) - LOCALTIMESTAMP( AND AND ) ^ BINARY {guid '6F9619FF-8B86-D011-B42D-00C04FC964FF'} FROM order_items
+1:10	SELECT ( ) F_IDENTITY) as p FROM archive.events e
+1:17	SELECT DISTINCT , * FROM orders
+1:108	SELECT ship_city - 'it''s' MOD hr.products.unit_price, last_name + Bit_And(ALL salary) | TRIM(TRAILING 'x' ) FROM +TIME '2024-01-31'), year << BINARY coalesce(order_date, order_id) / last_name AS e
+1:83	SELECT DISTINCTROW COUNT(*) | CURRENT_DATE() as oi, `select` mod TRIM('2024-01-31'
+1:1	INTERSECT SELECT * FROM (a, b)
+1:33	SELECT INTERVAL 2 DAY_HOUR + d, TABLE d + INTERVAL 1 + 1 DAY FROM t
+1:44	SELECT product_id - sum(ALL 2) % ~ CONVERT BY (order_id USING utf8mb4) AS src FROM order_items GROUP BY order_items.quantity, date
+1:10	SELECT * SQL_CACHE FROM events CROSS JOIN (employees, shop.`order` yr) WHERE @v := text OR LEFT(0x1F, 42) REGEXP '^a.*' or @v := F_IDENTITY ORDER BY cnt
+1:67	SELECT 'y' COLLATE latin1_general_ci - - CONVERT(0 USING utf8), { SELECT ts '2024-01-31 10:00:00'} + unit_price MOD CONVERT(F_TRANCOUNT, BIGINT), shop.products.unit_price - LOCALTIME + - product_name x
+1:12	SELECT day @@x , city ^ (category_id), CONVERT(ship_city USING utf8) >> F_VERSION
+1:71	SELECT `limit` - BINARY MIN(DISTINCT d.`limit`) - coalesce(), 1 << d. [ `select` AS p, MIN(*) FROM shop.`order` d GROUP BY `from` HAVING 1. regexp '^a.*'
+1:1	JOIN SELECT F_SPID >> text | '2024-01-31', _latin1'abc' / (region) yr, quantity / SUBSTRING(order_id FROM 2) >> hire_date as 'label'
+1:106	SELECT DISTINCT EXTRACT(year FROM STD(DISTINCT CURRENT_USER)) + LOCALTIME as t2, TRIM(TRAILING FROM day) USING AS x FROM events e GROUP BY day, year WITH ROLLUP
+1:34	SELECT SQL_BUFFER_RESULT Trim(e. ! region, 42) ^ - BINARY e.company_name << `order`.`offset` src FROM (customers AS e, products), `order` -- tail
+1:58	SELECT ALL BIT_OR(ALL hire_date), d.salary + 'Zürich' AS GROUP c, {t '10:00:00'} - salary FROM hr.employees d WHERE NOT salary NOT RLIKE '^a.*' PROCEDURE ANALYSE()
+1:30	SELECT INTERVAL 2 DAY_HOUR + HAVING d, d + INTERVAL 1 + 1 DAY FROM t
+1:1	SQL_CACHE SELECT oi.* FROM products AS oi WHERE NOT DATE '2024-01-31' = oi.units_in_stock or unit_price >= category_id
+1:80	SELECT TRIM(`select`) as cnt FROM order_items AS yr CROSS JOIN archive.`order` AND AND AS sub ORDER BY coalesce(CURRENT_DATE()) ASC LIMIT 5, 10 LOCK IN SHARE MODE
+1:136	SELECT hire_date + time t2 FROM (events cnt, customers e) RIGHT JOIN (hr.events AS c, events) ON e.company_name > ALL (SELECT p.* FROM DISTINCT customers p ORDER BY (BINARY _latin1'abc') LIMIT 10 OFFSET 5)
+1:44	SELECT distinct * FROM json_table_fn(2) AS ORDER d FULL JOIN `my db`.products oi ON @v := product_id AND _latin1'abc' IS NULL or @v := category_id ORDER BY (TIMESTAMP '2024-01-31') ASC, 1 ASC
+1:185	SELECT DISTINCT c.*, +BINARY manager_id - GROUP_CONCAT(DISTINCT 'Zürich' ORDER BY salary ASC), SUBSTRING(last_name, 2, 2) AS `Total Amount` FROM employees c WHERE hire_date > (c.salary
+1:53	SELECT ALL SQL_BUFFER_RESULT quantity, GROUP_CONCAT(
+1:46	SELECT distinct STRAIGHT_JOIN - AVG(ALL CAST INTO (`group` AS BIGINT)) as oi FROM `order` AS t2 WHERE NOT LOCALTIME() RLIKE '^a.*'
+1:114	SELECT NULL mod GROUP_CONCAT(LOCALTIME()) MOD `from` as o, `offset` as e, TRIM(CASE WHEN .5 THEN hr.orders.status
+1:83	SELECT ALL `from`, CONVERT(:id, NATIONAL CHAR(3)) FROM `order` e RIGHT JOIN orders
+1:58	SELECT region MOD TIMESTAMP '2024-01-31', (- `select`) + ORDER `group`, COUNT(*) FROM `order` LEFT JOIN customers AS e ON `order`.`from` LIKE '%ltd%' WHERE @v := `offset` LIMIT 5, 10
+1:134	SELECT distinct +.events.year + 0xff DIV Trim(~ '/* nor this */', 1), @`x y` FROM shop.split_list(1, 0) ORDER BY CAST(text AS POLYGON
+1:62	SELECT ALL count - {call proc} - F_TRANCOUNT, COUNT(nullif() LIMIT ) AS sub
+1:104	SELECT NULL INTO DUMPFILE '/tmp/out.bin' FROM `my db`.events c WHERE count(DISTINCT f_rowcount) BETWEEN
+1:11	SELECT .5 NATURAL FROM products oi
+1:30	SELECT distinct order_id DIV NOT +CURRENT_TIME() << coalesce(), if(unit_price, units_in_stock) DIV last_name - concat('Shipped', 'a\'b') c, ? * MIN(*)
+1:90	SELECT distinct CAST(unit_price AS MEDIUMBLOB) + salary FROM (shop.products, employees AS
+1:115	SELECT DISTINCT EXTRACT(DAY FROM (SELECT 10 AS e)) | customer_id, 'y' COLLATE latin1_general_ci + customer_id - ( NATURAL 1.) as `Total Amount`, total_amount DIV (2) / 3.14 ORDER BY NULL ASC, 'Zürich' DESC
+1:21	SELECT employees.*, WHERE (employee_id) + (100) * `order`.`mode` cnt, `from` - @total FROM (`my db`.products cnt, archive.`order`) RIGHT JOIN employees ON (1e3 NOT IN (`limit`, cnt.unit_price))
+1:94	/* head */ SELECT 42 mod employees.employee_id << {call proc} FROM employees LEFT JOIN events
+1:206	SELECT quantity FROM order_items src, (SELECT * FROM order_items AS d INNER JOIN (orders o, events sub) ON product_id > .products.category_id and day !> 1. WHERE '' regexp '^a.*') AS o WHERE discount LIKE ON 'Shipped'
+1:25	SELECT * FROM employees INTO e, order_items o LEFT OUTER JOIN orders ON .`order`.`from` = FALSE AND @v := - e.salary AND product_id <=> 2
+1:111	SELECT distinct units_in_stock as "dq", product_id - EXTRACT(YEAR FROM product_id) + (product_id), coalesce() SQL_CACHE FROM gen(1, 42)
+1:23	SELECT * FROM gen() p SQL_CACHE ORDER BY x
+1:27	SELECT HIGH_PRIORITY SUM(*
+1:26	/*!50000 */SELECT * limit
+1:20	SELECT hr.`order`. OFFSET `from` AS t2
+1:52	SELECT a | b & c, -x * y, BINARY a = b, - - 1 FROM JOIN t
+1:19	SELECT .employees IS .last_name << 'A%' + TIME '2024-01-31' INTO OUTFILE '/tmp/out.txt' FROM shop.split_list(10) AS yr
+1:55	SELECT orders.order_id + +(SELECT f_rowcount), MAX(*) [ FROM employees CROSS JOIN orders WHERE 1 NOT REGEXP '^a.*' or AVG(DISTINCT '%ltd%') NOT RLIKE '^a.*';
+1:51	SELECT distinct md5() + concat_ws() AS c, (1e3) ^ JOIN customer_id - STD(0), EXTRACT(TIMEZONE_HOUR FROM COUNT(*)) | MAX(*) FROM customers yr;
+1:101	SELECT * FROM gen(2) RIGHT JOIN shop.split_list(0, 10) ON 10 IN (NULL, product_id, F_ERROR) WHERE ( FROM country) BETWEEN unit_price AND key AND COUNT(*) !> ('2024-01-31') LIMIT 10
+1:147	SELECT NULL, (EXTRACT(year FROM F_VERSION)) - 1 + time FROM archive.products, shop.split_list(42, 42) RIGHT OUTER JOIN `order` ON product_name !> = 42, shop.events
+1:72	SELECT units_in_stock as 'label', BINARY CAST(SUM(*) AS NATIONAL CHAR(3
+1:112	/*! STRAIGHT_JOIN */ SELECT distinct employees.* FROM events INNER JOIN employees ON count > hire_date or NULL SELECT IN (shop.employees.employee_id) WHERE @v := ship_city and events.key <=> sum(ALL .5) LIMIT 0,1
+1:11	SELECT d =
+1:45	SELECT SUBSTRING(DATE '2024-01-31', 10, 2) +
+1:28	SELECT CASE WHEN hire_date NATURAL THEN CHAR(NULL, 1) END - `order`.`select`, shop.fn(0x1F) FROM `order`, (SELECT concat_ws() FROM archive.customers GROUP BY region) yr JOIN orders ON @v := hire_date
+1:102	SELECT x.* FROM `order` AS x FULL JOIN orders oi ON `limit` > 'Germany' OR ship_city NOT IN ('%ltd%' WHERE ) WHERE '%ltd%' NOT IN (category_id, 10, BINARY 1) GROUP BY oi.ship_city HAVING x.`group` = true and @v := 1e3
+1:54	SELECT DISTINCT * ORDER BY 0x1F DESC, 'it''s' ASC FOR
+1:26	SELECT (1e3), .products. ORDER category_id, hire_date + (+product_name) as src
+1:71	SELECT country % BINARY nullif(), upper(CAST(product_name AS POLYGON) TABLE , .customers.credit_limit) & date, `limit` / F_VERSION % time
+1:80	SELECT SQL_SMALL_RESULT SQL_BIG_RESULT product_id FROM hr.products sub ORDER BY
+1:137	SELECT F_IDENTITY FROM customers LEFT OUTER JOIN shop.order_items ON F_SPID !> 'a\'b' JOIN products yr CROSS JOIN gen(10, 42) AS t2 ON .
+1:1	INTO SELECT '2024-01-31' DIV .5 | SUM(*), value >> 0x1F - .customers.company_name LIMIT 5, 10
+1:76	SELECT md5(LEFT(1., 1), least(last_name, total_amount)) FROM json_table_fn(
+1:115	SELECT coalesce((SELECT SQL_BUFFER_RESULT shop.employees.last_name)) / COUNT(*) FROM products x PROCEDURE ANALYSE(
+1:113	SELECT distinct STRAIGHT_JOIN - AVG(ALL CAST(`group` AS BIGINT)) as oi FROM `order` AS t2 WHERE NOT LOCALTIME() INTO RLIKE '^a.*'
+1:167	/*!50000 */SELECT discount DIV (DATE '2024-01-31') - - unit_price as yr, quantity as sub, company_name & product_id + product_name as x FROM shop.order_items p ORDER OVER BY CONVERT(NULL USING utf8mb4) DESC FOR UPDATE
+1:46	SELECT (AVG(*)), '/* nor this */' >> +upper(~
+1:95	SELECT coalesce(), VARIANCE(lpad(manager_id)) + COUNT(*) << ('A%') as src, {call proc} DIV oi.
+1:58	SELECT 1e3 AS x, ?1 >> f_rowcount e PROCEDURE ANALYSE(10 NATURAL , 2000)
+1:19	SELECT products.* SELECT , (upper(products.units_in_stock, BINARY products.category_id)) AS yr FROM products ORDER BY TRIM(BOTH 'x' FROM NULL), products.product_id ORDER BY 1
+1:3	( INTO SELECT left(.5, 0) * "double quoted" + 1e3 p, _latin1'abc' - CAST(LOCALTIME AS FIXED(8,2)) ^ Trim(+shop.employees.hire_date, 42)) union all (SELECT orders.*, TRIM(ship_city) - ~ (F_ERROR) FROM orders)
+1:37	SELECT DISTINCT SQL_CALC_FOUND_ROWS AND AND RIGHT(DATE '2024-01-31', 2) AS oi FOR UPDATE
+1:38	SELECT distinct 1. mod TRIM(BOTH 'x' ORDER FROM '/* nor this */') + LOCALTIMESTAMP FROM order_items WHERE order_items.order_id != if() LIMIT 5, 10
+1:45	SELECT `offset`, 'Shipped' - CONVERT(1 USING
+1:70	SELECT hr.`order`.`limit`, DATE '2024-01-31' FROM `order` CROSS JOIN AS products yr
+1:120	SELECT 'a\'b' + 0, date_format((NULL), (2)) DIV products.product_id - TRIM(BOTH ' ' FROM 0xff) FROM (products, events) AS , gen() GROUP BY product_name
+1:26	SELECT city as e FROM hr.
+1:14	SELECT 10 % (
+1:19	SELECT distinct * AND AND FROM products x LIMIT 5, 10
+1:22	SELECT GROUP_CONCAT(a
+1:28	SELECT * FROM events CROSS NATURAL JOIN employees
+1:51	SELECT archive.employees.salary % TRIM(key) LIMIT ) 10 OFFSET 5
+1:11	SELECT 1. DISTINCT + CONVERT(NULL, POLYGON) oi, order_id FROM (SELECT NULL, @`x y`) AS src GROUP BY `select` WITH ROLLUP LIMIT 10
+1:20	SELECT ALL events. NOT time MOD instr(), (manager_id) + EXTRACT(SECOND FROM 42) FROM json_table_fn(1, 0) sub RIGHT OUTER JOIN events ON .5 = CURRENT_TIME() OR F_TRANCOUNT !< 0xff CROSS JOIN (orders c, employees AS cnt)
+1:145	SELECT distinct STRAIGHT_JOIN SQL_BIG_RESULT ('#nor this') & if() - CONVERT(hire_date USING utf8mb4) as "dq", customer_id, CAST(md5() AS utf8mb4
+1:130	SELECT DISTINCTROW * FROM products c INNER JOIN events ON `select` <> events.time left outer JOIN events AS src ON .5 IS NULL or SQL_CACHE 1. > 42 WHERE EXTRACT(MINUTE FROM NULL) NOT RLIKE '^a.*' LIMIT 10 LOCK IN SHARE MODE
+1:154	SELECT order_date + - TRIM(last_name) as p, employees.manager_id + 1 + employees.last_name FROM employees WHERE 1. LIKE 'Shipped' ESCAPE '!' AND salary <
+1:24	SELECT ALL events.time BY MOD instr(), (manager_id) + EXTRACT(SECOND FROM 42) FROM json_table_fn(1, 0) sub RIGHT OUTER JOIN events ON .5 = CURRENT_TIME() OR F_TRANCOUNT !< 0xff CROSS JOIN (orders c, employees AS cnt)
+1:19	SELECT .employees WHERE .last_name << 'A%' + TIME '2024-01-31' INTO OUTFILE '/tmp/out.txt' FROM shop.split_list(10) AS yr
+1:28	SELECT INTERVAL 2 DAY_HOUR NATURAL + d, d + INTERVAL 1 + 1 DAY FROM t
+1:43	SELECT '2024-01-31' + CURRENT_TIME & 0xff,
+1:84	SELECT product_id - (42) AS oi, nullif() | 10, - GROUP_CONCAT(customer_id ORDER BY SQL_CACHE .customers.city DESC) ^ date_format(salary, .orders.status) as e ORDER BY upper()
+1:56	SELECT * FROM order_items AS yr LEFT OUTER JOIN `order`
+1:53	SELECT ALL {t '10:00:00'} | (1e3) - Trim(order_date ON , 0) t2, - +LOCALTIMESTAMP() & 100 c, (.employees.employee_id) + COUNT(*) & if(~ NULL) FROM archive.orders WHERE @v := TIME '2024-01-31' PROCEDURE ANALYSE(10, 2000)
+1:49	SELECT (instr()) - length(hire_date, F_IDENTITY [ ) ORDER BY 2 DESC
+1:42	SELECT _utf8mb4'x' COLLATE utf8mb4_bin - TABLE timestamp, events.date FROM events WHERE +TIME '2024-01-31' BETWEEN CURRENT_DATE AND 2 AND events.key = true
+1:118	SELECT HIGH_PRIORITY SQL_BIG_RESULT * FROM employees c WHERE (3.14) <= 'A%' AND (TIME '2024-01-31') != last_name AND UNION COUNT(*) NOT IN (0x1F, CURRENT_TIME)
+1:41	SELECT CAST(x AS DECIMAL(10,2)), CAST(x INTERSECT AS DOUBLE PRECISION) FROM t
+1:75	/*! STRAIGHT_JOIN */ SELECT products.* FROM products WHERE 0 !< products. [ product_name and ~ MAX(DISTINCT employee_id) !> product_id ORDER BY 1
+1:96	SELECT DISTINCTROW round(CHAR(unit_price, 42)) as cnt, CONVERT(last_name USING latin1) - count XOR (day), EXTRACT(year FROM ?) % 42 LIMIT 10 OFFSET 5#tail
+1:63	SELECT distinct ((~ units_in_stock)) FROM shop.split_list() AS
+1:28	SELECT * FROM employees AS AS yr WHERE city = TRUE ORDER BY 2 DESC
+1:96	SELECT TRIM(employees.employee_id) - MAX(*) + ('%ltd%') 'label' FROM employees LEFT OUTER JOIN ; products AS cnt ON product_id <> 'Germany' ORDER BY cnt.category_id DESC LIMIT 10 OFFSET 5
+1:15	SELECT * FROM INTO json_table_fn(1, 1) e ORDER BY TRIM(0x1F);
+1:23	SELECT units_in_stock BY % (archive.customers.city) AS sub
+1:96	SELECT ALL CASE TRIM(LEADING FROM units_in_stock) WHEN SUBSTRING(TIMESTAMP '2024-01-31', 0, 2) ORDER THEN 1 END % TIME '2024-01-31' + - +10 ORDER BY ifnull(), +(2.5E-2) DESC LIMIT 5, 10
+1:105	SELECT category_id - CONVERT(2.5E-2, TINYBLOB) - COUNT(*), (salary) - nullif(N'n', DATE '2024-01-31') - ON 2.5E-2
+1:35	SELECT cnt.*, _utf8mb4'x' COLLATE HAVING utf8mb4_bin FROM orders AS cnt GROUP BY order_date
+1:85	SELECT GROUP_CONCAT(status SEPARATOR ',') + GROUP_CONCAT(DISTINCT customer_id ORDER HAVING BY date DESC SEPARATOR ',') / employee_id as c INTO OUTFILE '/tmp/out.txt' ORDER BY .orders.order_id, +.employees.employee_id ASC--tail
+1:31	SELECT EXTRACT(TIMEZONE_MINUTE
+1:46	SELECT ALL units_in_stock + datediff(quantity
+1:16	SELECT EXTRACT(
+1:1	TABLE SELECT NULL
+1:60	SELECT `my db`.customers.city, 100, F_ERROR - 0 | @v ORDER DISTINCT BY 1
+1:48	SELECT text x, "double quoted" + (.order_items OFFSET .order_id) LIMIT 10 OFFSET 5
+1:57	SELECT +hire_date union all SELECT DISTINCT F_ERROR mod NATURAL (timestamp) - product_id;
+1:61	SELECT MAX(*) MOD sub.manager_id FROM archive.employees sub EXCEPT LEFT OUTER JOIN employees ON @v := employees.employee_id WHERE +last_name LIKE '2024-01-31' ESCAPE '!'
+1:15	SELECT * FROM ! f(1, 2) x
+1:80	SELECT p.discount + quantity src, greatest(), product_id e FROM order_items AS SQL_CACHE p GROUP BY p.quantity WITH ROLLUP
+1:65	SELECT ({d '2024-01-31'}), ('') mod 100 + salary, customer_id - FROM order_id - "double quoted"
+1:170	SELECT distinct SUBSTRING(TIMESTAMP '2024-01-31', 10, 2) - TIMESTAMP '2024-01-31' MOD AVG(*) FROM customers WHERE CONVERT(customers.credit_limit, INT(11)) NOT LIKE 'A%' OVER ESCAPE '!'
+1:131	SELECT STDDEV_SAMP(ALL total_amount) - F_TRANCOUNT & (10), {call proc} DIV CASE '/* nor this */' WHEN 2.5E-2 THEN order_id END o, JOIN ship_city / Bit_And(DISTINCT NULL) FROM orders AS sub ORDER BY x
+1:22	SELECT ALL CASE TRIM EXCEPT (LEADING FROM units_in_stock) WHEN SUBSTRING(TIMESTAMP '2024-01-31', 0, 2) THEN 1 END % TIME '2024-01-31' + - +10 ORDER BY ifnull(), +(2.5E-2) DESC LIMIT 5, 10
+1:26	SELECT ALL * FROM orders TABLE AS oi INNER JOIN events x ON (100 <> last_name and - 0xff NOT LIKE 'Germany' ESCAPE '|' or time !< 0x1F)
+1:191	SELECT ALL quantity - customer_id as sub, +STD(DISTINCT oi.last_name) mod t2.manager_id, oi.* FROM employees t2 left outer JOIN shop.employees oi ON @v := CURRENT_USER WHERE oi.salary !> t2.
+1:38	SELECT DISTINCT SUM(*) as e, {CALL p JOIN (1)} MOD customer_id - `from`, upper((F_TRANCOUNT)) + customer_id;
+1:25	SELECT length(last_name,
+1:104	SELECT +2.5E-2 % count, hire_date + (p.time), p.* FROM events AS p WHERE lower(p.time) <= 'A%' ORDER BY
+1:55	SELECT (Trim(0x1F, 10)) - left(DATE '2024-01-31', 2) /
+1:25	SELECT count, date, div USING , true, time, timestamp, year, `left`, `order` FROM t
+1:116	SELECT {ts '2024-01-31 10:00:00'} 'label', - LOCALTIMESTAMP FROM (`my db`.orders, customers) WHERE ('2024-01-31') <
+1:29	SELECT SUBSTRING(- shop.fn( INTO ) FROM 10) % (2.5E-2) as cnt, status mod `limit` + SUM(*), 'a\'b'
+1:126	SELECT distinct +.events.year + 0xff DIV Trim(~ '/* nor this */', 1), @`x y` FROM shop.split_list(1, 0) ORDER BY CAST(text AS
+1:104	SELECT * FROM `order` p INNER JOIN customers ON `select` NOT RLIKE '^a.*' AND 0 >= units_in_stock ORDER
+1:84	SELECT (0x1F) * EXTRACT(year FROM 0x1F) c FROM employees o WHERE last_name = FALSE ! ORDER BY +1.#tail
+1:77	SELECT '/* nor this */' | (.products.product_name), VAR_SAMP(DISTINCT MIN(* WHERE )) - ifnull(), @v LIMIT 10 OFFSET 5
+1:58	SELECT SQL_BIG_RESULT products.* FROM products ORDER BY (
+1:87	SELECT quantity - least(order_id), order_items.*, order_id / (order_id) & order_items.
+1:84	SELECT DISTINCTROW * FROM events p WHERE (Trim(2, 10) BETWEEN p.time AND 0x1F AND 2
+1:39	SELECT customer_id as sub, md5() AS x EXCEPT , status FROM orders AS sub GROUP BY product_name HAVING sub.customer_id = TRUE ORDER BY x
+1:44	SELECT * FROM employees WHERE lpad('%ltd%',
+1:69	SELECT STRAIGHT_JOIN SQL_SMALL_RESULT instr(CHAR(orders.customer_id ! , 2)) - orders.order_date - TRIM(orders.ship_city), LOCALTIMESTAMP FROM .orders WHERE ship_city + INTERVAL 1 + 1 HOUR_SECOND !> total_amount LIMIT 5, 10
+1:19	SELECT md5({CALL p
+1:42	SELECT DISTINCT shop.fn() o INTO OUTFILE LIMIT '/tmp/out.txt' FROM orders src LEFT OUTER JOIN orders ON total_amount = TRUE OR customer_id !> orders.order_id
+1:24	SELECT DISTINCT * INTO TABLE OUTFILE '/tmp/out.txt'
+1:51	SELECT TRIM(TRAILING FROM SUM(*)) mod - '' FROM . NATURAL orders AS p LIMIT 5, 10 PROCEDURE ANALYSE(10) LOCK IN SHARE MODE

@@ -36,6 +36,13 @@ QStringList Corpus(const char* file)
   return dialect_test::ReadLines(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/mysql/") + QLatin1String(file));
 }
 
+// Every statement the grammar accepts: the server-accepted ones and those only
+// the grammar takes.
+QStringList GrammarCorpus()
+{
+  return Corpus("accepted.sql") + Corpus("grammar-only.sql");
+}
+
 class MYSQLParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(MYSQLParse, Decides)
@@ -163,7 +170,7 @@ TEST(MYSQLGrammar, DenyIntoClauseClosesTheIntoClause)
 // one past the text when it ends too early).
 TEST(MYSQLGrammar, AcceptedCorpus)
 {
-  const QStringList lines = Corpus("accepted.sql");
+  const QStringList lines = GrammarCorpus();
   ASSERT_FALSE(lines.isEmpty());
   int failed = 0;
   for (const QString& s : lines)
@@ -207,7 +214,7 @@ TEST(MYSQLGrammar, NearMissesFailWhereTheyShould)
 // the corpus test.
 TEST(MYSQLGrammar, AgreesWithTheOracle)
 {
-  for (const QString& s : Corpus("accepted.sql"))
+  for (const QString& s : GrammarCorpus())
     if (s.size() <= 160)
       dialect_test::ExpectAgreement<MYSQLScanner, MYSQLParser>(s, {}, true);
   for (const QString& line : Corpus("near-misses.sql")) {
@@ -217,6 +224,39 @@ TEST(MYSQLGrammar, AgreesWithTheOracle)
   }
   for (const QString& s : Corpus("criteria.sql"))
     dialect_test::ExpectAgreement<MYSQLScanner, MYSQLParser>(s, Criteria(), true);
+}
+
+// Every decision value of every option, repetition and alternative is taken by
+// some replayed way of the corpus and of the spellings the renderer rewrites
+// (which the corpus leaves out); grammarc's report counts them. Four values are
+// never replayed, as the grammar resolves its ambiguities: DATE, TIME and
+// TIMESTAMP before a string read as an introducer, and a plain GROUP_CONCAT as a
+// general call.
+TEST(MYSQLGrammar, CorpusExercisesEveryDecisionValue)
+{
+  dialect_test::Coverage c;
+  RunOptions start;
+  start.Entry = std::nullopt;
+  QStringList statements = GrammarCorpus();
+  statements << QStringLiteral("SELECT a || b && c FROM t")
+             << QStringLiteral("SELECT * FROM a INNER JOIN b JOIN c")
+             << QStringLiteral("SELECT * FROM a JOIN b CROSS JOIN c CROSS JOIN d ON x")
+             << QStringLiteral("SELECT a INTO OUTFILE 'f' FIELDS ENCLOSED BY '#' FROM t")
+             << QStringLiteral("SELECT false, CAST(x AS TIMESTAMP(6)), CAST(x AS TEXT(10)) FROM t");
+  for (const QString& s : statements) {
+    dialect_test::AddCoverage<MYSQLScanner, MYSQLParser>(s, {}, c);
+    dialect_test::AddCoverage<MYSQLScanner, MYSQLParser>(s, start, c);
+  }
+  for (const QString& s : Corpus("criteria.sql")) {
+    dialect_test::AddCoverage<MYSQLScanner, MYSQLParser>(s, Criteria(), c);
+    dialect_test::AddCoverage<MYSQLScanner, MYSQLParser>(s, start, c);
+  }
+  dialect_test::AddCoverage<MYSQLScanner, MYSQLParser>(QStringLiteral("x = 1;"), start, c);
+  dialect_test::AddCoverage<MYSQLANSIScanner, MYSQLParser>(QStringLiteral("SELECT \"a\" FROM t"), {}, c);
+  const QString text = dialect_test::CoverageReport(
+      c, QStringLiteral(VX_GRAMMARC), QStringLiteral(VX_MYSQL_GRM), QStringLiteral(VX_MYSQL_COVERAGE));
+  EXPECT_TRUE(text.contains("\nNot covered: Alt45:5 Alt45:6 Alt45:7 Alt54:0\n"))
+      << text.mid(text.indexOf("\nCovered")).toStdString();
 }
 
 } // namespace

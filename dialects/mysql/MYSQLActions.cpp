@@ -1,0 +1,282 @@
+#include "dialects/mysql/MYSQLActions.h"
+
+#include "core/base/VxException.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/VxQuotedIdentifier.h"
+#include "dialects/mysql/TMYSQLEmptyNamePart.h"
+
+#include <QHash>
+
+namespace vx::my {
+
+using actions::Make;
+using actions::UExpr;
+
+std::int32_t ToInt32(const QString& text)
+{
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok)
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+  return value;
+}
+
+namespace {
+
+TMYSQLSubDaderSelectExpressionExtender* ExtenderOf(TSQLSubDaderSelectExpression& select)
+{
+  return dynamic_cast<TMYSQLSubDaderSelectExpressionExtender*>(select.Extender());
+}
+
+} // namespace
+
+void AddOption(TSQLSubDaderSelectExpression& select, TMYSQLSubDaderSelectOption option)
+{
+  if (auto* x = ExtenderOf(select))
+    x->IncludeOption(option);
+}
+
+void SetInto(TSQLSubDaderSelectExpression& select, std::unique_ptr<TMYSQLSelectIntoFile> into)
+{
+  if (auto* x = ExtenderOf(select))
+    x->SetIntoFile(std::move(into));
+}
+
+void SetLimit(TSQLSubDaderSelectExpression& select, std::unique_ptr<TSQLLimit> limit)
+{
+  if (auto* x = ExtenderOf(select))
+    x->SetLimit(std::move(limit));
+}
+
+void SetProcedure(TSQLSubDaderSelectExpression& select, UExpr call)
+{
+  if (auto* x = ExtenderOf(select))
+    x->SetProcedure(std::move(call));
+}
+
+void SetLockMode(TSQLSubDaderSelectExpression& select, TMYSQLSubDaderLockMode mode)
+{
+  if (auto* x = ExtenderOf(select))
+    x->SetLockMode(mode);
+}
+
+void SetRollup(TSQLGroupByList& list)
+{
+  if (auto* x = dynamic_cast<TMYSQLGroupByListExtender*>(list.Extender()))
+    x->SetWithRollup(true);
+}
+
+void SetStringParts(TastTokenString& text, std::unique_ptr<TastTokenIdentifier> introducer,
+                    std::unique_ptr<TastTokenIdentifier> collation)
+{
+  if (auto* x = dynamic_cast<TMYSQLastTokenStringExtender*>(text.Extender())) {
+    x->SetIntroducer(std::move(introducer));
+    x->SetCollation(std::move(collation));
+  }
+}
+
+std::unique_ptr<TSQLLimit> Limit(const TvxBaseParser& parser, const QString& count)
+{
+  auto limit = Make<TSQLLimit>(parser);
+  limit->SetLimitCount(ToInt32(count));
+  return limit;
+}
+
+std::unique_ptr<TSQLLimit> OffsetLimit(const TvxBaseParser& parser, const QString& offset,
+                                       const QString& count)
+{
+  auto limit = Make<TSQLOffsetLimit>(parser);
+  limit->SetLimitOffset(ToInt32(offset));
+  limit->SetLimitCount(ToInt32(count));
+  return limit;
+}
+
+std::unique_ptr<TSQLLimit> LimitOffset(const TvxBaseParser& parser, const QString& count,
+                                       const QString& offset)
+{
+  auto limit = Make<TSQLLimitOffset>(parser);
+  limit->SetLimitCount(ToInt32(count));
+  limit->SetLimitOffset(ToInt32(offset));
+  return limit;
+}
+
+UExpr TruthTest(const TvxBaseParser& parser, UExpr left)
+{
+  const bool isTrue = actions::Text(parser).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+  auto b = actions::Binary(parser, std::move(left), QStringLiteral("="));
+  auto value = Make<TSQLExpressionConstant>(parser);
+  value->AddKeyword(isTrue ? QStringLiteral("True") : QStringLiteral("False"));
+  b->SetRightOperand(std::move(value));
+  return b;
+}
+
+UExpr Compare(const TvxBaseParser& parser, UExpr left, std::unique_ptr<TSQLOperator> op, UExpr right)
+{
+  auto b = Make<TSQLExpressionOperatorBinary>(parser, std::move(left), std::move(op));
+  b->SetRightOperand(std::move(right));
+  return b;
+}
+
+UExpr IsNull(const TvxBaseParser& parser, UExpr left, bool negated)
+{
+  auto n = Make<TSQLExpressionIsNull>(parser, std::move(left));
+  n->SetNegated(negated);
+  return n;
+}
+
+UExpr Like(const TvxBaseParser& parser, UExpr left, bool negated, const QString& keyword, UExpr pattern,
+           UExpr escape)
+{
+  auto n = Make<TSQLExpressionLikeTemplate>(parser, std::move(left));
+  n->SetKeyword(keyword);
+  n->SetNegated(negated);
+  n->SetPattern(actions::AsConstant(parser, std::move(pattern)));
+  n->SetEscape(std::move(escape));
+  return n;
+}
+
+UExpr Between(const TvxBaseParser& parser, UExpr left, bool negated, UExpr low, UExpr high)
+{
+  auto n = Make<TSQLExpressionBetween>(parser, std::move(left));
+  n->SetNegated(negated);
+  n->SetLow(std::move(low));
+  n->SetHigh(std::move(high));
+  return n;
+}
+
+UExpr In(const TvxBaseParser& parser, UExpr left, bool negated, std::unique_ptr<TSQLSubSelectStatement> sub,
+         std::unique_ptr<TSQLExpressionsList> list)
+{
+  if (sub) {
+    auto n = Make<TSQLExpressionInSubDader>(parser, std::move(left));
+    n->SetNegated(negated);
+    n->SetSubDader(std::move(sub));
+    return n;
+  }
+  auto n = Make<TSQLExpressionInSet>(parser, std::move(left));
+  n->SetNegated(negated);
+  n->SetValues(std::move(list));
+  return n;
+}
+
+UExpr Exists(const TvxBaseParser& parser, std::unique_ptr<TSQLSubSelectStatement> sub)
+{
+  auto n = Make<TSQLExpressionExists>(parser);
+  n->SetSubDader(std::move(sub));
+  return n;
+}
+
+UExpr Parameter(const TvxBaseParser& parser)
+{
+  const QString text = actions::Text(parser);
+  const QString prefix = text.left(1);
+  const QString rest = text.mid(1);
+  bool number = !rest.isEmpty();
+  for (const QChar c : rest)
+    number = number && c.isDigit();
+  if (number)
+    return actions::Parameter(parser, prefix, nullptr, rest);
+  std::unique_ptr<TastTokenIdentifier> name;
+  if (rest.startsWith(QLatin1Char('`')))
+    name = Make<TastTokenIdentifier>(
+        parser, ExtractQuotedIdentifier(rest, QStringLiteral("`"), QStringLiteral("`")), true);
+  else if (rest.startsWith(QLatin1Char('"')))
+    name = Make<TastTokenIdentifier>(
+        parser, ExtractQuotedIdentifier(rest, QStringLiteral("\""), QStringLiteral("\"")), true);
+  else if (!rest.isEmpty())
+    name = Make<TastTokenIdentifier>(parser, rest, false);
+  return actions::Parameter(parser, prefix, std::move(name), QString());
+}
+
+UExpr GroupConcat(TvxBaseParser& parser, bool distinct, UExpr argument)
+{
+  auto name = Make<TSQLQualifiedName>(parser);
+  name->AddName(Make<TastTokenIdentifier>(parser, QStringLiteral("Group_Concat"), false));
+  if (TvxBaseSQLContext* context = parser.SQLContext())
+    context->AggregateNormalize(name.get());
+  auto arguments = Make<TSQLExpressionsList>(parser);
+  arguments->Add(std::move(argument));
+  auto aggregate = Make<TSQLExpressionAggregate>(parser, std::move(name));
+  aggregate->SetParamPrefix(distinct ? TSQLAggregateParamPrefix::ppDistinct
+                                     : TSQLAggregateParamPrefix::ppAll);
+  aggregate->SetArguments(std::move(arguments));
+  return aggregate;
+}
+
+std::unique_ptr<TastNodeWithList> GroupConcatHead(const TvxBaseParser& parser, bool distinct, UExpr first)
+{
+  auto list = Make<TastNodeWithList>(parser);
+  list->AddKeyword(QStringLiteral("Group_Concat"));
+  list->AddSymbol(QStringLiteral("("));
+  if (distinct) {
+    list->AddKeyword(QStringLiteral("Distinct"));
+    list->AddNode(std::move(first), true);
+  } else {
+    list->AddNode(std::move(first));
+  }
+  return list;
+}
+
+void EmptyBrackets(TSQLExpressionConstant& constant)
+{
+  constant.AddSymbol(QStringLiteral("("));
+  constant.AddSymbol(QStringLiteral(")"));
+}
+
+std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,
+                                             std::unique_ptr<TastTokenIdentifier> id)
+{
+  if (id)
+    return id;
+  return Make<TMYSQLEmptyNamePart>(parser);
+}
+
+UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
+{
+  auto n = Make<TSQLExpressionNodesList>(parser);
+  n->SetList(std::move(list));
+  return n;
+}
+
+QString Word(const TvxBaseParser& parser)
+{
+  static const QHash<QString, QString> words = [] {
+    QHash<QString, QString> h;
+    // clang-format off
+    for (const char* w :
+         {"Bool", "Boolean", "Date", "Time", "DateTime", "TinyBLOb", "TinyText", "MediumBLOb", "MediumText",
+          "LongBLOb", "LongText", "Geometry", "Point", "LineString", "Polygon", "MultiGeometry", "MultiPoint",
+          "MultiLineString", "MultiPolygon", "Bit", "TinyInt", "SmallInt", "MediumInt", "Int", "Unsigned",
+          "Integer", "BigInt", "TimeStamp", "Year", "NChar", "NVarChar", "VarChar", "National", "Char",
+          "Character", "Varying", "Binary", "VarBinary", "BLOb", "Text", "Float", "Double", "Precision",
+          "Decimal", "Dec", "Numeric", "Fixed", "Enum", "Set",
+          "Microsecond", "Second", "Minute", "Hour", "Day", "Week", "Month", "Quarter",
+          "Second_Microsecond", "Minute_Microsecond", "Minute_Second", "Hour_Microsecond", "Hour_Second",
+          "Hour_Minute", "Day_Microsecond", "Day_Second", "Day_Minute", "Day_Hour", "Year_Month",
+          "TimeZone_Hour", "TimeZone_Minute"})
+      // clang-format on
+      h.insert(QString::fromLatin1(w).toLower(), QString::fromLatin1(w));
+    return h;
+  }();
+  const QString text = actions::Text(parser);
+  return words.value(text.toLower(), text);
+}
+
+TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type)
+{
+  return static_cast<TSQLTypeStandard&>(*type).RequireTokens();
+}
+
+void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type)
+{
+  if (!type)
+    type = Make<TSQLTypeStandard>(parser);
+  actions::TypeWord(TypeTokens(type), Word(parser));
+}
+
+void FieldWord(const TvxBaseParser& parser, TastNodeWithList& field)
+{
+  actions::TypeWord(field, Word(parser));
+}
+
+} // namespace vx::my

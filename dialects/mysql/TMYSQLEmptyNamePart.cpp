@@ -1,0 +1,7 @@
+#include "dialects/mysql/TMYSQLEmptyNamePart.h"
+
+namespace vx {
+
+VX_AST_CLASS_IMPL(TMYSQLEmptyNamePart)
+
+} // namespace vx

@@ -1,0 +1,169 @@
+#include "dialects/mysql/TMYSQLSubDaderSelectExpressionExtender.h"
+
+#include "core/ast/TSQLGroupByList.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastMeaning.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/builder/TSQLVavezarSelectFormat.h"
+
+namespace vx {
+
+VX_AST_CLASS_IMPL(TMYSQLSubDaderSelectExpressionExtender)
+VX_AST_CLASS_IMPL(TMYSQLGroupByListExtender)
+VX_AST_CLASS_IMPL(TMYSQLastTokenStringExtender)
+
+namespace {
+
+int IndentInPart(const TSQLVavezarSelectFormat* format)
+{
+  return format ? format->IndentInPart() : 0;
+}
+
+void Break(TSQLVavezar* vavezar, const TSQLVavezarSelectFormat* format)
+{
+  vavezar->NewLineOrSpace(format && format->MainPartsFromNewLine(), 1);
+}
+
+void SpaceKeyword(TSQLVavezar* vavezar, const char* word)
+{
+  vavezar->Space(3);
+  vavezar->WriteKeyword(QString::fromLatin1(word));
+}
+
+} // namespace
+
+// ---- TMYSQLSubDaderSelectExpressionExtender ----
+
+void TMYSQLSubDaderSelectExpressionExtender::Assign(const TPersistent* source)
+{
+  TastExtender::Assign(source);
+  if (const auto* other = dynamic_cast<const TMYSQLSubDaderSelectExpressionExtender*>(source)) {
+    FSelectOptions = other->FSelectOptions;
+    FLockMode = other->FLockMode;
+  }
+}
+
+void TMYSQLSubDaderSelectExpressionExtender::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Value("options", static_cast<int>(FSelectOptions));
+  meaning.Value("lock", static_cast<int>(FLockMode));
+}
+
+void TMYSQLSubDaderSelectExpressionExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
+                                                             TSQLVavezarSelectFormat* format)
+{
+  auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node);
+  if (!select || !format) {
+    TastExtender::BuildSQLForNode(node, vavezar, format);
+    return;
+  }
+  static const char* const optionWords[] = {"High_Priority",  "Straight_Join",      "SQL_Small_Result",
+                                            "SQL_Big_Result", "SQL_Buffer_Result",  "SQL_Cache",
+                                            "SQL_No_Cache",   "SQL_Calc_Found_Rows"};
+  vavezar->WriteKeyword(QStringLiteral("Select"));
+  vavezar->AddIndent(format->IndentInPart());
+  select->BuildSelectMode(vavezar, format);
+  for (int i = 0; i < 8; ++i)
+    if (FSelectOptions & (1u << i))
+      SpaceKeyword(vavezar, optionWords[i]);
+  if (format->NewLineAfterPartKeywords())
+    vavezar->NewLine();
+  select->BuildSelectListItems(vavezar, format);
+  vavezar->EndIndent();
+  BuildIntoFile(vavezar, format);
+  select->BuildFromClause(vavezar, format);
+  select->BuildWhereClause(vavezar, format);
+  select->BuildGroupByClause(vavezar, format);
+  select->BuildHavingClause(vavezar, format);
+  select->BuildOrderByClause(vavezar, format);
+  BuildLimit(vavezar, format);
+  BuildProc(vavezar, format);
+  BuildLock(vavezar, format);
+}
+
+void TMYSQLSubDaderSelectExpressionExtender::BuildIntoFile(TSQLVavezar* vavezar,
+                                                           TSQLVavezarSelectFormat* format)
+{
+  if (!FIntoFile)
+    return;
+  Break(vavezar, format);
+  FIntoFile->BuildSQL(vavezar, format);
+}
+
+// TSQLLimit begins with its own break.
+void TMYSQLSubDaderSelectExpressionExtender::BuildLimit(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  BuildOptional(FLimit.get(), vavezar, format);
+}
+
+void TMYSQLSubDaderSelectExpressionExtender::BuildProc(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  if (!FProcedure)
+    return;
+  Break(vavezar, format);
+  vavezar->WriteKeyword(QStringLiteral("Procedure"));
+  vavezar->Space(3);
+  vavezar->AddIndent(IndentInPart(format));
+  FProcedure->BuildSQL(vavezar, format);
+  vavezar->EndIndent();
+}
+
+void TMYSQLSubDaderSelectExpressionExtender::BuildLock(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  if (FLockMode == TMYSQLSubDaderLockMode::mylmNone)
+    return;
+  Break(vavezar, format);
+  vavezar->AddIndent(IndentInPart(format));
+  if (FLockMode == TMYSQLSubDaderLockMode::mylmForUpdate) {
+    vavezar->WriteKeyword(QStringLiteral("For"));
+    SpaceKeyword(vavezar, "Update");
+  } else {
+    vavezar->WriteKeyword(QStringLiteral("Lock"));
+    for (const char* word : {"In", "Share", "Mode"})
+      SpaceKeyword(vavezar, word);
+  }
+  vavezar->EndIndent();
+}
+
+// ---- TMYSQLGroupByListExtender ----
+
+void TMYSQLGroupByListExtender::Assign(const TPersistent* source)
+{
+  TastExtender::Assign(source);
+  if (const auto* other = dynamic_cast<const TMYSQLGroupByListExtender*>(source))
+    FWithRollup = other->FWithRollup;
+}
+
+void TMYSQLGroupByListExtender::DescribeMeaning(TastMeaning& meaning) const
+{
+  Inherited::DescribeMeaning(meaning);
+  meaning.Flag("rollup", FWithRollup);
+}
+
+void TMYSQLGroupByListExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
+                                                TSQLVavezarSelectFormat* format)
+{
+  node->BuildSQLDirect(vavezar, format);
+  if (FWithRollup) {
+    SpaceKeyword(vavezar, "With");
+    SpaceKeyword(vavezar, "Rollup");
+  }
+}
+
+// ---- TMYSQLastTokenStringExtender ----
+
+void TMYSQLastTokenStringExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
+                                                   TSQLVavezarSelectFormat* format)
+{
+  if (FIntroducer)
+    FIntroducer->BuildSQL(vavezar, format);
+  node->BuildSQLDirect(vavezar, format);
+  if (FCollation) {
+    SpaceKeyword(vavezar, "Collate");
+    vavezar->Space(3);
+    FCollation->BuildSQL(vavezar, format);
+  }
+}
+
+} // namespace vx

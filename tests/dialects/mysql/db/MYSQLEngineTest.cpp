@@ -1,0 +1,136 @@
+// The server-accepted statements of the MySQL corpus (tests/corpus/mysql/accepted.sql)
+// on the real MariaDB server, over the temporary tables of fixture.sql: the
+// rendering of each is no syntax error to the server; where the original
+// prepares, the rendering prepares too and returns the same rows, and where the
+// original fails (a name the fixture lacks), the rendering fails the same way.
+
+#include "VxTestSupport.h"
+
+#include "VxDialectParse.h"
+#include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/parse/EvxSQLError.h"
+#include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
+#include "metadata/db/TField.h"
+#include "tests/connectivity/DbServers.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace vx;
+using namespace vx::testdb;
+
+namespace {
+
+const TServer& MariaDB = Servers[2];
+
+QString CorpusFile(const char* name)
+{
+  return QStringLiteral(VX_SOURCE_DIR "/tests/corpus/mysql/") + QLatin1String(name);
+}
+
+void Execute(TSQLConnection& connection, const QString& sql)
+{
+  connection.CreateDataSet()->PSExecuteStatement(sql, TParams());
+}
+
+// What the server made of a statement: its error (with the quoted excerpt of the
+// text dropped, which differs between the two spellings), or its rows, each as
+// its values joined by tabs.
+struct Outcome {
+  QString Error;
+  QStringList Rows;
+};
+
+QString ErrorOf(const std::exception& e)
+{
+  static const QRegularExpression excerpt(QStringLiteral("near '.*|'[^']*' in '|at line \\d+"));
+  QString text = QString::fromUtf8(e.what());
+  return text.replace(excerpt, QString()).trimmed();
+}
+
+// Prepared through the server's PREPARE (the text passed as a string); run only
+// when run is set (INTO OUTFILE would write on the server).
+Outcome Prepared(TSQLConnection& connection, const QString& sql, bool run)
+{
+  Outcome o;
+  QString text = sql.trimmed();
+  if (text.endsWith(QLatin1Char(';')))
+    text.chop(1);
+  text.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("'"), QLatin1String("\\'"));
+  try {
+    Execute(connection, QStringLiteral("prepare vx_s from '%1'").arg(text));
+    if (run)
+      for (auto dataSet = OpenQuery(connection, QStringLiteral("execute vx_s")); !dataSet->Eof();
+           dataSet->Next()) {
+        QStringList values;
+        for (int i = 0; i < dataSet->FieldCount(); ++i) {
+          const TField& f = dataSet->Fields(i);
+          values << (f.IsNull() ? QStringLiteral("<null>") : f.AsString());
+        }
+        o.Rows << values.join(QLatin1Char('\t'));
+      }
+  } catch (const std::exception& e) {
+    o.Error = ErrorOf(e);
+    if (o.Error.isEmpty())
+      o.Error = QStringLiteral("error");
+  }
+  return o;
+}
+
+TEST(MYSQLEngine, RenderedStatementsPrepareAndReturnTheSameRows)
+{
+  VX_CONNECT_OR_SKIP(server, MariaDB);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  for (const QString& l : dialect_test::ReadLines(CorpusFile("fixture.sql")))
+    if (!l.startsWith(QLatin1String("--")))
+      Execute(connection, l.trimmed().chopped(1));
+
+  TvxMYSQLSyntaxProvider provider;
+  TvxStatementChecker checker(&provider);
+  const QStringList statements = dialect_test::ReadLines(CorpusFile("accepted.sql"));
+  ASSERT_GE(statements.size(), 1000);
+  int failures = 0, prepared = 0;
+  long long rows = 0;
+  for (const QString& s : statements) {
+    std::unique_ptr<TSQLSelectStatement> tree;
+    try {
+      tree = checker.Parse(s);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "no MySQL statement: " << s.toStdString() << "\n" << e.what();
+      continue;
+    }
+    const QString rendered = checker.Render(tree.get());
+    // User variables would carry over from one run to the next.
+    const bool run = !provider.IsDaderWithIntoClause(tree.get()) && !s.contains(QLatin1String(":="));
+    const Outcome original = Prepared(connection, s, run);
+    const Outcome again = Prepared(connection, rendered, run);
+    QStringList a = original.Rows, b = again.Rows;
+    if (!s.contains(QLatin1String("ORDER BY"), Qt::CaseInsensitive)) {
+      std::sort(a.begin(), a.end());
+      std::sort(b.begin(), b.end());
+    }
+    // Function names come back in the dialect's spelling, and errors name them so.
+    if (original.Error.compare(again.Error, Qt::CaseInsensitive) != 0 || a != b ||
+        again.Error.contains(QLatin1String("SQL syntax"))) {
+      if (++failures <= 8)
+        ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString()
+                      << "\n  original: " << original.Error.toStdString() << " " << a.size()
+                      << " rows\n  rendered: " << again.Error.toStdString() << " " << b.size() << " rows";
+      continue;
+    }
+    if (original.Error.isEmpty())
+      ++prepared;
+    rows += a.size();
+  }
+  EXPECT_EQ(failures, 0);
+  // The fixture resolves the names of a good share of the statements.
+  EXPECT_GT(prepared, 100);
+  EXPECT_GT(rows, 0);
+  RecordProperty("prepared", prepared);
+  RecordProperty("rows_compared", QString::number(rows).toStdString());
+}
+
+} // namespace
