@@ -530,6 +530,132 @@ void TvxBaseParser::DedupeWays(TvxWayPointsList& list)
   });
 }
 
+// ---- Constructs from their data ----
+
+void TvxBaseParser::RunOptWays(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre,
+                               TvxWayBody body)
+{
+  const TvxKindSet* skip = spec.Skip ? spec.Skip : FOptions.FollowPruning ? spec.Prune : nullptr;
+  if (spec.Token >= 0)
+    OptIf(list, spec.First, TvxSecondKind{spec.Second}, skip, pre,
+          [this, &spec](TvxWayPointsList& w) { Expect(w, spec.Token); });
+  else
+    OptIf(list, spec.First, TvxSecondKind{spec.Second}, skip, pre, body);
+}
+
+void TvxBaseParser::RunIterWays(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre,
+                                TvxWayBody body)
+{
+  const TvxKindSet* skip = spec.Skip ? spec.Skip : FOptions.FollowPruning ? spec.Prune : nullptr;
+  const TvxKindSet* round = FOptions.FollowPruning ? spec.RoundPrune : nullptr;
+  if (spec.Token >= 0)
+    IterIf(list, spec.First, TvxSecondKind{spec.Second}, skip, round, pre,
+           [this, &spec](TvxWayPointsList& w) { Expect(w, spec.Token); });
+  else
+    IterIf(list, spec.First, TvxSecondKind{spec.Second}, skip, round, pre, body);
+}
+
+void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltSpec& spec, TvxBranchBody body,
+                               TvxBranchTest test)
+{
+  if (list.IsEmpty())
+    return;
+  const int la = list.Count() == 1 ? LAKind(list[0]->TokenIndex) : -2;
+  // The set a branch is checked by now; null for an unchecked branch.
+  auto check = [&](int i) {
+    const TvxBranchSpec& b = spec.Branches[i];
+    return b.Check ? b.Check : FOptions.FollowPruning ? b.Prune : nullptr;
+  };
+  auto open = [&](int i) { return !spec.Branches[i].Gated || test(i, nullptr); };
+  // With the table, the branches the ways can take, in order, when each way's
+  // look-ahead admits at most one branch (without predicates): a branch no
+  // way can take records nothing, so the others need not be asked. -1: ask
+  // every branch.
+  constexpr int kMaxAdmitted = 16;
+  int admitted[kMaxAdmitted];
+  int count = -1;
+  if (spec.Table && (!spec.AnyUnchecked || FOptions.FollowPruning)) {
+    count = 0;
+    for (const TvxWayPoint* p : list.Raw()) {
+      const int t = spec.Table[LAKind(p->TokenIndex) + 1];
+      if (t == -1)
+        continue;
+      if (t == -2 || count == kMaxAdmitted) {
+        count = -1;
+        break;
+      }
+      if (std::find(admitted, admitted + count, t) == admitted + count)
+        admitted[count++] = t;
+    }
+    if (count > 1)
+      std::sort(admitted, admitted + count);
+  }
+  if (FOptions.SingleWay) {
+    // When the ways' look-aheads admit one branch without look-ahead
+    // predicates, the ways it keeps take it in place: the general scheme
+    // would copy the list for every branch a way might take, filter and move
+    // the ways back.
+    int n = 0, b = -1;
+    if (count >= 0) {
+      n = count;
+      b = count ? admitted[0] : -1;
+    } else {
+      for (int i = 0; i < spec.Count && n < 2; ++i) {
+        if (!open(i))
+          continue;
+        const TvxKindSet* c = check(i);
+        bool can = !c;
+        if (c && la != -2)
+          can = c->Contains(la);
+        else if (c)
+          for (const TvxWayPoint* p : list.Raw())
+            if (c->Contains(LAKind(p->TokenIndex))) {
+              can = true;
+              break;
+            }
+        if (can && ++n == 1) {
+          b = i;
+          if (spec.Branches[i].Predicated)
+            n = 2;
+        }
+      }
+    }
+    if (n == 0) {
+      ClearWays(list);
+      return;
+    }
+    if (n == 1) {
+      if (const TvxKindSet* c = check(b); c && la == -2)
+        CheckLAToken(list, *c);
+      AddWayNode(list, b);
+      body(b, list);
+      MergeWays(list);
+      return;
+    }
+  }
+  TvxAltScope alt(*this, list);
+  if (count >= 0) {
+    for (int k = 0; k < count; ++k)
+      if (alt.Branch(admitted[k], check(admitted[k])))
+        body(admitted[k], list);
+  } else {
+    for (int i = 0; i < spec.Count; ++i) {
+      if (!open(i))
+        continue;
+      const TvxKindSet* c = check(i);
+      if (spec.Branches[i].Predicated) {
+        TvxWayPointsList& w = alt.Begin();
+        test(i, &w);
+        if (alt.Take(i, c))
+          body(i, list);
+      } else if ((!c || alt.Can(la, *c)) && alt.Branch(i, c)) {
+        body(i, list);
+      }
+    }
+  }
+  alt.End();
+}
+
 // ---- Replay ----
 
 void TvxBaseParser::UnrollWay(TvxWayPoint* point)
@@ -557,6 +683,11 @@ TvxWayPoint* TvxBaseParser::GetWayNode()
   if (FWayNodeIndex >= FChosenWay->Count())
     throw EListError::IndexError(FWayNodeIndex);
   return FChosenWay->Items(FWayNodeIndex);
+}
+
+void TvxBaseParser::WrongDecision(int decision)
+{
+  throw EListError::IndexError(decision);
 }
 
 const TvxToken* TvxBaseParser::Get()

@@ -13,6 +13,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // The decision kernel's small helpers are inlined even into very large
@@ -76,6 +77,88 @@ struct TvxParserOptions {
 // and then that terminal; -1 for any other body.
 struct TvxSecondKind {
   int Kind = -1;
+};
+
+// A callable passed to the kernel without a template, so that the generated
+// constructs share the kernel's code instead of instantiating it once per
+// construct. It refers to a callable that outlives the call; an empty one
+// does nothing when it returns nothing.
+template <class Sig> class TvxFnRef;
+template <class R, class... A> class TvxFnRef<R(A...)> {
+public:
+  TvxFnRef() = default;
+  template <class F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, TvxFnRef>) TvxFnRef(F&& f)
+      : FObject(const_cast<void*>(static_cast<const void*>(&f))),
+        FCall([](void* o, A... a) -> R { return (*static_cast<std::remove_reference_t<F>*>(o))(a...); })
+  {
+  }
+  explicit operator bool() const { return FCall != nullptr; }
+  R operator()(A... a) const
+  {
+    if constexpr (std::is_void_v<R>) {
+      if (FCall)
+        FCall(FObject, a...);
+    } else {
+      return FCall(FObject, a...);
+    }
+  }
+
+private:
+  void* FObject = nullptr;
+  R (*FCall)(void*, A...) = nullptr;
+};
+
+// The decisions of a construct's body.
+using TvxWayBody = TvxFnRef<void(TvxWayPointsList&)>;
+// The decisions of a branch of alternatives, by the branch's number.
+using TvxBranchBody = TvxFnRef<void(int, TvxWayPointsList&)>;
+// A branch's predicates: whether its gates are open, and, given the ways
+// that try the branch, its look-ahead predicates applied to them.
+using TvxBranchTest = TvxFnRef<bool(int, TvxWayPointsList*)>;
+
+// An option or a repetition as data, for RunOpt and RunIter.
+struct TvxLoopSpec {
+  // The look-ahead of the body, and its second terminal (-1 for none, see
+  // TvxSecondKind).
+  TvxKindSet First;
+  int Second = -1;
+  // The check of the skip (or the exit after no round) when the rest of the
+  // production cannot be empty; otherwise null, and Prune checks it under
+  // FOLLOW pruning.
+  const TvxKindSet* Skip = nullptr;
+  const TvxKindSet* Prune = nullptr;
+  // A repetition's check of the exits after a round, under FOLLOW pruning.
+  const TvxKindSet* RoundPrune = nullptr;
+  // The body's kind when it is a single terminal (no body callable is then
+  // needed), else -1.
+  int Token = -1;
+};
+
+// A branch of alternatives: its check (always applied), or, for an empty
+// branch before a rest that can be empty, the set FOLLOW pruning checks it by.
+struct TvxBranchSpec {
+  const TvxKindSet* Check = nullptr;
+  const TvxKindSet* Prune = nullptr;
+  // Whether the branch has gates (IF) or look-ahead predicates, which the
+  // alternatives' TvxBranchTest evaluates.
+  bool Gated = false;
+  bool Predicated = false;
+};
+
+// Alternatives, for RunAlt.
+struct TvxAltSpec {
+  int Count = 0;
+  const TvxBranchSpec* Branches = nullptr;
+  // Per look-ahead kind + 1: the only branch admitting it, -1 for none, -2
+  // for several or one with look-ahead predicates; null when a branch has
+  // gates.
+  const std::int16_t* Table = nullptr;
+  // A branch is checked only under FOLLOW pruning (the table then serves
+  // only with it).
+  bool AnyUnchecked = false;
+  // Per branch, its kind when every branch is a single terminal, else null.
+  const std::int16_t* Tokens = nullptr;
 };
 
 // Why the last decision phase gave up early.
@@ -265,6 +348,9 @@ public:
   // The next decision of the chosen way; reading past its end raises EListError.
   TvxWayPoint* GetWayNode();
   int GetDecision() { return GetWayNode()->Value; }
+  // Raises the list-index error of a decision no branch has (a fault of the
+  // generated replay), out of line so that switches stay small.
+  [[noreturn]] static void WrongDecision(int decision);
   // Consumes the next significant token.
   const TvxToken* Get();
   int GetBadToken() const { return FScanner->NextSignificant(FMaxTokenIndex + 1); }
@@ -417,6 +503,50 @@ public:
     exits.MoveTo(list);
     MergeWays(list);
   }
+  // An option, a repetition and alternatives from their data: the scheme of
+  // OptIf, IterIf and TvxAltScope, compiled once. pre holds the construct's
+  // predicates (none when empty); test those of the branches (needed only
+  // when a branch has any).
+  // The common cases stay inline: a single way whose look-ahead skips the
+  // body or picks one branch from the table.
+  VX_PARSE_INLINE void RunOpt(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre,
+                              TvxWayBody body)
+  {
+    if (!pre && SkipsBody(list, spec))
+      return;
+    RunOptWays(list, spec, pre, body);
+  }
+  VX_PARSE_INLINE void RunIter(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre,
+                               TvxWayBody body)
+  {
+    if (!pre && SkipsBody(list, spec))
+      return;
+    RunIterWays(list, spec, pre, body);
+  }
+  VX_PARSE_INLINE void RunAlt(TvxWayPointsList& list, const TvxAltSpec& spec, TvxBranchBody body,
+                              TvxBranchTest test = {})
+  {
+    if (list.Count() == 1 && FOptions.SingleWay && spec.Table &&
+        (!spec.AnyUnchecked || FOptions.FollowPruning)) {
+      const int b = spec.Table[LAKind(list[0]->TokenIndex) + 1];
+      if (b >= 0) {
+        AddWayNode(list, b);
+        body(b, list);
+        MergeWays(list);
+        return;
+      }
+      if (b == -1) {
+        ClearWays(list);
+        return;
+      }
+    }
+    RunAltWays(list, spec, body, test);
+  }
+  // Alternatives whose branches are single terminals (spec.Tokens).
+  VX_PARSE_INLINE void RunAlt(TvxWayPointsList& list, const TvxAltSpec& spec)
+  {
+    RunAlt(list, spec, [this, &spec](int b, TvxWayPointsList& l) { Expect(l, spec.Tokens[b]); });
+  }
   // Called after a merge of ways that continue at the same grammar position.
   VX_PARSE_INLINE void MergeWays(TvxWayPointsList& list)
   {
@@ -474,6 +604,28 @@ public:
   }
 
 private:
+  // A single way whose look-ahead is not in the body's FIRST set only skips
+  // an option or leaves a repetition after no round (when the skip's check
+  // lets it): one point, as OptSingle and IterSingle would make. Whether it
+  // did.
+  VX_PARSE_INLINE bool SkipsBody(TvxWayPointsList& list, const TvxLoopSpec& spec)
+  {
+    if (list.Count() != 1 || !FOptions.SingleWay)
+      return false;
+    const int la = LAKind(list[0]->TokenIndex);
+    if (spec.First.Contains(la))
+      return false;
+    const TvxKindSet* skip = spec.Skip ? spec.Skip : FOptions.FollowPruning ? spec.Prune : nullptr;
+    if (!skip || skip->Contains(la))
+      AddWayNode(list, 0);
+    else
+      ClearWays(list);
+    MergeWays(list);
+    return true;
+  }
+  void RunOptWays(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre, TvxWayBody body);
+  void RunIterWays(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre, TvxWayBody body);
+  void RunAltWays(TvxWayPointsList& list, const TvxAltSpec& spec, TvxBranchBody body, TvxBranchTest test);
   struct TvxParseAbort {};
   struct TvxMemoEntry {
     int MaxTokenIndex;

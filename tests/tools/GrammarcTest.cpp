@@ -4,6 +4,7 @@
 #include "core/parse/TvxScannerKit.h"
 #include "tests/tools/grammars/BRANCHESParser.h"
 #include "tests/tools/grammars/DERIVEDParser.h"
+#include "tests/tools/grammars/GROUPSParser.h"
 #include "tests/tools/grammars/NESTEDParser.h"
 #include "tests/tools/grammars/ORDERParser.h"
 #include "tests/tools/grammars/PREDICATESParser.h"
@@ -164,7 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<SECONDParser>("SecondTokenSkipsOption", "c", kS, "00"),
                       Case<SECONDParser>("DroppedWayReachedItsFirstToken", "a c", kS, ""),
                       Case<SECONDParser>("SecondTokenEndsRepetition", "a ( b ( a", kE, "0101100"),
-                      Case<SECONDParser>("RepetitionFailsAfterItsFirstToken", "a b", kE, "")),
+                      Case<SECONDParser>("RepetitionFailsAfterItsFirstToken", "a b", kE, ""),
+                      Case<GROUPSParser>("GroupAfterRepetitionExits", "a b", kS, "01001"),
+                      Case<GROUPSParser>("GroupOfOneKeyword", "c c a", kS, "0121200"),
+                      Case<GROUPSParser>("GroupWithoutItsKeyword", "a x", kS, ""),
+                      Case<GROUPSParser>("RepeatedBranchFirstWins", "a x c", kE, "001"),
+                      Case<GROUPSParser>("LastBranch", "b", kE, "020")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, GeneratedNumbersAndDifferences)

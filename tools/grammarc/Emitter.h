@@ -38,6 +38,7 @@ private:
   void Predicates(const std::vector<Predicate>& preds, const std::string& list, int indent, bool gates,
                   std::string& out);
   void Construct(const ConstructRef& c, std::string& out);
+  void AltData(const ConstructRef& c, std::string& out);
   void Code(const std::string& code, int file, int line, int indent, std::string& out) const;
   void Replay(const Node& n, int indent, int depth, std::string& out) const;
   std::string IrNode(const Node& n) const;
