@@ -2,6 +2,8 @@
 
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
+#include "core/parse/EvxSQLError.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "dialects/postgresql/PGSQLParser.h"
 #include "dialects/postgresql/TPgSQLSelectIntoClause.h"
@@ -38,6 +40,16 @@ std::int32_t ToInt32(const QString& text)
   const int value = text.toInt(&ok);
   if (!ok)
     throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+  return value;
+}
+
+std::int32_t IntegerToken(const TvxBaseParser& parser)
+{
+  const TvxToken* token = parser.CurrentToken();
+  bool ok = false;
+  const int value = token->Text().toInt(&ok);
+  if (!ok)
+    throw EvxSQLError(LocalizedMessage(vxRDBadSelectStatement), token, ekInvalidSelectStatement);
   return value;
 }
 

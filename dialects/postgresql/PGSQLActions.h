@@ -33,6 +33,10 @@ namespace vx::pg {
 // for text out of that range.
 std::int32_t ToInt32(const QString& text);
 
+// The integer token just consumed (LIMIT, OFFSET, $n) as a signed 32-bit number; a
+// larger one is an error of the statement at that token (EvxSQLError).
+std::int32_t IntegerToken(const TvxBaseParser& parser);
+
 // The fixed spelling of the keyword just consumed (type words, date-time
 // fields, length functions): "bigint" is written "BigInt".
 QString Word(const TvxBaseParser& parser);
