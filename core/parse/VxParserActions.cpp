@@ -1,10 +1,32 @@
 #include "core/parse/VxParserActions.h"
 
+#include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
+#include "core/parse/EvxSQLError.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/VxQuotedIdentifier.h"
 
 namespace vx::actions {
+
+std::int32_t ToInt32(const QString& text)
+{
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok)
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+  return value;
+}
+
+std::int32_t IntegerToken(const TvxBaseParser& parser)
+{
+  const TvxToken* token = parser.CurrentToken();
+  bool ok = false;
+  const int value = token->Text().toInt(&ok);
+  if (!ok)
+    throw EvxSQLError(LocalizedMessage(vxRDBadSelectStatement), token, ekInvalidSelectStatement);
+  return value;
+}
 
 std::unique_ptr<TastTokenIdentifier> Identifier(const TvxBaseParser& parser)
 {

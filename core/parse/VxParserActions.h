@@ -74,6 +74,14 @@ inline QString Text(const TvxBaseParser& parser)
   return parser.CurrentToken()->Text();
 }
 
+// The text of an integer token as a signed 32-bit number; raises EConvertError
+// for text out of that range.
+std::int32_t ToInt32(const QString& text);
+
+// The integer token just consumed (LIMIT, OFFSET, $n) as a signed 32-bit number; a
+// larger one is an error of the statement at that token (EvxSQLError).
+std::int32_t IntegerToken(const TvxBaseParser& parser);
+
 // An identifier from the token just consumed: as written, or, for a quoted
 // one, unquoted with quoteBegin/quoteEnd and case-sensitive.
 std::unique_ptr<TastTokenIdentifier> Identifier(const TvxBaseParser& parser);

@@ -12,15 +12,6 @@ namespace vx::my {
 using actions::Make;
 using actions::UExpr;
 
-std::int32_t ToInt32(const QString& text)
-{
-  bool ok = false;
-  const int value = text.toInt(&ok);
-  if (!ok)
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-  return value;
-}
-
 namespace {
 
 TMYSQLSubDaderSelectExpressionExtender* ExtenderOf(TSQLSubDaderSelectExpression& select)
@@ -75,28 +66,26 @@ void SetStringParts(TastTokenString& text, std::unique_ptr<TastTokenIdentifier> 
   }
 }
 
-std::unique_ptr<TSQLLimit> Limit(const TvxBaseParser& parser, const QString& count)
+std::unique_ptr<TSQLLimit> Limit(const TvxBaseParser& parser, std::int32_t count)
 {
   auto limit = Make<TSQLLimit>(parser);
-  limit->SetLimitCount(ToInt32(count));
+  limit->SetLimitCount(count);
   return limit;
 }
 
-std::unique_ptr<TSQLLimit> OffsetLimit(const TvxBaseParser& parser, const QString& offset,
-                                       const QString& count)
+std::unique_ptr<TSQLLimit> OffsetLimit(const TvxBaseParser& parser, std::int32_t offset, std::int32_t count)
 {
   auto limit = Make<TSQLOffsetLimit>(parser);
-  limit->SetLimitOffset(ToInt32(offset));
-  limit->SetLimitCount(ToInt32(count));
+  limit->SetLimitOffset(offset);
+  limit->SetLimitCount(count);
   return limit;
 }
 
-std::unique_ptr<TSQLLimit> LimitOffset(const TvxBaseParser& parser, const QString& count,
-                                       const QString& offset)
+std::unique_ptr<TSQLLimit> LimitOffset(const TvxBaseParser& parser, std::int32_t count, std::int32_t offset)
 {
   auto limit = Make<TSQLLimitOffset>(parser);
-  limit->SetLimitCount(ToInt32(count));
-  limit->SetLimitOffset(ToInt32(offset));
+  limit->SetLimitCount(count);
+  limit->SetLimitOffset(offset);
   return limit;
 }
 

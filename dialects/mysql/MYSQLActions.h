@@ -13,10 +13,6 @@
 
 namespace vx::my {
 
-// The text of an integer token as a signed 32-bit number; raises EConvertError
-// for text out of that range.
-std::int32_t ToInt32(const QString& text);
-
 // The parts kept in the extenders; dropped when the node has none (a context
 // without the MySQL provider).
 void AddOption(TSQLSubDaderSelectExpression& select, TMYSQLSubDaderSelectOption option);
@@ -29,11 +25,9 @@ void SetStringParts(TastTokenString& text, std::unique_ptr<TastTokenIdentifier> 
                     std::unique_ptr<TastTokenIdentifier> collation);
 
 // LIMIT count, LIMIT offset, count and LIMIT count OFFSET offset.
-std::unique_ptr<TSQLLimit> Limit(const TvxBaseParser& parser, const QString& count);
-std::unique_ptr<TSQLLimit> OffsetLimit(const TvxBaseParser& parser, const QString& offset,
-                                       const QString& count);
-std::unique_ptr<TSQLLimit> LimitOffset(const TvxBaseParser& parser, const QString& count,
-                                       const QString& offset);
+std::unique_ptr<TSQLLimit> Limit(const TvxBaseParser& parser, std::int32_t count);
+std::unique_ptr<TSQLLimit> OffsetLimit(const TvxBaseParser& parser, std::int32_t offset, std::int32_t count);
+std::unique_ptr<TSQLLimit> LimitOffset(const TvxBaseParser& parser, std::int32_t count, std::int32_t offset);
 
 // The predicates; left is null where a criterion leaves its operand out.
 actions::UExpr TruthTest(const TvxBaseParser& parser, actions::UExpr left);

@@ -409,10 +409,10 @@ TvxMYSQLSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, con
       limit = NewNode<TSQLLimit>(statement->Context());
     } else {
       auto both = NewNode<TSQLLimitOffset>(statement->Context());
-      both->SetLimitOffset(my::ToInt32(offset));
+      both->SetLimitOffset(actions::ToInt32(offset));
       limit = std::move(both);
     }
-    limit->SetLimitCount(my::ToInt32(count));
+    limit->SetLimitCount(actions::ToInt32(count));
   }
   std::unique_ptr<TSQLSelectStatement> clone = CloneNode(statement, statement->Context());
   clone->RestoreColumnPrefixRecursive(true);

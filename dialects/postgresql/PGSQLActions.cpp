@@ -2,6 +2,8 @@
 
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
+#include "core/parse/EvxSQLError.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "dialects/postgresql/PGSQLParser.h"
 #include "dialects/postgresql/TPgSQLSelectIntoClause.h"
@@ -31,15 +33,6 @@ namespace vx::pg {
 
 using actions::Make;
 using actions::UExpr;
-
-std::int32_t ToInt32(const QString& text)
-{
-  bool ok = false;
-  const int value = text.toInt(&ok);
-  if (!ok)
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-  return value;
-}
 
 QString Word(const TvxBaseParser& parser)
 {

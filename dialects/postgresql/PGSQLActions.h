@@ -29,10 +29,6 @@ bool PGSQLDenyIntoClause(const TvxBaseParser& parser);
 
 namespace vx::pg {
 
-// The text of an integer token as a signed 32-bit number; raises EConvertError
-// for text out of that range.
-std::int32_t ToInt32(const QString& text);
-
 // The fixed spelling of the keyword just consumed (type words, date-time
 // fields, length functions): "bigint" is written "BigInt".
 QString Word(const TvxBaseParser& parser);

@@ -10,6 +10,8 @@
 #include "dialects/postgresql/PGSQLScanner.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 #include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataFieldsFetcher.h"
+#include "metadata/TvxMetadataObject.h"
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/VxLoadMetadataHelpers.h"
 #include "metadata/db/TCustomConnection.h"
@@ -246,6 +248,60 @@ void TvxPGSQLSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, T
     TvxBaseSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
 }
 
+QString TvxPGSQLSyntaxProvider::FieldsSQL(bool withSchema)
+{
+  // The flags come as 0 or 1: drivers differ in how they hand over booleans, and a
+  // boolean would be taken as the flag itself, which attnotnull is not.
+  return QStringLiteral(
+             "SELECT cl.relname, na.nspname, att.attname, pg_catalog.format_type(ty.oid, NULL) AS typname, "
+             "isc.character_maximum_length AS size, isc.numeric_precision AS precision, "
+             "isc.numeric_scale AS scale, CASE WHEN att.attnotnull THEN 0 ELSE 1 END AS isnullable, "
+             "pg_catalog.pg_get_expr(def.adbin, def.adrelid) AS defval, "
+             "CASE WHEN EXISTS(SELECT 1 FROM pg_catalog.pg_constraint WHERE conrelid=att.attrelid AND "
+             "contype='f' AND att.attnum=ANY(conkey)) THEN 1 ELSE 0 END AS isfk, "
+             "CASE WHEN EXISTS(SELECT 1 FROM pg_catalog.pg_constraint WHERE conrelid=att.attrelid AND "
+             "contype='p' AND att.attnum=ANY(conkey)) THEN 1 ELSE 0 END AS ispk, des.description "
+             "FROM pg_catalog.pg_attribute att JOIN pg_catalog.pg_type ty ON ty.oid=att.atttypid "
+             "JOIN pg_catalog.pg_class cl ON cl.oid=att.attrelid "
+             "JOIN pg_catalog.pg_namespace na ON na.oid=cl.relnamespace "
+             "LEFT OUTER JOIN information_schema.columns isc ON att.attname=isc.column_name AND "
+             "cl.relname=isc.table_name AND na.nspname=isc.table_schema "
+             "LEFT OUTER JOIN pg_catalog.pg_attrdef def ON def.adrelid=att.attrelid AND def.adnum=att.attnum "
+             "LEFT OUTER JOIN pg_catalog.pg_description des ON des.objoid=att.attrelid AND "
+             "des.classoid='pg_catalog.pg_class'::pg_catalog.regclass AND des.objsubid=att.attnum "
+             "WHERE cl.relname=:relname AND ") +
+         (withSchema ? QStringLiteral("na.nspname=:nspname")
+                     : QStringLiteral("pg_catalog.pg_table_is_visible(cl.oid)")) +
+         QStringLiteral(" AND att.attnum > 0 AND NOT att.attisdropped ORDER BY att.attnum");
+}
+
+void TvxPGSQLSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
+                                                           TCustomConnection* connection,
+                                                           TvxMetadataObject* object)
+{
+  if (!object)
+    return;
+  const QString schema = object->SchemaStrNotQuoted();
+  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(FieldsSQL(!schema.isEmpty()));
+  TParams& params = fetcher.Params();
+  params.CreateParam(TFieldType::ftString, QStringLiteral("relname"), TParamType::ptInput)
+      .SetAsString(object->NameStrNotQuoted());
+  if (!schema.isEmpty())
+    params.CreateParam(TFieldType::ftString, QStringLiteral("nspname"), TParamType::ptInput)
+        .SetAsString(schema);
+  fetcher.NameFieldName = QStringLiteral("attname");
+  fetcher.TypeFieldName = QStringLiteral("typname");
+  fetcher.SizeFieldName = QStringLiteral("size");
+  fetcher.PrecisionFieldName = QStringLiteral("precision");
+  fetcher.ScaleFieldName = QStringLiteral("scale");
+  fetcher.DefaultValueFieldName = QStringLiteral("defval");
+  fetcher.LongDescriptionFieldName = QStringLiteral("description");
+  fetcher.PrimaryKeyFieldName = QStringLiteral("ispk");
+  fetcher.NullableFieldName = QStringLiteral("isnullable");
+  fetcher.LoadFields(object->Fields());
+}
+
 std::unique_ptr<TSQLQualifiedName>
 TvxPGSQLSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
 {
@@ -351,12 +407,12 @@ TvxPGSQLSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, con
   std::unique_ptr<TSQLLimit> limit;
   if (!count.isEmpty()) {
     limit = NewNode<TSQLLimit>(statement->Context());
-    limit->SetLimitCount(pg::ToInt32(count));
+    limit->SetLimitCount(actions::ToInt32(count));
   }
   std::unique_ptr<TSQLOffset> rowOffset;
   if (!offset.isEmpty()) {
     rowOffset = NewNode<TSQLOffset>(statement->Context());
-    rowOffset->SetLimitOffset(pg::ToInt32(offset));
+    rowOffset->SetLimitOffset(actions::ToInt32(offset));
   }
   std::unique_ptr<TSQLSelectStatement> clone = CloneNode(statement, statement->Context());
   clone->RestoreColumnPrefixRecursive(true);

@@ -58,6 +58,10 @@ public:
   void LoadMetadataCustomAggregateNames(TvxBaseSQLContext* context, TCustomConnection* connection,
                                         TvxMetadataContainer* container,
                                         const TSQLQualifiedName* database) override;
+  // Name, type, size, precision, scale, default, comment, key and null flags of each
+  // column from pg_catalog; the object's names go in as parameters.
+  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataObject* object) override;
   std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
                                                             TCustomConnection* connection) override;
   void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
@@ -77,6 +81,9 @@ public:
 
   // The custom-aggregate query.
   static QString CustomAggregatesSQL();
+  // The fields query, with the parameters :relname and, when withSchema, :nspname;
+  // without a schema the relation the search path finds is read.
+  static QString FieldsSQL(bool withSchema);
 
 protected:
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;

@@ -4,7 +4,6 @@
 // tests/dialects/mysql check these); parse, fixpoint and meaning still hold.
 
 #include "ParseRoundTrip.h"
-#include "core/base/VxException.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -14,10 +13,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the tree of the rendering differs by design.
   if (size > 0 && data[0] == 6)
     return 0;
-  try {
-    return vx::fuzz::ParseRoundTrip<vx::TvxMYSQLSyntaxProvider, false>(data, size);
-  } catch (const vx::EConvertError&) {
-    // A LIMIT number beyond 32 bits ends the parse with the conversion error, as designed.
-    return 0;
-  }
+  return vx::fuzz::ParseRoundTrip<vx::TvxMYSQLSyntaxProvider, false>(data, size);
 }

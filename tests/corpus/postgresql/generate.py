@@ -986,6 +986,22 @@ def engine_statements():
     return ENGINE_EXTRA_FORMS + typed_statements(random.Random(1995), 500, pg=True, extra=extra)
 
 
+# Forms no example or generated statement takes, so that the corpus reaches every
+# decision of the grammar; taken after the generated ones.
+COVERAGE_EXAMPLES = [
+    'SELECT sum(a) OVER (ORDER BY b UNBOUNDED PRECEDING) FROM t',
+    'SELECT * FROM (SELECT 1)',
+    'SELECT 1 FROM a.b.c.d',
+    'SELECT 1 FROM .b.c.d',
+    'SELECT 1 FROM .b.c',
+    'SELECT d.s.t.c FROM s.t',
+    'SELECT a.b.c.d.e FROM t',
+    'SELECT a..c.d.e FROM t',
+    "SELECT interval '1' second FROM t",
+    "SELECT interval '1' day(2) to second FROM t",
+    'SELECT 1 + * 2 FROM t',
+]
+
 # Why PostgreSQL rejects the grammar's forms that it does not share.
 GRAMMAR_ONLY_WHY = {
     'SELECT a FROM': 'the grammar allows FROM without a source; PostgreSQL needs one',
@@ -1014,6 +1030,16 @@ GRAMMAR_ONLY_WHY = {
     'SELECT 1 + / 2, 1 + % 2, 1 + ^ 2, 1 + :: 2, 1 + . 2 FROM t': 'the grammar lets these symbols start an operand; '
                                                                  'PostgreSQL does not',
     'SELECT ARRAY[1, [2]] FROM t': 'the grammar mixes values and nested lists in one ARRAY; PostgreSQL does not',
+    'SELECT sum(a) OVER (ORDER BY b UNBOUNDED PRECEDING) FROM t': 'the grammar takes a frame bound without RANGE '
+                                                                  'or ROWS; PostgreSQL needs one',
+    'SELECT * FROM (SELECT 1)': 'the grammar takes a sub-query in FROM without an alias; the reference parser '
+                                'needs one',
+    'SELECT 1 FROM a.b.c.d': 'the grammar takes four-part object names; PostgreSQL takes three at most',
+    'SELECT 1 FROM .b.c.d': 'the grammar allows an empty leading name part; PostgreSQL does not',
+    'SELECT 1 FROM .b.c': 'the grammar allows an empty leading name part; PostgreSQL does not',
+    'SELECT a..c.d.e FROM t': 'the grammar allows empty name parts; PostgreSQL does not',
+    "SELECT interval '1' day(2) to second FROM t": 'PostgreSQL takes a precision for SECOND only',
+    'SELECT 1 + * 2 FROM t': 'the grammar lets * start an operand; PostgreSQL does not',
 }
 
 
@@ -1068,7 +1094,11 @@ def main():
     mark('accepted')
     if rejected:
         print('generator: %d statements dropped by the grammar' % rejected, file=sys.stderr)
-    misses, mismatched = near_misses(accepted[len(EXAMPLES) // 2:], random.Random(15), pool)
+    generated = len(accepted)
+    for s in COVERAGE_EXAMPLES:
+        must_accept(s)
+        take(s)
+    misses, mismatched = near_misses(accepted[len(EXAMPLES) // 2:generated], random.Random(15), pool)
     print('near-misses: %d mutations dropped (fault was a valid continuation)' % mismatched, file=sys.stderr)
     mark('near-misses')
     for c in CRITERIA:

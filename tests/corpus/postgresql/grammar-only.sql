@@ -50,3 +50,19 @@ SELECT 1 + = 2, 1 + > 2, 1 + < 2 FROM t
 SELECT 1 + / 2, 1 + % 2, 1 + ^ 2, 1 + :: 2, 1 + . 2 FROM t
 -- the grammar mixes values and nested lists in one ARRAY; PostgreSQL does not; parser: syntax error at or near "[" (at character 17)
 SELECT ARRAY[1, [2]] FROM t
+-- the grammar takes a frame bound without RANGE or ROWS; PostgreSQL needs one; parser: syntax error at or near "UNBOUNDED" (at character 32)
+SELECT sum(a) OVER (ORDER BY b UNBOUNDED PRECEDING) FROM t
+-- the grammar takes a sub-query in FROM without an alias; the reference parser needs one; parser: subquery in FROM must have an alias (at character 15)
+SELECT * FROM (SELECT 1)
+-- the grammar takes four-part object names; PostgreSQL takes three at most; parser: improper qualified name (too many dotted names): a.b.c.d (at character 15)
+SELECT 1 FROM a.b.c.d
+-- the grammar allows an empty leading name part; PostgreSQL does not; parser: syntax error at or near "." (at character 15)
+SELECT 1 FROM .b.c.d
+-- the grammar allows an empty leading name part; PostgreSQL does not; parser: syntax error at or near "." (at character 15)
+SELECT 1 FROM .b.c
+-- the grammar allows empty name parts; PostgreSQL does not; parser: syntax error at or near ".." (at character 9)
+SELECT a..c.d.e FROM t
+-- PostgreSQL takes a precision for SECOND only; parser: syntax error at or near "(" (at character 24)
+SELECT interval '1' day(2) to second FROM t
+-- the grammar lets * start an operand; PostgreSQL does not; parser: syntax error at or near "*" (at character 12)
+SELECT 1 + * 2 FROM t

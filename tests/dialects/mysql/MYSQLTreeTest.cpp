@@ -134,7 +134,7 @@ TEST_F(MYSQLTree, StringIntroducerAndCollation)
 
 TEST_F(MYSQLTree, LimitBeyond32BitsRaisesTheConversionError)
 {
-  EXPECT_THROW(Parse("SELECT a FROM t LIMIT 2147483648"), EConvertError);
+  EXPECT_THROW(Parse("SELECT a FROM t LIMIT 2147483648"), EvxSQLError);
   EXPECT_EQ(RoundTrip("SELECT a FROM t LIMIT 2147483647"), u"Select a From t Limit 2147483647");
 }
 

@@ -157,3 +157,35 @@ TEST(PGSQLGrammar, AgreesWithTheOracle)
 }
 
 } // namespace
+
+// Every decision value of every option, repetition and alternative is taken by
+// some way the corpus replays (grammarc's report counts them): statements from
+// the statement entry (and the start production), criteria in their mode. One value
+// cannot be taken: an empty first part of a five-part column name (.b.c.d.e),
+// since the prefix operator '.' before the four-part column b.c.d.e is a reading
+// of every such text, and the grammar tries it first.
+TEST(PGSQLGrammar, CorpusExercisesEveryReachableDecisionValue)
+{
+  dialect_test::Coverage c;
+  RunOptions start;
+  start.Entry = std::nullopt;
+  for (const char* file : {"accepted.sql", "grammar-only.sql"})
+    for (const QString& s : Corpus(file)) {
+      if (s.startsWith(QLatin1String("--")))
+        continue;
+      dialect_test::AddCoverage<PGSQLScanner, DefaultParser>(s, {}, c);
+      // The start production differs only in where a closing ';' goes, so it reads
+      // the statements that end in one and the short forms of grammar-only.sql.
+      if (s.endsWith(QLatin1Char(';')) || file == std::string_view("grammar-only.sql"))
+        dialect_test::AddCoverage<PGSQLScanner, DefaultParser>(s, start, c);
+    }
+  for (const QString& s : Corpus("criteria.sql"))
+    dialect_test::AddCoverage<PGSQLScanner, DefaultParser>(s, Criteria(), c);
+  const QString text =
+      dialect_test::CoverageReport(c, QStringLiteral(VX_GRAMMARC), QStringLiteral(VX_POSTGRESQL_GRM),
+                                   QStringLiteral(VX_POSTGRESQL_COVERAGE));
+  EXPECT_TRUE(text.contains("\nNot covered: Alt59:1\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
+  // The value left is still the first part of the five-part column.
+  EXPECT_TRUE(
+      text.contains(QRegularExpression(QStringLiteral("\nAlt59 +dbColumn +\\( identifier \\| EMPTY \\)\n"))));
+}

@@ -117,12 +117,39 @@ TEST_F(PGSQLProvider, CloneCopiesTheExtenderChildren)
   EXPECT_EQ(Render(s.get()), u"Select a\nInto Temporary Table x\nFrom t\nLimit 5\nOffset 10");
 }
 
-TEST_F(PGSQLProvider, NumbersBeyond32BitsRaiseTheConversionError)
+// A number too large for LIMIT, OFFSET or $n is an error of the statement at that
+// number, from every entry point; the largest 32-bit one is kept.
+TEST_F(PGSQLProvider, NumbersBeyond32BitsAreSQLErrorsAtTheirToken)
 {
-  EXPECT_THROW(context.ParseSelect(QStringLiteral("SELECT a FROM t LIMIT 2147483648")), EConvertError);
-  EXPECT_THROW(context.ParseSelect(QStringLiteral("SELECT $2147483648")), EConvertError);
-  EXPECT_EQ(RoundTrip(QStringLiteral("SELECT a FROM t LIMIT 2147483647")),
-            u"Select a\nFrom t\nLimit 2147483647");
+  struct Case {
+    QString text;
+    QString token;
+    TvxPos pos;
+    bool expression = false;
+  };
+  const Case cases[] = {
+      {QStringLiteral("SELECT a FROM t LIMIT 2147483648"), QStringLiteral("2147483648"), {22, 23, 1}},
+      {QStringLiteral("SELECT a FROM t\nWHERE b IN (SELECT c FROM u OFFSET 99999999999999999999)"),
+       QStringLiteral("99999999999999999999"),
+       {51, 36, 2}},
+      {QStringLiteral("SELECT $2147483648"), QStringLiteral("2147483648"), {8, 9, 1}},
+      {QStringLiteral("a + $4294967297"), QStringLiteral("4294967297"), {5, 6, 1}, true},
+  };
+  for (const Case& c : cases) {
+    try {
+      if (c.expression)
+        static_cast<void>(context.ParseExpression(c.text, nullptr));
+      else
+        static_cast<void>(context.ParseSelect(c.text));
+      ADD_FAILURE() << "no error: " << c.text.toStdString();
+    } catch (const EvxSQLError& e) {
+      EXPECT_EQ(e.ErrorToken(), c.token) << c.text.toStdString();
+      EXPECT_EQ(e.ErrorPos(), c.pos) << c.text.toStdString();
+      EXPECT_EQ(e.ErrorKind(), ekInvalidSelectStatement);
+    }
+  }
+  EXPECT_EQ(RoundTrip(QStringLiteral("SELECT $2147483647 FROM t LIMIT 2147483647 OFFSET 0")),
+            u"Select $2147483647\nFrom t\nLimit 2147483647\nOffset 0");
 }
 
 TEST_F(PGSQLProvider, IntoClause)
