@@ -14,12 +14,17 @@ const char* const PostgreSQLProbe =
 class UniversalCatalogueRoute : public RecordedCatalogueTest {
 protected:
   UniversalCatalogueRoute() : RecordedCatalogueTest(ustPostgreSQL) {}
+  void SetUp() override
+  {
+    RecordedCatalogueTest::SetUp();
+    connection->Open();
+  }
 
   // Loads objects; the PostgreSQL loader's statements find no script, so it declines
   // and the request ends at the metadata provider, which cannot load by itself.
   void LoadObjects()
   {
-    EXPECT_THROW(dialect->LoadMetadataObjects(&context, nullptr, container.get(), nullptr, nullptr),
+    EXPECT_THROW(dialect->LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr),
                  Exception);
   }
 };
@@ -47,7 +52,7 @@ TEST_F(UniversalCatalogueRoute, WithDetectionOnThePreferredServerIsProbedFirst)
   // Relations and default names keep the descriptor in use: no probe.
   const qsizetype before = script->Sent().size();
   dialect->SetUsedServer(ustMSAccess);
-  dialect->LoadMetadataRelations(&context, nullptr, container.get(), nullptr, nullptr);
+  dialect->LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr);
   EXPECT_EQ(script->Sent().size(), before);
   EXPECT_EQ(dialect->GetUsedServer(), ustMSAccess);
 }

@@ -171,12 +171,13 @@ TEST_F(AutoSyntaxProvider, ForwardsToTheDialectSetAndReturnsToTheSharedOneWithou
   EXPECT_EQ(offset, "");
   EXPECT_EQ(count, "5");
 
-  // The auto provider's switch decides whether the fields query carries the limit.
+  // The dialect's own fields query; the auto provider's switch decides whether it
+  // carries the limit.
   autoProvider.SetAppendLimitsForFieldsDader(false);
   EXPECT_EQ(autoProvider.GetDaderToLoadFieldsForTable(QString(), QStringLiteral("t")), "select * from t a");
   autoProvider.SetAppendLimitsForFieldsDader(true);
   EXPECT_EQ(autoProvider.GetDaderToLoadFieldsForTable(QString(), QStringLiteral("t")),
-            "select * from t a where 0<>0");
+            "select * from t a limit 0");
 
   autoProvider.SetSyntaxProviderInternalClass(nullptr);
   EXPECT_FALSE(autoProvider.IsSyntaxProviderDetected());

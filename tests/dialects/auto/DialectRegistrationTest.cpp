@@ -2,7 +2,7 @@
 // probe before their grammar exists: they refuse to parse with a clear message.
 #include "VxTestSupport.h"
 
-#include "apps/roundtrip/VxRoundTrip.h"
+#include "core/context/TvxBaseSQLContext.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/base/VxException.h"
 #include "core/parse/TvxBaseScanner.h"
@@ -64,9 +64,10 @@ TEST(DialectRegistration, DialectsWithoutParserSayWhyAndStillProbe)
     const QMetaObject* cls = SyntaxProvidersList().FindClassByClassName(name);
     ASSERT_TRUE(cls);
     std::unique_ptr<TvxBaseSyntaxProvider> provider(TvxSyntaxProvidersList::CreateProvider(cls));
-    TvxStatementChecker checker(provider.get());
+    TvxBaseSQLContext context;
+    context.SetSyntaxProvider(provider.get());
     try {
-      checker.Parse(QStringLiteral("select a from t"));
+      context.ParseSelect(QStringLiteral("select a from t"));
       ADD_FAILURE() << "parsed";
     } catch (const EVorlexError& e) {
       EXPECT_EQ(e.Message(), name + ": parsing is not available yet for this dialect");
@@ -76,6 +77,7 @@ TEST(DialectRegistration, DialectsWithoutParserSayWhyAndStillProbe)
     const TvxSyntaxSupportConectedServer answer = provider->IsSupportConnectedServer(&noConnection, nullptr);
     EXPECT_NE(answer, scsSupport);
     EXPECT_NE(answer, scsMaybeSupport);
+    context.SetSyntaxProvider(nullptr);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/auto/TvxAutoSyntaxProvider.h"
@@ -12,6 +13,7 @@
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
+#include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/TvxMetadataRelation.h"
 
 using namespace vx;
@@ -72,14 +74,15 @@ protected:
     context.SetMetadataProvider(nullptr);
     context.SetSyntaxProvider(nullptr);
   }
-  // Whether an object of that name was loaded, whatever the server's letter case.
-  bool Loaded(const QString& name) const
+  // The first object of that name, whatever the server's letter case and schema.
+  TvxMetadataObject* Find(const QString& name) const
   {
     for (int i = 0; i < container->Count(); ++i)
       if (container->Items(i)->NameStrNotQuoted().compare(name, Qt::CaseInsensitive) == 0)
-        return true;
-    return false;
+        return container->Items(i);
+    return nullptr;
   }
+  bool Loaded(const QString& name) const { return Find(name) != nullptr; }
   static QStringList FieldNames(const TvxMetadataFieldsList* fields)
   {
     QStringList names;
@@ -95,7 +98,7 @@ TEST_P(ServerDetection, TheUniversalDialectRecognisesTheServer)
   auto* universal = new TvxUniversalSyntaxProvider(&owner);
   Use(universal, connection.get());
   connection->Open();
-  EXPECT_EQ(universal->DetectServer(&context, nullptr), GetParam().Descriptor);
+  EXPECT_EQ(universal->DetectServer(&context, connection.get()), GetParam().Descriptor);
   EXPECT_EQ(universal->GetUsedServer(), ustMSSQL) << "detecting alone changes nothing";
   container->LoadMetadataByFilter(nullptr, nullptr);
   EXPECT_EQ(universal->GetUsedServer(), GetParam().Descriptor);
@@ -112,10 +115,15 @@ TEST_P(ServerDetection, TheAutoProviderPicksTheRegisteredDialect)
   auto* autoProvider = new TvxAutoSyntaxProvider(&owner);
   Use(autoProvider, connection.get());
   connection->Open();
-  container->LoadMetadataByFilter(nullptr, nullptr);
+  // Through the first catalogue request; a dialect without a parser cannot go on to load.
+  TSQLQualifiedNamesList databases(&context);
+  try {
+    autoProvider->GetDatabasesList(&context, connection.get(), &databases);
+  } catch (const EVorlexError& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("not available yet"))) << e.Message().toStdString();
+  }
   ASSERT_TRUE(autoProvider->IsSyntaxProviderDetected());
   EXPECT_EQ(autoProvider->GetSyntaxProviderInternalClass(), expected);
-  EXPECT_TRUE(Loaded(QStringLiteral("customers")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServerDetection, testing::ValuesIn(Detections),
@@ -136,11 +144,11 @@ TEST_P(DescriptorCatalogue, LoadsByFilterAndBindsAnUnloadedTable)
   Use(universal, connection.get());
   container->LoadMetadataByFilter(nullptr, nullptr);
   EXPECT_EQ(provider->DriverLoads, 0);
-  TvxMetadataTable* customers = container->FindTableByName(QStringLiteral("customers"));
-  ASSERT_TRUE(customers) << container->GetXML().toStdString();
+  auto* customers = dynamic_cast<TvxMetadataTable*>(Find(QStringLiteral("customers")));
+  ASSERT_TRUE(customers);
   customers->LoadFieldsOnDemand(nullptr);
   EXPECT_EQ(FieldNames(customers->Fields()), QStringList({"id", "name", "note"}));
-  EXPECT_TRUE(container->FindViewByName(QStringLiteral("customer_names")));
+  EXPECT_TRUE(dynamic_cast<TvxMetadataView*>(Find(QStringLiteral("customer_names"))));
   if (GetParam().Descriptor == ustPostgreSQL) {
     // The descriptor reads the foreign keys too; the driver route knows none.
     QStringList children;
@@ -151,7 +159,8 @@ TEST_P(DescriptorCatalogue, LoadsByFilterAndBindsAnUnloadedTable)
 
   container->Clear();
   container->LoadMetadataByMask(QStringLiteral("vx_values"), QString(), nullptr, false);
-  ASSERT_FALSE(container->FindTableByName(QStringLiteral("customers")));
+  ASSERT_FALSE(Loaded(QStringLiteral("customers")));
+  ASSERT_TRUE(Loaded(QStringLiteral("vx_values")));
   std::unique_ptr<TSQLSelectStatement> statement =
       context.ParseSelect(QStringLiteral("select * from customers"));
   statement->PrepareAndFixupRecursive(nullptr);
