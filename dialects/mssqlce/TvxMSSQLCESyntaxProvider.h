@@ -12,7 +12,7 @@ class TvxMSSQLCESyntaxProvider : public TvxMSSQLSyntaxProvider {
 public:
   Q_INVOKABLE explicit TvxMSSQLCESyntaxProvider(QObject* owner = nullptr);
 
-  // The SQL Server Compact probe's answer; the MSSQL dialect's answer when it does not know.
+  // The SQL Server Compact probe's answer; the SQL Server dialect's answer when it does not know.
   TvxSyntaxSupportConectedServer IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
                                                           QObject* component) override;
 };
