@@ -8,6 +8,7 @@
 #include "core/parse/EvxSQLError.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
+#include "dialects/auto/TvxAutoSyntaxProvider.h"
 #include "model/VxInitialize.h"
 
 #include <QFile>
@@ -63,6 +64,10 @@ QString ShortName(const QMetaObject* cls)
   // Class names that abbreviate the dialect's name.
   if (name == QLatin1String("pgsql"))
     return QStringLiteral("postgresql");
+  if (name == QLatin1String("ib"))
+    return QStringLiteral("interbase");
+  if (name == QLatin1String("msaccess"))
+    return QStringLiteral("access");
   return name;
 }
 
@@ -130,6 +135,10 @@ int Dialects()
   for (int i = 0; i < list.GetCount(); ++i)
     Out(ShortName(list.GetItems(i)) + QLatin1Char('\t') + TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i)) +
         QLatin1Char('\n'));
+  // The auto-detecting provider is no registered dialect, but it is one to choose.
+  Out(QStringLiteral("auto\t") +
+      TvxBaseSyntaxProvider::ClassNameOf(&TvxAutoSyntaxProvider::staticMetaObject) +
+      QStringLiteral("\tnot registered\n"));
   return 0;
 }
 

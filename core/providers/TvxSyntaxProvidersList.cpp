@@ -2,6 +2,7 @@
 
 #include "core/base/VxException.h"
 #include "core/base/VxFormat.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 
 #include <QMetaObject>
@@ -33,6 +34,30 @@ const QMetaObject* TvxSyntaxProvidersList::FindClassByClassName(const QString& n
     if (TvxBaseSyntaxProvider::ClassNameOf(cls).compare(name, Qt::CaseInsensitive) == 0)
       return cls;
   return nullptr;
+}
+
+const QMetaObject* TvxSyntaxProvidersList::AutodetectSyntaxProvider(TvxBaseMetadataProvider* metadataProvider,
+                                                                    QObject* component) const
+{
+  if (!metadataProvider || !metadataProvider->GetCanExecSQL())
+    return nullptr;
+  const QMetaObject* firstMaybe = nullptr;
+  for (const QMetaObject* cls : FClasses) {
+    // The probe instance lives only while it answers: a candidate needs no more than its class.
+    std::unique_ptr<TvxBaseSyntaxProvider> probe(CreateProvider(cls));
+    switch (probe->IsSupportConnectedServer(metadataProvider, component)) {
+    case scsSupport:
+      return cls;
+    case scsMaybeSupport:
+      if (!firstMaybe)
+        firstMaybe = cls;
+      break;
+    case scsNotSupport:
+    case scsDontKnow:
+      break;
+    }
+  }
+  return firstMaybe;
 }
 
 TvxBaseSyntaxProvider* TvxSyntaxProvidersList::CreateProvider(const QMetaObject* providerClass,

@@ -12,6 +12,7 @@ class QObject;
 
 namespace vx {
 
+class TvxBaseMetadataProvider;
 class TvxBaseSyntaxProvider;
 
 // The syntax provider classes of the process, in registration order. The order
@@ -28,6 +29,13 @@ public:
   const QMetaObject* GetItems(int index) const;
   // The first class whose name (without namespace) equals name ignoring case, or null.
   const QMetaObject* FindClassByClassName(const QString& name) const;
+
+  // The class that suits the server behind metadataProvider: a probe instance of
+  // each class in order is asked; the first that supports the server wins, else
+  // the first that may support it; null when none does or SQL cannot run. Every
+  // probe instance is freed, also when a probe throws (which passes on).
+  const QMetaObject* AutodetectSyntaxProvider(TvxBaseMetadataProvider* metadataProvider,
+                                              QObject* component) const;
 
   // A new provider of a registered class, owned by owner (or by the caller).
   static TvxBaseSyntaxProvider* CreateProvider(const QMetaObject* providerClass, QObject* owner = nullptr);

@@ -10,7 +10,18 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace vx {
+
+class TCustomConnection;
+class TSQLIdentifiersCollection;
+class TSQLQualifiedName;
+class TSQLQualifiedNamesList;
+class TvxBaseMetadataProvider;
+class TvxBaseSQLContext;
+class TvxMetadataContainer;
+class TvxMetadataFilter;
 
 // Holds the server-type enumeration so that published properties can store it
 // by name.
@@ -50,6 +61,21 @@ struct TvxServerTraits {
   char16_t QuoteEnd = u'"';
 };
 
+// The server's catalogue functions, as data: a null entry declines without a query
+// (scsDontKnow, null or false).
+struct TvxServerCatalogue {
+  TvxSyntaxSupportConectedServer (*IsSupportConnectedServer)(TvxBaseMetadataProvider*,
+                                                             TCustomConnection*) = nullptr;
+  std::unique_ptr<TSQLQualifiedName> (*GetDefaultDatabaseName)(TvxBaseSQLContext*,
+                                                               TCustomConnection*) = nullptr;
+  bool (*GetDefaultSchemaNames)(TvxBaseSQLContext*, TCustomConnection*, TSQLIdentifiersCollection*) = nullptr;
+  bool (*GetDatabasesList)(TvxBaseSQLContext*, TCustomConnection*, TSQLQualifiedNamesList*) = nullptr;
+  bool (*LoadMetadataObjects)(TvxBaseSQLContext*, TCustomConnection*, TvxMetadataContainer*,
+                              const TvxMetadataFilter*, const TSQLQualifiedName*) = nullptr;
+  bool (*LoadMetadataRelations)(TvxBaseSQLContext*, TCustomConnection*, TvxMetadataContainer*,
+                                const TvxMetadataFilter*, const TSQLQualifiedName*) = nullptr;
+};
+
 class TvxServerDescriptor : public TPersistent {
 public:
   virtual TvxIdentCaseSensitivity GetIdentCaseSens() const { return Traits().IdentCaseSens; }
@@ -62,8 +88,26 @@ public:
   virtual QString GetQuoteEnd() const { return QString(QChar(Traits().QuoteEnd)); }
   TvxUniversalSyntaxServerType ServerType() const { return Traits().ServerType; }
 
+  // ---- Catalogue: each passes its arguments to the server's function unchanged ----
+  virtual TvxSyntaxSupportConectedServer IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
+                                                                  TCustomConnection* connection) const;
+  // A new name the caller owns, or null.
+  virtual std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
+                                                                    TCustomConnection* connection) const;
+  virtual bool GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TSQLIdentifiersCollection* names) const;
+  virtual bool GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                TSQLQualifiedNamesList* list) const;
+  virtual bool LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                   const TSQLQualifiedName* database) const;
+  virtual bool LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                     const TSQLQualifiedName* database) const;
+
 protected:
   virtual const TvxServerTraits& Traits() const = 0;
+  virtual const TvxServerCatalogue& Catalogue() const = 0;
 };
 
 #define VX_SERVER_DESCRIPTOR(Class)                                                                          \
@@ -72,7 +116,8 @@ protected:
     QString ClassName() const override { return QStringLiteral(#Class); }                                    \
                                                                                                              \
   protected:                                                                                                 \
-    const TvxServerTraits& Traits() const override;                                                         \
+    const TvxServerTraits& Traits() const override;                                                          \
+    const TvxServerCatalogue& Catalogue() const override;                                                    \
   };
 
 VX_SERVER_DESCRIPTOR(TvxUnknownServerDescriptor)

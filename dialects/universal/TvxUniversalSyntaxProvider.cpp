@@ -3,6 +3,8 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/base/VxException.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxSpacedTildeExtender.h"
 #include "core/providers/VxSizedTypes.h"
 #include "dialects/universal/UNIVERSALParser.h"
@@ -124,6 +126,94 @@ void TvxUniversalSyntaxProvider::SetUsedServer(TvxUniversalSyntaxServerType valu
 {
   if (value != GetUsedServer())
     FUsedDescriptor = FindServerDescriptorByServerType(value);
+}
+
+// ---- Detection ----
+
+TvxServerDescriptor* TvxUniversalSyntaxProvider::DetectServerInternal(TvxBaseSQLContext* context,
+                                                                      TCustomConnection* connection) const
+{
+  TvxBaseMetadataProvider* provider = context ? context->MetadataProvider() : nullptr;
+  if (!provider || !provider->GetCanExecSQL())
+    return FPreferredDescriptor;
+  const auto supports = [&](const TvxServerDescriptor* descriptor) {
+    return descriptor->IsSupportConnectedServer(provider, connection) == scsSupport;
+  };
+  if (supports(FPreferredDescriptor))
+    return FPreferredDescriptor;
+  if (FUsedDescriptor != FPreferredDescriptor && supports(FUsedDescriptor))
+    return FUsedDescriptor;
+  for (const auto& descriptor : FDescriptors)
+    if (descriptor.get() != FPreferredDescriptor && descriptor.get() != FUsedDescriptor &&
+        supports(descriptor.get()))
+      return descriptor.get();
+  return FUnknownDescriptor.get();
+}
+
+TvxUniversalSyntaxServerType TvxUniversalSyntaxProvider::DetectServer(TvxBaseSQLContext* context,
+                                                                      TCustomConnection* connection) const
+{
+  return DetectServerInternal(context, connection)->ServerType();
+}
+
+void TvxUniversalSyntaxProvider::RedetectServer(TvxBaseSQLContext* context, TCustomConnection* connection)
+{
+  FUsedDescriptor = DetectServerInternal(context, connection);
+}
+
+void TvxUniversalSyntaxProvider::PrepareServer(TvxBaseSQLContext* context, TCustomConnection* connection)
+{
+  if (FAutoDetectServer)
+    RedetectServer(context, connection);
+  else
+    SetUsedServer(GetPreferredServer());
+}
+
+// ---- Catalogue ----
+
+void TvxUniversalSyntaxProvider::GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                                  TSQLQualifiedNamesList* list)
+{
+  PrepareServer(context, connection);
+  if (!FUsedDescriptor->GetDatabasesList(context, connection, list))
+    TvxBaseSyntaxProvider::GetDatabasesList(context, connection, list);
+}
+
+void TvxUniversalSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context,
+                                                     TCustomConnection* connection,
+                                                     TvxMetadataContainer* container,
+                                                     const TvxMetadataFilter* filter,
+                                                     const TSQLQualifiedName* database)
+{
+  PrepareServer(context, connection);
+  if (!FUsedDescriptor->LoadMetadataObjects(context, connection, container, filter, database))
+    TvxBaseSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
+}
+
+void TvxUniversalSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context,
+                                                       TCustomConnection* connection,
+                                                       TvxMetadataContainer* container,
+                                                       const TvxMetadataFilter* filter,
+                                                       const TSQLQualifiedName* database)
+{
+  if (!FUsedDescriptor->LoadMetadataRelations(context, connection, container, filter, database))
+    TvxBaseSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
+}
+
+std::unique_ptr<TSQLQualifiedName>
+TvxUniversalSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
+{
+  if (std::unique_ptr<TSQLQualifiedName> name = FUsedDescriptor->GetDefaultDatabaseName(context, connection))
+    return name;
+  return TvxBaseSyntaxProvider::GetDefaultDatabaseName(context, connection);
+}
+
+void TvxUniversalSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context,
+                                                       TCustomConnection* connection,
+                                                       TSQLIdentifiersCollection* schemas)
+{
+  if (!FUsedDescriptor->GetDefaultSchemaNames(context, connection, schemas))
+    TvxBaseSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);
 }
 
 } // namespace vx

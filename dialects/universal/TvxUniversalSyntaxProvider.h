@@ -79,11 +79,39 @@ public:
   // Raises for a type outside the enumeration.
   TvxServerDescriptor* FindServerDescriptorByServerType(TvxUniversalSyntaxServerType serverType) const;
 
+  // ---- Detection: only a descriptor whose probe answers scsSupport is taken ----
+  // The preferred descriptor without a query when the context's metadata provider
+  // cannot run SQL; else the preferred, the used, then the others in order; the
+  // unknown server when none supports it.
+  TvxServerDescriptor* DetectServerInternal(TvxBaseSQLContext* context, TCustomConnection* connection) const;
+  // What detection finds; the descriptor in use stays.
+  TvxUniversalSyntaxServerType DetectServer(TvxBaseSQLContext* context, TCustomConnection* connection) const;
+  void RedetectServer(TvxBaseSQLContext* context, TCustomConnection* connection);
+
+  // ---- Catalogue: the descriptor in use, else the metadata provider ----
+  // These two first detect the server again (or, with detection off, return to the
+  // preferred one); the others keep the descriptor in use.
+  void GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
+                        TSQLQualifiedNamesList* list) override;
+  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
+                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                           const TSQLQualifiedName* database) override;
+  void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
+                             TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                             const TSQLQualifiedName* database) override;
+  std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
+                                                            TCustomConnection* connection) override;
+  void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
+                             TSQLIdentifiersCollection* schemas) override;
+
 protected:
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;
   std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context) const override;
 
 private:
+  // Detection again when it is on, else back to the preferred server.
+  void PrepareServer(TvxBaseSQLContext* context, TCustomConnection* connection);
+
   QStringList FBuiltinFunctionNames;
   bool FAutoDetectServer = true;
   TvxServerDescriptor* FUsedDescriptor = nullptr;

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class QObject;
+
 namespace vx {
 
 class TCustomConnection;
@@ -21,6 +23,13 @@ class TvxBaseSQLContext;
 class TvxMetadataContainer;
 class TvxMetadataFilter;
 class TvxMetadataProcedure;
+
+// A server's probe.
+using TvxServerProbe = TvxSyntaxSupportConectedServer (*)(TvxBaseMetadataProvider*, TCustomConnection*);
+// What a dialect's provider answers by its server's probe: the component it is
+// asked with is the connection (or null, the metadata provider's own).
+TvxSyntaxSupportConectedServer ProbeServerOfComponent(TvxServerProbe probe, TvxBaseMetadataProvider* provider,
+                                                      QObject* component);
 
 // ---- SQLite ----
 TvxSyntaxSupportConectedServer IsConnectedServerIsSQLite(TvxBaseMetadataProvider* provider,

@@ -28,7 +28,8 @@ void PrintTo(const TProviderServer& p, std::ostream* os)
   *os << p.Server.Name;
 }
 
-const TProviderServer ProviderServers[] = {{Servers[0], ustSQLite}, {Servers[1], ustPostgreSQL}};
+// The unknown server's descriptor reads no catalogue, so loads take the provider's own route.
+const TProviderServer ProviderServers[] = {{Servers[0], ustUnknown}, {Servers[1], ustUnknown}};
 
 class DbExMetadataProvider : public testing::TestWithParam<TProviderServer> {
 protected:
@@ -40,6 +41,7 @@ protected:
 
   void SetUp() override
   {
+    dialect->SetAutoDetectServer(false);
     dialect->SetPreferredServer(GetParam().Dialect);
     dialect->SetUsedServer(GetParam().Dialect);
     context.SetSyntaxProvider(dialect);

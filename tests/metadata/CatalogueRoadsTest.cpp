@@ -70,6 +70,11 @@ struct CatalogueRoads : ::testing::Test {
 
   void SetUp() override
   {
+    // The universal dialect's own catalogue route declines for the unknown server, so
+    // what the test dialect does not load reaches the metadata provider.
+    dialect->SetAutoDetectServer(false);
+    dialect->SetPreferredServer(ustUnknown);
+    dialect->SetUsedServer(ustUnknown);
     context.SetSyntaxProvider(dialect);
     provider->SetConnection(connection);
     context.SetMetadataProvider(provider);

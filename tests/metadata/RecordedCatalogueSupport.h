@@ -17,12 +17,30 @@
 
 namespace vx::testing_metadata {
 
+// The universal dialect with the server's traits, whose default database and schemas
+// come from the metadata provider as a dialect without catalogue functions would have
+// them: the scripts hold the statements of the function under test only.
+class TvxTraitsOnlyUniversalProvider : public TvxUniversalSyntaxProvider {
+public:
+  using TvxUniversalSyntaxProvider::TvxUniversalSyntaxProvider;
+  std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
+                                                            TCustomConnection* connection) override
+  {
+    return TvxBaseSyntaxProvider::GetDefaultDatabaseName(context, connection);
+  }
+  void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
+                             TSQLIdentifiersCollection* schemas) override
+  {
+    TvxBaseSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);
+  }
+};
+
 class RecordedCatalogueTest : public ::testing::Test {
 protected:
   explicit RecordedCatalogueTest(TvxUniversalSyntaxServerType server) : FServer(server) {}
 
   QObject owner;
-  TvxUniversalSyntaxProvider* dialect = new TvxUniversalSyntaxProvider(&owner);
+  TvxUniversalSyntaxProvider* dialect = new TvxTraitsOnlyUniversalProvider(&owner);
   std::shared_ptr<TSqlScript> script = std::make_shared<TSqlScript>();
   TScriptedConnection* connection = new TScriptedConnection(script, &owner);
   TvxBaseMetadataProvider* provider = new TvxBaseMetadataProvider(&owner);

@@ -1,0 +1,38 @@
+#include "dialects/advantage/TvxAdvantageSyntaxProvider.h"
+
+#include "core/providers/VxDialectNotAvailable.h"
+#include "metadata/catalogue/VxServerCatalogues.h"
+
+namespace vx {
+
+TvxAdvantageSyntaxProvider::TvxAdvantageSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+{
+}
+
+TvxSyntaxSupportConectedServer
+TvxAdvantageSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
+                                                     QObject* component)
+{
+  const TvxSyntaxSupportConectedServer answer =
+      ProbeServerOfComponent(IsConnectedServerIsAdvantage, metadataProvider, component);
+  return answer != scsDontKnow ? answer
+                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+}
+
+std::vector<int> TvxAdvantageSyntaxProvider::GetStringTokenIds() const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+std::unique_ptr<TvxBaseScanner> TvxAdvantageSyntaxProvider::NewScanner() const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+std::unique_ptr<TvxBaseParser> TvxAdvantageSyntaxProvider::NewParser(TvxBaseScanner*,
+                                                                     TvxBaseSQLContext*) const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+} // namespace vx

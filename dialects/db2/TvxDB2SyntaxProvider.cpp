@@ -1,0 +1,36 @@
+#include "dialects/db2/TvxDB2SyntaxProvider.h"
+
+#include "core/providers/VxDialectNotAvailable.h"
+#include "metadata/catalogue/VxServerCatalogues.h"
+
+namespace vx {
+
+TvxDB2SyntaxProvider::TvxDB2SyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+{
+}
+
+TvxSyntaxSupportConectedServer
+TvxDB2SyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider, QObject* component)
+{
+  const TvxSyntaxSupportConectedServer answer =
+      ProbeServerOfComponent(IsConnectedServerIsDB2, metadataProvider, component);
+  return answer != scsDontKnow ? answer
+                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+}
+
+std::vector<int> TvxDB2SyntaxProvider::GetStringTokenIds() const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+std::unique_ptr<TvxBaseScanner> TvxDB2SyntaxProvider::NewScanner() const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+std::unique_ptr<TvxBaseParser> TvxDB2SyntaxProvider::NewParser(TvxBaseScanner*, TvxBaseSQLContext*) const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+} // namespace vx

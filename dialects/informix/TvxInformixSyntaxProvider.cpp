@@ -1,0 +1,37 @@
+#include "dialects/informix/TvxInformixSyntaxProvider.h"
+
+#include "core/providers/VxDialectNotAvailable.h"
+#include "metadata/catalogue/VxServerCatalogues.h"
+
+namespace vx {
+
+TvxInformixSyntaxProvider::TvxInformixSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+{
+}
+
+TvxSyntaxSupportConectedServer
+TvxInformixSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
+                                                    QObject* component)
+{
+  const TvxSyntaxSupportConectedServer answer =
+      ProbeServerOfComponent(IsConnectedServerIsInformix, metadataProvider, component);
+  return answer != scsDontKnow ? answer
+                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+}
+
+std::vector<int> TvxInformixSyntaxProvider::GetStringTokenIds() const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+std::unique_ptr<TvxBaseScanner> TvxInformixSyntaxProvider::NewScanner() const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+std::unique_ptr<TvxBaseParser> TvxInformixSyntaxProvider::NewParser(TvxBaseScanner*, TvxBaseSQLContext*) const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+} // namespace vx

@@ -1,0 +1,37 @@
+#include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
+
+#include "core/providers/VxDialectNotAvailable.h"
+#include "metadata/catalogue/VxServerCatalogues.h"
+
+namespace vx {
+
+TvxMSSQLSyntaxProvider::TvxMSSQLSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+{
+}
+
+TvxSyntaxSupportConectedServer
+TvxMSSQLSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
+                                                 QObject* component)
+{
+  const TvxSyntaxSupportConectedServer answer =
+      ProbeServerOfComponent(IsConnectedServerIsMSSQL, metadataProvider, component);
+  return answer != scsDontKnow ? answer
+                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+}
+
+std::vector<int> TvxMSSQLSyntaxProvider::GetStringTokenIds() const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+std::unique_ptr<TvxBaseScanner> TvxMSSQLSyntaxProvider::NewScanner() const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+std::unique_ptr<TvxBaseParser> TvxMSSQLSyntaxProvider::NewParser(TvxBaseScanner*, TvxBaseSQLContext*) const
+{
+  RaiseDialectNotAvailable(*this);
+}
+
+} // namespace vx
