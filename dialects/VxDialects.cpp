@@ -1,6 +1,7 @@
 // The registration function the core declares: the dialects in their fixed order.
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
+#include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "dialects/sql92/TvxSQL92SyntaxProvider.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 
@@ -12,6 +13,7 @@ void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list)
   list.RegisterSyntaxProvider(&TvxUniversalSyntaxProvider::staticMetaObject);
   list.RegisterSyntaxProvider(&TvxSQL92SyntaxProvider::staticMetaObject);
   list.RegisterSyntaxProvider(&TvxPGSQLSyntaxProvider::staticMetaObject);
+  list.RegisterSyntaxProvider(&TvxSQLiteSyntaxProvider::staticMetaObject);
 }
 
 } // namespace vx
