@@ -15,6 +15,10 @@ public:
   Q_INVOKABLE explicit TvxSQLiteSyntaxProvider(QObject* owner = nullptr);
 
   std::vector<int> GetStringTokenIds() const override;
+  // Names are quoted in square brackets: a double-quoted name standing alone
+  // reads back as a string, so a quoted column would not survive a round trip.
+  QString GetQuoteBegin() const override { return QStringLiteral("["); }
+  QString GetQuoteEnd() const override { return QStringLiteral("]"); }
   void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;
   void Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;
   void GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;
