@@ -126,6 +126,9 @@ SEEDS = {
         b"SELECT a OPERATOR(pg_catalog.||) b, a !, ~~ 5, |/ 25 FROM t LIMIT 1 OFFSET 2",
         b"SELECT a INTO TEMP t FROM u WINDOW w AS (PARTITION BY a ROWS BETWEEN 1 PRECEDING AND CURRENT ROW)",
         b"SELECT $99999999999, 'a\\' FROM t LIMIT 99999999999"],
+    "sqlite_parse": lambda: parse_seeds("sqlite") + [
+        b"SELECT [a]]b], `c`, x'0A', ~x, ~ y, $ z, ?3, :n FROM t WHERE a NOT IN main.t LIMIT 1, 2",
+        b"SELECT 1 LIMIT 99999999999 OFFSET 1"],
 }
 
 
