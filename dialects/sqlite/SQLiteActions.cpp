@@ -64,8 +64,9 @@ UExpr Binary(const TvxBaseParser& parser, UExpr left, std::unique_ptr<TSQLOperat
 UExpr Is(const TvxBaseParser& parser, UExpr operand, bool negated, UExpr value)
 {
   const auto* constant = dynamic_cast<const TSQLExpressionConstant*>(value.get());
-  const auto* keyword =
-      constant && constant->GetCount() == 1 ? dynamic_cast<const TastTokenKeyword*>(constant->GetItems(0)) : nullptr;
+  const auto* keyword = constant && constant->GetCount() == 1
+                            ? dynamic_cast<const TastTokenKeyword*>(constant->GetItems(0))
+                            : nullptr;
   if (keyword && keyword->Token() == QLatin1String("Null")) {
     auto n = Make<TSQLExpressionIsNull>(parser, std::move(operand));
     n->SetNegated(negated);
@@ -89,8 +90,9 @@ UExpr Like(const TvxBaseParser& parser, UExpr operand, bool negated, const QStri
   return n;
 }
 
-UExpr In(const TvxBaseParser& parser, UExpr operand, bool negated, std::unique_ptr<TSQLSubSelectStatement> sub,
-         std::unique_ptr<TSQLExpressionsList> list, std::unique_ptr<TSQLDatabaseObject> table)
+UExpr In(const TvxBaseParser& parser, UExpr operand, bool negated,
+         std::unique_ptr<TSQLSubSelectStatement> sub, std::unique_ptr<TSQLExpressionsList> list,
+         std::unique_ptr<TSQLDatabaseObject> table)
 {
   if (sub) {
     auto n = Make<TSQLExpressionInSubDader>(parser, std::move(operand));

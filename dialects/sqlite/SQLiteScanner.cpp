@@ -50,10 +50,9 @@ constexpr std::array<std::uint8_t, 128> MakeAsciiStates()
   for (char c : {';', ',', '(', ')', '*', '&', '+', '%', ':', '{', '}'})
     a[std::size_t(c)] = sFixed;
   const std::pair<char, std::uint8_t> other[] = {
-      {'x', sBlob},     {'0', sZero},    {'.', sDot},     {'[', sBracket}, {'"', sQuote},
-      {'`', sBackQuote}, {'\'', sString}, {'@', sVariable}, {'-', sMinus},  {'/', sSlash},
-      {'<', sLess},     {'>', sGreat},   {'=', sEquals},  {'!', sBang},    {'|', sBar},
-      {'?', sQuestion}};
+      {'x', sBlob},    {'0', sZero},     {'.', sDot},   {'[', sBracket}, {'"', sQuote}, {'`', sBackQuote},
+      {'\'', sString}, {'@', sVariable}, {'-', sMinus}, {'/', sSlash},   {'<', sLess},  {'>', sGreat},
+      {'=', sEquals},  {'!', sBang},     {'|', sBar},   {'?', sQuestion}};
   for (const auto& [c, s] : other)
     a[std::size_t(c)] = s;
   return a;

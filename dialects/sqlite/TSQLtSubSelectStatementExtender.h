@@ -27,7 +27,9 @@ private:
 class TSQLtSelectStatementExtender : public TSQLtSubSelectStatementExtender {
   VX_AST_CLASS(TSQLtSelectStatementExtender, TSQLtSubSelectStatementExtender)
 public:
-  explicit TSQLtSelectStatementExtender(TvxBaseSQLContext* context) : TSQLtSubSelectStatementExtender(context) {}
+  explicit TSQLtSelectStatementExtender(TvxBaseSQLContext* context) : TSQLtSubSelectStatementExtender(context)
+  {
+  }
   void BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
 };
 

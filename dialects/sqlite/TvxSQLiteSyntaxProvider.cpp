@@ -133,16 +133,18 @@ void TvxSQLiteSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& li
 
 void TvxSQLiteSyntaxProvider::GetComparisonOperators(QStringList& strings) const
 {
-  strings = QStringList{QStringLiteral("="), QStringLiteral("=="), QStringLiteral("<>"), QStringLiteral("!="),
-                        QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<"),  QStringLiteral("<=")};
+  strings =
+      QStringList{QStringLiteral("="), QStringLiteral("=="), QStringLiteral("<>"), QStringLiteral("!="),
+                  QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<"),  QStringLiteral("<=")};
 }
 
 QString TvxSQLiteSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) const
 {
   // The model lies above the dialects, so its objects are told apart by class name.
-  static const std::pair<const char*, const char*> forms[] = {{"TvxLink", "TvxLinkPropsForm"},
-                                                              {"TvxDatasource", "TvxDatasourcePropsForm"},
-                                                              {"TvxUnionSubDader", "TvxDaderPropsSQLiteForm"}};
+  static const std::pair<const char*, const char*> forms[] = {
+      {"TvxLink", "TvxLinkPropsForm"},
+      {"TvxDatasource", "TvxDatasourcePropsForm"},
+      {"TvxUnionSubDader", "TvxDaderPropsSQLiteForm"}};
   if (!modelObject)
     return {};
   const QString name = modelObject->ClassName();
@@ -153,7 +155,8 @@ QString TvxSQLiteSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject)
 }
 
 TvxSyntaxSupportConectedServer
-TvxSQLiteSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider, QObject* component)
+TvxSQLiteSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
+                                                  QObject* component)
 {
   const TvxSyntaxSupportConectedServer answer =
       IsConnectedServerIsSQLite(metadataProvider, dynamic_cast<TCustomConnection*>(component));
@@ -179,8 +182,8 @@ void TvxSQLiteSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TC
     TvxBaseSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
 }
 
-std::unique_ptr<TSQLQualifiedName> TvxSQLiteSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context,
-                                                                                   TCustomConnection* connection)
+std::unique_ptr<TSQLQualifiedName>
+TvxSQLiteSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
 {
   return GetDefaultDatabaseNameSQLite(context, connection);
 }
@@ -249,9 +252,9 @@ bool TvxSQLiteSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QSt
   return true;
 }
 
-std::unique_ptr<TSQLSelectStatement> TvxSQLiteSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement,
-                                                                                   const QString& offset,
-                                                                                   const QString& count) const
+std::unique_ptr<TSQLSelectStatement>
+TvxSQLiteSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, const QString& offset,
+                                              const QString& count) const
 {
   if (!statement)
     return nullptr;

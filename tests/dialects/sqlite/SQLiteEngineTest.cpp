@@ -111,7 +111,8 @@ TEST(SQLiteEngine, RenderedStatementsReturnTheSameRows)
     const QString rendered = checker.Render(tree.get());
     const Database::Rows original = db.Run(s);
     const Database::Rows again = db.Run(rendered);
-    if (!original.Error.isEmpty() || !again.Error.isEmpty() || !SameRows(s, original.InOrder, again.InOrder)) {
+    if (!original.Error.isEmpty() || !again.Error.isEmpty() ||
+        !SameRows(s, original.InOrder, again.InOrder)) {
       if (++failures <= 5)
         ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString() << "\n  original "
                       << original.Error.toStdString() << " " << original.InOrder.size() << " rows, rendered "

@@ -49,11 +49,28 @@ QStringList NearMisses()
 }
 
 // Criteria of the query grid: the left operand left out.
-const QStringList kCriteria = {
-    "> 5",         "= 'x'",           "IS NULL",      "NOTNULL",         "BETWEEN 1 AND 2", "IN (1, 2)",
-    "LIKE 'a%'",   "< 3 AND > 1",     "NOT LIKE 'a'", "NOT IN (SELECT a FROM t)", "NOT BETWEEN 1 AND 2",
-    "ISNULL",      "== 2 OR <> 3",    "IS NOT 1",     "GLOB 'x*'",       "IN t",            "NOT GLOB 'x*'",
-    ">= 1 + 2",    "<= a * 2",        "!= 'b'",       "REGEXP 'a' ESCAPE 'b'", "= 1 IS NOT NULL"};
+const QStringList kCriteria = {"> 5",
+                               "= 'x'",
+                               "IS NULL",
+                               "NOTNULL",
+                               "BETWEEN 1 AND 2",
+                               "IN (1, 2)",
+                               "LIKE 'a%'",
+                               "< 3 AND > 1",
+                               "NOT LIKE 'a'",
+                               "NOT IN (SELECT a FROM t)",
+                               "NOT BETWEEN 1 AND 2",
+                               "ISNULL",
+                               "== 2 OR <> 3",
+                               "IS NOT 1",
+                               "GLOB 'x*'",
+                               "IN t",
+                               "NOT GLOB 'x*'",
+                               ">= 1 + 2",
+                               "<= a * 2",
+                               "!= 'b'",
+                               "REGEXP 'a' ESCAPE 'b'",
+                               "= 1 IS NOT NULL"};
 
 class SQLiteParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -159,7 +176,8 @@ TEST_F(SQLiteCorpus, DifferentialAgainstTheLiteralOracle)
       runs.push_back({s, {}});
   for (const QString& s : kCriteria)
     runs.push_back({s, Criteria()});
-  const QStringList mutations = dialect_test::Mutations<SQLiteScanner>(Accepted().mid(0, 400), 3000, 20260101);
+  const QStringList mutations =
+      dialect_test::Mutations<SQLiteScanner>(Accepted().mid(0, 400), 3000, 20260101);
   for (const QString& s : mutations)
     runs.push_back({s, {}});
   const int mutationsOk = dialect_test::ExpectSameDecisions<SQLiteScanner, SQLiteParser>(

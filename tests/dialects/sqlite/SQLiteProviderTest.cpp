@@ -19,7 +19,10 @@ namespace {
 
 class SQLiteProvider : public ::testing::Test {
 protected:
-  std::unique_ptr<TSQLSelectStatement> Parse(const char* text) { return checker.Parse(QString::fromUtf8(text)); }
+  std::unique_ptr<TSQLSelectStatement> Parse(const char* text)
+  {
+    return checker.Parse(QString::fromUtf8(text));
+  }
   // The WHERE condition of a statement.
   TSQLExpressionItem* Where(const std::unique_ptr<TSQLSelectStatement>& s)
   {
@@ -58,7 +61,8 @@ TEST_F(SQLiteProvider, LimitFormsReadAndWriteBack)
     EXPECT_EQ(count, QLatin1String(c.count)) << c.text;
     auto* x = dynamic_cast<TSQLtSubSelectStatementExtender*>(s->Extender());
     ASSERT_TRUE(x);
-    EXPECT_EQ(x->Limit() ? x->Limit()->ClassName() : QString(), QLatin1String(c.limitClass ? c.limitClass : ""));
+    EXPECT_EQ(x->Limit() ? x->Limit()->ClassName() : QString(),
+              QLatin1String(c.limitClass ? c.limitClass : ""));
     EXPECT_EQ(checker.Render(s.get()).simplified().compare(QLatin1String(c.text), Qt::CaseInsensitive), 0)
         << checker.Render(s.get()).toStdString();
   }
@@ -91,12 +95,14 @@ TEST_F(SQLiteProvider, TransformWritesLimitAfterTheChain)
     ASSERT_TRUE(t);
     const QString text = checker.Render(t.get()).simplified();
     EXPECT_TRUE(text.endsWith(QLatin1String(c.tail))) << text.toStdString();
-    EXPECT_TRUE(text.startsWith(QLatin1String("Select a From t Union Select b From u"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QLatin1String("Select a From t Union Select b From u")))
+        << text.toStdString();
   }
   // The original keeps its limit.
   EXPECT_TRUE(checker.Render(s.get()).simplified().endsWith(QLatin1String("Limit 3, 4")));
   EXPECT_THROW(provider.TransformDaderLimits(s.get(), QString(), QStringLiteral("ten")), EConvertError);
-  EXPECT_THROW(provider.TransformDaderLimits(s.get(), QStringLiteral("x"), QStringLiteral("1")), EConvertError);
+  EXPECT_THROW(provider.TransformDaderLimits(s.get(), QStringLiteral("x"), QStringLiteral("1")),
+               EConvertError);
   EXPECT_FALSE(provider.TransformDaderLimits(nullptr, QString(), QStringLiteral("1")));
 }
 
@@ -170,7 +176,8 @@ TEST_F(SQLiteProvider, WrittenForms)
       {"SELECT char(65), x'41', 0x1F", "Select Char(65), x'41', 0x1F"},
       // ~a is one name; the operator is written apart, so that it stays one.
       {"SELECT ~a, ~ b, -c", "Select ~a, ~ b, -c"},
-      {"SELECT a FROM t WHERE a NOT LIKE 'x%' ESCAPE '\\'", "Select a From t Where a Not Like 'x%' Escape '\\'"},
+      {"SELECT a FROM t WHERE a NOT LIKE 'x%' ESCAPE '\\'",
+       "Select a From t Where a Not Like 'x%' Escape '\\'"},
       {"SELECT CAST(a AS double precision), CAST(a AS timestamp(3) without time zone)",
        "Select Cast(a As Double Precision), Cast(a As TimeStamp(3) Without Time Zone)"},
       {"SELECT [a]]b] AS [c d] FROM \"e\"", "Select [a]]b] As [c d] From e"},

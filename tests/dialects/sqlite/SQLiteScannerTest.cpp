@@ -36,8 +36,9 @@ TEST_P(SQLiteScan, Tokens)
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, SQLiteScan,
     ::testing::Values(
-        ScanCase{"KeywordsInAnyCase", "SELECT select Select2",
-                 "SELECT SELECT | _ignor   | SELECT select | _ignor   | NonQuotedIdentifier Select2 | EOF EOF"},
+        ScanCase{
+            "KeywordsInAnyCase", "SELECT select Select2",
+            "SELECT SELECT | _ignor   | SELECT select | _ignor   | NonQuotedIdentifier Select2 | EOF EOF"},
         // Three quotings; the closing quote doubled stands for itself.
         ScanCase{"QuotedIdentifiers", "[a]]b] \"c\"\"d\" `e``f`",
                  "QuotedIdentifier1 [a]]b] | _ignor   | QuotedIdentifier2 \"c\"\"d\" | _ignor   | "
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"UnclosedString", "'abc", "ASCIIStringLiteral 'abc! | EOF EOF"},
         // Blobs are strings that keep their x; an x without a quote is a name.
         ScanCase{"Blobs", "x'0A' X'' xy 'q'",
-                 "ASCIIStringLiteral x'0A' | _ignor   | ASCIIStringLiteral X'' | _ignor   | NonQuotedIdentifier xy | "
+                 "ASCIIStringLiteral x'0A' | _ignor   | ASCIIStringLiteral X'' | _ignor   | "
+                 "NonQuotedIdentifier xy | "
                  "_ignor   | ASCIIStringLiteral 'q' | EOF EOF"},
         ScanCase{"UnclosedBlob", "x'0A", "ASCIIStringLiteral x'0A! | EOF EOF"},
         ScanCase{"Numbers", ".5 5. 5e3 5E+3 1.e5 5e 5e+ 12",
@@ -63,12 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"PointAndStar", "x.* x. *",
                  "NonQuotedIdentifier x | '.*' .* | _ignor   | NonQuotedIdentifier x | '.' . | _ignor   | "
                  "'*' * | EOF EOF"},
-        ScanCase{"TwoCharacterOperators", "a<>b a!=b a==b a||b a<<2 a>>2",
-                 "NonQuotedIdentifier a | '<>' <> | NonQuotedIdentifier b | _ignor   | NonQuotedIdentifier a | "
-                 "'!=' != | NonQuotedIdentifier b | _ignor   | NonQuotedIdentifier a | '==' == | "
-                 "NonQuotedIdentifier b | _ignor   | NonQuotedIdentifier a | '||' || | NonQuotedIdentifier b | "
-                 "_ignor   | NonQuotedIdentifier a | '<<' << | integer 2 | _ignor   | NonQuotedIdentifier a | "
-                 "'>>' >> | integer 2 | EOF EOF"},
+        ScanCase{
+            "TwoCharacterOperators", "a<>b a!=b a==b a||b a<<2 a>>2",
+            "NonQuotedIdentifier a | '<>' <> | NonQuotedIdentifier b | _ignor   | NonQuotedIdentifier a | "
+            "'!=' != | NonQuotedIdentifier b | _ignor   | NonQuotedIdentifier a | '==' == | "
+            "NonQuotedIdentifier b | _ignor   | NonQuotedIdentifier a | '||' || | NonQuotedIdentifier b | "
+            "_ignor   | NonQuotedIdentifier a | '<<' << | integer 2 | _ignor   | NonQuotedIdentifier a | "
+            "'>>' >> | integer 2 | EOF EOF"},
         ScanCase{"OneCharacterOperators", "< > = ! | ? <= >= ?=",
                  "'<' < | _ignor   | '>' > | _ignor   | '=' = | _ignor   | '!' ! | _ignor   | '|' | | "
                  "_ignor   | '?' ? | _ignor   | '<=' <= | _ignor   | '>=' >= | _ignor   | '?=' ?= | EOF EOF"},
@@ -78,17 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "NonQuotedIdentifier n | _ignor   | NonQuotedIdentifier $x | _ignor   | '$' $ | _ignor   | "
                  "NonQuotedIdentifier x | _ignor   | '~' ~ | _ignor   | NonQuotedIdentifier ~x | _ignor   | "
                  "NonQuotedIdentifier a$b | EOF EOF"},
-        ScanCase{"LineCommentAtTheEnd", "a -- x", "NonQuotedIdentifier a | _ignor   | _comment0 -- x# | EOF EOF"},
+        ScanCase{"LineCommentAtTheEnd", "a -- x",
+                 "NonQuotedIdentifier a | _ignor   | _comment0 -- x# | EOF EOF"},
         ScanCase{"NestedBlockComment", "/* a /* b */ c */x",
                  "_comment1 /* a /* b */ c */# | NonQuotedIdentifier x | EOF EOF"},
         ScanCase{"UnclosedBlockComment", "/* a /* b */", "_comment1 /* a /* b */# | EOF EOF"},
-        ScanCase{"SlashAndMinus", "a/b-c", "NonQuotedIdentifier a | '/' / | NonQuotedIdentifier b | '-' - | "
-                                           "NonQuotedIdentifier c | EOF EOF"},
-        ScanCase{"Unrecognised", "# \\ ^",
-                 "noSym # | _ignor   | noSym \\ | _ignor   | noSym ^ | EOF EOF"},
-        ScanCase{"OdbcWords", "{d t ts guid call fn}",
-                 "'{' { | D d | _ignor   | T t | _ignor   | TS ts | _ignor   | GUID guid | _ignor   | CALL call | "
-                 "_ignor   | FN fn | '}' } | EOF EOF"}),
+        ScanCase{"SlashAndMinus", "a/b-c",
+                 "NonQuotedIdentifier a | '/' / | NonQuotedIdentifier b | '-' - | "
+                 "NonQuotedIdentifier c | EOF EOF"},
+        ScanCase{"Unrecognised", "# \\ ^", "noSym # | _ignor   | noSym \\ | _ignor   | noSym ^ | EOF EOF"},
+        ScanCase{
+            "OdbcWords", "{d t ts guid call fn}",
+            "'{' { | D d | _ignor   | T t | _ignor   | TS ts | _ignor   | GUID guid | _ignor   | CALL call | "
+            "_ignor   | FN fn | '}' } | EOF EOF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Line breaks inside literals and names are plain characters; line-break tokens

@@ -115,12 +115,15 @@ TEST_F(SQLiteCatalogue, FieldsAndForeignKeysByPragma)
   for (int i = 0; i < items->Fields()->Count(); ++i) {
     const TvxMetadataField* f = items->Fields()->Items(i);
     fields << QStringLiteral("%1 %2%3%4")
-                  .arg(f->NameStrNotQuoted(), f->FieldTypeName(), f->PrimaryKey() ? QStringLiteral(" key") : QString(),
+                  .arg(f->NameStrNotQuoted(), f->FieldTypeName(),
+                       f->PrimaryKey() ? QStringLiteral(" key") : QString(),
                        f->Nullable() ? QString() : QStringLiteral(" not null"));
   }
-  EXPECT_EQ(fields.join(u'|').toLower(), QStringLiteral("order_id integer key not null|line_no integer key not null|"
-                                                          "product text|qty integer|price real"));
-  EXPECT_EQ(Relations(), QStringList({"customers(id)<-orders(customer_id)", "items(line_no,order_id)<-shipments(o_line,o_order)",
+  EXPECT_EQ(fields.join(u'|').toLower(),
+            QStringLiteral("order_id integer key not null|line_no integer key not null|"
+                           "product text|qty integer|price real"));
+  EXPECT_EQ(Relations(), QStringList({"customers(id)<-orders(customer_id)",
+                                      "items(line_no,order_id)<-shipments(o_line,o_order)",
                                       "orders(id)<-items(order_id)"}));
   auto* odd = Find(QStringLiteral("odd name"));
   ASSERT_TRUE(odd);
