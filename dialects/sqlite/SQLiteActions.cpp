@@ -2,6 +2,7 @@
 
 #include "core/ast/TastToken.h"
 #include "core/base/VxException.h"
+#include "core/context/TvxBaseSQLContext.h"
 #include "dialects/sqlite/TSQLiteExpressionInTable.h"
 #include "dialects/sqlite/TSQLtSubSelectStatementExtender.h"
 
@@ -110,6 +111,17 @@ UExpr In(const TvxBaseParser& parser, UExpr operand, bool negated,
   n->SetValues(std::move(list));
   n->SetNegated(negated);
   return n;
+}
+
+UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
+           std::unique_ptr<TSQLExpressionsList> arguments)
+{
+  TvxBaseSQLContext* context = parser.SQLContext();
+  if (!star && context &&
+      (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
+       context->IsNameOfCustomAggregate(name.get())))
+    context->AggregateNormalize(name.get());
+  return actions::Function(parser, std::move(name), star, distinct, std::move(arguments));
 }
 
 UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)

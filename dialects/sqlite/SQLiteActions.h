@@ -42,6 +42,10 @@ actions::UExpr Like(const TvxBaseParser& parser, actions::UExpr operand, bool ne
 actions::UExpr In(const TvxBaseParser& parser, actions::UExpr operand, bool negated,
                   std::unique_ptr<TSQLSubSelectStatement> sub, std::unique_ptr<TSQLExpressionsList> list,
                   std::unique_ptr<TSQLDatabaseObject> table);
+// A call as the shared helper builds it; a name the dialect or the catalogue
+// lists as an aggregate is written as listed (COUNT(*) keeps its spelling).
+actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
+                    std::unique_ptr<TSQLExpressionsList> arguments);
 actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 
 // ROWID, OID or _ROWID_ just consumed, as a name part with its fixed spelling.
