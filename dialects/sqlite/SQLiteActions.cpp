@@ -124,6 +124,16 @@ UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool 
   return actions::Function(parser, std::move(name), star, distinct, std::move(arguments));
 }
 
+UExpr DollarParameter(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier> name)
+{
+  auto parameter = Make<TSQLExpressionParameter>(parser, std::move(name));
+  auto prefix = Make<TastNodeWithList>(parser);
+  prefix->AddSymbol(QStringLiteral("$"));
+  prefix->AddSpace(2);
+  parameter->SetPrefix(std::move(prefix));
+  return parameter;
+}
+
 UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
 {
   auto n = Make<TSQLExpressionNodesList>(parser);

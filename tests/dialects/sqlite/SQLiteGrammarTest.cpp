@@ -153,8 +153,6 @@ TEST_F(SQLiteCorpus, ExercisesEveryDecisionValue)
     dialect_test::AddCoverage<SQLiteScanner, SQLiteParser>(s, {}, c);
   dialect_test::AddCoverage<SQLiteScanner, SQLiteParser>(QStringLiteral("SELECT 1;"), start, c);
   dialect_test::AddCoverage<SQLiteScanner, SQLiteParser>(QStringLiteral("SELECT 1"), start, c);
-  // "$ name" is read but written back as one name (see the provider test).
-  dialect_test::AddCoverage<SQLiteScanner, SQLiteParser>(QStringLiteral("SELECT $ name"), {}, c);
   for (const QString& s : kCriteria)
     dialect_test::AddCoverage<SQLiteScanner, SQLiteParser>(s, Criteria(), c);
   const QString text = dialect_test::CoverageReport(

@@ -176,6 +176,8 @@ TEST_F(SQLiteProvider, WrittenForms)
       {"SELECT char(65), x'41', 0x1F", "Select Char(65), x'41', 0x1F"},
       // ~a is one name; the operator is written apart, so that it stays one.
       {"SELECT ~a, ~ b, -c", "Select ~a, ~ b, -c"},
+      // $x is one name too: the parameter keeps its blank.
+      {"SELECT $x, $ y", "Select $x, $ y"},
       {"SELECT a FROM t WHERE a NOT LIKE 'x%' ESCAPE '\\'",
        "Select a From t Where a Not Like 'x%' Escape '\\'"},
       {"SELECT CAST(a AS double precision), CAST(a AS timestamp(3) without time zone)",
