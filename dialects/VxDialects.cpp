@@ -15,6 +15,7 @@
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "dialects/sql2003/TvxSQL2003SyntaxProvider.h"
 #include "dialects/sql89/TvxSQL89SyntaxProvider.h"
+#include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "dialects/sql92/TvxSQL92SyntaxProvider.h"
 #include "dialects/sybase/TvxSybaseSyntaxProvider.h"
 #include "dialects/teradata/TvxTeradataSyntaxProvider.h"
@@ -32,7 +33,7 @@ void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list)
   list.RegisterSyntaxProvider(&TvxSQL2003SyntaxProvider::staticMetaObject);
   list.RegisterSyntaxProvider(&TvxSQL89SyntaxProvider::staticMetaObject);
   list.RegisterSyntaxProvider(&TvxPGSQLSyntaxProvider::staticMetaObject);
-  // SQLite comes here.
+  list.RegisterSyntaxProvider(&TvxSQLiteSyntaxProvider::staticMetaObject);
   list.RegisterSyntaxProvider(&TvxIBSyntaxProvider::staticMetaObject);
   list.RegisterSyntaxProvider(&TvxOracleSyntaxProvider::staticMetaObject);
   list.RegisterSyntaxProvider(&TvxFirebirdSyntaxProvider::staticMetaObject);

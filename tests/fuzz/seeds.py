@@ -131,6 +131,9 @@ SEEDS = {
         b"GROUP BY a WITH ROLLUP LIMIT 5, 10 PROCEDURE analyse() FOR UPDATE",
         b"SELECT _utf8'x' COLLATE utf8_bin, @`a b` := ~ 1, ~a, `x``y`, \"dq\", a || b && c # end",
         b"SELECT /*!50000 STRAIGHT_JOIN */ .t.c FROM .t JOIN u CROSS JOIN v ON 1 LIMIT 99999999999"],
+    "sqlite_parse": lambda: parse_seeds("sqlite") + [
+        b"SELECT [a]]b], `c`, x'0A', ~x, ~ y, $ z, ?3, :n FROM t WHERE a NOT IN main.t LIMIT 1, 2",
+        b"SELECT 1 LIMIT 99999999999 OFFSET 1"],
 }
 
 

@@ -1,0 +1,58 @@
+#pragma once
+
+// What sqlite.grm needs besides the shared replay helpers
+// (core/parse/VxParserActions.h): the nodes this dialect builds in more than one
+// place and the clauses it keeps in extenders.
+
+#include "core/parse/VxParserActions.h"
+
+#include <cstdint>
+
+namespace vx {
+
+class TastNodeWithList;
+class TSQLSubSelectStatement;
+
+} // namespace vx
+
+namespace vx::lite {
+
+// LIMIT count; with an offset LIMIT count OFFSET offset (offsetKeyword) or
+// LIMIT offset, count.
+std::unique_ptr<TSQLLimit> Limit(const TvxBaseParser& parser, std::int32_t count);
+std::unique_ptr<TSQLLimit> Limit(const TvxBaseParser& parser, std::int32_t count, std::int32_t offset,
+                                 bool offsetKeyword);
+
+// The clauses kept in the extenders; dropped when the node has none.
+void SetLimit(TSQLSubSelectStatement& statement, std::unique_ptr<TSQLLimit> limit);
+void SetCollate(const TvxBaseParser& parser, TSQLOrderByItem& item,
+                std::unique_ptr<TastTokenIdentifier> collation);
+
+// left op right; left is null in a criterion.
+actions::UExpr Binary(const TvxBaseParser& parser, actions::UExpr left, std::unique_ptr<TSQLOperator> op,
+                      actions::UExpr right);
+// IS [NOT] value: the NULL constant gives an IS NULL test.
+actions::UExpr Is(const TvxBaseParser& parser, actions::UExpr operand, bool negated, actions::UExpr value);
+actions::UExpr Like(const TvxBaseParser& parser, actions::UExpr operand, bool negated, const QString& keyword,
+                    actions::UExpr pattern, actions::UExpr escape);
+// IN over a sub-select, a list or, with neither, a table.
+actions::UExpr In(const TvxBaseParser& parser, actions::UExpr operand, bool negated,
+                  std::unique_ptr<TSQLSubSelectStatement> sub, std::unique_ptr<TSQLExpressionsList> list,
+                  std::unique_ptr<TSQLDatabaseObject> table);
+// A call as the shared helper builds it; a name the dialect or the catalogue
+// lists as an aggregate is written as listed (COUNT(*) keeps its spelling).
+actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
+                    std::unique_ptr<TSQLExpressionsList> arguments);
+// $ name: written with the blank, since "$name" would read back as one name.
+actions::UExpr DollarParameter(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier> name);
+actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
+
+// ROWID, OID or _ROWID_ just consumed, as a name part with its fixed spelling.
+std::unique_ptr<TastToken> RowIdWord(const TvxBaseParser& parser);
+
+// Appends a word to a standard type, creating the type on the first word;
+// TypeTokens is the token list of the type so begun.
+void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word);
+TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type);
+
+} // namespace vx::lite

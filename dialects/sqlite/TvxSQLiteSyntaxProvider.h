@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/providers/TvxBaseSyntaxProvider.h"
+
+namespace vx {
+
+// SQLite: SELECT statements with WITH [RECURSIVE], compound selects, LIMIT in
+// its three forms and COLLATE in ORDER BY, parsed with the SQLite scanner and
+// parser. Identifiers compare without regard to case; the catalogue is read
+// through pragmas.
+class TvxSQLiteSyntaxProvider : public TvxBaseSyntaxProvider {
+  Q_OBJECT
+
+public:
+  Q_INVOKABLE explicit TvxSQLiteSyntaxProvider(QObject* owner = nullptr);
+
+  std::vector<int> GetStringTokenIds() const override;
+  // Names are quoted in square brackets: a double-quoted name standing alone
+  // reads back as a string, so a quoted column would not survive a round trip.
+  QString GetQuoteBegin() const override { return QStringLiteral("["); }
+  QString GetQuoteEnd() const override { return QStringLiteral("]"); }
+  void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;
+  void Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;
+  void GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;
+  void GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const override;
+  void GetComparisonOperators(QStringList& strings) const override;
+
+  bool IsSupportRightANSIJoin() const override { return false; }
+  bool IsSupportFullANSIJoin() const override { return false; }
+  bool IsUniversalExpressions() const override { return true; }
+  bool IsSupportBracketsInUnions() const override { return false; }
+  bool IsSupportCTE() const override { return true; }
+  bool IsSupportRecursiveCTE() const override { return true; }
+  bool IsSupportSubDaderBracketsInUnions() const override { return false; }
+  bool IsSupportSubDaderCTE() const override { return true; }
+  bool IsSupportDatabases() const override { return true; }
+  bool IsSupportSchemas() const override { return false; }
+  QString GetEditPropsFormKey(const TObject* modelObject) const override;
+  QString ServerName() const override { return QStringLiteral("SQLite"); }
+  TvxSyntaxSupportConectedServer IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
+                                                          QObject* component) override;
+
+  // ---- Catalogue: pragmas and sqlite_master first, else the metadata provider ----
+  void GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
+                        TSQLQualifiedNamesList* list) override;
+  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
+                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                           const TSQLQualifiedName* database) override;
+  // The fields, then the table's foreign keys as relations; a failing key
+  // pragma loads no relations and raises nothing.
+  void LoadMetadataForTable(TvxBaseSQLContext* context, TCustomConnection* connection,
+                            TvxMetadataTable* table) override;
+  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataObject* object) override;
+  std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
+                                                            TCustomConnection* connection) override;
+  // The pragma text for an object: "pragma [db.]name('object');".
+  static QString PragmaSQL(const QString& pragma, const TvxMetadataObject* object);
+
+  // ---- Row limits: one LIMIT after the whole statement ----
+  bool IsSupportLimitOffset() const override { return true; }
+  bool IsSupportLimitCount() const override { return true; }
+  bool GetDaderLimits(TSQLSelectStatement* statement, QString& offset, QString& count) const override;
+  // LIMIT count [OFFSET offset]; an offset without a count is dropped. A text
+  // that is no integer raises EConvertError.
+  std::unique_ptr<TSQLSelectStatement> TransformDaderLimits(TSQLSelectStatement* statement,
+                                                            const QString& offset,
+                                                            const QString& count) const override;
+
+protected:
+  std::unique_ptr<TvxBaseScanner> NewScanner() const override;
+  std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner,
+                                           TvxBaseSQLContext* context) const override;
+};
+
+} // namespace vx

@@ -1,0 +1,13 @@
+> 5
+= 'x'
+IS NULL
+NOTNULL
+BETWEEN 1 AND 2
+IN (1, 2)
+LIKE 'a%'
+< 3 AND > 1
+NOT LIKE 'a'
+NOT IN (SELECT a FROM t)
+IN t
+GLOB 'x*'
+= 1 IS NOT NULL
