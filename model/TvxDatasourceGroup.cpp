@@ -214,26 +214,31 @@ void TvxDatasourceBase::SetJoinKind(std::unique_ptr<TSQLJoinKind> kind)
 {
   WithBatch(this, [&] {
     SetFromSourceJoinKind(std::move(kind));
-    if (FGroup) {
-      const TSQLJoinKind* now = GetJoinKind();
-      const bool left = now && now->IsLeftOuter();
-      const bool right = now && now->IsRightOuter();
-      const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
-      const bool oldJoins =
-          provider && (provider->IsSupportOracleJoins() || provider->IsSupportTransactSQLJoins());
-      for (TvxLink* link : FGroup->Links()) {
-        if (link->OwnerDatasource() != this || (link->Place() == lpWhere && !oldJoins))
-          continue;
-        const bool straight = !link->IsSimple() || ContainsDatasource(link->RightDatasource(), true);
-        const bool l = straight ? left : right;
-        const bool r = straight ? right : left;
-        link->SetSideTypesInternal(l ? ltOuter : ltInner, r ? ltOuter : ltInner);
-      }
-    }
+    SetOwnedLinksSideTypes(true);
     NotifySQLUpdated();
   });
   RealignLinks();
   InvalidateLinks();
+}
+
+void TvxDatasourceBase::SetOwnedLinksSideTypes(bool whereLinksToo)
+{
+  if (!FGroup)
+    return;
+  const TSQLJoinKind* now = GetJoinKind();
+  const bool left = now && now->IsLeftOuter();
+  const bool right = now && now->IsRightOuter();
+  const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+  const bool oldJoins =
+      provider && (provider->IsSupportOracleJoins() || provider->IsSupportTransactSQLJoins());
+  for (TvxLink* link : FGroup->Links()) {
+    if (link->OwnerDatasource() != this || (link->Place() == lpWhere && !(whereLinksToo && oldJoins)))
+      continue;
+    const bool straight = !link->IsSimple() || ContainsDatasource(link->RightDatasource(), true);
+    const bool l = straight ? left : right;
+    const bool r = straight ? right : left;
+    link->SetSideTypesInternal(l ? ltOuter : ltInner, r ? ltOuter : ltInner);
+  }
 }
 
 void TvxDatasourceBase::RealignLinks()
@@ -509,20 +514,7 @@ void TvxDatasourceGroup::DoSQLUpdated()
   if (!FReorderNeeded)
     return;
   FReorderNeeded = false;
-  // Until the join ordering takes this over, items stay in the order written; an
-  // item that now holds an ON condition but stood after a comma becomes an inner join.
-  for (int i = 1; i < GetCount(); ++i) {
-    TvxDatasourceBase* item = FItems[size_t(i)];
-    if (item->GetJoinKind())
-      continue;
-    const bool holdsOn = std::any_of(FLinks.begin(), FLinks.end(), [&](TvxLink* link) {
-      return link->Place() == lpFrom && link->OwnerDatasource() == item;
-    });
-    if (holdsOn) {
-      item->SetFromSourceJoinKind(NewNode<TSQLJoinKindInner>(SQLContext()));
-      item->DestroyCachedResultASTs();
-    }
-  }
+  ReorderDatasourcesInternal();
 }
 
 // ---- WHERE joins -----------------------------------------------------------------------

@@ -63,6 +63,9 @@ public:
 
   void RealignLinks();
   void InvalidateLinks();
+  // Gives the links this node owns the outer sides of its join kind; WHERE links only
+  // when asked and the dialect marks outer sides there.
+  void SetOwnedLinksSideTypes(bool whereLinksToo);
 
 protected:
   std::unique_ptr<TastNode> CreateResultAST() override;
@@ -144,6 +147,9 @@ public:
 
   void NotifyReorderNeeded();
   bool ReorderNeeded() const { return FReorderNeeded; }
+  // True when the written order no longer matches the links: a condition refers to a
+  // later item, a join kind disagrees with the outer sides, or a link is new.
+  bool IsReorderRequired() const;
 
 protected:
   std::unique_ptr<TastNode> CreateResultAST() override;
@@ -151,7 +157,20 @@ protected:
   void SyntaxProviderChanged(TObject* sender) override;
 
 private:
+  struct TDatasourcesSet;
+  using TDatasourcesSets = std::vector<std::unique_ptr<TDatasourcesSet>>;
+
   bool LoadWhereJoinsInto(std::unique_ptr<TSQLExpressionItem>& expression);
+  // Rebuilds the join list from the links: connected sets, each laid out so that every
+  // condition stands at the last item it needs, unconnected sets after commas.
+  void ReorderDatasourcesInternal();
+  void CollectDatasourcesSet(TDatasourcesSet& set, TvxDatasourceBase* datasource,
+                             std::vector<TvxDatasourceBase*>& rest, std::vector<TvxLink*>& fromLinks);
+  void DissolveLoneNestedGroups(TDatasourcesSets& sets);
+  void MoveUnlinkedItemsOut(TDatasourcesSets& sets);
+  void LayoutDatasourcesSet(TDatasourcesSet& set);
+  void NestIntoBinaryJoins(std::vector<TvxDatasourceBase*>& placed);
+  void SetWhereLinkKinds();
 
   TvxDatasourceGroup* FTopGroup = nullptr;
   bool FReorderNeeded = false;
