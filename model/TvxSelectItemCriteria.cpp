@@ -98,7 +98,7 @@ bool IsDateText(const QString& text)
       continue;
     const int yearAt = format.Order == YMD ? 0 : 2;
     const int monthAt = format.Order == MDY ? 0 : 1;
-    const int dayAt = format.Order == DMY ? 0 : 2;
+    const int dayAt = format.Order == DMY ? 0 : format.Order == MDY ? 1 : 2;
     const qsizetype yearDigits = parts[yearAt].size();
     if ((yearDigits != 2 && yearDigits != 4) || parts[monthAt].size() > 2 || parts[dayAt].size() > 2)
       continue;
