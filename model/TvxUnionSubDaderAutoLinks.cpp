@@ -131,12 +131,13 @@ int TvxUnionSubDader::AddRelationLinks(TvxDataSourceObject* from, TvxDataSourceO
     if (!matches)
       continue;
     ++count;
-    // A relation that names no key fields joins on the primary key.
+    // A relation that names no key fields joins on the primary key; the datasource's
+    // list is the object's, loaded when first asked.
     std::vector<const TSQLQualifiedName*> keyNames;
     if (relation->KeyFields()->Count() > 0) {
       for (int i = 0; i < relation->KeyFields()->Count(); ++i)
         keyNames.push_back(relation->KeyFields()->Items(i));
-    } else if (TvxMetadataFieldsList* fields = key->Fields()) {
+    } else if (TvxMetadataFieldsList* fields = from->GetFields() ? from->GetFields() : key->Fields()) {
       for (int i = 0; i < fields->Count(); ++i)
         if (fields->Items(i)->PrimaryKey())
           keyNames.push_back(fields->Items(i)->Name());
