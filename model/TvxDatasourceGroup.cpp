@@ -214,31 +214,79 @@ void TvxDatasourceBase::SetJoinKind(std::unique_ptr<TSQLJoinKind> kind)
 {
   WithBatch(this, [&] {
     SetFromSourceJoinKind(std::move(kind));
-    SetOwnedLinksSideTypes(true);
+    SetOwnedLinksSideTypes();
+    const TSQLJoinKind* now = GetJoinKind();
+    const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+    if (FGroup && now && now->IsRightOuter() && provider && !provider->IsSupportRightANSIJoin())
+      MoveBeforeRightJoinPartner();
     NotifySQLUpdated();
   });
   RealignLinks();
   InvalidateLinks();
 }
 
-void TvxDatasourceBase::SetOwnedLinksSideTypes(bool whereLinksToo)
+void TvxDatasourceBase::MoveBeforeRightJoinPartner()
+{
+  // A dialect without RIGHT joins gets the same rows from the partner's LEFT join: this
+  // node moves before the items its conditions need, the conditions turn round, and
+  // the reordering gives the partner its kind.
+  std::vector<TvxLink*> owned;
+  int place = -1;
+  for (TvxLink* link : FGroup->Links())
+    if (link->Place() == lpFrom && link->OwnerDatasource() == this) {
+      owned.push_back(link);
+      for (TvxDatasourceBase* level : link->SameLevelDatasources()) {
+        const int at = FGroup->IndexOf(level);
+        if (at >= 0 && (place < 0 || at < place))
+          place = at;
+      }
+    }
+  if (place < 0)
+    return;
+  TvxDatasourceGroup* group = FGroup;
+  group->ExtractInternal(this);
+  group->InsertInternal(place, this);
+  group->NotifyReorderNeeded();
+  for (TvxLink* link : owned) {
+    link->FlipLink();
+    // The condition stays at this level, with the item that holds its other end (for a
+    // condition without ends, the latest other item it needs).
+    TvxDatasourceBase* owner = nullptr;
+    for (int i = 0; i < group->GetCount() && link->IsSimple(); ++i)
+      if (group->GetItems(i) != this && group->GetItems(i)->ContainsDatasource(link->RightDatasource(), true))
+        owner = group->GetItems(i);
+    for (TvxDatasourceBase* level : link->SameLevelDatasources())
+      if (!owner && level != this)
+        owner = level;
+      else if (!link->IsSimple() && level != this && group->IndexOf(level) > group->IndexOf(owner))
+        owner = level;
+    if (owner)
+      link->SetOwnerDatasourceInternal(owner);
+    link->RecalcSideDatasources();
+  }
+}
+
+void TvxDatasourceBase::SetOwnedLinksSideTypes()
 {
   if (!FGroup)
     return;
-  const TSQLJoinKind* now = GetJoinKind();
-  const bool left = now && now->IsLeftOuter();
-  const bool right = now && now->IsRightOuter();
   const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
   const bool oldJoins =
       provider && (provider->IsSupportOracleJoins() || provider->IsSupportTransactSQLJoins());
-  for (TvxLink* link : FGroup->Links()) {
-    if (link->OwnerDatasource() != this || (link->Place() == lpWhere && !(whereLinksToo && oldJoins)))
-      continue;
-    const bool straight = !link->IsSimple() || ContainsDatasource(link->RightDatasource(), true);
-    const bool l = straight ? left : right;
-    const bool r = straight ? right : left;
-    link->SetSideTypesInternal(l ? ltOuter : ltInner, r ? ltOuter : ltInner);
-  }
+  for (TvxLink* link : FGroup->Links())
+    if (link->OwnerDatasource() == this && (link->Place() == lpFrom || oldJoins))
+      SetLinkSideTypesFromKind(link);
+}
+
+void TvxDatasourceBase::SetLinkSideTypesFromKind(TvxLink* link) const
+{
+  const TSQLJoinKind* now = GetJoinKind();
+  const bool left = now && now->IsLeftOuter();
+  const bool right = now && now->IsRightOuter();
+  const bool straight = !link->IsSimple() || ContainsDatasource(link->RightDatasource(), true);
+  const bool l = straight ? left : right;
+  const bool r = straight ? right : left;
+  link->SetSideTypesInternal(l ? ltOuter : ltInner, r ? ltOuter : ltInner);
 }
 
 void TvxDatasourceBase::RealignLinks()

@@ -64,8 +64,9 @@ public:
   void RealignLinks();
   void InvalidateLinks();
   // Gives the links this node owns the outer sides of its join kind; WHERE links only
-  // when asked and the dialect marks outer sides there.
-  void SetOwnedLinksSideTypes(bool whereLinksToo);
+  // where the dialect marks outer sides there.
+  void SetOwnedLinksSideTypes();
+  void SetLinkSideTypesFromKind(TvxLink* link) const;
 
 protected:
   std::unique_ptr<TastNode> CreateResultAST() override;
@@ -83,6 +84,8 @@ private:
                                                      std::vector<TvxLink*>& links);
   TvxLink* MakeFromLink(std::unique_ptr<TSQLExpressionItem> expression);
   void SyntaxProviderChangedHandler(TObject* sender);
+  // Turns a RIGHT join into the partner's LEFT join for a dialect without RIGHT joins.
+  void MoveBeforeRightJoinPartner();
 };
 
 // A join list of the FROM tree: the top group stands for the whole FROM clause. Its

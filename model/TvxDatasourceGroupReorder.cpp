@@ -278,6 +278,7 @@ void TvxDatasourceGroup::LayoutDatasourcesSet(TDatasourcesSet& set)
     }
     return placed.empty() ? !anyCompleting : anyCompleting;
   };
+  std::vector<TvxLink*> taken;
   // Takes the completing links, attaches them to item, and gives its join kind.
   auto kindFor = [&](TvxDatasourceBase* item) -> const TastNodeClass* {
     bool found = false;
@@ -287,14 +288,16 @@ void TvxDatasourceGroup::LayoutDatasourcesSet(TDatasourcesSet& set)
       if (!completes(link, item))
         continue;
       set.FSetLinks.erase(set.FSetLinks.begin() + std::ptrdiff_t(i));
+      // Read before the flip: a link turned round by a RIGHT join rewrite thus gives
+      // its new owner a LEFT join. The links then take the sides of the kind given.
+      sides = SidesOf(link);
+      found = true;
+      taken.push_back(link);
       if (link->IsSimple() && link->OwnerDatasource() != item) {
         link->FlipLink();
         // The condition belongs to the item at this level, not to a datasource inside it.
         link->SetOwnerDatasourceInternal(item);
       }
-      // Read after the flip, so the kind preserves the same rows the link did.
-      sides = SidesOf(link);
-      found = true;
     }
     if (found)
       return KindClassOf(sides);
@@ -304,6 +307,7 @@ void TvxDatasourceGroup::LayoutDatasourcesSet(TDatasourcesSet& set)
   while (!set.FDatasources.empty()) {
     TvxDatasourceBase* item = nullptr;
     const TastNodeClass* kindClass = nullptr;
+    taken.clear();
     for (TvxDatasourceBase* candidate : set.FDatasources)
       if (canPlace(candidate)) {
         item = candidate;
@@ -328,7 +332,8 @@ void TvxDatasourceGroup::LayoutDatasourcesSet(TDatasourcesSet& set)
         kind->Assign(current);
       item->SetFromSourceJoinKind(std::move(kind));
     }
-    item->SetOwnedLinksSideTypes(false);
+    for (TvxLink* link : taken)
+      item->SetLinkSideTypesFromKind(link);
   }
 
   if (placed.size() > 2 && provider && provider->IsForceBinaryANSIJoins())

@@ -1,5 +1,6 @@
 #include "QueryModelFixture.h"
 
+#include "core/ast/TSQLJoinKind.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxLink.h"
 
@@ -13,6 +14,10 @@ namespace {
 class TBinaryJoinsProvider : public TvxUniversalSyntaxProvider {
 public:
   bool IsForceBinaryANSIJoins() const override { return true; }
+};
+class TNoRightJoinsProvider : public TvxUniversalSyntaxProvider {
+public:
+  bool IsSupportRightANSIJoin() const override { return false; }
 };
 class TOracleJoinsProvider : public TvxUniversalSyntaxProvider {
 public:
@@ -40,6 +45,7 @@ TEST_F(JoinOrder, TheJoinListFollowsTheLinks)
 {
   TBinaryJoinsProvider binary;
   TOracleJoinsProvider oracle;
+  TNoRightJoinsProvider noRight;
   const struct {
     const char* name;
     TvxBaseSyntaxProvider* provider;
@@ -87,9 +93,16 @@ TEST_F(JoinOrder, TheJoinListFollowsTheLinks)
        "select 1 from A left join B on A.x = B.y",
        [](JoinOrder& t) { t.First()->AddLink(t.D(0), "k", t.D(1), "k", lpWhere); },
        "Select 1 From A Left Outer Join B On A.x = B.y Where A.k = B.k(+)", true, false},
-      {"a flipped link keeps its preserved side", nullptr, "select 1 from A, B left join C on A.x = C.x",
+      {"a flipped link gives the sides it had before", nullptr, "select 1 from A, B left join C on A.x = C.x",
        [](JoinOrder& t) { t.First()->AddLink(t.D(1), "k", t.D(2), "k"); },
-       "Select 1 From A Left Outer Join C On A.x = C.x Right Outer Join B On B.k = C.k"},
+       "Select 1 From A Left Outer Join C On A.x = C.x Left Outer Join B On B.k = C.k"},
+      {"a RIGHT join becomes the partner's LEFT join", &noRight, "select 1 from A inner join B on A.x = B.y",
+       [](JoinOrder& t) { t.D(1)->SetJoinKindClass(&TSQLJoinKindRight::StaticClass()); },
+       "Select 1 From B Left Outer Join A On A.x = B.y"},
+      {"a RIGHT join in a chain moves before its partner", &noRight,
+       "select 1 from A inner join B on A.x = B.y inner join C on B.k = C.k",
+       [](JoinOrder& t) { t.D(2)->SetJoinKindClass(&TSQLJoinKindRight::StaticClass()); },
+       "Select 1 From A Inner Join B On A.x = B.y Left Outer Join C On B.k = C.k"},
   };
   for (const auto& c : cases) {
     Engine.SetSyntaxProvider(c.provider ? c.provider : &Provider);
