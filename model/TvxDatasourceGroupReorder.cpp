@@ -188,7 +188,9 @@ void TvxDatasourceGroup::DissolveLoneNestedGroups(TDatasourcesSets& sets)
       }
       for (TvxLink* link : std::vector<TvxLink*>(nested->FLinks)) {
         link->SetDatasourceGroup(this);
-        set.FSetLinks.push_back(link);
+        // WHERE links come along but take no part in the layout.
+        if (link->Place() == lpFrom)
+          set.FSetLinks.push_back(link);
       }
     });
     nested->Free();
@@ -323,7 +325,8 @@ void TvxDatasourceGroup::LayoutDatasourcesSet(TDatasourcesSet& set)
     placed.push_back(item);
 
     TSQLJoinKind* current = item->GetJoinKind();
-    if ((placed.size() == 1 && IsTopGroup()) || !kindClass)
+    // The first item of any group is written without a join kind, so it keeps none.
+    if (placed.size() == 1 || !kindClass)
       item->SetFromSourceJoinKind(nullptr);
     else if (!current || current->NodeClass() != kindClass) {
       std::unique_ptr<TSQLJoinKind> kind(static_cast<TSQLJoinKind*>(kindClass->CreateInstance(SQLContext())));

@@ -29,10 +29,14 @@ public:
   TvxUnionSubDader* First() const { return Dader->FirstSelect(); }
   TvxDatasource* D(int index) const { return First()->GetDatasources().at(size_t(index)); }
 
-  // No group of the tree asks for another run, and no link is left new.
+  // No group of the tree asks for another run, no link is left new, and no first item
+  // carries a join kind that would never be written.
   static void ExpectSettled(const TvxDatasourceGroup* group, const char* name)
   {
     EXPECT_FALSE(group->IsReorderRequired()) << name;
+    if (group->GetCount() > 0) {
+      EXPECT_FALSE(group->GetItems(0)->GetJoinKind()) << name;
+    }
     for (TvxLink* link : group->Links())
       EXPECT_FALSE(link->IsNew()) << name;
     for (int i = 0; i < group->GetCount(); ++i)
@@ -77,6 +81,12 @@ TEST_F(JoinOrder, TheJoinListFollowsTheLinks)
        [](JoinOrder& t) { t.First()->AddLink(t.D(0), t.D(0), "A.q > 1"); }, "Select 1 From A"},
       {"a lone nested group is dissolved", nullptr, "select 1 from (A inner join B on A.x = B.y)", nullptr,
        "Select 1 From A Inner Join B On A.x = B.y"},
+      {"WHERE links of a dissolved group stay out of the layout", nullptr,
+       "select 1 from (A left join B on B.x = A.y) where A.k = B.k", nullptr,
+       "Select 1 From A Left Outer Join B On B.x = A.y Where A.k = B.k"},
+      {"an inner lone group is dissolved into its nested group", nullptr,
+       "select 1 from ((A left join B on B.x = A.y)) inner join C on C.k = A.k", nullptr,
+       "Select 1 From (A Left Outer Join B On B.x = A.y) Inner Join C On C.k = A.k"},
       {"binary joins nest in pairs", &binary, "select 1 from A, B, C",
        [](JoinOrder& t) {
          t.First()->AddLink(t.D(0), "x", t.D(1), "y");
