@@ -325,6 +325,17 @@ TvxDatasourceGroup::~TvxDatasourceGroup()
   BeforeDestruction();
 }
 
+void TvxDatasourceGroup::DoDestroying()
+{
+  // A group made by the join ordering comes after its links and items in the owner's
+  // list and so goes first: its links go with it, its items leave it.
+  for (TvxLink* link : std::vector<TvxLink*>(FLinks))
+    link->Free();
+  for (TvxDatasourceBase* item : std::vector<TvxDatasourceBase*>(FItems))
+    item->SetGroup(nullptr);
+  TvxDatasourceBase::DoDestroying();
+}
+
 int TvxDatasourceGroup::IndexOf(const TvxDatasourceBase* item) const
 {
   const auto it = std::find(FItems.begin(), FItems.end(), item);
@@ -476,12 +487,21 @@ TvxLink* TvxDatasourceGroup::AddLinkAST(TvxDatasourceBase* owner,
     }
   }
   TvxDatasourceGroup* group = owner && owner->Group() ? owner->Group() : this;
-  return WithBatch(group, [&] {
-    auto* link = new TvxLink(group, Component());
-    link->SetLinkParamsInternal(owner, std::move(expression), isNew, place);
+  TvxLink* link = WithBatch(group, [&] {
+    auto* made = new TvxLink(group, Component());
+    made->SetLinkParamsInternal(owner, std::move(expression), isNew, place);
     group->NotifyReorderNeeded();
-    return link;
+    return made;
   });
+  // The join ordering run at the end of the batch drops a link that joins nothing.
+  return FTopGroup->HasLinkRecursive(link) ? link : nullptr;
+}
+
+bool TvxDatasourceGroup::HasLinkRecursive(const TvxLink* link) const
+{
+  std::vector<TvxLink*> links;
+  GetLinksRecursive(links);
+  return std::find(links.begin(), links.end(), link) != links.end();
 }
 
 // ---- Loading and regeneration ----------------------------------------------------------
@@ -578,7 +598,7 @@ TvxDatasourceGroup::LoadWhereJoins(std::unique_ptr<TSQLExpressionItem> where)
         [this](TSQLExpressionItem* item) { return TvxLink::CanLoadExpressionAsSimpleWhereLink(this, item); },
         [this](std::unique_ptr<TSQLExpressionItem> item) {
           TvxLink* link = AddLinkAST(nullptr, std::move(item), false, lpWhere);
-          if (ControlsCreated() && link->CanCreateControls())
+          if (link && ControlsCreated() && link->CanCreateControls())
             link->CreateControl();
         });
   });
@@ -639,6 +659,8 @@ void TvxDatasourceGroup::SyntaxProviderChanged(TObject* /*sender*/)
       std::unique_ptr<TSQLExpressionItem> copy = CloneNode(link->GetLinkExpression(), SQLContext());
       if (link->IsSimple()) {
         TvxLink* now = AddLinkAST(owner, std::move(copy), false, lpWhere);
+        if (!now)
+          continue;
         const TSQLJoinKind* kind = owner ? owner->GetJoinKind() : nullptr;
         const bool full = link->LeftType() == ltOuter && link->RightType() == ltOuter;
         now->SetJoinKindClass(!oldJoins || full || !kind ? &TSQLJoinKindInner::StaticClass()
@@ -647,7 +669,7 @@ void TvxDatasourceGroup::SyntaxProviderChanged(TObject* /*sender*/)
           now->CreateControl();
       } else if (std::unique_ptr<TSQLExpressionItem> rest = LoadWhereJoins(std::move(copy))) {
         TvxLink* now = AddLinkAST(owner, std::move(rest), false, lpWhere);
-        if (ControlsCreated() && now->CanCreateControls())
+        if (now && ControlsCreated() && now->CanCreateControls())
           now->CreateControl();
       }
     }

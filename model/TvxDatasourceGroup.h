@@ -154,9 +154,13 @@ public:
   // later item, a join kind disagrees with the outer sides, or a link is new.
   bool IsReorderRequired() const;
 
+  // The link, when a delivery since it was made has not freed it.
+  bool HasLinkRecursive(const TvxLink* link) const;
+
 protected:
   std::unique_ptr<TastNode> CreateResultAST() override;
   void DoSQLUpdated() override;
+  void DoDestroying() override;
   void SyntaxProviderChanged(TObject* sender) override;
 
 private:

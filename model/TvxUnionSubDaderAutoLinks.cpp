@@ -108,6 +108,8 @@ bool TvxUnionSubDader::ProposeLink(TvxDatasource* from, const TSQLQualifiedName*
   if (!allow)
     return false;
   TvxLink* link = AddLink(from, fromField, to, toField);
+  if (!link)
+    return false;
   if (component->OnLinkCreated)
     component->OnLinkCreated(component, link);
   return true;
