@@ -331,8 +331,10 @@ void TvxDatasourceGroup::DoDestroying()
   // list and so goes first: its links go with it, its items leave it.
   for (TvxLink* link : std::vector<TvxLink*>(FLinks))
     link->Free();
-  for (TvxDatasourceBase* item : std::vector<TvxDatasourceBase*>(FItems))
+  for (TvxDatasourceBase* item : std::vector<TvxDatasourceBase*>(FItems)) {
     item->SetGroup(nullptr);
+    item->SetUpdateParent(nullptr);
+  }
   TvxDatasourceBase::DoDestroying();
 }
 
