@@ -392,9 +392,11 @@ UExpr TvxSelectItem::ConditionFromText(const QString& text, bool& bind)
     if (op.isEmpty() || !trimmed.startsWith(op, Qt::CaseInsensitive))
       continue;
     const QString operand = SQLUnquoteString(trimmed.mid(op.size()).trimmed());
-    return Compare(
-        context, op,
-        Constant(context, false, field && !dateField ? SQLQuoteString(operand) : dateLiteral(operand)));
+    // Only a date goes into a date literal: a dialect's date delimiters are not
+    // escaped the way quotes are, so any other text stays a string literal.
+    const bool date = (!field || dateField) && IsDateText(operand);
+    return Compare(context, op,
+                   Constant(context, false, date ? dateLiteral(operand) : SQLQuoteString(operand)));
   }
   if (provider && !provider->IsUniversalExpressions()) {
     TSQLQualifiedNamesList names(context);

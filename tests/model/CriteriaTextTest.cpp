@@ -81,7 +81,8 @@ TEST_F(CriteriaText, TypedTextBecomesACriterionByTheColumnsType)
       // Text that is no expression stays one literal, whatever quotes it holds.
       {s, "it's' OR '1'='1", "= 'it''s'' OR ''1''=''1'"},
       {n, "in (1) or (1=1)", "In ('1) or (1=1')"},
-      {expr, "> 1' or 1=1 --", "> #1' or 1=1 --#"},
+      {expr, "> 1' or 1=1 --", "> '1'' or 1=1 --'"},
+      {expr, "> 1# or 1=1 or #2", "> '1# or 1=1 or #2'"},
       {s, "like x' or 'a'='a", "Like 'x'' or ''a''=''a'"},
   };
   for (const auto& c : cases) {
