@@ -214,26 +214,79 @@ void TvxDatasourceBase::SetJoinKind(std::unique_ptr<TSQLJoinKind> kind)
 {
   WithBatch(this, [&] {
     SetFromSourceJoinKind(std::move(kind));
-    if (FGroup) {
-      const TSQLJoinKind* now = GetJoinKind();
-      const bool left = now && now->IsLeftOuter();
-      const bool right = now && now->IsRightOuter();
-      const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
-      const bool oldJoins =
-          provider && (provider->IsSupportOracleJoins() || provider->IsSupportTransactSQLJoins());
-      for (TvxLink* link : FGroup->Links()) {
-        if (link->OwnerDatasource() != this || (link->Place() == lpWhere && !oldJoins))
-          continue;
-        const bool straight = !link->IsSimple() || ContainsDatasource(link->RightDatasource(), true);
-        const bool l = straight ? left : right;
-        const bool r = straight ? right : left;
-        link->SetSideTypesInternal(l ? ltOuter : ltInner, r ? ltOuter : ltInner);
-      }
-    }
+    SetOwnedLinksSideTypes();
+    const TSQLJoinKind* now = GetJoinKind();
+    const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+    if (FGroup && now && now->IsRightOuter() && provider && !provider->IsSupportRightANSIJoin())
+      MoveBeforeRightJoinPartner();
     NotifySQLUpdated();
   });
   RealignLinks();
   InvalidateLinks();
+}
+
+void TvxDatasourceBase::MoveBeforeRightJoinPartner()
+{
+  // A dialect without RIGHT joins gets the same rows from the partner's LEFT join: this
+  // node moves before the items its conditions need, the conditions turn round, and
+  // the reordering gives the partner its kind.
+  std::vector<TvxLink*> owned;
+  int place = -1;
+  for (TvxLink* link : FGroup->Links())
+    if (link->Place() == lpFrom && link->OwnerDatasource() == this) {
+      owned.push_back(link);
+      for (TvxDatasourceBase* level : link->SameLevelDatasources()) {
+        const int at = FGroup->IndexOf(level);
+        if (at >= 0 && (place < 0 || at < place))
+          place = at;
+      }
+    }
+  if (place < 0)
+    return;
+  TvxDatasourceGroup* group = FGroup;
+  group->ExtractInternal(this);
+  group->InsertInternal(place, this);
+  group->NotifyReorderNeeded();
+  for (TvxLink* link : owned) {
+    link->FlipLink();
+    // The condition stays at this level, with the item that holds its other end (for a
+    // condition without ends, the latest other item it needs).
+    TvxDatasourceBase* owner = nullptr;
+    for (int i = 0; i < group->GetCount() && link->IsSimple(); ++i)
+      if (group->GetItems(i) != this && group->GetItems(i)->ContainsDatasource(link->RightDatasource(), true))
+        owner = group->GetItems(i);
+    for (TvxDatasourceBase* level : link->SameLevelDatasources())
+      if (!owner && level != this)
+        owner = level;
+      else if (!link->IsSimple() && level != this && group->IndexOf(level) > group->IndexOf(owner))
+        owner = level;
+    if (owner)
+      link->SetOwnerDatasourceInternal(owner);
+    link->RecalcSideDatasources();
+  }
+}
+
+void TvxDatasourceBase::SetOwnedLinksSideTypes()
+{
+  if (!FGroup)
+    return;
+  const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+  const bool oldJoins =
+      provider && (provider->IsSupportOracleJoins() || provider->IsSupportTransactSQLJoins());
+  for (TvxLink* link : FGroup->Links())
+    if (link->OwnerDatasource() == this && (link->Place() == lpFrom || oldJoins))
+      SetLinkSideTypesFromKind(link);
+}
+
+void TvxDatasourceBase::SetLinkSideTypesFromKind(TvxLink* link) const
+{
+  const TSQLJoinKind* now = GetJoinKind();
+  const bool left = now && now->IsLeftOuter();
+  const bool right = now && now->IsRightOuter();
+  const bool straight = !link->IsSimple() || ContainsDatasource(link->RightDatasource(), true);
+  const bool l = straight ? left : right;
+  const bool r = straight ? right : left;
+  link->SetSideTypesInternal(l ? ltOuter : ltInner, r ? ltOuter : ltInner);
 }
 
 void TvxDatasourceBase::RealignLinks()
@@ -270,6 +323,19 @@ TvxDatasourceGroup::TvxDatasourceGroup(TvxDatasourceGroup* topGroup, TvxDatasour
 TvxDatasourceGroup::~TvxDatasourceGroup()
 {
   BeforeDestruction();
+}
+
+void TvxDatasourceGroup::DoDestroying()
+{
+  // A group made by the join ordering comes after its links and items in the owner's
+  // list and so goes first: its links go with it, its items leave it.
+  for (TvxLink* link : std::vector<TvxLink*>(FLinks))
+    link->Free();
+  for (TvxDatasourceBase* item : std::vector<TvxDatasourceBase*>(FItems)) {
+    item->SetGroup(nullptr);
+    item->SetUpdateParent(nullptr);
+  }
+  TvxDatasourceBase::DoDestroying();
 }
 
 int TvxDatasourceGroup::IndexOf(const TvxDatasourceBase* item) const
@@ -423,12 +489,21 @@ TvxLink* TvxDatasourceGroup::AddLinkAST(TvxDatasourceBase* owner,
     }
   }
   TvxDatasourceGroup* group = owner && owner->Group() ? owner->Group() : this;
-  return WithBatch(group, [&] {
-    auto* link = new TvxLink(group, Component());
-    link->SetLinkParamsInternal(owner, std::move(expression), isNew, place);
+  TvxLink* link = WithBatch(group, [&] {
+    auto* made = new TvxLink(group, Component());
+    made->SetLinkParamsInternal(owner, std::move(expression), isNew, place);
     group->NotifyReorderNeeded();
-    return link;
+    return made;
   });
+  // The join ordering run at the end of the batch drops a link that joins nothing.
+  return FTopGroup->HasLinkRecursive(link) ? link : nullptr;
+}
+
+bool TvxDatasourceGroup::HasLinkRecursive(const TvxLink* link) const
+{
+  std::vector<TvxLink*> links;
+  GetLinksRecursive(links);
+  return std::find(links.begin(), links.end(), link) != links.end();
 }
 
 // ---- Loading and regeneration ----------------------------------------------------------
@@ -509,20 +584,7 @@ void TvxDatasourceGroup::DoSQLUpdated()
   if (!FReorderNeeded)
     return;
   FReorderNeeded = false;
-  // Until the join ordering takes this over, items stay in the order written; an
-  // item that now holds an ON condition but stood after a comma becomes an inner join.
-  for (int i = 1; i < GetCount(); ++i) {
-    TvxDatasourceBase* item = FItems[size_t(i)];
-    if (item->GetJoinKind())
-      continue;
-    const bool holdsOn = std::any_of(FLinks.begin(), FLinks.end(), [&](TvxLink* link) {
-      return link->Place() == lpFrom && link->OwnerDatasource() == item;
-    });
-    if (holdsOn) {
-      item->SetFromSourceJoinKind(NewNode<TSQLJoinKindInner>(SQLContext()));
-      item->DestroyCachedResultASTs();
-    }
-  }
+  ReorderDatasourcesInternal();
 }
 
 // ---- WHERE joins -----------------------------------------------------------------------
@@ -538,7 +600,7 @@ TvxDatasourceGroup::LoadWhereJoins(std::unique_ptr<TSQLExpressionItem> where)
         [this](TSQLExpressionItem* item) { return TvxLink::CanLoadExpressionAsSimpleWhereLink(this, item); },
         [this](std::unique_ptr<TSQLExpressionItem> item) {
           TvxLink* link = AddLinkAST(nullptr, std::move(item), false, lpWhere);
-          if (ControlsCreated() && link->CanCreateControls())
+          if (link && ControlsCreated() && link->CanCreateControls())
             link->CreateControl();
         });
   });
@@ -599,6 +661,8 @@ void TvxDatasourceGroup::SyntaxProviderChanged(TObject* /*sender*/)
       std::unique_ptr<TSQLExpressionItem> copy = CloneNode(link->GetLinkExpression(), SQLContext());
       if (link->IsSimple()) {
         TvxLink* now = AddLinkAST(owner, std::move(copy), false, lpWhere);
+        if (!now)
+          continue;
         const TSQLJoinKind* kind = owner ? owner->GetJoinKind() : nullptr;
         const bool full = link->LeftType() == ltOuter && link->RightType() == ltOuter;
         now->SetJoinKindClass(!oldJoins || full || !kind ? &TSQLJoinKindInner::StaticClass()
@@ -607,7 +671,7 @@ void TvxDatasourceGroup::SyntaxProviderChanged(TObject* /*sender*/)
           now->CreateControl();
       } else if (std::unique_ptr<TSQLExpressionItem> rest = LoadWhereJoins(std::move(copy))) {
         TvxLink* now = AddLinkAST(owner, std::move(rest), false, lpWhere);
-        if (ControlsCreated() && now->CanCreateControls())
+        if (now && ControlsCreated() && now->CanCreateControls())
           now->CreateControl();
       }
     }

@@ -63,6 +63,10 @@ public:
 
   void RealignLinks();
   void InvalidateLinks();
+  // Gives the links this node owns the outer sides of its join kind; WHERE links only
+  // where the dialect marks outer sides there.
+  void SetOwnedLinksSideTypes();
+  void SetLinkSideTypesFromKind(TvxLink* link) const;
 
 protected:
   std::unique_ptr<TastNode> CreateResultAST() override;
@@ -80,6 +84,8 @@ private:
                                                      std::vector<TvxLink*>& links);
   TvxLink* MakeFromLink(std::unique_ptr<TSQLExpressionItem> expression);
   void SyntaxProviderChangedHandler(TObject* sender);
+  // Turns a RIGHT join into the partner's LEFT join for a dialect without RIGHT joins.
+  void MoveBeforeRightJoinPartner();
 };
 
 // A join list of the FROM tree: the top group stands for the whole FROM clause. Its
@@ -144,14 +150,34 @@ public:
 
   void NotifyReorderNeeded();
   bool ReorderNeeded() const { return FReorderNeeded; }
+  // True when the written order no longer matches the links: a condition refers to a
+  // later item, a join kind disagrees with the outer sides, or a link is new.
+  bool IsReorderRequired() const;
+
+  // The link, when a delivery since it was made has not freed it.
+  bool HasLinkRecursive(const TvxLink* link) const;
 
 protected:
   std::unique_ptr<TastNode> CreateResultAST() override;
   void DoSQLUpdated() override;
+  void DoDestroying() override;
   void SyntaxProviderChanged(TObject* sender) override;
 
 private:
+  struct TDatasourcesSet;
+  using TDatasourcesSets = std::vector<std::unique_ptr<TDatasourcesSet>>;
+
   bool LoadWhereJoinsInto(std::unique_ptr<TSQLExpressionItem>& expression);
+  // Rebuilds the join list from the links: connected sets, each laid out so that every
+  // condition stands at the last item it needs, unconnected sets after commas.
+  void ReorderDatasourcesInternal();
+  void CollectDatasourcesSet(TDatasourcesSet& set, TvxDatasourceBase* datasource,
+                             std::vector<TvxDatasourceBase*>& rest, std::vector<TvxLink*>& fromLinks);
+  void DissolveLoneNestedGroups(TDatasourcesSets& sets);
+  void MoveUnlinkedItemsOut(TDatasourcesSets& sets);
+  void LayoutDatasourcesSet(TDatasourcesSet& set);
+  void NestIntoBinaryJoins(std::vector<TvxDatasourceBase*>& placed);
+  void SetWhereLinkKinds();
 
   TvxDatasourceGroup* FTopGroup = nullptr;
   bool FReorderNeeded = false;

@@ -596,6 +596,26 @@ void TvxLink::FlipLink()
   FOwnerDatasource = FOwnerDatasource == FLeftDatasource ? FRightDatasource : FLeftDatasource;
 }
 
+void TvxLink::SetOwnerDatasourceInternal(TvxDatasourceBase* owner)
+{
+  FOwnerDatasource = owner;
+  RecalcSameLevelDatasources(owner);
+}
+
+void TvxLink::MoveDatasourceIntoGroup(TvxDatasourceBase* item, TvxDatasourceGroup* group)
+{
+  const auto at = std::find(FSameLevelDatasources.begin(), FSameLevelDatasources.end(), item);
+  if (at != FSameLevelDatasources.end()) {
+    if (std::find(FSameLevelDatasources.begin(), FSameLevelDatasources.end(), group) !=
+        FSameLevelDatasources.end())
+      FSameLevelDatasources.erase(at);
+    else
+      *at = group;
+  }
+  if (FOwnerDatasource == item)
+    FOwnerDatasource = group;
+}
+
 // ---- Cardinality ---------------------------------------------------------------------------
 
 TvxMetadataRelation* TvxLink::GetRelation() const

@@ -46,6 +46,7 @@ public:
   // ---- Ends ----
   bool IsSimple() const { return FSimple; }
   bool IsNew() const { return FNew; }
+  void ClearNew() { FNew = false; }
   TVorlexLinkPlace Place() const { return FPlace; }
   TvxDatasource* LeftDatasource() const { return FLeftDatasource; }
   TvxDatasource* RightDatasource() const { return FRightDatasource; }
@@ -66,6 +67,10 @@ public:
   bool LeftTypeSupportOuter() const { return IsSupportOuterJoins(); }
   bool RightTypeSupportOuter() const { return IsSupportOuterJoins(); }
   void FlipLink();
+  // Hands the condition to another item of the group, as when the join order changes.
+  void SetOwnerDatasourceInternal(TvxDatasourceBase* owner);
+  // The item now stands inside group, one level down.
+  void MoveDatasourceIntoGroup(TvxDatasourceBase* item, TvxDatasourceGroup* group);
 
   // ---- Cardinality ----
   TVorlexLinkCardinality LeftCardinality() const { return FLeftCardinality; }
@@ -78,6 +83,7 @@ public:
   const std::vector<TvxDatasource*>& ReferencedDatasources() const { return FReferencedDatasources; }
   const std::vector<TvxDatasourceBase*>& SameLevelDatasources() const { return FSameLevelDatasources; }
   void RecalcSideDatasources();
+  void RecalcSameLevelDatasources(TvxDatasourceBase* owner);
 
   int GetControlsCount() const override { return 1; }
   IvxLinkControl* GetILinkControl() const;
@@ -88,7 +94,6 @@ protected:
 
 private:
   void LoadDatasourcesList(TvxDatasourceBase* owner);
-  void RecalcSameLevelDatasources(TvxDatasourceBase* owner);
   void CalcLeftTypeInternal();
   void CalcRightTypeInternal();
   void SetOraclePlusForDatasource(const TvxDatasource* datasource, bool flag);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -215,7 +216,12 @@ private:
   void CreateAliasForUnnamedColumn();
   void LogUI(const char* method, const char* argument, const QString& value) const;
   // The criterion text typed into a grid cell as a tree without left operand.
-  std::unique_ptr<TSQLExpressionItem> ConditionFromText(const QString& text);
+  // The criterion a typed text stands for; bind tells whether its names still need binding.
+  std::unique_ptr<TSQLExpressionItem> ConditionFromText(const QString& text, bool& bind);
+  // [NOT] IN (a, b, ...) built piece by piece when the text does not parse as one.
+  std::unique_ptr<TSQLExpressionItem>
+  InListFromText(QString text, bool textField, bool stringsOnly,
+                 const std::function<QString(const QString&)>& dateLiteral);
 
   TvxSelectList* FSelectList;
   bool FSelect = false;

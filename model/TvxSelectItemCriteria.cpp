@@ -19,7 +19,12 @@
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/TvxUnionSubDader.h"
 
+#include "core/ast/TastToken.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vx {
 
@@ -51,6 +56,77 @@ bool IsNumberText(const QString& text)
 {
   static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
   return number.match(text).hasMatch();
+}
+
+bool IsDateType(const TvxMetadataField* field)
+{
+  if (!field)
+    return false;
+  switch (field->FieldType()) {
+  case TFieldType::ftDate:
+  case TFieldType::ftTime:
+  case TFieldType::ftDateTime:
+  case TFieldType::ftTimeStamp:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// A date in one of the short formats a user may type (day, month and year orders with
+// "-", "/" or "."), read without the system's settings. Only acceptance matters.
+bool IsDateText(const QString& text)
+{
+  enum TOrder { DMY, MDY, YMD };
+  static const struct {
+    TOrder Order;
+    QChar Separator;
+  } formats[] = {{DMY, u'-'}, {DMY, u'/'}, {DMY, u'.'}, {MDY, u'-'}, {MDY, u'/'}, {MDY, u'.'}, {YMD, u'-'}};
+  for (const auto& format : formats) {
+    const QStringList parts = text.split(format.Separator);
+    if (parts.size() != 3)
+      continue;
+    int values[3];
+    bool ok = true;
+    for (int i = 0; i < 3 && ok; ++i) {
+      const QString& part = parts[i];
+      ok = !part.isEmpty() && part.size() <= 4 &&
+           std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+      values[i] = ok ? part.toInt() : 0;
+    }
+    if (!ok)
+      continue;
+    const int yearAt = format.Order == YMD ? 0 : 2;
+    const int monthAt = format.Order == MDY ? 0 : 1;
+    const int dayAt = format.Order == DMY ? 0 : format.Order == MDY ? 1 : 2;
+    const qsizetype yearDigits = parts[yearAt].size();
+    if ((yearDigits != 2 && yearDigits != 4) || parts[monthAt].size() > 2 || parts[dayAt].size() > 2)
+      continue;
+    const int year = yearDigits == 2 ? (values[yearAt] < 50 ? 2000 : 1900) + values[yearAt] : values[yearAt];
+    const int month = values[monthAt];
+    const int day = values[dayAt];
+    if (year < 1 || month < 1 || month > 12 || day < 1)
+      continue;
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day <= monthDays[month - 1] + (month == 2 && leap ? 1 : 0))
+      return true;
+  }
+  return false;
+}
+
+// [NOT] IN (...), the list not looked into.
+bool IsInListText(const QString& text)
+{
+  static const QRegularExpression notPrefix(QStringLiteral("^not\\s"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  QString rest = text;
+  if (rest.size() > 4 && notPrefix.match(rest).hasMatch())
+    rest = rest.mid(4).trimmed();
+  if (!rest.startsWith(QLatin1String("in"), Qt::CaseInsensitive))
+    return false;
+  rest = rest.mid(2).trimmed();
+  return rest.size() >= 2 && rest.startsWith(QLatin1Char('(')) && rest.endsWith(QLatin1Char(')'));
 }
 
 bool IsQuotedText(const QString& text)
@@ -201,15 +277,24 @@ QString TvxSelectItem::GetConditionString(int index) const
   return condition ? condition->SimpleSQL(SQLContext()->SQLVavezarExpression()) : QString();
 }
 
-UExpr TvxSelectItem::ConditionFromText(const QString& text)
+UExpr TvxSelectItem::ConditionFromText(const QString& text, bool& bind)
 {
   TvxBaseSQLContext* context = SQLContext();
+  const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
   QString trimmed = text.trimmed();
   const TvxMetadataField* field = GetExpressionField();
   const bool textField = IsTextType(field);
+  const bool dateField = IsDateType(field);
+  auto dateLiteral = [&](const QString& value) {
+    return provider ? provider->QuoteDateLiteral(value) : SQLQuoteString(value);
+  };
+  bind = false;
+
   if (IsNumberText(trimmed))
     return textField ? StringCriterion(context, text)
                      : Compare(context, QStringLiteral("="), Constant(context, true, trimmed));
+  if ((!field || dateField) && IsDateText(trimmed))
+    return Compare(context, QStringLiteral("="), Constant(context, false, dateLiteral(text)));
 
   // A bare name is a field of a datasource (the last that has it), else a value.
   const std::vector<TvxDatasource*> datasources = FSelectList->UnionSubDader()->GetDatasources();
@@ -219,7 +304,42 @@ UExpr TvxSelectItem::ConditionFromText(const QString& text)
         return (*it)->DatasourceAST();
     return nullptr;
   };
+  // An unquoted name that no datasource has as a field stands for its own text.
+  auto valueOfName = [&](const TSQLExpressionItem* item) -> UExpr {
+    auto* column = dynamic_cast<const TSQLExpressionColumn*>(item);
+    auto* identifier = column && column->Column() && column->Column()->GetCount() == 1
+                           ? dynamic_cast<TastTokenIdentifier*>(column->Column()->GetItems(0))
+                           : nullptr;
+    if (!identifier || identifier->CaseSensitive() || fieldSource(identifier->Token()))
+      return nullptr;
+    return Constant(context, false, SQLQuoteString(identifier->Token()));
+  };
+
+  if (IsInListText(trimmed)) {
+    UExpr parsed = context->ParseLogicalExpression(trimmed, false, false, nullptr);
+    if (auto* set = dynamic_cast<TSQLExpressionInSet*>(parsed.get()); set && set->Values()) {
+      TSQLExpressionsList* values = set->Values();
+      for (int i = 0; i < values->GetCount(); ++i) {
+        TSQLExpressionItem* value = values->GetItems(i);
+        if (UExpr constant = valueOfName(value))
+          values->SetItems(i, std::move(constant));
+        else if (auto* number = dynamic_cast<TSQLExpressionConstant*>(value);
+                 textField && number && number->GetCount() == 1 &&
+                 dynamic_cast<TastTokenNumber*>(number->GetItems(0)))
+          values->SetItems(i,
+                           Constant(context, false,
+                                    SQLQuoteString(static_cast<TastToken*>(number->GetItems(0))->Token())));
+      }
+      bind = true;
+      return parsed;
+    }
+    if (dynamic_cast<TSQLExpressionInSubDader*>(parsed.get()))
+      return parsed;
+    return InListFromText(trimmed, textField, field != nullptr && !dateField, dateLiteral);
+  }
+
   if (context->IsValidIdent(trimmed)) {
+    bind = true;
     TSQLFromSource* source = fieldSource(trimmed);
     if (!source)
       return StringCriterion(context, text);
@@ -229,6 +349,7 @@ UExpr TvxSelectItem::ConditionFromText(const QString& text)
     return Compare(context, QStringLiteral("="), NewNode<TSQLExpressionColumn>(context, std::move(column)));
   }
 
+  bind = true;
   static const QRegularExpression isNull(QStringLiteral("^(null|=\\s?null)$"),
                                          QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression isNotNull(QStringLiteral("^(not null|<>\\s?null|!=\\s?null)$"),
@@ -249,23 +370,74 @@ UExpr TvxSelectItem::ConditionFromText(const QString& text)
     if (!parsed->IsLogical() || (binary && binary->Operand()))
       return Compare(context, QStringLiteral("="), std::move(parsed));
     // "> Smith": a name that is no field is the value Smith.
-    auto* column = binary ? dynamic_cast<TSQLExpressionColumn*>(binary->RightOperand()) : nullptr;
-    auto* identifier = column && column->Column() && column->Column()->GetCount() == 1
-                           ? dynamic_cast<TastTokenIdentifier*>(column->Column()->GetItems(0))
-                           : nullptr;
-    if (identifier && !identifier->CaseSensitive() && !fieldSource(identifier->Token()))
-      binary->SetRightOperand(Constant(context, false, SQLQuoteString(identifier->Token())));
+    if (UExpr constant = binary ? valueOfName(binary->RightOperand()) : nullptr)
+      binary->SetRightOperand(std::move(constant));
     return parsed;
   }
-  // A value expression typed alone is compared with the row.
+  // The logical-expression entry takes no bare value, so a value expression such as
+  // a + 1 is read by the expression entry and compared with the row.
   if (UExpr value = context->ParseExpression(trimmed))
     return Compare(context, QStringLiteral("="), std::move(value));
+
+  // What does not parse never becomes SQL of its own: every fall-back below quotes
+  // the typed operand as one literal.
   static const QRegularExpression like(QStringLiteral("^like\\s"), QRegularExpression::CaseInsensitiveOption);
-  if (like.match(trimmed).hasMatch()) {
-    const QString pattern = trimmed.mid(4).trimmed();
-    return LikePattern(context, SQLQuoteString(IsQuotedText(pattern) ? SQLUnquoteString(pattern) : pattern));
+  if (like.match(trimmed).hasMatch())
+    return LikePattern(context, SQLQuoteString(SQLUnquoteString(trimmed.mid(4).trimmed())));
+  QStringList operators;
+  if (provider)
+    provider->GetComparisonOperators(operators);
+  for (qsizetype i = operators.size(); i-- > 0;) {
+    const QString& op = operators[i];
+    if (op.isEmpty() || !trimmed.startsWith(op, Qt::CaseInsensitive))
+      continue;
+    const QString operand = SQLUnquoteString(trimmed.mid(op.size()).trimmed());
+    // Only a date goes into a date literal: a dialect's date delimiters are not
+    // escaped the way quotes are, so any other text stays a string literal.
+    const bool date = (!field || dateField) && IsDateText(operand);
+    return Compare(context, op,
+                   Constant(context, false, date ? dateLiteral(operand) : SQLQuoteString(operand)));
+  }
+  if (provider && !provider->IsUniversalExpressions()) {
+    TSQLQualifiedNamesList names(context);
+    provider->GetBuiltinFunctionNames(names);
+    TSQLVavezar* vavezar = context->SQLVavezarExpressionNonQuoted();
+    for (int i = 0; i < names.Count(); ++i) {
+      const QString name = names.GetItems(i)->SimpleSQL(vavezar);
+      if (!name.isEmpty() && trimmed.startsWith(name + QLatin1Char('('), Qt::CaseInsensitive)) {
+        if (UExpr call = context->ParseExpression(trimmed))
+          return Compare(context, QStringLiteral("="), std::move(call));
+        break;
+      }
+    }
   }
   return StringCriterion(context, text);
+}
+
+UExpr TvxSelectItem::InListFromText(QString text, bool textField, bool stringsOnly,
+                                    const std::function<QString(const QString&)>& dateLiteral)
+{
+  TvxBaseSQLContext* context = SQLContext();
+  auto set = NewNode<TSQLExpressionInSet>(context);
+  TSQLExpressionsList& values = set->RequireValues();
+  static const QRegularExpression notPrefix(QStringLiteral("^not\\s"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  if (notPrefix.match(text).hasMatch()) {
+    set->SetNegated(true);
+    text = text.mid(4).trimmed();
+  }
+  text = text.mid(2).trimmed();
+  text = text.mid(1, text.size() - 2);
+  for (const QString& part : text.split(QLatin1Char(','))) {
+    const QString piece = part.trimmed();
+    if (IsNumberText(piece) && !textField)
+      values.Add(Constant(context, true, piece));
+    else if (stringsOnly || !IsDateText(piece))
+      values.Add(Constant(context, false, SQLQuoteString(piece)));
+    else
+      values.Add(Constant(context, false, dateLiteral(piece)));
+  }
+  return set;
 }
 
 void TvxSelectItem::SetConditionString(int index, const QString& text)
@@ -279,12 +451,15 @@ void TvxSelectItem::SetConditionString(int index, const QString& text)
     if (text.trimmed().isEmpty())
       SetASTCondition(index, nullptr);
     else {
-      UExpr condition = ConditionFromText(text);
+      bool bind = false;
+      UExpr condition = ConditionFromText(text, bind);
       if (IsConditionRow() && !IsTruthCriterion(condition.get()))
         return;
-      FixupExpression(condition.get());
-      if (auto* expression = dynamic_cast<TSQLExpressionItem*>(FExpression.get()))
-        condition->RemoveLExpression(expression);
+      if (bind) {
+        FixupExpression(condition.get());
+        if (auto* expression = dynamic_cast<TSQLExpressionItem*>(FExpression.get()))
+          condition->RemoveLExpression(expression);
+      }
       TSQLExpressionItem* stored = condition.get();
       SetASTCondition(index, std::move(condition));
       LoadSubQueries(stored, TvxSubDaderProxyFactory::Instance());

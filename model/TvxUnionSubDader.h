@@ -21,6 +21,8 @@ class TvxDatasource;
 class TvxDatasourceGroup;
 class TvxLink;
 class TvxMetadataObject;
+class TvxMetadataRelation;
+class TvxDataSourceObject;
 class TvxSelectList;
 
 // One SELECT of a union tree. Its page shows the design pane over the columns grid;
@@ -104,6 +106,19 @@ public:
                    std::unique_ptr<TSQLExpressionItem> condition);
   TvxLink* FindLink(const TvxDatasource* left, const TSQLQualifiedName* leftField, const TvxDatasource* right,
                     const TSQLQualifiedName* rightField) const;
+  // The links of a condition, added at the level of the deepest group holding both
+  // datasources, by the member of it that stands later. The caller gets the list only.
+  std::vector<TvxLink*> AddLinksFromExpression(TvxDatasource* datasource1, TvxDatasource* datasource2,
+                                               std::unique_ptr<TSQLExpressionItem> condition);
+  std::vector<TvxLink*> AddLinksFromExpression(TvxDatasource* datasource1, TvxDatasource* datasource2,
+                                               const QString& conditionText);
+
+  // ---- Automatic links of a newly added object ----
+  // Links from the foreign keys between datasource's object and the other objects of
+  // the SELECT; returns the matching relations plus the links made.
+  int AddFKLinksForObject(TvxDataSourceObject* datasource);
+  // Links between fields of equal names; returns the links made.
+  int AddIdenticalFieldsLinksForObject(TvxDataSourceObject* datasource);
 
   // Where a new datasource window without a stored place goes, in design-pane content
   // coordinates: the first free place, row by row, on a grid of the other windows' edges.
@@ -139,6 +154,13 @@ private:
   // Moves the FROM clause of the SELECT node into a new FROM tree, then its joins into links.
   void LoadDatasources();
   TvxLink* FinishLink(TvxLink* link);
+  // Links from the relations in which from's object is the key side and to's the child.
+  int AddRelationLinks(TvxDataSourceObject* from, TvxDataSourceObject* to);
+  // Asks OnLinkCreating, makes the link and announces it; false when refused.
+  bool ProposeLink(TvxDatasource* from, const TSQLQualifiedName* fromField, TvxDatasource* to,
+                   const TSQLQualifiedName* toField, TvxMetadataRelation* relation);
+  // The object datasources of the SELECT at any depth, in FROM order, but one.
+  std::vector<TvxDataSourceObject*> OtherObjectDatasources(const TvxDatasource* except) const;
   // The FROM sources of the SELECT at any depth, in FROM order.
   void CollectFromSources(TastNodeList& list) const;
   bool UnionsAllowed() const;
