@@ -32,7 +32,7 @@ public:
   }
   ~CriteriaText() override
   {
-    Dader.reset();
+    Engine.Clear();
     Engine.SetSyntaxProvider(&Provider);
   }
   TvxSelectItem* Row(int index) { return Dader->FirstSelect()->SelectList()->GetItems(index); }

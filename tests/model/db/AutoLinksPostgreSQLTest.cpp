@@ -22,7 +22,7 @@ class AutoLinksPostgreSQL : public QueryModelTest {
 public:
   ~AutoLinksPostgreSQL() override
   {
-    Dader.reset();
+    Engine.Clear();
     Engine.SetMetadataProvider(nullptr);
   }
 
