@@ -254,7 +254,9 @@ void TvxMetadataRelationsFetcherFromDataset::ReadObjectName(TField* databaseColu
                                                             TastTokenIdentifier* schema,
                                                             TastTokenIdentifier* name)
 {
-  name->SetToken(TrimName(FetcherColumnText(nameColumn)));
+  // Without a column the name stays as the base set it (the fixed object of a per-object load).
+  if (nameColumn)
+    name->SetToken(TrimName(FetcherColumnText(nameColumn)));
   if (schemaColumn)
     schema->SetToken(TrimName(FetcherColumnText(schemaColumn)));
   if (databaseColumn)

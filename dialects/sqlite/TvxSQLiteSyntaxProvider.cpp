@@ -58,22 +58,6 @@ QString DatabasePrefix(const TvxMetadataObject* object)
          QLatin1String("\".");
 }
 
-// The keys of one table: the pragma has no column for the referencing table,
-// which is the fixed one (the dataset reader would blank a fixed name it has no
-// column for).
-class TForeignKeysFetcher : public TvxMetadataRelationsFetcherFromDader {
-public:
-  using TvxMetadataRelationsFetcherFromDader::TvxMetadataRelationsFetcherFromDader;
-
-protected:
-  void CalcChildObjectName(TSQLQualifiedName* database, TastTokenIdentifier* schema,
-                           TastTokenIdentifier* name) override
-  {
-    TvxMetadataRelationsFetcherFromDader::CalcChildObjectName(database, schema, name);
-    name->SetToken(FixedChildName);
-  }
-};
-
 } // namespace
 
 TvxSQLiteSyntaxProvider::TvxSQLiteSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
@@ -218,7 +202,8 @@ void TvxSQLiteSyntaxProvider::LoadMetadataForTable(TvxBaseSQLContext* context, T
   TvxMetadataContainer* container = table->MetadataContainer();
   if (!container || !CanRunCatalogueSQL(context ? context->MetadataProvider() : nullptr))
     return;
-  TForeignKeysFetcher fetcher(context, connection);
+  // The pragma has no column for the referencing table: it is the fixed one.
+  TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
   fetcher.SetSQL(PragmaSQL(QStringLiteral("foreign_key_list"), table));
   fetcher.PrimaryNameFieldName = QStringLiteral("table");
   fetcher.PrimaryFieldsFieldName = QStringLiteral("to");
