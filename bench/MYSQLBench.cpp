@@ -4,51 +4,20 @@
 // application parsing one statement after another does) and the render of the
 // tree. Figures: MB/s of UTF-8 text.
 
-#include "core/ast/TSQLSelectStatement.h"
-#include "core/builder/TSQLVavezar.h"
-#include "core/context/TvxBaseSQLContext.h"
+#include "DialectCorpusBench.h"
 #include "dialects/mysql/MYSQLParser.h"
 #include "dialects/mysql/MYSQLScanner.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 
-#include <QFile>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
-
 using namespace vx;
+using namespace vx::bench;
 
 namespace {
 
-struct Corpus {
-  std::vector<QString> Lines;
-  double Bytes = 0;
-};
-
 const Corpus& Statements()
 {
-  static const Corpus c = [] {
-    Corpus r;
-    for (const char* name : {"accepted.sql", "grammar-only.sql"}) {
-      QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/mysql/") + QLatin1String(name));
-      if (f.open(QIODevice::ReadOnly))
-        for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-          if (!l.trimmed().isEmpty()) {
-            r.Lines.push_back(l);
-            r.Bytes += double(l.toUtf8().size());
-          }
-    }
-    return r;
-  }();
+  static const Corpus c = ReadCorpus("mysql", {"accepted.sql", "grammar-only.sql"});
   return c;
-}
-
-void Throughput(benchmark::State& state)
-{
-  state.counters["MB/s"] =
-      benchmark::Counter(Statements().Bytes * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 
 void Decide(benchmark::State& state)
@@ -60,37 +29,17 @@ void Decide(benchmark::State& state)
       MYSQLParser parser(scanner.get());
       benchmark::DoNotOptimize(parser.Decide(TvxParseEntry::Select));
     }
-  Throughput(state);
+  Throughput(state, Statements());
 }
 
 void Parse(benchmark::State& state)
 {
-  TvxMYSQLSyntaxProvider provider;
-  TvxBaseSQLContext context;
-  context.SetSyntaxProvider(&provider);
-  for (auto _ : state)
-    for (const QString& s : Statements().Lines)
-      benchmark::DoNotOptimize(context.ParseSelect(s));
-  Throughput(state);
-  context.SetSyntaxProvider(nullptr);
+  ParseCorpus<TvxMYSQLSyntaxProvider>(state, Statements());
 }
 
 void Render(benchmark::State& state)
 {
-  TvxMYSQLSyntaxProvider provider;
-  TvxBaseSQLContext context;
-  context.SetSyntaxProvider(&provider);
-  TSQLVavezar vavezar;
-  {
-    std::vector<std::unique_ptr<TSQLSelectStatement>> trees;
-    for (const QString& s : Statements().Lines)
-      trees.push_back(context.ParseSelect(s));
-    for (auto _ : state)
-      for (const auto& t : trees)
-        benchmark::DoNotOptimize(t->SimpleSQL(&vavezar));
-    Throughput(state);
-  }
-  context.SetSyntaxProvider(nullptr);
+  RenderCorpus<TvxMYSQLSyntaxProvider>(state, Statements());
 }
 
 } // namespace

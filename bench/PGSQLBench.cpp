@@ -5,46 +5,20 @@
 // (libpg_query, loaded at run time when installed; its JSON output included).
 // Figures: MB/s of UTF-8 text, to be set side by side.
 
-#include "core/ast/TSQLSelectStatement.h"
-#include "core/builder/TSQLVavezar.h"
-#include "core/context/TvxBaseSQLContext.h"
+#include "DialectCorpusBench.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
-
-#include <QFile>
-
-#include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
 #include <pg_query.h>
 
-#include <memory>
-#include <string>
-#include <vector>
-
 using namespace vx;
+using namespace vx::bench;
 
 namespace {
 
-struct Corpus {
-  std::vector<QString> Lines;
-  std::vector<std::string> Utf8;
-  double Bytes = 0;
-};
-
 const Corpus& Statements()
 {
-  static const Corpus c = [] {
-    Corpus r;
-    QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/postgresql/accepted.sql"));
-    if (f.open(QIODevice::ReadOnly))
-      for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-        if (!l.trimmed().isEmpty()) {
-          r.Lines.push_back(l);
-          r.Utf8.push_back(l.toStdString());
-          r.Bytes += double(r.Utf8.back().size());
-        }
-    return r;
-  }();
+  static const Corpus c = ReadCorpus("postgresql", {"accepted.sql"});
   return c;
 }
 
@@ -67,40 +41,14 @@ const PgQuery& Reference()
   return p;
 }
 
-void Throughput(benchmark::State& state)
-{
-  state.counters["MB/s"] =
-      benchmark::Counter(Statements().Bytes * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
-}
-
 void Parse(benchmark::State& state)
 {
-  TvxPGSQLSyntaxProvider provider;
-  TvxBaseSQLContext context;
-  context.SetSyntaxProvider(&provider);
-  for (auto _ : state)
-    for (const QString& s : Statements().Lines)
-      benchmark::DoNotOptimize(context.ParseSelect(s));
-  Throughput(state);
-  context.SetSyntaxProvider(nullptr);
+  ParseCorpus<TvxPGSQLSyntaxProvider>(state, Statements());
 }
 
 void Render(benchmark::State& state)
 {
-  TvxPGSQLSyntaxProvider provider;
-  TvxBaseSQLContext context;
-  context.SetSyntaxProvider(&provider);
-  TSQLVavezar vavezar;
-  {
-    std::vector<std::unique_ptr<TSQLSelectStatement>> trees;
-    for (const QString& s : Statements().Lines)
-      trees.push_back(context.ParseSelect(s));
-    for (auto _ : state)
-      for (const auto& t : trees)
-        benchmark::DoNotOptimize(t->SimpleSQL(&vavezar));
-    Throughput(state);
-  }
-  context.SetSyntaxProvider(nullptr);
+  RenderCorpus<TvxPGSQLSyntaxProvider>(state, Statements());
 }
 
 void PgQueryParse(benchmark::State& state)
@@ -116,7 +64,7 @@ void PgQueryParse(benchmark::State& state)
       benchmark::DoNotOptimize(r.parse_tree);
       pg.Free(r);
     }
-  Throughput(state);
+  Throughput(state, Statements());
 }
 
 } // namespace

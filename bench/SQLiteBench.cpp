@@ -5,55 +5,26 @@
 // time; it resolves names and plans as well, so it does more than parse).
 // Figures: MB/s of UTF-8 text, to be set side by side.
 
-#include "core/ast/TSQLSelectStatement.h"
-#include "core/builder/TSQLVavezar.h"
-#include "core/context/TvxBaseSQLContext.h"
+#include "DialectCorpusBench.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
-
-#include <QFile>
-
-#include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
 #include <sqlite3.h>
 
-#include <memory>
-#include <string>
-#include <vector>
-
 using namespace vx;
+using namespace vx::bench;
 
 namespace {
 
-struct Corpus {
-  std::vector<QString> Lines;
-  std::vector<std::string> Utf8;
-  double Bytes = 0;
-};
-
-Corpus Read(const char* name)
-{
-  Corpus r;
-  QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/sqlite/") + QLatin1String(name));
-  if (f.open(QIODevice::ReadOnly))
-    for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-      if (!l.trimmed().isEmpty() && !l.startsWith(QLatin1String("--"))) {
-        r.Lines.push_back(l);
-        r.Utf8.push_back(l.toStdString());
-        r.Bytes += double(r.Utf8.back().size());
-      }
-  return r;
-}
-
 const Corpus& Statements()
 {
-  static const Corpus c = Read("accepted.sql");
+  static const Corpus c = ReadCorpus("sqlite", {"accepted.sql"});
   return c;
 }
 
 const Corpus& EngineStatements()
 {
-  static const Corpus c = Read("engine.sql");
+  static const Corpus c = ReadCorpus("sqlite", {"engine.sql"});
   return c;
 }
 
@@ -81,50 +52,19 @@ const Engine& Reference()
   return e;
 }
 
-void Throughput(benchmark::State& state, const Corpus& corpus)
-{
-  state.counters["MB/s"] =
-      benchmark::Counter(corpus.Bytes * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
-}
-
-void Parse(benchmark::State& state, const Corpus& corpus)
-{
-  TvxSQLiteSyntaxProvider provider;
-  TvxBaseSQLContext context;
-  context.SetSyntaxProvider(&provider);
-  for (auto _ : state)
-    for (const QString& s : corpus.Lines)
-      benchmark::DoNotOptimize(context.ParseSelect(s));
-  Throughput(state, corpus);
-  context.SetSyntaxProvider(nullptr);
-}
-
 void ParseAccepted(benchmark::State& state)
 {
-  Parse(state, Statements());
+  ParseCorpus<TvxSQLiteSyntaxProvider>(state, Statements());
 }
 
 void ParseEngine(benchmark::State& state)
 {
-  Parse(state, EngineStatements());
+  ParseCorpus<TvxSQLiteSyntaxProvider>(state, EngineStatements());
 }
 
 void Render(benchmark::State& state)
 {
-  TvxSQLiteSyntaxProvider provider;
-  TvxBaseSQLContext context;
-  context.SetSyntaxProvider(&provider);
-  TSQLVavezar vavezar;
-  {
-    std::vector<std::unique_ptr<TSQLSelectStatement>> trees;
-    for (const QString& s : Statements().Lines)
-      trees.push_back(context.ParseSelect(s));
-    for (auto _ : state)
-      for (const auto& t : trees)
-        benchmark::DoNotOptimize(t->SimpleSQL(&vavezar));
-    Throughput(state, Statements());
-  }
-  context.SetSyntaxProvider(nullptr);
+  RenderCorpus<TvxSQLiteSyntaxProvider>(state, Statements());
 }
 
 void EnginePrepare(benchmark::State& state)
