@@ -77,27 +77,27 @@ void Report(benchmark::State& state, Fixture& f)
   state.counters["links"] = double(f.LinksCount());
 }
 
-void LoadAndRender(benchmark::State& state)
+// The model built from the text each time; with render, its SQL written back too.
+void LoadEach(benchmark::State& state, bool render)
 {
   Fixture f;
   const QString sql = LargeStatement();
   for (auto _ : state) {
     f.Load(sql);
-    benchmark::DoNotOptimize(f.Engine.GetSql());
+    if (render)
+      benchmark::DoNotOptimize(f.Engine.GetSql());
   }
   Report(state, f);
 }
 
+void LoadAndRender(benchmark::State& state)
+{
+  LoadEach(state, true);
+}
+
 void Load(benchmark::State& state)
 {
-  Fixture f;
-  const QString sql = LargeStatement();
-  for (auto _ : state) {
-    f.Load(sql);
-    // Keeps the rendering out: only the model is built.
-    benchmark::DoNotOptimize(f.Engine.Dader());
-  }
-  Report(state, f);
+  LoadEach(state, false);
 }
 
 void Render(benchmark::State& state)

@@ -532,30 +532,30 @@ void TvxBaseParser::DedupeWays(TvxWayPointsList& list)
 
 // ---- Constructs from their data ----
 
-void TvxBaseParser::RunOptWays(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre,
+void TvxBaseParser::RunOptWays(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre,
                                TvxWayBody body)
 {
-  const TvxKindSet* skip = spec.Skip ? spec.Skip : FOptions.FollowPruning ? spec.Prune : nullptr;
-  if (spec.Token >= 0)
-    OptIf(list, spec.First, TvxSecondKind{spec.Second}, skip, pre,
-          [this, &spec](TvxWayPointsList& w) { Expect(w, spec.Token); });
+  const TvxKindSet* skip = shape.Skip ? shape.Skip : FOptions.FollowPruning ? shape.Prune : nullptr;
+  if (shape.Token >= 0)
+    OptIf(list, shape.First, TvxSecondKind{shape.Second}, skip, pre,
+          [this, &shape](TvxWayPointsList& w) { Expect(w, shape.Token); });
   else
-    OptIf(list, spec.First, TvxSecondKind{spec.Second}, skip, pre, body);
+    OptIf(list, shape.First, TvxSecondKind{shape.Second}, skip, pre, body);
 }
 
-void TvxBaseParser::RunIterWays(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre,
+void TvxBaseParser::RunIterWays(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre,
                                 TvxWayBody body)
 {
-  const TvxKindSet* skip = spec.Skip ? spec.Skip : FOptions.FollowPruning ? spec.Prune : nullptr;
-  const TvxKindSet* round = FOptions.FollowPruning ? spec.RoundPrune : nullptr;
-  if (spec.Token >= 0)
-    IterIf(list, spec.First, TvxSecondKind{spec.Second}, skip, round, pre,
-           [this, &spec](TvxWayPointsList& w) { Expect(w, spec.Token); });
+  const TvxKindSet* skip = shape.Skip ? shape.Skip : FOptions.FollowPruning ? shape.Prune : nullptr;
+  const TvxKindSet* round = FOptions.FollowPruning ? shape.RoundPrune : nullptr;
+  if (shape.Token >= 0)
+    IterIf(list, shape.First, TvxSecondKind{shape.Second}, skip, round, pre,
+           [this, &shape](TvxWayPointsList& w) { Expect(w, shape.Token); });
   else
-    IterIf(list, spec.First, TvxSecondKind{spec.Second}, skip, round, pre, body);
+    IterIf(list, shape.First, TvxSecondKind{shape.Second}, skip, round, pre, body);
 }
 
-void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltSpec& spec, TvxBranchBody body,
+void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape, TvxBranchBody body,
                                TvxBranchTest test)
 {
   if (list.IsEmpty())
@@ -563,10 +563,10 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltSpec& spec, T
   const int la = list.Count() == 1 ? LAKind(list[0]->TokenIndex) : -2;
   // The set a branch is checked by now; null for an unchecked branch.
   auto check = [&](int i) {
-    const TvxBranchSpec& b = spec.Branches[i];
+    const TvxBranchShape& b = shape.Branches[i];
     return b.Check ? b.Check : FOptions.FollowPruning ? b.Prune : nullptr;
   };
-  auto open = [&](int i) { return !spec.Branches[i].Gated || test(i, nullptr); };
+  auto open = [&](int i) { return !shape.Branches[i].Gated || test(i, nullptr); };
   // With the table, the branches the ways can take, in order, when each way's
   // look-ahead admits at most one branch (without predicates): a branch no
   // way can take records nothing, so the others need not be asked. -1: ask
@@ -574,10 +574,10 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltSpec& spec, T
   constexpr int kMaxAdmitted = 16;
   int admitted[kMaxAdmitted];
   int count = -1;
-  if (spec.Table && (!spec.AnyUnchecked || FOptions.FollowPruning)) {
+  if (shape.Table && (!shape.AnyUnchecked || FOptions.FollowPruning)) {
     count = 0;
     for (const TvxWayPoint* p : list.Raw()) {
-      const int t = spec.Table[LAKind(p->TokenIndex) + 1];
+      const int t = shape.Table[LAKind(p->TokenIndex) + 1];
       if (t == -1)
         continue;
       if (t == -2 || count == kMaxAdmitted) {
@@ -600,7 +600,7 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltSpec& spec, T
       n = count;
       b = count ? admitted[0] : -1;
     } else {
-      for (int i = 0; i < spec.Count && n < 2; ++i) {
+      for (int i = 0; i < shape.Count && n < 2; ++i) {
         if (!open(i))
           continue;
         const TvxKindSet* c = check(i);
@@ -615,7 +615,7 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltSpec& spec, T
             }
         if (can && ++n == 1) {
           b = i;
-          if (spec.Branches[i].Predicated)
+          if (shape.Branches[i].Predicated)
             n = 2;
         }
       }
@@ -639,11 +639,11 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltSpec& spec, T
       if (alt.Branch(admitted[k], check(admitted[k])))
         body(admitted[k], list);
   } else {
-    for (int i = 0; i < spec.Count; ++i) {
+    for (int i = 0; i < shape.Count; ++i) {
       if (!open(i))
         continue;
       const TvxKindSet* c = check(i);
-      if (spec.Branches[i].Predicated) {
+      if (shape.Branches[i].Predicated) {
         TvxWayPointsList& w = alt.Begin();
         test(i, &w);
         if (alt.Take(i, c))

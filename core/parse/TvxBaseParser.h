@@ -118,7 +118,7 @@ using TvxBranchBody = TvxFnRef<void(int, TvxWayPointsList&)>;
 using TvxBranchTest = TvxFnRef<bool(int, TvxWayPointsList*)>;
 
 // An option or a repetition as data, for RunOpt and RunIter.
-struct TvxLoopSpec {
+struct TvxLoopShape {
   // The look-ahead of the body, and its second terminal (-1 for none, see
   // TvxSecondKind).
   TvxKindSet First;
@@ -137,7 +137,7 @@ struct TvxLoopSpec {
 
 // A branch of alternatives: its check (always applied), or, for an empty
 // branch before a rest that can be empty, the set FOLLOW pruning checks it by.
-struct TvxBranchSpec {
+struct TvxBranchShape {
   const TvxKindSet* Check = nullptr;
   const TvxKindSet* Prune = nullptr;
   // Whether the branch has gates (IF) or look-ahead predicates, which the
@@ -147,9 +147,9 @@ struct TvxBranchSpec {
 };
 
 // Alternatives, for RunAlt.
-struct TvxAltSpec {
+struct TvxAltShape {
   int Count = 0;
-  const TvxBranchSpec* Branches = nullptr;
+  const TvxBranchShape* Branches = nullptr;
   // Per look-ahead kind + 1: the only branch admitting it, -1 for none, -2
   // for several or one with look-ahead predicates; null when a branch has
   // gates.
@@ -509,26 +509,26 @@ public:
   // when a branch has any).
   // The common cases stay inline: a single way whose look-ahead skips the
   // body or picks one branch from the table.
-  VX_PARSE_INLINE void RunOpt(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre,
+  VX_PARSE_INLINE void RunOpt(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre,
                               TvxWayBody body)
   {
-    if (!pre && SkipsBody(list, spec))
+    if (!pre && SkipsBody(list, shape))
       return;
-    RunOptWays(list, spec, pre, body);
+    RunOptWays(list, shape, pre, body);
   }
-  VX_PARSE_INLINE void RunIter(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre,
+  VX_PARSE_INLINE void RunIter(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre,
                                TvxWayBody body)
   {
-    if (!pre && SkipsBody(list, spec))
+    if (!pre && SkipsBody(list, shape))
       return;
-    RunIterWays(list, spec, pre, body);
+    RunIterWays(list, shape, pre, body);
   }
-  VX_PARSE_INLINE void RunAlt(TvxWayPointsList& list, const TvxAltSpec& spec, TvxBranchBody body,
+  VX_PARSE_INLINE void RunAlt(TvxWayPointsList& list, const TvxAltShape& shape, TvxBranchBody body,
                               TvxBranchTest test = {})
   {
-    if (list.Count() == 1 && FOptions.SingleWay && spec.Table &&
-        (!spec.AnyUnchecked || FOptions.FollowPruning)) {
-      const int b = spec.Table[LAKind(list[0]->TokenIndex) + 1];
+    if (list.Count() == 1 && FOptions.SingleWay && shape.Table &&
+        (!shape.AnyUnchecked || FOptions.FollowPruning)) {
+      const int b = shape.Table[LAKind(list[0]->TokenIndex) + 1];
       if (b >= 0) {
         AddWayNode(list, b);
         body(b, list);
@@ -540,12 +540,12 @@ public:
         return;
       }
     }
-    RunAltWays(list, spec, body, test);
+    RunAltWays(list, shape, body, test);
   }
-  // Alternatives whose branches are single terminals (spec.Tokens).
-  VX_PARSE_INLINE void RunAlt(TvxWayPointsList& list, const TvxAltSpec& spec)
+  // Alternatives whose branches are single terminals (shape.Tokens).
+  VX_PARSE_INLINE void RunAlt(TvxWayPointsList& list, const TvxAltShape& shape)
   {
-    RunAlt(list, spec, [this, &spec](int b, TvxWayPointsList& l) { Expect(l, spec.Tokens[b]); });
+    RunAlt(list, shape, [this, &shape](int b, TvxWayPointsList& l) { Expect(l, shape.Tokens[b]); });
   }
   // Called after a merge of ways that continue at the same grammar position.
   VX_PARSE_INLINE void MergeWays(TvxWayPointsList& list)
@@ -608,14 +608,14 @@ private:
   // an option or leaves a repetition after no round (when the skip's check
   // lets it): one point, as OptSingle and IterSingle would make. Whether it
   // did.
-  VX_PARSE_INLINE bool SkipsBody(TvxWayPointsList& list, const TvxLoopSpec& spec)
+  VX_PARSE_INLINE bool SkipsBody(TvxWayPointsList& list, const TvxLoopShape& shape)
   {
     if (list.Count() != 1 || !FOptions.SingleWay)
       return false;
     const int la = LAKind(list[0]->TokenIndex);
-    if (spec.First.Contains(la))
+    if (shape.First.Contains(la))
       return false;
-    const TvxKindSet* skip = spec.Skip ? spec.Skip : FOptions.FollowPruning ? spec.Prune : nullptr;
+    const TvxKindSet* skip = shape.Skip ? shape.Skip : FOptions.FollowPruning ? shape.Prune : nullptr;
     if (!skip || skip->Contains(la))
       AddWayNode(list, 0);
     else
@@ -623,9 +623,9 @@ private:
     MergeWays(list);
     return true;
   }
-  void RunOptWays(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre, TvxWayBody body);
-  void RunIterWays(TvxWayPointsList& list, const TvxLoopSpec& spec, TvxWayBody pre, TvxWayBody body);
-  void RunAltWays(TvxWayPointsList& list, const TvxAltSpec& spec, TvxBranchBody body, TvxBranchTest test);
+  void RunOptWays(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre, TvxWayBody body);
+  void RunIterWays(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre, TvxWayBody body);
+  void RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape, TvxBranchBody body, TvxBranchTest test);
   struct TvxParseAbort {};
   struct TvxMemoEntry {
     int MaxTokenIndex;

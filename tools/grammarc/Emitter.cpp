@@ -438,15 +438,15 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
   }
   const std::string count = std::to_string(n.Items.size());
   out += "void " + Name() + "Parser::Alt" + std::to_string(n.Number) + "(TvxWayPointsList& l)\n{\n  // " +
-         prod.Name + ": " + A.Text(n, 150) + "\n  static constexpr TvxBranchSpec branches[" + count +
+         prod.Name + ": " + A.Text(n, 150) + "\n  static constexpr TvxBranchShape branches[" + count +
          "] = {" + branches + "};\n";
   if (allTokens && tests.empty())
     out += "  static constexpr std::int16_t tokens[" + count + "] = {" + tokens + "};\n";
-  out += "  static constexpr TvxAltSpec spec{" + count + ", branches, " + table + ", " +
+  out += "  static constexpr TvxAltShape shape{" + count + ", branches, " + table + ", " +
          (anyUnchecked ? "true" : "false") + ", " + (allTokens && tests.empty() ? "tokens" : "nullptr") +
          "};\n";
   if (allTokens && tests.empty()) {
-    out += "  RunAlt(l, spec);\n}\n\n";
+    out += "  RunAlt(l, shape);\n}\n\n";
     return;
   }
   // Branches with the same decisions share one arm; empty ones need none.
@@ -454,9 +454,9 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
   for (const std::string& arm : arms)
     anyArm |= !arm.empty();
   if (!anyArm) {
-    out += "  RunAlt(l, spec, [](int, TvxWayPointsList&) {}";
+    out += "  RunAlt(l, shape, [](int, TvxWayPointsList&) {}";
   } else {
-    out += "  RunAlt(l, spec, [this](int b, TvxWayPointsList& w) {\n    switch (b) {\n";
+    out += "  RunAlt(l, shape, [this](int b, TvxWayPointsList& w) {\n    switch (b) {\n";
     for (const std::vector<std::size_t>& group : EqualGroups(arms))
       if (!arms[group[0]].empty())
         out += CaseLabels(group, 2) + "\n" + arms[group[0]] + "      break;\n";
@@ -490,17 +490,17 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
     // the scheme is instantiated per construct.
     const bool opt = n.Kind == NodeKind::Option;
     const Node& bodyNode = n.Items.front();
-    std::string spec = ".First = " + SetRef(bodyNode.First);
+    std::string fields = ".First = " + SetRef(bodyNode.First);
     // A body of one token and a terminal is taken only before that terminal.
     const int second = A.SecondTerminal(bodyNode);
     if (second >= 0)
-      spec += ", .Second = " + Kind(second);
+      fields += ", .Second = " + Kind(second);
     if (!n.RestNullable)
-      spec += ", .Skip = &" + SetRef(n.RestFirst);
+      fields += ", .Skip = &" + SetRef(n.RestFirst);
     else
-      spec += ", .Prune = &" + SetRef(A.PruneSet(n, c.Production));
+      fields += ", .Prune = &" + SetRef(A.PruneSet(n, c.Production));
     if (!opt)
-      spec += ", .RoundPrune = &" + SetRef(A.PruneSet(n, c.Production));
+      fields += ", .RoundPrune = &" + SetRef(A.PruneSet(n, c.Production));
     int items = 0, token = -1;
     for (const Node& b : bodyNode.Items)
       if (b.Kind != NodeKind::Action) {
@@ -509,7 +509,7 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
       }
     const bool single = items == 1 && token >= 0;
     if (single)
-      spec += ", .Token = " + Kind(token);
+      fields += ", .Token = " + Kind(token);
     std::string pre = "{}";
     if (!n.Predicates.empty()) {
       pre = "[this](TvxWayPointsList& w) {\n" +
@@ -525,8 +525,8 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
     }
     out += "void " + cls + "::" + (opt ? "Opt" : "Iter") + std::to_string(n.Number) +
            "(TvxWayPointsList& l)\n{\n  // " + prod.Name + ": " + A.Text(n, 150) +
-           "\n  static constexpr TvxLoopSpec spec{" + spec + "};\n  " + (opt ? "RunOpt" : "RunIter") +
-           "(l, spec, " + pre + ", " + body + ");\n}\n\n";
+           "\n  static constexpr TvxLoopShape shape{" + fields + "};\n  " + (opt ? "RunOpt" : "RunIter") +
+           "(l, shape, " + pre + ", " + body + ");\n}\n\n";
     return;
   }
   AltData(c, out);
