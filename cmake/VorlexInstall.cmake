@@ -8,9 +8,11 @@ install(TARGETS vorlex vorlex-widgets vorlex-dbexpress EXPORT VorlexTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex)
 
-foreach(_dir core metadata dialects connectivity model)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${_dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex/${_dir}
-    FILES_MATCHING PATTERN "*.h")
+foreach(_dir core metadata dialects connectivity model transformer designer)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${_dir})
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/${_dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex/${_dir}
+      FILES_MATCHING PATTERN "*.h")
+  endif()
 endforeach()
 # Headers the grammar compiler generates (token kinds, parsers).
 install(DIRECTORY ${CMAKE_BINARY_DIR}/generated/dialects/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex/dialects
