@@ -14,6 +14,7 @@
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/IvxDesignerHost.h"
 #include "model/engine/TvxDaderStatistics.h"
+#include "model/engine/TvxMetadataLoadingThread.h"
 #include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"
 #include "model/options/TvxFieldsListOptions.h"
@@ -60,6 +61,7 @@ DaderEngine::DaderEngine(QObject* parent) : QObject(parent)
 
 DaderEngine::~DaderEngine()
 {
+  CancelAsyncMetadataLoading();
   *FAlive = false;
   FMetadataContainer->OnUpdated().RemoveHandler<&DaderEngine::MetadataContainerUpdated>(this);
   FSQLContext->OnSyntaxProviderChanged().RemoveHandler<&DaderEngine::SyntaxProviderPropsChanged>(this);
@@ -291,6 +293,15 @@ void DaderEngine::SetMetadataProvider(TvxBaseMetadataProvider* provider)
 {
   if (provider != FSQLContext->MetadataProvider())
     FSQLContext->SetMetadataProvider(provider);
+}
+
+void DaderEngine::SetCanReorderDatasources(bool value)
+{
+  if (value == FCanReorderDatasources)
+    return;
+  FCanReorderDatasources = value;
+  // Groups built under the other rule would not match what the model now builds.
+  Clear();
 }
 
 void DaderEngine::SetGridSize(int value)

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,6 +46,7 @@ class TvxMetadataContainer;
 class TvxMetadataField;
 class TvxMetadataFieldsList;
 class TvxMetadataFilter;
+class TvxMetadataLoadingThread;
 class TvxMetadataObject;
 class TvxMetadataProcedure;
 class TvxMetadataRelation;
@@ -237,6 +239,63 @@ public:
   // Re-applies the visual settings when the inner controls exist.
   void DoUpdateControlParams();
 
+  // ---- Loading from a stored form ----
+  // Between BeginLoading and Loaded the query's change is only noted; Loaded raises
+  // OnSQLUpdated once when the query changed meanwhile.
+  void BeginLoading() { FLoading = true; }
+  void Loaded();
+  bool IsLoading() const { return FLoading; }
+
+  // ---- Metadata loading ----
+  // The container is not cleared first; the datasources are re-bound after each load.
+  // Synchronous loads raise their failures, and then re-bind nothing.
+  // By MetadataFilter; raises OnMetadataLoaded.
+  void LoadMetadata(const TSQLQualifiedName* database = nullptr);
+  void LoadMetadataByFilter(const TvxMetadataFilter* filter, const TSQLQualifiedName* database = nullptr);
+  // One case-sensitive object mask and schema mask.
+  void LoadMetadataByMask(const QString& objectMask, const QString& schemaMask,
+                          const TSQLQualifiedName* database = nullptr);
+  // Removes the objects of that database (all of them, or those the masks match).
+  void ClearMetadata(const TSQLQualifiedName* database = nullptr);
+  void ClearMetadataByMask(const QString& objectMask, const QString& schemaMask,
+                           const TSQLQualifiedName* database = nullptr);
+  // Cancels a background load, empties the container and loads it by MetadataFilter.
+  void RefreshMetadata();
+  // Loads on a worker thread with copies of both providers and a connection copy,
+  // and merges on the UI thread (needs the UI dispatcher): OnMetadataLoaded then.
+  // A load already running is cancelled and waited for first. A failure leaves the
+  // container as it was and reaches OnAsyncError once, through the dispatcher.
+  void LoadMetadataAsync(const TSQLQualifiedName* database = nullptr);
+  // Empties the container at once, then loads in the background.
+  void RefreshMetadataAsync();
+  // Stops a background load and waits for its worker; nothing of it is merged.
+  void CancelAsyncMetadataLoading();
+  // A background load has not delivered its outcome yet.
+  bool IsAsyncMetadataLoading() const;
+  // The datasources of the query and of its nested queries bind their names again.
+  void RefreshDatasourcesMetadata(TvxSubDader* subDader);
+  void RefreshDatasourcesMetadata();
+  // Loads the objects that the query names and the container lacks (run by the
+  // outermost EndUpdate when PartialMetadataLoading is on and not WorkOffline).
+  void DoPartialMetadataLoading();
+  void FireOnMetadataLoaded();
+  // Hands a failure to OnAsyncError after the current call (through the dispatcher).
+  void PostRaiseAsyncException(std::exception_ptr error);
+  // Reports of the loading thread, on the UI thread.
+  void NotifyAsyncLoading(bool started);
+  void AsyncMetadataLoadingFinished(TvxMetadataLoadingThread* thread);
+
+  // ---- What the designer controls ask of the component ----
+  // Each raises its event when assigned; the vetoes answer true when unassigned.
+  bool DoDatasourceFieldAdding(TvxDatasource* datasource, TvxMetadataField* field);
+  void DoDatasourceFieldAdded(TvxDatasource* datasource, TvxMetadataField* field, TvxSelectItem* selectItem);
+  bool DoDatasourceFieldRemoving(TvxDatasource* datasource, TvxMetadataField* field);
+  void DoDatasourceFieldRemoved(TvxDatasource* datasource, TvxMetadataField* field);
+  void DoCustomizeDatasourceFieldsList(TvxDatasource* datasource, TvxMetadataFieldsList* fieldsList);
+  void DoGetTabHeaderText(TvxSubDader* subDader, QString& caption);
+  void DoLayoutChanged();
+  void SelectListColumnWidthsChanged(IvxSelectListControl* grid);
+
   // ---- The one popup menu shared by all designer controls ----
   // A control empties it, adds its entries, completes it and pops it up.
   TvxPopupMenu& PopupMenu() const { return *FPopupMenu; }
@@ -274,7 +333,8 @@ public:
   TvxBaseMetadataProvider* MetadataProvider() const;
   void SetMetadataProvider(TvxBaseMetadataProvider* provider);
   bool CanReorderDatasources() const { return FCanReorderDatasources; }
-  void SetCanReorderDatasources(bool value) { FCanReorderDatasources = value; }
+  // A change empties the query.
+  void SetCanReorderDatasources(bool value);
   bool SnapToGrid() const { return FSnapToGrid; }
   void SetSnapToGrid(bool value) { FSnapToGrid = value; }
   int GridSize() const { return FGridSize; }
@@ -465,6 +525,9 @@ public:
       OnDaderProcedureParameters;
   // The sender is the grid.
   std::function<void(IvxSelectListControl* sender)> OnSelectListColumnWidthsChanged;
+  // A failure of a background load, on the UI thread after the current call.
+  // Unassigned, the failure is logged.
+  std::function<void(QObject* sender, std::exception_ptr error)> OnAsyncError;
 
 private:
   // Stores a visual setting; a change re-applies the visual settings.
@@ -501,6 +564,10 @@ private:
   // The first FROM object bound to nothing that is no common table expression raises.
   void CheckUnknownObjects(TSQLSelectStatement* statement);
   void GetMetadataObjectVisible(TvxMetadataObject* object, bool& visible);
+  void RaiseAsyncException(std::exception_ptr error);
+  // Binds the datasource's FROM node again, reloads its fields and checks.
+  void RefreshDatasourceMetadata(TvxDatasource* datasource);
+  void RequireProviders() const;
 
   TvxLogHelper FLog;
   std::unique_ptr<TvxBaseSQLContext> FSQLContext;
@@ -577,6 +644,10 @@ private:
   bool FLoadJoinsFromWhereClause = true;
   bool FOLEDragDrop = false;
   bool FPartialMetadataLoading = false;
+
+  bool FLoading = false;
+  bool FInPartialLoading = false;
+  std::unique_ptr<TvxMetadataLoadingThread> FLoadingThread;
 };
 
 } // namespace vx

@@ -194,6 +194,19 @@ void DaderEngine::EndUpdate()
         if (FSQLUpdatedPending)
           DoSQLUpdated();
       });
+  if (FUpdateCount == 0 && !WorkOffline() && FPartialMetadataLoading && !FInPartialLoading && !FDestroying &&
+      MetadataProvider()) {
+    // Its re-binding closes batches of its own: they must not load again.
+    FInPartialLoading = true;
+    TryFinally([&] { DoPartialMetadataLoading(); }, [&] { FInPartialLoading = false; });
+  }
+}
+
+void DaderEngine::Loaded()
+{
+  FLoading = false;
+  if (FSQLUpdatedPending && FUpdateCount == 0)
+    DoSQLUpdated();
 }
 
 void DaderEngine::SetSleepMode(bool value)
@@ -245,8 +258,9 @@ void DaderEngine::SQLUpdated()
 
 void DaderEngine::DoSQLUpdated()
 {
-  // Inside a batch the model may report several times; the application hears it once.
-  if (FUpdateCount > 0) {
+  // Inside a batch the model may report several times; the application hears it
+  // once, and nothing while a stored form is read.
+  if (FUpdateCount > 0 || FLoading) {
     FSQLUpdatedPending = true;
     return;
   }

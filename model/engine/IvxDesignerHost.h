@@ -9,6 +9,12 @@ public:
   virtual ~IvxDesignerHost() = default;
   // Re-applies the component's visual settings to the inner controls.
   virtual void UpdateControlParams() = 0;
+  // The metadata tree shows that a background load runs, and that it ended.
+  virtual void NotifyAsyncLoadingStarted() {}
+  virtual void NotifyAsyncLoadingCompleted() {}
+  // The wait cursor around a synchronous load; the calls nest.
+  virtual void BeginWait() {}
+  virtual void EndWait() {}
 };
 
 } // namespace vx

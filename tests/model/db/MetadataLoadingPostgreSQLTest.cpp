@@ -1,0 +1,136 @@
+// Background metadata loading against the real PostgreSQL fixture: the UI thread
+// keeps running its event loop while a worker reads the catalogue.
+
+#include "../QueryModelFixture.h"
+
+#include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
+#include "core/base/TvxUiDispatcher.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataObject.h"
+#include "model/engine/IvxDesignerHost.h"
+#include "tests/connectivity/DbServers.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+using namespace vx;
+using namespace vx::test;
+using namespace vx::testdb;
+
+namespace {
+
+class TRecordingHost : public IvxDesignerHost {
+public:
+  explicit TRecordingHost(QStringList& log) : FLog(log) {}
+  void UpdateControlParams() override {}
+  void NotifyAsyncLoadingStarted() override { FLog << "started"; }
+  void NotifyAsyncLoadingCompleted() override { FLog << "stopped"; }
+
+private:
+  QStringList& FLog;
+};
+
+class MetadataLoadingPostgreSQL : public QueryModelTest {
+public:
+  MetadataLoadingPostgreSQL()
+  {
+    Provider.SetPreferredServer(ustPostgreSQL);
+    Engine.SetUiDispatcher(&Dispatcher);
+    Engine.SetDesignerHost(&Host);
+    Engine.OnMetadataLoaded = [this](QObject*) { Log << "loaded"; };
+    Engine.OnAsyncError = [this](QObject*, std::exception_ptr error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        Log << QStringLiteral("error: ") + QString::fromUtf8(e.what());
+      }
+    };
+  }
+  ~MetadataLoadingPostgreSQL() override
+  {
+    Engine.CancelAsyncMetadataLoading();
+    Engine.SetDesignerHost(nullptr);
+    Engine.Clear();
+    Engine.SetMetadataProvider(nullptr);
+    Engine.SetUiDispatcher(nullptr);
+  }
+
+  // Runs the event loop until the load delivered its outcome (a hang guard, not a timing).
+  bool RunUntilDelivered()
+  {
+    QDeadlineTimer limit(120000);
+    while ((Engine.IsAsyncMetadataLoading() || !Log.contains("loaded")) && !Log.join(',').contains("error") &&
+           !limit.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return !limit.hasExpired();
+  }
+
+  TvxQtUiDispatcher Dispatcher;
+  QStringList Log;
+  TRecordingHost Host{Log};
+  QObject Owner;
+  TvxRDdbExMetadataProvider* Metadata = new TvxRDdbExMetadataProvider(&Owner);
+};
+
+TEST_F(MetadataLoadingPostgreSQL, FillsTheContainerWhileTheEventLoopRuns)
+{
+  VX_CONNECT_OR_SKIP(connection, Servers[1]);
+  Metadata->SetConnection(connection.get());
+  Engine.SetMetadataProvider(Metadata);
+  Engine.SetSql("select name from customers");
+
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    // Ticks of the loading time only: the first report came, the outcome did not.
+    if (Log.contains("started") && !Log.contains("loaded"))
+      ++ticks;
+  });
+  timer.start(1);
+  Engine.LoadMetadataAsync();
+  EXPECT_EQ(Engine.MetadataContainer()->Count(), 0);
+  ASSERT_TRUE(RunUntilDelivered());
+  timer.stop();
+
+  EXPECT_EQ(Log.join(","), "started,stopped,loaded");
+  EXPECT_GT(ticks, 0) << "the event loop ran while the worker loaded";
+  TvxMetadataContainer* container = Engine.MetadataContainer();
+  for (const char* name : {"customers", "parent", "child", "customer_names"})
+    EXPECT_NE(container->FindObjectByName(QString::fromLatin1(name)), nullptr) << name;
+  TvxMetadataObject* orders = container->FindObjectByName("orders", "sales");
+  ASSERT_NE(orders, nullptr);
+  // The query's datasource is bound to the loaded table.
+  TvxDatasource* customers = Dader->FirstSelect()->GetDatasources().at(0);
+  ASSERT_NE(customers->GetMetadataObject(), nullptr);
+  EXPECT_EQ(customers->GetMetadataObject()->NameStr(), "customers");
+}
+
+TEST_F(MetadataLoadingPostgreSQL, AConnectionCopyThatCannotConnectFailsOnceAndChangesNothing)
+{
+  VX_CONNECT_OR_SKIP(connection, Servers[1]);
+  Metadata->SetConnection(connection.get());
+  Engine.SetMetadataProvider(Metadata);
+  Engine.MetadataContainer()->AddTable("kept");
+  // The application's own connection is open; its copy asks for a database that does
+  // not exist.
+  connection->Open();
+  connection->SetParam("Database", "vx_no_such_database");
+  Engine.LoadMetadataAsync();
+  connection->SetParam("Database", qEnvironmentVariable("VX_PG_DATABASE"));
+  ASSERT_TRUE(RunUntilDelivered());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Log.size(), 3) << Log.join(",").toStdString();
+  EXPECT_EQ(Log.mid(0, 2).join(","), "started,stopped");
+  EXPECT_TRUE(Log[2].startsWith("error: ")) << Log[2].toStdString();
+  EXPECT_EQ(Engine.MetadataContainer()->Count(), 1);
+
+  // The next load succeeds.
+  Log.clear();
+  Engine.LoadMetadataAsync();
+  ASSERT_TRUE(RunUntilDelivered());
+  EXPECT_EQ(Log.join(","), "started,stopped,loaded");
+  EXPECT_GT(Engine.MetadataContainer()->Count(), 1);
+}
+
+} // namespace
