@@ -7,6 +7,7 @@
 #include "core/base/TvxUiDispatcher.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataObject.h"
+#include "model/TvxDatasource.h"
 #include "model/engine/IvxDesignerHost.h"
 #include "tests/connectivity/DbServers.h"
 
@@ -78,7 +79,7 @@ TEST_F(MetadataLoadingPostgreSQL, FillsTheContainerWhileTheEventLoopRuns)
   VX_CONNECT_OR_SKIP(connection, Servers[1]);
   Metadata->SetConnection(connection.get());
   Engine.SetMetadataProvider(Metadata);
-  Engine.SetSql("select name from customers");
+  Engine.SetSql("select * from customers");
 
   int ticks = 0;
   QTimer timer;
@@ -96,10 +97,13 @@ TEST_F(MetadataLoadingPostgreSQL, FillsTheContainerWhileTheEventLoopRuns)
   EXPECT_EQ(Log.join(","), "started,stopped,loaded");
   EXPECT_GT(ticks, 0) << "the event loop ran while the worker loaded";
   TvxMetadataContainer* container = Engine.MetadataContainer();
-  for (const char* name : {"customers", "parent", "child", "customer_names"})
-    EXPECT_NE(container->FindObjectByName(QString::fromLatin1(name)), nullptr) << name;
-  TvxMetadataObject* orders = container->FindObjectByName("orders", "sales");
-  ASSERT_NE(orders, nullptr);
+  QStringList names;
+  for (int i = 0; i < container->Count(); ++i)
+    names << container->Items(i)->SchemaStrNotQuoted() + "." + container->Items(i)->NameStr();
+  for (const char* name :
+       {"public.customers", "public.parent", "public.child", "public.customer_names", "sales.orders"})
+    EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+  EXPECT_EQ(container->DefaultDatabaseNameStr(), "vxtest");
   // The query's datasource is bound to the loaded table.
   TvxDatasource* customers = Dader->FirstSelect()->GetDatasources().at(0);
   ASSERT_NE(customers->GetMetadataObject(), nullptr);
