@@ -1,0 +1,72 @@
+// The active query when the query it names goes away; the published settings that
+// are objects rather than values.
+#include "QueryModelFixture.h"
+
+#include "metadata/TvxMetadataFilter.h"
+#include "model/TvxDatasource.h"
+#include "model/options/TvxAddObjectFormOptions.h"
+#include "model/options/TvxDesignerOptions.h"
+#include "model/options/TvxFieldsListOptions.h"
+#include "model/options/TvxSelectListOptions.h"
+
+namespace vx::test {
+namespace {
+
+TEST_F(QueryModelTest, FreeingTheActiveQuerysOwnerMakesTheMainQueryActive)
+{
+  Engine.SetSql("select q.x from t, (select x from u) q");
+  TvxSubDader* derived = Engine.SubQueries().at(1);
+  TvxUnionSubDader* derivedSelect = derived->ActiveUnionSubDader();
+  ASSERT_NE(derivedSelect, nullptr);
+  Engine.SetActiveSubquery(derived);
+  ASSERT_EQ(Engine.ActiveSubquery(), derived);
+
+  QStringList events;
+  Engine.OnActiveSubDaderChanging = [&](QObject*, TvxSubDader* s, bool& allow) {
+    events << QStringLiteral("changing to %1").arg(s == Dader ? "main" : "other");
+    allow = false; // not asked: the query is gone whatever the answer
+  };
+  Engine.OnActiveSubDaderChanged = [&](QObject*, TvxSubDader* previous) {
+    events << QStringLiteral("changed from %1").arg(previous == derived ? "derived" : "other");
+  };
+  Engine.OnActiveUnionSubDaderChanged = [&](QObject*, TvxUnionSubDader* previous) {
+    events << QStringLiteral("union changed from %1").arg(previous == derivedSelect ? "derived" : "other");
+  };
+  TvxDatasource* q = Dader->FirstSelect()->GetDatasources().at(1);
+  q->Free();
+  EXPECT_EQ(Engine.ActiveSubquery(), Dader);
+  EXPECT_EQ(events.join(", "), "changing to main, changed from derived, union changed from derived");
+  EXPECT_EQ(Engine.SubQueries().size(), 1u);
+  Engine.OnActiveSubDaderChanging = nullptr;
+  Engine.OnActiveSubDaderChanged = nullptr;
+  Engine.OnActiveUnionSubDaderChanged = nullptr;
+}
+
+TEST(EnginePublishedObjects, DefaultsAndCopyingSetters)
+{
+  DaderEngine engine;
+  // Empty filter, empty background picture, the GUI's default fonts.
+  EXPECT_EQ(engine.MetadataFilter()->Count(), 0);
+  EXPECT_TRUE(engine.BkImage().IsEmpty());
+  for (const TvxFontSpec* font : {&engine.TableFont(), &engine.TreeFont(), &engine.GridFont()})
+    EXPECT_EQ(*font, TvxFontSpec());
+  // Every option object exists from the start.
+  EXPECT_TRUE(engine.AddObjectFormOptions() && engine.SelectListOptions() && engine.FieldsListOptions() &&
+              engine.LinkOptions() && engine.OptionsView() && engine.DesignPaneOptions() &&
+              engine.DatasourceOptions());
+
+  // The filter's setter copies; giving the own object changes nothing.
+  TvxMetadataFilter filter;
+  filter.Add()->SetObjectMask("t%");
+  engine.SetMetadataFilter(&filter);
+  filter.Items(0)->SetObjectMask("u%");
+  ASSERT_EQ(engine.MetadataFilter()->Count(), 1);
+  EXPECT_EQ(engine.MetadataFilter()->Items(0)->ObjectMask(), "t%");
+  engine.SetMetadataFilter(engine.MetadataFilter());
+  EXPECT_EQ(engine.MetadataFilter()->Count(), 1);
+  // Accepted and ignored.
+  engine.SetUseTableIcons(true);
+}
+
+} // namespace
+} // namespace vx::test
