@@ -59,6 +59,8 @@ TEST_F(JoinOrder, TheJoinListFollowsTheLinks)
     bool settles = true;
     // The stand-in dialects only pretend to know the old outer-join marks.
     bool reads = true;
+    // Switching the rule empties the query, so it is set before the query loads.
+    bool reorders = true;
   } cases[] = {
       {"a new link joins two items", nullptr, "select 1 from A, B",
        [](JoinOrder& t) { t.First()->AddLink(t.D(0), "x", t.D(1), "y"); },
@@ -94,11 +96,8 @@ TEST_F(JoinOrder, TheJoinListFollowsTheLinks)
        },
        "Select 1 From (A Inner Join B On A.x = B.y) Inner Join C On B.k = C.k"},
       {"reordering off moves nothing", nullptr, "select 1 from A, B inner join C on A.x = C.x",
-       [](JoinOrder& t) {
-         t.Engine.SetCanReorderDatasources(false);
-         t.First()->AddLink(t.D(1), "k", t.D(2), "k");
-       },
-       "Select 1 From A, B Inner Join C On A.x = C.x And B.k = C.k", false},
+       [](JoinOrder& t) { t.First()->AddLink(t.D(1), "k", t.D(2), "k"); },
+       "Select 1 From A, B Inner Join C On A.x = C.x And B.k = C.k", false, true, false},
       {"a WHERE link takes over the outer side of the join", &oracle,
        "select 1 from A left join B on A.x = B.y",
        [](JoinOrder& t) { t.First()->AddLink(t.D(0), "k", t.D(1), "k", lpWhere); },
@@ -116,7 +115,7 @@ TEST_F(JoinOrder, TheJoinListFollowsTheLinks)
   };
   for (const auto& c : cases) {
     Engine.SetSyntaxProvider(c.provider ? c.provider : &Provider);
-    Engine.SetCanReorderDatasources(true);
+    Engine.SetCanReorderDatasources(c.reorders);
     Dader->SetSql(c.sql);
     if (c.change)
       c.change(*this);
