@@ -42,6 +42,7 @@ void TvxMetadataLoadingThread::TSyncState::RunPending()
       return;
     call = std::move(Pending);
     Pending = nullptr;
+    Running = true;
   }
   // The reports route their own failures; nothing may stop the worker's wait.
   try {
@@ -50,6 +51,7 @@ void TvxMetadataLoadingThread::TSyncState::RunPending()
   }
   {
     std::lock_guard lock(Lock);
+    Running = false;
     Done = true;
   }
   Changed.notify_all();
@@ -111,6 +113,11 @@ void TvxMetadataLoadingThread::Cancel()
 {
   if (!FThread.joinable())
     return;
+  {
+    std::lock_guard lock(FSync->Lock);
+    if (FSync->Running)
+      throw EInvalidOperation(QStringLiteral("A metadata load cannot be stopped from its own report"));
+  }
   FAborted.store(true);
   FContainer->AbortMetadataLoading();
   WaitFor();

@@ -45,7 +45,8 @@ public:
 
   void Start();
   // Asks the loading loops to stop, then waits for the worker, running its reports
-  // meanwhile. On the user-interface thread; nothing after the worker ended.
+  // meanwhile. On the user-interface thread; nothing after the worker ended. Raises
+  // when called from one of the worker's own reports, which the worker waits for.
   void Cancel();
   // Waits for the worker without cancelling it, running its reports meanwhile.
   void WaitFor();
@@ -67,6 +68,8 @@ private:
     std::function<void()> Pending;
     bool Done = false;
     bool Finished = false;
+    // A report runs now (on the user-interface thread).
+    bool Running = false;
     // Runs the pending call, if any, on the calling (user-interface) thread.
     void RunPending();
   };

@@ -223,6 +223,32 @@ TEST_F(MetadataLoadingThreads, RefreshEmptiesAtOnceAndFillsOnCompletion)
   EXPECT_EQ(Log.count("loaded"), 1);
 }
 
+TEST_F(MetadataLoadingThreads, AReportThatCancelsItsOwnLoadIsRefusedInsteadOfDeadlocking)
+{
+  THangGuard guard(std::chrono::seconds(5));
+  TFakeCatalogue::Get().SetTables({"t"});
+  struct TCancellingHost : TRecordingHost {
+    using TRecordingHost::TRecordingHost;
+    DaderEngine* Engine = nullptr;
+    bool Refused = false;
+    void NotifyAsyncLoadingStarted() override
+    {
+      try {
+        Engine->CancelAsyncMetadataLoading();
+      } catch (const EInvalidOperation&) {
+        Refused = true;
+      }
+    }
+  } host(Log);
+  host.Engine = &Engine;
+  Engine.SetDesignerHost(&host);
+  Engine.LoadMetadataAsync();
+  DrainUntilDelivered();
+  Engine.SetDesignerHost(&Host);
+  EXPECT_TRUE(host.Refused);
+  EXPECT_EQ(Names(), QStringList({"t"}));
+}
+
 TEST_F(MetadataLoadingThreads, FreeingTheEngineStopsTheLoad)
 {
   TFakeCatalogue::Get().SetGateOpen(false);
