@@ -172,6 +172,8 @@ public:
   TvxDaderStatistics* GetDaderStatistics();
   TvxDaderStatistics* DaderStatistics() { return GetDaderStatistics(); }
   void ReloadStatistics();
+  // The parameters of the result tree, depth-first; read from the tree on demand.
+  class TvxParametersList* Parameters() const;
 
   // ---- Batches and sleep mode ----
   // Also a batch of the main query: its changes are delivered at the outermost end.
@@ -236,6 +238,10 @@ public:
 
   // Re-applies the visual settings when the inner controls exist.
   void DoUpdateControlParams();
+
+  // Tells the user of a naming conflict in the select list: through OnUserMessage when
+  // assigned, else as a warning box. An id outside TvxUserMessageId raises.
+  void DoUserMessage(int messageId);
 
   // ---- The one popup menu shared by all designer controls ----
   // A control empties it, adds its entries, completes it and pops it up.
