@@ -300,6 +300,24 @@ void SortFields(TvxMetadataFieldsList* fields,
   });
 }
 
+// Binding copies the catalogue's list, so most lists are in its order already; a
+// check by the names' texts saves a search per comparison.
+bool IsInCatalogueOrder(const TvxMetadataFieldsList* fields, const TvxMetadataFieldsList* catalogue)
+{
+  if (fields->Count() != catalogue->Count())
+    return false;
+  for (int i = 0; i < fields->Count(); ++i) {
+    const TSQLQualifiedName* a = fields->Items(i)->Name();
+    const TSQLQualifiedName* b = catalogue->Items(i)->Name();
+    if (!a || !b || a->GetCount() != b->GetCount())
+      return false;
+    for (int part = 0; part < a->GetCount(); ++part)
+      if (a->GetItems(part)->Token() != b->GetItems(part)->Token())
+        return false;
+  }
+  return true;
+}
+
 } // namespace
 
 void TvxDatasource::DoCustomizeDatasourceFieldsList()
@@ -315,6 +333,8 @@ void TvxDatasource::DoCustomizeDatasourceFieldsList()
       // Back to the catalogue's order, where the object has one.
       if (TvxMetadataObject* object = GetMetadataObject()) {
         TvxMetadataFieldsList* catalogue = object->Fields();
+        if (IsInCatalogueOrder(fields, catalogue))
+          break;
         auto position = [&](const TvxMetadataField* field) {
           const int at = catalogue->FindFieldByName(field->Name());
           return at < 0 ? catalogue->Count() : at;

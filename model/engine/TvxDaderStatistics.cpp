@@ -284,6 +284,18 @@ TvxStatisticsOutputColumn::TvxStatisticsOutputColumn(TData data)
     FColumnNameInDader = FData.ColumnName;
 }
 
+TFieldType TvxStatisticsOutputColumn::GetFieldType() const
+{
+  TvxMetadataField* field = MetadataField();
+  return field ? field->FieldType() : FData.ExpressionType;
+}
+
+QString TvxStatisticsOutputColumn::GetFieldTypeName() const
+{
+  TvxMetadataField* field = MetadataField();
+  return field ? field->FieldTypeName() : FData.ExpressionTypeName;
+}
+
 // ---- TvxStatisticsDatabaseObjectsList ----------------------------------------------------
 
 TvxStatisticsDatabaseObjectsList::~TvxStatisticsDatabaseObjectsList() = default;
@@ -390,6 +402,10 @@ void TvxStatisticsOutputColumnsList::ReloadStatistics(TSQLSelectStatement* state
       TvxStatisticsOutputColumn::TData data;
       data.SelectItem = selectItem;
       data.Expression = ServerText(expressionItem->Expression(), context);
+      if (TSQLExpressionItem* expression = expressionItem->Expression()) {
+        data.ExpressionType = TFieldType(expression->FieldType());
+        data.ExpressionTypeName = expression->FieldTypeName();
+      }
       if (TSQLAliasExpression* alias = expressionItem->Alias())
         data.Alias = ServerTextWithoutQuotes(alias->AliasToken(), context);
       auto* column =

@@ -192,6 +192,9 @@ public:
     TvxMetadataField* MetadataField = nullptr;
     TvxMetadataObject* MetadataObject = nullptr;
     TvxDatasource* Datasource = nullptr;
+    // What the syntax tree computed for the expression, for columns without a field.
+    TFieldType ExpressionType = TFieldType::ftUnknown;
+    QString ExpressionTypeName;
   };
   explicit TvxStatisticsOutputColumn(TData data);
 
@@ -212,6 +215,9 @@ public:
   // column name.
   const QString& ObjectNameInDader() const { return FObjectNameInDader; }
   const QString& ColumnNameInDader() const { return FColumnNameInDader; }
+  // The field's type; without a field the expression's; else unknown.
+  TFieldType GetFieldType() const;
+  QString GetFieldTypeName() const;
 
 private:
   TData FData;

@@ -149,5 +149,17 @@ TEST_F(DaderStructure, UsedColumnsKnowWhetherASelectListShowsThem)
   EXPECT_EQ(unknown->GetFieldType(), TFieldType::ftUnknown);
 }
 
+TEST_F(DaderStructure, OutputColumnTypesComeFromTheFieldElseFromTheExpression)
+{
+  Engine.MetadataContainer()->FindObjectByFullName("T")->Fields()->Items(0)->SetFieldType(
+      TFieldType::ftInteger);
+  Engine.SetSql("Select T.b, T.a + 1 As n From T");
+  const TvxStatisticsOutputColumnsList& columns = Engine.GetDaderStatistics()->OutputColumns();
+  ASSERT_EQ(columns.GetCount(), 2);
+  EXPECT_EQ(columns.GetItems(0)->GetFieldType(), TFieldType::ftUnknown);
+  EXPECT_EQ(columns.GetItems(1)->MetadataField(), nullptr);
+  EXPECT_EQ(columns.GetItems(1)->GetFieldType(), TFieldType::ftInteger);
+}
+
 } // namespace
 } // namespace vx::test
