@@ -74,6 +74,9 @@ public:
   virtual TvxRect CalcFieldRect(const TSQLQualifiedName* fieldName) const = 0;
   virtual void SetOptimalHeight() = 0;
   virtual void TuneSize() = 0;
+  // A window shrunk to its caption; windows that cannot collapse answer false.
+  virtual bool IsCollapsed() const { return false; }
+  virtual void Collapse() {}
 
 protected:
   ~IvxDatasourceControl() = default;

@@ -6,15 +6,21 @@
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
+#include "metadata/TvxMetadataQualifiedNamesList.h"
+#include "metadata/TvxMetadataRelation.h"
+#include "model/TvxLink.h"
+#include "model/TvxPopupMenu.h"
 #include "model/TvxSelectList.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
 #include "model/options/TvxFieldsListOptions.h"
+#include "core/xml/VxXmlHelpers.h"
 
 #include <algorithm>
 
@@ -75,6 +81,7 @@ bool TvxDatasource::TryRemove()
 
 void TvxDatasource::DoDestroying()
 {
+  SetFieldsListSubscribed(false);
   TvxUnionSubDader* unionSubDader = FUnionSubDader;
   if (unionSubDader && !unionSubDader->IsDestroying() && FGroup && !FGroup->TopGroup()->IsDestroying())
     WithBatch(unionSubDader, [&] {
@@ -231,6 +238,219 @@ void TvxDatasource::UpdateChecks()
   UpdateCaption();
 }
 
+void TvxDatasource::CheckAllFields()
+{
+  TvxSelectList* list = FUnionSubDader ? FUnionSubDader->SelectList() : nullptr;
+  TvxMetadataFieldsList* fields = GetFields();
+  if (!list || !fields)
+    return;
+  WithBatch(list, [&] {
+    for (int i = 0; i < fields->Count(); ++i) {
+      const TSQLQualifiedName* name = fields->Items(i)->Name();
+      TvxSelectItem* row = list->FindField(this, name);
+      if (!row)
+        row = list->AddField(this, name);
+      if (row)
+        row->SetSelect(true);
+    }
+  });
+}
+
+void TvxDatasource::UncheckAllFields()
+{
+  TvxSelectList* list = FUnionSubDader ? FUnionSubDader->SelectList() : nullptr;
+  TvxMetadataFieldsList* fields = GetFields();
+  if (!list || !fields)
+    return;
+  // The all-columns row is not a field's and stays.
+  WithBatch(list, [&] {
+    for (int i = 0; i < fields->Count(); ++i)
+      list->RemoveFields(this, fields->Items(i)->Name());
+  });
+}
+
+// ---- The fields list -----------------------------------------------------------------------
+
+namespace {
+
+QString DisplayName(const TvxMetadataField* field)
+{
+  const QString alt = field->AltName();
+  return alt.isEmpty() ? field->NameStrNotQuoted() : alt;
+}
+
+// Whether compare (negative: a before b) leaves the list as it stands; sorting a list
+// that is already in order would only report a change.
+bool IsOrdered(const TvxMetadataFieldsList* fields,
+               const std::function<int(const TvxMetadataField*, const TvxMetadataField*)>& compare)
+{
+  for (int i = 1; i < fields->Count(); ++i)
+    if (compare(fields->Items(i - 1), fields->Items(i)) > 0)
+      return false;
+  return true;
+}
+
+void SortFields(TvxMetadataFieldsList* fields,
+                const std::function<int(const TvxMetadataField*, const TvxMetadataField*)>& compare)
+{
+  if (IsOrdered(fields, compare))
+    return;
+  fields->Sort([&](const TvxMetadataCollectionItemBase* a, const TvxMetadataCollectionItemBase* b) {
+    return compare(static_cast<const TvxMetadataField*>(a), static_cast<const TvxMetadataField*>(b));
+  });
+}
+
+// Binding copies the catalogue's list, so most lists are in its order already; a
+// check by the names' texts saves a search per comparison.
+bool IsInCatalogueOrder(const TvxMetadataFieldsList* fields, const TvxMetadataFieldsList* catalogue)
+{
+  if (fields->Count() != catalogue->Count())
+    return false;
+  for (int i = 0; i < fields->Count(); ++i) {
+    const TSQLQualifiedName* a = fields->Items(i)->Name();
+    const TSQLQualifiedName* b = catalogue->Items(i)->Name();
+    if (!a || !b || a->GetCount() != b->GetCount())
+      return false;
+    for (int part = 0; part < a->GetCount(); ++part)
+      if (a->GetItems(part)->Token() != b->GetItems(part)->Token())
+        return false;
+  }
+  return true;
+}
+
+} // namespace
+
+void TvxDatasource::DoCustomizeDatasourceFieldsList()
+{
+  TvxMetadataFieldsList* fields = GetFields();
+  DaderEngine* engine = Component();
+  if (!fields || !engine)
+    return;
+  const TvxFieldsListOptions* options = engine->FieldsListOptions();
+  InBatchUpdate(*fields, [&] {
+    switch (options->SortType()) {
+    case flsNone:
+      // Back to the catalogue's order, where the object has one.
+      if (TvxMetadataObject* object = GetMetadataObject()) {
+        TvxMetadataFieldsList* catalogue = object->Fields();
+        if (IsInCatalogueOrder(fields, catalogue))
+          break;
+        auto position = [&](const TvxMetadataField* field) {
+          const int at = catalogue->FindFieldByName(field->Name());
+          return at < 0 ? catalogue->Count() : at;
+        };
+        SortFields(fields, [&](const TvxMetadataField* a, const TvxMetadataField* b) {
+          return position(a) - position(b);
+        });
+      }
+      break;
+    case flsName:
+      SortFields(fields, [](const TvxMetadataField* a, const TvxMetadataField* b) {
+        return QString::compare(DisplayName(a), DisplayName(b), Qt::CaseInsensitive);
+      });
+      break;
+    case flsDescription: {
+      const bool longText = options->DescriptionColumnOptions()->ShowLongDescription();
+      auto description = [longText](const TvxMetadataField* field) {
+        return longText ? field->LongDescription() : field->ShortDescription();
+      };
+      SortFields(fields, [&](const TvxMetadataField* a, const TvxMetadataField* b) {
+        const int byDescription = QString::compare(description(a), description(b), Qt::CaseInsensitive);
+        return byDescription != 0 ? byDescription
+                                  : QString::compare(DisplayName(a), DisplayName(b), Qt::CaseInsensitive);
+      });
+      break;
+    }
+    }
+    if (options->KeyFieldsFirst())
+      SortFields(fields, [](const TvxMetadataField* a, const TvxMetadataField* b) {
+        return int(b->PrimaryKey()) - int(a->PrimaryKey());
+      });
+    if (engine->OnCustomizeDatasourceFieldsList)
+      engine->OnCustomizeDatasourceFieldsList(engine, this, fields);
+  });
+}
+
+void TvxDatasource::SetFieldsListSubscribed(bool subscribed)
+{
+  if (FSubscribedFields) {
+    FSubscribedFields->OnUpdated().RemoveHandler<&TvxDatasource::FieldsListChanged>(this);
+    FSubscribedFields = nullptr;
+  }
+  if (subscribed && FDatasourceAST) {
+    FSubscribedFields = FDatasourceAST->FieldsList();
+    FSubscribedFields->OnUpdated().AddHandler<&TvxDatasource::FieldsListChanged>(this);
+  }
+}
+
+void TvxDatasource::FieldsListChanged(TObject* /*sender*/)
+{
+  if (IsDestroying())
+    return;
+  if (IvxDatasourceControl* window = GetIDSControl()) {
+    window->ReloadFieldsList();
+    window->TuneSize();
+  } else
+    FHeight = 0;
+  UpdateChecks();
+  NotifySQLUpdated();
+}
+
+void TvxDatasource::RefreshMetadata()
+{
+  if (!FDatasourceAST || !Component() || !SQLContext()->SyntaxProvider() || IsDestroying())
+    return;
+  InBatchUpdate(*FDatasourceAST->FieldsList(), [&] {
+    FDatasourceAST->RestoreColumnPrefixRecursive(true);
+    TastNodeList ctes, sources;
+    GatherPrepareAndFixupContext(ctes, sources, false);
+    FDatasourceAST->PrepareAndFixupRecursive(ctes, sources, nullptr);
+    DoCustomizeDatasourceFieldsList();
+  });
+}
+
+// ---- Layout --------------------------------------------------------------------------------
+
+void TvxDatasource::SaveLayout(TvxXmlNode parent, TSQLVavezar* vavezar)
+{
+  TvxXmlNode element = parent.AppendElement(QStringLiteral("DataSource"));
+  element.SetAttribute(QStringLiteral("SQL"), GetResultSQL(vavezar));
+  element.SetAttribute(QStringLiteral("X"), QString::number(GetLeft()));
+  element.SetAttribute(QStringLiteral("Y"), QString::number(GetTop()));
+  element.SetAttribute(QStringLiteral("Width"), QString::number(GetWidth()));
+  IvxDatasourceControl* window = GetIDSControl();
+  element.SetAttribute(QStringLiteral("Height"),
+                       QString::number(window && window->IsCollapsed() ? 0 : GetHeight()));
+}
+
+void TvxDatasource::LoadLayout(TvxXmlNode parent, TSQLVavezar* vavezar)
+{
+  const QString sql = GetResultSQL(vavezar);
+  TvxXmlNode element =
+      FindChildByNameAndAttribute(QStringLiteral("DataSource"), QStringLiteral("SQL"), sql, parent);
+  if (!element)
+    return;
+  // A value that is not a number leaves its setting alone.
+  auto apply = [&](const char* name, void (TvxDatasource::*setter)(int)) {
+    bool ok = false;
+    const int value = element.Attribute(QString::fromLatin1(name)).toInt(&ok);
+    if (ok)
+      (this->*setter)(value);
+  };
+  apply("X", &TvxDatasource::SetLeft);
+  apply("Y", &TvxDatasource::SetTop);
+  apply("Width", &TvxDatasource::SetWidth);
+  bool ok = false;
+  const int height = element.Attribute(QStringLiteral("Height")).toInt(&ok);
+  if (!ok)
+    return;
+  IvxDatasourceControl* window = GetIDSControl();
+  if (height == 0 && window)
+    window->Collapse();
+  else
+    SetHeight(height);
+}
+
 void TvxDatasource::GetDatasources(std::vector<TvxDatasource*>& list) const
 {
   list.push_back(const_cast<TvxDatasource*>(this));
@@ -246,7 +466,10 @@ IvxDatasourceControl* TvxDatasource::GetIDSControl() const
 bool TvxDatasource::LoadFromAST(std::unique_ptr<TSQLFromSource> source)
 {
   return WithBatch(this, [&] {
+    SetFieldsListSubscribed(false);
     const bool hasJoin = TvxDatasourceBase::LoadFromAST(std::move(source));
+    DoCustomizeDatasourceFieldsList();
+    SetFieldsListSubscribed(true);
     UpdateDatasourceType();
     return hasJoin;
   });
@@ -275,7 +498,17 @@ void TvxDatasource::UpdateDatasourceType()
 
 void TvxDatasource::SyntaxProviderChanged(TObject* /*sender*/)
 {
+  // The engine reports a new dialect as one change of the whole query; the fields
+  // bound again here add no report of their own.
+  SetFieldsListSubscribed(false);
+  RefreshMetadata();
+  SetFieldsListSubscribed(true);
   UpdateDatasourceType();
+  UpdateChecks();
+  if (IvxDatasourceControl* window = GetIDSControl()) {
+    window->ReloadFieldsList();
+    window->SetOptimalHeight();
+  }
 }
 
 // ---- TvxDataSourceObject -------------------------------------------------------------------

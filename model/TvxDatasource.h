@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vx {
 
 class IvxDatasourceControl;
@@ -11,6 +13,9 @@ class TSQLAliasObjectAlias;
 class TSQLDatabaseObject;
 class TvxMetadataField;
 class TvxMetadataFieldsList;
+class TvxMenuItem;
+class TvxMetadataRelation;
+class TvxPopupMenu;
 class TvxSubDader;
 
 // One item of a FROM clause as the designer shows it: a window with a caption, a
@@ -48,6 +53,28 @@ public:
   const std::vector<TvxMetadataField*>& CheckedFields() const { return FCheckedFields; }
   bool IsFieldSelected(const TvxMetadataField* field) const;
   void UpdateChecks() override;
+  // Every field becomes an output row; the rows of the fields go again.
+  void CheckAllFields();
+  void UncheckAllFields();
+
+  // ---- The fields list ----
+  // Orders the fields as the fields list options say, key fields first when asked,
+  // then lets the application change the list (OnCustomizeDatasourceFieldsList).
+  void DoCustomizeDatasourceFieldsList();
+  // Binds the FROM node again and customizes its fields.
+  virtual void RefreshMetadata();
+
+  // ---- Menus ----
+  TvxPopupMenu* GetPopupMenu(IvxDesignerControl* forControl) override;
+  // The objects related to this one by the metadata's relations, as entries of parent.
+  void FillLinkedObjectsPopupMenu(TvxMenuItem* parent);
+  // Adds the object of the entry's relation (or takes the datasource already there)
+  // and the links of the relation that are missing.
+  void AddLinkedObject(TvxMenuItem& item);
+
+  // ---- Layout ----
+  void SaveLayout(TvxXmlNode parent, TSQLVavezar* vavezar) override;
+  void LoadLayout(TvxXmlNode parent, TSQLVavezar* vavezar) override;
 
   void GetDatasources(std::vector<TvxDatasource*>& list) const override;
 
@@ -66,6 +93,15 @@ public:
   bool LoadFromAST(std::unique_ptr<TSQLFromSource> source) override;
 
 protected:
+  // The window's entries that differ by class, in menu order.
+  virtual void AddPopupMenuEntries();
+  void AddPopupMenuEntry(const struct TvxMessageKey& key, std::function<void()> action,
+                         bool isDefault = false);
+  TvxMenuItem* AddLinkedObjectsEntry();
+  void AddAutofitHeightEntry();
+  void FieldsListChanged(TObject* sender);
+  void SetFieldsListSubscribed(bool subscribed);
+
   void DoDestroying() override;
   void DoAfterUpdated() override;
   void SyntaxProviderChanged(TObject* sender) override;
@@ -80,6 +116,8 @@ protected:
   int FWidth = 0;
   int FHeight = 0;
   bool FDeleteConfirmed = false;
+  // The FROM node's fields list that FieldsListChanged listens to.
+  TvxMetadataFieldsList* FSubscribedFields = nullptr;
 };
 
 // A database object named in the FROM clause, or a reference to a WITH item.
@@ -93,6 +131,9 @@ public:
   QString GetObjectNameInDader() const override;
   // The sub-query of the WITH item named; null for a database object.
   TvxSubDader* CTESubDader() const;
+
+protected:
+  void AddPopupMenuEntries() override;
 };
 
 // A derived table: its fields follow the output columns of its sub-query.
@@ -102,6 +143,10 @@ public:
 
   // The derived table's query, owned by the proxy in the FROM node.
   TvxSubDader* SubDader() const;
+  void SwitchToSubqueryTab();
+
+protected:
+  void AddPopupMenuEntries() override;
 };
 
 } // namespace vx

@@ -546,6 +546,18 @@ void TvxDatasourceGroup::UpdateChecks()
     item->UpdateChecks();
 }
 
+void TvxDatasourceGroup::SaveLayout(TvxXmlNode parent, TSQLVavezar* vavezar)
+{
+  for (TvxDatasourceBase* item : FItems)
+    item->SaveLayout(parent, vavezar);
+}
+
+void TvxDatasourceGroup::LoadLayout(TvxXmlNode parent, TSQLVavezar* vavezar)
+{
+  for (TvxDatasourceBase* item : FItems)
+    item->LoadLayout(parent, vavezar);
+}
+
 std::unique_ptr<TastNode> TvxDatasourceGroup::CreateResultAST()
 {
   if (FItems.empty()) {

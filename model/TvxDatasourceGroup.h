@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/xml/TvxXmlDocument.h"
 #include "model/TVorlexControlOwner.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ class TSQLExpressionItem;
 class TSQLFromGroup;
 class TSQLFromSource;
 class TSQLJoinKind;
+class TSQLVavezar;
 class TSQLQualifiedName;
 class TvxDataSourceObject;
 class TvxDatasourceGroup;
@@ -41,6 +43,10 @@ public:
   // Turns the pending ON condition into links.
   virtual void LoadJoins();
   virtual void UpdateChecks() {}
+  // Layout attributes of the datasources of the subtree, found again by their SQL text
+  // as vavezar writes it.
+  virtual void SaveLayout(TvxXmlNode /*parent*/, TSQLVavezar* /*vavezar*/) {}
+  virtual void LoadLayout(TvxXmlNode /*parent*/, TSQLVavezar* /*vavezar*/) {}
   // Appends the datasources of the subtree, depth-first in item order.
   virtual void GetDatasources(std::vector<class TvxDatasource*>& /*list*/) const {}
   virtual bool ContainsDatasource(const TvxDatasourceBase* datasource, bool /*recursive*/) const
@@ -139,6 +145,8 @@ public:
   bool LoadFromAST(std::unique_ptr<TSQLFromSource> source) override;
   void LoadJoins() override;
   void UpdateChecks() override;
+  void SaveLayout(TvxXmlNode parent, TSQLVavezar* vavezar) override;
+  void LoadLayout(TvxXmlNode parent, TSQLVavezar* vavezar) override;
 
   // ---- WHERE joins ----
   // Makes WHERE links of the joinable conjuncts; returns the rest of the condition.

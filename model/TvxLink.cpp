@@ -6,6 +6,7 @@
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
@@ -13,7 +14,10 @@
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/TvxMetadataRelation.h"
 #include "model/TvxDatasource.h"
+#include "model/TvxPopupMenu.h"
 #include "model/TvxUnionSubDader.h"
+#include "model/engine/DaderEngine.h"
+#include "model/options/TvxDesignerOptions.h"
 
 #include <algorithm>
 
@@ -680,6 +684,68 @@ void TvxLink::Realign()
 {
   if (IvxLinkControl* line = GetILinkControl())
     line->Realign();
+}
+
+// ---- The line's menu --------------------------------------------------------------------
+
+TvxPopupMenu* TvxLink::GetPopupMenu(IvxDesignerControl* forControl)
+{
+  DaderEngine* engine = Component();
+  if (!engine || engine->LinkOptions()->LinkManipulations() == lmDeny)
+    return nullptr;
+  engine->PopupMenuStart();
+  engine->PopupMenuAddItem(
+      nullptr, LocalizedMessage(vxRDRemove), [this](TvxMenuItem&) { RemoveEvent(); }, false, false, true);
+  engine->PopupMenuAddItem(nullptr, QStringLiteral("-"), {}, false, false, true);
+  const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+  if (FPlace == lpFrom ||
+      (provider && (provider->IsSupportOracleJoins() || provider->IsSupportTransactSQLJoins()))) {
+    auto caption = [](const TvxDatasource* datasource) {
+      return LocalizedMessage(vxRDSelectAllRowsFrom, {datasource ? datasource->Caption() : QString()});
+    };
+    engine->PopupMenuAddItem(
+        nullptr, caption(FLeftDatasource), [this](TvxMenuItem&) { SelectAllRowsFromLeft(); }, false,
+        FLeftType == ltOuter, true);
+    engine->PopupMenuAddItem(
+        nullptr, caption(FRightDatasource), [this](TvxMenuItem&) { SelectAllRowsFromRight(); }, false,
+        FRightType == ltOuter, true);
+    engine->PopupMenuAddItem(nullptr, QStringLiteral("-"), {}, false, false, true);
+  }
+  engine->PopupMenuAddItem(
+      nullptr, LocalizedMessage(vxRDEdit), [this](TvxMenuItem&) { EditPropsEvent(); }, true, false, true);
+  engine->PopupMenuCompleted(this, forControl);
+  return &engine->PopupMenu();
+}
+
+void TvxLink::SelectAllRowsFromLeft()
+{
+  SelectAllRowsFrom(true);
+}
+
+void TvxLink::SelectAllRowsFromRight()
+{
+  SelectAllRowsFrom(false);
+}
+
+void TvxLink::SelectAllRowsFrom(bool left)
+{
+  const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+  WithBatch(this, [&] {
+    const TVorlexLinkSideType own = left ? FLeftType : FRightType;
+    if (own == ltOuter) {
+      left ? SetLeftType(ltInner) : SetRightType(ltInner);
+      return;
+    }
+    // Both ends outer is a full join, which only FROM links of some dialects can be.
+    const bool fullJoins = FPlace == lpFrom && provider && provider->IsSupportFullANSIJoin() &&
+                           provider->IsSupportRightANSIJoin();
+    if (!fullJoins)
+      left ? SetRightType(ltInner) : SetLeftType(ltInner);
+    left ? SetLeftType(ltOuter) : SetRightType(ltOuter);
+  });
+  if (FGroup && FGroup->UnionSubDader())
+    FGroup->UnionSubDader()->NotifySQLUpdated();
+  Realign();
 }
 
 } // namespace vx

@@ -88,6 +88,14 @@ public:
   int GetControlsCount() const override { return 1; }
   IvxLinkControl* GetILinkControl() const;
 
+  // ---- The line's menu ----
+  // None when the link options deny changes to links.
+  TvxPopupMenu* GetPopupMenu(IvxDesignerControl* forControl) override;
+  // Toggles whether all rows of that end are kept; where the other end cannot be outer
+  // as well, it becomes inner.
+  void SelectAllRowsFromLeft();
+  void SelectAllRowsFromRight();
+
 protected:
   bool NotifyDatasourceDestroyingInternal(TvxDatasource* datasource) override;
   void DoDestroying() override;
@@ -101,6 +109,7 @@ private:
   void SetLeftDatasource(TvxDatasource* datasource);
   void SetRightDatasource(TvxDatasource* datasource);
   void Realign();
+  void SelectAllRowsFrom(bool left);
 
   TvxDatasourceGroup* FGroup = nullptr;
   TvxDatasourceBase* FOwnerDatasource = nullptr;

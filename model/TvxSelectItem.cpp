@@ -23,6 +23,7 @@
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/TvxUnionSubDader.h"
+#include "model/TvxUserMessageParams.h"
 #include "model/engine/DaderEngine.h"
 #include "model/options/TvxSelectListOptions.h"
 
@@ -305,11 +306,16 @@ void TvxSelectItem::ResolveNameConflicts()
     CreateUniqueAlias();
     return;
   }
-  const TvxSelectListOptions* options = Component() ? Component()->SelectListOptions() : nullptr;
-  if (options && options->ResolveColumnNamingConflictsAutomatically())
+  DaderEngine* engine = Component();
+  if (!engine)
+    return;
+  if (engine->SelectListOptions()->ResolveColumnNamingConflictsAutomatically()) {
     FSelectList->AssignAliasesToDuplicateColumnNames();
-  // A conflict that stays is the user's to resolve; the message to the user is not
-  // built yet.
+    if (!IsColumnNamesConflict())
+      return;
+  }
+  // A conflict that stays is the user's to resolve.
+  engine->DoUserMessage(vxMsgSelectingExpressionCauseConflict);
 }
 
 void TvxSelectItem::CreateAliasForUnnamedColumn()
@@ -626,7 +632,8 @@ void TvxSelectItem::SetAliasStringUI(const QString& text)
     return;
   WithBatch(this, [&] {
     SetAliasString(text);
-    // The message that tells the user of a conflict left is not built yet.
+    if (Component() && IsSupportsAlias() && IsColumnNamesConflict())
+      Component()->DoUserMessage(FAlias ? vxMsgColumnNameAlreadyUsed : vxMsgDeletingAliasCauseConflict);
   });
 }
 

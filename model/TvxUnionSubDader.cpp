@@ -23,6 +23,7 @@
 #include "model/engine/DaderEngine.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vx {
 
@@ -110,6 +111,21 @@ void TvxUnionSubDader::LoadDatasources()
   FTopGroup->UpdateChecks();
 }
 
+namespace {
+
+// The datasources' FROM nodes and their copies in a result tree.
+class TSourceCopies : public TastCloneMap {
+public:
+  TastNodeBase* Find(const TastNodeBase* original) const override
+  {
+    const auto it = Copies.find(original);
+    return it == Copies.end() ? nullptr : it->second;
+  }
+  std::unordered_map<const TastNodeBase*, TastNodeBase*> Copies;
+};
+
+} // namespace
+
 std::unique_ptr<TastNode> TvxUnionSubDader::CreateResultAST()
 {
   std::unique_ptr<TSQLSubDaderSelectExpression> select = CloneNode(GetUnionSubDaderAST(), SQLContext());
@@ -132,9 +148,15 @@ std::unique_ptr<TastNode> TvxUnionSubDader::CreateResultAST()
     if (select->FromClause())
       CollectLeafSources(select->FromClause(), copies);
     const std::vector<TvxDatasource*> datasources = FTopGroup->GetDatasources();
+    TSourceCopies map;
     for (size_t i = 0; i < datasources.size() && i < copies.size(); ++i)
       if (datasources[i]->DatasourceAST())
-        select->ReplaceReferencesToDatasourceRecursive(datasources[i]->DatasourceAST(), copies[i]);
+        map.Copies.emplace(datasources[i]->DatasourceAST(), copies[i]);
+    // One walk moves every reference; a walk per datasource made large designs slow.
+    if (!map.Copies.empty()) {
+      select->RemapClonedReferences(map);
+      select->TraverseASTTreeDepthFirst([&map](TastNodeBase* node) { node->RemapClonedReferences(map); });
+    }
   }
   return select;
 }

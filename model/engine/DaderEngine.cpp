@@ -10,6 +10,7 @@
 #include "metadata/TvxMetadataFilter.h"
 #include "metadata/TvxMetadataObject.h"
 #include "model/IvxUserInteraction.h"
+#include "model/TvxUserMessageParams.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/IvxDesignerHost.h"
@@ -169,6 +170,34 @@ void DaderEngine::DoUpdateControlParams()
 {
   if (FControlsCreated && FDesignerHost)
     FDesignerHost->UpdateControlParams();
+}
+
+TvxParametersList* DaderEngine::Parameters() const
+{
+  return &FStatistics->Parameters();
+}
+
+void DaderEngine::DoUserMessage(int messageId)
+{
+  QString text;
+  switch (messageId) {
+  case vxMsgColumnNameAlreadyUsed:
+    text = LocalizedMessage(vxRDColumnNameAlreadyUsed);
+    break;
+  case vxMsgDeletingAliasCauseConflict:
+    text = LocalizedMessage(vxRDDeletingAliasCauseConflict);
+    break;
+  case vxMsgSelectingExpressionCauseConflict:
+    text = LocalizedMessage(vxRDSelectingExpressionCauseConflict);
+    break;
+  default:
+    throw Exception(QStringLiteral("Unknown user message ID: ") + QString::number(messageId));
+  }
+  if (OnUserMessage) {
+    TvxUserMessageParams params(TvxUserMessageId(messageId), text);
+    OnUserMessage(this, params);
+  } else if (FUserInteraction)
+    FUserInteraction->ShowMessage(TvxMessageKind::mkWarning, QString(), text);
 }
 
 // ---- The shared popup menu --------------------------------------------------------------

@@ -174,6 +174,8 @@ public:
   TvxDaderStatistics* GetDaderStatistics();
   TvxDaderStatistics* DaderStatistics() { return GetDaderStatistics(); }
   void ReloadStatistics();
+  // The parameters of the result tree, depth-first; read from the tree on demand.
+  class TvxParametersList* Parameters() const;
 
   // ---- Batches and sleep mode ----
   // Also a batch of the main query: its changes are delivered at the outermost end.
@@ -295,6 +297,10 @@ public:
   void DoGetTabHeaderText(TvxSubDader* subDader, QString& caption);
   void DoLayoutChanged();
   void SelectListColumnWidthsChanged(IvxSelectListControl* grid);
+
+  // Tells the user of a naming conflict in the select list: through OnUserMessage when
+  // assigned, else as a warning box. An id outside TvxUserMessageId raises.
+  void DoUserMessage(int messageId);
 
   // ---- The one popup menu shared by all designer controls ----
   // A control empties it, adds its entries, completes it and pops it up.

@@ -15,6 +15,7 @@
 #include "model/TvxDatasource.h"
 #include "model/TvxSelectItem.h"
 #include "model/engine/DaderEngine.h"
+#include "model/xml/TvxDaderXMLCreator.h"
 
 namespace vx {
 
@@ -40,7 +41,93 @@ QString AliasText(const TSQLFromSource* source)
   return source->Alias() ? TokenText(source->Alias()->Identifier()) : QString();
 }
 
+// Database, schema and object name of a written name, read from its end.
+void SplitObjectName(TvxBaseSQLContext* context, const TSQLQualifiedName* name, QString& database,
+                     QString& schema, QString& object)
+{
+  int part = 0;
+  object = TokenText(name->GetItems(part++));
+  const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
+  if (part < name->GetCount() && (!provider || provider->IsSupportSchemas()))
+    schema = TokenText(name->GetItems(part++));
+  QStringList parts;
+  for (int i = name->GetCount() - 1; i >= part; --i)
+    parts << TokenText(name->GetItems(i));
+  database = parts.join(QLatin1Char('.'));
+}
+
+bool EndsInIdentifier(const TSQLQualifiedName* name)
+{
+  return name && name->GetCount() > 0 && dynamic_cast<const TastTokenIdentifier*>(name->GetItems(0));
+}
+
 } // namespace
+
+// ---- Parameters --------------------------------------------------------------------------
+
+TvxParameter::TvxParameter(TvxBaseSQLContext* context, const TSQLExpressionParameter& node)
+    : FDataType(TFieldType(node.FieldType())), FOperator(node.CompareOperator()),
+      FFieldName(node.ColumnName()), FObjectName(node.DatasourceName()),
+      FMetadataObject(dynamic_cast<TvxMetadataObject*>(node.MetadataObject())),
+      FMetadataField(dynamic_cast<TvxMetadataField*>(node.MetadataField())), FGroupId(node.OwnerTag())
+{
+  TSQLVavezar* vavezar = context->SQLVavezarExpressionNonQuoted();
+  if (node.Prefix())
+    FSymbol = node.Prefix()->SimpleSQL(vavezar).trimmed();
+  if (node.Name())
+    FName = node.Name()->SimpleSQL(vavezar).trimmed();
+}
+
+TvxParametersList::~TvxParametersList() = default;
+
+void TvxParametersList::EnsureValid() const
+{
+  if (FValid || !FComponent)
+    return;
+  // The list belongs to the result tree: reading it brings both up to date.
+  auto* self = const_cast<TvxParametersList*>(this);
+  self->ReloadParametersListFromAST(FComponent->GetResultDaderAST());
+}
+
+int TvxParametersList::GetCount() const
+{
+  EnsureValid();
+  return int(FParameters.size());
+}
+
+TvxParameter* TvxParametersList::GetItem(int index) const
+{
+  EnsureValid();
+  return FParameters.at(size_t(index)).get();
+}
+
+void TvxParametersList::ReloadParametersListFromAST(TastNodeBase* node)
+{
+  FParameters.clear();
+  if (node) {
+    FParameterNodes.clear();
+    node->TraverseASTTreeDepthFirst([this](TastNodeBase* visited) {
+      if (auto* parameter = dynamic_cast<TSQLExpressionParameter*>(visited))
+        FParameterNodes.push_back(parameter);
+    });
+    for (TSQLExpressionParameter* parameter : FParameterNodes)
+      FParameters.push_back(std::make_unique<TvxParameter>(parameter->Context(), *parameter));
+  }
+  FValid = true;
+}
+
+void TvxParametersList::SetParametersInvalid()
+{
+  FValid = false;
+  SetParametersInvalidInternal();
+}
+
+void TvxParametersList::SetParametersInvalidInternal()
+{
+  // The nodes belong to the tree that is going.
+  FParameters.clear();
+  FParameterNodes.clear();
+}
 
 // ---- TvxStatisticsBase -------------------------------------------------------------------
 
@@ -60,10 +147,7 @@ void TvxStatisticsBase::EnsureValid() const
 
 bool TvxStatisticsDatabaseObject::CanDescribe(const TvxStatsObject& used)
 {
-  if (used.MetadataObject())
-    return true;
-  const TSQLQualifiedName* name = used.ObjectName();
-  return name && name->GetCount() > 0 && dynamic_cast<const TastTokenIdentifier*>(name->GetItems(0));
+  return used.MetadataObject() || EndsInIdentifier(used.ObjectName());
 }
 
 TvxStatisticsDatabaseObject::TvxStatisticsDatabaseObject(TvxBaseSQLContext* context,
@@ -77,17 +161,8 @@ TvxStatisticsDatabaseObject::TvxStatisticsDatabaseObject(TvxBaseSQLContext* cont
     FFullName = object->FullName()->Clone(context);
   } else {
     // Read from the end: name, schema (where the dialect has schemas), then the database.
-    const TSQLQualifiedName* name = used.ObjectName();
-    FFullName = name->Clone(context);
-    int part = 0;
-    FObjectName = TokenText(name->GetItems(part++));
-    const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
-    if (part < name->GetCount() && (!provider || provider->IsSupportSchemas()))
-      FSchema = TokenText(name->GetItems(part++));
-    QStringList database;
-    for (int i = name->GetCount() - 1; i >= part; --i)
-      database << TokenText(name->GetItems(i));
-    FDatabase = database.join(QLatin1Char('.'));
+    FFullName = used.ObjectName()->Clone(context);
+    SplitObjectName(context, used.ObjectName(), FDatabase, FSchema, FObjectName);
   }
   if (const TastIdentifiersList* aliases = used.Aliases())
     for (int i = 0; i < aliases->GetCount(); ++i)
@@ -99,6 +174,93 @@ TvxStatisticsDatabaseObject::~TvxStatisticsDatabaseObject() = default;
 QString TvxStatisticsDatabaseObject::FullNameStr() const
 {
   return FFullName ? FFullName->GetQualifiedNameWithoutQuotes() : QString();
+}
+
+// ---- Columns -----------------------------------------------------------------------------
+
+bool TvxStatisticsColumn::CanDescribe(const TvxStatsColumn& used)
+{
+  return used.MetadataObject() || EndsInIdentifier(used.ObjectName());
+}
+
+TvxStatisticsColumn::TvxStatisticsColumn(TvxBaseSQLContext* context, const TvxStatsColumn& used,
+                                         bool selected)
+    : FSelected(selected), FMetadataField(used.MetadataField()), FMetadataObject(used.MetadataObject())
+{
+  if (TvxMetadataObject* object = used.MetadataObject()) {
+    FDatabase = object->DatabaseStrNotQuoted();
+    FSchema = object->SchemaStrNotQuoted();
+    FObjectName = object->NameStrNotQuoted();
+  } else
+    SplitObjectName(context, used.ObjectName(), FDatabase, FSchema, FObjectName);
+  if (TvxMetadataField* field = used.MetadataField())
+    FColumnName = field->NameStrNotQuoted();
+  else if (used.ColumnName())
+    FColumnName = used.ColumnName()->GetQualifiedNameWithoutQuotes();
+  QStringList parts;
+  for (const QString* part : {&FDatabase, &FSchema, &FObjectName, &FColumnName})
+    if (!part->isEmpty() || part == &FObjectName || part == &FColumnName)
+      parts << *part;
+  FFullName = parts.join(QLatin1Char('.'));
+}
+
+TvxStatisticsColumn::~TvxStatisticsColumn() = default;
+
+TFieldType TvxStatisticsColumn::GetFieldType() const
+{
+  TvxMetadataField* field = MetadataField();
+  return field ? field->FieldType() : TFieldType::ftUnknown;
+}
+
+QString TvxStatisticsColumn::GetFieldTypeName() const
+{
+  TvxMetadataField* field = MetadataField();
+  return field ? field->FieldTypeName() : QString();
+}
+
+TvxStatisticsColumnsList::~TvxStatisticsColumnsList() = default;
+
+int TvxStatisticsColumnsList::GetCount() const
+{
+  EnsureValid();
+  return int(FItems.size());
+}
+
+TvxStatisticsColumn* TvxStatisticsColumnsList::GetItems(int index) const
+{
+  EnsureValid();
+  return FItems.at(size_t(index)).get();
+}
+
+void TvxStatisticsColumnsList::ReloadStatistics(TSQLSelectStatement* statement)
+{
+  FItems.clear();
+  const TvxStatsColumns* used = statement ? statement->UsedDatabaseObjectColumns() : nullptr;
+  if (used) {
+    // The statement's columns that some SELECT, its own or a sub-query's, shows.
+    std::vector<const TvxStatsColumn*> selected;
+    statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+      auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node);
+      TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
+      for (int i = 0; items && i < items->GetCount(); ++i) {
+        const TvxStatsColumns* columns = items->GetItems(i)->UsedDatabaseObjectColumns();
+        for (int c = 0; columns && c < columns->GetCount(); ++c) {
+          const TvxStatsColumn* column = columns->GetItems(c);
+          if (const TvxStatsColumn* own = used->FindColumn(column->MetadataObject(), column->ObjectName(),
+                                                           column->MetadataField(), column->ColumnName()))
+            selected.push_back(own);
+        }
+      }
+    });
+    for (int i = 0; i < used->GetCount(); ++i) {
+      const TvxStatsColumn* column = used->GetItems(i);
+      if (!column || !TvxStatisticsColumn::CanDescribe(*column))
+        continue;
+      const bool isSelected = std::find(selected.begin(), selected.end(), column) != selected.end();
+      FItems.push_back(std::make_unique<TvxStatisticsColumn>(SQLContext(), *column, isSelected));
+    }
+  }
+  SetValid();
 }
 
 // ---- TvxStatisticsOutputColumn -----------------------------------------------------------
@@ -120,6 +282,18 @@ TvxStatisticsOutputColumn::TvxStatisticsOutputColumn(TData data)
     FColumnNameInDader = FData.MetadataField->NameStr();
   else
     FColumnNameInDader = FData.ColumnName;
+}
+
+TFieldType TvxStatisticsOutputColumn::GetFieldType() const
+{
+  TvxMetadataField* field = MetadataField();
+  return field ? field->FieldType() : FData.ExpressionType;
+}
+
+QString TvxStatisticsOutputColumn::GetFieldTypeName() const
+{
+  TvxMetadataField* field = MetadataField();
+  return field ? field->FieldTypeName() : FData.ExpressionTypeName;
 }
 
 // ---- TvxStatisticsDatabaseObjectsList ----------------------------------------------------
@@ -228,6 +402,10 @@ void TvxStatisticsOutputColumnsList::ReloadStatistics(TSQLSelectStatement* state
       TvxStatisticsOutputColumn::TData data;
       data.SelectItem = selectItem;
       data.Expression = ServerText(expressionItem->Expression(), context);
+      if (TSQLExpressionItem* expression = expressionItem->Expression()) {
+        data.ExpressionType = TFieldType(expression->FieldType());
+        data.ExpressionTypeName = expression->FieldTypeName();
+      }
       if (TSQLAliasExpression* alias = expressionItem->Alias())
         data.Alias = ServerTextWithoutQuotes(alias->AliasToken(), context);
       auto* column =
@@ -262,7 +440,9 @@ void TvxStatisticsOutputColumnsList::ReloadStatistics(TSQLSelectStatement* state
 TvxDaderStatistics::TvxDaderStatistics(DaderEngine* component, TvxBaseSQLContext* context)
     : TvxStatisticsBase(component, context),
       FUsedDatabaseObjects(std::make_unique<TvxStatisticsDatabaseObjectsList>(component, context)),
-      FOutputColumns(std::make_unique<TvxStatisticsOutputColumnsList>(component, context))
+      FUsedColumns(std::make_unique<TvxStatisticsColumnsList>(component, context)),
+      FOutputColumns(std::make_unique<TvxStatisticsOutputColumnsList>(component, context)),
+      FParameters(std::make_unique<TvxParametersList>(component))
 {
 }
 
@@ -271,6 +451,7 @@ TvxDaderStatistics::~TvxDaderStatistics() = default;
 void TvxDaderStatistics::ReloadStatistics(TSQLSelectStatement* statement)
 {
   FUsedDatabaseObjects->ReloadStatistics(statement);
+  FUsedColumns->ReloadStatistics(statement);
   FOutputColumns->ReloadStatistics(statement);
   FStatement = statement;
   SetValid();
@@ -280,7 +461,24 @@ void TvxDaderStatistics::SetStatisticsInvalidInternal()
 {
   FStatement = nullptr;
   FUsedDatabaseObjects->SetStatisticsInvalid();
+  FUsedColumns->SetStatisticsInvalid();
   FOutputColumns->SetStatisticsInvalid();
+  FParameters->SetParametersInvalid();
+}
+
+QString TvxDaderStatistics::GetDaderStructureXML()
+{
+  EnsureValid();
+  if (!FStatement)
+    return QString();
+  // Server text, but virtual fields and objects as the query names them.
+  TSQLVavezarFast vavezar;
+  vavezar.Assign(SQLContext()->SQLVavezarExpressionForServer());
+  vavezar.SetExpandVirtualFields(false);
+  vavezar.SetExpandVirtualObjects(false);
+  TvxXmlDocument document;
+  CreateDaderXML(FStatement, &vavezar, document);
+  return document.Xml();
 }
 
 } // namespace vx
