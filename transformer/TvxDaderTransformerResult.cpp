@@ -26,6 +26,8 @@ namespace {
 // Parsed, simplified and bound as the main component reads its text.
 std::unique_ptr<TSQLSelectStatement> ParseBound(TvxBaseSQLContext* context, const QString& text)
 {
+  if (qEnvironmentVariableIsSet("VX_TRACE"))
+    qDebug("%s", qPrintable(text));
   std::unique_ptr<TSQLSelectStatement> statement = context->ParseSelect(text);
   statement->SimplifyTreeRecursive();
   TastNodeList ctes, sources;
@@ -72,11 +74,10 @@ void CollectSelects(const TSQLSubDaderExpressions* chain, std::vector<TSQLSubDad
   }
 }
 
+// The column's own name; parts are held innermost first.
 QString LastPart(TvxBaseSQLContext* context, const TSQLQualifiedName* name)
 {
-  if (name->GetCount() == 0)
-    return QString();
-  return name->GetItems(name->GetCount() - 1)->SimpleSQL(context->SQLVavezarExpression());
+  return name->GetCount() == 0 ? QString() : name->GetItems(0)->SimpleSQL(context->SQLVavezarExpression());
 }
 
 } // namespace
@@ -223,7 +224,7 @@ public:
     if (with)
       text = Text(with.get()) + QLatin1Char(' ') + text;
     if (outer)
-      text += QLatin1Char(' ') + Text(outer.get());
+      text += QStringLiteral(" Order By ") + Text(outer.get());
     Statement = ParseBound(Context, text);
     return names;
   }

@@ -206,8 +206,10 @@ QString TvxOutputColumn::GetStatisticsColumnExpressionForFiltration() const
 {
   const TStatistics& s = FStatistics;
   if (!s.ObjectName.isEmpty()) {
-    const QString name = QuoteIdentifierIfNeeded(s.ColumnNameInDader);
-    return MainDaderHasUnions() ? name : s.ObjectNameInDader + QLatin1Char('.') + name;
+    // Qualified, the column is named by its field, not by the alias it is output under.
+    if (MainDaderHasUnions())
+      return QuoteIdentifierIfNeeded(s.ColumnNameInDader);
+    return s.ObjectNameInDader + QLatin1Char('.') + QuoteIdentifierIfNeeded(s.ColumnName);
   }
   if (MainDaderHasUnions())
     return !s.Alias.isEmpty() ? s.Alias : s.ColumnNameInDader;
