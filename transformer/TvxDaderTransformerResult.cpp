@@ -26,8 +26,6 @@ namespace {
 // Parsed, simplified and bound as the main component reads its text.
 std::unique_ptr<TSQLSelectStatement> ParseBound(TvxBaseSQLContext* context, const QString& text)
 {
-  if (qEnvironmentVariableIsSet("VX_TRACE"))
-    qDebug("%s", qPrintable(text));
   std::unique_ptr<TSQLSelectStatement> statement = context->ParseSelect(text);
   statement->SimplifyTreeRecursive();
   TastNodeList ctes, sources;
