@@ -19,6 +19,8 @@
 #include "model/TvxSubDader.h"
 #include "model/engine/DaderEngine.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
@@ -27,6 +29,12 @@ namespace {
 std::unique_ptr<TSQLSelectStatement> ParseBound(TvxBaseSQLContext* context, const QString& text)
 {
   std::unique_ptr<TSQLSelectStatement> statement = context->ParseSelect(text);
+  // A single SELECT holds the statement's ORDER BY itself, where the dialects put
+  // their row limits too.
+  if (statement->OrderBy() && statement->GetCount() == 1)
+    if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0));
+        select && !select->OrderBy())
+      select->SetOrderBy(statement->ExtractOrderBy());
   statement->SimplifyTreeRecursive();
   TastNodeList ctes, sources;
   statement->PrepareAndFixupRecursive(ctes, sources, nullptr);
@@ -89,6 +97,18 @@ public:
   }
 
   QString Text(TastNode* node) const { return node->SimpleSQL(Context->SQLVavezarExpression()); }
+
+  // A condition on the rows of a grouped SELECT cannot go into its WHERE clause.
+  static bool IsGrouped(TSQLSubDaderSelectExpression* select)
+  {
+    if (!select || select->GroupBy() || select->HavingClause())
+      return true;
+    bool aggregate = false;
+    if (select->SelectItems())
+      select->SelectItems()->TraverseASTTreeDepthFirst(
+          [&](TastNodeBase* node) { aggregate = aggregate || dynamic_cast<TSQLExpressionAggregate*>(node); });
+    return aggregate;
+  }
 
   bool HasRowLimit(TSQLSelectStatement* statement) const
   {
@@ -310,7 +330,8 @@ public:
     Statement->RestoreColumnPrefixRecursive(true);
     std::unique_ptr<TSQLSelectStatement> limited =
         Provider->TransformDaderLimits(Statement.get(), T.ResultOffset(), T.ResultCount());
-    Statement = ParseBound(Context, Text(limited.get()));
+    if (limited)
+      Statement = ParseBound(Context, Text(limited.get()));
   }
 
   // Replaces the outer select list by items read from texts.
@@ -343,7 +364,29 @@ public:
     SetOuterItems(texts);
   }
 
-  void Aggregate()
+  // The aggregate a column made ("Sum(" and its expression ")") names the column of q
+  // it stands for now: computed columns and renamed ones have no other name there.
+  QString AggregateText(const TvxAggregatedColumn* aggregation, bool onlyVisible) const
+  {
+    const QString text = aggregation->Expression();
+    const TvxOutputColumn* column = aggregation->Column();
+    if (!column || !column->Visible())
+      return text;
+    const QString argument =
+        QLatin1Char('(') + column->GetStatisticsColumnExpressionForWrappedDader() + QLatin1Char(')');
+    const QString function = text.left(text.size() - argument.size());
+    if (!text.endsWith(argument) || function.isEmpty() ||
+        !std::all_of(function.begin(), function.end(),
+                     [](QChar c) { return c.isLetterOrNumber() || c == u'_'; }))
+      return text;
+    int position = 0;
+    for (int i = 0; i < T.Columns()->Count() && T.Columns()->Items(i) != column; ++i)
+      if (!onlyVisible || T.Columns()->Items(i)->Visible())
+        ++position;
+    return position < Refs.size() ? function + QLatin1Char('(') + Refs[position] + QLatin1Char(')') : text;
+  }
+
+  void Aggregate(bool onlyVisible)
   {
     Wrap(false);
     QStringList texts;
@@ -351,7 +394,7 @@ public:
       TvxAggregatedColumn* aggregation = T.Aggregations()->Items(i);
       if (aggregation->Expression().isEmpty())
         continue;
-      QString text = aggregation->Expression();
+      QString text = AggregateText(aggregation, onlyVisible);
       if (!aggregation->Alias().isEmpty())
         text += QStringLiteral(" As ") + QuotedAlias(aggregation->Alias());
       texts << text;
@@ -404,7 +447,8 @@ void TvxDaderTransformer::GenerateResult()
       preassigned || (FRenameDuplicatedColumns &&
                       g.Provider->IsDaderHaveDuplicatedColumnNames(g.Statement->FirstUnionSubDader()));
   const bool wrap = FAlwaysWrapInSubDader || HasUnions(g.Statement.get()) ||
-                    g.HasRowLimit(g.Statement.get()) || rename || hidden;
+                    g.HasRowLimit(g.Statement.get()) || rename || hidden ||
+                    (FFilters->Count() > 0 && g.IsGrouped(g.Statement->FirstUnionSubDader()));
 
   QStringList names =
       wrap ? g.Wrap(true) : g.Provider->GetDaderColumnNames(g.Statement->FirstUnionSubDader());
@@ -429,7 +473,7 @@ void TvxDaderTransformer::GenerateResult()
                                                                          : names.value(i));
   }
   if (FAggregations->Count() > 0)
-    g.Aggregate();
+    g.Aggregate(rename || hidden);
   FResult = std::move(g.Statement);
 }
 
