@@ -96,6 +96,19 @@ const ResultCase kCases[] = {
      [](TvxDaderTransformer& t) { t.Skip("1").Take("2").SelectRecordsCount("Total"); },
      "Select Count(*) As Total From (Select customers.id id From customers Order By customers.id Limit 2 "
      "Offset 1) q"},
+    // A condition on a grouped SELECT's rows belongs outside, not into its WHERE.
+    {"FilterOfAGroupedQueryGoesOutside", "select customer_id, sum(amount) as total from orders group by customer_id",
+     [](TvxDaderTransformer& t) { t.Where(Col(t, 1)->Greater("10")); },
+     "Select * From (Select orders.customer_id customer_id, Sum(orders.amount) As total From orders Group By "
+     "orders.customer_id) q Where (q.total > 10)"},
+    // The aggregate of a computed or renamed column names what q calls it.
+    {"AggregatesOfComputedAndRenamedColumns", "select id, amount * 2 from orders",
+     [](TvxDaderTransformer& t) {
+       Col(t, 0)->SetPreassignedName("key");
+       t.Select(Col(t, 1)->Sum(), "s").Select(Col(t, 0)->Max(), "");
+     },
+     "Select Sum(q.Column1) As s, Max(q.key) From (Select q.id As key, q.Column1 Column1 From (Select orders.id "
+     "id, orders.amount * 2 Column1 From orders) q) q"},
     {"PagingAPlainSelect", "select id from customers order by id",
      [](TvxDaderTransformer& t) { t.Skip("1").Take("2"); },
      "Select customers.id From customers Order By customers.id Limit 2 Offset 1"},
