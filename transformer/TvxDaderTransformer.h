@@ -86,6 +86,7 @@ public:
   TSQLSelectStatement* GetResultAst() { return ResultAst(); }
   // Builds the result tree from the main component's SQL text.
   void GenerateResult();
+  bool IsResultGenerated() const { return FResult != nullptr; }
 
   // The state as XML text (root "transformer"). Setting it applies a saved state;
   // text that is no XML raises "Error parsing XML: ..." and changes nothing.

@@ -85,7 +85,9 @@ void TvxOutputColumn::SetPreassignedName(const QString& value)
 
 QString TvxOutputColumn::ResultName()
 {
-  if (FResultName.isEmpty() && FList->Transformer())
+  // Only a missing result is generated: a hidden column's empty name would otherwise
+  // replace the result, under a caller that still holds it, on every read.
+  if (FResultName.isEmpty() && FList->Transformer() && !FList->Transformer()->IsResultGenerated())
     FList->Transformer()->GenerateResult();
   return FResultName;
 }

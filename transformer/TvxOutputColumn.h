@@ -48,7 +48,7 @@ public:
   void SetVisible(bool value);
   const QString& PreassignedName() const { return FPreassignedName; }
   void SetPreassignedName(const QString& value);
-  // Generates the result first when the name is not known yet.
+  // Generates the result first when the name is not known and there is no result.
   QString ResultName();
   const QString& ResultNameInternal() const { return FResultName; }
   void SetResultNameInternal(const QString& value) { FResultName = value; }
