@@ -207,10 +207,18 @@ public:
     std::unique_ptr<TSQLSelectStatement> inner = std::move(Statement);
     const bool limited = HasRowLimit(inner.get());
     TSQLSubDaderSelectExpression* first = inner->FirstUnionSubDader();
-    const QStringList names = Provider->ExpandDaderColumns(first);
+    // A star over a table whose fields are unknown expands to nothing: then the list
+    // stays as the user wrote it, and q's columns cannot be named.
+    std::unique_ptr<TSQLSelectItems> written = CloneNode(first->SelectItems(), Context);
+    QStringList names = Provider->ExpandDaderColumns(first);
     Refs.clear();
+    const bool unknown = written && names.size() < written->GetCount();
+    if (unknown) {
+      first->SetSelectItems(std::move(written));
+      names = Provider->GetDaderColumnNames(first);
+    }
     TSQLSelectItems* items = first->SelectItems();
-    for (int i = 0; items && i < items->GetCount(); ++i) {
+    for (int i = 0; !unknown && items && i < items->GetCount(); ++i) {
       auto* item = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(i));
       const QString name = item && item->Alias() && item->Alias()->AliasToken()
                                ? Text(item->Alias()->AliasToken())
@@ -351,6 +359,8 @@ public:
 
   void RenameAndHide()
   {
+    if (Refs.isEmpty())
+      return;
     QStringList texts;
     for (int i = 0; i < T.Columns()->Count(); ++i) {
       TvxOutputColumn* column = T.Columns()->Items(i);

@@ -97,7 +97,8 @@ const ResultCase kCases[] = {
      "Select Count(*) As Total From (Select customers.id id From customers Order By customers.id Limit 2 "
      "Offset 1) q"},
     // A condition on a grouped SELECT's rows belongs outside, not into its WHERE.
-    {"FilterOfAGroupedQueryGoesOutside", "select customer_id, sum(amount) as total from orders group by customer_id",
+    {"FilterOfAGroupedQueryGoesOutside",
+     "select customer_id, sum(amount) as total from orders group by customer_id",
      [](TvxDaderTransformer& t) { t.Where(Col(t, 1)->Greater("10")); },
      "Select * From (Select orders.customer_id customer_id, Sum(orders.amount) As total From orders Group By "
      "orders.customer_id) q Where (q.total > 10)"},
@@ -107,7 +108,8 @@ const ResultCase kCases[] = {
        Col(t, 0)->SetPreassignedName("key");
        t.Select(Col(t, 1)->Sum(), "s").Select(Col(t, 0)->Max(), "");
      },
-     "Select Sum(q.Column1) As s, Max(q.key) From (Select q.id As key, q.Column1 Column1 From (Select orders.id "
+     "Select Sum(q.Column1) As s, Max(q.key) From (Select q.id As key, q.Column1 Column1 From (Select "
+     "orders.id "
      "id, orders.amount * 2 Column1 From orders) q) q"},
     {"PagingAPlainSelect", "select id from customers order by id",
      [](TvxDaderTransformer& t) { t.Skip("1").Take("2"); },
@@ -143,6 +145,15 @@ TEST_F(TransformerResult, ResultNames)
   EXPECT_EQ(T.Columns()->ColumnByResultName("ID1"), T.Columns()->Items(1));
   T.Columns()->Items(0)->SetVisible(false);
   EXPECT_EQ(T.Columns()->Items(0)->ResultName(), "");
+}
+
+// Without the fields of a table its star cannot be listed; it stays a star inside.
+TEST_F(TransformerResult, StarOverAnUnknownTable)
+{
+  Engine.SetSql("select * from unknown_table");
+  T.SetAlwaysWrapInSubDader(true);
+  T.Where("x = 1");
+  EXPECT_EQ(T.Sql(), "Select * From (Select * From unknown_table) q Where (q.x = 1)");
 }
 
 TEST_F(TransformerResult, EmptyQueryGivesEmptySql)
