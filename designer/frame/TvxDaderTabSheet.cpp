@@ -74,7 +74,8 @@ void TvxDaderTabSheet::AlignUnionNavBar()
   QWidget* bar = FUnionNavBar.data();
   if (!bar || !FComponent)
     return;
-  const int width = bar->sizeHint().width();
+  // The bar's own width, as its buttons need (its size hint).
+  const int width = bar->sizeHint().isValid() ? bar->sizeHint().width() : bar->width();
   const int height = bar->height() > 0 ? bar->height() : UnionNavBarHeight;
   QRect area = rect();
   TvxUnionSubDader* active = FSubDader ? FSubDader->ActiveUnionSubDader() : nullptr;

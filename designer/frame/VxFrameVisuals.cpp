@@ -69,7 +69,7 @@ void ApplyBorderStyle(QFrame& frame, TvxBorderStyle style, TColor borderColor)
     palette.setColor(QPalette::WindowText, ColorFromTColor(borderColor, palette));
     break;
   case vrbsNone:
-    frame.setFrameStyle(QFrame::NoFrame);
+    frame.setFrameStyle(QFrame::NoFrame | QFrame::Plain);
     break;
   }
   frame.setPalette(palette);
