@@ -67,6 +67,18 @@ TEST_F(QueryTabs, FilteringByTheActiveQueryShowsItsPathThenWhatLiesBelow)
   EXPECT_EQ(CurrentTab(), "Select 3");
 }
 
+TEST_F(QueryTabs, FilteringByTheActiveUnionMemberShowsOnlyWhatLiesBelowIt)
+{
+  Vorlex.SetSql("select 1 from (select a from t) p union select 2 from (select b from u) q");
+  EXPECT_EQ(TabTexts(), (QStringList{"Main", "p", "q"}));
+  Vorlex.SetFilterTabsByActiveDaderPart(vxqpUnionSubDader);
+  Settle();
+  EXPECT_EQ(TabTexts(), (QStringList{"Main", "p"}));
+  Engine().Dader()->SetActiveUnionSubquery(Engine().Dader()->UnionSubQueries().back());
+  Settle();
+  EXPECT_EQ(TabTexts(), (QStringList{"Main", "q"}));
+}
+
 TEST_F(QueryTabs, AVetoedTabChangeBringsTheOldTabBack)
 {
   Vorlex.SetSql("select x from (select a from t) q");
