@@ -374,12 +374,10 @@ void TVorlex::UpdateVisibleSubQueries()
         TvxSubDader* active = FEngine->ActiveSubDader();
         if (FEngine->FilterTabsByActiveDaderPart() == vxqpDader) {
           const std::vector<TvxSubDader*> registry = FEngine->SubQueries();
+          // Existing tabs keep their places.
           for (size_t i = 0; i < registry.size(); ++i)
-            if (!registry[i]->ControlsCreated() && registry[i]->CanCreateControls()) {
-              registry[i]->CreateControl();
-              if (TvxDaderTabSheet* sheet = TvxDaderTabSheet::Of(registry[i]))
-                FPageControl->SetPageIndex(sheet, int(i));
-            }
+            if (!registry[i]->ControlsCreated() && registry[i]->CanCreateControls())
+              place(registry[i], int(i));
         } else if (active) {
           TvxUnionSubDader* activeUnion = active->ActiveUnionSubDader();
           TvxSubDader* holder =
