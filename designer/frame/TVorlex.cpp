@@ -1,0 +1,464 @@
+#include "designer/frame/TVorlex.h"
+
+#include "core/base/TvxUiDispatcher.h"
+#include "core/base/VxException.h"
+#include "core/base/VxScopeGuard.h"
+#include "designer/IvxUnionPageWidgets.h"
+#include "designer/TvxPopupMenuView.h"
+#include "designer/TvxWidgetControlFactory.h"
+#include "designer/frame/TVorlexPageControl.h"
+#include "designer/frame/TvxDaderTabSheet.h"
+#include "designer/frame/TvxTreeOptions.h"
+#include "designer/frame/TvxTreeViewDaderStructure.h"
+#include "designer/frame/TvxTreeViewMetadata.h"
+#include "designer/frame/TvxWidgetUserInteraction.h"
+#include "designer/frame/VxFrameVisuals.h"
+#include "model/TvxDatasource.h"
+#include "model/TvxSubDader.h"
+#include "model/TvxUnionSubDader.h"
+#include "model/engine/DaderEngine.h"
+#include "model/options/TvxDesignerOptions.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+
+constexpr int kStructureMaxWidth = 300;
+constexpr int kMetadataMaxWidth = 500;
+constexpr int kMetadataInitialWidth = 150;
+
+void AddOnce(std::vector<TvxSubDader*>& list, TvxSubDader* subDader)
+{
+  if (std::find(list.begin(), list.end(), subDader) == list.end())
+    list.push_back(subDader);
+}
+
+// Every query among the owned objects below owner, at any depth, and the queries of
+// the common table expressions that object datasources there read from.
+void CollectChildSubQueries(std::vector<TvxSubDader*>& list, TVorlexControlOwner* owner)
+{
+  if (auto* object = dynamic_cast<TvxDataSourceObject*>(owner))
+    if (TvxSubDader* cte = object->CTESubDader())
+      AddOnce(list, cte);
+  for (int i = 0; i < owner->GetChildCount(); ++i) {
+    TVorlexControlOwner* child = owner->GetChild(i);
+    if (child->IsDestroying())
+      continue;
+    if (auto* subDader = dynamic_cast<TvxSubDader*>(child))
+      AddOnce(list, subDader);
+    CollectChildSubQueries(list, child);
+  }
+}
+
+} // namespace
+
+TVorlex::TVorlex(QWidget* parent) : QWidget(parent)
+{
+  RegisterDesignerControls();
+  FDispatcher = std::make_unique<TvxQtUiDispatcher>();
+  FDispatcher->SetErrorHandler([this](std::exception_ptr error) { HandleError(error); });
+  FInteraction = std::make_unique<TvxWidgetUserInteraction>(this);
+  FFactory = std::make_unique<TvxWidgetControlFactory>();
+  FTreeOptions = std::make_unique<TvxTreeOptions>();
+  FTreeOptionsMetadata = std::make_unique<TvxMetadataTreeOptions>();
+  FTreeOptions->OnUpdated().AddHandler<&TVorlex::TreeOptionsUpdated>(this);
+  FTreeOptionsMetadata->OnUpdated().AddHandler<&TVorlex::TreeOptionsUpdated>(this);
+  FEngine = std::make_unique<DaderEngine>();
+  FEngine->SetControlFactory(FFactory.get());
+  FEngine->SetUserInteraction(FInteraction.get());
+  FEngine->SetDesignerHost(this);
+  FEngine->SetUiDispatcher(FDispatcher.get());
+  FEngine->OnActiveUnionSubDaderChangedEvent.AddHandler<&TVorlex::ActivePartChanged>(this);
+  FEngine->OnSQLUpdatedEvent.AddHandler<&TVorlex::ActivePartChanged>(this);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  resize(300, 280);
+  CreateControls();
+}
+
+TVorlex::~TVorlex()
+{
+  DestroyControls();
+  FEngine->OnActiveUnionSubDaderChangedEvent.RemoveHandler<&TVorlex::ActivePartChanged>(this);
+  FEngine->OnSQLUpdatedEvent.RemoveHandler<&TVorlex::ActivePartChanged>(this);
+  FEngine->SetControlFactory(nullptr);
+  FEngine->SetUserInteraction(nullptr);
+  FEngine->SetDesignerHost(nullptr);
+  FEngine->SetUiDispatcher(nullptr);
+  FEngine.reset();
+  FTreeOptions->OnUpdated().RemoveHandler<&TVorlex::TreeOptionsUpdated>(this);
+  FTreeOptionsMetadata->OnUpdated().RemoveHandler<&TVorlex::TreeOptionsUpdated>(this);
+  while (FWaitCount > 0)
+    EndWait();
+}
+
+QString TVorlex::SQL() const
+{
+  return FEngine->GetSql();
+}
+
+void TVorlex::SetSql(const QString& text)
+{
+  FEngine->SetSql(text);
+}
+
+// ---- Inner controls ------------------------------------------------------------------------
+
+bool TVorlex::ControlsCreated() const
+{
+  return FEngine->ControlsCreated();
+}
+
+void TVorlex::BuildSide(bool structure)
+{
+  auto* panel = new QFrame(FSplitter);
+  panel->setObjectName(structure ? QStringLiteral("FStructurePanel") : QStringLiteral("FMetadataPanel"));
+  panel->setFrameShape(QFrame::NoFrame);
+  panel->setMaximumWidth(structure ? kStructureMaxWidth : kMetadataMaxWidth);
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setSpacing(0);
+  auto* inner = new QFrame(panel);
+  inner->setObjectName(structure ? QStringLiteral("FStructureInnerPanel")
+                                 : QStringLiteral("FMetadataInnerPanel"));
+  panelLayout->addWidget(inner);
+  auto* innerLayout = new QVBoxLayout(inner);
+  innerLayout->setContentsMargins(0, 0, 0, 0);
+  if (structure) {
+    FStructurePanel = panel;
+    FStructureInnerPanel = inner;
+    FStructureTree = new TvxTreeViewDaderStructure(FEngine.get(), inner);
+    innerLayout->addWidget(FStructureTree);
+    FStructureTree->UpdateDaderStructure();
+  } else {
+    FMetadataPanel = panel;
+    FMetadataInnerPanel = inner;
+    FMetadataTree = new TvxTreeViewMetadata(FEngine.get(), inner);
+    innerLayout->addWidget(FMetadataTree);
+    FMetadataTree->ReloadNodes(true);
+  }
+}
+
+void TVorlex::CreateControls()
+{
+  if (ControlsCreated())
+    return;
+  if (FEngine->OnBeforeCreateControls)
+    FEngine->OnBeforeCreateControls(FEngine.get());
+  FEngine->SetControlsCreated(true);
+
+  FSplitter = new QSplitter(Qt::Horizontal, this);
+  FSplitter->setObjectName(QStringLiteral("FSplitter"));
+  layout()->addWidget(FSplitter);
+  BuildSide(true);
+  FPageControl = new TVorlexPageControl(FEngine.get(), FSplitter);
+  FPageControl->OnError = [this](std::exception_ptr error) { HandleError(error); };
+  BuildSide(false);
+  FSplitter->setStretchFactor(0, 0);
+  FSplitter->setStretchFactor(1, 1);
+  FSplitter->setStretchFactor(2, 0);
+  FSplitter->setCollapsible(1, false);
+  FSplitter->setSizes({FTreeOptions->TreeWidth(),
+                       std::max(1, width() - FTreeOptions->TreeWidth() - kMetadataInitialWidth),
+                       kMetadataInitialWidth});
+  connect(FSplitter, &QSplitter::splitterMoved, this, &TVorlex::SplitterMoved);
+  FFactory->SetRootParent(FPageControl);
+
+  FEngine->Dader()->CreateControl();
+  UpdateVisibleSubQueries();
+  DoUpdateControlParams();
+  if (FEngine->OnAfterCreateControls)
+    FEngine->OnAfterCreateControls(FEngine.get());
+}
+
+void TVorlex::DestroyControls()
+{
+  if (!ControlsCreated())
+    return;
+  FEngine->SetControlsCreated(false);
+  if (FEngine->OnBeforeDestroyControls)
+    FEngine->OnBeforeDestroyControls(FEngine.get());
+  FEngine->Dader()->DestroyControl();
+  // The model's controls go at once; only their widgets wait for the event loop.
+  FEngine->DestroyInternalControlsMsg();
+  FFactory->SetRootParent(nullptr);
+  delete FSplitter.data();
+  if (FEngine->OnAfterDestroyControls)
+    FEngine->OnAfterDestroyControls(FEngine.get());
+}
+
+// ---- Settings of the frame -----------------------------------------------------------------
+
+void TVorlex::SetTreeOptions(const TvxTreeOptions* value)
+{
+  if (value != FTreeOptions.get())
+    FTreeOptions->Assign(value);
+}
+
+void TVorlex::SetTreeOptionsMetadata(const TvxMetadataTreeOptions* value)
+{
+  if (value != FTreeOptionsMetadata.get())
+    FTreeOptionsMetadata->Assign(value);
+}
+
+void TVorlex::TreeOptionsUpdated(TObject*)
+{
+  DoUpdateControlParams();
+}
+
+TvxDaderPart TVorlex::FilterTabsByActiveDaderPart() const
+{
+  return FEngine->FilterTabsByActiveDaderPart();
+}
+
+void TVorlex::SetFilterTabsByActiveDaderPart(TvxDaderPart value)
+{
+  if (value == FEngine->FilterTabsByActiveDaderPart())
+    return;
+  FEngine->SetFilterTabsByActiveDaderPart(value);
+  UpdateVisibleSubQueries();
+}
+
+IvxUnionSubDaderControl* TVorlex::ActiveUnionPage() const
+{
+  TvxSubDader* active = FEngine->ActiveSubDader();
+  TvxUnionSubDader* unionSubDader = active ? active->ActiveUnionSubDader() : nullptr;
+  if (!unionSubDader || !unionSubDader->ControlsCreated())
+    return nullptr;
+  return dynamic_cast<IvxUnionSubDaderControl*>(unionSubDader->GetUnionPage());
+}
+
+QWidget* TVorlex::ActiveUnionPageWidget() const
+{
+  auto* control = dynamic_cast<TvxWidgetControl*>(ActiveUnionPage());
+  return control ? control->Widget() : nullptr;
+}
+
+double TVorlex::ColumnsPaneRatio() const
+{
+  if (IvxUnionSubDaderControl* page = ActiveUnionPage())
+    return page->Ratio();
+  return FColumnsPaneRatio;
+}
+
+void TVorlex::SetColumnsPaneRatio(double value)
+{
+  if (IvxUnionSubDaderControl* page = ActiveUnionPage())
+    page->SetRatio(value);
+  else
+    FColumnsPaneRatio = value;
+}
+
+int TVorlex::ColumnsPaneHeight() const
+{
+  auto* widgets = dynamic_cast<IvxUnionPageWidgets*>(ActiveUnionPage());
+  if (QWidget* lower = widgets ? widgets->GetSelectListParent() : nullptr)
+    return lower->isVisible() ? lower->height() : 0;
+  return FEngine->DefColumnsPaneHeight();
+}
+
+void TVorlex::SetColumnsPaneHeight(int value)
+{
+  IvxUnionSubDaderControl* page = ActiveUnionPage();
+  QWidget* pageWidget = ActiveUnionPageWidget();
+  if (page && pageWidget && pageWidget->height() > 0)
+    page->SetRatio(double(std::max(0, value)) / pageWidget->height());
+  else
+    FEngine->SetDefColumnsPaneHeight(value);
+}
+
+// ---- Visual settings -----------------------------------------------------------------------
+
+void TVorlex::DoUpdateControlParams()
+{
+  if (!ControlsCreated() || !FPageControl)
+    return;
+  FPageControl->tabBar()->setAttribute(Qt::WA_Hover, FEngine->TabHotTrack());
+  FPageControl->setDocumentMode(FEngine->TabStyle() != tsTabs);
+  FPageControl->SetTabColor(FEngine->SubqueriesTabColor());
+  UpdateSide(*FTreeOptions, FStructurePanel, FStructureInnerPanel, FStructureTree);
+  UpdateSide(*FTreeOptionsMetadata, FMetadataPanel, FMetadataInnerPanel, FMetadataTree);
+  ApplySideWidths();
+  FStructureTree->UpdateDaderStructure();
+  FMetadataTree->ReloadNodes(false);
+  if (FEngine->Dader()->ControlsCreated())
+    FEngine->Dader()->DoUpdateContolParams();
+}
+
+void TVorlex::UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeWidget* tree)
+{
+  if (!options.TreeVisible()) {
+    panel->hide();
+    return;
+  }
+  tree->setFont(FontFromSpec(FEngine->TreeFont(), font()));
+  panel->show();
+  const int margin =
+      FEngine->BorderWidth() + (FEngine->OptionsView()->TreeMargins() ? TVorlexPageControl::BorderWidth : 0);
+  panel->layout()->setContentsMargins(margin, margin, margin, margin);
+  FSplitter->setHandleWidth(std::max(FEngine->TreeSplitterWidth(), FEngine->BorderWidth()));
+  FSplitter->setOpaqueResize(FEngine->OptionsView()->SplitterResizeUpdate());
+  inner->setLineWidth(1);
+  ApplyBorderStyle(*inner, FEngine->BorderStyle(), FEngine->BorderColor());
+  QPalette palette = tree->palette();
+  const QColor color = ColorFromTColor(options.TreeColor(), QApplication::palette(tree));
+  palette.setColor(QPalette::Base,
+                   color.isValid() ? color : QApplication::palette(tree).color(QPalette::Base));
+  tree->setPalette(palette);
+}
+
+void TVorlex::ApplySideWidths()
+{
+  QList<int> sizes = FSplitter->sizes();
+  if (sizes.size() != 3)
+    return;
+  int total = 0;
+  for (int size : sizes)
+    total += size;
+  if (total <= 0)
+    total = width();
+  sizes[0] = FTreeOptions->TreeVisible() ? std::min(FTreeOptions->TreeWidth(), kStructureMaxWidth) : 0;
+  sizes[2] = FTreeOptionsMetadata->TreeVisible()
+                 ? std::min(FTreeOptionsMetadata->TreeWidth(), kMetadataMaxWidth)
+                 : 0;
+  sizes[1] = std::max(1, total - sizes[0] - sizes[2]);
+  FApplyingWidths = true;
+  FSplitter->setSizes(sizes);
+  FApplyingWidths = false;
+}
+
+void TVorlex::SplitterMoved()
+{
+  if (FApplyingWidths)
+    return;
+  // The user's splitter position becomes the option's width without re-applying anything.
+  const QList<int> sizes = FSplitter->sizes();
+  if (FTreeOptions->TreeVisible() && !FTreeOptions->GetIsUpdating())
+    FTreeOptions->SetTreeWidthSilently(sizes.value(0));
+  if (FTreeOptionsMetadata->TreeVisible() && !FTreeOptionsMetadata->GetIsUpdating())
+    FTreeOptionsMetadata->SetTreeWidthSilently(sizes.value(2));
+}
+
+// ---- Query tabs ----------------------------------------------------------------------------
+
+void TVorlex::ActivePartChanged(TObject*)
+{
+  UpdateVisibleSubQueries();
+}
+
+void TVorlex::UpdateVisibleSubQueries()
+{
+  if (!ControlsCreated() || !FPageControl || FUpdatingTabs)
+    return;
+  FUpdatingTabs = true;
+  TryFinally(
+      [&] {
+        const auto place = [this](TvxSubDader* subDader, int index) {
+          if (!subDader->ControlsCreated() && subDader->CanCreateControls())
+            subDader->CreateControl();
+          if (TvxDaderTabSheet* sheet = TvxDaderTabSheet::Of(subDader))
+            FPageControl->SetPageIndex(sheet, index);
+        };
+        TvxSubDader* active = FEngine->ActiveSubDader();
+        if (FEngine->FilterTabsByActiveDaderPart() == vxqpDader) {
+          const std::vector<TvxSubDader*> registry = FEngine->SubQueries();
+          // Existing tabs keep their places.
+          for (size_t i = 0; i < registry.size(); ++i)
+            if (!registry[i]->ControlsCreated() && registry[i]->CanCreateControls())
+              place(registry[i], int(i));
+        } else if (active) {
+          TvxUnionSubDader* activeUnion = active->ActiveUnionSubDader();
+          TvxSubDader* holder =
+              activeUnion && activeUnion->GetRootDader() ? activeUnion->GetRootDader() : active;
+          const std::vector<TvxSubDader*> parents = FEngine->GetParentSubQueries(holder);
+          std::vector<TvxSubDader*> children;
+          if (FEngine->FilterTabsByActiveDaderPart() == vxqpUnionSubDader && activeUnion)
+            CollectChildSubQueries(children, activeUnion);
+          else
+            CollectChildSubQueries(children, active);
+          for (size_t i = 0; i < parents.size(); ++i)
+            place(parents[i], int(i));
+          for (size_t j = 0; j < children.size(); ++j)
+            place(children[j], int(parents.size() + j));
+          const std::vector<TvxSubDader*> registry = FEngine->SubQueries();
+          for (TvxSubDader* subDader : registry) {
+            const bool shown = std::find(parents.begin(), parents.end(), subDader) != parents.end() ||
+                               std::find(children.begin(), children.end(), subDader) != children.end();
+            if (!shown && subDader != active)
+              subDader->DestroyControl();
+          }
+        }
+        // The shown tab is the active query's.
+        if (TvxDaderTabSheet* sheet = active ? TvxDaderTabSheet::Of(active) : nullptr)
+          FPageControl->ActivateSheet(sheet);
+      },
+      [&] { FUpdatingTabs = false; });
+}
+
+void TVorlex::UpdateTreePosition(TVorlexControlOwner* owner)
+{
+  if (FStructureTree && FTreeOptions->TreeVisible())
+    FStructureTree->SelectOwner(owner);
+}
+
+// ---- Menus, focus, wait cursor, errors -----------------------------------------------------
+
+void TVorlex::PopupMenuPopup(const QPoint& globalPos)
+{
+  TvxPopupMenuView::Popup(FEngine->PopupMenu(), globalPos, this);
+}
+
+bool TVorlex::IsFocusedControlInDaderVavezar() const
+{
+  const QWidget* focused = window()->focusWidget();
+  return focused && (focused == this || isAncestorOf(focused));
+}
+
+void TVorlex::BeginWait()
+{
+  if (FWaitCount++ == 0)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TVorlex::EndWait()
+{
+  if (FWaitCount < 1)
+    return;
+  if (--FWaitCount == 0)
+    QApplication::restoreOverrideCursor();
+}
+
+void TVorlex::HandleError(std::exception_ptr error)
+{
+  if (!error)
+    return;
+  if (OnError) {
+    OnError(error);
+    return;
+  }
+  QString message;
+  try {
+    std::rethrow_exception(error);
+  } catch (const Exception& e) {
+    message = e.Message();
+  } catch (const std::exception& e) {
+    message = QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    message = QStringLiteral("Unknown error");
+  }
+  QMessageBox::warning(this, QStringLiteral("Vorlex"), message);
+}
+
+} // namespace vx

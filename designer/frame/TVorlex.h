@@ -1,0 +1,134 @@
+#pragma once
+
+#include "designer/frame/TVorlexPageControl.h"
+#include "designer/frame/TvxTreeViewDaderStructure.h"
+#include "designer/frame/TvxTreeViewMetadata.h"
+#include "model/VxDesignerTypes.h"
+#include "model/engine/IvxDesignerHost.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QSplitter>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTreeWidget;
+
+namespace vx {
+
+class DaderEngine;
+class IvxUnionSubDaderControl;
+class TObject;
+class TVorlexControlOwner;
+class TvxMetadataTreeOptions;
+class TvxQtUiDispatcher;
+class TvxSubDader;
+class TvxTreeOptions;
+class TvxWidgetControlFactory;
+class TvxWidgetUserInteraction;
+
+// The visual query designer as a widget: the query-structure tree at the left, the
+// sub-query tabs in the middle, the metadata tree at the right, all over an engine it
+// owns. The widget gives the engine its controls (through the designer's control
+// factory), its dialogs, its deferred work on the Qt event loop and its visual settings;
+// everything about SQL text, the model, options and events is the engine's.
+class TVorlex : public QWidget, public IvxDesignerHost {
+  Q_OBJECT
+  Q_PROPERTY(QString SQL READ SQL WRITE SetSql)
+  Q_PROPERTY(double ColumnsPaneRatio READ ColumnsPaneRatio WRITE SetColumnsPaneRatio)
+  Q_PROPERTY(int ColumnsPaneHeight READ ColumnsPaneHeight WRITE SetColumnsPaneHeight)
+public:
+  explicit TVorlex(QWidget* parent = nullptr);
+  ~TVorlex() override;
+
+  DaderEngine* Engine() const { return FEngine.get(); }
+  QString SQL() const;
+  // A parse error raises, or goes to the engine's OnSQLError when assigned.
+  void SetSql(const QString& text);
+
+  // ---- Inner controls ----
+  // The frame and every control of the model; made by the constructor.
+  void CreateControls();
+  // Takes the frame down; the model keeps what the controls must come back with.
+  void DestroyControls();
+  bool ControlsCreated() const;
+  TVorlexPageControl* PageControl() const { return FPageControl.data(); }
+  TvxTreeViewDaderStructure* StructureTree() const { return FStructureTree.data(); }
+  TvxTreeViewMetadata* MetadataTree() const { return FMetadataTree.data(); }
+  QFrame* StructurePanel() const { return FStructurePanel.data(); }
+  QFrame* MetadataPanel() const { return FMetadataPanel.data(); }
+  // Holds the structure panel, the page control and the metadata panel, in that order.
+  QSplitter* Splitter() const { return FSplitter.data(); }
+  TvxWidgetControlFactory* ControlFactory() const { return FFactory.get(); }
+
+  // ---- Settings of the frame (the rest is the engine's) ----
+  TvxTreeOptions* TreeOptions() const { return FTreeOptions.get(); }
+  void SetTreeOptions(const TvxTreeOptions* value);
+  TvxMetadataTreeOptions* TreeOptionsMetadata() const { return FTreeOptionsMetadata.get(); }
+  void SetTreeOptionsMetadata(const TvxMetadataTreeOptions* value);
+  // Which query tabs exist: every query, or the path to the active part and what lies below it.
+  TvxDaderPart FilterTabsByActiveDaderPart() const;
+  void SetFilterTabsByActiveDaderPart(TvxDaderPart value);
+  // The active union page's lower-pane share and height; without a page the values kept
+  // for new pages.
+  double ColumnsPaneRatio() const;
+  void SetColumnsPaneRatio(double value);
+  int ColumnsPaneHeight() const;
+  void SetColumnsPaneHeight(int value);
+
+  // ---- What the model and the controls ask of the frame ----
+  // Re-applies the visual settings to the frame and to every control of the model.
+  void DoUpdateControlParams();
+  void UpdateControlParams() override { DoUpdateControlParams(); }
+  // Creates, orders and drops the query tabs by FilterTabsByActiveDaderPart.
+  void UpdateVisibleSubQueries();
+  void UpdateTreePosition(TVorlexControlOwner* owner);
+  // Pops the engine's shared menu up at a global position.
+  void PopupMenuPopup(const QPoint& globalPos);
+  // The focus is on the designer or inside it.
+  bool IsFocusedControlInDaderVavezar() const;
+  // The wait cursor while metadata is read; calls nest.
+  void BeginWait();
+  void EndWait();
+
+  // What a deferred call or a user action raised. Without OnError a warning box shows it.
+  void HandleError(std::exception_ptr error);
+  std::function<void(std::exception_ptr)> OnError;
+
+private:
+  void ActivePartChanged(TObject* sender);
+  void TreeOptionsUpdated(TObject* sender);
+  void BuildSide(bool structure);
+  void UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeWidget* tree);
+  void ApplySideWidths();
+  void SplitterMoved();
+  IvxUnionSubDaderControl* ActiveUnionPage() const;
+  QWidget* ActiveUnionPageWidget() const;
+
+  std::unique_ptr<TvxQtUiDispatcher> FDispatcher;
+  std::unique_ptr<TvxWidgetUserInteraction> FInteraction;
+  std::unique_ptr<TvxWidgetControlFactory> FFactory;
+  std::unique_ptr<TvxTreeOptions> FTreeOptions;
+  std::unique_ptr<TvxMetadataTreeOptions> FTreeOptionsMetadata;
+  std::unique_ptr<DaderEngine> FEngine;
+
+  QPointer<QSplitter> FSplitter;
+  QPointer<QFrame> FStructurePanel;
+  QPointer<QFrame> FStructureInnerPanel;
+  QPointer<TvxTreeViewDaderStructure> FStructureTree;
+  QPointer<QFrame> FMetadataPanel;
+  QPointer<QFrame> FMetadataInnerPanel;
+  QPointer<TvxTreeViewMetadata> FMetadataTree;
+  QPointer<TVorlexPageControl> FPageControl;
+
+  double FColumnsPaneRatio = 0.3;
+  bool FUpdatingTabs = false;
+  bool FApplyingWidths = false;
+  int FWaitCount = 0;
+};
+
+} // namespace vx

@@ -1,0 +1,16 @@
+#include "designer/frame/TvxTreeViewDaderStructure.h"
+
+#include <QHeaderView>
+
+namespace vx {
+
+TvxTreeViewDaderStructure::TvxTreeViewDaderStructure(DaderEngine* engine, QWidget* parent)
+    : QTreeWidget(parent), FEngine(engine)
+{
+  setObjectName(QStringLiteral("FStructureTree"));
+  setFrameShape(QFrame::NoFrame);
+  setHeaderHidden(true);
+  setEditTriggers(NoEditTriggers);
+}
+
+} // namespace vx

@@ -1,0 +1,292 @@
+// The frame around the tabs: side panels by the tree options and the border settings,
+// the tab sheet's layout, dialogs and the error sink, and re-creating the controls.
+#include "FrameTestSupport.h"
+
+#include "core/base/TvxUiDispatcher.h"
+#include "core/base/VxException.h"
+#include "designer/TvxWidgetControlFactory.h"
+#include "designer/frame/TvxTreeOptions.h"
+#include "designer/frame/VxFrameVisuals.h"
+#include "model/IvxUserInteraction.h"
+#include "model/options/TvxDesignerOptions.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QTimer>
+
+namespace vx::test {
+namespace {
+
+// Runs answer on the next modal dialog once it is up (the call that opens it may still
+// be queued).
+void OnNextDialog(std::function<void(QWidget*)> answer)
+{
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(1);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer), tries = 0]() mutable {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog && ++tries < 2000)
+      return;
+    timer->stop();
+    timer->deleteLater();
+    if (dialog)
+      answer(dialog);
+  });
+  timer->start();
+}
+
+using Frame = FrameTest;
+
+TEST_F(Frame, SidePanelsFollowTheTreeOptionsAndBorderSettings)
+{
+  struct Case {
+    bool Visible;
+    int TreeWidth;
+    int BorderWidth;
+    int TreeSplitterWidth;
+    bool PanelShown;
+    int Size;
+    int Handle;
+  };
+  const Case cases[] = {
+      {true, 150, 0, 3, true, 150, 3}, // the defaults
+      {true, 0, 0, 3, true, 0, 3},     // width 0 closes the splitter
+      {false, 150, 0, 3, false, 0, 3}, // hidden with its splitter
+      {true, 120, 5, 3, true, 120, 5}, // the border is the thicker one
+      {true, 400, 0, 7, true, 300, 7}, // no wider than 300
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Visible << ' ' << c.TreeWidth << ' ' << c.BorderWidth);
+    Vorlex.TreeOptions()->BeginUpdate();
+    Vorlex.TreeOptions()->SetTreeVisible(c.Visible);
+    Vorlex.TreeOptions()->SetTreeWidth(c.TreeWidth);
+    Vorlex.TreeOptions()->EndUpdate();
+    Engine().SetBorderWidth(c.BorderWidth);
+    Engine().SetTreeSplitterWidth(c.TreeSplitterWidth);
+    QApplication::processEvents();
+    EXPECT_EQ(Vorlex.StructurePanel()->isVisible(), c.PanelShown);
+    EXPECT_EQ(Vorlex.Splitter()->sizes().value(0), c.Size);
+    EXPECT_EQ(Vorlex.Splitter()->handleWidth(), c.Handle);
+    EXPECT_TRUE(Vorlex.MetadataPanel()->isVisible());
+    EXPECT_EQ(Vorlex.Splitter()->sizes().value(2), 150);
+    // The tree margins add the page control's border to the panel's.
+    EXPECT_EQ(Vorlex.StructurePanel()->layout()->contentsMargins().left(),
+              c.BorderWidth + TVorlexPageControl::BorderWidth);
+  }
+  Engine().OptionsView()->SetTreeMargins(false);
+  EXPECT_EQ(Vorlex.MetadataPanel()->layout()->contentsMargins().left(), 0);
+  // Negative widths are ignored.
+  Vorlex.TreeOptions()->SetTreeWidth(-5);
+  EXPECT_EQ(Vorlex.TreeOptions()->TreeWidth(), 400);
+}
+
+TEST_F(Frame, DraggingATreeSplitterChangesTheWidthWithoutReapplying)
+{
+  int updates = 0;
+  TvxNotifyFunction counter([&](TObject*) { ++updates; });
+  Vorlex.TreeOptionsMetadata()->OnUpdated().AddHandler<&TvxNotifyFunction::Invoke>(&counter);
+  QSplitterHandle* handle = Vorlex.Splitter()->handle(2);
+  const QPoint start = handle->rect().center();
+  QTest::mousePress(handle, Qt::LeftButton, {}, start);
+  QTest::mouseMove(handle, start - QPoint(40, 0));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, start - QPoint(40, 0));
+  EXPECT_NEAR(Vorlex.TreeOptionsMetadata()->TreeWidth(), 190, 1);
+  EXPECT_EQ(Vorlex.TreeOptionsMetadata()->TreeWidth(), Vorlex.Splitter()->sizes().value(2));
+  EXPECT_EQ(Vorlex.TreeOptions()->TreeWidth(), 150);
+  EXPECT_EQ(updates, 0);
+  Vorlex.TreeOptionsMetadata()->OnUpdated().RemoveHandler<&TvxNotifyFunction::Invoke>(&counter);
+}
+
+TEST_F(Frame, BorderStylesOfTheSidePanels)
+{
+  struct Case {
+    TvxBorderStyle Style;
+    int Shape;
+    int Shadow;
+  };
+  const Case cases[] = {
+      {vrbs3D, QFrame::StyledPanel, QFrame::Sunken},
+      {vrbsFlat, QFrame::Panel, QFrame::Sunken},
+      {vrbsUltraFlat, QFrame::Box, QFrame::Plain},
+      {vrbsNone, QFrame::NoFrame, QFrame::Plain},
+  };
+  Engine().SetBorderColor(0x000080); // red in the component's byte order
+  auto* inner = Vorlex.StructurePanel()->findChild<QFrame*>("FStructureInnerPanel");
+  ASSERT_NE(inner, nullptr);
+  for (const Case& c : cases) {
+    Engine().SetBorderStyle(c.Style);
+    EXPECT_EQ(inner->frameShape(), c.Shape) << int(c.Style);
+    EXPECT_EQ(inner->frameShadow(), c.Shadow) << int(c.Style);
+    const bool coloured = inner->palette().color(QPalette::WindowText) == QColor(0x80, 0, 0);
+    EXPECT_EQ(coloured, c.Style == vrbsUltraFlat) << int(c.Style);
+  }
+}
+
+TEST(FrameVisuals, ComponentColours)
+{
+  const QPalette palette = QApplication::palette();
+  EXPECT_EQ(ColorFromTColor(clNavy), QColor(0, 0, 0x80));
+  EXPECT_EQ(ColorFromTColor(0x00336699), QColor(0x99, 0x66, 0x33));
+  EXPECT_EQ(ColorFromTColor(clWindow, palette), palette.color(QPalette::Base));
+  EXPECT_EQ(ColorFromTColor(clBtnFace, palette), palette.color(QPalette::Button));
+  EXPECT_FALSE(ColorFromTColor(clNone).isValid());
+}
+
+TEST_F(Frame, TabSettingsReachThePageControl)
+{
+  Engine().SetSubqueriesTabColor(0x0000FF);
+  EXPECT_EQ(Pages().tabBar()->palette().color(QPalette::Button), QColor(0xFF, 0, 0));
+  Engine().SetTabStyle(tsFlatButtons);
+  EXPECT_TRUE(Pages().documentMode());
+  Engine().SetTabHotTrack(true);
+  EXPECT_TRUE(Pages().tabBar()->testAttribute(Qt::WA_Hover));
+  Engine().SetSubqueriesTabColor(clNone);
+  EXPECT_EQ(Pages().tabBar()->palette().color(QPalette::Button), QPalette().color(QPalette::Button));
+}
+
+TEST_F(Frame, UnionPagesFillTheSheetAndTheBarTakesItsCorner)
+{
+  TvxDaderTabSheet* sheet = Pages().Sheet(0);
+  ASSERT_NE(sheet, nullptr);
+  auto* page = new QWidget(sheet);
+  QWidget bar;
+  bar.setFixedSize(60, 24);
+  bar.setParent(sheet);
+  sheet->SetUnionNavBar(&bar);
+  QApplication::processEvents();
+  const QSize size = sheet->size();
+  struct Case {
+    TvxUnionNavBarPosition Pos;
+    QPoint BarAt;
+    int PagesTop;
+  };
+  const Case cases[] = {
+      {unbTopRight, {size.width() - 60, 0}, 24},
+      {unbTopLeft, {0, 0}, 24},
+      {unbBottomRight, {size.width() - 60, size.height() - 24}, 0},
+      {unbBottomLeft, {0, size.height() - 24}, 0},
+  };
+  for (const Case& c : cases) {
+    Engine().SetUnionNavBarPos(c.Pos);
+    EXPECT_EQ(bar.pos(), c.BarAt) << int(c.Pos);
+    EXPECT_EQ(page->geometry(), QRect(0, c.PagesTop, size.width(), size.height() - c.PagesTop)) << int(c.Pos);
+  }
+  sheet->SetUnionNavBar(nullptr);
+  bar.setParent(nullptr);
+}
+
+TEST(FrameControls, WithoutAPageControlASheetFillsTheRootWindow)
+{
+  RegisterDesignerControls();
+  QWidget root;
+  root.resize(300, 200);
+  TvxWidgetControlFactory factory(&root);
+  TvxUniversalSyntaxProvider provider;
+  DaderEngine engine;
+  engine.SetSyntaxProvider(&provider);
+  engine.SetControlFactory(&factory);
+  engine.SetControlsCreated(true);
+  engine.Dader()->CreateControl();
+  auto* sheet = TvxDaderTabSheet::Of(engine.Dader());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->parentWidget(), &root);
+  EXPECT_EQ(sheet->geometry(), root.rect());
+  engine.SetControlsCreated(false);
+  engine.Dader()->DestroyControl();
+  engine.DestroyInternalControlsMsg();
+}
+
+TEST_F(Frame, ErrorsOfDeferredCallsGoToTheSinkOrAWarningBox)
+{
+  QStringList errors;
+  Vorlex.OnError = [&](std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const Exception& e) {
+      errors << e.Message();
+    }
+  };
+  Engine().UiDispatcher()->Post([] { throw Exception("deferred failure"); });
+  QApplication::processEvents();
+  EXPECT_EQ(errors, QStringList{"deferred failure"});
+
+  Vorlex.OnError = nullptr;
+  QString boxText;
+  OnNextDialog([&](QWidget* w) {
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      boxText = box->text();
+      box->accept();
+    }
+  });
+  Engine().UiDispatcher()->Post([] { throw Exception("shown to the user"); });
+  QApplication::processEvents();
+  EXPECT_EQ(boxText, "shown to the user");
+}
+
+TEST_F(Frame, TheEngineAsksThroughRealDialogs)
+{
+  IvxUserInteraction* ui = Engine().UserInteraction();
+  ASSERT_NE(ui, nullptr);
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  OnNextDialog([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    icon = box->icon();
+    box->accept();
+  });
+  ui->ShowMessage(TvxMessageKind::mkWarning, "Designer", "Duplicated column names");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+
+  OnNextDialog([](QWidget* w) {
+    auto* dialog = qobject_cast<QInputDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->textValue(), "c1");
+    dialog->setTextValue("orders_cte");
+    dialog->accept();
+  });
+  EXPECT_EQ(ui->InputText("Rename", "Name:", "c1"), std::optional<QString>("orders_cte"));
+  OnNextDialog([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+  EXPECT_EQ(ui->InputText("Rename", "Name:", "c1"), std::nullopt);
+
+  OnNextDialog([](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_FALSE(ui->Confirm("Delete", "Delete the common table expression?"));
+}
+
+TEST_F(Frame, ControlsGoAndComeBackWithTheModel)
+{
+  Vorlex.SetSql("select x from (select a from t) q");
+  QStringList events;
+  Engine().OnBeforeDestroyControls = [&](QObject*) { events << "before destroy"; };
+  Engine().OnAfterDestroyControls = [&](QObject*) { events << "after destroy"; };
+  Engine().OnBeforeCreateControls = [&](QObject*) { events << "before create"; };
+  Engine().OnAfterCreateControls = [&](QObject*) { events << "after create"; };
+
+  Vorlex.DestroyControls();
+  EXPECT_EQ(Vorlex.PageControl(), nullptr);
+  EXPECT_FALSE(Engine().ControlsCreated());
+  EXPECT_FALSE(Engine().Dader()->ControlsCreated());
+  // Settings made meanwhile are kept and applied when the controls come back.
+  Engine().SetTreeSplitterWidth(6);
+  Vorlex.SetSql("select x from (select a from t) q2");
+
+  Vorlex.CreateControls();
+  ASSERT_NE(Vorlex.PageControl(), nullptr);
+  EXPECT_EQ(TabTexts(), (QStringList{"Main", "q2"}));
+  EXPECT_EQ(Vorlex.Splitter()->handleWidth(), 6);
+  EXPECT_EQ(events, (QStringList{"before destroy", "after destroy", "before create", "after create"}));
+  Engine().OnBeforeDestroyControls = Engine().OnAfterDestroyControls = nullptr;
+  Engine().OnBeforeCreateControls = Engine().OnAfterCreateControls = nullptr;
+  Settle();
+}
+
+} // namespace
+} // namespace vx::test
