@@ -38,7 +38,7 @@ QImage MakeBackground(const QColor& base)
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   image.fill(base);
   const bool dark = base.lightness() < 128;
-  const QColor dot = dark ? base.lighter(125) : base.darker(112);
+  const QColor dot = dark ? base.lighter(140) : base.darker(130);
   for (int y = kStep / 2; y < kHeight; y += kStep)
     for (int x = kStep / 2; x < kWidth; x += kStep) {
       const double fade = 1.0 - std::max(double(x) / kWidth, double(y) / kHeight);

@@ -12,6 +12,7 @@
 #include "model/TvxDatasource.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
+#include "model/VxInitialize.h"
 #include "model/engine/DaderEngine.h"
 
 #include <QLineEdit>
@@ -48,6 +49,8 @@ class PaneTest : public ::testing::Test {
 public:
   PaneTest()
   {
+    // The GUI test main leaves this out; names bind to the catalogue only after it.
+    initialize();
     RegisterDesignerControls();
     Window.resize(kComponentWidth, kComponentHeight + 30);
     Outside->setGeometry(0, 0, 200, 30);
