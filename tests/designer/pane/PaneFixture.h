@@ -14,6 +14,7 @@
 #include "model/TvxUnionSubDader.h"
 #include "model/VxInitialize.h"
 #include "model/engine/DaderEngine.h"
+#include "model/engine/IvxDesignerHost.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -42,6 +43,16 @@ public:
   bool EditMetadataContainer() override { return false; }
 };
 
+// The component frame's part of re-applying the visual settings: every control of the model.
+class TTestHost : public IvxDesignerHost {
+public:
+  explicit TTestHost(DaderEngine* engine) : FEngine(engine) {}
+  void UpdateControlParams() override { FEngine->Dader()->DoUpdateContolParams(); }
+
+private:
+  DaderEngine* FEngine;
+};
+
 // A window with a line edit outside the designer and the component's widget below it;
 // the engine (universal dialect, Customers and Orders in its container) makes its
 // controls through the widgets library's factory, rooted at the component's widget.
@@ -62,6 +73,7 @@ public:
     AddTable("Customers", {"ID", "Name"});
     AddTable("Orders", {"ID", "CustomerID", "Amount", "OrderDate"});
     Engine->SetControlFactory(&Factory);
+    Engine->SetDesignerHost(&Host);
     Engine->SetControlsCreated(true);
     Engine->Dader()->CreateControl();
     Window.show();
@@ -111,6 +123,7 @@ public:
   TvxWidgetControlFactory Factory{Component};
   // The component's widget is the engine's parent: the focus guard finds it there.
   std::unique_ptr<DaderEngine> Engine = std::make_unique<DaderEngine>(Component);
+  TTestHost Host{Engine.get()};
 };
 
 } // namespace vx::test
