@@ -29,8 +29,8 @@ TVorlexDatasourceFieldsList::TVorlexDatasourceFieldsList(TVorlexDataSourceContro
   setFocusPolicy(Qt::TabFocus);
   // Links follow the fields they attach to.
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-    if (TvxDatasource* datasource = FWindow->Datasource())
-      datasource->RealignLinks();
+    if (!FWindow->IsDestroying())
+      FWindow->Datasource()->RealignLinks();
   });
 }
 
@@ -110,42 +110,58 @@ void TVorlexDatasourceFieldsList::OnDrawItemInternal(QPainter& painter, int inde
   painter.drawText(strip, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, type);
 }
 
+bool TVorlexDatasourceFieldsList::FocusedField(TFieldAction& action) const
+{
+  if (FWindow->IsDestroying() || currentRow() < 0)
+    return false;
+  action.Datasource = FWindow->Datasource();
+  action.Engine = FWindow->Component();
+  action.UnionSubDader = action.Datasource->UnionSubDader();
+  action.List = action.UnionSubDader ? action.UnionSubDader->SelectList() : nullptr;
+  action.Field = Field(currentRow());
+  return action.Engine && action.List;
+}
+
+bool TVorlexDatasourceFieldsList::AllowAdding(const TFieldAction& a)
+{
+  bool allow = true;
+  if (a.Engine->OnDatasourceFieldAdding)
+    a.Engine->OnDatasourceFieldAdding(a.Engine, a.UnionSubDader, a.Datasource, a.Field, allow);
+  return allow;
+}
+
+void TVorlexDatasourceFieldsList::Added(const TFieldAction& a, TvxSelectItem* row)
+{
+  if (a.Engine->OnDatasourceFieldAdded)
+    a.Engine->OnDatasourceFieldAdded(a.Engine, a.UnionSubDader, a.Datasource, a.Field, row);
+}
+
 void TVorlexDatasourceFieldsList::ClickCheck()
 {
-  TvxDatasource* datasource = FWindow->Datasource();
-  DaderEngine* engine = FWindow->Component();
-  const int index = currentRow();
-  if (!datasource || !engine || index < 0)
+  TFieldAction a;
+  if (!FocusedField(a))
     return;
-  TvxUnionSubDader* u = datasource->UnionSubDader();
-  TvxSelectList* list = u ? u->SelectList() : nullptr;
-  if (!list)
-    return;
-  TvxMetadataField* field = Field(index);
-  const TSQLQualifiedName* name = field ? field->Name() : nullptr;
-  TvxDesignerGuard::Run(engine, [&] {
-    WithBatch(list, [&] {
-      if (Checked(index)) {
-        bool allow = true;
-        if (engine->OnDatasourceFieldAdding)
-          engine->OnDatasourceFieldAdding(engine, u, datasource, field, allow);
-        if (!allow)
+  const bool checked = Checked(currentRow());
+  const TSQLQualifiedName* name = a.Field ? a.Field->Name() : nullptr;
+  TvxDesignerGuard::Run(a.Engine, [&] {
+    WithBatch(a.List, [&] {
+      if (checked) {
+        if (!AllowAdding(a))
           return;
-        TvxSelectItem* row = list->FindField(datasource, name);
+        TvxSelectItem* row = a.List->FindField(a.Datasource, name);
         if (!row)
-          row = list->AddField(datasource, name);
+          row = a.List->AddField(a.Datasource, name);
         row->SetSelectUI(true);
-        if (engine->OnDatasourceFieldAdded)
-          engine->OnDatasourceFieldAdded(engine, u, datasource, field, row);
+        Added(a, row);
       } else {
         bool allow = true;
-        if (engine->OnDatasourceFieldRemoving)
-          engine->OnDatasourceFieldRemoving(engine, u, datasource, field, allow);
+        if (a.Engine->OnDatasourceFieldRemoving)
+          a.Engine->OnDatasourceFieldRemoving(a.Engine, a.UnionSubDader, a.Datasource, a.Field, allow);
         if (!allow)
           return;
-        list->RemoveFields(datasource, name);
-        if (engine->OnDatasourceFieldRemoved)
-          engine->OnDatasourceFieldRemoved(engine, u, datasource, field);
+        a.List->RemoveFields(a.Datasource, name);
+        if (a.Engine->OnDatasourceFieldRemoved)
+          a.Engine->OnDatasourceFieldRemoved(a.Engine, a.UnionSubDader, a.Datasource, a.Field);
       }
     });
   });
@@ -153,28 +169,17 @@ void TVorlexDatasourceFieldsList::ClickCheck()
 
 void TVorlexDatasourceFieldsList::DblClick()
 {
-  TvxDatasource* datasource = FWindow->Datasource();
-  DaderEngine* engine = FWindow->Component();
-  const int index = currentRow();
-  if (!datasource || !engine || index < 0)
+  TFieldAction a;
+  if (!FocusedField(a))
     return;
-  TvxUnionSubDader* u = datasource->UnionSubDader();
-  TvxSelectList* list = u ? u->SelectList() : nullptr;
-  if (!list)
-    return;
-  TvxMetadataField* field = Field(index);
-  TvxDesignerGuard::Run(engine, [&] {
-    bool allow = true;
-    if (engine->OnDatasourceFieldAdding)
-      engine->OnDatasourceFieldAdding(engine, u, datasource, field, allow);
-    if (!allow)
+  TvxDesignerGuard::Run(a.Engine, [&] {
+    if (!AllowAdding(a))
       return;
     // A second row also for a field that is output already.
-    TvxSelectItem* row = list->AddField(datasource, field ? field->Name() : nullptr);
-    if (IvxSelectListControl* grid = dynamic_cast<IvxSelectListControl*>(list->GetControls(0)))
-      grid->SetCurrentRow(list->IndexOf(row));
-    if (engine->OnDatasourceFieldAdded)
-      engine->OnDatasourceFieldAdded(engine, u, datasource, field, row);
+    TvxSelectItem* row = a.List->AddField(a.Datasource, a.Field ? a.Field->Name() : nullptr);
+    if (auto* grid = dynamic_cast<IvxSelectListControl*>(a.List->GetControls(0)))
+      grid->SetCurrentRow(a.List->IndexOf(row));
+    Added(a, row);
   });
 }
 

@@ -4,8 +4,13 @@
 
 namespace vx {
 
+class DaderEngine;
 class TVorlexDataSourceControl;
+class TvxDatasource;
 class TvxMetadataField;
+class TvxSelectItem;
+class TvxSelectList;
+class TvxUnionSubDader;
 
 // The fields of a datasource window with their check marks: the all-fields item "*"
 // (no field) first where the dialect allows it, then one item per field. Ticking an
@@ -37,6 +42,17 @@ protected:
   void focusOutEvent(QFocusEvent* event) override;
 
 private:
+  // What ticking or double-clicking the focused item works on.
+  struct TFieldAction {
+    TvxDatasource* Datasource = nullptr;
+    DaderEngine* Engine = nullptr;
+    TvxUnionSubDader* UnionSubDader = nullptr;
+    TvxSelectList* List = nullptr;
+    TvxMetadataField* Field = nullptr; // null for the all-fields item
+  };
+  bool FocusedField(TFieldAction& action) const;
+  static bool AllowAdding(const TFieldAction& action);
+  static void Added(const TFieldAction& action, TvxSelectItem* row);
   static QString TypeText(const TvxMetadataField* field);
 
   TVorlexDataSourceControl* FWindow;

@@ -6,6 +6,7 @@
 #include "designer/TvxPopupMenuView.h"
 #include "designer/pane/TVorlexDataSourceControl.h"
 #include "designer/pane/TvxDesignerGuard.h"
+#include "designer/pane/TvxGeometry.h"
 #include "metadata/TvxMetadataObject.h"
 #include "model/IvxUserInteraction.h"
 #include "model/TvxDatasource.h"
@@ -263,7 +264,7 @@ bool TVorlexWorkArea::OLEDragDropEnabled() const
 
 void TVorlexWorkArea::dragEnterEvent(QDragEnterEvent* event)
 {
-  FOLEDropEffect = event->mimeData() && event->mimeData()->hasText() ? Qt::CopyAction : Qt::IgnoreAction;
+  FOLEDropEffect = HasUnicodeText(event->mimeData()) ? Qt::CopyAction : Qt::IgnoreAction;
   if (OLEDragDropEnabled() && FOLEDropEffect == Qt::CopyAction) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
@@ -284,8 +285,8 @@ void TVorlexWorkArea::dragMoveEvent(QDragMoveEvent* event)
 
 void TVorlexWorkArea::dropEvent(QDropEvent* event)
 {
-  if (!FUnionSubDader || !OLEDragDropEnabled() || FOLEDropEffect != Qt::CopyAction || !event->mimeData() ||
-      !event->mimeData()->hasText()) {
+  if (!FUnionSubDader || !OLEDragDropEnabled() || FOLEDropEffect != Qt::CopyAction ||
+      !HasUnicodeText(event->mimeData())) {
     event->ignore();
     return;
   }

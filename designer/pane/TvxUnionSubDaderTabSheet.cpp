@@ -93,30 +93,23 @@ void TvxUnionSubDaderTabSheet::EnsureDatasourceVisible(QWidget* window)
 {
   if (!window)
     return;
-  // In the pane's visible coordinates; the scroll bars keep no margin.
+  // In the pane's visible coordinates, one direction at a time; the scroll bars keep no margin.
+  auto scroll = [](QScrollBar* bar, int nearEdge, int farEdge, int client, int margin) {
+    if (nearEdge < 0) {
+      bar->setValue(bar->value() + nearEdge - margin);
+    } else if (farEdge > client) {
+      if (farEdge - nearEdge > client)
+        farEdge = client + nearEdge;
+      bar->setValue(bar->value() + farEdge - client + margin);
+    }
+  };
   const QRect bounds = window->geometry();
-  int left = bounds.x(), right = bounds.x() + bounds.width();
-  int top = bounds.y(), bottom = bounds.y() + bounds.height();
   const TvxDesignPaneOptions* options = FComponent ? FComponent->DesignPaneOptions() : nullptr;
-  const int horzMargin = options ? options->LayoutHorzMargin() : 20;
-  const int vertMargin = options ? options->LayoutVertMargin() : 10;
   const QSize client = FWorkArea->viewport()->size();
-  QScrollBar* horz = FWorkArea->horizontalScrollBar();
-  if (left < 0) {
-    horz->setValue(horz->value() + left - horzMargin);
-  } else if (right > client.width()) {
-    if (right - left > client.width())
-      right = client.width() + left;
-    horz->setValue(horz->value() + right - client.width() + horzMargin);
-  }
-  QScrollBar* vert = FWorkArea->verticalScrollBar();
-  if (top < 0) {
-    vert->setValue(vert->value() + top - vertMargin);
-  } else if (bottom > client.height()) {
-    if (bottom - top > client.height())
-      bottom = client.height() + top;
-    vert->setValue(vert->value() + bottom - client.height() + vertMargin);
-  }
+  scroll(FWorkArea->horizontalScrollBar(), bounds.x(), bounds.x() + bounds.width(), client.width(),
+         options ? options->LayoutHorzMargin() : 20);
+  scroll(FWorkArea->verticalScrollBar(), bounds.y(), bounds.y() + bounds.height(), client.height(),
+         options ? options->LayoutVertMargin() : 10);
 }
 
 void TvxUnionSubDaderTabSheet::UpdateControlVisualParams()
