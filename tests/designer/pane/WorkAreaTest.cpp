@@ -4,7 +4,9 @@
 #include "designer/TvxDragController.h"
 #include "model/TvxPopupMenu.h"
 
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace vx::test {
@@ -147,6 +149,30 @@ TEST_F(WorkArea, DoubleClickOpensTheQueryPropertiesAndTheMenuIsTheUnionSubQuerys
   EXPECT_EQ(captions.last(), "About Vorlex...");
   EXPECT_TRUE(menu->Items(3)->Default);
   EXPECT_GT(menu->Items(2)->Count(), 0);
+  // The application may empty it; the separator and About stay.
+  Engine->OnValidatePopupMenu = [](QObject*, TVorlexControlOwner*, IvxDesignerControl*, TvxPopupMenu& popup) {
+    popup.Clear();
+  };
+  menu = Pane()->GetPopupMenu();
+  ASSERT_EQ(menu->Count(), 2);
+  EXPECT_TRUE(menu->Items(0)->IsSeparator());
+}
+
+TEST_F(WorkArea, ContextMenuPopsUpAndRunsTheChosenEntry)
+{
+  QTimer::singleShot(0, [] {
+    QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    for (QAction* action : popup->actions())
+      if (action->text() == "Add Derived Table")
+        popup->setActiveAction(action);
+    QTest::keyClick(popup, Qt::Key_Return);
+  });
+  const QPoint at(120, 80);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, Viewport()->mapToGlobal(at));
+  QApplication::sendEvent(Viewport(), &event);
+  ASSERT_EQ(Select()->GetDatasources().size(), 1u);
+  EXPECT_TRUE(dynamic_cast<TvxDatasourceDader*>(Select()->GetDatasources().front()));
 }
 
 TEST_F(WorkArea, PaintsTheFillColourAndThePictureScrollingWithTheContent)
