@@ -1,6 +1,7 @@
 #include "designer/TvxWidgetControlFactory.h"
 
 #include "designer/frame/TvxDaderTabSheet.h"
+#include "designer/pane/TvxPaneControls.h"
 #include "model/TVorlexControlOwner.h"
 
 #include <mutex>
@@ -45,6 +46,7 @@ void RegisterDesignerControls()
   std::call_once(once, [] {
     // Each designer folder adds its registration call here, bases before derived classes.
     RegisterFrameControls();
+    RegisterPaneControls();
   });
 }
 

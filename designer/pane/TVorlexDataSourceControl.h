@@ -1,0 +1,163 @@
+#pragma once
+
+#include "designer/TvxDragController.h"
+#include "designer/TvxWidgetControl.h"
+
+#include <QFrame>
+
+class QToolButton;
+
+namespace vx {
+
+class DaderEngine;
+class TVorlexDatasourceFieldsList;
+class TVorlexWorkArea;
+class TvxDatasource;
+
+// The window of a datasource on the design pane: a frame of its own with a caption bar
+// (moves the window, a close box) and resize margins, the fields list, and a button
+// that collapses the window to its caption. Every change of position or size goes
+// through ApplyGeometry, which snaps to the grid in content coordinates and keeps the
+// window right of and below the content origin; the result is written back to the
+// datasource in content coordinates.
+class TVorlexDataSourceControl : public QFrame, public IvxDropTarget {
+  Q_OBJECT
+public:
+  // The width of the frame that sizes the window.
+  static constexpr int kFrameWidth = 4;
+  static constexpr int kCollapseButtonHeight = 14;
+  static constexpr int kMinWidth = 64;
+
+  TVorlexDataSourceControl(TvxDatasource* datasource, QWidget* parent);
+
+  TvxDatasource* Datasource() const { return FDatasource; }
+  DaderEngine* Component() const { return FComponent; }
+  TVorlexDatasourceFieldsList* FieldsList() const { return FFieldsList; }
+  // The design pane the window lives on, or null.
+  TVorlexWorkArea* Pane() const;
+  bool IsDestroying() const { return FDestroying || !FDatasource; }
+  void MarkDestroying() { FDestroying = true; }
+  // The datasource is gone: the window answers nothing from now on.
+  void DetachModel();
+
+  QString GetCaption() const { return FCaption; }
+  void SetCaption(const QString& caption);
+  int CaptionHeight() const;
+  // The area below the caption inside the frame.
+  QRect ClientRect() const;
+  int NonClientHeight() const { return height() - ClientRect().height(); }
+  int MinHeight() const { return FMinHeight; }
+
+  bool Collapsed() const { return FCollapsed; }
+  void SetCollapsed(bool value);
+  void Collapse();
+  void Expand();
+  QToolButton* CollapseButton() const { return FCollapseButton; }
+
+  void ReloadFieldsList();
+  void UpdateChecksOnFields();
+  // Where a link to the field attaches, in design-pane content coordinates: the field's
+  // row clamped into the visible list, or the caption bar for a field not in the list.
+  QRect CalcFieldRect(const class TSQLQualifiedName* fieldName) const;
+  void SetOptimalHeight();
+  void TuneSize();
+  void UpdateMinHeight();
+  void UpdateControlVisualParams();
+  void SaveControlStateToOwner();
+  void RestoreControlStateFromOwner();
+
+  // Snaps and clamps, then places the window (viewport coordinates).
+  void ApplyGeometry(QRect rect);
+  // The window's rectangle in design-pane content coordinates.
+  QRect ContentGeometry() const;
+  // Removes the datasource after the current event, unless the application refuses.
+  void Release();
+  // Brings the window to the front and focuses its list.
+  void GetFocus();
+  void FocusChanged();
+  bool IsActive() const { return FActive; }
+
+  bool DragOver(const TvxDragPayload& payload, const QPoint& pos) override;
+  void DragDrop(const TvxDragPayload& payload, const QPoint& pos) override;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  // Where on the frame a point lies.
+  enum class THit {
+    Client,
+    Caption,
+    Close,
+    Left,
+    Right,
+    Top,
+    Bottom,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight
+  };
+  THit HitTest(const QPoint& pos) const;
+  QRect CloseBoxRect() const;
+  void LayoutChildren();
+  void AfterGeometryChange();
+  void DestroyDatasource();
+  void UpdateCollapseGlyph();
+  void UpdateCursor(THit hit);
+
+  TvxDatasource* FDatasource;
+  DaderEngine* FComponent;
+  QString FCaption;
+  TVorlexDatasourceFieldsList* FFieldsList;
+  QToolButton* FCollapseButton;
+  bool FCollapsed = false;
+  bool FDestroying = false;
+  bool FActive = false;
+  bool FRestoring = false;
+  bool FReleasePosted = false;
+  int FMinHeight = 0;
+  QRect FSavedContent;
+  // The width mode and default width last applied; none yet.
+  QPair<int, int> FWidthSettings{-1, -1};
+  // The gesture under way with the left button.
+  THit FPressHit = THit::Client;
+  bool FPressing = false;
+  QPoint FPressGlobal;
+  QRect FPressGeometry;
+};
+
+// The model's adapter of a datasource window.
+class TvxDatasourceWindowControl : public TvxWidgetControl,
+                                   public IvxDatasourceControl,
+                                   public IvxStateSaver,
+                                   public IvxControl {
+public:
+  explicit TvxDatasourceWindowControl(TVorlexDataSourceControl* window);
+  ~TvxDatasourceWindowControl() override;
+
+  TVorlexDataSourceControl* Window() const;
+
+  void MarkDestroying() override;
+  void ReloadFieldsList() override;
+  void UpdateChecksOnFields() override;
+  QString GetCaption() const override;
+  void SetCaption(const QString& caption) override;
+  TvxRect CalcFieldRect(const TSQLQualifiedName* fieldName) const override;
+  void SetOptimalHeight() override;
+  void TuneSize() override;
+  void SaveControlStateToOwner(TVorlexControlOwner& owner) override;
+  void RestoreControlStateFromOwner(TVorlexControlOwner& owner) override;
+  void UpdateControlVisualParams(TVorlexControlOwner& owner) override;
+};
+
+} // namespace vx
