@@ -445,7 +445,7 @@ void TvxSelectListFixedColumns::mousePressEvent(QMouseEvent* event)
       payload.Source = FGrid->SelectList();
       payload.SourceWidget = FGrid;
       payload.Data = row;
-      TvxDragController::Instance().Press(this, event->globalPosition().toPoint(), payload);
+      TvxDragController::Instance().Press(viewport(), event->globalPosition().toPoint(), payload);
     }
   }
   event->accept();
