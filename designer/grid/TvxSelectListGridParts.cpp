@@ -516,7 +516,10 @@ void TvxSelectListHeader::paintSection(QPainter* painter, const QRect& rect, int
   option.section = logicalIndex;
   option.textAlignment = defaultAlignment();
   option.text.clear();
+  // The style may leave its clipping behind.
+  painter->save();
   style()->drawControl(QStyle::CE_Header, &option, painter, this);
+  painter->restore();
   const QSize check = TVorlexSelectListControl::CheckSize();
   const QRect box(rect.left() + 2, rect.top() + (rect.height() - check.height()) / 2, check.width(), check.height());
   painter->save();
