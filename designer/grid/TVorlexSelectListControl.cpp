@@ -33,23 +33,8 @@ namespace {
 
 // The fixed order of the columns.
 constexpr TVorlexSelectListControlColumn kColumnOrder[] = {
-    slcSelect,   slcExpression, slcAlias,        slcSortType,       slcSortOrder,
-    slcAggregate, slcGrouping,  slcGroupingType, slcConditionsType, slcConditions};
-
-// Runs a gesture's work; an error goes to the user as a message instead of leaving
-// through the event loop.
-template <class Fn> void Guarded(DaderEngine* component, Fn&& fn)
-{
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    const QString text = QString::fromUtf8(e.what());
-    if (component && component->UserInteraction())
-      component->UserInteraction()->ShowMessage(TvxMessageKind::mkError, QString(), text);
-    else
-      qWarning("%s", qPrintable(text));
-  }
-}
+    slcSelect,    slcExpression, slcAlias,        slcSortType,       slcSortOrder,
+    slcAggregate, slcGrouping,   slcGroupingType, slcConditionsType, slcConditions};
 
 bool HasColumnOption(TvxAffectedColumns set, TvxAffectedColumnsItems item)
 {
@@ -87,6 +72,8 @@ TVorlexSelectListControl::TVorlexSelectListControl(TvxSelectList* selectList, QW
   connect(showButton, &QToolButton::clicked, this, [this] {
     if (TvxSelectListOptions* options = Options())
       options->SetShowToolbarColumn(!options->ShowToolbarColumn());
+    // The component re-applies options only through its host; the grid follows at once.
+    FillList();
   });
   UpdateDefaultRowHeight();
   if (parent && parent->layout() == nullptr)
@@ -94,6 +81,19 @@ TVorlexSelectListControl::TVorlexSelectListControl(TvxSelectList* selectList, QW
 }
 
 TVorlexSelectListControl::~TVorlexSelectListControl() = default;
+
+void TVorlexSelectListControl::Guarded(DaderEngine* component, const std::function<void()>& work)
+{
+  try {
+    work();
+  } catch (const std::exception& e) {
+    const QString text = QString::fromUtf8(e.what());
+    if (component && component->UserInteraction())
+      component->UserInteraction()->ShowMessage(TvxMessageKind::mkError, QString(), text);
+    else
+      qWarning("%s", qPrintable(text));
+  }
+}
 
 TVorlexSelectListInplaceEdit* TVorlexSelectListControl::GetInplaceEditor() const
 {
@@ -201,8 +201,8 @@ QRect TVorlexSelectListControl::CheckBoxRect(int col, int row) const
 {
   const QRect cell = CellRect(col, row);
   const QSize size = CheckSize();
-  return QRect(cell.left() + (cell.width() - size.width()) / 2, cell.top() + (cell.height() - size.height()) / 2,
-               size.width(), size.height());
+  return QRect(cell.left() + (cell.width() - size.width()) / 2,
+               cell.top() + (cell.height() - size.height()) / 2, size.width(), size.height());
 }
 
 int TVorlexSelectListControl::RowAtGridPoint(const QPoint& pos) const
@@ -298,7 +298,8 @@ void TVorlexSelectListControl::FillList()
   FVisibleKinds = visible;
 
   FColumnOfKind.fill(-1);
-  const int fixedCols = options && (options->ShowToolbarColumn() || options->ToolbarDeleteAlwaysVisible()) ? 2 : 1;
+  const int fixedCols =
+      options && (options->ShowToolbarColumn() || options->ToolbarDeleteAlwaysVisible()) ? 2 : 1;
   col += fixedCols - FFixedCols;
   FFixedCols = fixedCols;
   int c = FFixedCols;
@@ -307,19 +308,22 @@ void TVorlexSelectListControl::FillList()
   const int firstConditions = FColumnOfKind[slcConditions];
   FLastConditionsColumn = firstConditions + FConditionsColumnCount - 1;
 
-  FModel->Reshape(FSelectList->GetCount(), int(FVisibleKinds.size()) - 1 + FConditionsColumnCount, kindsChanged);
+  FModel->Reshape(FSelectList->GetCount(), int(FVisibleKinds.size()) - 1 + FConditionsColumnCount,
+                  kindsChanged);
 
   for (TVorlexSelectListControlColumn kind : FVisibleKinds)
     if (kind != slcConditions)
       setColumnWidth(FColumnOfKind[kind] - FFixedCols, widths[kind]);
   for (int j = 0; j < FConditionsColumnCount; ++j)
-    setColumnWidth(firstConditions - FFixedCols + j,
-                   size_t(j) < conditionWidths.size() ? conditionWidths[size_t(j)] : DefaultWidth(slcConditions));
+    setColumnWidth(firstConditions - FFixedCols + j, size_t(j) < conditionWidths.size()
+                                                         ? conditionWidths[size_t(j)]
+                                                         : DefaultWidth(slcConditions));
 
   if (col < ColCount() && row < RowCount() && col >= FFixedCols)
     setCurrentIndex(FModel->index(row - 1, col - FFixedCols));
   else if (!currentIndex().isValid() && RowCount() > 1)
-    setCurrentIndex(FModel->index(std::min(row, RowCount() - 1) - 1, FColumnOfKind[slcExpression] - FFixedCols));
+    setCurrentIndex(
+        FModel->index(std::min(row, RowCount() - 1) - 1, FColumnOfKind[slcExpression] - FFixedCols));
   if (TvxSelectItem* item = MyGetSelectItemForRow(Row()); item && !IsItemSelected(item))
     SetSelectedItem(item);
   // Rows that are gone leave the selection.
@@ -338,7 +342,8 @@ void TVorlexSelectListControl::FillList()
   FHeader->viewport()->update();
   FFilling = false;
 
-  if (GetInplaceEditor() && !GetInplaceEditor()->IsDiscarded() && GetInplaceEditor()->Col() == Col() && GetInplaceEditor()->Row() == Row())
+  if (GetInplaceEditor() && !GetInplaceEditor()->IsDiscarded() && GetInplaceEditor()->Col() == Col() &&
+      GetInplaceEditor()->Row() == Row())
     GetInplaceEditor()->UpdateContents();
   else
     ReopenEditor();
@@ -384,7 +389,8 @@ void TVorlexSelectListControl::UpdateControlVisualParams()
     const auto value = std::uint32_t(component->GridColor());
     if ((value & 0xFF000000u) == 0) {
       QPalette p = palette();
-      p.setColor(QPalette::Base, QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)));
+      p.setColor(QPalette::Base,
+                 QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)));
       setPalette(p);
     }
   }
@@ -398,7 +404,8 @@ std::vector<int> TVorlexSelectListControl::GetGeneralColumnsWidth() const
   std::vector<int> widths;
   for (int k = slcSelect; k <= slcConditionsType; ++k) {
     const int col = FColumnOfKind[size_t(k)];
-    widths.push_back(col >= 0 ? columnWidth(col - FFixedCols) : DefaultWidth(TVorlexSelectListControlColumn(k)));
+    widths.push_back(col >= 0 ? columnWidth(col - FFixedCols)
+                              : DefaultWidth(TVorlexSelectListControlColumn(k)));
   }
   return widths;
 }
@@ -599,8 +606,9 @@ void TVorlexSelectListControl::MyGetPickListForCell(int col, int row, QStringLis
     TvxUnionSubDader* unionSubDader = FSelectList->UnionSubDader();
     if (!unionSubDader)
       return;
-    const bool asterisk = !(component->FieldsListOptions() && component->FieldsListOptions()->HideAsteriskItem()) &&
-                          (!provider || provider->IsSupportAllTableFieldsSelection());
+    const bool asterisk =
+        !(component->FieldsListOptions() && component->FieldsListOptions()->HideAsteriskItem()) &&
+        (!provider || provider->IsSupportAllTableFieldsSelection());
     auto* vavezar = item->SQLContext()->SQLVavezarExpression();
     for (TvxDatasource* datasource : unionSubDader->GetDatasources()) {
       const QString name = datasource->GetNameInDader();
@@ -707,8 +715,8 @@ void TVorlexSelectListControl::MySetEditText(int col, int row, const QString& te
       return;
     }
     if (component && component->OnGridCellChanged)
-      component->OnGridCellChanged(component, FSelectList->UnionSubDader(), FSelectList, item, FControl, col, row,
-                                   oldValue, newValue);
+      component->OnGridCellChanged(component, FSelectList->UnionSubDader(), FSelectList, item, FControl, col,
+                                   row, oldValue, newValue);
   });
 }
 
@@ -729,8 +737,8 @@ void TVorlexSelectListControl::ToggleCheck(int col, int row)
   QString newValue = flag ? QStringLiteral("0") : QStringLiteral("1");
   bool allow = true;
   if (component && component->OnGridCellChanging)
-    component->OnGridCellChanging(component, FSelectList->UnionSubDader(), FSelectList, item, FControl, col, row,
-                                  oldValue, newValue, allow);
+    component->OnGridCellChanging(component, FSelectList->UnionSubDader(), FSelectList, item, FControl, col,
+                                  row, oldValue, newValue, allow);
   if (!allow)
     return;
   if (select)
@@ -738,8 +746,8 @@ void TVorlexSelectListControl::ToggleCheck(int col, int row)
   else
     item->SetGroupingUI(newValue == QLatin1String("1"));
   if (component && component->OnGridCellChanged)
-    component->OnGridCellChanged(component, FSelectList->UnionSubDader(), FSelectList, item, FControl, col, row,
-                                 oldValue, newValue);
+    component->OnGridCellChanged(component, FSelectList->UnionSubDader(), FSelectList, item, FControl, col,
+                                 row, oldValue, newValue);
 }
 
 bool TVorlexSelectListControl::HeaderGroupingEnabled() const
@@ -973,7 +981,8 @@ void TVorlexSelectListControl::keyPressEvent(QKeyEvent* event)
     event->accept();
     return;
   }
-  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && GetInplaceEditor() && !GetInplaceEditor()->IsDiscarded())
+  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && GetInplaceEditor() &&
+      !GetInplaceEditor()->IsDiscarded())
     GetInplaceEditor()->CommitEdit();
   FMoveModifiers = event->modifiers();
   QTableView::keyPressEvent(event);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vx {
@@ -59,6 +60,9 @@ public:
 
   TvxSelectList* SelectList() const { return FSelectList; }
   DaderEngine* Component() const;
+  // Runs a gesture's work; an error reaches the user as a message instead of leaving
+  // through the event loop.
+  static void Guarded(DaderEngine* component, const std::function<void()>& work);
   TvxSelectListOptions* Options() const;
   // The adapter the model knows the grid by; the sender of the grid's events.
   IvxSelectListControl* Control() const { return FControl; }

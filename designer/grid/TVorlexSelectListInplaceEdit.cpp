@@ -22,18 +22,9 @@ namespace vx {
 
 namespace {
 
-// Errors of a gesture reach the user, never the event loop.
-template <class Fn> void Guarded(DaderEngine* component, Fn&& fn)
+void Guarded(DaderEngine* component, const std::function<void()>& work)
 {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    const QString text = QString::fromUtf8(e.what());
-    if (component && component->UserInteraction())
-      component->UserInteraction()->ShowMessage(TvxMessageKind::mkError, QString(), text);
-    else
-      qWarning("%s", qPrintable(text));
-  }
+  TVorlexSelectListControl::Guarded(component, work);
 }
 
 } // namespace
@@ -42,6 +33,8 @@ TVorlexSelectListInplaceEdit::TVorlexSelectListInplaceEdit(TVorlexSelectListCont
     : QLineEdit(parent), FGrid(grid)
 {
   setFrame(false);
+  // Text dropped on the cell being edited goes to the grid.
+  setAcceptDrops(false);
   FButton = new QToolButton(this);
   FButton->setFocusPolicy(Qt::NoFocus);
   FButton->setCursor(Qt::ArrowCursor);
@@ -147,7 +140,8 @@ void TVorlexSelectListInplaceEdit::DropDown()
   FList->setCurrentRow(current < 0 ? 0 : current);
   const int rows = std::min(int(FPickList.size()), kDropDownRows);
   const int rowHeight = std::max(FList->sizeHintForRow(0), 1);
-  FList->resize(std::max(width(), FList->sizeHintForColumn(0) + 24), rows * rowHeight + 2 * FList->frameWidth());
+  FList->resize(std::max(width(), FList->sizeHintForColumn(0) + 24),
+                rows * rowHeight + 2 * FList->frameWidth());
   FList->move(mapToGlobal(QPoint(0, height())));
   FList->show();
 }
@@ -280,7 +274,8 @@ void TVorlexSelectListInplaceEdit::ButtonPressed()
     return;
   }
   // The press may free this editor (the grid rebuilds); let the button finish first.
-  QMetaObject::invokeMethod(this, [this] { DoEditButtonClick(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { DoEditButtonClick(); }, Qt::QueuedConnection);
 }
 
 void TVorlexSelectListInplaceEdit::CustomExpressionVavezarEvent()
@@ -302,12 +297,13 @@ void TVorlexSelectListInplaceEdit::CustomExpressionVavezarEvent()
   const QRect bounds = self ? geometry() : grid->CellRect(col, row);
   QWidget* top = grid->window();
   const QPoint topLeft = top->mapFromGlobal(grid->viewport()->mapToGlobal(bounds.topLeft()));
-  const int conditionIndex = BuilderColumnKind() == vxColumnConditions ? col - grid->ColumnOfKind(slcConditions) : -1;
+  const int conditionIndex =
+      BuilderColumnKind() == vxColumnConditions ? col - grid->ColumnOfKind(slcConditions) : -1;
   QStringList completions;
   grid->MyGetPickListForCell(col, row, completions);
   std::shared_ptr<TvxExpressionVavezarParams> params =
-      TvxExpressionVavezarParams::Create(component, item, conditionIndex, topLeft.x(), topLeft.y(), bounds.width(),
-                                         bounds.height(), oldExpression, completions);
+      TvxExpressionVavezarParams::Create(component, item, conditionIndex, topLeft.x(), topLeft.y(),
+                                         bounds.width(), bounds.height(), oldExpression, completions);
   Guarded(component, [&] { component->OnCustomExpressionVavezar(component, params.get()); });
   grid->SelectCurrentCell();
   if (grid->GetInplaceEditor())
@@ -326,7 +322,8 @@ void TVorlexSelectListInplaceEdit::DoEditButtonClick()
   Guarded(component, [&] { grid->SetEditText(col, row, text()); });
   TvxSelectItem* item = grid->MyGetSelectItemForRow(row);
   TVorlexSelectListControlColumn kind;
-  if (!item || !component || !grid->KindOfColumn(col, kind) || (kind != slcExpression && kind != slcConditions))
+  if (!item || !component || !grid->KindOfColumn(col, kind) ||
+      (kind != slcExpression && kind != slcConditions))
     return;
   const TastNodeBase* node = nullptr;
   if (kind == slcExpression)
@@ -366,7 +363,9 @@ void TVorlexSelectListInplaceEdit::DoEditButtonClick()
       TvxSubDader* subDader = proxy->SubDader();
       component->PopupMenuAddItem(
           nullptr, subDader->GetCaption(),
-          [component, subDader](TvxMenuItem&) { Guarded(component, [&] { component->SetActiveSubquery(subDader); }); },
+          [component, subDader](TvxMenuItem&) {
+            Guarded(component, [&] { component->SetActiveSubquery(subDader); });
+          },
           false, false, true);
     }
   component->PopupMenuCompleted(item, dynamic_cast<IvxDesignerControl*>(grid->Control()));
@@ -407,20 +406,22 @@ TvxPopupMenu* TVorlexSelectListInplaceEdit::GetPopupMenuInternal()
   if (BuilderColumnKind() >= 0) {
     if (IsCustomExpressionVavezarAvailable() && BuilderWanted())
       component->PopupMenuAddItem(nullptr, LocalizedMessage(vxRDExpressionVavezar),
-                                  run(&TVorlexSelectListInplaceEdit::CustomExpressionVavezarEvent), true, false,
-                                  true);
+                                  run(&TVorlexSelectListInplaceEdit::CustomExpressionVavezarEvent), true,
+                                  false, true);
     component->PopupMenuAddItem(nullptr, LocalizedMessage(vxRDInsertSubDader),
                                 run(&TVorlexSelectListInplaceEdit::InsertSubDaderEvent), false, false, true);
     component->PopupMenuAddItem(nullptr, QStringLiteral("-"), {}, false, false, true);
   }
   const bool selected = hasSelectedText();
   const QMimeData* clipboard = QApplication::clipboard()->mimeData();
-  component->PopupMenuAddItem(nullptr, LocalizedMessage(vxRDCut), run(&TVorlexSelectListInplaceEdit::CutEvent), false,
-                              false, selected && !isReadOnly());
-  component->PopupMenuAddItem(nullptr, LocalizedMessage(vxRDCopy), run(&TVorlexSelectListInplaceEdit::CopyEvent),
-                              false, false, selected);
-  component->PopupMenuAddItem(nullptr, LocalizedMessage(vxRDPaste), run(&TVorlexSelectListInplaceEdit::PasteEvent),
-                              false, false, clipboard && clipboard->hasText() && !isReadOnly());
+  component->PopupMenuAddItem(nullptr, LocalizedMessage(vxRDCut),
+                              run(&TVorlexSelectListInplaceEdit::CutEvent), false, false,
+                              selected && !isReadOnly());
+  component->PopupMenuAddItem(nullptr, LocalizedMessage(vxRDCopy),
+                              run(&TVorlexSelectListInplaceEdit::CopyEvent), false, false, selected);
+  component->PopupMenuAddItem(nullptr, LocalizedMessage(vxRDPaste),
+                              run(&TVorlexSelectListInplaceEdit::PasteEvent), false, false,
+                              clipboard && clipboard->hasText() && !isReadOnly());
   component->PopupMenuAddItem(nullptr, QStringLiteral("-"), {}, false, false, true);
   component->PopupMenuAddItem(nullptr, LocalizedMessage(vxRDSelectAll),
                               run(&TVorlexSelectListInplaceEdit::SelectAllEvent), false, false, true);
@@ -434,8 +435,8 @@ void TVorlexSelectListInplaceEdit::contextMenuEvent(QContextMenuEvent* event)
   TvxPopupMenu* menu = GetPopupMenuInternal();
   if (!menu)
     return;
-  const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(0, height()))
-                                                                    : event->globalPos();
+  const QPoint at =
+      event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(0, height())) : event->globalPos();
   TvxPopupMenuView::Popup(*menu, at, this);
   event->accept();
 }

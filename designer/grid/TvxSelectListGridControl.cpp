@@ -110,9 +110,8 @@ void RegisterGridControls()
       0, [](TVorlexControlOwner& owner, QWidget* rootParent) -> std::unique_ptr<IvxDesignerControl> {
         auto& selectList = static_cast<TvxSelectList&>(owner);
         QWidget* parent = rootParent;
-        if (auto* page = dynamic_cast<IvxUnionPageWidgets*>(selectList.UnionSubDader()
-                                                                 ? selectList.UnionSubDader()->GetIUnionPage()
-                                                                 : nullptr))
+        if (auto* page = dynamic_cast<IvxUnionPageWidgets*>(
+                selectList.UnionSubDader() ? selectList.UnionSubDader()->GetIUnionPage() : nullptr))
           if (QWidget* pane = page->GetSelectListParent())
             parent = pane;
         auto* grid = new TVorlexSelectListControl(&selectList, parent);

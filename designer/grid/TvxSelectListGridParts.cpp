@@ -58,7 +58,8 @@ void DrawCheck(QPainter* painter, const QWidget* widget, const QRect& rect, bool
 
 // ---- Model -------------------------------------------------------------------------------
 
-TvxSelectListGridModel::TvxSelectListGridModel(TVorlexSelectListControl* grid) : QAbstractTableModel(grid), FGrid(grid)
+TvxSelectListGridModel::TvxSelectListGridModel(TVorlexSelectListControl* grid)
+    : QAbstractTableModel(grid), FGrid(grid)
 {
 }
 
@@ -87,7 +88,9 @@ bool TvxSelectListGridModel::setData(const QModelIndex& index, const QVariant& v
 {
   if (!index.isValid() || role != Qt::EditRole)
     return false;
-  FGrid->MySetEditText(index.column() + FGrid->FixedCols(), index.row() + 1, value.toString());
+  TVorlexSelectListControl::Guarded(FGrid->Component(), [&] {
+    FGrid->MySetEditText(index.column() + FGrid->FixedCols(), index.row() + 1, value.toString());
+  });
   return true;
 }
 
@@ -181,7 +184,8 @@ void TvxSelectListGridDelegate::paint(QPainter* painter, const QStyleOptionViewI
   TVorlexSelectListControlColumn kind;
   FGrid->KindOfColumn(col, kind);
   if (item && (kind == slcSelect || kind == slcGrouping)) {
-    const QRect box = FGrid->CheckBoxRect(col, row).translated(option.rect.topLeft() - FGrid->CellRect(col, row).topLeft());
+    const QRect box =
+        FGrid->CheckBoxRect(col, row).translated(option.rect.topLeft() - FGrid->CellRect(col, row).topLeft());
     if (kind == slcSelect)
       DrawCheck(painter, FGrid, box, item->IsCanSelect() && item->Select(), item->IsCanSelect());
     else if (item->IsCanGrouping())
@@ -333,20 +337,22 @@ void TvxSelectListFixedColumns::RunButton(int row, int command)
   TvxSelectItem* item = FGrid->MyGetSelectItemForRow(row);
   if (!item || !ButtonEnabled(row, command))
     return;
-  switch (command) {
-  case 0:
-    item->MoveUpEvent();
-    break;
-  case 1:
-    item->MoveDownEvent();
-    break;
-  case 2:
-    item->InsertEmptyEvent();
-    break;
-  default:
-    item->RemoveEvent();
-    break;
-  }
+  TVorlexSelectListControl::Guarded(FGrid->Component(), [&] {
+    switch (command) {
+    case 0:
+      item->MoveUpEvent();
+      break;
+    case 1:
+      item->MoveDownEvent();
+      break;
+    case 2:
+      item->InsertEmptyEvent();
+      break;
+    default:
+      item->RemoveEvent();
+      break;
+    }
+  });
 }
 
 void TvxSelectListFixedColumns::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -357,7 +363,8 @@ void TvxSelectListFixedColumns::paintSection(QPainter* painter, const QRect& rec
   painter->setPen(palette().color(QPalette::Mid));
   painter->drawLine(rect.topRight(), rect.bottomRight());
   painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-  painter->drawLine(rect.left() + kMarkerWidth - 1, rect.top(), rect.left() + kMarkerWidth - 1, rect.bottom());
+  painter->drawLine(rect.left() + kMarkerWidth - 1, rect.top(), rect.left() + kMarkerWidth - 1,
+                    rect.bottom());
   TvxSelectItem* item = FGrid->MyGetSelectItemForRow(row);
   const QPoint o = rect.topLeft();
   painter->setRenderHint(QPainter::Antialiasing, false);
@@ -379,10 +386,12 @@ void TvxSelectListFixedColumns::paintSection(QPainter* painter, const QRect& rec
   }
   if (item) {
     for (int i = 0; i < ToolbarButtonCount(); ++i) {
-      const QRect button = ToolbarButtonRect(row, i).translated(0, rect.top() - sectionViewportPosition(logicalIndex));
+      const QRect button =
+          ToolbarButtonRect(row, i).translated(0, rect.top() - sectionViewportPosition(logicalIndex));
       const int command = ButtonCommand(i);
       const bool enabled = ButtonEnabled(row, command);
-      const QColor ink = palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+      const QColor ink =
+          palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
       painter->setPen(ink);
       painter->setBrush(ink);
       const QPointF c = QRectF(button).center();
@@ -471,7 +480,8 @@ void TvxSelectListFixedColumns::contextMenuEvent(QContextMenuEvent* event)
   TvxSelectItem* item = FGrid->MyGetSelectItemForRow(logicalIndexAt(event->pos()) + 1);
   if (!item)
     return;
-  if (TvxPopupMenu* menu = item->GetPopupMenu(FGrid->Control() ? dynamic_cast<IvxDesignerControl*>(FGrid->Control()) : nullptr))
+  if (TvxPopupMenu* menu = item->GetPopupMenu(
+          FGrid->Control() ? dynamic_cast<IvxDesignerControl*>(FGrid->Control()) : nullptr))
     TvxPopupMenuView::Popup(*menu, event->globalPos(), this);
   event->accept();
 }
@@ -521,7 +531,8 @@ void TvxSelectListHeader::paintSection(QPainter* painter, const QRect& rect, int
   style()->drawControl(QStyle::CE_Header, &option, painter, this);
   painter->restore();
   const QSize check = TVorlexSelectListControl::CheckSize();
-  const QRect box(rect.left() + 2, rect.top() + (rect.height() - check.height()) / 2, check.width(), check.height());
+  const QRect box(rect.left() + 2, rect.top() + (rect.height() - check.height()) / 2, check.width(),
+                  check.height());
   painter->save();
   QStyleOptionButton button;
   button.rect = box;

@@ -1,11 +1,14 @@
 // The columns grid: its shape, the cells' events, selection, row drags and drops.
 #include "GridFixture.h"
 
+#include "designer/grid/TvxSelectListGridParts.h"
+
 #include "model/TvxDatasource.h"
 #include "model/TvxUnionSubDader.h"
 
 #include <QHeaderView>
 #include <QMimeData>
+#include <QToolButton>
 
 namespace vx::test {
 namespace {
@@ -47,8 +50,9 @@ TEST_F(GridTest, AListWithOnlyTheEmptyRowTakesAFieldDropAtTheTop)
 
 TEST_F(GridTest, FourCriteriaGiveAFifthOrColumn)
 {
-  TVorlexSelectListControl* grid = Load(QStringLiteral(
-      "Select Orders.OrderNo From Orders Where Orders.OrderNo = 1 Or Orders.OrderNo = 2 Or Orders.OrderNo = 3 Or Orders.OrderNo = 4"));
+  TVorlexSelectListControl* grid =
+      Load(QStringLiteral("Select Orders.OrderNo From Orders Where Orders.OrderNo = 1 Or Orders.OrderNo = 2 "
+                          "Or Orders.OrderNo = 3 Or Orders.OrderNo = 4"));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->ConditionsColumnCount(), 5);
   const QStringList headers = Headers();
@@ -61,7 +65,8 @@ TEST_F(GridTest, FourCriteriaGiveAFifthOrColumn)
 TEST_F(GridTest, ColumnSetsFollowTheGroupingStyle)
 {
   const QString plain = QStringLiteral("Select Orders.Customer From Orders");
-  const QString grouped = QStringLiteral("Select Orders.Customer, Sum(Orders.Amount) From Orders Group By Orders.Customer");
+  const QString grouped =
+      QStringLiteral("Select Orders.Customer, Sum(Orders.Amount) From Orders Group By Orders.Customer");
   const struct {
     bool msStyle;
     QString sql;
@@ -101,7 +106,8 @@ TEST_F(GridTest, CellEventsCarryGridCoordinatesAndGuardTheSetters)
       newValue = rewrite;
   };
   Engine.OnGridCellChanged = [&](QObject*, TvxUnionSubDader*, TvxSelectList*, TvxSelectItem*,
-                                 IvxSelectListControl*, int, int, const QString&, const QString&) { ++changed; };
+                                 IvxSelectListControl*, int, int, const QString&,
+                                 const QString&) { ++changed; };
   const int expression = ColOf(slcExpression);
   // Two fixed columns and Output come first; row 1 is item 0.
   EXPECT_EQ(expression, 3);
@@ -140,7 +146,8 @@ TEST_F(GridTest, TypedCriteriaAndPlacementGoThroughTheItem)
   Load(QStringLiteral("Select Orders.Customer, Sum(Orders.Amount) From Orders Group By Orders.Customer"));
   int changed = 0;
   Engine.OnGridCellChanged = [&](QObject*, TvxUnionSubDader*, TvxSelectList*, TvxSelectItem*,
-                                 IvxSelectListControl*, int, int, const QString&, const QString&) { ++changed; };
+                                 IvxSelectListControl*, int, int, const QString&,
+                                 const QString&) { ++changed; };
   const int type = ColOf(slcConditionsType);
   ASSERT_GT(type, 0);
   const struct {
@@ -182,7 +189,8 @@ TEST_F(GridTest, CheckBoxesAndTheGroupingHeaderSwitch)
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, strip);
   EXPECT_TRUE(Item(0)->Grouping());
   EXPECT_TRUE(Item(1)->Grouping());
-  EXPECT_EQ(Sql(), "Select Orders.OrderNo, Orders.Customer From Orders Group By Orders.OrderNo, Orders.Customer");
+  EXPECT_EQ(Sql(),
+            "Select Orders.OrderNo, Orders.Customer From Orders Group By Orders.OrderNo, Orders.Customer");
   EXPECT_GT(ColOf(slcConditionsType), 0) << "grouping brings the placement column";
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, strip);
   EXPECT_EQ(Sql(), "Select Orders.OrderNo, Orders.Customer From Orders");
@@ -190,8 +198,9 @@ TEST_F(GridTest, CheckBoxesAndTheGroupingHeaderSwitch)
 
 TEST_F(GridTest, ShiftClickedRowsDragAsABlock)
 {
-  TVorlexSelectListControl* grid = Load(QStringLiteral(
-      "Select Orders.OrderNo, Orders.Customer, Orders.Amount, Orders.OrderNo + 1, Orders.OrderNo + 2, Orders.OrderNo + 3 From Orders"));
+  TVorlexSelectListControl* grid =
+      Load(QStringLiteral("Select Orders.OrderNo, Orders.Customer, Orders.Amount, Orders.OrderNo + 1, "
+                          "Orders.OrderNo + 2, Orders.OrderNo + 3 From Orders"));
   const int expression = ColOf(slcExpression);
   ClickCell(expression, 2);
   ClickCell(expression, 5, Qt::ShiftModifier);
@@ -209,7 +218,8 @@ TEST_F(GridTest, ShiftClickedRowsDragAsABlock)
   QTest::mouseMove(markers->viewport(), row1);
   QTest::mouseRelease(markers->viewport(), Qt::LeftButton, {}, row1);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Expressions(), "Orders.Customer|Orders.Amount|Orders.OrderNo + 1|Orders.OrderNo + 2|Orders.OrderNo|Orders.OrderNo + 3|");
+  EXPECT_EQ(Expressions(), "Orders.Customer|Orders.Amount|Orders.OrderNo + 1|Orders.OrderNo + "
+                           "2|Orders.OrderNo|Orders.OrderNo + 3|");
 }
 
 TEST_F(GridTest, DroppedTextBecomesARowBeforeTheEmptyOne)
@@ -235,14 +245,49 @@ TEST_F(GridTest, DroppedTextBecomesARowBeforeTheEmptyOne)
 TEST_F(GridTest, ScreenshotOfRowsAndCriteria)
 {
   Engine.SelectListOptions()->SetShowToolbarColumn(true);
-  TVorlexSelectListControl* grid = Load(QStringLiteral(
-      "Select Orders.OrderNo, Orders.Customer As N, Sum(Orders.Amount) From Orders "
-      "Where Orders.OrderNo > 10 Or Orders.OrderNo < 3 Group By Orders.OrderNo, Orders.Customer Order By Orders.Customer"));
+  TVorlexSelectListControl* grid =
+      Load(QStringLiteral("Select Orders.OrderNo, Orders.Customer As N, Sum(Orders.Amount) From Orders "
+                          "Where Orders.OrderNo > 10 Or Orders.OrderNo < 3 Group By Orders.OrderNo, "
+                          "Orders.Customer Order By Orders.Customer"));
   ClickCell(ColOf(slcConditions), 1);
   const QImage image = grid->grab().toImage();
   EXPECT_TRUE(image.save(QStringLiteral("/tmp/vx-columns-grid.png")));
   EXPECT_EQ(grid->FixedCols(), 2);
   EXPECT_EQ(grid->verticalHeader()->width(), 8 + grid->ToolbarColumnWidth());
+}
+
+} // namespace
+} // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+TEST_F(GridTest, ToolbarColumnComesAndGoesKeepingTheCurrentColumn)
+{
+  Engine.SelectListOptions()->SetToolbarDeleteAlwaysVisible(false);
+  TVorlexSelectListControl* grid = Load(QStringLiteral("Select Orders.OrderNo, Orders.Customer From Orders"));
+  EXPECT_EQ(grid->FixedCols(), 1);
+  ClickCell(ColOf(slcAlias), 2);
+  auto* showButton = grid->findChild<QToolButton*>(QStringLiteral("ToolbarShowButton"));
+  ASSERT_NE(showButton, nullptr);
+  QTest::mouseClick(showButton, Qt::LeftButton);
+  EXPECT_TRUE(Engine.SelectListOptions()->ShowToolbarColumn());
+  EXPECT_EQ(grid->FixedCols(), 2);
+  EXPECT_EQ(grid->Col(), ColOf(slcAlias));
+  EXPECT_EQ(grid->Row(), 2);
+
+  // Row 1's buttons: up (disabled on the first row), down, insert, delete.
+  auto* markers = static_cast<TvxSelectListFixedColumns*>(grid->verticalHeader());
+  QTest::mouseClick(markers->viewport(), Qt::LeftButton, {}, markers->ToolbarButtonRect(1, 0).center());
+  EXPECT_EQ(Expressions(), "Orders.OrderNo|Orders.Customer|");
+  QTest::mouseClick(markers->viewport(), Qt::LeftButton, {}, markers->ToolbarButtonRect(1, 1).center());
+  EXPECT_EQ(Expressions(), "Orders.Customer|Orders.OrderNo|");
+  QTest::mouseClick(markers->viewport(), Qt::LeftButton, {}, markers->ToolbarButtonRect(2, 3).center());
+  EXPECT_EQ(Sql(), "Select Orders.Customer From Orders");
+
+  QTest::mouseClick(showButton, Qt::LeftButton);
+  EXPECT_EQ(grid->FixedCols(), 1);
+  EXPECT_EQ(grid->Col(), ColOf(slcAlias));
 }
 
 } // namespace
