@@ -1057,7 +1057,7 @@ void TVorlexSelectListControl::DragDrop(const TvxDragPayload& payload, const QPo
     RowMoved(payload.Data.toInt(), row);
     return;
   }
-  auto* datasource = static_cast<TvxDatasource*>(dynamic_cast<TvxDatasource*>(payload.Source));
+  auto* datasource = dynamic_cast<TvxDatasource*>(payload.Source);
   TvxMetadataFieldsList* fields = datasource->GetFields();
   if (!fields)
     return;
