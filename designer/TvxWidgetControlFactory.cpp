@@ -2,6 +2,7 @@
 
 #include "designer/frame/TvxDaderTabSheet.h"
 #include "designer/pane/TvxPaneControls.h"
+#include "designer/grid/TvxSelectListGridControl.h"
 #include "model/TVorlexControlOwner.h"
 
 #include <mutex>
@@ -47,6 +48,7 @@ void RegisterDesignerControls()
     // Each designer folder adds its registration call here, bases before derived classes.
     RegisterFrameControls();
     RegisterPaneControls();
+    RegisterGridControls();
   });
 }
 
