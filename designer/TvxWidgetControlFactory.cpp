@@ -1,5 +1,7 @@
 #include "designer/TvxWidgetControlFactory.h"
 
+#include "designer/links/TVorlexLinkControl.h"
+
 #include "model/TVorlexControlOwner.h"
 
 #include <mutex>
@@ -43,6 +45,7 @@ void RegisterDesignerControls()
   static std::once_flag once;
   std::call_once(once, [] {
     // Each designer folder adds its registration call here, bases before derived classes.
+    RegisterLinksControls();
   });
 }
 
