@@ -64,35 +64,40 @@ void TVorlexLinkControl::Detach()
 
 namespace {
 
-// The datasource's window, or null when it is missing or going.
+// The datasource's window and its interface; both null when it is missing or going.
 QWidget* WindowOf(const TvxDatasource* datasource, IvxDatasourceControl** control)
 {
   if (!datasource || !datasource->IsAlive() || datasource->IsDestroying() || !datasource->ControlsCreated())
     return nullptr;
   IvxDesignerControl* designerControl = datasource->GetControls(0);
-  *control = dynamic_cast<IvxDatasourceControl*>(designerControl);
-  if (!*control || designerControl->IsDestroying())
+  if (!designerControl || designerControl->IsDestroying())
     return nullptr;
-  return TvxWidgetControl::WidgetOf(datasource, 0);
+  *control = dynamic_cast<IvxDatasourceControl*>(designerControl);
+  return *control ? TvxWidgetControl::WidgetOf(datasource, 0) : nullptr;
 }
 
-// The field's row widened to the window's outer edges, in the layer's coordinates (those
-// of the pane's content, in which the windows report their rows).
-TvxRect EndRect(IvxDatasourceControl& control, QWidget* window, const TSQLQualifiedName* field,
-                const QWidget* layer)
+// The window's outer rectangle in the layer's coordinates (those of the pane's content,
+// in which the windows report their rows).
+TvxRect WindowRect(QWidget* window, const QWidget* layer)
 {
-  TvxRect rect = control.CalcFieldRect(field);
-  if (window) {
-    const QPoint topLeft = layer->mapFromGlobal(window->mapToGlobal(QPoint(0, 0)));
-    rect.Left = topLeft.x();
-    rect.Right = topLeft.x() + window->width();
-    if (rect.Height() <= 0) {
-      // A field the window does not know: the middle of the caption bar.
-      rect.Top = topLeft.y();
-      rect.Bottom = topLeft.y() + window->fontMetrics().height() + 6;
-    }
+  const QPoint topLeft = layer->mapFromGlobal(window->mapToGlobal(QPoint(0, 0)));
+  return {topLeft.x(), topLeft.y(), topLeft.x() + window->width(), topLeft.y() + window->height()};
+}
+
+// The field's row and the window around it. A field the window does not know gives the
+// middle of the caption bar; a control without a widget reports rows that span its window.
+void EndRects(IvxDatasourceControl& control, QWidget* window, const TSQLQualifiedName* field,
+              const QWidget* layer, TvxRect& fieldRect, TvxRect& windowRect)
+{
+  fieldRect = control.CalcFieldRect(field);
+  if (!window) {
+    windowRect = fieldRect;
+    return;
   }
-  return rect;
+  windowRect = WindowRect(window, layer);
+  if (fieldRect.Height() <= 0)
+    fieldRect = {windowRect.Left, windowRect.Top, windowRect.Right,
+                 windowRect.Top + window->fontMetrics().height() + 6};
 }
 
 } // namespace
@@ -108,9 +113,10 @@ void TVorlexLinkControl::AlignLink()
   QWidget* rightWindow = WindowOf(FLink->RightDatasource(), &right);
   if (!left || !right)
     return;
-  const TvxRect a = EndRect(*left, leftWindow, FLink->LeftField(), FLayer);
-  const TvxRect b = EndRect(*right, rightWindow, FLink->RightField(), FLayer);
-  FGeometry = CalcLinkGeometry(a, b);
+  TvxRect fieldA, windowA, fieldB, windowB;
+  EndRects(*left, leftWindow, FLink->LeftField(), FLayer, fieldA, windowA);
+  EndRects(*right, rightWindow, FLink->RightField(), FLayer, fieldB, windowB);
+  FGeometry = CalcLinkGeometry(fieldA, windowA, fieldB, windowB);
   FLayer->InvalidateLine(this);
 }
 

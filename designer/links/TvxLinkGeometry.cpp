@@ -59,6 +59,13 @@ TvxLinkGeometry CalcLinkGeometry(const TvxRect& a, const TvxRect& b)
   return g;
 }
 
+TvxLinkGeometry CalcLinkGeometry(const TvxRect& fieldA, const TvxRect& windowA, const TvxRect& fieldB,
+                                 const TvxRect& windowB)
+{
+  return CalcLinkGeometry({windowA.Left, fieldA.Top, windowA.Right, fieldA.Bottom},
+                          {windowB.Left, fieldB.Top, windowB.Right, fieldB.Bottom});
+}
+
 namespace {
 
 bool Between(int value, int a, int b)

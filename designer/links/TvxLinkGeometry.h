@@ -37,6 +37,10 @@ void CalcEnterLine(const TvxRect& rect, TVorlexLinkConnectToSide side, QPoint& e
 // The line between two field rows: a and b span their windows' outer edges
 // horizontally (Right lies just outside) and the field's row vertically.
 TvxLinkGeometry CalcLinkGeometry(const TvxRect& a, const TvxRect& b);
+// The same from the field rows as the windows report them and the windows' outer
+// rectangles: each row is widened to its window's edges.
+TvxLinkGeometry CalcLinkGeometry(const TvxRect& fieldA, const TvxRect& windowA, const TvxRect& fieldB,
+                                 const TvxRect& windowB);
 
 // True when point lies within kLinkHitDistance of one of the line's three segments:
 // along the axis for horizontal and vertical segments, in city-block distance from

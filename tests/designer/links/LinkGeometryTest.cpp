@@ -78,6 +78,16 @@ TEST(LinkGeometry, StubsLeaveTheFacingEdgesAndTheBoxHoldsThem)
   }
 }
 
+TEST(LinkGeometry, FieldRowsAreWidenedToTheirWindowsEdges)
+{
+  // The rows lie inside the windows' frames; the line starts just outside the frames.
+  const TvxLinkGeometry g =
+      CalcLinkGeometry({13, 50, 108, 66}, {10, 30, 110, 120}, {203, 80, 298, 96}, {200, 60, 300, 150});
+  EXPECT_EQ(g.Points[0], QPoint(110, 58));
+  EXPECT_EQ(g.Points[3], QPoint(200, 88));
+  EXPECT_EQ(g.Bounds, (TvxRect{106, 30, 204, 100})) << "the rows' heights, not the windows', decide the box";
+}
+
 TEST(LinkGeometry, APressWithinSixPixelsOfASegmentHitsTheLine)
 {
   // Horizontal stubs at y 50 and 150 joined by a vertical segment at x 116.
