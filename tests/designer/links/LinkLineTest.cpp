@@ -206,10 +206,19 @@ TEST_F(LinkLines, TheLineJoinsTheFieldRowsOnALayerUnderTheWindows)
   windowB->move(300, 30);
   Top()->GetItems(1)->RealignLinks();
   EXPECT_EQ(Line()->Geometry()->Points[3], QPoint(300, 74));
+  Places()["B"] = QRect(300, 30, 120, 90);
+
+  // A link that is no column pair ends at the middle of the windows' caption bars.
+  Engine.Dader()->SetSql("select 1 from A inner join B on A.x = B.y + B.z");
+  ASSERT_NE(Line(), nullptr);
+  ASSERT_FALSE(Link()->IsSimple());
+  ASSERT_TRUE(Line()->Geometry());
+  const int caption = windowB->fontMetrics().height() + 6;
+  EXPECT_EQ(Line()->Geometry()->Points[0], QPoint(140, 30 + caption / 2));
 
   const QImage shot = Root.grab().toImage();
   shot.save("/tmp/vx-links-line.png");
-  EXPECT_EQ(shot.pixelColor(220, 66), QColor(Qt::black)) << "the connecting segment is drawn";
+  EXPECT_EQ(shot.pixelColor(148, 30 + caption / 2), QColor(Qt::black)) << "the stub is drawn";
 }
 
 TEST_F(LinkLines, APressBesideTheLineSelectsItOrGoesToThePane)
