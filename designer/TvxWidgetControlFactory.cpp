@@ -3,6 +3,8 @@
 #include "designer/frame/TvxDaderTabSheet.h"
 #include "designer/pane/TvxPaneControls.h"
 #include "designer/grid/TvxSelectListGridControl.h"
+#include "designer/links/TVorlexLinkControl.h"
+
 #include "model/TVorlexControlOwner.h"
 
 #include <mutex>
@@ -49,6 +51,7 @@ void RegisterDesignerControls()
     RegisterFrameControls();
     RegisterPaneControls();
     RegisterGridControls();
+    RegisterLinksControls();
   });
 }
 
