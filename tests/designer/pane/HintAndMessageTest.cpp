@@ -1,6 +1,6 @@
 // The hint window takes the pending text over; user-message arguments copy.
 #include "designer/pane/TvxHintWindow.h"
-#include "designer/pane/TvxUserMessageParams.h"
+#include "model/TvxUserMessageParams.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ TEST(UserMessageParams, AssignCopiesIdAndText)
   TvxUserMessageParams a(vxMsgColumnNameAlreadyUsed, "a");
   const TvxUserMessageParams b(vxMsgDeletingAliasCauseConflict, "b");
   a.Assign(&b);
-  EXPECT_EQ(a.MessageId, vxMsgDeletingAliasCauseConflict);
-  EXPECT_EQ(a.MessageText, "b");
+  EXPECT_EQ(a.MessageId(), vxMsgDeletingAliasCauseConflict);
+  EXPECT_EQ(a.MessageText(), "b");
 }
 
 } // namespace
