@@ -1,6 +1,7 @@
 // The GUI suite's own main: widgets need a QApplication, which the shared test main
 // (a QCoreApplication) cannot provide.
 #include "VxTestSupport.h"
+#include "model/VxInitialize.h"
 
 #include <QApplication>
 
@@ -30,5 +31,6 @@ int main(int argc, char** argv)
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  vx::initialize();
   return RUN_ALL_TESTS();
 }
