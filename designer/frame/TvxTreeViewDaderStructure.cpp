@@ -1,7 +1,5 @@
 #include "designer/frame/TvxTreeViewDaderStructure.h"
 
-#include <QHeaderView>
-
 namespace vx {
 
 TvxTreeViewDaderStructure::TvxTreeViewDaderStructure(DaderEngine* engine, QWidget* parent)
