@@ -561,7 +561,10 @@ public:
   // token index it starts at (and on settings constant during a parse), so
   // the outcome (each way's end index and decisions) is recorded once and
   // grafted onto later entries at that index, together with the furthest
-  // token reached inside. Lists of several ways run body directly.
+  // token reached inside. A graft is one splice point that stands for the
+  // recorded decisions (UnrollWay spells them out), so it costs the same
+  // however much the production decided. Lists of several ways run body
+  // directly.
   template <class Body> VX_PARSE_INLINE void Memo(TvxWayPointsList& list, int slot, Body&& body)
   {
     if (!FOptions.Memo || list.Count() != 1) {
@@ -631,15 +634,19 @@ private:
     int MaxTokenIndex;
     int FirstOutcome, OutcomeCount;
   };
-  // An outcome keeps its way's head until a graft first needs the decisions
-  // (most memo entries are never grafted); then the values are read once.
+  // An outcome's decisions are the points from Head (retained until the end
+  // of the phase) back to Start, the entering way's head, which it descends
+  // from; none when Head is Start.
   struct TvxMemoOutcome {
     int EndIndex;
-    int FirstValue, ValueCount; // ValueCount -1: not read yet, see Head
-    TvxWayPoint* Head;          // retained while ValueCount is -1
-    const TvxWayPoint* Start;   // the entering way's head
+    TvxWayPoint* Head;
+    const TvxWayPoint* Start;
   };
-  bool ReadMemoOutcome(TvxMemoOutcome& out);
+  // A splice point's value: the outcome it stands for, as a negative number
+  // (decisions are never negative).
+  static int SpliceValue(int outcome) { return -1 - outcome; }
+  // The decisions from point back to stop, newest first, splices spelt out.
+  void SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop, std::vector<int>& values) const;
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);
   [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
@@ -697,7 +704,6 @@ private:
   std::vector<std::vector<int>> FMemoIndex;
   std::vector<TvxMemoEntry> FMemoEntries;
   std::vector<TvxMemoOutcome> FMemoOutcomes;
-  std::vector<int> FMemoValues;
 };
 
 // Opens a production of the decision phase: counts its depth, and ends the
