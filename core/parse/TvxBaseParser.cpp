@@ -449,7 +449,8 @@ void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start
   FMemoEntries.push_back(e);
 }
 
-void TvxBaseParser::SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop, std::vector<int>& values) const
+void TvxBaseParser::SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop,
+                                 std::vector<int>& values) const
 {
   // Segments still to read, innermost last; no recursion however deep the
   // splices nest.
@@ -465,7 +466,8 @@ void TvxBaseParser::SpliceValues(const TvxWayPoint* point, const TvxWayPoint* st
       continue;
     }
     if (!s.At)
-      throw EInvalidOperation(QStringLiteral("%1: a memo outcome does not descend from its entry").arg(ClassName()));
+      throw EInvalidOperation(
+          QStringLiteral("%1: a memo outcome does not descend from its entry").arg(ClassName()));
     const TvxWayPoint* q = s.At;
     s.At = q->Prev;
     if (q->Value >= 0) {
@@ -524,6 +526,26 @@ void TvxBaseParser::RunOptWays(TvxWayPointsList& list, const TvxLoopShape& shape
                                TvxWayBody body)
 {
   const TvxKindSet* skip = shape.Skip ? shape.Skip : FOptions.FollowPruning ? shape.Prune : nullptr;
+  if (!pre && list.Count() == 1 && FOptions.SingleWay && shape.First.Contains(LAKind(list[0]->TokenIndex)) &&
+      SecondFits(list[0], TvxSecondKind{shape.Second})) {
+    // A single way taking the body (RunOpt saw it in FIRST): OptSingle
+    // without its calls; the skipping way is one point.
+    TvxWayPoint* p = list[0];
+    TvxHeldWayPoint skipped;
+    if (!skip || skip->Contains(LAKind(p->TokenIndex))) {
+      CountWork(list, 1);
+      skipped.Adopt(NewWayPoint(p, 0));
+    }
+    AddWayNode(list, 1);
+    if (shape.Token >= 0)
+      Expect(list, shape.Token);
+    else
+      body(list);
+    if (skipped.Get())
+      list.Raw().push_back(skipped.Release());
+    MergeWays(list);
+    return;
+  }
   if (shape.Token >= 0)
     OptIf(list, shape.First, TvxSecondKind{shape.Second}, skip, pre,
           [this, &shape](TvxWayPointsList& w) { Expect(w, shape.Token); });
@@ -575,6 +597,9 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
       if (std::find(admitted, admitted + count, t) == admitted + count)
         admitted[count++] = t;
     }
+    // A closed branch records nothing.
+    if (count > 0)
+      count = int(std::remove_if(admitted, admitted + count, [&](int i) { return !open(i); }) - admitted);
     if (count > 1)
       std::sort(admitted, admitted + count);
   }
@@ -612,11 +637,8 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
       return;
     }
     if (n == 1) {
-      if (shape.Branches[b].Predicated) {
-        test(b, &list);
-        if (list.IsEmpty())
-          return;
-      }
+      if (shape.Branches[b].Predicated && !TestBranch(list, shape.Branches[b], b, test))
+        return;
       if (const TvxKindSet* c = check(b); c && la == -2 && !CheckLAToken(list, *c))
         return;
       AddWayNode(list, b);
@@ -627,9 +649,16 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
   }
   TvxAltScope alt(*this, list);
   if (count >= 0) {
-    for (int k = 0; k < count; ++k)
-      if (alt.Branch(admitted[k], check(admitted[k])))
-        body(admitted[k], list);
+    for (int k = 0; k < count; ++k) {
+      const int i = admitted[k];
+      if (shape.Branches[i].Predicated) {
+        test(i, &alt.Begin());
+        if (alt.Take(i, check(i)))
+          body(i, list);
+      } else if (alt.Branch(i, check(i))) {
+        body(i, list);
+      }
+    }
   } else {
     for (int i = 0; i < shape.Count; ++i) {
       if (!open(i))
@@ -646,6 +675,18 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
     }
   }
   alt.End();
+}
+
+bool TvxBaseParser::TestBranch(TvxWayPointsList& list, const TvxBranchShape& branch, int b,
+                               TvxBranchTest test)
+{
+  if (branch.Gated && !test(b, nullptr)) {
+    ClearWays(list);
+    return false;
+  }
+  if (branch.Predicated)
+    test(b, &list);
+  return !list.IsEmpty();
 }
 
 // ---- Replay ----

@@ -150,9 +150,8 @@ struct TvxBranchShape {
 struct TvxAltShape {
   int Count = 0;
   const TvxBranchShape* Branches = nullptr;
-  // Per look-ahead kind + 1: the only branch admitting it, -1 for none, -2
-  // for several or one with look-ahead predicates; null when a branch has
-  // gates.
+  // Per look-ahead kind + 1: the only branch admitting it (its gates and
+  // look-ahead predicates still apply), -1 for none, -2 for several.
   const std::int16_t* Table = nullptr;
   // A branch is checked only under FOLLOW pruning (the table then serves
   // only with it).
@@ -530,6 +529,9 @@ public:
         (!shape.AnyUnchecked || FOptions.FollowPruning)) {
       const int b = shape.Table[LAKind(list[0]->TokenIndex) + 1];
       if (b >= 0) {
+        const TvxBranchShape& branch = shape.Branches[b];
+        if ((branch.Gated || branch.Predicated) && !TestBranch(list, branch, b, test))
+          return;
         AddWayNode(list, b);
         body(b, list);
         MergeWays(list);
@@ -629,6 +631,10 @@ private:
   void RunOptWays(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre, TvxWayBody body);
   void RunIterWays(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre, TvxWayBody body);
   void RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape, TvxBranchBody body, TvxBranchTest test);
+  // The gates and look-ahead predicates of the only branch the ways can
+  // take, applied to them in place (the general scheme would apply them to a
+  // copy of the same ways); whether a way is left.
+  bool TestBranch(TvxWayPointsList& list, const TvxBranchShape& branch, int b, TvxBranchTest test);
   struct TvxParseAbort {};
   struct TvxMemoEntry {
     int MaxTokenIndex;
