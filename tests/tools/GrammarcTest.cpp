@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<GROUPSParser>("LastBranch", "b", kE, "020"),
                       Case<MEMOParser>("GraftOfTwoOutcomesHoldingAGraft", "a a a b", kS, "011010"),
                       Case<MEMOParser>("GraftOfOneOutcome", "a c", kS, "00100"),
-                      Case<MEMOParser>("GraftsThenFail", "a a a c", kS, "")),
+                      Case<MEMOParser>("GraftsThenFail", "a a b b", kS, "")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, GeneratedNumbersAndDifferences)
