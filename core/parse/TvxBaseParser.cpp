@@ -172,7 +172,6 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
   for (std::vector<int>& v : FMemoIndex)
     v.clear();
   FMemoEntries.clear();
-  FMemoValues.clear();
   FLA = FScanner->NextSignificantTable();
   FLASize = std::size_t(count) + 1;
   FLAExpect = FScanner->SkipSpaces() && FScanner->SkipComments();
@@ -356,8 +355,9 @@ bool TvxBaseParser::CheckLANotIn(TvxWayPointsList& list, const QStringList& stri
     for (int i = p->TokenIndex + 1;; ++i) {
       const TvxToken& t = FScanner->GetToken(i);
       const QStringView text = t.TextView();
+      // Case folding maps one code unit to one, so only equal lengths can match.
       for (const QString& s : strings)
-        if (text.compare(s, Qt::CaseInsensitive) == 0)
+        if (s.size() == text.size() && text.compare(s, Qt::CaseInsensitive) == 0)
           return false;
       if (t.IsSignificant() || i >= last)
         return true;
@@ -393,29 +393,6 @@ void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPoi
     }
 }
 
-bool TvxBaseParser::ReadMemoOutcome(TvxMemoOutcome& out)
-{
-  if (out.ValueCount >= 0)
-    return true;
-  // The decisions from the entering way's head to the outcome's head, newest
-  // first, then turned round in place.
-  const std::size_t first = FMemoValues.size();
-  const TvxWayPoint* p = out.Head;
-  for (; p && p != out.Start; p = p->Prev)
-    FMemoValues.push_back(p->Value);
-  if (!p) {
-    // Not a descendant of the entering way: nothing sound to graft.
-    FMemoValues.resize(first);
-    return false;
-  }
-  std::reverse(FMemoValues.begin() + std::ptrdiff_t(first), FMemoValues.end());
-  out.FirstValue = int(first);
-  out.ValueCount = int(FMemoValues.size() - first);
-  ReleaseWayPoint(out.Head);
-  out.Head = nullptr;
-  return true;
-}
-
 bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
 {
   if (std::size_t(slot) >= FMemoIndex.size())
@@ -425,42 +402,31 @@ bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
   if (at >= index.size() || index[at] < 0)
     return false;
   const TvxMemoEntry e = FMemoEntries[std::size_t(index[at])];
-  for (int o = 0; o < e.OutcomeCount; ++o)
-    if (!ReadMemoOutcome(FMemoOutcomes[std::size_t(e.FirstOutcome + o)]))
-      return false;
   // Raising to the maximum recorded after the first run is exact: the
   // maximum only grows, so it is at least the value before that run.
   if (e.MaxTokenIndex > FMaxTokenIndex)
     FMaxTokenIndex = e.MaxTokenIndex;
   TvxWayPoint* head = list[0];
-  if (e.OutcomeCount == 1 && FMemoOutcomes[std::size_t(e.FirstOutcome)].ValueCount == 0) {
-    // No decision inside: the way only consumed tokens, as Expect does.
-    head->TokenIndex = FMemoOutcomes[std::size_t(e.FirstOutcome)].EndIndex;
-    return true;
-  }
-  TvxRDWayPointsCache& cache = WayPointCache();
   if (e.OutcomeCount == 1) {
     const TvxMemoOutcome& out = FMemoOutcomes[std::size_t(e.FirstOutcome)];
-    CountWork(list, out.ValueCount);
-    TvxWayPoint* p = head;
-    for (int v = 0; v < out.ValueCount; ++v)
-      p = cache.Get(p, FMemoValues[std::size_t(out.FirstValue + v)]);
+    if (out.Head == out.Start) {
+      // No decision inside: the way only consumed tokens, as Expect does.
+      head->TokenIndex = out.EndIndex;
+      return true;
+    }
+    CountWork(list, 1);
+    // The list's reference moves from the entering head to the splice.
+    TvxWayPoint* p = (FStash ? *FStash : ThreadWayPointStash()).Extend(head, SpliceValue(e.FirstOutcome));
     p->TokenIndex = out.EndIndex;
-    // The list's reference moves from the entering head to the new one.
-    RetainWayPoint(p);
     list.SetItems(0, p);
-    ReleaseWayPoint(head);
     return true;
   }
   TvxPooledWayList result;
+  CountWork(list, e.OutcomeCount);
   for (int o = 0; o < e.OutcomeCount; ++o) {
-    const TvxMemoOutcome& out = FMemoOutcomes[std::size_t(e.FirstOutcome + o)];
-    CountWork(list, out.ValueCount);
-    TvxWayPoint* p = head;
-    for (int v = 0; v < out.ValueCount; ++v)
-      p = cache.Get(p, FMemoValues[std::size_t(out.FirstValue + v)]);
-    p->TokenIndex = out.EndIndex;
-    result->Add(p);
+    TvxWayPoint* p = NewWayPoint(head, SpliceValue(e.FirstOutcome + o));
+    p->TokenIndex = FMemoOutcomes[std::size_t(e.FirstOutcome + o)].EndIndex;
+    result->Raw().push_back(p);
   }
   list.MoveFrom(*result);
   return true;
@@ -470,14 +436,8 @@ void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start
 {
   TvxMemoEntry e{FMaxTokenIndex, int(FMemoOutcomes.size()), 0};
   for (TvxWayPoint* w : list.Raw()) {
-    // Outcomes that made no decision are read at once; the others keep their
-    // head until a graft needs them.
-    if (w == head) {
-      FMemoOutcomes.push_back({w->TokenIndex, int(FMemoValues.size()), 0, nullptr, head});
-    } else {
-      RetainWayPoint(w);
-      FMemoOutcomes.push_back({w->TokenIndex, 0, -1, w, head});
-    }
+    RetainWayPoint(w);
+    FMemoOutcomes.push_back({w->TokenIndex, w, head});
     ++e.OutcomeCount;
   }
   if (std::size_t(slot) >= FMemoIndex.size())
@@ -487,6 +447,36 @@ void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start
     index.assign(std::size_t(FScanner->GetCount()) + 1, -1);
   index[std::size_t(start + 1)] = int(FMemoEntries.size());
   FMemoEntries.push_back(e);
+}
+
+void TvxBaseParser::SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop,
+                                 std::vector<int>& values) const
+{
+  // Segments still to read, innermost last; no recursion however deep the
+  // splices nest.
+  struct Segment {
+    const TvxWayPoint* At;
+    const TvxWayPoint* Stop;
+  };
+  std::vector<Segment> todo{{point, stop}};
+  while (!todo.empty()) {
+    Segment& s = todo.back();
+    if (s.At == s.Stop) {
+      todo.pop_back();
+      continue;
+    }
+    if (!s.At)
+      throw EInvalidOperation(
+          QStringLiteral("%1: a memo outcome does not descend from its entry").arg(ClassName()));
+    const TvxWayPoint* q = s.At;
+    s.At = q->Prev;
+    if (q->Value >= 0) {
+      values.push_back(q->Value);
+    } else {
+      const TvxMemoOutcome& o = FMemoOutcomes[std::size_t(-1 - q->Value)];
+      todo.push_back({o.Head, o.Start});
+    }
+  }
 }
 
 void TvxBaseParser::ReleaseMemo()
@@ -536,6 +526,26 @@ void TvxBaseParser::RunOptWays(TvxWayPointsList& list, const TvxLoopShape& shape
                                TvxWayBody body)
 {
   const TvxKindSet* skip = shape.Skip ? shape.Skip : FOptions.FollowPruning ? shape.Prune : nullptr;
+  if (!pre && list.Count() == 1 && FOptions.SingleWay && shape.First.Contains(LAKind(list[0]->TokenIndex)) &&
+      SecondFits(list[0], TvxSecondKind{shape.Second})) {
+    // A single way taking the body (RunOpt saw it in FIRST): OptSingle
+    // without its calls; the skipping way is one point.
+    TvxWayPoint* p = list[0];
+    TvxHeldWayPoint skipped;
+    if (!skip || skip->Contains(LAKind(p->TokenIndex))) {
+      CountWork(list, 1);
+      skipped.Adopt(NewWayPoint(p, 0));
+    }
+    AddWayNode(list, 1);
+    if (shape.Token >= 0)
+      Expect(list, shape.Token);
+    else
+      body(list);
+    if (skipped.Get())
+      list.Raw().push_back(skipped.Release());
+    MergeWays(list);
+    return;
+  }
   if (shape.Token >= 0)
     OptIf(list, shape.First, TvxSecondKind{shape.Second}, skip, pre,
           [this, &shape](TvxWayPointsList& w) { Expect(w, shape.Token); });
@@ -587,6 +597,9 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
       if (std::find(admitted, admitted + count, t) == admitted + count)
         admitted[count++] = t;
     }
+    // A closed branch records nothing.
+    if (count > 0)
+      count = int(std::remove_if(admitted, admitted + count, [&](int i) { return !open(i); }) - admitted);
     if (count > 1)
       std::sort(admitted, admitted + count);
   }
@@ -595,6 +608,8 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
     // predicates, the ways it keeps take it in place: the general scheme
     // would copy the list for every branch a way might take, filter and move
     // the ways back.
+    // A lone branch with look-ahead predicates applies them in place too:
+    // the general scheme would apply them to a copy of the same ways.
     int n = 0, b = -1;
     if (count >= 0) {
       n = count;
@@ -613,11 +628,8 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
               can = true;
               break;
             }
-        if (can && ++n == 1) {
+        if (can && ++n == 1)
           b = i;
-          if (shape.Branches[i].Predicated)
-            n = 2;
-        }
       }
     }
     if (n == 0) {
@@ -625,8 +637,10 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
       return;
     }
     if (n == 1) {
-      if (const TvxKindSet* c = check(b); c && la == -2)
-        CheckLAToken(list, *c);
+      if (shape.Branches[b].Predicated && !TestBranch(list, shape.Branches[b], b, test))
+        return;
+      if (const TvxKindSet* c = check(b); c && la == -2 && !CheckLAToken(list, *c))
+        return;
       AddWayNode(list, b);
       body(b, list);
       MergeWays(list);
@@ -635,9 +649,16 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
   }
   TvxAltScope alt(*this, list);
   if (count >= 0) {
-    for (int k = 0; k < count; ++k)
-      if (alt.Branch(admitted[k], check(admitted[k])))
-        body(admitted[k], list);
+    for (int k = 0; k < count; ++k) {
+      const int i = admitted[k];
+      if (shape.Branches[i].Predicated) {
+        test(i, &alt.Begin());
+        if (alt.Take(i, check(i)))
+          body(i, list);
+      } else if (alt.Branch(i, check(i))) {
+        body(i, list);
+      }
+    }
   } else {
     for (int i = 0; i < shape.Count; ++i) {
       if (!open(i))
@@ -656,6 +677,18 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
   alt.End();
 }
 
+bool TvxBaseParser::TestBranch(TvxWayPointsList& list, const TvxBranchShape& branch, int b,
+                               TvxBranchTest test)
+{
+  if (branch.Gated && !test(b, nullptr)) {
+    ClearWays(list);
+    return false;
+  }
+  if (branch.Predicated)
+    test(b, &list);
+  return !list.IsEmpty();
+}
+
 // ---- Replay ----
 
 void TvxBaseParser::UnrollWay(TvxWayPoint* point)
@@ -667,9 +700,33 @@ void TvxBaseParser::UnrollWay(TvxWayPoint* point)
   ClearChosenWay();
   FChosenHead.Adopt(point);
   std::vector<TvxWayPoint*>& v = FChosenWay->Raw();
-  for (TvxWayPoint* p = point; p; p = p->Prev)
+  bool spliced = false;
+  for (TvxWayPoint* p = point; p; p = p->Prev) {
     v.push_back(p);
-  std::reverse(v.begin(), v.end());
+    spliced |= p->Value < 0;
+  }
+  if (spliced) {
+    // Memo grafts on the way: a chain of its own with their decisions spelt
+    // out, so the replay and UnrollWayStr read plain points.
+    v.clear();
+    std::vector<int> values;
+    SpliceValues(point, nullptr, values);
+    TvxWayPointStash& stash = FStash ? *FStash : ThreadWayPointStash();
+    TvxWayPoint* prev = nullptr;
+    for (auto it = values.rbegin(); it != values.rend(); ++it) {
+      TvxWayPoint* q = stash.Take();
+      q->Prev = prev;
+      q->RefCount = 1; // held by the next point, the last by FChosenHead
+      q->TokenIndex = -1;
+      q->Value = *it;
+      v.push_back(q);
+      prev = q;
+    }
+    ReleaseWayPoint(FChosenHead.Release(), &stash);
+    FChosenHead.Adopt(prev);
+  } else {
+    std::reverse(v.begin(), v.end());
+  }
   FWayNodeIndex = -1;
   FCurrentToken = nullptr;
   FReplayIndex = -1;

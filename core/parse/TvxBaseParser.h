@@ -150,9 +150,8 @@ struct TvxBranchShape {
 struct TvxAltShape {
   int Count = 0;
   const TvxBranchShape* Branches = nullptr;
-  // Per look-ahead kind + 1: the only branch admitting it, -1 for none, -2
-  // for several or one with look-ahead predicates; null when a branch has
-  // gates.
+  // Per look-ahead kind + 1: the only branch admitting it (its gates and
+  // look-ahead predicates still apply), -1 for none, -2 for several.
   const std::int16_t* Table = nullptr;
   // A branch is checked only under FOLLOW pruning (the table then serves
   // only with it).
@@ -530,6 +529,9 @@ public:
         (!shape.AnyUnchecked || FOptions.FollowPruning)) {
       const int b = shape.Table[LAKind(list[0]->TokenIndex) + 1];
       if (b >= 0) {
+        const TvxBranchShape& branch = shape.Branches[b];
+        if ((branch.Gated || branch.Predicated) && !TestBranch(list, branch, b, test))
+          return;
         AddWayNode(list, b);
         body(b, list);
         MergeWays(list);
@@ -561,7 +563,10 @@ public:
   // token index it starts at (and on settings constant during a parse), so
   // the outcome (each way's end index and decisions) is recorded once and
   // grafted onto later entries at that index, together with the furthest
-  // token reached inside. Lists of several ways run body directly.
+  // token reached inside. A graft is one splice point that stands for the
+  // recorded decisions (UnrollWay spells them out), so it costs the same
+  // however much the production decided. Lists of several ways run body
+  // directly.
   template <class Body> VX_PARSE_INLINE void Memo(TvxWayPointsList& list, int slot, Body&& body)
   {
     if (!FOptions.Memo || list.Count() != 1) {
@@ -626,20 +631,28 @@ private:
   void RunOptWays(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre, TvxWayBody body);
   void RunIterWays(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre, TvxWayBody body);
   void RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape, TvxBranchBody body, TvxBranchTest test);
+  // The gates and look-ahead predicates of the only branch the ways can
+  // take, applied to them in place (the general scheme would apply them to a
+  // copy of the same ways); whether a way is left.
+  bool TestBranch(TvxWayPointsList& list, const TvxBranchShape& branch, int b, TvxBranchTest test);
   struct TvxParseAbort {};
   struct TvxMemoEntry {
     int MaxTokenIndex;
     int FirstOutcome, OutcomeCount;
   };
-  // An outcome keeps its way's head until a graft first needs the decisions
-  // (most memo entries are never grafted); then the values are read once.
+  // An outcome's decisions are the points from Head (retained until the end
+  // of the phase) back to Start, the entering way's head, which it descends
+  // from; none when Head is Start.
   struct TvxMemoOutcome {
     int EndIndex;
-    int FirstValue, ValueCount; // ValueCount -1: not read yet, see Head
-    TvxWayPoint* Head;          // retained while ValueCount is -1
-    const TvxWayPoint* Start;   // the entering way's head
+    TvxWayPoint* Head;
+    const TvxWayPoint* Start;
   };
-  bool ReadMemoOutcome(TvxMemoOutcome& out);
+  // A splice point's value: the outcome it stands for, as a negative number
+  // (decisions are never negative).
+  static int SpliceValue(int outcome) { return -1 - outcome; }
+  // The decisions from point back to stop, newest first, splices spelt out.
+  void SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop, std::vector<int>& values) const;
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);
   [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
@@ -697,7 +710,6 @@ private:
   std::vector<std::vector<int>> FMemoIndex;
   std::vector<TvxMemoEntry> FMemoEntries;
   std::vector<TvxMemoOutcome> FMemoOutcomes;
-  std::vector<int> FMemoValues;
 };
 
 // Opens a production of the decision phase: counts its depth, and ends the

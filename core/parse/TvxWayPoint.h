@@ -13,7 +13,9 @@ struct TvxWayPoint {
   TvxWayPoint* Prev = nullptr; // the previous decision; null at the start point
   std::int32_t RefCount = 0;   // list entries holding it plus points whose Prev it is
   std::int32_t TokenIndex = -1;
-  std::int32_t Value = 0; // 0/1 for an option or a repetition step, the branch for alternatives
+  // 0/1 for an option or a repetition step, the branch for alternatives;
+  // negative for a memo graft (see TvxBaseParser::Memo).
+  std::int32_t Value = 0;
 };
 
 // Reference counts are plain integers: a way point never leaves the thread of

@@ -5,6 +5,7 @@
 #include "tests/tools/grammars/BRANCHESParser.h"
 #include "tests/tools/grammars/DERIVEDParser.h"
 #include "tests/tools/grammars/GROUPSParser.h"
+#include "tests/tools/grammars/MEMOParser.h"
 #include "tests/tools/grammars/NESTEDParser.h"
 #include "tests/tools/grammars/ORDERParser.h"
 #include "tests/tools/grammars/PREDICATESParser.h"
@@ -170,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<GROUPSParser>("GroupOfOneKeyword", "c c a", kS, "0121200"),
                       Case<GROUPSParser>("GroupWithoutItsKeyword", "a x", kS, ""),
                       Case<GROUPSParser>("RepeatedBranchFirstWins", "a x c", kE, "001"),
-                      Case<GROUPSParser>("LastBranch", "b", kE, "020")),
+                      Case<GROUPSParser>("LastBranch", "b", kE, "020"),
+                      Case<MEMOParser>("GraftOfTwoOutcomesHoldingAGraft", "a a a b", kS, "011010"),
+                      Case<MEMOParser>("GraftOfOneOutcome", "a c", kS, "00100"),
+                      Case<MEMOParser>("GraftsThenFail", "a a b b", kS, "")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, GeneratedNumbersAndDifferences)

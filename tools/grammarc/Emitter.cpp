@@ -369,9 +369,8 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
   const Node& n = *c.Construct;
   const Production& prod = A.Productions()[std::size_t(c.Production)];
   std::string branches, tokens, tests;
-  bool anyUnchecked = false, anyGate = false, allTokens = true;
+  bool anyUnchecked = false, allTokens = true;
   std::vector<KindSet> admits;
-  std::vector<bool> predicated;
   std::vector<std::string> arms;
   for (std::size_t i = 0; i < n.Items.size(); ++i) {
     const Node& b = n.Items[i];
@@ -393,8 +392,6 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
       if (p.Kind == Predicate::TKind::Gate)
         gate += (gate.empty() ? "" : " && ") + std::string("(") + p.Text + ")";
     Predicates(b.Predicates, "*w", 4, false, la);
-    anyGate |= !gate.empty();
-    predicated.push_back(!la.empty());
     branches += std::string(i ? ", " : "") + "{" + sets +
                 (gate.empty() && la.empty() ? ""
                  : gate.empty()             ? ", false, true"
@@ -421,21 +418,18 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
     Decision(b, c.Production, "w", 3, arm);
     arms.push_back(arm);
   }
-  // Without gates, a single way's look-ahead picks the branch from a table:
-  // the only branch that admits it, none (-1), or several or one with
-  // look-ahead predicates (-2, the general scheme).
-  std::string table = "nullptr";
-  if (!anyGate) {
-    std::vector<int> t;
-    for (int k = -1; k <= A.Tokens().NoSym(); ++k) {
-      int branch = -1;
-      for (std::size_t i = 0; i < n.Items.size(); ++i)
-        if (admits[i].Contains(k))
-          branch = branch == -1 && !predicated[i] ? int(i) : -2;
-      t.push_back(branch);
-    }
-    table = "kT" + std::to_string(Table(t));
+  // A way's look-ahead picks the branch from a table: the only branch that
+  // admits it (whose gates and look-ahead predicates the kernel then asks),
+  // none (-1), or several (-2, the general scheme).
+  std::vector<int> t;
+  for (int k = -1; k <= A.Tokens().NoSym(); ++k) {
+    int branch = -1;
+    for (std::size_t i = 0; i < n.Items.size(); ++i)
+      if (admits[i].Contains(k))
+        branch = branch == -1 ? int(i) : -2;
+    t.push_back(branch);
   }
+  const std::string table = "kT" + std::to_string(Table(t));
   const std::string count = std::to_string(n.Items.size());
   out += "void " + Name() + "Parser::Alt" + std::to_string(n.Number) + "(TvxWayPointsList& l)\n{\n  // " +
          prod.Name + ": " + A.Text(n, 150) + "\n  static constexpr TvxBranchShape branches[" + count +
