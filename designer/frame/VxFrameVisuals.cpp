@@ -5,50 +5,6 @@
 
 namespace vx {
 
-QColor ColorFromTColor(TColor color, const QPalette& palette)
-{
-  if (color == clNone)
-    return QColor();
-  const auto bits = quint32(color);
-  if ((bits & 0xFF000000u) == 0xFF000000u) {
-    switch (bits & 0xFFu) {
-    case 0x05: // window
-      return palette.color(QPalette::Base);
-    case 0x08: // window text
-      return palette.color(QPalette::Text);
-    case 0x0C: // application work space
-      return palette.color(QPalette::Dark);
-    case 0x0D: // highlight
-      return palette.color(QPalette::Highlight);
-    case 0x0E: // highlighted text
-      return palette.color(QPalette::HighlightedText);
-    case 0x10: // button shadow
-      return palette.color(QPalette::Mid);
-    case 0x11: // grey text
-      return palette.color(QPalette::Disabled, QPalette::Text);
-    case 0x12: // button text
-      return palette.color(QPalette::ButtonText);
-    default: // button face and whatever else
-      return palette.color(QPalette::Button);
-    }
-  }
-  return QColor(int(bits & 0xFFu), int((bits >> 8) & 0xFFu), int((bits >> 16) & 0xFFu));
-}
-
-QFont FontFromSpec(const TvxFontSpec& spec, const QFont& base)
-{
-  QFont font = base;
-  if (!spec.Family.isEmpty())
-    font.setFamily(spec.Family);
-  if (spec.Size > 0)
-    font.setPointSize(spec.Size);
-  font.setBold(spec.Style & fsBold);
-  font.setItalic(spec.Style & fsItalic);
-  font.setUnderline(spec.Style & fsUnderline);
-  font.setStrikeOut(spec.Style & fsStrikeOut);
-  return font;
-}
-
 void ApplyBorderStyle(QFrame& frame, TvxBorderStyle style, TColor borderColor)
 {
   // Only the ultra-flat line has a colour of its own; the other styles draw in the usual one.

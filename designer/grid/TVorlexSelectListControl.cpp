@@ -6,6 +6,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
+#include "designer/VxVisuals.h"
 #include "designer/grid/TVorlexSelectListInplaceEdit.h"
 #include "designer/grid/TvxSelectListGridParts.h"
 #include "metadata/TvxMetadataField.h"
@@ -373,17 +374,7 @@ void TVorlexSelectListControl::UpdateControlVisualParams()
   DaderEngine* component = Component();
   if (!component || !component->ColumnsPaneVisible())
     return;
-  const TvxFontSpec& spec = component->GridFont();
-  QFont font = QApplication::font();
-  if (!spec.Family.isEmpty())
-    font.setFamily(spec.Family);
-  if (spec.Size > 0)
-    font.setPointSize(spec.Size);
-  font.setBold(spec.Style & fsBold);
-  font.setItalic(spec.Style & fsItalic);
-  font.setUnderline(spec.Style & fsUnderline);
-  font.setStrikeOut(spec.Style & fsStrikeOut);
-  setFont(font);
+  setFont(FontFromSpec(component->GridFont(), QApplication::font()));
   UpdateDefaultRowHeight();
   if (component->GridColor() != clWindow && component->GridColor() != clNone) {
     const auto value = std::uint32_t(component->GridColor());

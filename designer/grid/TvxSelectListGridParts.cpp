@@ -12,35 +12,14 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include "designer/VxVisuals.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 
 namespace vx {
 
 namespace {
-
-// A colour as the component keeps it; system colours come from the palette.
-QColor ResolveColor(TColor color, const QPalette& palette)
-{
-  if (color == clNone)
-    return {};
-  const auto value = std::uint32_t(color);
-  if ((value & 0xFF000000u) == 0xFF000000u) {
-    switch (value & 0xFFu) {
-    case 5:
-      return palette.color(QPalette::Base);
-    case 15:
-      return palette.color(QPalette::Button);
-    case 12:
-      return palette.color(QPalette::Dark);
-    case 17:
-      return palette.color(QPalette::Disabled, QPalette::Text);
-    default:
-      return palette.color(QPalette::Window);
-    }
-  }
-  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
 
 void DrawCheck(QPainter* painter, const QWidget* widget, const QRect& rect, bool checked, bool enabled)
 {
@@ -175,7 +154,7 @@ void TvxSelectListGridDelegate::paint(QPainter* painter, const QStyleOptionViewI
     background = palette.color(QPalette::Highlight);
     highlighted = true;
   } else if (FGrid->AlternateRowColor() != clNone && row % 2 == 0)
-    background = ResolveColor(FGrid->AlternateRowColor(), palette);
+    background = ColorFromTColor(FGrid->AlternateRowColor(), palette);
   else
     background = palette.color(QPalette::Base);
   painter->save();

@@ -1,5 +1,7 @@
 #include "designer/links/TVorlexLinkPainter.h"
 
+#include "designer/VxVisuals.h"
+
 #include "model/TvxLink.h"
 #include "model/engine/DaderEngine.h"
 
@@ -22,39 +24,10 @@ TvxLinkPaintState TvxLinkPaintState::Of(const TvxLink& link)
 
 QColor TVorlexLinkPainter::ResolveColor(TColor color)
 {
+  // No colour draws nothing (an invalid pen colour would draw black).
   if (color == clNone)
     return Qt::transparent;
-  if ((color & TColor(0xFF000000u)) == TColor(0xFF000000u)) {
-    const QPalette palette = QApplication::palette();
-    switch (color & 0xFF) {
-    case 5:
-      return palette.color(QPalette::Base); // clWindow
-    case 8:
-      return palette.color(QPalette::Text); // clWindowText
-    case 12:
-      return palette.color(QPalette::Dark); // clAppWorkSpace
-    case 13:
-      return palette.color(QPalette::Highlight); // clHighlight
-    case 14:
-      return palette.color(QPalette::HighlightedText);
-    case 15:
-      return palette.color(QPalette::Button); // clBtnFace
-    case 16:
-      return palette.color(QPalette::Mid); // clBtnShadow
-    case 17:
-      return palette.color(QPalette::Disabled, QPalette::Text); // clGrayText
-    case 18:
-      return palette.color(QPalette::ButtonText); // clBtnText
-    case 20:
-      return palette.color(QPalette::Light); // clBtnHighlight
-    case 21:
-      return palette.color(QPalette::Shadow); // cl3DDkShadow
-    default:
-      return palette.color(QPalette::WindowText);
-    }
-  }
-  // 0x00BBGGRR
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+  return ColorFromTColor(color, QApplication::palette());
 }
 
 void TVorlexLinkPainter::RepaintLinks()

@@ -10,7 +10,7 @@
 #include "designer/pane/TVorlexDatasourceFieldsList.h"
 #include "designer/pane/TVorlexWorkArea.h"
 #include "designer/pane/TvxDesignerGuard.h"
-#include "designer/pane/TvxVisuals.h"
+#include "designer/VxVisuals.h"
 #include "metadata/TvxMetadataField.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxSubDader.h"
@@ -507,11 +507,11 @@ void TVorlexDataSourceControl::UpdateControlVisualParams()
   if (IsDestroying())
     return;
   QPalette pal = FFieldsList->palette();
-  const QColor color = TvxVisuals::ToQColor(FComponent->TableColor(), palette());
+  const QColor color = ColorFromTColor(FComponent->TableColor(), palette());
   if (color.isValid())
     pal.setColor(QPalette::Base, color);
   FFieldsList->setPalette(pal);
-  FFieldsList->setFont(TvxVisuals::ToQFont(FComponent->TableFont(), font()));
+  FFieldsList->setFont(FontFromSpec(FComponent->TableFont(), font()));
   const TvxFieldsListOptions* options = FComponent->FieldsListOptions();
   FCollapseButton->setVisible(options->ShowCollapseExpandButton());
   UpdateMinHeight();

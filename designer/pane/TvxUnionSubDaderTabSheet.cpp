@@ -2,7 +2,7 @@
 
 #include "designer/pane/TVorlexWorkArea.h"
 #include "designer/pane/TvxSplitterBase.h"
-#include "designer/pane/TvxVisuals.h"
+#include "designer/VxVisuals.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
@@ -141,7 +141,7 @@ void TvxUnionSubDaderTabSheet::UpdateControlVisualParams()
     case vrbsUltraFlat:
       pane->setFrameStyle(QFrame::NoFrame);
       pane->SetBorderWidth(1);
-      pane->SetBorderColor(TvxVisuals::ToQColor(engine.BorderColor(), palette()));
+      pane->SetBorderColor(ColorFromTColor(engine.BorderColor(), palette()));
       break;
     default:
       pane->setFrameStyle(QFrame::NoFrame);

@@ -4,10 +4,13 @@
 
 #include "core/base/TvxUiDispatcher.h"
 #include "core/base/VxException.h"
+#include "designer/IvxUnionPageWidgets.h"
 #include "designer/TvxWidgetControlFactory.h"
 #include "designer/frame/TvxTreeOptions.h"
 #include "designer/frame/VxFrameVisuals.h"
 #include "model/IvxUserInteraction.h"
+#include "model/TvxSubDader.h"
+#include "model/TvxUnionSubDader.h"
 #include "model/options/TvxDesignerOptions.h"
 
 #include <QAbstractButton>
@@ -160,20 +163,30 @@ TEST_F(Frame, UnionPagesFillTheSheetAndTheBarTakesItsCorner)
   sheet->SetUnionNavBar(&bar);
   QApplication::processEvents();
   const QSize size = sheet->size();
+  // The bar keeps to the design pane's visible area, clear of its scroll bars, when the
+  // active union page is there; else to the sheet.
+  auto area = [&] {
+    TvxUnionSubDader* active = Engine().Dader()->ActiveUnionSubDader();
+    auto* widgets = active ? dynamic_cast<IvxUnionPageWidgets*>(active->GetUnionPage()) : nullptr;
+    return widgets ? widgets->GetUnionNavigatorAlignmentRect() : sheet->rect();
+  };
   struct Case {
     TvxUnionNavBarPosition Pos;
-    QPoint BarAt;
+    bool Right, Bottom;
     int PagesTop;
   };
   const Case cases[] = {
-      {unbTopRight, {size.width() - 60, 0}, 24},
-      {unbTopLeft, {0, 0}, 24},
-      {unbBottomRight, {size.width() - 60, size.height() - 24}, 0},
-      {unbBottomLeft, {0, size.height() - 24}, 0},
+      {unbTopRight, true, false, 24},
+      {unbTopLeft, false, false, 24},
+      {unbBottomRight, true, true, 0},
+      {unbBottomLeft, false, true, 0},
   };
   for (const Case& c : cases) {
     Engine().SetUnionNavBarPos(c.Pos);
-    EXPECT_EQ(bar.pos(), c.BarAt) << int(c.Pos);
+    const QRect a = area();
+    EXPECT_EQ(bar.pos(), QPoint(c.Right ? a.left() + a.width() - 60 : a.left(),
+                                c.Bottom ? a.top() + a.height() - 24 : 0))
+        << int(c.Pos);
     EXPECT_EQ(page->geometry(), QRect(0, c.PagesTop, size.width(), size.height() - c.PagesTop)) << int(c.Pos);
   }
   sheet->SetUnionNavBar(nullptr);

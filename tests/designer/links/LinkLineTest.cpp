@@ -12,6 +12,7 @@
 #include "model/TvxDatasourceGroup.h"
 #include "model/TvxLink.h"
 #include "model/TvxPopupMenu.h"
+#include "model/TvxSelectList.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/VxInitialize.h"
@@ -132,7 +133,11 @@ public:
     // Name binding, which makes links simple.
     initialize();
     RegisterDesignerControls();
-    // Registered after the designer's own controls, so these win.
+    // Registered after the designer's own controls, so these win: no query tab sheet and
+    // no columns grid, a fake union page straight in the window.
+    TvxWidgetControlFactory::Register<TvxSubDader>(0, [](TVorlexControlOwner&, QWidget*) { return nullptr; });
+    TvxWidgetControlFactory::Register<TvxSelectList>(0,
+                                                     [](TVorlexControlOwner&, QWidget*) { return nullptr; });
     TvxWidgetControlFactory::Register<TvxUnionSubDader>(
         0, [](TVorlexControlOwner&, QWidget* root) { return std::make_unique<TFakePage>(root); });
     TvxWidgetControlFactory::Register<TvxDatasource>(0, [](TVorlexControlOwner& owner, QWidget*) {

@@ -107,7 +107,9 @@ using UnionPage = PaneTest;
 TEST_F(UnionPage, ColumnsPaneHeightOpensAndClosesAndTheRatioFollows)
 {
   TvxUnionSubDaderTabSheet* page = Page();
-  ASSERT_EQ(page->size(), Component->size()) << "fills its parent without a tab sheet";
+  // The page fills its query's sheet below the union bar's strip.
+  ASSERT_EQ(page->width(), Component->width());
+  ASSERT_EQ(page->geometry().bottom(), page->parentWidget()->rect().bottom());
   EXPECT_EQ(page->GetSelectListParent(), page->LowerPane());
   EXPECT_EQ(page->GetDatasourcesParent(), Viewport());
   page->SetColumnsPaneHeight(150);

@@ -1,41 +1,44 @@
-#include "designer/pane/TvxVisuals.h"
+#include "designer/VxVisuals.h"
 
 namespace vx {
 
-QColor TvxVisuals::ToQColor(TColor color, const QPalette& palette)
+QColor ColorFromTColor(TColor color, const QPalette& palette)
 {
   if (color == clNone)
     return QColor();
   const auto bits = quint32(color);
   if ((bits & 0xFF000000u) == 0xFF000000u) {
     switch (bits & 0xFFu) {
-    case 0x05: // clWindow
+    case 0x05: // window
       return palette.color(QPalette::Base);
-    case 0x08: // clWindowText
+    case 0x08: // window text
       return palette.color(QPalette::Text);
-    case 0x0C: // clAppWorkSpace
+    case 0x0C: // application work space
       return palette.color(QPalette::Dark);
-    case 0x0D: // clHighlight
+    case 0x0D: // highlight
       return palette.color(QPalette::Highlight);
-    case 0x0E: // clHighlightText
+    case 0x0E: // highlighted text
       return palette.color(QPalette::HighlightedText);
-    case 0x0F: // clBtnFace
+    case 0x0F: // button face
       return palette.color(QPalette::Button);
-    case 0x10: // clBtnShadow
+    case 0x10: // button shadow
       return palette.color(QPalette::Mid);
-    case 0x11: // clGrayText
+    case 0x11: // grey text
       return palette.color(QPalette::Disabled, QPalette::Text);
-    case 0x12: // clBtnText
+    case 0x12: // button text
       return palette.color(QPalette::ButtonText);
+    case 0x14: // button highlight
+      return palette.color(QPalette::Light);
+    case 0x15: // 3D dark shadow
+      return palette.color(QPalette::Shadow);
     default:
       return palette.color(QPalette::Window);
     }
   }
-  // 0x00BBGGRR
-  return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+  return QColor(int(bits & 0xFFu), int((bits >> 8) & 0xFFu), int((bits >> 16) & 0xFFu));
 }
 
-QFont TvxVisuals::ToQFont(const TvxFontSpec& spec, const QFont& base)
+QFont FontFromSpec(const TvxFontSpec& spec, const QFont& base)
 {
   QFont font = base;
   if (!spec.Family.isEmpty())
