@@ -2,6 +2,7 @@
 // keeps running its event loop while a worker reads the catalogue.
 
 #include "../QueryModelFixture.h"
+#include "../RecordingDesignerHost.h"
 
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
 #include "core/base/TvxUiDispatcher.h"
@@ -20,17 +21,6 @@ using namespace vx::test;
 using namespace vx::testdb;
 
 namespace {
-
-class TRecordingHost : public IvxDesignerHost {
-public:
-  explicit TRecordingHost(QStringList& log) : FLog(log) {}
-  void UpdateControlParams() override {}
-  void NotifyAsyncLoadingStarted() override { FLog << "started"; }
-  void NotifyAsyncLoadingCompleted() override { FLog << "stopped"; }
-
-private:
-  QStringList& FLog;
-};
 
 class MetadataLoadingPostgreSQL : public QueryModelTest {
 public:

@@ -2,6 +2,7 @@
 // its reports and its outcome on the UI thread through the dispatcher.
 #include "../FakeCatalogueProvider.h"
 #include "../QueryModelFixture.h"
+#include "../RecordingDesignerHost.h"
 
 #include "core/base/TvxUiDispatcher.h"
 #include "model/TvxDatasource.h"
@@ -57,18 +58,6 @@ private:
   std::condition_variable FChanged;
   bool FDone = false;
   std::thread FThread;
-};
-
-// Records the metadata tree's loading indications.
-class TRecordingHost : public IvxDesignerHost {
-public:
-  explicit TRecordingHost(QStringList& log) : FLog(log) {}
-  void UpdateControlParams() override {}
-  void NotifyAsyncLoadingStarted() override { FLog << "started"; }
-  void NotifyAsyncLoadingCompleted() override { FLog << "stopped"; }
-
-private:
-  QStringList& FLog;
 };
 
 class MetadataLoadingThreads : public QueryModelTest {

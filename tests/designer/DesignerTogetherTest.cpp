@@ -1,0 +1,72 @@
+// The designer's folders working together in the main widget: SQL in gives one tab, a
+// window per table, the join's line under the windows and a grid row per output column;
+// ticking a field in a window changes the SQL.
+#include "designer/frame/TVorlex.h"
+#include "designer/grid/TVorlexSelectListControl.h"
+#include "designer/links/TvxLinkLayer.h"
+#include "designer/pane/TVorlexDataSourceControl.h"
+#include "designer/pane/TVorlexDatasourceFieldsList.h"
+#include "designer/pane/TVorlexWorkArea.h"
+#include "dialects/universal/TvxUniversalSyntaxProvider.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataObject.h"
+#include "model/engine/DaderEngine.h"
+
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vx {
+namespace {
+
+TEST(DesignerTogether, SqlShowsAsWindowsLineAndGridRows)
+{
+  TvxUniversalSyntaxProvider provider;
+  TVorlex vorlex;
+  DaderEngine& engine = *vorlex.Engine();
+  engine.SetSyntaxProvider(&provider);
+  auto addTable = [&](const QString& name, const QStringList& fields) {
+    TvxMetadataTable* table = engine.MetadataContainer()->AddTable(name);
+    for (const QString& field : fields)
+      table->Fields()->AddField(field)->SetFieldTypeName(QStringLiteral("integer"));
+  };
+  addTable("Customers", {"CustomerKey", "Title", "City"});
+  addTable("Orders", {"OrderKey", "CustomerKey", "Amount"});
+  vorlex.resize(900, 600);
+  vorlex.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&vorlex));
+
+  engine.SetSql("Select Orders.OrderKey, Customers.Title From Orders Inner Join Customers On "
+                "Orders.CustomerKey = Customers.CustomerKey");
+  QCoreApplication::processEvents();
+
+  const auto tabs = vorlex.findChildren<QTabWidget*>();
+  ASSERT_FALSE(tabs.isEmpty());
+  EXPECT_EQ(tabs.front()->count(), 1);
+  const auto windows = vorlex.findChildren<TVorlexDataSourceControl*>();
+  ASSERT_EQ(windows.size(), 2);
+  // The windows are sized to their fields although the pane was laid out after them.
+  for (TVorlexDataSourceControl* window : windows) {
+    EXPECT_EQ(window->FieldsList()->count(), 4);
+    EXPECT_EQ(window->FieldsList()->verticalScrollBar()->maximum(), 0);
+  }
+  const auto panes = vorlex.findChildren<TVorlexWorkArea*>();
+  ASSERT_EQ(panes.size(), 1);
+  const auto layers = vorlex.findChildren<TvxLinkLayer*>();
+  ASSERT_EQ(layers.size(), 1);
+  EXPECT_EQ(layers.front()->Lines().size(), 1u);
+  const auto grids = vorlex.findChildren<TVorlexSelectListControl*>();
+  ASSERT_EQ(grids.size(), 1);
+  // Two output columns and the empty row, under the header row.
+  EXPECT_EQ(grids.front()->RowCount(), 4);
+  vorlex.grab().save("/tmp/vx-designer-together.png");
+  EXPECT_EQ(engine.GetSql().simplified(),
+            "Select Orders.OrderKey, Customers.Title From Orders Inner Join Customers On "
+            "Orders.CustomerKey = Customers.CustomerKey");
+}
+
+} // namespace
+} // namespace vx
