@@ -38,17 +38,17 @@ QColor ColorFromTColor(TColor color, const QPalette& palette)
   return QColor(int(bits & 0xFFu), int((bits >> 8) & 0xFFu), int((bits >> 16) & 0xFFu));
 }
 
-QFont FontFromSpec(const TvxFontSpec& spec, const QFont& base)
+QFont FontFromSettings(const TvxFontSettings& settings, const QFont& base)
 {
   QFont font = base;
-  if (!spec.Family.isEmpty())
-    font.setFamily(spec.Family);
-  if (spec.Size > 0)
-    font.setPointSize(spec.Size);
-  font.setBold(spec.Style & fsBold);
-  font.setItalic(spec.Style & fsItalic);
-  font.setUnderline(spec.Style & fsUnderline);
-  font.setStrikeOut(spec.Style & fsStrikeOut);
+  if (!settings.Family.isEmpty())
+    font.setFamily(settings.Family);
+  if (settings.Size > 0)
+    font.setPointSize(settings.Size);
+  font.setBold(settings.Style & fsBold);
+  font.setItalic(settings.Style & fsItalic);
+  font.setUnderline(settings.Style & fsUnderline);
+  font.setStrikeOut(settings.Style & fsStrikeOut);
   return font;
 }
 

@@ -15,6 +15,6 @@ namespace vx {
 QColor ColorFromTColor(TColor color, const QPalette& palette = QPalette());
 
 // A component font on top of base; an empty family or a size of 0 keeps base's.
-QFont FontFromSpec(const TvxFontSpec& spec, const QFont& base = QFont());
+QFont FontFromSettings(const TvxFontSettings& settings, const QFont& base = QFont());
 
 } // namespace vx

@@ -40,13 +40,13 @@ struct TvxImageRef {
 };
 
 // A font without any GUI type; an empty family means the GUI's default font.
-struct TvxFontSpec {
+struct TvxFontSettings {
   QString Family;
   int Size = 0;
   TvxFontStyles Style = 0;
   TColor Color = clNone;
 
-  bool operator==(const TvxFontSpec&) const = default;
+  bool operator==(const TvxFontSettings&) const = default;
 };
 
 // The enumerations of the designer's published settings, with the ordinals the

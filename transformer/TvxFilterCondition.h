@@ -76,6 +76,7 @@ public:
   bool Not() const { return FNot; }
   void SetNot(bool value);
 
+  using TvxFilterCondition::Assign;
   // Copies the operator and the items, binding columns by name in columns; Not stays.
   void Assign(const TvxFilterConditionJunction* source, const TvxOutputColumnsList* columns);
   void Read(TvxXmlNode element, const TvxOutputColumnsList* columns);

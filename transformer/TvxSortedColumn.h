@@ -55,6 +55,7 @@ public:
   int Remove(const QString& text) { return RemoveAt(IndexOf(text)); }
   void Clear();
 
+  using TvxUpdatablePersistent::Assign;
   void Assign(const TvxSortedColumnsList* source, const TvxOutputColumnsList* columns);
   void Read(TvxXmlNode element, const TvxOutputColumnsList* columns);
   TvxXmlNode Write(TvxXmlNode parent) const;
@@ -105,6 +106,7 @@ public:
   int Remove(const QString& expression) { return RemoveAt(IndexOf(expression)); }
   void Clear();
 
+  using TvxUpdatablePersistent::Assign;
   void Assign(const TvxAggregatedColumnsList* source, const TvxOutputColumnsList* columns);
   void Read(TvxXmlNode element, const TvxOutputColumnsList* columns);
   TvxXmlNode Write(TvxXmlNode parent) const;

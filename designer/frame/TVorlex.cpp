@@ -303,7 +303,7 @@ void TVorlex::UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, 
     panel->hide();
     return;
   }
-  tree->setFont(FontFromSpec(FEngine->TreeFont(), font()));
+  tree->setFont(FontFromSettings(FEngine->TreeFont(), font()));
   panel->show();
   const int margin =
       FEngine->BorderWidth() + (FEngine->OptionsView()->TreeMargins() ? TVorlexPageControl::BorderWidth : 0);

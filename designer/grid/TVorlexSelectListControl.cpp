@@ -374,7 +374,7 @@ void TVorlexSelectListControl::UpdateControlVisualParams()
   DaderEngine* component = Component();
   if (!component || !component->ColumnsPaneVisible())
     return;
-  setFont(FontFromSpec(component->GridFont(), QApplication::font()));
+  setFont(FontFromSettings(component->GridFont(), QApplication::font()));
   UpdateDefaultRowHeight();
   if (component->GridColor() != clWindow && component->GridColor() != clNone) {
     const auto value = std::uint32_t(component->GridColor());

@@ -519,7 +519,7 @@ void TVorlexDataSourceControl::UpdateControlVisualParams()
   if (color.isValid())
     pal.setColor(QPalette::Base, color);
   FFieldsList->setPalette(pal);
-  FFieldsList->setFont(FontFromSpec(FComponent->TableFont(), font()));
+  FFieldsList->setFont(FontFromSettings(FComponent->TableFont(), font()));
   const TvxFieldsListOptions* options = FComponent->FieldsListOptions();
   FCollapseButton->setVisible(options->ShowCollapseExpandButton());
   UpdateMinHeight();

@@ -365,8 +365,8 @@ public:
   void SetLinkPainterClassName(const QString& value) { SetVisual(FLinkPainterClassName, value); }
   TColor TableColor() const { return FTableColor; }
   void SetTableColor(TColor value) { SetVisual(FTableColor, value); }
-  const TvxFontSpec& TableFont() const { return FTableFont; }
-  void SetTableFont(const TvxFontSpec& value) { SetVisual(FTableFont, value); }
+  const TvxFontSettings& TableFont() const { return FTableFont; }
+  void SetTableFont(const TvxFontSettings& value) { SetVisual(FTableFont, value); }
   const TvxImageRef& BkImage() const { return FBkImage; }
   void SetBkImage(const TvxImageRef& value);
   TvxBkImagePos BkImagePos() const { return FBkImagePos; }
@@ -381,13 +381,13 @@ public:
   void SetTabStyle(TTabStyle value) { SetVisual(FTabStyle, value); }
   TColor SubqueriesTabColor() const { return FSubqueriesTabColor; }
   void SetSubqueriesTabColor(TColor value) { SetVisual(FSubqueriesTabColor, value); }
-  const TvxFontSpec& TreeFont() const { return FTreeFont; }
-  void SetTreeFont(const TvxFontSpec& value) { SetVisual(FTreeFont, value); }
+  const TvxFontSettings& TreeFont() const { return FTreeFont; }
+  void SetTreeFont(const TvxFontSettings& value) { SetVisual(FTreeFont, value); }
   int DefColumnsPaneHeight() const { return FDefColumnsPaneHeight; }
   // Below 60 becomes 0.
   void SetDefColumnsPaneHeight(int value);
-  const TvxFontSpec& GridFont() const { return FGridFont; }
-  void SetGridFont(const TvxFontSpec& value) { SetVisual(FGridFont, value); }
+  const TvxFontSettings& GridFont() const { return FGridFont; }
+  void SetGridFont(const TvxFontSettings& value) { SetVisual(FGridFont, value); }
   TColor GridColor() const { return FGridColor; }
   void SetGridColor(TColor value) { SetVisual(FGridColor, value); }
   TColor GridAlternateRowColor() const { return FGridAlternateRowColor; }
@@ -630,7 +630,7 @@ private:
   int FTreeSplitterWidth = 3;
   QString FLinkPainterClassName = QStringLiteral("TVorlexLinkPainterAccess");
   TColor FTableColor = clWindow;
-  TvxFontSpec FTableFont;
+  TvxFontSettings FTableFont;
   TvxImageRef FBkImage;
   TvxBkImagePos FBkImagePos = bkipTopLeft;
   TvxBkImageDarkness FBkImageDarkness = bgidWhite;
@@ -638,9 +638,9 @@ private:
   bool FTabHotTrack = false;
   TTabStyle FTabStyle = tsTabs;
   TColor FSubqueriesTabColor = clNone;
-  TvxFontSpec FTreeFont;
+  TvxFontSettings FTreeFont;
   int FDefColumnsPaneHeight = 0;
-  TvxFontSpec FGridFont;
+  TvxFontSettings FGridFont;
   TColor FGridColor = clWindow;
   TColor FGridAlternateRowColor = clNone;
   bool FTableChecksCountInCaption = false;

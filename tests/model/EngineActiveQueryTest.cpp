@@ -48,8 +48,8 @@ TEST(EnginePublishedObjects, DefaultsAndCopyingSetters)
   // Empty filter, empty background picture, the GUI's default fonts.
   EXPECT_EQ(engine.MetadataFilter()->Count(), 0);
   EXPECT_TRUE(engine.BkImage().IsEmpty());
-  for (const TvxFontSpec* font : {&engine.TableFont(), &engine.TreeFont(), &engine.GridFont()})
-    EXPECT_EQ(*font, TvxFontSpec());
+  for (const TvxFontSettings* font : {&engine.TableFont(), &engine.TreeFont(), &engine.GridFont()})
+    EXPECT_EQ(*font, TvxFontSettings());
   // Every option object exists from the start.
   EXPECT_TRUE(engine.AddObjectFormOptions() && engine.SelectListOptions() && engine.FieldsListOptions() &&
               engine.LinkOptions() && engine.OptionsView() && engine.DesignPaneOptions() &&
