@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   clang-14 libclang-rt-14-dev
   qt6-base-dev
+  # the GUI tests measure and draw text on the offscreen platform
+  fonts-dejavu-core
   libpugixml-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
