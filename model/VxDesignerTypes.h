@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/VxColors.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -7,18 +9,6 @@
 #include <cstdint>
 
 namespace vx {
-
-// Colours as the component streams them: 0x00BBGGRR, or a system colour with the
-// high byte 0xFF and the system colour's number in the low byte. The GUI resolves them.
-using TColor = std::int32_t;
-inline constexpr TColor clNone = 0x1FFFFFFF;
-inline constexpr TColor clNavy = 0x00800000;
-inline constexpr TColor clBlack = 0x00000000;
-inline constexpr TColor clWhite = 0x00FFFFFF;
-inline constexpr TColor clBtnFace = TColor(0xFF00000Fu);
-inline constexpr TColor clWindow = TColor(0xFF000005u);
-inline constexpr TColor clAppWorkSpace = TColor(0xFF00000Cu);
-inline constexpr TColor clGrayText = TColor(0xFF000011u);
 
 // Font styles as a set of bits.
 using TvxFontStyles = std::uint8_t;
