@@ -177,8 +177,9 @@ TEST_F(EngineMetadata, SwitchingTheReorderingRuleEmptiesTheQuery)
   EXPECT_FALSE(Engine.CanReorderDatasources());
 }
 
-// A designer session as the controls drive the model: the events the engine and the
-// model raise, in order, as the Parts order them.
+// A designer session as the controls drive the model: each gesture raises its vetoes
+// first, its query changes next and its after events last, and a tab switch changes
+// no query.
 TEST_F(EngineMetadata, ASessionOfGesturesRaisesTheEventsInOrder)
 {
   Engine.LoadMetadata();
