@@ -74,7 +74,8 @@ TVorlex::TVorlex(QWidget* parent) : QWidget(parent)
   FTreeOptionsMetadata = std::make_unique<TvxMetadataTreeOptions>();
   FTreeOptions->OnUpdated().AddHandler<&TVorlex::TreeOptionsUpdated>(this);
   FTreeOptionsMetadata->OnUpdated().AddHandler<&TVorlex::TreeOptionsUpdated>(this);
-  FEngine = std::make_unique<DaderEngine>();
+  // The engine's parent is how the designer controls find the component (focus guard).
+  FEngine = std::make_unique<DaderEngine>(this);
   FEngine->SetControlFactory(FFactory.get());
   FEngine->SetUserInteraction(FInteraction.get());
   FEngine->SetDesignerHost(this);

@@ -7,12 +7,14 @@
 #include "designer/pane/TVorlexDataSourceControl.h"
 #include "designer/pane/TVorlexDatasourceFieldsList.h"
 #include "designer/pane/TVorlexWorkArea.h"
+#include "designer/pane/TvxDesignerGuard.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
 #include "model/engine/DaderEngine.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -66,6 +68,25 @@ TEST(DesignerTogether, SqlShowsAsWindowsLineAndGridRows)
   EXPECT_EQ(engine.GetSql().simplified(),
             "Select Orders.OrderKey, Customers.Title From Orders Inner Join Customers On "
             "Orders.CustomerKey = Customers.CustomerKey");
+}
+
+TEST(DesignerTogether, TheDesignerTellsItsOwnFocusFromTheRestOfTheWindow)
+{
+  QWidget window;
+  auto* outside = new QLineEdit(&window);
+  auto* vorlex = new TVorlex(&window);
+  outside->setGeometry(0, 0, 200, 30);
+  vorlex->setGeometry(0, 30, 800, 500);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  outside->setFocus();
+  ASSERT_TRUE(outside->hasFocus());
+  const DaderEngine* engine = vorlex->Engine();
+  EXPECT_EQ(TvxDesignerGuard::ComponentWidget(engine), vorlex);
+  EXPECT_FALSE(TvxDesignerGuard::IsFocusedControlInDaderVavezar(engine, outside))
+      << "a line edit beside the component is outside the designer";
 }
 
 } // namespace
