@@ -6,6 +6,7 @@
 #include "designer/IvxUnionPageWidgets.h"
 #include "designer/TvxPopupMenuView.h"
 #include "designer/TvxWidgetControlFactory.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/frame/TVorlexPageControl.h"
 #include "designer/frame/TvxDaderTabSheet.h"
 #include "designer/frame/TvxTreeOptions.h"
@@ -66,6 +67,7 @@ void CollectChildSubQueries(std::vector<TvxSubDader*>& list, TVorlexControlOwner
 TVorlex::TVorlex(QWidget* parent) : QWidget(parent)
 {
   RegisterDesignerControls();
+  RegisterDesignerForms();
   FDispatcher = std::make_unique<TvxQtUiDispatcher>();
   FDispatcher->SetErrorHandler([this](std::exception_ptr error) { HandleError(error); });
   FInteraction = std::make_unique<TvxWidgetUserInteraction>(this);
@@ -196,6 +198,7 @@ void TVorlex::DestroyControls()
   FEngine->DestroyInternalControlsMsg();
   FFactory->SetRootParent(nullptr);
   delete FSplitter.data();
+  FInteraction->DestroyAddObjectForm();
   if (FEngine->OnAfterDestroyControls)
     FEngine->OnAfterDestroyControls(FEngine.get());
 }

@@ -1,15 +1,34 @@
 #include "designer/frame/TvxWidgetUserInteraction.h"
 
 #include "core/ast/TSQLQualifiedName.h"
+#include "designer/dialogs/TfVxRDAboutForm.h"
+#include "designer/dialogs/TvxAddObjectForm.h"
+#include "designer/dialogs/TvxProcedureParams.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
+#include "designer/dialogs/TvxRDPropertiesForm.h"
+#include "designer/frame/TVorlex.h"
+#include "model/TVorlexControlOwner.h"
+#include "model/engine/DaderEngine.h"
+#include "model/options/TvxAddObjectFormOptions.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace vx {
 
-bool TvxWidgetUserInteraction::EditProperties(TVorlexControlOwner&, const QString&, TPosition)
+TvxWidgetUserInteraction::~TvxWidgetUserInteraction()
 {
-  return false;
+  DestroyAddObjectForm();
+}
+
+bool TvxWidgetUserInteraction::EditProperties(TVorlexControlOwner& object, const QString& formKey,
+                                              TPosition position)
+{
+  std::unique_ptr<TvxRDPropertiesForm> form = TvxPropertiesFormRegistry::Create(formKey, FParent);
+  if (!form)
+    return false;
+  form->SetPosition(position);
+  return form->Edit(&object, object.SQLContext());
 }
 
 std::optional<QString> TvxWidgetUserInteraction::InputText(const QString& caption, const QString& prompt,
@@ -46,16 +65,41 @@ void TvxWidgetUserInteraction::ShowMessage(TvxMessageKind kind, const QString& c
 std::optional<QString> TvxWidgetUserInteraction::AskProcedureParameters(const TSQLQualifiedName& name,
                                                                         TvxMetadataProcedure*)
 {
-  // The user writes the call; its text is parsed as an expression, never run as it stands.
   // Rendering the name only reads it.
-  const QString call = const_cast<TSQLQualifiedName&>(name).GetQualifiedName() + QStringLiteral("()");
-  return InputText(QStringLiteral("Procedure parameters"), QStringLiteral("Call:"), call);
+  auto& procName = const_cast<TSQLQualifiedName&>(name);
+  TvxProcedureParams dialog(FParent, procName.Context());
+  if (dialog.ShowModal(procName.GetQualifiedName()) != QDialog::Accepted)
+    return std::nullopt;
+  return dialog.GetResultExpression();
+}
+
+void TvxWidgetUserInteraction::ShowAddObjectForm()
+{
+  auto* component = qobject_cast<TVorlex*>(FParent.data());
+  if (!component)
+    return;
+  DaderEngine* engine = component->Engine();
+  if (!FAddObjectForm)
+    FAddObjectForm = new TvxAddObjectForm(engine, engine->MetadataContainer(), component);
+  if (engine->AddObjectFormOptions()->ShowAsModal())
+    FAddObjectForm->ShowModal();
+  else
+    FAddObjectForm->ShowMy();
+}
+
+TvxAddObjectForm* TvxWidgetUserInteraction::AddObjectForm() const
+{
+  return FAddObjectForm.data();
+}
+
+void TvxWidgetUserInteraction::DestroyAddObjectForm()
+{
+  delete FAddObjectForm.data();
 }
 
 void TvxWidgetUserInteraction::ShowAbout()
 {
-  QMessageBox::about(FParent, QStringLiteral("About Vorlex"),
-                     QStringLiteral("Vorlex\nA visual designer of SQL SELECT statements."));
+  ShowVorlexAbout(FParent);
 }
 
 } // namespace vx

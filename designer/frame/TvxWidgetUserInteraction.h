@@ -7,13 +7,16 @@
 
 namespace vx {
 
+class TvxAddObjectForm;
+
 // The dialogs and message boxes of the designer, modal over the component's window.
-// Properties dialogs, the add-object dialog and the metadata container editor are
-// looked up by the forms that register later; until then those questions are
-// answered "cancel".
+// Properties dialogs are the forms registered under the providers' form keys; a key
+// without a form answers "cancel". The metadata container editor answers "cancel"
+// until it is registered.
 class TvxWidgetUserInteraction : public IvxUserInteraction {
 public:
   explicit TvxWidgetUserInteraction(QWidget* parent) : FParent(parent) {}
+  ~TvxWidgetUserInteraction() override;
 
   bool EditProperties(TVorlexControlOwner& object, const QString& formKey, TPosition position) override;
   std::optional<QString> InputText(const QString& caption, const QString& prompt,
@@ -22,12 +25,16 @@ public:
   void ShowMessage(TvxMessageKind kind, const QString& caption, const QString& text) override;
   std::optional<QString> AskProcedureParameters(const TSQLQualifiedName& name,
                                                 TvxMetadataProcedure* procedure) override;
-  void ShowAddObjectForm() override {}
+  // Made on first use and kept; modal or not as the component's options say.
+  void ShowAddObjectForm() override;
   void ShowAbout() override;
+  TvxAddObjectForm* AddObjectForm() const;
+  void DestroyAddObjectForm();
   bool EditMetadataContainer() override { return false; }
 
 private:
   QPointer<QWidget> FParent;
+  QPointer<TvxAddObjectForm> FAddObjectForm;
 };
 
 } // namespace vx

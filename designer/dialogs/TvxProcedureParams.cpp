@@ -1,0 +1,132 @@
+#include "designer/dialogs/TvxProcedureParams.h"
+
+#include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TSQLQualifiedName.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/TvxRDLocalizerForm.h"
+#include "core/lang/VxMessages.h"
+#include "designer/dialogs/VxDialogWidgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vx {
+
+namespace {
+
+// The call the arguments are read in; a name no dialect keeps for itself.
+const QString kProbeName = QStringLiteral("vx_procedure_arguments");
+
+} // namespace
+
+TvxProcedureParams::TvxProcedureParams(QWidget* parent, TvxBaseSQLContext* context)
+    : QDialog(parent), FContext(context)
+{
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("Edit Procedure Parameter Values"));
+  FPrompt = NewLabel(this, QStringLiteral("lPrompt"),
+                     QStringLiteral("Edit parameter values for selected procedure:"));
+  FProcName = NewLabel(this, QStringLiteral("lProcName"), QString());
+  FParams = new QLineEdit(this);
+  FParams->setObjectName(QStringLiteral("eParams"));
+  FProcBracket = NewLabel(this, QStringLiteral("lProcBracket"), QStringLiteral(")"));
+  for (QLabel* label : {FProcName, FProcBracket}) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  FOk = new QPushButton(QStringLiteral("OK"), this);
+  FOk->setObjectName(QStringLiteral("bOk"));
+  FOk->setDefault(true);
+  FCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  FCancel->setObjectName(QStringLiteral("bCancel"));
+  connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+  setTabOrder(FParams, FOk);
+  setTabOrder(FOk, FCancel);
+  FPrompt->move(9, 9);
+  FPrompt->adjustSize();
+  FParams->setGeometry(57, 33, 209, FParams->sizeHint().height());
+  resize(297, 99);
+  Layout();
+  FLocalizer = new TvxRDLocalizerForm(this);
+  FLocalizer->SetProperties({QStringLiteral("Caption"), QStringLiteral("lPrompt.Caption"),
+                             QStringLiteral("bOk.Caption"), QStringLiteral("bCancel.Caption")});
+  FLocalizer->Loaded();
+}
+
+void TvxProcedureParams::Layout()
+{
+  FProcName->adjustSize();
+  FProcBracket->adjustSize();
+  const int labelTop = FParams->y() + (FParams->height() - FProcName->height()) / 2;
+  FProcName->move(9, labelTop);
+  FParams->move(FProcName->x() + FProcName->width() + 4, FParams->y());
+  FProcBracket->move(FParams->x() + FParams->width() + 4, labelTop);
+  const int formWidth =
+      std::max(FProcBracket->x() + FProcBracket->width() + 20, FPrompt->x() + FPrompt->width() + 9);
+  resize(formWidth, height());
+  // The buttons keep to the right edge.
+  FCancel->setGeometry(formWidth - 6 - 75, height() - 5 - 25, 75, 25);
+  FOk->setGeometry(FCancel->x() - 8 - 75, FCancel->y(), 75, 25);
+}
+
+int TvxProcedureParams::ShowModal(const QString& procName)
+{
+  FProcName->setText(procName + QLatin1Char('('));
+  FParams->clear();
+  FArguments.clear();
+  Layout();
+  FParams->setFocus();
+  return exec();
+}
+
+QString TvxProcedureParams::GetResultExpression() const
+{
+  QString name = FProcName->text();
+  return name + FArguments + FProcBracket->text();
+}
+
+void TvxProcedureParams::done(int result)
+{
+  if (result != QDialog::Rejected) {
+    const std::optional<QString> arguments = ReadArguments(FContext, FParams->text());
+    if (!arguments) {
+      QMessageBox::warning(this, windowTitle(), LocalizedMessage(vxRDBadExpression, {FParams->text()}));
+      return;
+    }
+    FArguments = *arguments;
+  }
+  QDialog::done(result);
+}
+
+std::optional<QString> TvxProcedureParams::ReadArguments(TvxBaseSQLContext* context, const QString& text)
+{
+  if (text.trimmed().isEmpty())
+    return QString();
+  if (!context)
+    return std::nullopt;
+  std::unique_ptr<TSQLExpressionItem> call;
+  try {
+    call = context->ParseExpression(kProbeName + QLatin1Char('(') + text + QLatin1Char(')'));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  // Anything that closes the parentheses early or continues after them reads as
+  // another kind of expression, or not at all.
+  auto* function = dynamic_cast<TSQLExpressionFunction*>(call.get());
+  if (!function || function->NodeClass() != &TSQLExpressionFunction::StaticClass() || !function->Name() ||
+      function->Name()->GetCount() != 1 ||
+      function->Name()->GetQualifiedNameWithoutQuotes().compare(kProbeName, Qt::CaseInsensitive) != 0)
+    return std::nullopt;
+  QStringList arguments;
+  for (int i = 0; i < function->ArgumentCount(); ++i)
+    arguments << function->Argument(i)->SimpleSQL(context->SQLVavezarExpression());
+  return arguments.join(QStringLiteral(", "));
+}
+
+} // namespace vx
