@@ -87,7 +87,7 @@ TvxAddObjectForm::TvxAddObjectForm(DaderEngine* component, TvxMetadataContainer*
   layout->setSpacing(0);
 
   QWidget* top = NewPanel(this, QStringLiteral("pTop"));
-  top->setFixedHeight(60);
+  top->setMinimumHeight(60);
   auto* topLayout = new QVBoxLayout(top);
   topLayout->setContentsMargins(8, 6, 6, 4);
   QLabel* instruction = NewLabel(
