@@ -564,9 +564,7 @@ std::unique_ptr<TastNode> TvxDatasourceGroup::CreateResultAST()
     const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
     if (!IsTopGroup())
       return nullptr;
-    // A FROM clause written empty stays as written.
-    if (FDatasourceAST)
-      return CloneNode(FDatasourceAST.get(), SQLContext());
+    // The FROM node of the last datasource removed must not leave "From" behind.
     if (provider && provider->IsFromClauseMandatory())
       return NewNode<TSQLFromClause>(SQLContext());
     return nullptr;
