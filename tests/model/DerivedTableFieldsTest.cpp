@@ -97,20 +97,20 @@ TEST_F(DerivedTableFields, ColumnAliasesGrowAndShrinkWithTheSubquery)
   // A third column gets a third alias named after it.
   Query(1)->FirstSelect()->SetSql("select a, b, c from t");
   EXPECT_EQ(FieldNames(q), QStringList({"x", "y", "c"}));
-  EXPECT_EQ(Sql(), "Select q.x, q.y From (Select a, b, c From t) q (x, y, c)");
+  EXPECT_EQ(Sql(), "Select q.x, q.y From (Select a, b, c From t) q(x, y, c)");
 
   // A renamed column keeps its alias; a lost one cuts the list and its row goes.
   Query(1)->FirstSelect()->SetSql("select z from t");
   EXPECT_EQ(FieldNames(q), QStringList({"x"}));
-  EXPECT_EQ(Sql(), "Select q.x From (Select z From t) q (x)");
+  EXPECT_EQ(Sql(), "Select q.x From (Select z From t) q(x)");
 }
 
 TEST_F(DerivedTableFields, RefreshMetadataReloadsFromTheSubquery)
 {
   Dader->SetSql("select q.a from (select a, b from t) q");
   TvxDatasource* q = Datasource(0);
-  q->GetFields()->Clear();
-  EXPECT_EQ(FieldNames(q), QStringList());
+  q->GetFields()->AddField(QStringLiteral("stray"));
+  EXPECT_EQ(FieldNames(q), QStringList({"a", "b", "stray"}));
   q->RefreshMetadata();
   EXPECT_EQ(FieldNames(q), QStringList({"a", "b"}));
   EXPECT_EQ(Sql(), "Select q.a From (Select a, b From t) q");

@@ -99,8 +99,11 @@ public:
       while (Alive(pid) && !limit.hasExpired())
         QThread::msleep(10);
     FStarted = false;
-    // The lock file of a killed server is stale, and its pid may be a zombie no one reaps.
+    // The lock files of a killed server are stale, and its pid may be a zombie no one reaps.
     QFile::remove(DataDir() + "/postmaster.pid");
+    for (const QString& name :
+         QDir(FDir.path()).entryList({".s.PGSQL.*"}, QDir::Files | QDir::System | QDir::Hidden))
+      QFile::remove(FDir.filePath(name));
   }
 
   // A closed connection to the server's own database.
@@ -143,7 +146,10 @@ private:
       process.start(program, arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
-      ADD_FAILURE() << program.toStdString() << " failed: " << process.readAll().toStdString();
+      QFile log(FDir.filePath("server.log"));
+      ADD_FAILURE() << program.toStdString() << " failed: " << process.readAll().toStdString()
+                    << (log.open(QIODevice::ReadOnly) ? log.readAll().right(2000).toStdString()
+                                                      : std::string());
       return false;
     }
     return true;
