@@ -3,7 +3,9 @@
 #include "core/ast/TSQLExpressionFunctions.h"
 #include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastTokenIdentifier.h"
 #include "core/ast/VxLogicalTransforms.h"
+#include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
@@ -13,7 +15,9 @@
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/TvxMetadataRelation.h"
 #include "model/TvxLink.h"
+#include "model/IvxControl.h"
 #include "model/TvxPopupMenu.h"
+#include "model/TvxSelectItem.h"
 #include "model/TvxSelectList.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
@@ -69,6 +73,12 @@ bool TvxDatasource::TryRemove()
 {
   if (!DoOnBeforeDelete())
     return false;
+  RemoveNow();
+  return true;
+}
+
+void TvxDatasource::RemoveNow()
+{
   if (TvxUnionSubDader* unionSubDader = FUnionSubDader; unionSubDader && !unionSubDader->IsDestroying())
     WithBatch(unionSubDader, [&] {
       Free();
@@ -76,7 +86,6 @@ bool TvxDatasource::TryRemove()
     });
   else
     Free();
-  return true;
 }
 
 void TvxDatasource::DoDestroying()
@@ -89,6 +98,7 @@ void TvxDatasource::DoDestroying()
       // Links and rows that cannot live without this datasource go first.
       unionSubDader->NotifyDatasourceDestroying(this);
     });
+  FFieldsSnapshot.reset();
   TvxDatasourceBase::DoDestroying();
 }
 
@@ -235,6 +245,8 @@ void TvxDatasource::UpdateChecks()
           }))
         FCheckedFields.push_back(field);
     }
+  if (IvxDatasourceControl* window = GetIDSControl())
+    window->UpdateChecksOnFields();
   UpdateCaption();
 }
 
@@ -393,7 +405,75 @@ void TvxDatasource::FieldsListChanged(TObject* /*sender*/)
   } else
     FHeight = 0;
   UpdateChecks();
-  NotifySQLUpdated();
+  WithBatch(this, [&] {
+    if (IsCleanDeletedFields())
+      CleanDeletedFields();
+    NotifySQLUpdated();
+  });
+}
+
+namespace {
+
+// Whether node uses a column of source that is one of fields.
+bool UsesFieldOf(const TastNodeBase* node, const TSQLFromSource* source, const TvxMetadataFieldsList* fields)
+{
+  TastNodeList columns;
+  node->GetReferencedColumnsRecursive(columns);
+  const TvxBaseSyntaxProvider* provider = source->Context()->SyntaxProvider();
+  for (TastNodeBase* referenced : columns) {
+    auto* column = static_cast<TSQLObjectColumn*>(referenced);
+    if (column->Datasource() != source)
+      continue;
+    const int at =
+        provider ? provider->FindFieldInFieldsList(column, fields) : fields->FindFieldByName(column);
+    if (at >= 0)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+void TvxDatasource::CleanDeletedFields()
+{
+  TvxMetadataFieldsList* fields = GetFields();
+  if (!fields)
+    return;
+  if (FFieldsSnapshot) {
+    // What remains of the snapshot are the fields that disappeared.
+    for (int i = FFieldsSnapshot->Count() - 1; i >= 0; --i)
+      if (fields->FindFieldByName(FFieldsSnapshot->Items(i)->Name()) >= 0)
+        FFieldsSnapshot->Delete(i);
+    TvxSelectList* list = FUnionSubDader ? FUnionSubDader->SelectList() : nullptr;
+    if (FFieldsSnapshot->Count() > 0 && list) {
+      const TvxMetadataFieldsList* gone = FFieldsSnapshot.get();
+      WithBatch(list, [&] {
+        for (int i = list->GetCount() - 1; i >= 0; --i) {
+          if (i >= list->GetCount())
+            continue;
+          TvxSelectItem* item = list->GetItems(i);
+          if (item->Expression() && UsesFieldOf(item->Expression(), FDatasourceAST.get(), gone)) {
+            item->Free();
+            continue;
+          }
+          for (int c = item->GetConditionsCount() - 1; c >= 0; --c)
+            if (item->GetASTCondition(c) && UsesFieldOf(item->GetASTCondition(c), FDatasourceAST.get(), gone))
+              item->SetConditionString(c, QString());
+        }
+      });
+    }
+  }
+  TakeFieldsSnapshot();
+}
+
+void TvxDatasource::TakeFieldsSnapshot()
+{
+  TvxMetadataFieldsList* fields = GetFields();
+  if (!fields)
+    return;
+  if (!FFieldsSnapshot)
+    FFieldsSnapshot = std::make_unique<TvxMetadataFieldsList>(nullptr, SQLContext());
+  FFieldsSnapshot->Assign(fields);
 }
 
 void TvxDatasource::RefreshMetadata()
@@ -449,6 +529,24 @@ void TvxDatasource::LoadLayout(TvxXmlNode parent, TSQLVavezar* vavezar)
     window->Collapse();
   else
     SetHeight(height);
+}
+
+void TvxDatasource::SetBound(int TvxDatasource::*bound, int value)
+{
+  auto* saver = dynamic_cast<IvxStateSaver*>(GetControls(0));
+  if (!saver || FPlacingWindow) {
+    this->*bound = value;
+    return;
+  }
+  FPlacingWindow = true;
+  ScopeExit placed([&] { FPlacingWindow = false; });
+  // The window's own geometry first: a move of the window reaches here with the
+  // value it has already.
+  saver->SaveControlStateToOwner(*this);
+  if (this->*bound == value)
+    return;
+  this->*bound = value;
+  saver->RestoreControlStateFromOwner(*this);
 }
 
 void TvxDatasource::GetDatasources(std::vector<TvxDatasource*>& list) const
@@ -565,6 +663,64 @@ TvxSubDader* TvxDataSourceObject::CTESubDader() const
   return proxy ? proxy->SubDader() : nullptr;
 }
 
+bool TvxDataSourceObject::LoadFromAST(std::unique_ptr<TSQLFromSource> source)
+{
+  SetCTESubscribed(false);
+  const bool hasJoin = TvxDatasource::LoadFromAST(std::move(source));
+  SetCTESubscribed(true);
+  if (IsCleanDeletedFields())
+    TakeFieldsSnapshot();
+  return hasJoin;
+}
+
+void TvxDataSourceObject::DoDestroying()
+{
+  SetCTESubscribed(false);
+  TvxDatasource::DoDestroying();
+}
+
+void TvxDataSourceObject::SetCTESubscribed(bool subscribed)
+{
+  if (FCTEFields) {
+    FCTEFields->OnUpdated().RemoveHandler<&TvxDataSourceObject::SubqueryFieldsChanged>(this);
+    FCTEFields->OnDestroying().RemoveHandler<&TvxDataSourceObject::SubqueryDeleting>(this);
+    FCTEFields = nullptr;
+  }
+  if (FCTESubDader) {
+    FCTESubDader->OnDestroying().RemoveHandler<&TvxDataSourceObject::SubqueryDeleting>(this);
+    FCTESubDader = nullptr;
+  }
+  auto* object = dynamic_cast<TSQLFromObject*>(FDatasourceAST.get());
+  if (!subscribed || !object || !object->CteItem() || !CTESubDader())
+    return;
+  FCTESubDader = CTESubDader();
+  FCTESubDader->OnDestroying().AddHandler<&TvxDataSourceObject::SubqueryDeleting>(this);
+  FCTEFields = object->CteItem()->ResultFields();
+  FCTEFields->OnUpdated().AddHandler<&TvxDataSourceObject::SubqueryFieldsChanged>(this);
+  FCTEFields->OnDestroying().AddHandler<&TvxDataSourceObject::SubqueryDeleting>(this);
+}
+
+void TvxDataSourceObject::SubqueryFieldsChanged(TObject* /*sender*/)
+{
+  TvxMetadataFieldsList* fields = GetFields();
+  if (!fields || !FCTEFields || IsDestroying())
+    return;
+  InBatchUpdate(*fields, [&] {
+    fields->Assign(FCTEFields);
+    DoCustomizeDatasourceFieldsList();
+  });
+}
+
+void TvxDataSourceObject::SubqueryDeleting(TObject* /*sender*/)
+{
+  SetCTESubscribed(false);
+  // When the whole query goes, the datasource goes with it anyway.
+  for (const TVorlexControlOwner* o = this; o; o = o->OwnerObject())
+    if (o->IsDestroying())
+      return;
+  RemoveNow();
+}
+
 // ---- TvxDatasourceDader --------------------------------------------------------------------
 
 TvxSubDader* TvxDatasourceDader::SubDader() const
@@ -572,6 +728,84 @@ TvxSubDader* TvxDatasourceDader::SubDader() const
   auto* derived = dynamic_cast<TSQLFromDader*>(FDatasourceAST.get());
   auto* proxy = derived ? dynamic_cast<TvxSubSelectStatementProxy*>(derived->Statement()) : nullptr;
   return proxy ? proxy->SubDader() : nullptr;
+}
+
+bool TvxDatasourceDader::LoadFromAST(std::unique_ptr<TSQLFromSource> source)
+{
+  SetSubDaderSubscribed(false);
+  const bool hasJoin = TvxDatasource::LoadFromAST(std::move(source));
+  SetSubDaderSubscribed(true);
+  TakeFieldsSnapshot();
+  return hasJoin;
+}
+
+void TvxDatasourceDader::DoDestroying()
+{
+  SetSubDaderSubscribed(false);
+  TvxDatasource::DoDestroying();
+}
+
+void TvxDatasourceDader::SetSubDaderSubscribed(bool subscribed)
+{
+  if (FSubDaderFields) {
+    FSubDaderFields->OnUpdated().RemoveHandler<&TvxDatasourceDader::SubqueryFieldsChanged>(this);
+    FSubDaderFields->OnDestroying().RemoveHandler<&TvxDatasourceDader::SubDaderFieldsDestroying>(this);
+    FSubDaderFields = nullptr;
+  }
+  TvxSubDader* subDader = subscribed ? SubDader() : nullptr;
+  if (!subDader)
+    return;
+  FSubDaderFields = subDader->Fields();
+  FSubDaderFields->OnUpdated().AddHandler<&TvxDatasourceDader::SubqueryFieldsChanged>(this);
+  FSubDaderFields->OnDestroying().AddHandler<&TvxDatasourceDader::SubDaderFieldsDestroying>(this);
+}
+
+void TvxDatasourceDader::SubDaderFieldsDestroying(TObject* /*sender*/)
+{
+  FSubDaderFields = nullptr;
+}
+
+void TvxDatasourceDader::SubqueryFieldsChanged(TObject* /*sender*/)
+{
+  if (!IsDestroying())
+    ReloadFieldsFromUnderlyingSubquery();
+}
+
+void TvxDatasourceDader::RefreshMetadata()
+{
+  if (!IsDestroying())
+    ReloadFieldsFromUnderlyingSubquery();
+}
+
+void TvxDatasourceDader::ReloadFieldsFromUnderlyingSubquery()
+{
+  TvxMetadataFieldsList* fields = GetFields();
+  TvxSubDader* subDader = SubDader();
+  if (!fields || !subDader)
+    return;
+  InBatchUpdate(*fields, [&] {
+    fields->Assign(subDader->Fields());
+    if (TastAliasExpressionsList* aliases = FDatasourceAST->ColumnNames()) {
+      TvxBaseSQLContext* context = SQLContext();
+      for (int i = 0; i < fields->Count(); ++i) {
+        TvxMetadataField* field = fields->Items(i);
+        if (i < aliases->GetCount()) {
+          field->SetNameAlias(dynamic_cast<TSQLAliasExpression*>(aliases->GetItems(i)));
+          continue;
+        }
+        const TSQLQualifiedName* name = field->Name();
+        const auto* first = name && name->GetCount() > 0
+                                ? dynamic_cast<const TastTokenIdentifier*>(name->GetItems(0))
+                                : nullptr;
+        aliases->Add(NewNode<TSQLAliasExpression>(
+            context, NewNode<TastTokenIdentifier>(context, first ? first->Token() : QString(),
+                                                  first && first->CaseSensitive())));
+      }
+      while (aliases->GetCount() > fields->Count())
+        aliases->Delete(aliases->GetCount() - 1);
+    }
+    DoCustomizeDatasourceFieldsList();
+  });
 }
 
 } // namespace vx

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace vx {
 
@@ -63,6 +64,11 @@ public:
   void DoCustomizeDatasourceFieldsList();
   // Binds the FROM node again and customizes its fields.
   virtual void RefreshMetadata();
+  // Whether the fields follow a sub-query, so that fields may vanish under the rows
+  // and criteria that use them.
+  virtual bool IsCleanDeletedFields() const { return false; }
+  // Frees the rows and clears the criteria that use fields gone since the last call.
+  void CleanDeletedFields();
 
   // ---- Menus ----
   TvxPopupMenu* GetPopupMenu(IvxDesignerControl* forControl) override;
@@ -83,10 +89,11 @@ public:
   int GetTop() const { return FTop; }
   int GetWidth() const { return FWidth; }
   int GetHeight() const { return FHeight; }
-  void SetLeft(int value) { FLeft = value; }
-  void SetTop(int value) { FTop = value; }
-  void SetWidth(int value) { FWidth = value; }
-  void SetHeight(int value) { FHeight = value; }
+  // With a window, the window moves or resizes too.
+  void SetLeft(int value) { SetBound(&TvxDatasource::FLeft, value); }
+  void SetTop(int value) { SetBound(&TvxDatasource::FTop, value); }
+  void SetWidth(int value) { SetBound(&TvxDatasource::FWidth, value); }
+  void SetHeight(int value) { SetBound(&TvxDatasource::FHeight, value); }
   IvxDatasourceControl* GetIDSControl() const;
   int GetControlsCount() const override { return 1; }
 
@@ -107,6 +114,10 @@ protected:
   void SyntaxProviderChanged(TObject* sender) override;
   // The name that the caption shows, before the checked-fields prefix.
   QString PlainDataSourceName();
+  // Frees the datasource without asking the application (its WITH item is gone).
+  void RemoveNow();
+  // The fields as they stand now become the ones CleanDeletedFields compares with.
+  void TakeFieldsSnapshot();
 
   TvxDatasourceType FDatasourceType = dtOther;
   QString FCaption;
@@ -118,6 +129,13 @@ protected:
   bool FDeleteConfirmed = false;
   // The FROM node's fields list that FieldsListChanged listens to.
   TvxMetadataFieldsList* FSubscribedFields = nullptr;
+  // The fields after the last change, to find those that disappeared.
+  std::unique_ptr<TvxMetadataFieldsList> FFieldsSnapshot;
+
+private:
+  void SetBound(int TvxDatasource::*bound, int value);
+  // A window's own moves come back through the setters while the model places it.
+  bool FPlacingWindow = false;
 };
 
 // A database object named in the FROM clause, or a reference to a WITH item.
@@ -131,9 +149,22 @@ public:
   QString GetObjectNameInDader() const override;
   // The sub-query of the WITH item named; null for a database object.
   TvxSubDader* CTESubDader() const;
+  bool IsCleanDeletedFields() const override { return FCTESubDader != nullptr; }
+  bool LoadFromAST(std::unique_ptr<TSQLFromSource> source) override;
 
 protected:
   void AddPopupMenuEntries() override;
+  void DoDestroying() override;
+
+private:
+  // The WITH item's fields changed: the datasource's follow.
+  void SubqueryFieldsChanged(TObject* sender);
+  // The WITH item goes, and every datasource naming it with it.
+  void SubqueryDeleting(TObject* sender);
+  void SetCTESubscribed(bool subscribed);
+
+  TvxSubDader* FCTESubDader = nullptr;
+  TvxMetadataFieldsList* FCTEFields = nullptr;
 };
 
 // A derived table: its fields follow the output columns of its sub-query.
@@ -144,9 +175,25 @@ public:
   // The derived table's query, owned by the proxy in the FROM node.
   TvxSubDader* SubDader() const;
   void SwitchToSubqueryTab();
+  bool IsCleanDeletedFields() const override { return true; }
+  bool LoadFromAST(std::unique_ptr<TSQLFromSource> source) override;
+  // The fields become the sub-query's output columns again.
+  void RefreshMetadata() override;
+  // Copies the sub-query's fields, renamed by the FROM node's column aliases; the alias
+  // list grows or shrinks to the number of fields.
+  void ReloadFieldsFromUnderlyingSubquery();
 
 protected:
   void AddPopupMenuEntries() override;
+  void DoDestroying() override;
+
+private:
+  void SubqueryFieldsChanged(TObject* sender);
+  void SubDaderFieldsDestroying(TObject* sender);
+  void SetSubDaderSubscribed(bool subscribed);
+
+  // The sub-query's fields list that SubqueryFieldsChanged listens to.
+  TvxMetadataFieldsList* FSubDaderFields = nullptr;
 };
 
 } // namespace vx

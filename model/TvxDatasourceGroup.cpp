@@ -83,8 +83,12 @@ void TvxDatasourceBase::DoDestroying()
   if (SQLContext())
     SQLContext()->OnSyntaxProviderChanged().RemoveHandler<&TvxDatasourceBase::SyntaxProviderChangedHandler>(
         this);
-  if (FGroup)
-    FGroup->ExtractInternal(this);
+  if (TvxDatasourceGroup* group = FGroup) {
+    group->ExtractInternal(this);
+    // A FROM clause whose last datasource was removed is no empty clause written so.
+    if (group->IsTopGroup() && group->GetCount() == 0 && !group->IsDestroying())
+      static_cast<TvxDatasourceBase*>(group)->FDatasourceAST.reset();
+  }
   FGroup = nullptr;
   FJoinCondition.reset();
   FDatasourceAST.reset();

@@ -287,6 +287,11 @@ void TVorlex::SetColumnsPaneHeight(int value)
 
 void TVorlex::DoUpdateControlParams()
 {
+  FEngine->DoUpdateControlParams();
+}
+
+void TVorlex::UpdateControlParams()
+{
   if (!ControlsCreated() || !FPageControl)
     return;
   FPageControl->tabBar()->setAttribute(Qt::WA_Hover, FEngine->TabHotTrack());
@@ -297,8 +302,6 @@ void TVorlex::DoUpdateControlParams()
   ApplySideWidths();
   FStructureTree->UpdateDaderStructure();
   FMetadataTree->ReloadNodes(false);
-  if (FEngine->Dader()->ControlsCreated())
-    FEngine->Dader()->DoUpdateContolParams();
 }
 
 void TVorlex::UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeWidget* tree)

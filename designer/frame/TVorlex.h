@@ -83,7 +83,8 @@ public:
   // ---- What the model and the controls ask of the frame ----
   // Re-applies the visual settings to the frame and to every control of the model.
   void DoUpdateControlParams();
-  void UpdateControlParams() override { DoUpdateControlParams(); }
+  // The frame's part: page control, side panels and trees.
+  void UpdateControlParams() override;
   // Creates, orders and drops the query tabs by FilterTabsByActiveDaderPart.
   void UpdateVisibleSubQueries();
   void UpdateTreePosition(TVorlexControlOwner* owner);

@@ -168,8 +168,13 @@ void DaderEngine::DestroyInternalControlsMsg()
 
 void DaderEngine::DoUpdateControlParams()
 {
-  if (FControlsCreated && FDesignerHost)
+  if (!FControlsCreated)
+    return;
+  if (FDesignerHost)
     FDesignerHost->UpdateControlParams();
+  // The model's controls read the settings themselves, with or without a frame.
+  if (FDader->ControlsCreated())
+    FDader->DoUpdateContolParams();
 }
 
 TvxParametersList* DaderEngine::Parameters() const
