@@ -68,6 +68,18 @@ QString DatasourceText(TvxDatasource* datasource)
   return alias->Identifier()->SimpleSQL(vavezar) + QLatin1Char(' ') + text;
 }
 
+// Whether object is still part of the model below owner: a node's object is trusted
+// only after it is found there by address.
+bool Owns(const TVorlexControlOwner* owner, const void* object)
+{
+  if (owner == object)
+    return true;
+  for (int i = 0; i < owner->GetChildCount(); ++i)
+    if (Owns(owner->GetChild(i), object))
+      return true;
+  return false;
+}
+
 } // namespace
 
 TvxTreeViewDaderStructure::TvxTreeViewDaderStructure(DaderEngine* engine, QWidget* parent,
@@ -246,7 +258,7 @@ void TvxTreeViewDaderStructure::UpdateTreePosition(TVorlexControlOwner* owner)
 void TvxTreeViewDaderStructure::Change(QTreeWidgetItem* current)
 {
   TVorlexControlOwner* data = NodeData(current);
-  if (FUpdateCount > 0 || !data || !FEngine)
+  if (FUpdateCount > 0 || !data || !FEngine || !Owns(FEngine->Dader(), data) || data->IsDestroying())
     return;
   FChanging = true;
   TvxDesignerGuard::Run(FEngine, [&] {
@@ -294,7 +306,8 @@ void TvxTreeViewDaderStructure::mouseDoubleClickEvent(QMouseEvent* event)
   QTreeWidget::mouseDoubleClickEvent(event);
   if (FUpdateCount > 0)
     return;
-  if (TVorlexControlOwner* data = NodeData(currentItem()))
+  TVorlexControlOwner* data = NodeData(currentItem());
+  if (data && FEngine && Owns(FEngine->Dader(), data) && !data->IsDestroying())
     TvxDesignerGuard::Run(FEngine, [&] { data->EditProps(poMainFormCenter); });
 }
 

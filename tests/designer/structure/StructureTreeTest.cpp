@@ -181,6 +181,18 @@ TEST_F(StructureTree, SelectingAFieldOfAnotherMemberSwitchesToItAndPutsTheGridOn
   EXPECT_EQ(Root()->ActiveUnionSubDader(), Member(1));
 }
 
+TEST_F(StructureTree, SelectingAQueryNodeMakesThatQueryActive)
+{
+  SetSql("select x from (select a from t) q");
+  EXPECT_EQ(Outline(), (QStringList{"Main", "  FIELDS", "    x", "  FROM", "    q (Select a From t)", "  q",
+                                    "    FIELDS", "      a", "    FROM", "      t"}));
+  Click(Node("q"));
+  ASSERT_NE(Vorlex.Engine()->ActiveSubDader(), nullptr);
+  EXPECT_EQ(Vorlex.Engine()->ActiveSubDader()->GetCaption(), "q");
+  Click(Node("Main"));
+  EXPECT_EQ(Vorlex.Engine()->ActiveSubDader(), Root());
+}
+
 TEST_F(StructureTree, TheTreeFollowsTheDesigner)
 {
   SetSql("select a, b from t union select c from u");
