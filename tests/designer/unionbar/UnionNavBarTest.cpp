@@ -246,6 +246,23 @@ TEST_F(UnionBar, BracketDragsNarrowAndWidenTheGroupAndAnEmptiedGroupIsFreed)
   EXPECT_EQ(BarText(), "Q* u Q u Q u Q e Q +");
 }
 
+TEST_F(UnionBar, ButtonsDroppedOnABracketMoveOutOfOrIntoTheGroup)
+{
+  SetSql("select a from t Union (select b from u Union select c from v)");
+  auto* group = dynamic_cast<TvxUnionGroup*>(Root()->GetItems(1));
+  ASSERT_NE(group, nullptr);
+  TvxUnionSubDader* a = Member(0);
+  TvxUnionSubDader* c = Member(2);
+  // From inside, onto the opening bracket: out, right before the group.
+  Drag(Button(c), Bracket(group, true));
+  EXPECT_EQ(Sql(), "Select a From t Union Select c From v Union (Select b From u)");
+  // From before, onto the opening bracket: in, as the group's first member.
+  Drag(Button(a), Bracket(group, true));
+  EXPECT_EQ(Root()->GetItems(0), c);
+  EXPECT_EQ(group->GetItems(0), a);
+  EXPECT_EQ(BarText(), "Q u (Q* u Q) +");
+}
+
 TEST_F(UnionBar, OperatorMenuListsTheDialectsOperatorsWithTheCurrentOneChecked)
 {
   SetSql("select a from t UNION ALL select b from u");
