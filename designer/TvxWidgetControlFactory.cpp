@@ -4,6 +4,7 @@
 #include "designer/pane/TvxPaneControls.h"
 #include "designer/grid/TvxSelectListGridControl.h"
 #include "designer/links/TVorlexLinkControl.h"
+#include "designer/unionbar/TvxUnionBarControls.h"
 
 #include "model/TVorlexControlOwner.h"
 
@@ -48,6 +49,8 @@ void RegisterDesignerControls()
   static std::once_flag once;
   std::call_once(once, [] {
     // Each designer folder adds its registration call here, bases before derived classes.
+    // The union group's brackets come before the query (a union group too) gets its sheet.
+    RegisterUnionBarControls();
     RegisterFrameControls();
     RegisterPaneControls();
     RegisterGridControls();

@@ -10,10 +10,10 @@
 #include "designer/frame/TVorlexPageControl.h"
 #include "designer/frame/TvxDaderTabSheet.h"
 #include "designer/frame/TvxTreeOptions.h"
-#include "designer/frame/TvxTreeViewDaderStructure.h"
 #include "designer/frame/TvxTreeViewMetadata.h"
 #include "designer/frame/TvxWidgetUserInteraction.h"
 #include "designer/frame/VxFrameVisuals.h"
+#include "designer/structure/TvxTreeViewDaderStructure.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
@@ -84,6 +84,8 @@ TVorlex::TVorlex(QWidget* parent) : QWidget(parent)
   FEngine->SetUiDispatcher(FDispatcher.get());
   FEngine->OnActiveUnionSubDaderChangedEvent.AddHandler<&TVorlex::ActivePartChanged>(this);
   FEngine->OnSQLUpdatedEvent.AddHandler<&TVorlex::ActivePartChanged>(this);
+  FEngine->OnSQLUpdatedEvent.AddHandler<&TVorlex::StructureChanged>(this);
+  FEngine->OnActiveUnionSubDaderChangedEvent.AddHandler<&TVorlex::ActiveUnionChanged>(this);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -97,6 +99,8 @@ TVorlex::~TVorlex()
   DestroyControls();
   FEngine->OnActiveUnionSubDaderChangedEvent.RemoveHandler<&TVorlex::ActivePartChanged>(this);
   FEngine->OnSQLUpdatedEvent.RemoveHandler<&TVorlex::ActivePartChanged>(this);
+  FEngine->OnSQLUpdatedEvent.RemoveHandler<&TVorlex::StructureChanged>(this);
+  FEngine->OnActiveUnionSubDaderChangedEvent.RemoveHandler<&TVorlex::ActiveUnionChanged>(this);
   FEngine->SetControlFactory(nullptr);
   FEngine->SetUserInteraction(nullptr);
   FEngine->SetDesignerHost(nullptr);
@@ -142,7 +146,7 @@ void TVorlex::BuildSide(bool structure)
   if (structure) {
     FStructurePanel = panel;
     FStructureInnerPanel = inner;
-    FStructureTree = new TvxTreeViewDaderStructure(FEngine.get(), inner);
+    FStructureTree = new TvxTreeViewDaderStructure(FEngine.get(), inner, FTreeOptions.get());
     innerLayout->addWidget(FStructureTree);
     FStructureTree->UpdateDaderStructure();
   } else {
@@ -363,6 +367,23 @@ void TVorlex::SplitterMoved()
 void TVorlex::ActivePartChanged(TObject*)
 {
   UpdateVisibleSubQueries();
+}
+
+void TVorlex::StructureChanged(TObject*)
+{
+  if (ControlsCreated() && FStructureTree)
+    FStructureTree->UpdateDaderStructure();
+}
+
+void TVorlex::ActiveUnionChanged(TObject*)
+{
+  // The tree follows the part of the query the user works on.
+  TvxSubDader* active = FEngine->ActiveSubDader();
+  TvxUnionSubDader* activeUnion = active ? active->ActiveUnionSubDader() : nullptr;
+  if (activeUnion)
+    UpdateTreePosition(activeUnion);
+  else if (active)
+    UpdateTreePosition(active);
 }
 
 void TVorlex::UpdateVisibleSubQueries()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "designer/frame/TVorlexPageControl.h"
-#include "designer/frame/TvxTreeViewDaderStructure.h"
 #include "designer/frame/TvxTreeViewMetadata.h"
+#include "designer/structure/TvxTreeViewDaderStructure.h"
 #include "model/VxDesignerTypes.h"
 #include "model/engine/IvxDesignerHost.h"
 
@@ -102,6 +102,8 @@ public:
 
 private:
   void ActivePartChanged(TObject* sender);
+  void StructureChanged(TObject* sender);
+  void ActiveUnionChanged(TObject* sender);
   void TreeOptionsUpdated(TObject* sender);
   void BuildSide(bool structure);
   void UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeWidget* tree);

@@ -3,6 +3,7 @@
 #include "designer/IvxUnionPageWidgets.h"
 #include "designer/TvxWidgetControlFactory.h"
 #include "designer/frame/TVorlexPageControl.h"
+#include "designer/unionbar/TvxUnionNavBar.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
@@ -17,6 +18,9 @@ TvxDaderTabSheet::TvxDaderTabSheet(TvxSubDader* subDader, QWidget* parent)
 {
   setObjectName(QStringLiteral("TvxDaderTabSheet"));
   setAutoFillBackground(true);
+  auto* bar = new TvxUnionNavBar(this);
+  bar->resize(bar->width(), UnionNavBarHeight);
+  SetUnionNavBar(bar);
 }
 
 TvxDaderTabSheet::~TvxDaderTabSheet()
@@ -100,6 +104,9 @@ void TvxDaderTabSheet::AlignUnionNavBar()
   }
   bar->raise();
   bar->setGeometry(left, top, width, height);
+  // Its controls are placed again even when its size stays.
+  if (auto* unionBar = qobject_cast<TvxUnionNavBar*>(bar))
+    unionBar->AlignControls();
 }
 
 bool TvxDaderTabSheet::event(QEvent* event)

@@ -16,6 +16,20 @@ void TvxTreeOptions::Assign(const TPersistent* source)
   detail::InBatch(*this, [&] {
     SetTreeVisible(s->TreeVisible());
     SetTreeColor(s->TreeColor());
+    SetUnionsNodeText(s->UnionsNodeText());
+    SetShowFields(s->ShowFields());
+    SetFieldsNodeText(s->FieldsNodeText());
+    SetShowFrom(s->ShowFrom());
+    SetFromNodeText(s->FromNodeText());
+    SetQueriesImageIndex(s->QueriesImageIndex());
+    SetFieldsImageIndex(s->FieldsImageIndex());
+    SetFieldImageIndex(s->FieldImageIndex());
+    SetFromImageIndex(s->FromImageIndex());
+    SetFromObjImageIndex(s->FromObjImageIndex());
+    SetExpandDaderNodes(s->ExpandDaderNodes());
+    SetExpandUnionsNodes(s->ExpandUnionsNodes());
+    SetExpandFieldsNodes(s->ExpandFieldsNodes());
+    SetExpandFromNodes(s->ExpandFromNodes());
   });
 }
 

@@ -7,11 +7,13 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "designer/VxVisuals.h"
+#include "designer/frame/TVorlex.h"
 #include "designer/grid/TVorlexSelectListInplaceEdit.h"
 #include "designer/grid/TvxSelectListGridParts.h"
 #include "metadata/TvxMetadataField.h"
 #include "model/IvxUserInteraction.h"
 #include "model/TvxDatasource.h"
+#include "model/TvxSelectItem.h"
 #include "model/TvxSelectList.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
@@ -921,6 +923,13 @@ void TVorlexSelectListControl::mousePressEvent(QMouseEvent* event)
 void TVorlexSelectListControl::mouseReleaseEvent(QMouseEvent* event)
 {
   event->accept();
+  // A click moves the query-structure tree to the current row's item.
+  DaderEngine* engine = Component();
+  if (event->button() != Qt::LeftButton || !engine)
+    return;
+  if (auto* vorlex = qobject_cast<TVorlex*>(engine->parent()))
+    if (TvxSelectItem* item = MyGetSelectItemForRow(Row()))
+      vorlex->UpdateTreePosition(item);
 }
 
 void TVorlexSelectListControl::mouseDoubleClickEvent(QMouseEvent* event)
