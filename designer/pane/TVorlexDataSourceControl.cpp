@@ -344,24 +344,34 @@ void TVorlexDataSourceControl::SetOptimalHeight()
 {
   const int nonClient = 2 * kFrameWidth + CaptionHeight();
   if (FCollapsed) {
+    FCappedByPane = false;
     ApplyGeometry(QRect(pos(), QSize(width(), FMinHeight)));
     return;
   }
   const int wanted =
       FFieldsList->CalcOptimalHeight() + (FCollapseButton->isHidden() ? 0 : kCollapseButtonHeight);
   int limit = INT_MAX;
+  bool paneLimit = false;
   if (FComponent) {
     const TvxSubDader* query = FComponent->ActiveSubDader();
     const TvxUnionSubDader* active = query ? query->ActiveUnionSubDader() : nullptr;
     if (auto* page = active ? dynamic_cast<IvxUnionPageWidgets*>(active->GetUnionPage()) : nullptr)
-      if (const QWidget* area = page->GetDatasourcesParent())
+      if (const QWidget* area = page->GetDatasourcesParent()) {
         limit = qMax(60, area->height() - 20);
+        paneLimit = true;
+      }
     const int max = FComponent->DatasourceOptions()->MaxTableHeight();
-    if (max > 0 && max < limit)
+    if (max > 0 && max < limit) {
       limit = max;
+      paneLimit = false;
+    }
   }
   // The limit holds for the whole window, the wanted height for its client area.
   const int client = limit == INT_MAX ? wanted : qMin(wanted, limit - nonClient);
+  // A page is laid out before its windows are made, but a component not shown yet has
+  // no real size to give it (its page control places its pages only once shown): a
+  // window cut short then grows when the pane does.
+  FCappedByPane = paneLimit && client < wanted;
   ApplyGeometry(QRect(pos(), QSize(width(), client + nonClient)));
 }
 
@@ -586,6 +596,7 @@ void TVorlexDataSourceControl::mouseMoveEvent(QMouseEvent* event)
   if (FPressHit == THit::Caption) {
     r.translate(d);
   } else {
+    FCappedByPane = false;
     const THit h = FPressHit;
     if (h == THit::Left || h == THit::TopLeft || h == THit::BottomLeft)
       r.setLeft(qMin(r.left() + d.x(), r.right() + 1 - kMinWidth));

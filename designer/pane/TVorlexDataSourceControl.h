@@ -60,6 +60,9 @@ public:
   // row clamped into the visible list, or the caption bar for a field not in the list.
   QRect CalcFieldRect(const class TSQLQualifiedName* fieldName) const;
   void SetOptimalHeight();
+  // The last optimal height was cut by the design pane's height (not by MaxTableHeight),
+  // and the user has not resized the window since: the pane may have had no real size.
+  bool IsCappedByPane() const { return FCappedByPane; }
   void TuneSize();
   void UpdateMinHeight();
   void UpdateControlVisualParams();
@@ -121,6 +124,7 @@ private:
   TVorlexDatasourceFieldsList* FFieldsList;
   QToolButton* FCollapseButton;
   bool FCollapsed = false;
+  bool FCappedByPane = false;
   bool FDestroying = false;
   bool FActive = false;
   bool FRestoring = false;

@@ -20,6 +20,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -126,8 +127,15 @@ bool TVorlexWorkArea::viewportEvent(QEvent* event)
 {
   switch (event->type()) {
   case QEvent::ChildRemoved:
+    AlignControls();
+    break;
   case QEvent::Resize:
     AlignControls();
+    if (static_cast<QResizeEvent*>(event)->size().height() >
+        static_cast<QResizeEvent*>(event)->oldSize().height())
+      for (auto* window : viewport()->findChildren<TVorlexDataSourceControl*>(Qt::FindDirectChildrenOnly))
+        if (window->IsCappedByPane())
+          window->SetOptimalHeight();
     break;
   default:
     break;
