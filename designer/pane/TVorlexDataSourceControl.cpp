@@ -621,12 +621,19 @@ void TVorlexDataSourceControl::mouseReleaseEvent(QMouseEvent* event)
   if (event->button() == Qt::LeftButton && pressed == THit::Close && hit == THit::Close) {
     Release();
   } else if (event->button() == Qt::RightButton && pressed == THit::Caption && hit == THit::Caption) {
-    TvxPopupMenu* menu = nullptr;
-    IvxDesignerControl* control = FDatasource->GetControls(0);
-    TvxDesignerGuard::Run(FComponent, [&] { menu = FDatasource->GetPopupMenu(control); });
-    if (menu)
-      TvxPopupMenuView::Popup(*menu, event->globalPosition().toPoint(), this);
+    PopupMenu(event->globalPosition().toPoint());
   }
+}
+
+void TVorlexDataSourceControl::PopupMenu(const QPoint& globalPos)
+{
+  if (IsDestroying())
+    return;
+  TvxPopupMenu* menu = nullptr;
+  IvxDesignerControl* control = FDatasource->GetControls(0);
+  TvxDesignerGuard::Run(FComponent, [&] { menu = FDatasource->GetPopupMenu(control); });
+  if (menu)
+    TvxPopupMenuView::Popup(*menu, globalPos, this);
 }
 
 void TVorlexDataSourceControl::mouseDoubleClickEvent(QMouseEvent* event)

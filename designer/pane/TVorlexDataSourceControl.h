@@ -75,6 +75,8 @@ public:
   QRect ContentGeometry() const;
   // Removes the datasource after the current event, unless the application refuses.
   void Release();
+  // The datasource's menu at the screen point (from the caption and from the list).
+  void PopupMenu(const QPoint& globalPos);
   // Brings the window to the front and focuses its list.
   void GetFocus();
   void FocusChanged();

@@ -21,6 +21,7 @@
 #include "model/options/TvxFieldsListOptions.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
@@ -414,7 +415,8 @@ void TVorlexDatasourceFieldsList::DblClick()
 
 void TVorlexDatasourceFieldsList::mousePressEvent(QMouseEvent* event)
 {
-  if (FWindow->IsDestroying() || !TvxDesignerGuard::PassMousePress(FWindow->Component(), this))
+  FPressRefused = FWindow->IsDestroying() || !TvxDesignerGuard::PassMousePress(FWindow->Component(), this);
+  if (FPressRefused)
     return;
   FWindow->raise();
   if (!hasFocus() && isEnabled())
@@ -469,6 +471,14 @@ void TVorlexDatasourceFieldsList::keyPressEvent(QKeyEvent* event)
     return;
   }
   TvxCheckListBox::keyPressEvent(event);
+}
+
+void TVorlexDatasourceFieldsList::contextMenuEvent(QContextMenuEvent* event)
+{
+  // The window's menu; a press from outside the designer has only activated it.
+  if (event->reason() != QContextMenuEvent::Mouse || !FPressRefused)
+    FWindow->PopupMenu(event->globalPos());
+  event->accept();
 }
 
 void TVorlexDatasourceFieldsList::focusInEvent(QFocusEvent* event)

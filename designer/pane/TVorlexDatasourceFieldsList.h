@@ -81,6 +81,7 @@ protected:
   void DblClick() override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
@@ -117,6 +118,8 @@ private:
   bool IsShown() const;
 
   TVorlexDataSourceControl* FWindow;
+  // The last press only activated the designer.
+  bool FPressRefused = false;
   // The key mark decoded from the options' picture, and what it was decoded from.
   mutable QImage FPKIcon;
   mutable QString FPKIconKey;

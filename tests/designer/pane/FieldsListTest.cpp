@@ -297,6 +297,19 @@ TEST_F(FieldsList, DoubleClickingAnOutputFieldAddsASecondRowAndShowsItInTheGrid)
   EXPECT_EQ(grid->Col(), grid->ColumnOfKind(slcConditions));
 }
 
+TEST_F(FieldsList, SpaceTicksTheFocusedFieldAndTheListOpensTheWindowsMenu)
+{
+  TvxDatasource* orders = Add("Orders");
+  TVorlexDatasourceFieldsList* list = ListOf(orders);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, OnName(list, "Amount"));
+  ASSERT_TRUE(list->hasFocus());
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_EQ(Sql(), "Select Orders.Amount From Orders");
+
+  ChooseFromContextMenu(list->viewport(), OnName(list, "ID"), "Uncheck all");
+  EXPECT_EQ(Sql(), "Select * From Orders");
+}
+
 TEST_F(FieldsList, DraggingAFieldOntoAFieldOfAnotherWindowLinksThem)
 {
   TvxDatasource* customers = Add("Customers");
