@@ -4,6 +4,7 @@
 #include "PaneFixture.h"
 
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/log/IvxLogger.h"
 #include "core/utils/VxFieldTypes.h"
 #include "designer/VxVisuals.h"
 #include "designer/TvxDragController.h"
@@ -16,6 +17,8 @@
 #include "model/TvxSelectList.h"
 #include "model/options/TvxDesignerOptions.h"
 #include "model/options/TvxFieldsListOptions.h"
+
+#include <QRegularExpression>
 
 namespace vx::test {
 namespace {
@@ -273,6 +276,34 @@ TEST_F(FieldsList, TickingRaisesTheEventsAndAVetoLeavesTheModelAsItWas)
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, check);
   EXPECT_EQ(events.last(), "removed Amount");
   EXPECT_EQ(Sql(), "Select * From Orders");
+}
+
+TEST_F(FieldsList, TickingLogsTheRowsAddedAndRemoved)
+{
+  struct TDebugLog : IvxLogger {
+    QStringList Entries;
+    void Debug(const QString& text) override { Entries << text; }
+    void Info(const QString&) override {}
+    void Warn(const QString&) override {}
+    void Error(const QString&) override {}
+    void Fatal(const QString&) override {}
+  };
+  auto log = std::make_shared<TDebugLog>();
+  Engine->SetLogger(log);
+  TVorlexDatasourceFieldsList* list = ListOf(Add("Orders"));
+  for (const char* item : {"*", "Amount", "Amount"})
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, At(list, item, list->CheckWidth() / 2));
+  QStringList rows;
+  for (const QString& entry : log->Entries)
+    if (entry.contains("FieldRow"))
+      rows << entry.mid(entry.indexOf(").") + 2); // after the engine's prefix
+  ASSERT_EQ(rows.size(), 3) << rows.join('\n').toStdString();
+  const QRegularExpression added(
+      R"re(^TvxSelectList\.AddFieldRow\(\d+, [0-9A-F]+\): ADatasource = "Orders", AField = "(nil|Amount)"$)re");
+  EXPECT_TRUE(added.match(rows[0]).hasMatch()) << rows[0].toStdString();
+  EXPECT_TRUE(rows[0].endsWith("\"nil\""));
+  EXPECT_TRUE(added.match(rows[1]).hasMatch()) << rows[1].toStdString();
+  EXPECT_EQ(rows[2], "RemoveFieldRows: ADatasource = \"Orders\", AField = \"Amount\"");
 }
 
 TEST_F(FieldsList, DoubleClickingAnOutputFieldAddsASecondRowAndShowsItInTheGrid)
