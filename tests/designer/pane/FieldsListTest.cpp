@@ -336,9 +336,26 @@ TEST_F(FieldsList, SpaceTicksTheFocusedFieldAndTheListOpensTheWindowsMenu)
   ASSERT_TRUE(list->hasFocus());
   QTest::keyClick(list, Qt::Key_Space);
   EXPECT_EQ(Sql(), "Select Orders.Amount From Orders");
+  EXPECT_EQ(Host.TreePosition, orders) << "the structure tree follows the ticked window";
 
   ChooseFromContextMenu(list->viewport(), OnName(list, "ID"), "Uncheck all");
   EXPECT_EQ(Sql(), "Select * From Orders");
+}
+
+TEST_F(FieldsList, AFieldDraggedOntoTheGridBecomesARow)
+{
+  TVorlexDatasourceFieldsList* list = ListOf(Add("Orders"));
+  auto* grid = qobject_cast<TVorlexSelectListControl*>(TvxWidgetControl::WidgetOf(Select()->SelectList(), 0));
+  ASSERT_NE(grid, nullptr);
+  QWidget* source = list->viewport();
+  const QPoint start = OnName(list, "OrderDate");
+  QTest::mousePress(source, Qt::LeftButton, {}, start);
+  QTest::mouseMove(source, start + QPoint(30, 0));
+  const QPoint over = source->mapFromGlobal(grid->viewport()->mapToGlobal(grid->CellRect(4, 1).center()));
+  QTest::mouseMove(source, over);
+  EXPECT_EQ(TvxDragController::Instance().AcceptingTarget(), grid);
+  QTest::mouseRelease(source, Qt::LeftButton, {}, over);
+  EXPECT_EQ(Sql(), "Select Orders.OrderDate From Orders");
 }
 
 TEST_F(FieldsList, DraggingAFieldOntoAFieldOfAnotherWindowLinksThem)

@@ -51,6 +51,9 @@ class TTestHost : public IvxDesignerHost {
 public:
   explicit TTestHost(DaderEngine* engine) : FEngine(engine) {}
   void UpdateControlParams() override { FEngine->Dader()->DoUpdateContolParams(); }
+  void UpdateTreePosition(TVorlexControlOwner* owner) override { TreePosition = owner; }
+
+  TVorlexControlOwner* TreePosition = nullptr;
 
 private:
   DaderEngine* FEngine;
