@@ -87,7 +87,7 @@ public:
   void UpdateControlParams() override;
   // Creates, orders and drops the query tabs by FilterTabsByActiveDaderPart.
   void UpdateVisibleSubQueries();
-  void UpdateTreePosition(TVorlexControlOwner* owner);
+  void UpdateTreePosition(TVorlexControlOwner* owner) override;
   // Pops the engine's shared menu up at a global position.
   void PopupMenuPopup(const QPoint& globalPos);
   // The focus is on the designer or inside it.

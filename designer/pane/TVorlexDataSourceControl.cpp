@@ -368,7 +368,9 @@ void TVorlexDataSourceControl::SetOptimalHeight()
   }
   // The limit holds for the whole window, the wanted height for its client area.
   const int client = limit == INT_MAX ? wanted : qMin(wanted, limit - nonClient);
-  // A window cut short by a pane that is not laid out yet grows when the pane does.
+  // A page is laid out before its windows are made, but a component not shown yet has
+  // no real size to give it (its page control places its pages only once shown): a
+  // window cut short then grows when the pane does.
   FCappedByPane = paneLimit && client < wanted;
   ApplyGeometry(QRect(pos(), QSize(width(), client + nonClient)));
 }
@@ -619,12 +621,19 @@ void TVorlexDataSourceControl::mouseReleaseEvent(QMouseEvent* event)
   if (event->button() == Qt::LeftButton && pressed == THit::Close && hit == THit::Close) {
     Release();
   } else if (event->button() == Qt::RightButton && pressed == THit::Caption && hit == THit::Caption) {
-    TvxPopupMenu* menu = nullptr;
-    IvxDesignerControl* control = FDatasource->GetControls(0);
-    TvxDesignerGuard::Run(FComponent, [&] { menu = FDatasource->GetPopupMenu(control); });
-    if (menu)
-      TvxPopupMenuView::Popup(*menu, event->globalPosition().toPoint(), this);
+    PopupMenu(event->globalPosition().toPoint());
   }
+}
+
+void TVorlexDataSourceControl::PopupMenu(const QPoint& globalPos)
+{
+  if (IsDestroying())
+    return;
+  TvxPopupMenu* menu = nullptr;
+  IvxDesignerControl* control = FDatasource->GetControls(0);
+  TvxDesignerGuard::Run(FComponent, [&] { menu = FDatasource->GetPopupMenu(control); });
+  if (menu)
+    TvxPopupMenuView::Popup(*menu, globalPos, this);
 }
 
 void TVorlexDataSourceControl::mouseDoubleClickEvent(QMouseEvent* event)

@@ -61,7 +61,7 @@ public:
   QRect CalcFieldRect(const class TSQLQualifiedName* fieldName) const;
   void SetOptimalHeight();
   // The last optimal height was cut by the design pane's height (not by MaxTableHeight),
-  // and the user has not resized the window since.
+  // and the user has not resized the window since: the pane may have had no real size.
   bool IsCappedByPane() const { return FCappedByPane; }
   void TuneSize();
   void UpdateMinHeight();
@@ -75,6 +75,8 @@ public:
   QRect ContentGeometry() const;
   // Removes the datasource after the current event, unless the application refuses.
   void Release();
+  // The datasource's menu at the screen point (from the caption and from the list).
+  void PopupMenu(const QPoint& globalPos);
   // Brings the window to the front and focuses its list.
   void GetFocus();
   void FocusChanged();

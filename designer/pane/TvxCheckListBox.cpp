@@ -1,6 +1,7 @@
 #include "designer/pane/TvxCheckListBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -158,6 +159,18 @@ void TvxCheckListBox::mouseDoubleClickEvent(QMouseEvent* event)
   QListWidget::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton && currentRow() >= 0)
     DblClick();
+}
+
+void TvxCheckListBox::keyPressEvent(QKeyEvent* event)
+{
+  const int index = currentRow();
+  if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || index < 0 ||
+      !(item(index)->flags() & Qt::ItemIsEnabled)) {
+    QListWidget::keyPressEvent(event);
+    return;
+  }
+  SetChecked(index, !Checked(index));
+  ClickCheck();
 }
 
 void TvxCheckListBox::wheelEvent(QWheelEvent* event)

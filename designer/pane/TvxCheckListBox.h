@@ -8,8 +8,8 @@ namespace vx {
 class TObject;
 
 // A list whose items carry a check mark in a column at their left. Only a press in that
-// column inverts the mark (once); a double click there is no double click; the wheel
-// scrolls three lines. Descendants draw the item right of the check box in
+// column or the space bar inverts the mark (once); a double click there is no double
+// click; the wheel scrolls three lines. Descendants draw the item right of the check box in
 // OnDrawItemInternal and react to ticks in ClickCheck and to double clicks in DblClick.
 class TvxCheckListBox : public QListWidget {
   Q_OBJECT
@@ -42,6 +42,7 @@ protected:
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void changeEvent(QEvent* event) override;
 };

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -30,6 +32,47 @@ TvxUnionSubDaderTabSheet::TvxUnionSubDaderTabSheet(TvxUnionSubDader* unionSubDad
     parent->installEventFilter(this);
     setGeometry(parent->contentsRect());
   }
+  LayOut();
+}
+
+namespace {
+
+// Hidden widgets get their resize events only when shown; whoever needs their layout
+// earlier sends them (parents first: a parent's resize places its children).
+void SendPendingResizeEvents(QWidget* widget, bool children)
+{
+  if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent event(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &event);
+  }
+  if (children)
+    for (QObject* child : widget->children())
+      if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
+        SendPendingResizeEvents(w, true);
+}
+
+} // namespace
+
+void TvxUnionSubDaderTabSheet::LayOut()
+{
+  QWidget* parent = parentWidget();
+  if (!parent)
+    return;
+  // The ancestors from the top down: a tab sheet gets its size from its page control's layout.
+  QList<QWidget*> chain;
+  for (QWidget* w = parent; w; w = w->isWindow() ? nullptr : w->parentWidget())
+    chain.prepend(w);
+  for (QWidget* w : chain) {
+    SendPendingResizeEvents(w, false);
+    if (QLayout* layout = w->layout())
+      layout->activate();
+  }
+  // The parent places its pages on a layout request (a tab sheet would do so only
+  // after the current call).
+  QEvent request(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(parent, &request);
+  SendPendingResizeEvents(this, true);
 }
 
 void TvxUnionSubDaderTabSheet::DetachModel()

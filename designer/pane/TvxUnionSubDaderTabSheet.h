@@ -33,6 +33,10 @@ public:
   void UpdateControlVisualParams();
   // Shows the page in front of the other union pages of its query, which it hides.
   void ShowPage();
+  // Takes the page's place in its parent and lays out the panes, the design pane and
+  // its viewport now, also while hidden: windows and the grid are sized from them as
+  // soon as they are made.
+  void LayOut();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,8 @@
 
 namespace vx {
 
+class TVorlexControlOwner;
+
 // What the engine asks of the widget that shows it: the inner controls of the
 // component frame (trees, page control, panels). Absent when no GUI is attached.
 class IvxDesignerHost {
@@ -15,6 +17,8 @@ public:
   // The wait cursor around a synchronous load; the calls nest.
   virtual void BeginWait() {}
   virtual void EndWait() {}
+  // The query-structure tree selects the object the user works on.
+  virtual void UpdateTreePosition(TVorlexControlOwner*) {}
 };
 
 } // namespace vx

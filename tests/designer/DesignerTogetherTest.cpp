@@ -70,6 +70,26 @@ TEST(DesignerTogether, SqlShowsAsWindowsLineAndGridRows)
             "Orders.CustomerKey = Customers.CustomerKey");
 }
 
+TEST(DesignerTogether, WindowsMadeBeforeTheComponentIsShownGrowToTheirFieldsWhenItIs)
+{
+  TvxUniversalSyntaxProvider provider;
+  TVorlex vorlex;
+  DaderEngine& engine = *vorlex.Engine();
+  engine.SetSyntaxProvider(&provider);
+  TvxMetadataTable* table = engine.MetadataContainer()->AddTable("Customers");
+  for (const char* field : {"A", "B", "C", "D", "E", "F", "G", "H"})
+    table->Fields()->AddField(field)->SetFieldTypeName(QStringLiteral("integer"));
+  vorlex.resize(900, 600);
+  // The page control places its pages only once shown: the pane has no real size yet.
+  engine.SetSql("Select * From Customers");
+  vorlex.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&vorlex));
+  QCoreApplication::processEvents();
+  const auto windows = vorlex.findChildren<TVorlexDataSourceControl*>();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(windows.front()->FieldsList()->verticalScrollBar()->maximum(), 0);
+}
+
 TEST(DesignerTogether, TheDesignerTellsItsOwnFocusFromTheRestOfTheWindow)
 {
   QWidget window;

@@ -16,9 +16,12 @@
 #include "model/engine/DaderEngine.h"
 #include "model/engine/IvxDesignerHost.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,9 @@ class TTestHost : public IvxDesignerHost {
 public:
   explicit TTestHost(DaderEngine* engine) : FEngine(engine) {}
   void UpdateControlParams() override { FEngine->Dader()->DoUpdateContolParams(); }
+  void UpdateTreePosition(TVorlexControlOwner* owner) override { TreePosition = owner; }
+
+  TVorlexControlOwner* TreePosition = nullptr;
 
 private:
   DaderEngine* FEngine;
@@ -113,6 +119,20 @@ public:
     return control ? control->Window() : nullptr;
   }
   TvxDatasource* Add(const QString& name) { return Select()->AddObject(name); }
+  // Opens the context menu of widget at pos and chooses the entry of that text.
+  static void ChooseFromContextMenu(QWidget* widget, const QPoint& pos, const QString& text)
+  {
+    QTimer::singleShot(0, [text] {
+      QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(popup, nullptr);
+      for (QAction* action : popup->actions())
+        if (action->text() == text)
+          popup->setActiveAction(action);
+      QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+  }
   QString Sql() const { return Engine->Dader()->GetSql(); }
 
   QWidget Window;

@@ -146,5 +146,29 @@ TEST_F(UnionPage, EnsureDatasourceVisibleScrollsTheWindowIntoViewWithTheMargins)
   EXPECT_EQ(bar.height(), Viewport()->height());
 }
 
+TEST_F(UnionPage, ANewPageIsLaidOutBeforeItsWindowsAreMade)
+{
+  QStringList fields;
+  for (int i = 0; i < 80; ++i)
+    fields << QStringLiteral("F%1").arg(i);
+  AddTable("Wide", fields);
+  // The second member's page is made hidden, behind the first; no event is processed.
+  Engine->SetSql("Select * From Orders Union Select * From Wide");
+  const std::vector<TvxUnionSubDader*>& members = Engine->Dader()->UnionSubQueries();
+  ASSERT_EQ(members.size(), 2u);
+  auto* control = dynamic_cast<TvxUnionPageControl*>(members[1]->GetUnionPage());
+  ASSERT_NE(control, nullptr);
+  TvxUnionSubDaderTabSheet* page = control->Page();
+  EXPECT_FALSE(page->isVisible());
+  EXPECT_EQ(page->size(), Page()->size());
+  EXPECT_EQ(page->GetColumnsPaneHeight(), int(page->height() * page->Ratio()));
+  QWidget* viewport = page->WorkArea()->viewport();
+  EXPECT_EQ(viewport->size(), Viewport()->size());
+  // So the window of the wide table is cut by the real pane, not by a pane of no size.
+  TVorlexDataSourceControl* window = WindowOf(members[1]->GetDatasources().front());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->height(), viewport->height() - 20);
+}
+
 } // namespace
 } // namespace vx::test

@@ -4,9 +4,7 @@
 #include "designer/TvxDragController.h"
 #include "model/TvxPopupMenu.h"
 
-#include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 #include <QWheelEvent>
 
 namespace vx::test {
@@ -160,17 +158,7 @@ TEST_F(WorkArea, DoubleClickOpensTheQueryPropertiesAndTheMenuIsTheUnionSubQuerys
 
 TEST_F(WorkArea, ContextMenuPopsUpAndRunsTheChosenEntry)
 {
-  QTimer::singleShot(0, [] {
-    QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr);
-    for (QAction* action : popup->actions())
-      if (action->text() == "Add Derived Table")
-        popup->setActiveAction(action);
-    QTest::keyClick(popup, Qt::Key_Return);
-  });
-  const QPoint at(120, 80);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, Viewport()->mapToGlobal(at));
-  QApplication::sendEvent(Viewport(), &event);
+  ChooseFromContextMenu(Viewport(), QPoint(120, 80), "Add Derived Table");
   ASSERT_EQ(Select()->GetDatasources().size(), 1u);
   EXPECT_TRUE(dynamic_cast<TvxDatasourceDader*>(Select()->GetDatasources().front()));
 }
