@@ -15,6 +15,8 @@ public:
 
   // The class name without the namespace, as used in messages and logs.
   virtual QString ClassName() const;
+  // True when the object's class or one of its bases has this name (without namespace).
+  bool InheritsFrom(const QString& className) const;
 };
 
 // Objects whose state can be copied from another object with Assign.

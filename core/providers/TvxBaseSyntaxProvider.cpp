@@ -179,6 +179,19 @@ bool TvxBaseSyntaxProvider::IsValidIdent(const QString&) const
   return true;
 }
 
+QString TvxBaseSyntaxProvider::StandardPropsFormKey(const TObject* modelObject, const QString& daderFormKey)
+{
+  if (!modelObject)
+    return {};
+  if (modelObject->InheritsFrom(QStringLiteral("TvxLink")))
+    return QStringLiteral("TvxLinkPropsForm");
+  if (modelObject->InheritsFrom(QStringLiteral("TvxDatasource")))
+    return QStringLiteral("TvxDatasourcePropsForm");
+  if (modelObject->InheritsFrom(QStringLiteral("TvxUnionSubDader")))
+    return daderFormKey;
+  return {};
+}
+
 QString TvxBaseSyntaxProvider::KeywordsResourceName(const QMetaObject* cls)
 {
   static std::once_flag once;

@@ -402,6 +402,11 @@ public:
   TvxCalcExpressionTypeHandler OnCalcExpressionType;
 
 protected:
+  // The common form keys: the link and datasource dialogs, and the dialect's own query
+  // dialog for a union sub-query; empty for any other object. The model lies above the
+  // dialects, so its classes are recognised by name, subclasses included.
+  static QString StandardPropsFormKey(const TObject* modelObject, const QString& daderFormKey);
+
   // The dialect's scanner and parser (what its scanner and parser classes were):
   // every dialect supplies both; the base raises.
   virtual std::unique_ptr<TvxBaseScanner> NewScanner() const;

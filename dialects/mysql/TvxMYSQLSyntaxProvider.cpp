@@ -195,17 +195,8 @@ void TvxMYSQLSyntaxProvider::GetComparisonOperators(QStringList& strings) const
 
 QString TvxMYSQLSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) const
 {
-  // The model lies above the dialects, so its objects are told apart by class name.
-  static const std::pair<const char*, const char*> forms[] = {{"TvxLink", "TvxLinkPropsForm"},
-                                                              {"TvxDatasource", "TvxDatasourcePropsForm"},
-                                                              {"TvxUnionSubDader", "TvxDaderPropsMYForm"}};
-  if (!modelObject)
-    return {};
-  const QString name = modelObject->ClassName();
-  for (const auto& [cls, form] : forms)
-    if (name == QLatin1String(cls))
-      return QLatin1String(form);
-  return TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject);
+  const QString key = StandardPropsFormKey(modelObject, QStringLiteral("TvxDaderPropsMYForm"));
+  return key.isEmpty() ? TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
 }
 
 // ---- Date and time literals ----

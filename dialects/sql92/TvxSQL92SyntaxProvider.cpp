@@ -76,17 +76,8 @@ void TvxSQL92SyntaxProvider::GetUnionOperatorsList(QStringList& strings) const
 
 QString TvxSQL92SyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) const
 {
-  // The model lies above the dialects, so its objects are told apart by class name.
-  static const std::pair<const char*, const char*> forms[] = {{"TvxLink", "TvxLinkPropsForm"},
-                                                              {"TvxDatasource", "TvxDatasourcePropsForm"},
-                                                              {"TvxUnionSubDader", "TvxDaderPropsForm"}};
-  if (!modelObject)
-    return {};
-  const QString name = modelObject->ClassName();
-  for (const auto& [cls, form] : forms)
-    if (name == QLatin1String(cls))
-      return QLatin1String(form);
-  return TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject);
+  const QString key = StandardPropsFormKey(modelObject, QStringLiteral("TvxDaderPropsForm"));
+  return key.isEmpty() ? TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
 }
 
 QString TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(const QString& quotedDatabase, bool withCatalog)

@@ -124,18 +124,8 @@ void TvxSQLiteSyntaxProvider::GetComparisonOperators(QStringList& strings) const
 
 QString TvxSQLiteSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) const
 {
-  // The model lies above the dialects, so its objects are told apart by class name.
-  static const std::pair<const char*, const char*> forms[] = {
-      {"TvxLink", "TvxLinkPropsForm"},
-      {"TvxDatasource", "TvxDatasourcePropsForm"},
-      {"TvxUnionSubDader", "TvxDaderPropsSQLiteForm"}};
-  if (!modelObject)
-    return {};
-  const QString name = modelObject->ClassName();
-  for (const auto& [cls, form] : forms)
-    if (name == QLatin1String(cls))
-      return QLatin1String(form);
-  return TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject);
+  const QString key = StandardPropsFormKey(modelObject, QStringLiteral("TvxDaderPropsSQLiteForm"));
+  return key.isEmpty() ? TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
 }
 
 TvxSyntaxSupportConectedServer

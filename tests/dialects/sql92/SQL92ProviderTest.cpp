@@ -77,9 +77,11 @@ TEST(SQL92Provider, AssignCopiesTheCaseRuleAndTheCatalogueSwitch)
   EXPECT_FALSE(b.UseInformationSchema());
 }
 
-// Model objects of the three kinds the generic dialogs edit, by class name.
+// Model objects of the three kinds the generic dialogs edit, by class name; real
+// datasources are subclasses.
 struct TvxLink : TObject {};
 struct TvxDatasource : TObject {};
+struct TvxDatasourceDader : TvxDatasource {};
 struct TvxUnionSubDader : TObject {};
 struct TvxOther : TObject {};
 
@@ -88,10 +90,12 @@ TEST(SQL92Provider, PropertiesDialogKeys)
   TvxSQL92SyntaxProvider p;
   TvxLink link;
   TvxDatasource datasource;
+  TvxDatasourceDader derivedTable;
   TvxUnionSubDader unionSubDader;
   TvxOther other;
   EXPECT_EQ(p.GetEditPropsFormKey(&link), "TvxLinkPropsForm");
   EXPECT_EQ(p.GetEditPropsFormKey(&datasource), "TvxDatasourcePropsForm");
+  EXPECT_EQ(p.GetEditPropsFormKey(&derivedTable), "TvxDatasourcePropsForm");
   EXPECT_EQ(p.GetEditPropsFormKey(&unionSubDader), "TvxDaderPropsForm");
   EXPECT_EQ(p.GetEditPropsFormKey(&other), QString());
   EXPECT_EQ(p.GetEditPropsFormKey(nullptr), QString());
