@@ -10,9 +10,9 @@
 #include "designer/frame/TvxDaderTabSheet.h"
 #include "designer/frame/TvxTreeOptions.h"
 #include "designer/frame/TvxTreeViewDaderStructure.h"
-#include "designer/frame/TvxTreeViewMetadata.h"
 #include "designer/frame/TvxWidgetUserInteraction.h"
 #include "designer/frame/VxFrameVisuals.h"
+#include "designer/metadata/TvxTreeViewMetadata.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
@@ -146,7 +146,7 @@ void TVorlex::BuildSide(bool structure)
   } else {
     FMetadataPanel = panel;
     FMetadataInnerPanel = inner;
-    FMetadataTree = new TvxTreeViewMetadata(FEngine.get(), inner);
+    FMetadataTree = new TvxTreeViewMetadata(FEngine.get(), FTreeOptionsMetadata.get(), inner);
     innerLayout->addWidget(FMetadataTree);
     FMetadataTree->ReloadNodes(true);
   }
@@ -298,7 +298,7 @@ void TVorlex::DoUpdateControlParams()
     FEngine->Dader()->DoUpdateContolParams();
 }
 
-void TVorlex::UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeWidget* tree)
+void TVorlex::UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeView* tree)
 {
   if (!options.TreeVisible()) {
     panel->hide();
@@ -406,6 +406,18 @@ void TVorlex::UpdateVisibleSubQueries()
           FPageControl->ActivateSheet(sheet);
       },
       [&] { FUpdatingTabs = false; });
+}
+
+void TVorlex::NotifyAsyncLoadingStarted()
+{
+  if (FMetadataTree)
+    FMetadataTree->NotifyAsyncLoadingStarted();
+}
+
+void TVorlex::NotifyAsyncLoadingCompleted()
+{
+  if (FMetadataTree)
+    FMetadataTree->NotifyAsyncLoadingCompleted();
 }
 
 void TVorlex::UpdateTreePosition(TVorlexControlOwner* owner)

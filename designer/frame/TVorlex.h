@@ -2,7 +2,7 @@
 
 #include "designer/frame/TVorlexPageControl.h"
 #include "designer/frame/TvxTreeViewDaderStructure.h"
-#include "designer/frame/TvxTreeViewMetadata.h"
+#include "designer/metadata/TvxTreeViewMetadata.h"
 #include "model/VxDesignerTypes.h"
 #include "model/engine/IvxDesignerHost.h"
 
@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class QTreeWidget;
+class QTreeView;
 
 namespace vx {
 
@@ -84,6 +84,8 @@ public:
   // Re-applies the visual settings to the frame and to every control of the model.
   void DoUpdateControlParams();
   void UpdateControlParams() override { DoUpdateControlParams(); }
+  void NotifyAsyncLoadingStarted() override;
+  void NotifyAsyncLoadingCompleted() override;
   // Creates, orders and drops the query tabs by FilterTabsByActiveDaderPart.
   void UpdateVisibleSubQueries();
   void UpdateTreePosition(TVorlexControlOwner* owner);
@@ -103,7 +105,7 @@ private:
   void ActivePartChanged(TObject* sender);
   void TreeOptionsUpdated(TObject* sender);
   void BuildSide(bool structure);
-  void UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeWidget* tree);
+  void UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeView* tree);
   void ApplySideWidths();
   void SplitterMoved();
   IvxUnionSubDaderControl* ActiveUnionPage() const;

@@ -1,6 +1,9 @@
 #include "designer/frame/TvxWidgetUserInteraction.h"
 
 #include "core/ast/TSQLQualifiedName.h"
+#include "designer/frame/TVorlex.h"
+#include "designer/metadata/TfMetadataContainerEditor.h"
+#include "model/engine/DaderEngine.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -56,6 +59,15 @@ void TvxWidgetUserInteraction::ShowAbout()
 {
   QMessageBox::about(FParent, QStringLiteral("About Vorlex"),
                      QStringLiteral("Vorlex\nA visual designer of SQL SELECT statements."));
+}
+
+bool TvxWidgetUserInteraction::EditMetadataContainer()
+{
+  auto* vorlex = qobject_cast<TVorlex*>(FParent.data());
+  if (!vorlex)
+    return false;
+  DaderEngine* engine = vorlex->Engine();
+  return vx::EditMetadataContainer(FParent, engine->MetadataContainer(), false, engine->MetadataFilter());
 }
 
 } // namespace vx

@@ -10,7 +10,7 @@ namespace vx {
 // The dialogs and message boxes of the designer, modal over the component's window.
 // Properties dialogs, the add-object dialog and the metadata container editor are
 // looked up by the forms that register later; until then those questions are
-// answered "cancel".
+// answered "cancel". The metadata container editor is the designer's own.
 class TvxWidgetUserInteraction : public IvxUserInteraction {
 public:
   explicit TvxWidgetUserInteraction(QWidget* parent) : FParent(parent) {}
@@ -24,7 +24,8 @@ public:
                                                 TvxMetadataProcedure* procedure) override;
   void ShowAddObjectForm() override {}
   void ShowAbout() override;
-  bool EditMetadataContainer() override { return false; }
+  // The container editor on the component's container and metadata filter.
+  bool EditMetadataContainer() override;
 
 private:
   QPointer<QWidget> FParent;
