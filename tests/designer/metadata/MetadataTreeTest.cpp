@@ -9,6 +9,7 @@
 #include "designer/TvxWidgetControl.h"
 #include "designer/pane/TvxUnionSubDaderTabSheet.h"
 #include "model/TvxDatasource.h"
+#include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "model/options/TvxFieldsListOptions.h"
 
 
@@ -140,6 +141,32 @@ TEST_F(MetadataTreeTest, LoadingNodeOnlyOnAnEmptyTree)
   Tree().NotifyAsyncLoadingStarted();
   EXPECT_EQ(Nodes(), (QStringList{"+dbo", "  Orders"}));
   EXPECT_FALSE(Tree().HasLoadingNode());
+}
+
+TEST_F(MetadataTreeTest, ABackgroundLoadShowsLoadingUntilItsObjectsArrive)
+{
+  SQLiteFixture fixture;
+  TvxSQLiteSyntaxProvider dialect;
+  TvxRDdbExMetadataProvider provider;
+  provider.SetConnection(&fixture.Connection);
+  Engine().SetSyntaxProvider(&dialect);
+  Engine().SetMetadataProvider(&provider);
+  QList<QStringList> shown;
+  QObject::connect(Tree().model(), &QAbstractItemModel::modelReset, [&] { shown << Nodes(); });
+
+  Engine().LoadMetadataAsync();
+  for (int i = 0; i < 2000 && Engine().IsAsyncMetadataLoading(); ++i)
+    QTest::qWait(5);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(Engine().IsAsyncMetadataLoading());
+  ASSERT_GE(shown.size(), 2);
+  EXPECT_EQ(shown.first(), QStringList{"Loading..."});
+  EXPECT_FALSE(Tree().HasLoadingNode());
+  // One database, hidden; SQLite has no schemas, so the objects stand at the top.
+  EXPECT_EQ(Nodes(), (QStringList{"big_orders", "customers", "orders", "sys_config"}));
+
+  Engine().SetMetadataProvider(nullptr);
+  Engine().SetSyntaxProvider(&Provider);
 }
 
 TEST_F(MetadataTreeTest, DraggingAnObjectOntoThePaneAddsItWhereItIsDropped)
