@@ -65,9 +65,8 @@ void BM_ReloadNodes(benchmark::State& state)
     benchmark::DoNotOptimize(fixture.Tree->model()->rowCount());
   }
   state.counters["objects"] = TableCount;
-  state.counters["ns/object"] =
-      benchmark::Counter(double(TableCount) * double(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns/object"] = benchmark::Counter(double(TableCount) * double(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // ostName, ostNone.
 BENCHMARK(BM_ReloadNodes)->Arg(ostName)->Arg(ostNone)->Unit(benchmark::kMillisecond);

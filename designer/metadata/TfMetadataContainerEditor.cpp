@@ -73,7 +73,8 @@ QString ObjectTypeText(const TvxMetadataObject* object)
 
 const void* DataOf(const QTreeWidgetItem* node)
 {
-  return node ? reinterpret_cast<const void*>(node->data(0, TfMetadataContainerEditor::DataRole).value<quintptr>())
+  return node ? reinterpret_cast<const void*>(
+                    node->data(0, TfMetadataContainerEditor::DataRole).value<quintptr>())
               : nullptr;
 }
 
@@ -137,10 +138,12 @@ void TfMetadataContainerEditor::BuildForm(bool withoutCancel)
   leftLayout->addWidget(new QLabel(QStringLiteral("Metadata Container:"), left));
   auto* tools = new QHBoxLayout;
   bUser = Toggle(left, QStringLiteral("bUser"), QStringLiteral("U"), QStringLiteral("Show User Objects"));
-  bSystem = Toggle(left, QStringLiteral("bSystem"), QStringLiteral("S"), QStringLiteral("Show System Objects"));
+  bSystem =
+      Toggle(left, QStringLiteral("bSystem"), QStringLiteral("S"), QStringLiteral("Show System Objects"));
   bTables = Toggle(left, QStringLiteral("bTables"), QStringLiteral("T"), QStringLiteral("Show Tables"));
   bViews = Toggle(left, QStringLiteral("bViews"), QStringLiteral("V"), QStringLiteral("Show Views"));
-  bProcedures = Toggle(left, QStringLiteral("bProcedures"), QStringLiteral("P"), QStringLiteral("Show Procedures"));
+  bProcedures =
+      Toggle(left, QStringLiteral("bProcedures"), QStringLiteral("P"), QStringLiteral("Show Procedures"));
   bSynonyms = Toggle(left, QStringLiteral("bSynonyms"), QStringLiteral("S"), QStringLiteral("Show Synonyms"));
   for (QToolButton* button : {bUser, bSystem, bTables, bViews, bProcedures, bSynonyms}) {
     tools->addWidget(button);
@@ -222,7 +225,8 @@ void TfMetadataContainerEditor::BuildForm(bool withoutCancel)
   connect(cbSystem, &QCheckBox::toggled, this, &TfMetadataContainerEditor::ObjectPropsEdited);
   connect(edObjAltName, &QLineEdit::textChanged, this, &TfMetadataContainerEditor::ObjectPropsEdited);
   connect(edObjDescription, &QLineEdit::textChanged, this, &TfMetadataContainerEditor::ObjectPropsEdited);
-  connect(mObjLongDescription, &QPlainTextEdit::textChanged, this, &TfMetadataContainerEditor::ObjectPropsEdited);
+  connect(mObjLongDescription, &QPlainTextEdit::textChanged, this,
+          &TfMetadataContainerEditor::ObjectPropsEdited);
   FProps->addWidget(objectPanel);
 
   auto* fieldPanel = new QWidget(FProps);
@@ -245,7 +249,8 @@ void TfMetadataContainerEditor::BuildForm(bool withoutCancel)
   fieldForm->addRow(QStringLiteral("Long Description:"), mFieldLongDescription);
   connect(edFieldAltName, &QLineEdit::textChanged, this, &TfMetadataContainerEditor::FieldPropsEdited);
   connect(edFieldDescription, &QLineEdit::textChanged, this, &TfMetadataContainerEditor::FieldPropsEdited);
-  connect(mFieldLongDescription, &QPlainTextEdit::textChanged, this, &TfMetadataContainerEditor::FieldPropsEdited);
+  connect(mFieldLongDescription, &QPlainTextEdit::textChanged, this,
+          &TfMetadataContainerEditor::FieldPropsEdited);
   FProps->addWidget(fieldPanel);
   splitter->setSizes({320, 320});
 
@@ -291,8 +296,8 @@ void TfMetadataContainerEditor::SetMetadataFilter(const TvxMetadataFilter* filte
 
 // ---- The tree ------------------------------------------------------------------------------
 
-QTreeWidgetItem* TfMetadataContainerEditor::AddNode(QTreeWidgetItem* parent, const QString& text, TNodeKind kind,
-                                                    const void* data, int image)
+QTreeWidgetItem* TfMetadataContainerEditor::AddNode(QTreeWidgetItem* parent, const QString& text,
+                                                    TNodeKind kind, const void* data, int image)
 {
   auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tMetadata);
   node->setText(0, text);
@@ -316,16 +321,17 @@ QTreeWidgetItem* TfMetadataContainerEditor::FindNamedNode(QTreeWidgetItem* paren
 
 void TfMetadataContainerEditor::LoadObject(TvxMetadataObject* object)
 {
-  QString databaseText =
-      object->Database() && object->Database()->GetCount() > 0 ? object->DatabaseStrNotQuoted()
-                                                                 : LocalizedMessage(vxRDMetadataTreeCurrentDatabase);
+  QString databaseText = object->Database() && object->Database()->GetCount() > 0
+                             ? object->DatabaseStrNotQuoted()
+                             : LocalizedMessage(vxRDMetadataTreeCurrentDatabase);
   if (object->DBLink() && object->DBLink()->GetCount() > 0)
     databaseText += u'@' + object->DBLink()->GetQualifiedNameWithoutQuotes();
   QTreeWidgetItem* database = FindNamedNode(nullptr, databaseText, nkDatabase, 5);
   QTreeWidgetItem* parent = database;
   QString schemaText = object->Schema() ? object->SchemaStrNotQuoted() : QString();
   if (schemaText.isEmpty())
-    if (TvxBaseSyntaxProvider* provider = FContext->SyntaxProvider(); provider && provider->IsSupportSchemas())
+    if (TvxBaseSyntaxProvider* provider = FContext->SyntaxProvider();
+        provider && provider->IsSupportSchemas())
       if (std::unique_ptr<TastTokenIdentifier> empty = provider->GetEmptySchemaName(FContext.get()))
         schemaText = empty->Token();
   QTreeWidgetItem* schema = nullptr;
@@ -341,9 +347,11 @@ void TfMetadataContainerEditor::LoadObject(TvxMetadataObject* object)
   }
   TvxMetadataRelationsList* relations = object->Relations();
   if (relations && relations->Count() > 0) {
-    QTreeWidgetItem* relationsNode = AddNode(node, LocalizedMessage(vxRDRelations), nkRelations, relations, 4);
+    QTreeWidgetItem* relationsNode =
+        AddNode(node, LocalizedMessage(vxRDRelations), nkRelations, relations, 4);
     for (int i = 0; i < relations->Count(); ++i)
-      AddNode(relationsNode, relations->Items(i)->ChildTableStrNotQuoted(), nkRelation, relations->Items(i), 7);
+      AddNode(relationsNode, relations->Items(i)->ChildTableStrNotQuoted(), nkRelation, relations->Items(i),
+              7);
     relationsNode->setExpanded(true);
   }
   database->setExpanded(true);
@@ -421,9 +429,10 @@ void TfMetadataContainerEditor::DeleteSelectedMetadataItem()
     return;
   if (selected == tMetadata->topLevelItem(0)) {
     const QString question = LocalizedMessage(vxRDClearMetadataContainer);
-    const bool yes = OnConfirm ? OnConfirm(question)
-                               : QMessageBox::question(this, windowTitle(), question,
-                                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const bool yes = OnConfirm
+                         ? OnConfirm(question)
+                         : QMessageBox::question(this, windowTitle(), question,
+                                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     if (yes) {
       FCurrentObject = nullptr;
       FCurrentField = nullptr;

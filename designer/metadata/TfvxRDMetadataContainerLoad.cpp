@@ -53,10 +53,9 @@ template <class T> T* SelectedInstance(const QComboBox* box)
   return qobject_cast<T*>(box->currentData().value<QObject*>());
 }
 
-constexpr TvxMetadataFilterApplyFor kKinds[] = {TvxMetadataFilterApplyFor::mfTables,
-                                                TvxMetadataFilterApplyFor::mfViews,
-                                                TvxMetadataFilterApplyFor::mfProcedures,
-                                                TvxMetadataFilterApplyFor::mfSynonyms};
+constexpr TvxMetadataFilterApplyFor kKinds[] = {
+    TvxMetadataFilterApplyFor::mfTables, TvxMetadataFilterApplyFor::mfViews,
+    TvxMetadataFilterApplyFor::mfProcedures, TvxMetadataFilterApplyFor::mfSynonyms};
 
 } // namespace
 
@@ -159,7 +158,8 @@ void TfvxRDMetadataContainerLoad::BuildPages()
 {
   using W = TfvxRDMetadataContainerLoad;
   // Welcome.
-  tsWelcome = AddSheet(QStringLiteral("tsWelcome"), QStringLiteral("Welcome to the Vorlex Load Metadata Wizard"));
+  tsWelcome =
+      AddSheet(QStringLiteral("tsWelcome"), QStringLiteral("Welcome to the Vorlex Load Metadata Wizard"));
   auto* intro = new QLabel(QStringLiteral("This wizard loads database objects into the metadata container."),
                            tsWelcome);
   intro->setWordWrap(true);
@@ -186,8 +186,9 @@ void TfvxRDMetadataContainerLoad::BuildPages()
   cbMetadata->setObjectName(QStringLiteral("cbMetadata"));
   tsMetadata->layout()->addWidget(cbMetadata);
   auto* note = new QLabel(
-      QStringLiteral("If the connection type you need is not listed, set the syntax and metadata providers of the "
-                     "component and run this wizard again with \"Preload Metadata Container\"."),
+      QStringLiteral(
+          "If the connection type you need is not listed, set the syntax and metadata providers of the "
+          "component and run this wizard again with \"Preload Metadata Container\"."),
       tsMetadata);
   note->setWordWrap(true);
   tsMetadata->layout()->addWidget(note);
@@ -558,7 +559,8 @@ void TfvxRDMetadataContainerLoad::LoadDatabasesList()
     return;
   TvxBaseSyntaxProvider* syntax = FContext->SyntaxProvider();
   syntax->GetDatabasesList(FContext.get(), provider->Connection(), FDatabases.get());
-  if (std::unique_ptr<TSQLQualifiedName> def = syntax->GetDefaultDatabaseName(FContext.get(), provider->Connection()))
+  if (std::unique_ptr<TSQLQualifiedName> def =
+          syntax->GetDefaultDatabaseName(FContext.get(), provider->Connection()))
     if (const int index = FDatabases->FindByName(def.get()); index >= 0)
       FDefaultDatabase = FDatabases->GetItems(index);
   for (int i = 0; i < FDatabases->Count(); ++i) {
@@ -830,7 +832,8 @@ void TfvxRDMetadataContainerLoad::LoadPass(const TSQLQualifiedName* database)
     } catch (const std::exception&) {
       // The list below tells whether the fields came.
     }
-    Append(object->Fields() && object->Fields()->Loaded() ? QStringLiteral("success") : QStringLiteral("FAILED"));
+    Append(object->Fields() && object->Fields()->Loaded() ? QStringLiteral("success")
+                                                          : QStringLiteral("FAILED"));
   }
   Log(QStringLiteral("Writing metadata to MetadataContainer..."));
   if (FTarget->DefaultDatabaseName()->GetCount() == 0 && FWorking->DefaultDatabaseName()->GetCount() > 0)

@@ -132,7 +132,9 @@ TvxTreeViewMetadata::TvxTreeViewMetadata(DaderEngine* engine, TvxMetadataTreeOpt
     FOwnOptions = std::make_unique<TvxMetadataTreeOptions>();
     FOptions = FOwnOptions.get();
   }
-  FModel->ObjectText = [this](TvxMetadataObject* object, TNameForm form) { return RenderObject(object, form); };
+  FModel->ObjectText = [this](TvxMetadataObject* object, TNameForm form) {
+    return RenderObject(object, form);
+  };
   setModel(FModel);
   FOptions->OnUpdated().AddHandler<&TvxTreeViewMetadata::MetadataTreeOptionsUpdated>(this);
   FContainer = FEngine ? FEngine->MetadataContainer() : nullptr;
@@ -281,10 +283,9 @@ void TvxTreeViewMetadata::ReloadNodes(bool force)
   for (int i = 0; i < container->Count(); ++i)
     objects.push_back(container->Items(i));
   const auto sortBy = [&](int (*compare)(const TvxMetadataObject*, const TvxMetadataObject*)) {
-    std::stable_sort(objects.begin(), objects.end(),
-                     [compare](const TvxMetadataObject* a, const TvxMetadataObject* b) {
-                       return compare(a, b) < 0;
-                     });
+    std::stable_sort(
+        objects.begin(), objects.end(),
+        [compare](const TvxMetadataObject* a, const TvxMetadataObject* b) { return compare(a, b) < 0; });
   };
   switch (o.SortingType()) {
   case ostName:
@@ -389,8 +390,8 @@ TvxDatasource* TvxTreeViewMetadata::AddMetadataObjectAt(TvxMetadataObject* objec
           datasource =
               AddStoredProcAt(*target, object->FullNameStr(), point, object->NameStrNotQuoted() + u'_');
         } else {
-          datasource = target->AddDatasourceHelper(target->SQLContext()->CreateSQLFromObject(object, nullptr),
-                                                   point);
+          datasource =
+              target->AddDatasourceHelper(target->SQLContext()->CreateSQLFromObject(object, nullptr), point);
           if (datasource && target->GetIUnionPage() && datasource->GetControls(0))
             target->GetIUnionPage()->EnsureDatasourceVisible(datasource->GetControls(0));
         }

@@ -81,9 +81,10 @@ TEST_F(ContainerEditorTest, TheTreeShowsDatabasesSchemasObjectsFieldsAndTheToggl
 {
   auto editor = Editor();
   QTreeWidget* tree = editor->Tree();
-  EXPECT_EQ(Nodes(tree), (QStringList{"(current database)", "  dbo", "    Orders", "      Fields", "        ID",
-                                      "        Amount", "    Customers", "      Fields", "  sales", "    Totals",
-                                      "      Fields", "    sys_log", "      Fields"}));
+  EXPECT_EQ(Nodes(tree),
+            (QStringList{"(current database)", "  dbo", "    Orders", "      Fields", "        ID",
+                         "        Amount", "    Customers", "      Fields", "  sales", "    Totals",
+                         "      Fields", "    sys_log", "      Fields"}));
   Screenshot(*editor, QStringLiteral("editor"));
   EXPECT_EQ(Find(tree, "Orders")->data(0, TfMetadataContainerEditor::ImageRole).toInt(), 0);
   EXPECT_EQ(Find(tree, "Totals")->data(0, TfMetadataContainerEditor::ImageRole).toInt(), 1);
@@ -106,7 +107,8 @@ TEST_F(ContainerEditorTest, CancelLeavesTheTargetAndOkCopiesTheWorkingCopy)
     auto editor = Editor();
     Select(editor->Tree(), QStringLiteral("Customers"));
     Button(*editor, "bDelete");
-    EXPECT_FALSE(editor->WorkingContainer()->FindTableByName(QStringLiteral("Customers"), QStringLiteral("dbo")));
+    EXPECT_FALSE(
+        editor->WorkingContainer()->FindTableByName(QStringLiteral("Customers"), QStringLiteral("dbo")));
     // The next sibling is selected in its place.
     EXPECT_EQ(editor->Tree()->currentItem()->text(0), "Orders");
     EXPECT_EQ(Target.Count(), 4);
@@ -121,8 +123,8 @@ TEST_F(ContainerEditorTest, DeletingASchemaNodeRemovesItsObjectsThenTheNode)
   auto editor = Editor();
   Select(editor->Tree(), QStringLiteral("dbo"));
   Button(*editor, "bDelete");
-  EXPECT_EQ(Nodes(editor->Tree()),
-            (QStringList{"(current database)", "  sales", "    Totals", "      Fields", "    sys_log", "      Fields"}));
+  EXPECT_EQ(Nodes(editor->Tree()), (QStringList{"(current database)", "  sales", "    Totals", "      Fields",
+                                                "    sys_log", "      Fields"}));
   EXPECT_EQ(editor->WorkingContainer()->Count(), 2);
 
   // Field nodes are never removed.
@@ -152,15 +154,18 @@ TEST_F(ContainerEditorTest, ObjectPanelEditsTheWorkingObject)
   auto* alt = editor->findChild<QLineEdit*>(QStringLiteral("edObjAltName"));
   ASSERT_TRUE(alt->isVisible());
   QTest::keyClicks(alt, QStringLiteral("Sales orders"));
-  TvxMetadataTable* working = editor->WorkingContainer()->FindTableByName(QStringLiteral("Orders"), QStringLiteral("dbo"));
+  TvxMetadataTable* working =
+      editor->WorkingContainer()->FindTableByName(QStringLiteral("Orders"), QStringLiteral("dbo"));
   EXPECT_EQ(working->AltName(), "Sales orders");
   EXPECT_EQ(Target.FindTableByName(QStringLiteral("Orders"), QStringLiteral("dbo"))->AltName(), "");
 
   Select(editor->Tree(), QStringLiteral("Amount"));
-  QTest::keyClicks(editor->findChild<QLineEdit*>(QStringLiteral("edFieldDescription")), QStringLiteral("net"));
+  QTest::keyClicks(editor->findChild<QLineEdit*>(QStringLiteral("edFieldDescription")),
+                   QStringLiteral("net"));
   EXPECT_EQ(working->Fields()->Items(1)->ShortDescription(), "net");
   Button(*editor, "bOk");
-  EXPECT_EQ(Target.FindTableByName(QStringLiteral("Orders"), QStringLiteral("dbo"))->AltName(), "Sales orders");
+  EXPECT_EQ(Target.FindTableByName(QStringLiteral("Orders"), QStringLiteral("dbo"))->AltName(),
+            "Sales orders");
 }
 
 TEST_F(ContainerEditorTest, SavingWithTheXmlFilterAddsTheExtension)

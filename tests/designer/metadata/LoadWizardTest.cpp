@@ -170,7 +170,8 @@ TEST_F(LoadWizardTest, WithoutProvidersTheWizardAsksForADialectAndAConnectionTyp
   QTest::keyClicks(file, Fixture.Dir.filePath(QStringLiteral("missing/none.db")));
   EXPECT_EQ(Forward(*wizard), "tsMetadataOpts");
   ASSERT_EQ(Errors.size(), 1);
-  EXPECT_TRUE(Errors[0].startsWith("Can not connect to Database. Error message:\r\n")) << Errors[0].toStdString();
+  EXPECT_TRUE(Errors[0].startsWith("Can not connect to Database. Error message:\r\n"))
+      << Errors[0].toStdString();
   file->clear();
   QTest::keyClicks(file, Fixture.Path());
 
@@ -251,7 +252,8 @@ TEST_F(LoadWizardTest, AFailingRelationQueryIsLoggedAndTheObjectsStillLoad)
   const QStringList log = wizard->LogText().split(u'\n');
   const int relations = log.indexOf(QStringLiteral("Loading metadata relation list..."));
   ASSERT_GE(relations, 0) << wizard->LogText().toStdString();
-  EXPECT_TRUE(log[relations + 1].startsWith("Loading FAILED. Error message: ")) << log[relations + 1].toStdString();
+  EXPECT_TRUE(log[relations + 1].startsWith("Loading FAILED. Error message: "))
+      << log[relations + 1].toStdString();
   EXPECT_EQ(log[relations + 2], "Loading custom aggregate list...success");
   EXPECT_EQ(TargetNames(), (QStringList{"big_orders", "customers", "orders"}));
 }

@@ -57,11 +57,11 @@ public:
     Connection.SetDriverName(QStringLiteral("QSQLITE"));
     Connection.SetParam(QStringLiteral("Database"), Path());
     Connection.Open();
-    for (const char* sql :
-         {"create table customers (id integer primary key, name text)",
-          "create table orders (id integer primary key, customer_id integer references customers (id), amount real)",
-          "create view big_orders as select id, amount from orders where amount > 100",
-          "create table sys_config (k text, v text)"})
+    for (const char* sql : {"create table customers (id integer primary key, name text)",
+                            "create table orders (id integer primary key, customer_id integer references "
+                            "customers (id), amount real)",
+                            "create view big_orders as select id, amount from orders where amount > 100",
+                            "create table sys_config (k text, v text)"})
       Connection.CreateDataSet()->PSExecuteStatement(QString::fromLatin1(sql), TParams());
   }
   QString Path() const { return Dir.filePath(QStringLiteral("fixture.db")); }

@@ -12,7 +12,6 @@
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "model/options/TvxFieldsListOptions.h"
 
-
 namespace vx::test {
 namespace {
 
@@ -28,8 +27,8 @@ TEST_F(MetadataTreeTest, OneDatabaseHidesTheDatabaseLevelASecondBringsItBack)
                                   "    Items", "+db2", "  +dbo", "    Archive"}));
 
   Options().SetHideSingleDatabaseNode(false);
-  Container().Remove(Container().FindTableByName(QStringLiteral("Archive"), QStringLiteral("dbo"),
-                                                 QStringLiteral("db2")));
+  Container().Remove(
+      Container().FindTableByName(QStringLiteral("Archive"), QStringLiteral("dbo"), QStringLiteral("db2")));
   EXPECT_EQ(Nodes().first(), "+(current database)");
 }
 
@@ -110,8 +109,8 @@ TEST_F(MetadataTreeTest, AProcedureIsAddedWithItsNameAndAnUnderscoreAsAlias)
 {
   Container().AddProcedure(QStringLiteral("proc1"));
   QString askedFor;
-  Engine().OnDaderProcedureParameters = [&](QObject*, const TSQLQualifiedName* name, TvxMetadataProcedure* proc,
-                                            QString& expression, bool&) {
+  Engine().OnDaderProcedureParameters = [&](QObject*, const TSQLQualifiedName* name,
+                                            TvxMetadataProcedure* proc, QString& expression, bool&) {
     askedFor = const_cast<TSQLQualifiedName*>(name)->GetQualifiedName() + (proc ? "/known" : "/unknown");
     expression = QStringLiteral("proc1(1)");
   };
@@ -121,8 +120,8 @@ TEST_F(MetadataTreeTest, AProcedureIsAddedWithItsNameAndAnUnderscoreAsAlias)
   EXPECT_EQ(Sql().simplified(), "Select * From proc1(1) proc1_");
 
   // An aborting handler adds nothing.
-  Engine().OnDaderProcedureParameters = [](QObject*, const TSQLQualifiedName*, TvxMetadataProcedure*, QString&,
-                                           bool& abort) { abort = true; };
+  Engine().OnDaderProcedureParameters = [](QObject*, const TSQLQualifiedName*, TvxMetadataProcedure*,
+                                           QString&, bool& abort) { abort = true; };
   EXPECT_EQ(Tree().AddMetadataObjectFromNode(Find(QStringLiteral("proc1"))), nullptr);
   EXPECT_EQ(Select()->GetDatasources().size(), 1u);
 }
@@ -187,7 +186,8 @@ TEST_F(MetadataTreeTest, DraggingAnObjectOntoThePaneAddsItWhereItIsDropped)
 
   ASSERT_EQ(Select()->GetDatasources().size(), 1u);
   EXPECT_EQ(Sql().simplified(), "Select * From Orders");
-  const QWidget* window = dynamic_cast<TvxWidgetControl*>(Select()->GetDatasources()[0]->GetControls(0))->Widget();
+  const QWidget* window =
+      dynamic_cast<TvxWidgetControl*>(Select()->GetDatasources()[0]->GetControls(0))->Widget();
   EXPECT_NEAR(window->x(), 120, 2);
   EXPECT_NEAR(window->y(), 60, 2);
 
