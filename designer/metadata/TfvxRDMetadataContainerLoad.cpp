@@ -471,7 +471,10 @@ void TfvxRDMetadataContainerLoad::ComboChanged()
 {
   PageOf(tsMetadataOpts)->ShownOnce = false;
   PageOf(tsLoadOpts)->ShownOnce = false;
-  FMetadataProvider = SelectedInstance<TvxBaseMetadataProvider>(cbMetadata);
+  // Only a wizard that asks for the connection type replaces the context's provider:
+  // choosing a dialect keeps the connection the application gave.
+  if (PageOf(tsMetadata))
+    FMetadataProvider = SelectedInstance<TvxBaseMetadataProvider>(cbMetadata);
 }
 
 void TfvxRDMetadataContainerLoad::CheckMetadataSelected()

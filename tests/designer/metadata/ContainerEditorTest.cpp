@@ -6,6 +6,7 @@
 #include "designer/metadata/TfMetadataContainerEditor.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 #include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataRelation.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -99,6 +100,20 @@ TEST_F(ContainerEditorTest, TheTreeShowsDatabasesSchemasObjectsFieldsAndTheToggl
   Button(*editor, "bSystem");
   Button(*editor, "bTables");
   EXPECT_EQ(Nodes(tree), (QStringList{"(current database)", "  sales", "    Totals", "      Fields"}));
+}
+
+TEST_F(ContainerEditorTest, TheSelectedRelationsNodeStaysSelectedAcrossAReload)
+{
+  TvxMetadataTable* customers = Target.FindTableByName(QStringLiteral("Customers"), QStringLiteral("dbo"));
+  customers->Relations()->Add()->SetChildTableStr(QStringLiteral("dbo.Orders"));
+  auto editor = Editor();
+  Select(editor->Tree(), QStringLiteral("dbo.Orders"));
+  Select(editor->Tree(), QStringLiteral("Relations"));
+  // Hiding the views rebuilds the tree.
+  Button(*editor, "bViews");
+  ASSERT_TRUE(editor->Tree()->currentItem());
+  EXPECT_EQ(editor->Tree()->currentItem()->text(0), "Relations");
+  EXPECT_EQ(editor->Tree()->currentItem()->parent()->text(0), "Customers");
 }
 
 TEST_F(ContainerEditorTest, CancelLeavesTheTargetAndOkCopiesTheWorkingCopy)
