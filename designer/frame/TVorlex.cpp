@@ -10,9 +10,9 @@
 #include "designer/frame/TVorlexPageControl.h"
 #include "designer/frame/TvxDaderTabSheet.h"
 #include "designer/frame/TvxTreeOptions.h"
-#include "designer/frame/TvxTreeViewMetadata.h"
 #include "designer/frame/TvxWidgetUserInteraction.h"
 #include "designer/frame/VxFrameVisuals.h"
+#include "designer/metadata/TvxTreeViewMetadata.h"
 #include "designer/structure/TvxTreeViewDaderStructure.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxSubDader.h"
@@ -152,7 +152,7 @@ void TVorlex::BuildSide(bool structure)
   } else {
     FMetadataPanel = panel;
     FMetadataInnerPanel = inner;
-    FMetadataTree = new TvxTreeViewMetadata(FEngine.get(), inner);
+    FMetadataTree = new TvxTreeViewMetadata(FEngine.get(), FTreeOptionsMetadata.get(), inner);
     innerLayout->addWidget(FMetadataTree);
     FMetadataTree->ReloadNodes(true);
   }
@@ -308,7 +308,7 @@ void TVorlex::UpdateControlParams()
   FMetadataTree->ReloadNodes(false);
 }
 
-void TVorlex::UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeWidget* tree)
+void TVorlex::UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeView* tree)
 {
   if (!options.TreeVisible()) {
     panel->hide();
@@ -433,6 +433,18 @@ void TVorlex::UpdateVisibleSubQueries()
           FPageControl->ActivateSheet(sheet);
       },
       [&] { FUpdatingTabs = false; });
+}
+
+void TVorlex::NotifyAsyncLoadingStarted()
+{
+  if (FMetadataTree)
+    FMetadataTree->NotifyAsyncLoadingStarted();
+}
+
+void TVorlex::NotifyAsyncLoadingCompleted()
+{
+  if (FMetadataTree)
+    FMetadataTree->NotifyAsyncLoadingCompleted();
 }
 
 void TVorlex::UpdateTreePosition(TVorlexControlOwner* owner)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designer/frame/TVorlexPageControl.h"
-#include "designer/frame/TvxTreeViewMetadata.h"
+#include "designer/metadata/TvxTreeViewMetadata.h"
 #include "designer/structure/TvxTreeViewDaderStructure.h"
 #include "model/VxDesignerTypes.h"
 #include "model/engine/IvxDesignerHost.h"
@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class QTreeWidget;
+class QTreeView;
 
 namespace vx {
 
@@ -85,6 +85,8 @@ public:
   void DoUpdateControlParams();
   // The frame's part: page control, side panels and trees.
   void UpdateControlParams() override;
+  void NotifyAsyncLoadingStarted() override;
+  void NotifyAsyncLoadingCompleted() override;
   // Creates, orders and drops the query tabs by FilterTabsByActiveDaderPart.
   void UpdateVisibleSubQueries();
   void UpdateTreePosition(TVorlexControlOwner* owner) override;
@@ -106,7 +108,7 @@ private:
   void ActiveUnionChanged(TObject* sender);
   void TreeOptionsUpdated(TObject* sender);
   void BuildSide(bool structure);
-  void UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeWidget* tree);
+  void UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeView* tree);
   void ApplySideWidths();
   void SplitterMoved();
   IvxUnionSubDaderControl* ActiveUnionPage() const;

@@ -4,6 +4,8 @@
 #include "model/VxDesignerTypes.h"
 #include "model/options/VxOptionProperty.h"
 
+#include <QIcon>
+#include <QList>
 #include <QString>
 
 #include <algorithm>
@@ -81,11 +83,135 @@ private:
   bool FExpandFromNodes = true;
 };
 
-// The metadata tree's settings.
+// The metadata tree's settings: which objects it lists, how it groups and sorts them,
+// the folder texts and the images.
 class TvxMetadataTreeOptions : public TvxTreeOptions {
   Q_GADGET
+  Q_PROPERTY(bool ShowUserTables READ ShowUserTables WRITE SetShowUserTables)
+  Q_PROPERTY(bool ShowUserViews READ ShowUserViews WRITE SetShowUserViews)
+  Q_PROPERTY(bool ShowUserProcedures READ ShowUserProcedures WRITE SetShowUserProcedures)
+  Q_PROPERTY(bool ShowUserSynonyms READ ShowUserSynonyms WRITE SetShowUserSynonyms)
+  Q_PROPERTY(bool ShowSystemTables READ ShowSystemTables WRITE SetShowSystemTables)
+  Q_PROPERTY(bool ShowSystemViews READ ShowSystemViews WRITE SetShowSystemViews)
+  Q_PROPERTY(bool ShowSystemProcedures READ ShowSystemProcedures WRITE SetShowSystemProcedures)
+  Q_PROPERTY(bool ShowSystemSynonyms READ ShowSystemSynonyms WRITE SetShowSystemSynonyms)
+  Q_PROPERTY(QString TablesNodeName READ TablesNodeName WRITE SetTablesNodeName)
+  Q_PROPERTY(QString ViewsNodeName READ ViewsNodeName WRITE SetViewsNodeName)
+  Q_PROPERTY(QString ProceduresNodeName READ ProceduresNodeName WRITE SetProceduresNodeName)
+  Q_PROPERTY(QString SynonymsNodeName READ SynonymsNodeName WRITE SetSynonymsNodeName)
+  Q_PROPERTY(TvxRDObjectsGroupingType GroupingType READ GroupingType WRITE SetGroupingType)
+  Q_PROPERTY(TvxRDObjectsSortingType SortingType READ SortingType WRITE SetSortingType)
+  Q_PROPERTY(int DatabaseImageIndex READ DatabaseImageIndex WRITE SetDatabaseImageIndex)
+  Q_PROPERTY(int SchemaImageIndex READ SchemaImageIndex WRITE SetSchemaImageIndex)
+  Q_PROPERTY(int TablesNodeImageIndex READ TablesNodeImageIndex WRITE SetTablesNodeImageIndex)
+  Q_PROPERTY(int ViewsNodeImageIndex READ ViewsNodeImageIndex WRITE SetViewsNodeImageIndex)
+  Q_PROPERTY(int ProceduresNodeImageIndex READ ProceduresNodeImageIndex WRITE SetProceduresNodeImageIndex)
+  Q_PROPERTY(int SynonymsNodeImageIndex READ SynonymsNodeImageIndex WRITE SetSynonymsNodeImageIndex)
+  Q_PROPERTY(int UserTablesImageIndex READ UserTablesImageIndex WRITE SetUserTablesImageIndex)
+  Q_PROPERTY(int SystemTablesImageIndex READ SystemTablesImageIndex WRITE SetSystemTablesImageIndex)
+  Q_PROPERTY(int UserViewsImageIndex READ UserViewsImageIndex WRITE SetUserViewsImageIndex)
+  Q_PROPERTY(int SystemViewsImageIndex READ SystemViewsImageIndex WRITE SetSystemViewsImageIndex)
+  Q_PROPERTY(int UserProceduresImageIndex READ UserProceduresImageIndex WRITE SetUserProceduresImageIndex)
+  Q_PROPERTY(
+      int SystemProceduresImageIndex READ SystemProceduresImageIndex WRITE SetSystemProceduresImageIndex)
+  Q_PROPERTY(int UserSynonymsImageIndex READ UserSynonymsImageIndex WRITE SetUserSynonymsImageIndex)
+  Q_PROPERTY(int SystemSynonymsImageIndex READ SystemSynonymsImageIndex WRITE SetSystemSynonymsImageIndex)
+  Q_PROPERTY(int DefaultExpandLevel READ DefaultExpandLevel WRITE SetDefaultExpandLevel)
+  Q_PROPERTY(bool HideSingleDatabaseNode READ HideSingleDatabaseNode WRITE SetHideSingleDatabaseNode)
 public:
+  // The folder levels above the objects.
+  enum TvxRDObjectsGroupingType {
+    ogtNone,
+    ogtDatabase,
+    ogtType,
+    ogtDatabaseSchema,
+    ogtDatabaseType,
+    ogtTypeDatabase,
+    ogtDatabaseSchemaType,
+    ogtDatabaseTypeSchema,
+    ogtTypeDatabaseSchema
+  };
+  Q_ENUM(TvxRDObjectsGroupingType)
+  enum TvxRDObjectsSortingType { ostName, ostTypeName, ostSchemaTypeName, ostNone };
+  Q_ENUM(TvxRDObjectsSortingType)
+
   using TvxTreeOptions::TvxTreeOptions;
+  // Everything but the width; the expand level and the single-database rule too,
+  // since the properties XML keeps them with the other tree settings.
+  void Assign(const TPersistent* source) override;
+
+  VX_OPTION_PROPERTY(bool, ShowUserTables)
+  VX_OPTION_PROPERTY(bool, ShowUserViews)
+  VX_OPTION_PROPERTY(bool, ShowUserProcedures)
+  VX_OPTION_PROPERTY(bool, ShowUserSynonyms)
+  VX_OPTION_PROPERTY(bool, ShowSystemTables)
+  VX_OPTION_PROPERTY(bool, ShowSystemViews)
+  VX_OPTION_PROPERTY(bool, ShowSystemProcedures)
+  VX_OPTION_PROPERTY(bool, ShowSystemSynonyms)
+  VX_OPTION_PROPERTY(QString, TablesNodeName)
+  VX_OPTION_PROPERTY(QString, ViewsNodeName)
+  VX_OPTION_PROPERTY(QString, ProceduresNodeName)
+  VX_OPTION_PROPERTY(QString, SynonymsNodeName)
+  VX_OPTION_PROPERTY(TvxRDObjectsGroupingType, GroupingType)
+  VX_OPTION_PROPERTY(TvxRDObjectsSortingType, SortingType)
+  // The tree's images; the indices below point into it (-1: none).
+  const QList<QIcon>& ImageList() const { return FImageList; }
+  void SetImageList(const QList<QIcon>& value);
+  VX_OPTION_PROPERTY(int, DatabaseImageIndex)
+  VX_OPTION_PROPERTY(int, SchemaImageIndex)
+  VX_OPTION_PROPERTY(int, TablesNodeImageIndex)
+  VX_OPTION_PROPERTY(int, ViewsNodeImageIndex)
+  VX_OPTION_PROPERTY(int, ProceduresNodeImageIndex)
+  VX_OPTION_PROPERTY(int, SynonymsNodeImageIndex)
+  VX_OPTION_PROPERTY(int, UserTablesImageIndex)
+  VX_OPTION_PROPERTY(int, SystemTablesImageIndex)
+  VX_OPTION_PROPERTY(int, UserViewsImageIndex)
+  VX_OPTION_PROPERTY(int, SystemViewsImageIndex)
+  VX_OPTION_PROPERTY(int, UserProceduresImageIndex)
+  VX_OPTION_PROPERTY(int, SystemProceduresImageIndex)
+  VX_OPTION_PROPERTY(int, UserSynonymsImageIndex)
+  VX_OPTION_PROPERTY(int, SystemSynonymsImageIndex)
+  // Folder levels expanded after a reload; -1 expands everything.
+  VX_OPTION_PROPERTY(int, DefaultExpandLevel)
+  VX_OPTION_PROPERTY(bool, HideSingleDatabaseNode)
+
+private:
+  bool FShowUserTables = true;
+  bool FShowUserViews = true;
+  bool FShowUserProcedures = true;
+  bool FShowUserSynonyms = true;
+  bool FShowSystemTables = false;
+  bool FShowSystemViews = false;
+  bool FShowSystemProcedures = false;
+  bool FShowSystemSynonyms = false;
+  QString FTablesNodeName = QStringLiteral("Tables");
+  QString FViewsNodeName = QStringLiteral("Views");
+  QString FProceduresNodeName = QStringLiteral("Procedures");
+  QString FSynonymsNodeName = QStringLiteral("Synonyms");
+  TvxRDObjectsGroupingType FGroupingType = ogtDatabaseSchema;
+  TvxRDObjectsSortingType FSortingType = ostName;
+  QList<QIcon> FImageList;
+  int FDatabaseImageIndex = -1;
+  int FSchemaImageIndex = -1;
+  int FTablesNodeImageIndex = -1;
+  int FViewsNodeImageIndex = -1;
+  int FProceduresNodeImageIndex = -1;
+  int FSynonymsNodeImageIndex = -1;
+  int FUserTablesImageIndex = -1;
+  int FSystemTablesImageIndex = -1;
+  int FUserViewsImageIndex = -1;
+  int FSystemViewsImageIndex = -1;
+  int FUserProceduresImageIndex = -1;
+  int FSystemProceduresImageIndex = -1;
+  int FUserSynonymsImageIndex = -1;
+  int FSystemSynonymsImageIndex = -1;
+  int FDefaultExpandLevel = -1;
+  bool FHideSingleDatabaseNode = true;
 };
+
+using TvxRDObjectsGroupingType = TvxMetadataTreeOptions::TvxRDObjectsGroupingType;
+using TvxRDObjectsSortingType = TvxMetadataTreeOptions::TvxRDObjectsSortingType;
+using enum TvxMetadataTreeOptions::TvxRDObjectsGroupingType;
+using enum TvxMetadataTreeOptions::TvxRDObjectsSortingType;
 
 } // namespace vx

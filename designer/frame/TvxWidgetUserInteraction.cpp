@@ -7,6 +7,7 @@
 #include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/dialogs/TvxRDPropertiesForm.h"
 #include "designer/frame/TVorlex.h"
+#include "designer/metadata/TfMetadataContainerEditor.h"
 #include "model/TVorlexControlOwner.h"
 #include "model/engine/DaderEngine.h"
 #include "model/options/TvxAddObjectFormOptions.h"
@@ -100,6 +101,15 @@ void TvxWidgetUserInteraction::DestroyAddObjectForm()
 void TvxWidgetUserInteraction::ShowAbout()
 {
   ShowVorlexAbout(FParent);
+}
+
+bool TvxWidgetUserInteraction::EditMetadataContainer()
+{
+  auto* vorlex = qobject_cast<TVorlex*>(FParent.data());
+  if (!vorlex)
+    return false;
+  DaderEngine* engine = vorlex->Engine();
+  return vx::EditMetadataContainer(FParent, engine->MetadataContainer(), false, engine->MetadataFilter());
 }
 
 } // namespace vx

@@ -11,8 +11,7 @@ class TvxAddObjectForm;
 
 // The dialogs and message boxes of the designer, modal over the component's window.
 // Properties dialogs are the forms registered under the providers' form keys; a key
-// without a form answers "cancel". The metadata container editor answers "cancel"
-// until it is registered.
+// without a form answers "cancel". The metadata container editor is the designer's own.
 class TvxWidgetUserInteraction : public IvxUserInteraction {
 public:
   explicit TvxWidgetUserInteraction(QWidget* parent) : FParent(parent) {}
@@ -30,7 +29,8 @@ public:
   void ShowAbout() override;
   TvxAddObjectForm* AddObjectForm() const;
   void DestroyAddObjectForm();
-  bool EditMetadataContainer() override { return false; }
+  // The container editor on the component's container and metadata filter.
+  bool EditMetadataContainer() override;
 
 private:
   QPointer<QWidget> FParent;

@@ -1,0 +1,304 @@
+// The load wizard on a real SQLite database: page order with and without providers,
+// the checks that keep it on a page, the filter list, and what a loading run logs and
+// leaves in the target container.
+
+#include "MetadataDialogsTestSupport.h"
+
+#include "designer/metadata/TfvxRDMetadataContainerLoad.h"
+#include "designer/metadata/VxConnectionEditFrames.h"
+#include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataFilter.h"
+#include "metadata/TvxMetadataProvidersList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vx::test {
+namespace {
+
+// A connection frame for the dbExpress provider: the SQLite file to open.
+QWidget* SQLiteFrame(TvxBaseMetadataProvider* provider, QWidget* parent)
+{
+  auto* frame = new QWidget(parent);
+  frame->setObjectName(QStringLiteral("SQLiteFrame"));
+  auto* edit = new QLineEdit(frame);
+  edit->setObjectName(QStringLiteral("edDatabase"));
+  (new QVBoxLayout(frame))->addWidget(edit);
+  auto* connection = static_cast<TvxRDdbExMetadataProvider*>(provider)->Connection();
+  connection->SetDriverName(QStringLiteral("QSQLITE"));
+  QObject::connect(edit, &QLineEdit::textChanged, frame, [connection](const QString& text) {
+    connection->SetParam(QStringLiteral("Database"), text);
+  });
+  return frame;
+}
+
+class LoadWizardTest : public ::testing::Test {
+public:
+  LoadWizardTest()
+  {
+    RegisterDbExMetadataProvider();
+    RegisterConnectionEditFrame(QStringLiteral("TvxRDdbExMetadataProvider"), SQLiteFrame);
+    Provider.SetConnection(&Fixture.Connection);
+    Context.SetSyntaxProvider(&Dialect);
+    Context.SetMetadataProvider(&Provider);
+    Context.SetMetadataContainer(&Target);
+  }
+  ~LoadWizardTest() override
+  {
+    RegisterConnectionEditFrame(QStringLiteral("TvxRDdbExMetadataProvider"), {});
+    Context.SetMetadataContainer(nullptr);
+  }
+
+  std::unique_ptr<TfvxRDMetadataContainerLoad> Wizard(TvxMetadataContainer& target, bool saveToFile = false)
+  {
+    auto wizard = std::make_unique<TfvxRDMetadataContainerLoad>(nullptr, &target, saveToFile);
+    wizard->OnError = [this](const QString& message) { Errors << message; };
+    wizard->OnMessage = [this](const QString& message) { Messages << message; };
+    wizard->show();
+    return wizard;
+  }
+  // Clicks Next (or Load where it stands) and tells the page reached.
+  static QString Forward(TfvxRDMetadataContainerLoad& wizard)
+  {
+    Click(wizard.LoadButton()->isVisible() ? wizard.LoadButton() : wizard.NextButton());
+    return wizard.CurrentPageName();
+  }
+  static void CheckDatabase(TfvxRDMetadataContainerLoad& wizard, int row)
+  {
+    auto* list = wizard.findChild<QListWidget*>(QStringLiteral("lvDatabases"));
+    list->item(row)->setCheckState(Qt::Checked);
+  }
+  QStringList TargetNames() const
+  {
+    QStringList names;
+    for (int i = 0; i < Target.Count(); ++i)
+      names << Target.Items(i)->NameStrNotQuoted();
+    names.sort();
+    return names;
+  }
+
+  SQLiteFixture Fixture;
+  TTestSQLiteProvider Dialect;
+  TvxRDdbExMetadataProvider Provider;
+  TvxBaseSQLContext Context;
+  TvxMetadataContainer Target{&Context};
+  QStringList Errors;
+  QStringList Messages;
+};
+
+TEST_F(LoadWizardTest, WithBothProvidersSetTheWizardAsksOnlyForConnectionDatabasesAndFilter)
+{
+  Target.AddTable(QStringLiteral("old_table"));
+  auto wizard = Wizard(Target);
+  EXPECT_EQ(wizard->CurrentPageName(), "tsWelcome");
+  // The target holds an object: clearing is offered and proposed.
+  auto* clear = wizard->findChild<QCheckBox*>(QStringLiteral("cbClearBeforeLoading"));
+  EXPECT_TRUE(clear->isChecked() && clear->isEnabled());
+  EXPECT_FALSE(wizard->BackButton()->isEnabled());
+  Screenshot(*wizard, QStringLiteral("wizard-welcome"));
+
+  EXPECT_EQ(Forward(*wizard), "tsMetadataOpts");
+  EXPECT_TRUE(wizard->findChild<QWidget*>(QStringLiteral("SQLiteFrame")));
+  Click(wizard->findChild<QPushButton*>(QStringLiteral("bTestConnection")));
+  EXPECT_EQ(Messages, QStringList{"Test Connection Successful!"});
+  Screenshot(*wizard, QStringLiteral("wizard-connection"));
+
+  EXPECT_EQ(Forward(*wizard), "tsLoadOpts");
+  auto* databases = wizard->findChild<QListWidget*>(QStringLiteral("lvDatabases"));
+  ASSERT_GE(databases->count(), 1);
+  EXPECT_EQ(databases->item(0)->text(), "main (current database)");
+  Screenshot(*wizard, QStringLiteral("wizard-databases"));
+  // Nothing checked keeps the wizard here.
+  EXPECT_EQ(Forward(*wizard), "tsLoadOpts");
+  EXPECT_EQ(Errors, QStringList{"You must select one or more databases to load metadata from!"});
+  CheckDatabase(*wizard, 0);
+
+  EXPECT_EQ(Forward(*wizard), "tsFilter");
+  // The next page is the last: Load stands where Next was.
+  EXPECT_TRUE(wizard->LoadButton()->isVisible());
+  EXPECT_FALSE(wizard->NextButton()->isVisible());
+  Click(wizard->BackButton());
+  EXPECT_EQ(wizard->CurrentPageName(), "tsLoadOpts");
+  EXPECT_TRUE(wizard->NextButton()->isVisible());
+  EXPECT_EQ(Forward(*wizard), "tsFilter");
+
+  EXPECT_EQ(Forward(*wizard), "tsLoading");
+  Screenshot(*wizard, QStringLiteral("wizard-loading"));
+  EXPECT_FALSE(wizard->BackButton()->isEnabled());
+  EXPECT_FALSE(wizard->NextButton()->isEnabled());
+  EXPECT_EQ(TargetNames(), (QStringList{"big_orders", "customers", "orders"}));
+  EXPECT_TRUE(wizard->LogText().contains("Loading metadata from default database...\n"
+                                         "Loading metadata object list...success\n"
+                                         "Loading metadata relation list...success\n"));
+  EXPECT_TRUE(wizard->LogText().contains("Loading fields list for object main.orders...success"));
+  EXPECT_TRUE(wizard->LogText().endsWith("Writing metadata to MetadataContainer...success\n"
+                                         "Loading completed successfully..."));
+  // The loaded copies carry their fields.
+  TvxMetadataTable* orders = Target.FindTableByName(QStringLiteral("orders"), {}, QStringLiteral("main"));
+  ASSERT_TRUE(orders);
+  EXPECT_EQ(orders->Fields()->Count(), 3);
+  Click(wizard->CloseButton());
+  EXPECT_EQ(wizard->result(), QDialog::Accepted);
+}
+
+TEST_F(LoadWizardTest, WithoutProvidersTheWizardAsksForADialectAndAConnectionType)
+{
+  TvxBaseSQLContext bare;
+  TvxMetadataContainer target(&bare);
+  auto wizard = Wizard(target);
+  // Closing before a loading run reports no success.
+  EXPECT_EQ(Forward(*wizard), "tsSyntax");
+  auto* syntax = wizard->findChild<QComboBox*>(QStringLiteral("cbSyntax"));
+  EXPECT_GT(syntax->count(), 1);
+  syntax->setCurrentIndex(syntax->findText(QStringLiteral("SQLite")));
+  Screenshot(*wizard, QStringLiteral("wizard-syntax"));
+
+  EXPECT_EQ(Forward(*wizard), "tsMetadata");
+  auto* kind = wizard->findChild<QComboBox*>(QStringLiteral("cbMetadata"));
+  ASSERT_GE(kind->findText(QStringLiteral("DBExpress Connection")), 0);
+  kind->setCurrentIndex(kind->findText(QStringLiteral("DBExpress Connection")));
+  Screenshot(*wizard, QStringLiteral("wizard-connection-type"));
+
+  EXPECT_EQ(Forward(*wizard), "tsMetadataOpts");
+  // A file that cannot be opened keeps the wizard on the connection page.
+  auto* file = wizard->findChild<QLineEdit*>(QStringLiteral("edDatabase"));
+  QTest::keyClicks(file, Fixture.Dir.filePath(QStringLiteral("missing/none.db")));
+  EXPECT_EQ(Forward(*wizard), "tsMetadataOpts");
+  ASSERT_EQ(Errors.size(), 1);
+  EXPECT_TRUE(Errors[0].startsWith("Can not connect to Database. Error message:\r\n"))
+      << Errors[0].toStdString();
+  file->clear();
+  QTest::keyClicks(file, Fixture.Path());
+
+  EXPECT_EQ(Forward(*wizard), "tsLoadOpts");
+  CheckDatabase(*wizard, 0);
+  EXPECT_EQ(Forward(*wizard), "tsFilter");
+  EXPECT_EQ(Forward(*wizard), "tsLoading");
+  // The plain SQLite dialect flags nothing as system: sys_config comes too.
+  EXPECT_EQ(target.Count(), 4);
+  EXPECT_TRUE(target.FindViewByName(QStringLiteral("big_orders"), {}, QStringLiteral("main")));
+}
+
+TEST_F(LoadWizardTest, ADialectWithoutDatabasesSkipsThatPageAndLoadsTheDefaultOnce)
+{
+  Dialect.Databases = false;
+  RegisterConnectionEditFrame(QStringLiteral("TvxRDdbExMetadataProvider"), {});
+  auto wizard = Wizard(Target);
+  // No frame: the connection page is skipped too.
+  EXPECT_EQ(Forward(*wizard), "tsFilter");
+  EXPECT_EQ(Forward(*wizard), "tsLoading");
+  EXPECT_EQ(wizard->LogText().count("Loading metadata from"), 1);
+  EXPECT_TRUE(wizard->LogText().contains("Loading metadata from default database..."));
+  EXPECT_EQ(TargetNames(), (QStringList{"big_orders", "customers", "orders"}));
+}
+
+TEST_F(LoadWizardTest, FilterRulesListAsTheyRead)
+{
+  RegisterConnectionEditFrame(QStringLiteral("TvxRDdbExMetadataProvider"), {});
+  Dialect.Databases = false;
+  auto wizard = Wizard(Target);
+  auto* list = wizard->findChild<QListWidget*>(QStringLiteral("lbFilter"));
+  auto* remove = wizard->findChild<QPushButton*>(QStringLiteral("bFilterRemove"));
+  auto* clear = wizard->findChild<QPushButton*>(QStringLiteral("bFilterClear"));
+  EXPECT_FALSE(remove->isEnabled());
+  EXPECT_FALSE(clear->isEnabled());
+  wizard->Next();
+  ASSERT_EQ(wizard->CurrentPageName(), "tsFilter");
+
+  Click(wizard->findChild<QPushButton*>(QStringLiteral("bFilterAdd")));
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "+ %.% (All)");
+  EXPECT_TRUE(remove->isEnabled() && clear->isEnabled());
+
+  Click(wizard->findChild<QRadioButton*>(QStringLiteral("rbExclude")));
+  auto* schema = wizard->findChild<QLineEdit*>(QStringLiteral("edSchemaMask"));
+  schema->selectAll();
+  QTest::keyClicks(schema, QStringLiteral("dbo"));
+  auto* object = wizard->findChild<QLineEdit*>(QStringLiteral("edObjectMask"));
+  object->selectAll();
+  QTest::keyClick(object, Qt::Key_Delete);
+  for (const char* kind : {"cbTables", "cbProcedures", "cbSynonyms"})
+    Click(wizard->findChild<QCheckBox*>(QLatin1String(kind)));
+  EXPECT_EQ(list->item(0)->text(), "- dbo.% (V)");
+  Screenshot(*wizard, QStringLiteral("wizard-filter"));
+
+  // The rules reach the loading: SQLite objects have no schema "dbo" to exclude, and
+  // an include rule narrows every kind to its mask.
+  Click(wizard->findChild<QPushButton*>(QStringLiteral("bFilterAdd")));
+  EXPECT_EQ(list->currentRow(), 1);
+  object->selectAll();
+  QTest::keyClicks(object, QStringLiteral("cust%"));
+  schema->selectAll();
+  QTest::keyClick(schema, Qt::Key_Delete);
+  EXPECT_EQ(list->item(1)->text(), "+ cust% (All)");
+  EXPECT_EQ(Forward(*wizard), "tsLoading");
+  EXPECT_EQ(TargetNames(), QStringList{"customers"});
+}
+
+TEST_F(LoadWizardTest, AFailingRelationQueryIsLoggedAndTheObjectsStillLoad)
+{
+  Dialect.Databases = false;
+  Dialect.FailRelations = true;
+  RegisterConnectionEditFrame(QStringLiteral("TvxRDdbExMetadataProvider"), {});
+  auto wizard = Wizard(Target);
+  wizard->Next();
+  wizard->Next();
+  ASSERT_EQ(wizard->CurrentPageName(), "tsLoading");
+  const QStringList log = wizard->LogText().split(u'\n');
+  const int relations = log.indexOf(QStringLiteral("Loading metadata relation list..."));
+  ASSERT_GE(relations, 0) << wizard->LogText().toStdString();
+  EXPECT_TRUE(log[relations + 1].startsWith("Loading FAILED. Error message: "))
+      << log[relations + 1].toStdString();
+  EXPECT_EQ(log[relations + 2], "Loading custom aggregate list...success");
+  EXPECT_EQ(TargetNames(), (QStringList{"big_orders", "customers", "orders"}));
+}
+
+TEST_F(LoadWizardTest, SystemObjectsStayOutUnlessAsked)
+{
+  Dialect.Databases = false;
+  RegisterConnectionEditFrame(QStringLiteral("TvxRDdbExMetadataProvider"), {});
+  for (bool exclude : {true, false}) {
+    Target.Clear();
+    auto wizard = Wizard(Target);
+    wizard->Next();
+    ASSERT_EQ(wizard->CurrentPageName(), "tsFilter");
+    auto* box = wizard->findChild<QCheckBox*>(QStringLiteral("cbDontLoadSystemObjects"));
+    EXPECT_TRUE(box->isChecked());
+    if (!exclude)
+      Click(box);
+    wizard->Next();
+    // Without databases the objects carry none.
+    TvxMetadataTable* system = Target.FindTableByName(QStringLiteral("sys_config"));
+    EXPECT_EQ(system != nullptr, !exclude);
+    if (system) {
+      EXPECT_TRUE(system->System());
+    }
+    EXPECT_EQ(Target.Count(), exclude ? 3 : 4);
+  }
+}
+
+TEST_F(LoadWizardTest, SaveToFileNeedsANameAndWritesTheLoadedObjects)
+{
+  Dialect.Databases = false;
+  RegisterConnectionEditFrame(QStringLiteral("TvxRDdbExMetadataProvider"), {});
+  auto wizard = Wizard(Target, true);
+  wizard->Next();
+  EXPECT_EQ(Forward(*wizard), "tsSaveToFile");
+  EXPECT_EQ(Forward(*wizard), "tsSaveToFile");
+  EXPECT_EQ(Errors, QStringList{"You must specify File Name to save metadata!"});
+  const QString file = Fixture.Dir.filePath(QStringLiteral("saved.xml"));
+  QTest::keyClicks(wizard->findChild<QLineEdit*>(QStringLiteral("edFileName")), file);
+  EXPECT_EQ(Forward(*wizard), "tsLoading");
+  EXPECT_EQ(wizard->GetXMLFileName(), file);
+  TvxMetadataContainer saved(&Context);
+  saved.LoadFromXMLFile(file);
+  EXPECT_EQ(saved.Count(), 3);
+}
+
+} // namespace
+} // namespace vx::test
