@@ -9,7 +9,7 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "designer/TvxDragController.h"
 #include "designer/frame/TvxTreeOptions.h"
-#include "designer/metadata/VxStoredProcDatasource.h"
+#include "model/VxStoredProcedures.h"
 #include "designer/pane/TvxDesignerGuard.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataObject.h"
