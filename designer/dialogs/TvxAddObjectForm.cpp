@@ -14,7 +14,7 @@
 #include "model/TvxDatasource.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
-#include "model/VxStoredProcedures.h"
+#include "model/VxAddObjects.h"
 #include "model/engine/DaderEngine.h"
 #include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"

@@ -9,10 +9,10 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "designer/TvxDragController.h"
 #include "designer/frame/TvxTreeOptions.h"
-#include "model/VxStoredProcedures.h"
 #include "designer/pane/TvxDesignerGuard.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataObject.h"
+#include "model/VxAddObjects.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
@@ -380,34 +380,7 @@ TvxDatasource* TvxTreeViewMetadata::AddMetadataObjectAt(TvxMetadataObject* objec
 {
   TvxSubDader* active = FEngine->ActiveSubDader();
   TvxUnionSubDader* target = active ? active->ActiveUnionSubDader() : nullptr;
-  if (!target || !object)
-    return nullptr;
-  TvxDatasource* datasource = nullptr;
-  target->BeginUpdate();
-  TryFinally(
-      [&] {
-        if (dynamic_cast<TvxMetadataProcedure*>(object)) {
-          datasource =
-              AddStoredProcAt(*target, object->FullNameStr(), point, object->NameStrNotQuoted() + u'_');
-        } else {
-          datasource =
-              target->AddDatasourceHelper(target->SQLContext()->CreateSQLFromObject(object, nullptr), point);
-          if (datasource && target->GetIUnionPage() && datasource->GetControls(0))
-            target->GetIUnionPage()->EnsureDatasourceVisible(datasource->GetControls(0));
-        }
-        if (!datasource)
-          return;
-        if (auto* withObject = dynamic_cast<TvxDataSourceObject*>(datasource)) {
-          if (FEngine->LinkOptions()->CreateLinksFromRelations())
-            target->AddFKLinksForObject(withObject);
-          if (FEngine->LinkOptions()->CreateLinksByIdenticalFieldNames())
-            target->AddIdenticalFieldsLinksForObject(withObject);
-        }
-        if (FEngine->FieldsListOptions()->SelectAllFieldsByDefault())
-          datasource->CheckAllFields();
-      },
-      [&] { target->EndUpdate(); });
-  return datasource;
+  return target ? vx::AddMetadataObjectAt(*target, object, point) : nullptr;
 }
 
 // ---- Mouse ---------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
+#include "model/VxAddObjects.h"
 #include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"
 
@@ -250,17 +251,8 @@ void TVorlexWorkArea::DragDrop(const TvxDragPayload& payload, const QPoint& pos)
     return;
   const QPoint at = ContentPoint(viewport()->mapFrom(this, pos));
   TvxUnionSubDader* u = FUnionSubDader;
-  TvxDesignerGuard::Run(FComponent, [&] {
-    TvxDatasource* datasource =
-        u->AddDatasourceHelper(u->SQLContext()->CreateSQLFromObject(object, nullptr), at);
-    if (!datasource)
-      return;
-    if (auto* withObject = dynamic_cast<TvxDataSourceObject*>(datasource);
-        withObject && FComponent->LinkOptions()->CreateLinksFromRelations())
-      u->AddFKLinksForObject(withObject);
-    if (IvxUnionSubDaderControl* page = u->GetIUnionPage())
-      page->EnsureDatasourceVisible(datasource->GetControls(0));
-  });
+  // Objects dragged from the metadata tree are added as the tree adds them.
+  TvxDesignerGuard::Run(FComponent, [&] { AddMetadataObjectAt(*u, object, at); });
 }
 
 // ---- Text dropped from other programs --------------------------------------------------------

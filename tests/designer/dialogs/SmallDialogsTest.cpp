@@ -5,7 +5,7 @@
 #include "designer/dialogs/TvxProcedureParams.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "model/TvxDatasource.h"
-#include "model/VxStoredProcedures.h"
+#include "model/VxAddObjects.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,19 +1,23 @@
-// Stored procedures as datasources of a SELECT.
-#include "model/VxStoredProcedures.h"
+// Database objects and stored procedures as datasources of a SELECT.
+#include "model/VxAddObjects.h"
 
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxException.h"
+#include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataObject.h"
+#include "model/IvxControl.h"
 #include "model/IvxUserInteraction.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
+#include "model/options/TvxFieldsListOptions.h"
+#include "model/options/TvxDesignerOptions.h"
 
 namespace vx {
 
@@ -61,6 +65,37 @@ TvxDatasource* AddStoredProcAt(TvxUnionSubDader& select, const TSQLQualifiedName
       alias ? const_cast<TastTokenIdentifier*>(alias)->SimpleSQL(select.SQLContext()->SQLVavezarExpression())
             : QString();
   return select.AddFromExpressionAt(provider->CreateWrapperForStoredProc(call), pos, aliasText);
+}
+
+TvxDatasource* AddMetadataObjectAt(TvxUnionSubDader& select, TvxMetadataObject* object, QPoint pos)
+{
+  if (!object)
+    return nullptr;
+  TvxDatasource* datasource = nullptr;
+  select.BeginUpdate();
+  TryFinally(
+      [&] {
+        if (dynamic_cast<TvxMetadataProcedure*>(object)) {
+          datasource = AddStoredProcAt(select, object->FullNameStr(), pos, object->NameStrNotQuoted() + u'_');
+        } else {
+          datasource = select.AddDatasourceHelper(select.SQLContext()->CreateSQLFromObject(object, nullptr), pos);
+          if (datasource && select.GetIUnionPage() && datasource->GetControls(0))
+            select.GetIUnionPage()->EnsureDatasourceVisible(datasource->GetControls(0));
+        }
+        if (!datasource)
+          return;
+        DaderEngine* engine = select.Component();
+        if (auto* withObject = dynamic_cast<TvxDataSourceObject*>(datasource); withObject && engine) {
+          if (engine->LinkOptions()->CreateLinksFromRelations())
+            select.AddFKLinksForObject(withObject);
+          if (engine->LinkOptions()->CreateLinksByIdenticalFieldNames())
+            select.AddIdenticalFieldsLinksForObject(withObject);
+        }
+        if (engine && engine->FieldsListOptions()->SelectAllFieldsByDefault())
+          datasource->CheckAllFields();
+      },
+      [&] { select.EndUpdate(); });
+  return datasource;
 }
 
 } // namespace vx

@@ -8,6 +8,7 @@ namespace vx {
 class TastTokenIdentifier;
 class TSQLQualifiedName;
 class TvxDatasource;
+class TvxMetadataObject;
 class TvxUnionSubDader;
 
 // A stored procedure as a datasource of the SELECT: called with the arguments that the
@@ -19,5 +20,12 @@ TvxDatasource* AddStoredProcAt(TvxUnionSubDader& select, const QString& nameText
                                const QString& aliasText);
 TvxDatasource* AddStoredProcAt(TvxUnionSubDader& select, const TSQLQualifiedName* name, QPoint pos,
                                const TastTokenIdentifier* alias);
+
+// A metadata object put into the SELECT by the user (dropped on the design pane or
+// double-clicked in the metadata tree): a procedure as a call aliased "<name>_", any other
+// object as a datasource with the links the link options ask for (from relations, by
+// identical field names) and every field ticked when the fields-list options say so; its
+// window is scrolled into view. Null when nothing was added.
+TvxDatasource* AddMetadataObjectAt(TvxUnionSubDader& select, TvxMetadataObject* object, QPoint pos);
 
 } // namespace vx
