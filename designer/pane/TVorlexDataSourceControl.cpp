@@ -764,6 +764,18 @@ void TvxDatasourceWindowControl::TuneSize()
     window->TuneSize();
 }
 
+bool TvxDatasourceWindowControl::IsCollapsed() const
+{
+  TVorlexDataSourceControl* window = Window();
+  return window && window->Collapsed();
+}
+
+void TvxDatasourceWindowControl::Collapse()
+{
+  if (TVorlexDataSourceControl* window = Window())
+    window->Collapse();
+}
+
 void TvxDatasourceWindowControl::SaveControlStateToOwner(TVorlexControlOwner&)
 {
   if (TVorlexDataSourceControl* window = Window())
