@@ -230,8 +230,9 @@ TvxDaderPart TVorlex::FilterTabsByActiveDaderPart() const
 void TVorlex::AddPropertyKeys(std::vector<TvxPropertyKey>& keys)
 {
   using T = TvxTreeOptions;
-  const std::pair<QString, T*> trees[] = {{QStringLiteral("visual/metadata-tree/"), FTreeOptionsMetadata.get()},
-                                          {QStringLiteral("visual/structure-tree/"), FTreeOptions.get()}};
+  const std::pair<QString, T*> trees[] = {
+      {QStringLiteral("visual/metadata-tree/"), FTreeOptionsMetadata.get()},
+      {QStringLiteral("visual/structure-tree/"), FTreeOptions.get()}};
   for (const auto& [prefix, options] : trees) {
     ReplacePropertyKey(keys, PropertyKey<T, bool>(prefix + "visible", options, &T::TreeVisible,
                                                   &T::SetTreeVisible, BooleanNames()));

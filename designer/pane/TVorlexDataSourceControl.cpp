@@ -494,6 +494,8 @@ void TVorlexDataSourceControl::RestoreControlStateFromOwner()
       TuneSize();
     } else if (height != 0) {
       ApplyGeometry(QRect(pos(), QSize(width, height)));
+      // A kept height is the user's: a pane that grows later leaves it alone.
+      FCappedByPane = false;
     } else {
       ApplyGeometry(QRect(pos(), QSize(width, this->height())));
       SetOptimalHeight();
