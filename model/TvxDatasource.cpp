@@ -525,10 +525,14 @@ void TvxDatasource::LoadLayout(TvxXmlNode parent, TSQLVavezar* vavezar)
   if (!ok)
     return;
   IvxDatasourceControl* window = GetIDSControl();
+  if (height != 0 || !window)
+    SetHeight(height);
+  // The geometry lives in the model; an existing window takes it from there, and only
+  // then shrinks to its caption.
+  if (auto* saver = dynamic_cast<IvxStateSaver*>(GetControls(0)))
+    saver->RestoreControlStateFromOwner(*this);
   if (height == 0 && window)
     window->Collapse();
-  else
-    SetHeight(height);
 }
 
 void TvxDatasource::SetBound(int TvxDatasource::*bound, int value)

@@ -13,6 +13,7 @@
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
+#include "model/engine/TvxLayout.h"
 
 #include <algorithm>
 
@@ -189,9 +190,11 @@ void TvxSubDader::SetSql(const QString& text)
   TryFinally(
       [&] {
         WithBatch(this, [&] {
+          std::unique_ptr<TvxLayoutItem> layout = TvxLayout::GetLayout(this);
           ClearInternal();
           LoadFromAST(std::move(statement));
           NotifySQLUpdatedRecursive();
+          TvxLayout::SetLayout(this, layout.get());
         });
       },
       [&] {

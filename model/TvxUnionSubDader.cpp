@@ -21,6 +21,7 @@
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/engine/DaderEngine.h"
+#include "model/engine/TvxLayout.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -178,9 +179,11 @@ void TvxUnionSubDader::SetSql(const QString& text)
   select->SetUnionOperator(GetUnionOperator());
   select->SetUnionAll(GetUnionAllFlag());
   WithBatch(this, [&] {
+    std::unique_ptr<TvxLayoutItem> layout = TvxLayout::GetLayout(this);
     Clear();
     std::unique_ptr<TSQLOrderByClause> orderBy = select->ExtractOrderBy();
     LoadFromAST(std::move(select));
+    TvxLayout::SetLayout(this, layout.get());
     if (orderBy)
       LoadOrderByListFromAST(std::move(orderBy), true);
     NotifySQLUpdatedRecursive();

@@ -19,6 +19,7 @@
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
 #include "model/options/TvxDesignerOptions.h"
+#include "model/xml/TvxPropertyKeys.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -86,6 +87,7 @@ TVorlex::TVorlex(QWidget* parent) : QWidget(parent)
   FEngine->OnSQLUpdatedEvent.AddHandler<&TVorlex::ActivePartChanged>(this);
   FEngine->OnSQLUpdatedEvent.AddHandler<&TVorlex::StructureChanged>(this);
   FEngine->OnActiveUnionSubDaderChangedEvent.AddHandler<&TVorlex::ActiveUnionChanged>(this);
+  FEngine->OnGetPropertyKeys = [this](std::vector<TvxPropertyKey>& keys) { AddPropertyKeys(keys); };
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -101,6 +103,7 @@ TVorlex::~TVorlex()
   FEngine->OnSQLUpdatedEvent.RemoveHandler<&TVorlex::ActivePartChanged>(this);
   FEngine->OnSQLUpdatedEvent.RemoveHandler<&TVorlex::StructureChanged>(this);
   FEngine->OnActiveUnionSubDaderChangedEvent.RemoveHandler<&TVorlex::ActiveUnionChanged>(this);
+  FEngine->OnGetPropertyKeys = nullptr;
   FEngine->SetControlFactory(nullptr);
   FEngine->SetUserInteraction(nullptr);
   FEngine->SetDesignerHost(nullptr);
@@ -229,6 +232,21 @@ void TVorlex::TreeOptionsUpdated(TObject*)
 TvxDaderPart TVorlex::FilterTabsByActiveDaderPart() const
 {
   return FEngine->FilterTabsByActiveDaderPart();
+}
+
+void TVorlex::AddPropertyKeys(std::vector<TvxPropertyKey>& keys)
+{
+  using T = TvxTreeOptions;
+  const std::pair<QString, T*> trees[] = {
+      {QStringLiteral("visual/metadata-tree/"), FTreeOptionsMetadata.get()},
+      {QStringLiteral("visual/structure-tree/"), FTreeOptions.get()}};
+  for (const auto& [prefix, options] : trees) {
+    ReplacePropertyKey(keys, PropertyKey<T, bool>(prefix + "visible", options, &T::TreeVisible,
+                                                  &T::SetTreeVisible, BooleanNames()));
+    ReplacePropertyKey(keys, PropertyKey<T, int>(prefix + "width", options, &T::TreeWidth, &T::SetTreeWidth));
+    ReplacePropertyKey(keys,
+                       PropertyKey<T, TColor>(prefix + "color", options, &T::TreeColor, &T::SetTreeColor));
+  }
 }
 
 void TVorlex::SetFilterTabsByActiveDaderPart(TvxDaderPart value)

@@ -30,6 +30,7 @@ class TvxSubDader;
 class TvxTreeOptions;
 class TvxWidgetControlFactory;
 class TvxWidgetUserInteraction;
+struct TvxPropertyKey;
 
 // The visual query designer as a widget: the query-structure tree at the left, the
 // sub-query tabs in the middle, the metadata tree at the right, all over an engine it
@@ -107,6 +108,8 @@ private:
   void StructureChanged(TObject* sender);
   void ActiveUnionChanged(TObject* sender);
   void TreeOptionsUpdated(TObject* sender);
+  // The side trees' settings in the engine's properties document.
+  void AddPropertyKeys(std::vector<TvxPropertyKey>& keys);
   void BuildSide(bool structure);
   void UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeView* tree);
   void ApplySideWidths();

@@ -496,6 +496,8 @@ void TVorlexDataSourceControl::RestoreControlStateFromOwner()
       TuneSize();
     } else if (height != 0) {
       ApplyGeometry(QRect(pos(), QSize(width, height)));
+      // A kept height is the user's: a pane that grows later leaves it alone.
+      FCappedByPane = false;
     } else {
       ApplyGeometry(QRect(pos(), QSize(width, this->height())));
       SetOptimalHeight();
@@ -771,6 +773,18 @@ void TvxDatasourceWindowControl::TuneSize()
 {
   if (TVorlexDataSourceControl* window = Window())
     window->TuneSize();
+}
+
+bool TvxDatasourceWindowControl::IsCollapsed() const
+{
+  TVorlexDataSourceControl* window = Window();
+  return window && window->Collapsed();
+}
+
+void TvxDatasourceWindowControl::Collapse()
+{
+  if (TVorlexDataSourceControl* window = Window())
+    window->Collapse();
 }
 
 void TvxDatasourceWindowControl::SaveControlStateToOwner(TVorlexControlOwner&)

@@ -161,6 +161,8 @@ public:
   TvxRect CalcFieldRect(const TSQLQualifiedName* fieldName) const override;
   void SetOptimalHeight() override;
   void TuneSize() override;
+  bool IsCollapsed() const override;
+  void Collapse() override;
   void SaveControlStateToOwner(TVorlexControlOwner& owner) override;
   void RestoreControlStateFromOwner(TVorlexControlOwner& owner) override;
   void UpdateControlVisualParams(TVorlexControlOwner& owner) override;

@@ -9,10 +9,10 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarPiped.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
-#include "core/xml/VxXmlHelpers.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
+#include "model/xml/TvxPropertyKeys.h"
 
 #include <array>
 
@@ -20,28 +20,19 @@ namespace vx {
 
 namespace {
 
-// One key of the settings document: its element path, and the setting as an integer
-// (Booleans 1 and 0, enumerations their ordinal) with the names an enumeration
-// also accepts.
-struct TKey {
-  QString Path;
-  std::function<int()> Get;
-  std::function<void(int)> Set;
-  QStringList Names;
-};
+using TKey = TvxPropertyKey;
 
 const QStringList KeywordFormatNames{"akfFirstUpper", "akfUpperCase", "akfLowerCase"};
-const QStringList PrefixSkippingNames{"opsSkipAll", "opsSkipDatabase", "opsSkipNone"};
+const QStringList& PrefixSkippingNames = ObjectPrefixSkippingNames();
 const QStringList SkipKeywordNames{"skDontCare", "skSkipIfPossible", "skPrintAlways"};
-const QStringList BoolNames{"False", "True"};
+const QStringList& BoolNames = BooleanNames();
 const QStringList ConditionNLNames{"nlNone", "nlTopmostOr", "nlTopmostLogical", "nlAllLogical"};
 
 template <class Object, class Value>
 TKey Key(const QString& path, Object* object, Value (Object::*get)() const, void (Object::*set)(Value),
          const QStringList& names = {})
 {
-  return {path, [=] { return int((object->*get)()); }, [=](int value) { (object->*set)(Value(value)); },
-          names};
+  return PropertyKey<Object, Value>(path, object, get, set, names);
 }
 
 void AddFormatKeys(std::vector<TKey>& keys, const QString& f, TSQLVavezarSelectFormat* format)
@@ -105,35 +96,6 @@ std::vector<TKey> Keys(TvxBaseSQLVavezar* b)
   AddFormatKeys(keys, QStringLiteral("expressions-subquery-format/"), b->ExpressionsSubDaderFormat());
   AddFormatKeys(keys, QStringLiteral("from-subquery-format/"), b->FromSubDaderFormat());
   return keys;
-}
-
-// The element at path below root, created when create is set; null when missing.
-TvxXmlNode PathElement(TvxXmlNode root, const QString& path, bool create)
-{
-  TvxXmlNode node = root;
-  for (const QString& name : path.split(QLatin1Char('/'))) {
-    TvxXmlNode child = node.FirstChildElement(name);
-    if (!child) {
-      if (!create)
-        return {};
-      child = node.AppendElement(name);
-    }
-    node = child;
-  }
-  return node;
-}
-
-// A non-negative number is the value itself; other text names an enumeration value.
-int ParseValue(const TKey& key, const QString& text)
-{
-  bool ok = false;
-  const int number = text.trimmed().toInt(&ok);
-  if (ok && (key.Names.isEmpty() || (number >= 0 && number < key.Names.size())))
-    return number;
-  for (int i = 0; i < key.Names.size(); ++i)
-    if (QString::compare(key.Names[i], text.trimmed(), Qt::CaseInsensitive) == 0)
-      return i;
-  throw EConvertError(QStringLiteral("'%1' is not a valid value of %2").arg(text, key.Path));
 }
 
 } // namespace
@@ -522,46 +484,24 @@ void TvxBaseSQLVavezar::Assign(const TPersistent* source)
 
 void TvxBaseSQLVavezar::GetPropertiesXMLNodes(TvxXmlNode root)
 {
-  for (const TKey& key : Keys(this))
-    PathElement(root, key.Path, true)
-        .AppendElement(QStringLiteral("value"))
-        .SetText(QString::number(key.Get()));
+  WritePropertyKeys(root, Keys(this));
 }
 
 void TvxBaseSQLVavezar::SetPropertiesXMLNodes(TvxXmlNode root)
 {
-  for (const TKey& key : Keys(this)) {
-    TvxXmlNode element = PathElement(root, key.Path, false);
-    TvxXmlNode value = element ? element.FirstChildElement(QStringLiteral("value")) : TvxXmlNode();
-    if (!value || value.Text().isEmpty())
-      continue;
-    key.Set(ParseValue(key, value.Text()));
-  }
+  ReadPropertyKeys(root, Keys(this));
 }
 
 QString TvxBaseSQLVavezar::GetPropertiesXMLByXPath(const QString& keepXPath, const QString& removeXPath)
 {
-  TvxXmlDocument document;
-  TvxXmlNode root = document.CreateDocumentElement(QStringLiteral("properties"));
-  GetPropertiesXMLNodes(root);
-  if (!keepXPath.isEmpty())
-    RemoveAllNodesExcept(root, keepXPath);
-  if (!removeXPath.isEmpty())
-    RemoveAllNodes(root, removeXPath);
-  return document.Xml();
+  return PropertyKeysXML(Keys(this), keepXPath, removeXPath);
 }
 
 void TvxBaseSQLVavezar::SetPropertiesXML(const QString& xml)
 {
-  if (xml.isEmpty())
-    return;
   TvxXmlDocument document;
-  try {
-    document.LoadXML(xml);
-  } catch (const EXmlParseError&) {
-    return;
-  }
-  SetPropertiesXMLNodes(document.DocumentElement());
+  if (LoadPropertiesDocument(xml, document))
+    SetPropertiesXMLNodes(document.DocumentElement());
 }
 
 // ---- TvxSQLVavezarPlainText -----------------------------------------------------------------

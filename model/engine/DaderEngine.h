@@ -17,6 +17,7 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,8 @@ class TvxSelectListOptions;
 class TvxSubDader;
 class TvxUnionSubDader;
 class TvxUserMessageParams;
+class TvxXmlNode;
+struct TvxPropertyKey;
 
 // The GUI-free half of the main component: the SQL context with its metadata
 // container, the option objects, the published settings with their defaults, the
@@ -297,6 +300,29 @@ public:
   void DoGetTabHeaderText(TvxSubDader* subDader, QString& caption);
   void DoLayoutChanged();
   void SelectListColumnWidthsChanged(IvxSelectListControl* grid);
+
+  // ---- Settings as XML (root "properties", groups "system" and "visual") ----
+  QString GetPropertiesXML() { return GetPropertiesXMLByXPath(QString(), QString()); }
+  // Only the groups asked for; with neither the root alone.
+  QString GetPropertiesXMLByTypes(bool nonVisual, bool visual);
+  // Keeps what keepXPath selects, then removes what removeXPath selects (each when not empty).
+  QString GetPropertiesXMLByXPath(const QString& keepXPath, const QString& removeXPath);
+  // Empty or malformed text changes nothing; a missing key keeps its setting. A value
+  // that does not convert raises; the settings read before it stay, the batch is closed.
+  void SetPropertiesXML(const QString& xml);
+  void GetPropertiesXMLNodes(TvxXmlNode root);
+  void SetPropertiesXMLNodes(TvxXmlNode root);
+  // Every key in writing order. Settings that live on the widget are held here until
+  // OnGetPropertyKeys puts the widget's own accessors in their place.
+  std::vector<TvxPropertyKey> GetPropertyKeys();
+  std::function<void(std::vector<TvxPropertyKey>& keys)> OnGetPropertyKeys;
+
+  // ---- Layout XML: the SQL and where every datasource window stands ----
+  // Empty when anything fails.
+  QString GetLayout();
+  // Loads the SQL, then places the windows of the datasources whose SQL matches.
+  // Text that is not a layout changes nothing; failures are swallowed.
+  void SetLayout(const QString& xml);
 
   // Tells the user of a naming conflict in the select list: through OnUserMessage when
   // assigned, else as a warning box. An id outside TvxUserMessageId raises.
@@ -574,6 +600,7 @@ private:
   // Binds the datasource's FROM node again, reloads its fields and checks.
   void RefreshDatasourceMetadata(TvxDatasource* datasource);
   void RequireProviders() const;
+  int HostSetting(const QString& path, int fallback) const;
 
   TvxLogHelper FLog;
   std::unique_ptr<TvxBaseSQLContext> FSQLContext;
@@ -654,6 +681,8 @@ private:
   bool FLoading = false;
   bool FInPartialLoading = false;
   std::unique_ptr<TvxMetadataLoadingThread> FLoadingThread;
+  // Values of the widget's settings read or written while no widget supplies them.
+  std::map<QString, int> FHostSettings;
 };
 
 } // namespace vx

@@ -13,6 +13,7 @@
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/TvxDaderStatistics.h"
+#include "model/engine/TvxLayout.h"
 
 #include <algorithm>
 
@@ -56,8 +57,13 @@ void DaderEngine::SetSql(const QString& text)
   FLoadingFromSQL = true;
   TryFinally(
       [&] {
+        // The windows of the objects that come back keep their places.
+        std::unique_ptr<TvxLayoutItem> layout =
+            FDader->ControlsCreated() ? TvxLayout::GetLayout(FDader.get()) : nullptr;
         ClearInternal();
         FDader->LoadFromAST(std::move(statement));
+        if (layout)
+          TvxLayout::SetLayout(FDader.get(), layout.get());
         FDader->NotifySQLUpdatedRecursive();
       },
       [&] {
@@ -163,9 +169,13 @@ void DaderEngine::Clear()
   BeginUpdate();
   TryFinally(
       [&] {
+        std::unique_ptr<TvxLayoutItem> layout =
+            FDader->ControlsCreated() && !FDestroying ? TvxLayout::GetLayout(FDader.get()) : nullptr;
         ClearInternal();
         if (!FDestroying)
           FDader->SetActiveUnionSubquery(FDader->Add());
+        if (layout)
+          TvxLayout::SetLayout(FDader.get(), layout.get());
       },
       [&] { EndUpdate(); });
 }
