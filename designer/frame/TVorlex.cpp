@@ -247,6 +247,42 @@ void TVorlex::AddPropertyKeys(std::vector<TvxPropertyKey>& keys)
     ReplacePropertyKey(keys,
                        PropertyKey<T, TColor>(prefix + "color", options, &T::TreeColor, &T::SetTreeColor));
   }
+  const QString s = QStringLiteral("visual/structure-tree/");
+  T* structure = FTreeOptions.get();
+  const std::pair<const char*, std::pair<bool (T::*)() const, void (T::*)(bool)>> structureFlags[] = {
+      {"expand-unions-nodes", {&T::ExpandUnionsNodes, &T::SetExpandUnionsNodes}},
+      {"expand-query-nodes", {&T::ExpandDaderNodes, &T::SetExpandDaderNodes}},
+      {"expand-from-nodes", {&T::ExpandFromNodes, &T::SetExpandFromNodes}},
+      {"expand-fields-nodes", {&T::ExpandFieldsNodes, &T::SetExpandFieldsNodes}},
+      {"show-fields", {&T::ShowFields, &T::SetShowFields}},
+      {"show-from", {&T::ShowFrom, &T::SetShowFrom}}};
+  for (const auto& [key, access] : structureFlags)
+    ReplacePropertyKey(keys, PropertyKey<T, bool>(s + QLatin1String(key), structure, access.first, access.second,
+                                                  BooleanNames()));
+
+  using M = TvxMetadataTreeOptions;
+  const QString m = QStringLiteral("visual/metadata-tree/");
+  M* metadata = FTreeOptionsMetadata.get();
+  ReplacePropertyKey(keys, PropertyKey<M, M::TvxRDObjectsGroupingType>(m + "grouping-type", metadata,
+                                                                       &M::GroupingType, &M::SetGroupingType,
+                                                                       EnumNames<M::TvxRDObjectsGroupingType>()));
+  ReplacePropertyKey(keys, PropertyKey<M, M::TvxRDObjectsSortingType>(m + "sorting-type", metadata,
+                                                                      &M::SortingType, &M::SetSortingType,
+                                                                      EnumNames<M::TvxRDObjectsSortingType>()));
+  ReplacePropertyKey(keys, PropertyKey<M, int>(m + "default-expand-level", metadata, &M::DefaultExpandLevel,
+                                               &M::SetDefaultExpandLevel));
+  const std::pair<const char*, std::pair<bool (M::*)() const, void (M::*)(bool)>> metadataFlags[] = {
+      {"show-user-tables", {&M::ShowUserTables, &M::SetShowUserTables}},
+      {"show-system-tables", {&M::ShowSystemTables, &M::SetShowSystemTables}},
+      {"show-user-views", {&M::ShowUserViews, &M::SetShowUserViews}},
+      {"show-system-views", {&M::ShowSystemViews, &M::SetShowSystemViews}},
+      {"show-user-procedures", {&M::ShowUserProcedures, &M::SetShowUserProcedures}},
+      {"show-system-procedures", {&M::ShowSystemProcedures, &M::SetShowSystemProcedures}},
+      {"show-user-synonyms", {&M::ShowUserSynonyms, &M::SetShowUserSynonyms}},
+      {"show-system-synonyms", {&M::ShowSystemSynonyms, &M::SetShowSystemSynonyms}}};
+  for (const auto& [key, access] : metadataFlags)
+    ReplacePropertyKey(keys, PropertyKey<M, bool>(m + QLatin1String(key), metadata, access.first, access.second,
+                                                  BooleanNames()));
 }
 
 void TVorlex::SetFilterTabsByActiveDaderPart(TvxDaderPart value)
