@@ -1,6 +1,7 @@
 #include "MetadataTestSupport.h"
 
 #include "core/ast/TSQLSelectItem.h"
+#include "core/ast/TvxStats.h"
 #include "core/base/VxException.h"
 #include "metadata/TvxMetadataParameter.h"
 #include "metadata/TvxMetadataRef.h"
