@@ -34,7 +34,7 @@ TvxMetadataBase::~TvxMetadataBase()
 
 void TvxMetadataBase::Assign(const TPersistent* source)
 {
-  auto* other = dynamic_cast<const TvxMetadataBase*>(source);
+  auto* other = AssignSourceAs<TvxMetadataBase>(this, source);
   if (!other) {
     TvxUpdatablePersistent::Assign(source);
     return;
@@ -193,7 +193,7 @@ void TvxMetadataCollectionBase::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataBase::Assign(source);
-    auto* other = dynamic_cast<const TvxMetadataCollectionBase*>(source);
+    auto* other = AssignSourceAs<TvxMetadataCollectionBase>(this, source);
     if (!other || other == this)
       return;
     Clear();

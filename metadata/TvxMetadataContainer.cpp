@@ -841,7 +841,7 @@ void TvxMetadataContainer::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataBase::Assign(source);
-    auto* other = dynamic_cast<const TvxMetadataContainer*>(source);
+    auto* other = AssignSourceAs<TvxMetadataContainer>(this, source);
     if (other == this)
       return;
     if (other) {

@@ -147,38 +147,64 @@ void TvxMetadataField::SetExpression(const QString& value)
   FExpression = value;
 }
 
+namespace {
+// A list of this field's own, copied from value in context.
+template <class List> std::shared_ptr<List> CopyStats(const List* value, TvxBaseSQLContext* context)
+{
+  auto copy = std::make_shared<List>(context);
+  copy->Assign(value);
+  return copy;
+}
+
+// The list made this field's own before anyone may change it through the pointer.
+template <class List> List* OwnStats(std::shared_ptr<List>& list, TvxBaseSQLContext* context)
+{
+  if (list && list.use_count() > 1)
+    list = CopyStats(list.get(), context);
+  return list.get();
+}
+
+// A copy of a field in the same context shares the source's list; otherwise it copies.
+template <class List>
+void TakeStats(std::shared_ptr<List>& list, const std::shared_ptr<List>& source, TvxBaseSQLContext* context)
+{
+  if (!source || source->Context() == context)
+    list = source;
+  else
+    list = CopyStats(source.get(), context);
+}
+} // namespace
+
+TvxStatsObjects* TvxMetadataField::UsedDatabaseObjects() const
+{
+  return OwnStats(FUsedDatabaseObjects, SQLContext());
+}
+
+TvxStatsColumns* TvxMetadataField::UsedDatabaseObjectColumns() const
+{
+  return OwnStats(FUsedDatabaseObjectColumns, SQLContext());
+}
+
 void TvxMetadataField::SetUsedDatabaseObjects(const TvxStatsObjects* value)
 {
   if (value == FUsedDatabaseObjects.get())
     return;
-  if (!value) {
-    FUsedDatabaseObjects.reset();
-    return;
-  }
-  if (!FUsedDatabaseObjects)
-    FUsedDatabaseObjects = std::make_unique<TvxStatsObjects>(SQLContext());
-  FUsedDatabaseObjects->Assign(value);
+  FUsedDatabaseObjects = value ? CopyStats(value, SQLContext()) : nullptr;
 }
 
 void TvxMetadataField::SetUsedDatabaseObjectColumns(const TvxStatsColumns* value)
 {
   if (value == FUsedDatabaseObjectColumns.get())
     return;
-  if (!value) {
-    FUsedDatabaseObjectColumns.reset();
-    return;
-  }
-  if (!FUsedDatabaseObjectColumns)
-    FUsedDatabaseObjectColumns = std::make_unique<TvxStatsColumns>(SQLContext());
-  FUsedDatabaseObjectColumns->Assign(value);
+  FUsedDatabaseObjectColumns = value ? CopyStats(value, SQLContext()) : nullptr;
 }
 
 void TvxMetadataField::PrepareStatsCollections()
 {
   if (!FUsedDatabaseObjects)
-    FUsedDatabaseObjects = std::make_unique<TvxStatsObjects>(SQLContext());
+    FUsedDatabaseObjects = std::make_shared<TvxStatsObjects>(SQLContext());
   if (!FUsedDatabaseObjectColumns)
-    FUsedDatabaseObjectColumns = std::make_unique<TvxStatsColumns>(SQLContext());
+    FUsedDatabaseObjectColumns = std::make_shared<TvxStatsColumns>(SQLContext());
 }
 
 namespace {
@@ -245,11 +271,11 @@ void TvxMetadataField::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataCollectionItemBase::Assign(source);
-    auto* other = dynamic_cast<const TvxMetadataField*>(source);
+    auto* other = AssignSourceAs<TvxMetadataField>(this, source);
     if (!other || other == this)
       return;
-    SetUsedDatabaseObjects(other->FUsedDatabaseObjects.get());
-    SetUsedDatabaseObjectColumns(other->FUsedDatabaseObjectColumns.get());
+    TakeStats(FUsedDatabaseObjects, other->FUsedDatabaseObjects, SQLContext());
+    TakeStats(FUsedDatabaseObjectColumns, other->FUsedDatabaseObjectColumns, SQLContext());
     FName->Assign(other->FName.get());
     FFieldTypeName = other->FFieldTypeName;
     FFieldType = other->FFieldType;
@@ -531,7 +557,7 @@ void TvxMetadataFieldsList::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataCollection::Assign(source);
-    if (auto* other = dynamic_cast<const TvxMetadataFieldsList*>(source)) {
+    if (auto* other = AssignSourceAs<TvxMetadataFieldsList>(this, source)) {
       FLoaded = other->FLoaded;
       NotifyUpdated();
     }

@@ -65,9 +65,11 @@ public:
   bool IsVirtualCalculatedField() const { return FExpressionAST != nullptr; }
 
   // ---- What a virtual field (or a result field of a query) uses ----
-  // Created by PrepareStatsCollections; null before.
-  TvxStatsObjects* UsedDatabaseObjects() const { return FUsedDatabaseObjects.get(); }
-  TvxStatsColumns* UsedDatabaseObjectColumns() const { return FUsedDatabaseObjectColumns.get(); }
+  // Created by PrepareStatsCollections; null before. Copies of a field in the same
+  // context share these lists until one of them asks for its own (they are copied
+  // with every cloned tree, and rarely read there).
+  TvxStatsObjects* UsedDatabaseObjects() const;
+  TvxStatsColumns* UsedDatabaseObjectColumns() const;
   // The own list: nothing; non-null: copied (the own list made when missing); null: the own list goes.
   void SetUsedDatabaseObjects(const TvxStatsObjects* value);
   void SetUsedDatabaseObjectColumns(const TvxStatsColumns* value);
@@ -114,8 +116,8 @@ private:
   void AssignDataAccessName(const QString& name);
   void Changed() { NotifyUpdated(); }
 
-  std::unique_ptr<TvxStatsObjects> FUsedDatabaseObjects;
-  std::unique_ptr<TvxStatsColumns> FUsedDatabaseObjectColumns;
+  mutable std::shared_ptr<TvxStatsObjects> FUsedDatabaseObjects;
+  mutable std::shared_ptr<TvxStatsColumns> FUsedDatabaseObjectColumns;
   std::unique_ptr<TSQLQualifiedName> FName;
   mutable std::unique_ptr<TastTokenIdentifier> FAltNameId;
   QString FExpression;

@@ -95,7 +95,7 @@ bool TvxMetadataFilterItem::Matches(const TvxMetadataObject& object) const
 
 void TvxMetadataFilterItem::Assign(const TPersistent* source)
 {
-  auto* other = dynamic_cast<const TvxMetadataFilterItem*>(source);
+  auto* other = AssignSourceAs<TvxMetadataFilterItem>(this, source);
   if (!other) {
     TCollectionItem::Assign(source);
     return;

@@ -465,7 +465,7 @@ void TvxMetadataObject::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataBase::Assign(source);
-    auto* other = dynamic_cast<const TvxMetadataObject*>(source);
+    auto* other = AssignSourceAs<TvxMetadataObject>(this, source);
     if (!other || other == this)
       return;
     FDBLink->Assign(other->FDBLink.get());
@@ -648,7 +648,7 @@ void TvxMetadataProcedure::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataObject::Assign(source);
-    if (auto* other = dynamic_cast<const TvxMetadataProcedure*>(source))
+    if (auto* other = AssignSourceAs<TvxMetadataProcedure>(this, source))
       SetParameters(other->FParameters.get());
   });
 }
@@ -775,7 +775,7 @@ void TvxMetadataSynonym::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataObject::Assign(source);
-    if (auto* other = dynamic_cast<const TvxMetadataSynonym*>(source); other && other != this) {
+    if (auto* other = AssignSourceAs<TvxMetadataSynonym>(this, source); other && other != this) {
       FReferencedDatabase->Assign(other->FReferencedDatabase.get());
       FReferencedSchema->Assign(other->FReferencedSchema.get());
       FReferencedName->Assign(other->FReferencedName.get());

@@ -104,7 +104,7 @@ void TvxMetadataParameter::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataCollectionItemBase::Assign(source);
-    auto* other = dynamic_cast<const TvxMetadataParameter*>(source);
+    auto* other = AssignSourceAs<TvxMetadataParameter>(this, source);
     if (!other || other == this)
       return;
     FName->Assign(other->FName.get());
@@ -215,7 +215,7 @@ void TvxMetadataParametersList::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataCollection::Assign(source);
-    if (auto* other = dynamic_cast<const TvxMetadataParametersList*>(source)) {
+    if (auto* other = AssignSourceAs<TvxMetadataParametersList>(this, source)) {
       FLoaded = other->FLoaded;
       NotifyUpdated();
     }

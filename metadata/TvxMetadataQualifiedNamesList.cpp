@@ -122,7 +122,7 @@ void TvxMetadataQualifiedNamesList::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataBase::Assign(source);
-    if (auto* other = dynamic_cast<const TvxMetadataQualifiedNamesList*>(source); other && other != this) {
+    if (auto* other = AssignSourceAs<TvxMetadataQualifiedNamesList>(this, source); other && other != this) {
       FList->Assign(*other->FList);
       NotifyUpdated();
     }

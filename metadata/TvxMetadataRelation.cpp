@@ -222,7 +222,7 @@ void TvxMetadataRelation::Assign(const TPersistent* source)
 {
   InBatchUpdate(*this, [&] {
     TvxMetadataCollectionItemBase::Assign(source);
-    auto* other = dynamic_cast<const TvxMetadataRelation*>(source);
+    auto* other = AssignSourceAs<TvxMetadataRelation>(this, source);
     if (!other || other == this)
       return;
     FInverted = other->FInverted;

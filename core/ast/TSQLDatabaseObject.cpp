@@ -139,7 +139,7 @@ void TSQLDatabaseObject::SetDatasource(TSQLFromSource* source)
 void TSQLDatabaseObject::Assign(const TPersistent* source)
 {
   TSQLQualifiedName::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLDatabaseObject*>(source))
+  if (auto* other = AssignSourceAs<TSQLDatabaseObject>(this, source))
     FDatasource.Set(other->Datasource());
 }
 
@@ -301,9 +301,10 @@ void TSQLObjectColumn::SetMetadataField(const TvxMetadataField* field)
     FMetadataField.reset();
     return;
   }
-  if (!FMetadataField)
-    FMetadataField = std::make_unique<TvxMetadataField>(nullptr, Context());
-  FMetadataField->Assign(field);
+  // A new copy each time: the old one may be shared with clones.
+  auto copy = std::make_shared<TvxMetadataField>(nullptr, Context());
+  copy->Assign(field);
+  FMetadataField = std::move(copy);
 }
 
 void TSQLObjectColumn::SetDatasource(TSQLFromSource* source)
@@ -314,10 +315,13 @@ void TSQLObjectColumn::SetDatasource(TSQLFromSource* source)
 void TSQLObjectColumn::Assign(const TPersistent* source)
 {
   TSQLQualifiedName::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLObjectColumn*>(source)) {
+  if (auto* other = AssignSourceAs<TSQLObjectColumn>(this, source)) {
     FDatasource.Set(other->Datasource());
     FOuterJoinMark = other->FOuterJoinMark;
-    SetMetadataField(other->MetadataField());
+    if (other->FMetadataField && other->FMetadataField->SQLContext() == Context())
+      FMetadataField = other->FMetadataField;
+    else
+      SetMetadataField(other->MetadataField());
   }
 }
 

@@ -80,8 +80,9 @@ public:
   // The "(+)" outer-join mark of the old join notation follows the column.
   bool OuterJoinMark() const { return FOuterJoinMark; }
   void SetOuterJoinMark(bool value) { FOuterJoinMark = value; }
-  // An owned copy of the metadata field the column was bound to, or null; the
-  // column never refers to a container's field.
+  // A copy of the metadata field the column was bound to, or null; the column never
+  // refers to a container's field. Clones in the same context share the copy (trees
+  // are cloned far more often than bound), so it is read, never changed in place.
   TvxMetadataField* MetadataField() const { return FMetadataField.get(); }
   void SetMetadataField(const TvxMetadataField* field);
 
@@ -105,7 +106,7 @@ private:
 
   TSQLDatasourceBinding FDatasource;
   bool FOuterJoinMark = false;
-  std::unique_ptr<TvxMetadataField> FMetadataField;
+  std::shared_ptr<TvxMetadataField> FMetadataField;
 };
 
 // Lists of bound names (not tree nodes).

@@ -43,7 +43,7 @@ void Sym(TSQLVavezar* v, const char* text)
 void TSQLExpressionParameter::Assign(const TPersistent* source)
 {
   TSQLExpressionItem::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLExpressionParameter*>(source)) {
+  if (auto* other = AssignSourceAs<TSQLExpressionParameter>(this, source)) {
     FCompareOperator = other->FCompareOperator;
     FColumnName = other->FColumnName;
     FDatasourceName = other->FDatasourceName;
@@ -200,7 +200,7 @@ void TSQLExpressionAggregate::AddArgument(std::unique_ptr<TSQLExpressionItem> ar
 void TSQLExpressionAggregate::Assign(const TPersistent* source)
 {
   TSQLExpressionItem::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLExpressionAggregate*>(source))
+  if (auto* other = AssignSourceAs<TSQLExpressionAggregate>(this, source))
     FParamPrefix = other->FParamPrefix;
 }
 

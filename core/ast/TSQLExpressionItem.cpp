@@ -19,7 +19,7 @@ VX_AST_CLASS_IMPL(TSQLTypeUser)
 
 void TSQLExpressionItem::Assign(const TPersistent* source)
 {
-  if (auto* other = dynamic_cast<const TSQLExpressionItem*>(source)) {
+  if (auto* other = AssignSourceAs<TSQLExpressionItem>(this, source)) {
     FFieldType = other->FFieldType;
     FFieldTypeName = other->FFieldTypeName;
   }
@@ -75,7 +75,7 @@ void TSQLExpressionItemWithList::Remove(TastNode* node)
 void TSQLExpressionItemWithList::Assign(const TPersistent* source)
 {
   TSQLExpressionItem::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLExpressionItemWithList*>(source))
+  if (auto* other = AssignSourceAs<TSQLExpressionItemWithList>(this, source))
     FItems.AssignClones(other->FItems, Context());
 }
 

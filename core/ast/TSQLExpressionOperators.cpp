@@ -123,7 +123,7 @@ void TSQLExpressionMethodCall::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarS
 void TSQLOperator::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLOperator*>(source))
+  if (auto* other = AssignSourceAs<TSQLOperator>(this, source))
     FText = other->FText;
 }
 

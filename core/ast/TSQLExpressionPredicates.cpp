@@ -58,7 +58,7 @@ void SpaceKeyword(TSQLVavezar* v, const char* text)
   void Class::Assign(const TPersistent* source)                                                              \
   {                                                                                                          \
     Base::Assign(source);                                                                                    \
-    if (auto* other = dynamic_cast<const Class*>(source))                                                    \
+    if (auto* other = AssignSourceAs<Class>(this, source))                                                   \
       FNegated = other->FNegated;                                                                            \
   }
 
@@ -105,7 +105,7 @@ TastNodeWithList& TSQLExpressionIsOfType::Types()
 void TSQLExpressionIsOfType::Assign(const TPersistent* source)
 {
   TSQLExpressionIs::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLExpressionIsOfType*>(source))
+  if (auto* other = AssignSourceAs<TSQLExpressionIsOfType>(this, source))
     FTypeKeyword = other->FTypeKeyword;
 }
 
@@ -201,7 +201,7 @@ void TSQLExpressionSingular::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSel
 void TSQLExpressionCompWithSet::Assign(const TPersistent* source)
 {
   TSQLExpressionItem::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLExpressionCompWithSet*>(source))
+  if (auto* other = AssignSourceAs<TSQLExpressionCompWithSet>(this, source))
     FQuantifier = other->FQuantifier;
 }
 
@@ -294,7 +294,7 @@ void TSQLExpressionOverlapsSimple::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVave
 void TSQLExpressionLikeTemplate::Assign(const TPersistent* source)
 {
   TSQLExpressionLogicalOperation::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLExpressionLikeTemplate*>(source)) {
+  if (auto* other = AssignSourceAs<TSQLExpressionLikeTemplate>(this, source)) {
     FKeyword = other->FKeyword;
     FNegated = other->FNegated;
   }

@@ -97,7 +97,7 @@ void TSQLFromSource::SetFieldsList(const TvxMetadataFieldsList* list)
 void TSQLFromSource::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLFromSource*>(source)) {
+  if (auto* other = AssignSourceAs<TSQLFromSource>(this, source)) {
     if (other->FFieldsList && other->FFieldsList->Count() > 0)
       SetFieldsList(other->FFieldsList.get());
     else if (FFieldsList)
@@ -559,7 +559,7 @@ std::unique_ptr<TSQLFromSource> TSQLFromGroup::Extract(int index)
 void TSQLFromGroup::Assign(const TPersistent* source)
 {
   TSQLFromSource::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLFromGroup*>(source))
+  if (auto* other = AssignSourceAs<TSQLFromGroup>(this, source))
     FItems.AssignClones(other->FItems, Context());
 }
 

@@ -12,7 +12,7 @@ VX_AST_CLASS_IMPL(TSQLGroupByList)
 void TSQLGroupByList::Assign(const TPersistent* source)
 {
   TSQLExpressionsList::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLGroupByList*>(source)) {
+  if (auto* other = AssignSourceAs<TSQLGroupByList>(this, source)) {
     FStar = other->FStar;
     FGroupByType = other->FGroupByType;
   }

@@ -46,7 +46,7 @@ void TSQLJoinKindCross::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFo
 void TSQLJoinKindInner::Assign(const TPersistent* source)
 {
   TSQLJoinKind::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLJoinKindInner*>(source))
+  if (auto* other = AssignSourceAs<TSQLJoinKindInner>(this, source))
     FWithKeyword = other->FWithKeyword;
 }
 
@@ -64,7 +64,7 @@ void TSQLJoinKindInner::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFo
 void TSQLJoinKindOuter::Assign(const TPersistent* source)
 {
   TSQLJoinKind::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLJoinKindOuter*>(source))
+  if (auto* other = AssignSourceAs<TSQLJoinKindOuter>(this, source))
     FWithKeyword = other->FWithKeyword;
 }
 

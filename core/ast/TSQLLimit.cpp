@@ -61,7 +61,7 @@ int IndentInPart(const TSQLVavezarSelectFormat* format)
 void TSQLLimit::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLLimit*>(source))
+  if (auto* other = AssignSourceAs<TSQLLimit>(this, source))
     FLimitCount = other->FLimitCount;
 }
 
@@ -83,7 +83,7 @@ void TSQLLimit::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* fo
 void TSQLOffsetLimit::Assign(const TPersistent* source)
 {
   TSQLLimit::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLOffsetLimit*>(source))
+  if (auto* other = AssignSourceAs<TSQLOffsetLimit>(this, source))
     FLimitOffset = other->FLimitOffset;
 }
 
@@ -110,7 +110,7 @@ void TSQLLimitOffset::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectForm
 void TSQLOffset::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLOffset*>(source))
+  if (auto* other = AssignSourceAs<TSQLOffset>(this, source))
     FLimitOffset = other->FLimitOffset;
 }
 
@@ -188,7 +188,7 @@ void TSQLSubDaderFirstSkipClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavez
 void TSQLSubDaderRowsClause::Assign(const TPersistent* source)
 {
   TSQLSubDaderTopPart::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLSubDaderRowsClause*>(source)) {
+  if (auto* other = AssignSourceAs<TSQLSubDaderRowsClause>(this, source)) {
     FPercent = other->FPercent;
     FWithTiesFlag = other->FWithTiesFlag;
   }
@@ -228,7 +228,7 @@ void TSQLResultOffsetClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSel
 void TSQLFetchFirstClause::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLFetchFirstClause*>(source)) {
+  if (auto* other = AssignSourceAs<TSQLFetchFirstClause>(this, source)) {
     FPercent = other->FPercent;
     FWithTies = other->FWithTies;
   }

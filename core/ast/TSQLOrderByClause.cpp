@@ -34,7 +34,7 @@ void BuildFormattedList(const TastNodeWithList* list, TSQLVavezar* vavezar, TSQL
 void TSQLOrderByItem::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLOrderByItem*>(source)) {
+  if (auto* other = AssignSourceAs<TSQLOrderByItem>(this, source)) {
     FSortOrder = other->FSortOrder;
     FNullOrdering = other->FNullOrdering;
   }
@@ -74,7 +74,7 @@ void TSQLOrderByItem::BuildNullOrdering(TSQLVavezar* vavezar, TSQLVavezarSelectF
 void TSQLOrderByClause::Assign(const TPersistent* source)
 {
   TastNodeWithList::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLOrderByClause*>(source))
+  if (auto* other = AssignSourceAs<TSQLOrderByClause>(this, source))
     FSiblings = other->FSiblings;
 }
 

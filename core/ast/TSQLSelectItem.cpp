@@ -72,7 +72,7 @@ void TSQLAliasExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelect
 void TSQLAliasExpressionAlias::Assign(const TPersistent* source)
 {
   TSQLAliasExpression::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLAliasExpressionAlias*>(source))
+  if (auto* other = AssignSourceAs<TSQLAliasExpressionAlias>(this, source))
     FAsKeyword = other->FAsKeyword;
 }
 
@@ -125,7 +125,7 @@ void TSQLSelectItemExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarS
 void TSQLAliasObjectAlias::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLAliasObjectAlias*>(source))
+  if (auto* other = AssignSourceAs<TSQLAliasObjectAlias>(this, source))
     FAsKeyword = other->FAsKeyword;
 }
 

@@ -91,7 +91,7 @@ void BuildClauseNode(TastNode* clause, TSQLVavezar* vavezar, TSQLVavezarSelectFo
 void TSQLSubDaderExpression::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TSQLSubDaderExpression*>(source)) {
+  if (auto* other = AssignSourceAs<TSQLSubDaderExpression>(this, source)) {
     FUnionOperator = other->FUnionOperator;
     FUnionAll = other->FUnionAll;
   }
@@ -427,7 +427,7 @@ void TSQLSubDaderExpressions::GetMyChildren(TastNodeList& list) const
 void TSQLSubDaderExpressions::Assign(const TPersistent* source)
 {
   TSQLSubDaderExpression::Assign(source);
-  auto* other = dynamic_cast<const TSQLSubDaderExpressions*>(source);
+  auto* other = AssignSourceAs<TSQLSubDaderExpressions>(this, source);
   if (!other || other == this)
     return;
   // Clone first: the source may be one of the own terms.

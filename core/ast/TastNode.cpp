@@ -287,7 +287,7 @@ TastNodeBase::~TastNodeBase()
 
 void TastNodeBase::Assign(const TPersistent* source)
 {
-  auto* other = dynamic_cast<const TastNodeBase*>(source);
+  auto* other = AssignSourceAs<TastNodeBase>(this, source);
   if (!other) {
     TPersistent::Assign(source);
     return;
@@ -665,7 +665,7 @@ void TastNode::Assign(const TPersistent* source)
 {
   TastExtender::Assign(source);
   // A copy from another context carries that dialect's extender: choose our own.
-  auto* other = dynamic_cast<const TastNode*>(source);
+  auto* other = AssignSourceAs<TastNode>(this, source);
   if (other && other->Context() != Context())
     UpdateExtender();
 }

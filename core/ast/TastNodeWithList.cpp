@@ -305,7 +305,7 @@ void TastNodeWithList::GetMyChildren(TastNodeList& list) const
 void TastNodeWithList::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TastNodeWithList*>(source))
+  if (auto* other = AssignSourceAs<TastNodeWithList>(this, source))
     FItems.AssignClones(other->FItems, Context());
 }
 
@@ -418,7 +418,7 @@ void TastNodeWithCollection::GetMyChildren(TastNodeList& list) const
 void TastNodeWithCollection::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  auto* other = dynamic_cast<const TastNodeWithCollection*>(source);
+  auto* other = AssignSourceAs<TastNodeWithCollection>(this, source);
   if (!other || other == this)
     return;
   FItems.Clear();

@@ -23,7 +23,7 @@ TastToken::TastToken(TvxBaseSQLContext* context, const QString& text) : TastNode
 void TastToken::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TastToken*>(source))
+  if (auto* other = AssignSourceAs<TastToken>(this, source))
     SetToken(other->FToken);
 }
 
@@ -71,7 +71,7 @@ void TastTokenUnicodeString::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSel
 void TastNodeSpace::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);
-  if (auto* other = dynamic_cast<const TastNodeSpace*>(source))
+  if (auto* other = AssignSourceAs<TastNodeSpace>(this, source))
     FLevel = other->FLevel;
 }
 

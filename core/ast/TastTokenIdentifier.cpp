@@ -84,7 +84,7 @@ void TastTokenIdentifier::SyntaxProviderChanged()
 void TastTokenIdentifier::Assign(const TPersistent* source)
 {
   TastToken::Assign(source);
-  if (auto* other = dynamic_cast<const TastTokenIdentifier*>(source)) {
+  if (auto* other = AssignSourceAs<TastTokenIdentifier>(this, source)) {
     FCaseSensitive = other->FCaseSensitive;
     if (other->Context() == Context())
       FValidIdentifier = other->FValidIdentifier;

@@ -56,7 +56,7 @@ TvxStatsObject::~TvxStatsObject() = default;
 
 void TvxStatsObject::Assign(const TPersistent* source)
 {
-  auto* other = dynamic_cast<const TvxStatsObject*>(source);
+  auto* other = AssignSourceAs<TvxStatsObject>(this, source);
   if (!other) {
     TPersistent::Assign(source);
     return;
@@ -80,7 +80,7 @@ TvxStatsColumn::~TvxStatsColumn() = default;
 
 void TvxStatsColumn::Assign(const TPersistent* source)
 {
-  auto* other = dynamic_cast<const TvxStatsColumn*>(source);
+  auto* other = AssignSourceAs<TvxStatsColumn>(this, source);
   if (!other) {
     TPersistent::Assign(source);
     return;
@@ -157,7 +157,7 @@ int TvxStatsObjects::AddObjects(const TvxStatsObjects* other)
 
 void TvxStatsObjects::Assign(const TPersistent* source)
 {
-  auto* other = dynamic_cast<const TvxStatsObjects*>(source);
+  auto* other = AssignSourceAs<TvxStatsObjects>(this, source);
   if (!other) {
     TPersistent::Assign(source);
     return;
@@ -237,7 +237,7 @@ int TvxStatsColumns::AddColumns(const TvxStatsColumns* other)
 
 void TvxStatsColumns::Assign(const TPersistent* source)
 {
-  auto* other = dynamic_cast<const TvxStatsColumns*>(source);
+  auto* other = AssignSourceAs<TvxStatsColumns>(this, source);
   if (!other) {
     TPersistent::Assign(source);
     return;

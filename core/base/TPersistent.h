@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <typeinfo>
+
 namespace vx {
 
 // Common root of the library's polymorphic objects: senders of notifications,
@@ -29,5 +31,18 @@ protected:
   virtual void AssignTo(TPersistent* dest) const;
   [[noreturn]] void AssignError(const TPersistent* source) const;
 };
+
+// The source of an Assign seen as T, where self is a T: null when source is not one.
+// Clones assign from an object of their own exact class, and there a type-info
+// comparison proves the cast; a dynamic_cast (whose type-info names are compared as
+// strings across the libraries) is left for the other cases.
+template <class T> const T* AssignSourceAs(const T* self, const TPersistent* source)
+{
+  if (!source)
+    return nullptr;
+  if (typeid(*source) == typeid(*self))
+    return static_cast<const T*>(source);
+  return dynamic_cast<const T*>(source);
+}
 
 } // namespace vx

@@ -275,6 +275,26 @@ TEST_F(BoundNamesOnMetadata, FieldsOfSources)
   EXPECT_EQ(CloneNode(derived.get(), c)->FieldsList()->Count(), 1);
 }
 
+// A clone reads the bound field's copy of the original; binding either again never
+// changes what the other holds.
+TEST_F(BoundNamesOnMetadata, ClonedColumnsKeepTheirBoundFieldsApart)
+{
+  auto source = OrdersSource();
+  auto column = BoundColumn(source.get(), QStringLiteral("x"));
+  auto clone = CloneNode(column.get(), c);
+  ASSERT_NE(clone->MetadataField(), nullptr);
+  EXPECT_EQ(clone->MetadataField()->NameStr(), "x");
+  EXPECT_NE(clone->MetadataField(), Orders->Fields()->Items(1));
+
+  const TvxMetadataField* before = column->MetadataField();
+  clone->SetMetadataField(Orders->Fields()->Items(0));
+  EXPECT_EQ(column->MetadataField(), before);
+  EXPECT_EQ(column->MetadataField()->NameStr(), "x");
+  EXPECT_EQ(clone->MetadataField()->NameStr(), "id");
+  clone->SetMetadataField(nullptr);
+  EXPECT_EQ(column->MetadataField()->NameStr(), "x");
+}
+
 TEST_F(BoundNamesOnMetadata, StatisticsOfASelfJoin)
 {
   for (bool bindMetadata : {true, false}) {

@@ -65,8 +65,8 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"TSQLFromGroup", 24},
       // The source binding: looked up, not written.
       {"TSQLDatabaseObject", 32},
-      // The binding and metadata field (looked up) and FOuterJoinMark (written).
-      {"TSQLObjectColumn", 48},
+      // The binding and the shared metadata field (looked up) and FOuterJoinMark (written).
+      {"TSQLObjectColumn", 56},
       // FSortOrder, FNullOrdering: written.
       {"TSQLOrderByItem", 8},
       // FSiblings: written.

@@ -1,6 +1,7 @@
 #include "MetadataTestSupport.h"
 
 #include "core/ast/TSQLSelectItem.h"
+#include "core/ast/TvxStats.h"
 #include "core/base/VxException.h"
 #include "metadata/TvxMetadataParameter.h"
 #include "metadata/TvxMetadataRef.h"
@@ -212,6 +213,37 @@ TEST_F(Fields, AssignCopiesEverything)
   EXPECT_NE(g->UsedDatabaseObjects(), nullptr);
   EXPECT_NE(g->UsedDatabaseObjects(), f->UsedDatabaseObjects());
   EXPECT_TRUE(copy.Loaded());
+}
+
+// Copies share what a field uses until one of them changes it: each side then has its own.
+TEST_F(Fields, CopiesKeepWhatTheyUseApart)
+{
+  TvxMetadataFieldsList list(nullptr, &context);
+  TvxMetadataField* f = list.AddField(QStringLiteral("PRICE"));
+  f->PrepareStatsCollections();
+  f->UsedDatabaseObjects()->AddObject(nullptr, Name(QStringLiteral("orders")).get());
+  TvxMetadataField g(nullptr, &context);
+  g.Assign(f);
+  TvxMetadataField h(nullptr, &context);
+  h.Assign(&g);
+
+  g.UsedDatabaseObjects()->AddObject(nullptr, Name(QStringLiteral("items")).get());
+  f->UsedDatabaseObjectColumns()->AddColumn(nullptr, Name(QStringLiteral("orders")).get(), nullptr,
+                                            Name(QStringLiteral("PRICE")).get());
+  EXPECT_EQ(f->UsedDatabaseObjects()->Count(), 1);
+  EXPECT_EQ(g.UsedDatabaseObjects()->Count(), 2);
+  EXPECT_EQ(h.UsedDatabaseObjects()->Count(), 1);
+  EXPECT_EQ(f->UsedDatabaseObjectColumns()->Count(), 1);
+  EXPECT_EQ(g.UsedDatabaseObjectColumns()->Count(), 0);
+  EXPECT_EQ(h.UsedDatabaseObjectColumns()->Count(), 0);
+
+  // A copy into another context owns lists of that context from the start.
+  TvxBaseSQLContext other;
+  other.SetSyntaxProvider(dialect);
+  TvxMetadataField k(nullptr, &other);
+  k.Assign(f);
+  EXPECT_EQ(k.UsedDatabaseObjects()->Context(), &other);
+  EXPECT_EQ(k.UsedDatabaseObjects()->Count(), 1);
 }
 
 TEST_F(Fields, VirtualFieldExpression)
