@@ -574,4 +574,9 @@ TvxSubDader* TvxDatasourceDader::SubDader() const
   return proxy ? proxy->SubDader() : nullptr;
 }
 
+TvxDatasource* ModelDatasourceOf(const TastNodeBase* source)
+{
+  return source ? dynamic_cast<TvxDatasource*>(source->ModelObject()) : nullptr;
+}
+
 } // namespace vx

@@ -149,4 +149,7 @@ protected:
   void AddPopupMenuEntries() override;
 };
 
+// The model datasource that a FROM source of the tree stands for, or null.
+TvxDatasource* ModelDatasourceOf(const TastNodeBase* source);
+
 } // namespace vx
