@@ -812,4 +812,9 @@ void TvxDatasourceDader::ReloadFieldsFromUnderlyingSubquery()
   });
 }
 
+TvxDatasource* ModelDatasourceOf(const TastNodeBase* source)
+{
+  return source ? dynamic_cast<TvxDatasource*>(source->ModelObject()) : nullptr;
+}
+
 } // namespace vx

@@ -196,4 +196,7 @@ private:
   TvxMetadataFieldsList* FSubDaderFields = nullptr;
 };
 
+// The model datasource that a FROM source of the tree stands for, or null.
+TvxDatasource* ModelDatasourceOf(const TastNodeBase* source);
+
 } // namespace vx

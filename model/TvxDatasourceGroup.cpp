@@ -52,11 +52,6 @@ std::unique_ptr<TSQLExpressionItem> SplitConjuncts(std::unique_ptr<TSQLExpressio
   return expression;
 }
 
-TvxDatasource* ModelDatasourceOf(const TastNodeBase* source)
-{
-  return source ? dynamic_cast<TvxDatasource*>(source->ModelObject()) : nullptr;
-}
-
 } // namespace
 
 // ---- TvxDatasourceBase ---------------------------------------------------------------------

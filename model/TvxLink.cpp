@@ -25,11 +25,6 @@ namespace vx {
 
 namespace {
 
-TvxDatasource* ModelDatasourceOf(const TastNodeBase* source)
-{
-  return source ? dynamic_cast<TvxDatasource*>(source->ModelObject()) : nullptr;
-}
-
 TvxDatasource* DatasourceOfColumn(const TastNodeBase* node)
 {
   auto* column = dynamic_cast<const TSQLObjectColumn*>(node);

@@ -17,7 +17,8 @@ if [ -z "${VX_PG_HOST:-}" ] && [ "${VX_DB_SERVERS_OPTIONAL:-}" != 1 ]; then
   fi
   eval "$servers_env"
 fi
-cmake --preset "$preset"
+# VX_UNITY_BUILD=ON|OFF overrides the preset's choice of batched compilation (CI sets it).
+cmake --preset "$preset" ${VX_UNITY_BUILD:+-DVX_UNITY_BUILD="$VX_UNITY_BUILD"}
 if (($#)); then
   cmake --build --preset "$preset" -j "$jobs" --target "$@"
 else

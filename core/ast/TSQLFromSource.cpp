@@ -29,11 +29,6 @@ VX_AST_CLASS_IMPL(TSQLFromClause)
 
 namespace {
 
-const TvxBaseSyntaxProvider* ProviderOf(const TastNode* node)
-{
-  return node->Context() ? node->Context()->SyntaxProvider() : nullptr;
-}
-
 // The alias name alone; false when there is no alias.
 bool BuildAliasName(TSQLAliasObjectAlias* alias, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
@@ -330,7 +325,7 @@ bool TSQLFromObject::BuildColumnPrefix(TSQLVavezar* vavezar, TSQLVavezarSelectFo
   }
   if (!ObjectName())
     return true;
-  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  const TvxBaseSyntaxProvider* provider = SyntaxProvider();
   if (provider && provider->GetUseObjectNamesAsDefaultAliases() && ObjectName()->GetCount() > 0) {
     if (TastToken* name = ObjectName()->GetItems(0))
       name->BuildSQL(vavezar, format);
@@ -438,7 +433,7 @@ void TSQLFromFunction::RestoreColumnPrefixRecursive(bool withSelf)
 
 void TSQLFromFunction::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  const TvxBaseSyntaxProvider* provider = SyntaxProvider();
   if (provider)
     provider->BeginBuildWrapperForStoredProc(vavezar, format);
   BuildFunctionNameExpression(vavezar, format);
@@ -467,7 +462,7 @@ void TSQLFromFunction::BuildFunctionNameExpression(TSQLVavezar* vavezar, TSQLVav
 void TSQLFromFunction::BuildParamsExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   if (!Parameters() || Parameters()->GetCount() == 0) {
-    const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+    const TvxBaseSyntaxProvider* provider = SyntaxProvider();
     if (provider && provider->IsSupportEmptyBracketsInStoredProcs()) {
       vavezar->WriteSymbol(QStringLiteral("("));
       vavezar->WriteSymbol(QStringLiteral(")"));
@@ -575,7 +570,7 @@ void TSQLFromGroup::GetMyChildren(TastNodeList& list) const
 void TSQLFromGroup::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   const TSQLVavezarFromClauseFormat* f = format->FromClauseFormat();
-  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  const TvxBaseSyntaxProvider* provider = SyntaxProvider();
   bool first = true;
   for (int i = 0; i < GetCount(); ++i) {
     TSQLFromSource* item = GetItems(i);

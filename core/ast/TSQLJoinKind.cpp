@@ -24,11 +24,6 @@ bool WriteOptionalKeyword(bool withKeyword, TvxSkipKeywordMode mode, bool mandat
          mode == TvxSkipKeywordMode::skPrintAlways || mandatory;
 }
 
-const TvxBaseSyntaxProvider* ProviderOf(const TastNode* node)
-{
-  return node->Context() ? node->Context()->SyntaxProvider() : nullptr;
-}
-
 void WriteJoin(TSQLVavezar* vavezar)
 {
   vavezar->WriteKeyword(QStringLiteral("Join"));
@@ -52,7 +47,7 @@ void TSQLJoinKindInner::Assign(const TPersistent* source)
 
 void TSQLJoinKindInner::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  const TvxBaseSyntaxProvider* provider = SyntaxProvider();
   if (WriteOptionalKeyword(FWithKeyword, vavezar->InnerKeywordInLinks(),
                            provider && provider->IsInnerKeywordInLinksMandatory())) {
     vavezar->WriteKeyword(QStringLiteral("Inner"));
@@ -72,7 +67,7 @@ void TSQLJoinKindOuter::BuildOuterJoin(TSQLVavezar* vavezar, const QString& side
 {
   vavezar->WriteKeyword(side);
   vavezar->Space(3);
-  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  const TvxBaseSyntaxProvider* provider = SyntaxProvider();
   if (WriteOptionalKeyword(FWithKeyword, vavezar->OuterKeywordInLinks(),
                            provider && provider->IsOuterKeywordInLinksMandatory())) {
     vavezar->WriteKeyword(QStringLiteral("Outer"));

@@ -22,7 +22,7 @@ VX_AST_CLASS_IMPL(TSQLFetchFirstClause)
 
 namespace {
 
-void Kw(TSQLVavezar* v, const char* text)
+void EmitKeyword(TSQLVavezar* v, const char* text)
 {
   v->WriteKeyword(QString::fromLatin1(text));
 }
@@ -31,7 +31,7 @@ void Kw(TSQLVavezar* v, const char* text)
 void SpKw(TSQLVavezar* v, const char* text)
 {
   v->Space(3);
-  Kw(v, text);
+  EmitKeyword(v, text);
 }
 
 void Number(TSQLVavezar* v, std::int32_t value)
@@ -49,7 +49,7 @@ bool NewLineAfterPartKeywords(const TSQLVavezarSelectFormat* format)
   return format && format->NewLineAfterPartKeywords();
 }
 
-int IndentInPart(const TSQLVavezarSelectFormat* format)
+int PartIndentOf(const TSQLVavezarSelectFormat* format)
 {
   return format ? format->IndentInPart() : 0;
 }
@@ -68,9 +68,9 @@ void TSQLLimit::Assign(const TPersistent* source)
 void TSQLLimit::BuildLimitKeyword(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   vavezar->NewLineOrSpace(MainPartsFromNewLine(format), 1);
-  Kw(vavezar, "Limit");
+  EmitKeyword(vavezar, "Limit");
   vavezar->Space(3);
-  vavezar->AddIndent(IndentInPart(format));
+  vavezar->AddIndent(PartIndentOf(format));
 }
 
 void TSQLLimit::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -117,9 +117,9 @@ void TSQLOffset::Assign(const TPersistent* source)
 void TSQLOffset::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   vavezar->NewLineOrSpace(MainPartsFromNewLine(format), 1);
-  Kw(vavezar, "Offset");
+  EmitKeyword(vavezar, "Offset");
   vavezar->Space(3);
-  vavezar->AddIndent(IndentInPart(format));
+  vavezar->AddIndent(PartIndentOf(format));
   Number(vavezar, FLimitOffset);
   vavezar->EndIndent();
 }
@@ -128,7 +128,7 @@ void TSQLOffset::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* f
 
 void TSQLSubDaderTopWithTies::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  Kw(vavezar, "With");
+  EmitKeyword(vavezar, "With");
   SpKw(vavezar, "Ties");
 }
 
@@ -142,7 +142,7 @@ void TSQLSubDaderTopPart::BuildWithTies(TSQLVavezar* vavezar, TSQLVavezarSelectF
 
 void TSQLSubDaderTopRows::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Kw(vavezar, "Top");
+  EmitKeyword(vavezar, "Top");
   vavezar->Space(3);
   BuildOptional(FRowCount.get(), vavezar, format);
   if (FStartAt) {
@@ -156,7 +156,7 @@ void TSQLSubDaderTopRows::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelect
 
 void TSQLSubDaderTopPercent::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Kw(vavezar, "Top");
+  EmitKeyword(vavezar, "Top");
   vavezar->Space(3);
   BuildOptional(RowCount(), vavezar, format);
   SpKw(vavezar, "Percent");
@@ -165,7 +165,7 @@ void TSQLSubDaderTopPercent::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSel
 
 void TSQLSubDaderTopStartingAt::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Kw(vavezar, "Starting");
+  EmitKeyword(vavezar, "Starting");
   SpKw(vavezar, "At");
   vavezar->Space(3);
   BuildOptional(FStart.get(), vavezar, format);
@@ -173,7 +173,7 @@ void TSQLSubDaderTopStartingAt::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezar
 
 void TSQLSubDaderFirstSkipClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Kw(vavezar, "First");
+  EmitKeyword(vavezar, "First");
   if (!FFirstCount)
     return;
   vavezar->Space(3);
@@ -196,7 +196,7 @@ void TSQLSubDaderRowsClause::Assign(const TPersistent* source)
 
 void TSQLSubDaderRowsClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Kw(vavezar, "Rows");
+  EmitKeyword(vavezar, "Rows");
   vavezar->Space(3);
   BuildOptional(FFirst.get(), vavezar, format);
   if (FSecond) {
@@ -217,8 +217,8 @@ void TSQLSubDaderRowsClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSel
 
 void TSQLResultOffsetClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Kw(vavezar, "Offset");
-  vavezar->AddIndent(IndentInPart(format));
+  EmitKeyword(vavezar, "Offset");
+  vavezar->AddIndent(PartIndentOf(format));
   vavezar->NewLineOrSpace(NewLineAfterPartKeywords(format), 1);
   BuildOptional(FOffset.get(), vavezar, format);
   SpKw(vavezar, "Rows");
@@ -236,27 +236,27 @@ void TSQLFetchFirstClause::Assign(const TPersistent* source)
 
 void TSQLFetchFirstClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Kw(vavezar, "Fetch");
+  EmitKeyword(vavezar, "Fetch");
   SpKw(vavezar, "First");
-  vavezar->AddIndent(IndentInPart(format));
+  vavezar->AddIndent(PartIndentOf(format));
   vavezar->NewLineOrSpace(NewLineAfterPartKeywords(format), 1);
   if (!FRowCount) {
-    Kw(vavezar, "Row");
+    EmitKeyword(vavezar, "Row");
     SpKw(vavezar, "Only");
   } else {
     FRowCount->BuildSQL(vavezar, format);
     vavezar->Space(3);
     if (FPercent) {
-      Kw(vavezar, "Percent");
+      EmitKeyword(vavezar, "Percent");
       vavezar->Space(3);
     }
-    Kw(vavezar, "Rows");
+    EmitKeyword(vavezar, "Rows");
     vavezar->Space(3);
     if (FWithTies) {
-      Kw(vavezar, "With");
+      EmitKeyword(vavezar, "With");
       SpKw(vavezar, "Ties");
     } else {
-      Kw(vavezar, "Only");
+      EmitKeyword(vavezar, "Only");
     }
   }
   vavezar->EndIndent();

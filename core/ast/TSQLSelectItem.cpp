@@ -31,11 +31,6 @@ bool WriteAsKeyword(bool mandatory, TvxSkipKeywordMode mode, bool asKeyword)
          (mode == TvxSkipKeywordMode::skDontCare && asKeyword);
 }
 
-const TvxBaseSyntaxProvider* ProviderOf(const TastNode* node)
-{
-  return node->Context() ? node->Context()->SyntaxProvider() : nullptr;
-}
-
 void WriteAs(TSQLVavezar* vavezar)
 {
   vavezar->WriteKeyword(QStringLiteral("As"));
@@ -78,7 +73,7 @@ void TSQLAliasExpressionAlias::Assign(const TPersistent* source)
 
 void TSQLAliasExpressionAlias::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  const TvxBaseSyntaxProvider* provider = SyntaxProvider();
   if (WriteAsKeyword(provider && provider->IsAsKeywordInExpressionAliasMandatory(),
                      vavezar->AsKeywordInExpressionAlias(), FAsKeyword))
     WriteAs(vavezar);
@@ -131,7 +126,7 @@ void TSQLAliasObjectAlias::Assign(const TPersistent* source)
 
 void TSQLAliasObjectAlias::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  const TvxBaseSyntaxProvider* provider = ProviderOf(this);
+  const TvxBaseSyntaxProvider* provider = SyntaxProvider();
   if (WriteAsKeyword(provider && provider->IsAsKeywordInObjectAliasMandatory(),
                      vavezar->AsKeywordInObjectAlias(), FAsKeyword))
     WriteAs(vavezar);

@@ -670,9 +670,14 @@ void TastNode::Assign(const TPersistent* source)
     UpdateExtender();
 }
 
+TvxBaseSyntaxProvider* TastNodeBase::SyntaxProvider() const
+{
+  return FContext ? FContext->SyntaxProvider() : nullptr;
+}
+
 void TastNode::UpdateExtender()
 {
-  TvxBaseSyntaxProvider* provider = Context() ? Context()->SyntaxProvider() : nullptr;
+  TvxBaseSyntaxProvider* provider = SyntaxProvider();
   const TastNodeClass* extenderClass = provider ? provider->FindExtenderClass(NodeClass(), true) : nullptr;
   if (!extenderClass) {
     FExtender.Reset();

@@ -16,6 +16,7 @@ namespace vx {
 class TastExtender;
 class TastMeaning;
 class TastNode;
+class TvxBaseSyntaxProvider;
 class TCustomConnection;
 class TSQLVavezar;
 class TSQLVavezarSelectFormat;
@@ -116,6 +117,8 @@ public:
   static void operator delete(void* block, std::size_t size) noexcept;
 
   TvxBaseSQLContext* Context() const { return FContext; }
+  // The syntax provider of the node's context, or null outside a context.
+  TvxBaseSyntaxProvider* SyntaxProvider() const;
   TastFieldsList& ASTFieldsList() { return FASTFieldsList; }
   const TastFieldsList& ASTFieldsList() const { return FASTFieldsList; }
   // The query-model object this node was loaded into; not owned.

@@ -24,7 +24,7 @@ bool IsAndList(const TSQLExpressionItem* expression)
   return dynamic_cast<const TSQLExpressionAnd*>(expression) != nullptr;
 }
 
-bool IsOrList(TSQLExpressionItem* expression)
+bool IsOrExpression(TSQLExpressionItem* expression)
 {
   return dynamic_cast<TSQLExpressionOr*>(ExpressionRemoveBrackets(expression)) != nullptr;
 }
@@ -106,14 +106,14 @@ void SimplifyListItems(TSQLExpressionLogicalCollection* list)
   // Brackets stay only around an OR inside an AND.
   for (int i = list->GetCount() - 1; i >= 0; --i) {
     if (isAnd) {
-      if (!IsOrList(list->GetItems(i)))
+      if (!IsOrExpression(list->GetItems(i)))
         ExtractItemFromBrackets(list, i);
       continue;
     }
     ExtractItemFromBrackets(list, i);
     if (auto* andList = dynamic_cast<TSQLExpressionAnd*>(list->GetItems(i)))
       for (int j = andList->GetCount() - 1; j >= 0; --j)
-        if (!IsOrList(andList->GetItems(j)))
+        if (!IsOrExpression(andList->GetItems(j)))
           ExtractItemFromBrackets(andList, j);
   }
 }
