@@ -249,7 +249,7 @@ void TVorlex::AddPropertyKeys(std::vector<TvxPropertyKey>& keys)
   }
   const QString s = QStringLiteral("visual/structure-tree/");
   T* structure = FTreeOptions.get();
-  const std::pair<const char*, std::pair<bool (T::*)() const, void (T::*)(bool)>> structureFlags[] = {
+  const std::pair<const char*, std::pair<bool (T::*)() const, void (T::*)(const bool&)>> structureFlags[] = {
       {"expand-unions-nodes", {&T::ExpandUnionsNodes, &T::SetExpandUnionsNodes}},
       {"expand-query-nodes", {&T::ExpandDaderNodes, &T::SetExpandDaderNodes}},
       {"expand-from-nodes", {&T::ExpandFromNodes, &T::SetExpandFromNodes}},
@@ -271,7 +271,7 @@ void TVorlex::AddPropertyKeys(std::vector<TvxPropertyKey>& keys)
                                                                       EnumNames<M::TvxRDObjectsSortingType>()));
   ReplacePropertyKey(keys, PropertyKey<M, int>(m + "default-expand-level", metadata, &M::DefaultExpandLevel,
                                                &M::SetDefaultExpandLevel));
-  const std::pair<const char*, std::pair<bool (M::*)() const, void (M::*)(bool)>> metadataFlags[] = {
+  const std::pair<const char*, std::pair<bool (M::*)() const, void (M::*)(const bool&)>> metadataFlags[] = {
       {"show-user-tables", {&M::ShowUserTables, &M::SetShowUserTables}},
       {"show-system-tables", {&M::ShowSystemTables, &M::SetShowSystemTables}},
       {"show-user-views", {&M::ShowUserViews, &M::SetShowUserViews}},

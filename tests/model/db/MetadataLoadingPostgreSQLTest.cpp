@@ -1,11 +1,9 @@
 // Background metadata loading against the real PostgreSQL fixture: the UI thread
 // keeps running its event loop while a worker reads the catalogue.
 
-#include "../QueryModelFixture.h"
-#include "../RecordingDesignerHost.h"
+#include "AsyncLoadingFixture.h"
 
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
-#include "core/base/TvxUiDispatcher.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataObject.h"
 #include "model/TvxDatasource.h"
@@ -22,45 +20,16 @@ using namespace vx::testdb;
 
 namespace {
 
-class MetadataLoadingPostgreSQL : public QueryModelTest {
+class MetadataLoadingPostgreSQL : public AsyncLoadingTest {
 public:
-  MetadataLoadingPostgreSQL()
-  {
-    Provider.SetPreferredServer(ustPostgreSQL);
-    Engine.SetUiDispatcher(&Dispatcher);
-    Engine.SetDesignerHost(&Host);
-    Engine.OnMetadataLoaded = [this](QObject*) { Log << "loaded"; };
-    Engine.OnAsyncError = [this](QObject*, std::exception_ptr error) {
-      try {
-        std::rethrow_exception(error);
-      } catch (const std::exception& e) {
-        Log << QStringLiteral("error: ") + QString::fromUtf8(e.what());
-      }
-    };
-  }
-  ~MetadataLoadingPostgreSQL() override
-  {
-    Engine.CancelAsyncMetadataLoading();
-    Engine.SetDesignerHost(nullptr);
-    Engine.Clear();
-    Engine.SetMetadataProvider(nullptr);
-    Engine.SetUiDispatcher(nullptr);
-  }
-
-  // Runs the event loop until the load delivered its outcome (a hang guard, not a timing).
+  // Runs the event loop until the load delivered its outcome.
   bool RunUntilDelivered()
   {
-    QDeadlineTimer limit(120000);
-    while ((Engine.IsAsyncMetadataLoading() || !Log.contains("loaded")) && !Log.join(',').contains("error") &&
-           !limit.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return !limit.hasExpired();
+    return RunUntil([this] {
+      return (!Engine.IsAsyncMetadataLoading() && Log.contains("loaded")) || Log.join(',').contains("error");
+    });
   }
 
-  TvxQtUiDispatcher Dispatcher;
-  QStringList Log;
-  TRecordingHost Host{Log};
-  QObject Owner;
   TvxRDdbExMetadataProvider* Metadata = new TvxRDdbExMetadataProvider(&Owner);
 };
 

@@ -2,12 +2,10 @@
 // error through the asynchronous error event, the container stays as it was, and a load
 // after the server is back succeeds. The test kills a server of its own.
 
-#include "../QueryModelFixture.h"
-#include "../RecordingDesignerHost.h"
+#include "AsyncLoadingFixture.h"
 #include "PrivatePostgreSQL.h"
 
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
-#include "core/base/TvxUiDispatcher.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/db/TDataSet.h"
@@ -87,50 +85,15 @@ public:
   }
 };
 
-class MetadataLoadingServerFault : public QueryModelTest {
+class MetadataLoadingServerFault : public AsyncLoadingTest {
 public:
-  MetadataLoadingServerFault()
-  {
-    Provider.SetPreferredServer(ustPostgreSQL);
-    Engine.SetUiDispatcher(&Dispatcher);
-    Engine.SetDesignerHost(&Host);
-    Engine.OnMetadataLoaded = [this](QObject*) { Log << "loaded"; };
-    Engine.OnAsyncError = [this](QObject*, std::exception_ptr error) {
-      try {
-        std::rethrow_exception(error);
-      } catch (const std::exception& e) {
-        Log << QStringLiteral("error: ") + QString::fromUtf8(e.what());
-      }
-    };
-  }
-  ~MetadataLoadingServerFault() override
-  {
-    TLoadGate::Instance().Open();
-    Engine.CancelAsyncMetadataLoading();
-    Engine.SetDesignerHost(nullptr);
-    Engine.Clear();
-    Engine.SetMetadataProvider(nullptr);
-    Engine.SetUiDispatcher(nullptr);
-  }
+  ~MetadataLoadingServerFault() override { TLoadGate::Instance().Open(); }
 
-  // Runs the event loop until cond holds; false when that took longer than any load
-  // may (a hang guard, not a timing).
-  static bool RunUntil(const std::function<bool()>& cond)
-  {
-    QDeadlineTimer limit(120000);
-    while (!cond() && !limit.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return cond();
-  }
   bool Delivered() const
   {
     return !Engine.IsAsyncMetadataLoading() && (Log.contains("loaded") || Log.join(',').contains("error"));
   }
 
-  TvxQtUiDispatcher Dispatcher;
-  QStringList Log;
-  TRecordingHost Host{Log};
-  QObject Owner;
   TGatedMetadataProvider* Metadata = new TGatedMetadataProvider(&Owner);
 };
 
