@@ -76,15 +76,19 @@ void TVorlexControlOwner::UnregisterChild(TVorlexControlOwner* child)
 
 void TVorlexControlOwner::RegisterUpdateChild(TVorlexControlOwner* child)
 {
-  if (std::find(FUpdateChildren.begin(), FUpdateChildren.end(), child) == FUpdateChildren.end())
+  if (std::find(FUpdateChildren.begin(), FUpdateChildren.end(), child) == FUpdateChildren.end()) {
     FUpdateChildren.push_back(child);
+    ++FUpdateScanVersion;
+  }
 }
 
 void TVorlexControlOwner::UnregisterUpdateChild(TVorlexControlOwner* child)
 {
   const auto it = std::find(FUpdateChildren.begin(), FUpdateChildren.end(), child);
-  if (it != FUpdateChildren.end())
+  if (it != FUpdateChildren.end()) {
     FUpdateChildren.erase(it);
+    ++FUpdateScanVersion;
+  }
 }
 
 void TVorlexControlOwner::SetUpdateParent(TVorlexControlOwner* parent)
@@ -150,6 +154,7 @@ void TVorlexControlOwner::BeginUpdateInternal()
 {
   ++FUpdatingDepth;
   ++FUpdateLevel;
+  ++FUpdateScanVersion;
   for (size_t i = 0; i < FUpdateChildren.size(); ++i)
     FUpdateChildren[i]->BeginUpdateInternal();
 }
@@ -158,14 +163,22 @@ void TVorlexControlOwner::EndUpdateInternal()
 {
   // Children deliver first, the last registered first. Deliveries may create and free
   // objects: a child still at this object's level has not ended yet, whatever its
-  // place, so the list is scanned again until none is left. Every level is lowered
+  // place. The list is scanned again from the end when it or the children's levels may
+  // have changed (a nested batch raises every level), else from where the last scan
+  // stopped: the children behind it have ended. Every level is lowered
   // also when a delivery raises; the first error is passed on at the end.
   std::exception_ptr error;
+  size_t scanEnd = FUpdateChildren.size();
+  unsigned version = FUpdateScanVersion;
   for (;;) {
+    if (version != FUpdateScanVersion) {
+      version = FUpdateScanVersion;
+      scanEnd = FUpdateChildren.size();
+    }
     TVorlexControlOwner* next = nullptr;
-    for (auto it = FUpdateChildren.rbegin(); it != FUpdateChildren.rend(); ++it)
-      if ((*it)->FUpdateLevel >= FUpdateLevel) {
-        next = *it;
+    while (scanEnd > 0)
+      if (FUpdateChildren[--scanEnd]->FUpdateLevel >= FUpdateLevel) {
+        next = FUpdateChildren[scanEnd];
         break;
       }
     if (!next)

@@ -180,6 +180,8 @@ private:
   TVorlexControlOwner* FUpdateParent = nullptr;
   int FUpdateCount = 0;
   std::vector<TVorlexControlOwner*> FUpdateChildren;
+  // Changes when children join or leave or their levels are raised.
+  unsigned FUpdateScanVersion = 0;
   int FParentUpdateCount = 0;
   int FUpdateLevel = 0;
   int FUpdatingDepth = 0;
