@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 
 namespace vx {
@@ -16,6 +18,10 @@ public:
   void SetMaxRows(int value) { FMaxRows = value; }
   // The cap was reached while the query still had rows.
   bool Capped() const { return rowCount() >= FMaxRows && QSqlQueryModel::canFetchMore(); }
+
+  // Drops the rows and keeps no query of any connection. QSqlQueryModel::clear keeps an
+  // empty query made by the last connection's driver, which must not outlive it.
+  void Release() { setQuery(QSqlQuery(QSqlDatabase())); }
 
   bool canFetchMore(const QModelIndex& parent = {}) const override
   {

@@ -163,7 +163,7 @@ TvxDemoWindow::~TvxDemoWindow()
 {
   // The designer outlives these members (it is a child widget): it lets go of them first,
   // and the results let go of the connection's database.
-  FResults->clear();
+  FResults->Release();
   {
     DaderEngine& engine = *FVorlex->Engine();
     engine.OnSQLUpdatedEvent.RemoveHandler<&TvxDemoWindow::SqlUpdated>(this);
@@ -282,7 +282,7 @@ QString TvxDemoWindow::Connect(const TvxConnectionSettings& settings)
     ShowError(error);
     return error;
   }
-  FResults->clear();
+  FResults->Release();
   FMetadataProvider->SetConnection(connection.get());
   std::swap(FConnection, connection);
   connection.reset();
@@ -410,7 +410,7 @@ bool TvxDemoWindow::RunQuery()
     return fail(tr("Not connected."));
   if (sql.trimmed().isEmpty())
     return fail(tr("The query is empty."));
-  FResults->clear();
+  FResults->Release();
   try {
     QSqlQuery query(FConnection->Database());
     if (!query.exec(sql))

@@ -16,14 +16,18 @@
 #include "designer/pane/TVorlexDatasourceFieldsList.h"
 #include "model/engine/DaderEngine.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +241,41 @@ TEST_F(DemoWindowTest, AFailedConnectionLeavesThePreviousOneWorking)
   EXPECT_TRUE(Window.RunQuery());
   EXPECT_GT(Window.Results()->rowCount(), 0);
   EXPECT_EQ(Windows().size(), 3);
+}
+
+TEST_F(DemoWindowTest, TheConnectionDialogSwitchesToAnotherDatabase)
+{
+  const QString other = Dir->filePath(QStringLiteral("notes.db"));
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("notes"));
+    db.setDatabaseName(other);
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Memo (ID integer PRIMARY KEY, Body text)")));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("notes"));
+  TSQLConnection* before = Window.Connection();
+
+  bool driven = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TvxConnectionDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->DriverBox()->currentData().toString(), "QSQLITE");
+    EXPECT_EQ(dialog->DatabaseEdit()->text(), DatabasePath()) << "starts from the current connection";
+    EXPECT_EQ(dialog->PasswordEdit()->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(dialog->PasswordEdit()->isEnabled()) << "a file database has no password";
+    dialog->DatabaseEdit()->setText(other);
+    QTest::keyClick(dialog, Qt::Key_Return);
+    driven = true;
+  });
+  Window.ChooseConnection();
+  ASSERT_TRUE(driven);
+  EXPECT_NE(Window.Connection(), before);
+  EXPECT_EQ(Window.Connection()->Param(QStringLiteral("Database")), other);
+  EXPECT_TRUE(TreeTexts().contains(QLatin1String("Memo"))) << TreeTexts().join(u' ').toStdString();
+  EXPECT_FALSE(TreeTexts().contains(QLatin1String("Customers")));
+  TypeAndApply(QStringLiteral("Select Memo.Body From Memo"));
+  EXPECT_TRUE(Window.RunQuery());
+  EXPECT_EQ(Window.Results()->rowCount(), 0);
 }
 
 TEST_F(DemoWindowTest, TheDialectBoxListsTheDialectsThatParseAndSwitchingKeepsTheQuery)
