@@ -145,7 +145,7 @@ TvxDemoWindow::TvxDemoWindow(QWidget* parent)
   vertical->addWidget(lower);
   vertical->setStretchFactor(0, 3);
   vertical->setStretchFactor(1, 1);
-  vertical->setSizes({3, 1});
+  vertical->setSizes({560, 200});
   setCentralWidget(vertical);
   BuildToolBar();
   statusBar()->showMessage(tr("Not connected"));
