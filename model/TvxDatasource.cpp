@@ -606,11 +606,14 @@ void TvxDatasource::SyntaxProviderChanged(TObject* /*sender*/)
   RefreshMetadata();
   SetFieldsListSubscribed(true);
   UpdateDatasourceType();
-  UpdateChecks();
-  if (IvxDatasourceControl* window = GetIDSControl()) {
+  // The window lists the fields bound before: it reloads them before any check mark is
+  // set on its items.
+  IvxDatasourceControl* window = GetIDSControl();
+  if (window)
     window->ReloadFieldsList();
+  UpdateChecks();
+  if (window)
     window->SetOptimalHeight();
-  }
 }
 
 // ---- TvxDataSourceObject -------------------------------------------------------------------

@@ -67,6 +67,13 @@ public:
   // The adapter the model knows the grid by; the sender of the grid's events.
   IvxSelectListControl* Control() const { return FControl; }
   void SetControl(IvxSelectListControl* control) { FControl = control; }
+  // The select list took its control down; until Qt frees the grid, its timers find no
+  // select list (and no options) instead of a freed one.
+  void ReleaseSelectList()
+  {
+    FSelectList = nullptr;
+    FControl = nullptr;
+  }
 
   // ---- What the model asks ----
   int GetCurrentRow() const { return Row() - 1; }

@@ -77,6 +77,13 @@ void TvxSelectListGridControl::UpdateControlVisualParams(TVorlexControlOwner&)
     Grid()->UpdateControlVisualParams();
 }
 
+void TvxSelectListGridControl::Detach()
+{
+  TvxWidgetControl::Detach();
+  if (Grid())
+    Grid()->ReleaseSelectList();
+}
+
 namespace {
 
 // Keeps the grid filling the pane it was placed in (the pane has no layout of its own).

@@ -24,6 +24,8 @@ public:
   std::vector<int> ConditionsColumnsWidth() const override;
   void SetConditionsColumnsWidth(const std::vector<int>& widths) override;
   void UpdateControlVisualParams(TVorlexControlOwner& owner) override;
+  // The grid is freed later than the select list: it lets go of it here.
+  void Detach() override;
 };
 
 // Registers the columns grid as the select list's control of kind 0.

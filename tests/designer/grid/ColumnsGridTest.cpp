@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPointer>
 #include <QToolButton>
 
 namespace vx::test {
@@ -288,6 +289,19 @@ TEST_F(GridTest, ToolbarColumnComesAndGoesKeepingTheCurrentColumn)
   QTest::mouseClick(showButton, Qt::LeftButton);
   EXPECT_EQ(grid->FixedCols(), 1);
   EXPECT_EQ(grid->Col(), ColOf(slcAlias));
+}
+
+// A grid outlives its select list until Qt frees it: its layout timers must find no
+// select list rather than a freed one.
+TEST_F(GridTest, AGridTakenDownLetsGoOfItsSelectList)
+{
+  QPointer<TVorlexSelectListControl> grid = Load(QStringLiteral("Select Orders.OrderNo From Orders"));
+  ASSERT_TRUE(grid);
+  Dader->DestroyControl();
+  ASSERT_TRUE(grid) << "freed later, with the controls given up";
+  EXPECT_EQ(grid->SelectList(), nullptr);
+  EXPECT_EQ(grid->Options(), nullptr);
+  EXPECT_GE(grid->verticalHeader()->sizeHint().width(), 0);
 }
 
 } // namespace

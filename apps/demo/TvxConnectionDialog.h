@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace vx {
+
+// What a connection needs. The password lives only as long as the connection that uses
+// it: it is never written to a file, a log or the screen.
+struct TvxConnectionSettings {
+  QString Driver = QStringLiteral("QSQLITE");
+  QString Host;
+  int Port = 0; // 0: the driver's default
+  QString Database;
+  QString User;
+  QString Password;
+};
+
+// Asks for a Qt SQL driver (among those this build supports and Qt has), host, port,
+// database, user and password.
+class TvxConnectionDialog : public QDialog {
+  Q_OBJECT
+
+public:
+  // The fields start from settings, except the password, which starts empty.
+  explicit TvxConnectionDialog(const TvxConnectionSettings& settings, QWidget* parent = nullptr);
+
+  TvxConnectionSettings Settings() const;
+
+  // The drivers the demo offers: SQLite, PostgreSQL, MariaDB and Firebird, those Qt has.
+  static QStringList AvailableDrivers();
+  static QString DriverTitle(const QString& driver);
+
+  QComboBox* DriverBox() const { return FDriver; }
+  QLineEdit* HostEdit() const { return FHost; }
+  QSpinBox* PortBox() const { return FPort; }
+  QLineEdit* DatabaseEdit() const { return FDatabase; }
+  QLineEdit* UserEdit() const { return FUser; }
+  QLineEdit* PasswordEdit() const { return FPassword; }
+
+private:
+  // A file database has no server, user or password.
+  void DriverChanged();
+
+  QComboBox* FDriver;
+  QLineEdit* FHost;
+  QSpinBox* FPort;
+  QLineEdit* FDatabase;
+  QLineEdit* FUser;
+  QLineEdit* FPassword;
+};
+
+} // namespace vx
