@@ -12,6 +12,7 @@
 #include "model/TvxSelectList.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -286,10 +287,8 @@ std::string EndToEnd::Rendered(const QString& text)
 
 TvxDatasource* EndToEnd::Datasource(const QString& name, int member)
 {
-  const QString wanted = Text(name);
   for (TvxDatasource* datasource : Select(member)->GetDatasources())
-    if (datasource->GetNameInDader() == wanted ||
-        datasource->Caption() == Text(name).remove(QLatin1Char('"')))
+    if (datasource->GetNameInDader().remove(QLatin1Char('"')) == name)
       return datasource;
   ADD_FAILURE() << "no datasource " << name.toStdString();
   return nullptr;
@@ -416,11 +415,12 @@ void EndToEnd::TypeIntoCell(TVorlexSelectListControlColumn column, int row, cons
 
 void EndToEnd::ChooseFromMenu(QWidget* widget, const QPoint& pos, const QString& entry)
 {
-  bool chosen = false;
-  QTimer::singleShot(0, [&] {
+  bool shown = false, chosen = false;
+  const auto choose = [&] {
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!popup)
       return;
+    shown = true;
     for (QAction* action : popup->actions())
       if (action->text().remove(QLatin1Char('&')) == entry) {
         popup->setActiveAction(action);
@@ -430,9 +430,19 @@ void EndToEnd::ChooseFromMenu(QWidget* widget, const QPoint& pos, const QString&
       QTest::keyClick(popup, Qt::Key_Return);
     else
       popup->close();
-  });
+  };
+  // Some controls open their menu on the right button itself; the others wait for the
+  // context menu event the window system sends after it (QTest does not).
+  QTimer::singleShot(0, choose);
   QTest::mouseClick(widget, Qt::RightButton, {}, pos);
   Settle();
+  if (!shown) {
+    QTimer::singleShot(0, choose);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+    Settle();
+  }
+  EXPECT_TRUE(shown) << "no menu";
   EXPECT_TRUE(chosen) << "no menu entry " << entry.toStdString();
 }
 
