@@ -39,7 +39,8 @@ namespace vx::test {
 
 struct TBackend {
   const char* Name;
-  // Tables and columns are written quoted in the scenarios; SQLite's names need no quotes.
+  // PostgreSQL on the test server. The scenarios write tables and columns quoted, which
+  // keeps their case there; on SQLite the quotes are dropped.
   bool KeepsQuotes;
 };
 

@@ -179,23 +179,23 @@ TEST_P(EndToEnd, S4_ALinkDrawnBetweenFieldsIsFocusedAndDeletedWithTheKeyboard)
   const auto& p = line->Geometry()->Points;
   // Beside the middle segment, between the windows (the stubs are drawn thick where the
   // relation tells the cardinality).
-  const QPoint stub = MiddleOf(line);
+  const QPoint middle = MiddleOf(line);
   ASSERT_LE(std::abs(p[2].y() - p[1].y()), std::abs(p[2].x() - p[1].x()) / 4) << "a nearly level segment";
   const auto linePixels = [&] {
     const QImage picture = Vorlex().grab().toImage();
-    const QPoint at = layer->mapTo(&Vorlex(), stub);
+    const QPoint at = layer->mapTo(&Vorlex(), middle);
     int count = 0;
     for (int y = at.y() - 4; y <= at.y() + 4; ++y)
       count += (picture.pixel(at.x(), y) & 0xFFFFFFu) == 0 ? 1 : 0;
     return count;
   };
   const int unfocused = linePixels();
-  QTest::mouseClick(layer, Qt::LeftButton, {}, stub + QPoint(0, -6));
+  QTest::mouseClick(layer, Qt::LeftButton, {}, middle + QPoint(0, -6));
   Settle();
   EXPECT_TRUE(layer->IsLineFocused(line));
   EXPECT_EQ(linePixels(), unfocused + 1) << "a focused line is drawn 2 pixels wide";
 
-  QTest::mouseClick(layer, Qt::LeftButton, {}, stub + QPoint(0, -7));
+  QTest::mouseClick(layer, Qt::LeftButton, {}, middle + QPoint(0, -7));
   Settle();
   EXPECT_FALSE(layer->IsLineFocused(line)) << "7 pixels away the press goes to the pane";
 
@@ -204,7 +204,7 @@ TEST_P(EndToEnd, S4_ALinkDrawnBetweenFieldsIsFocusedAndDeletedWithTheKeyboard)
     ++Fired["OnLinkDeleting"];
     a = Allow;
   };
-  QTest::mouseClick(layer, Qt::LeftButton, {}, stub + QPoint(0, 6));
+  QTest::mouseClick(layer, Qt::LeftButton, {}, middle + QPoint(0, 6));
   Settle();
   ASSERT_TRUE(layer->IsLineFocused(line));
   QTest::keyClick(layer, Qt::Key_Delete);
