@@ -123,7 +123,8 @@ void TvxLink::SetDatasourceGroup(TvxDatasourceGroup* group)
   TvxDatasourceGroup* old = FGroup;
   if (old) {
     old->UnregisterLink(this);
-    if (!old->IsDestroying() && !old->TopGroup()->IsDestroying() && !IsDestroying())
+    // A link freed on its own (Delete, the menu's Remove) changes its group's joins too.
+    if (!old->IsDestroying() && !old->TopGroup()->IsDestroying())
       old->NotifyReorderNeeded();
   }
   FGroup = group;

@@ -125,6 +125,17 @@ TEST_F(Links, DeletingAnItemOfATwoItemGroupFreesItsLinks)
   EXPECT_EQ(Sql(), "Select 1 From A Inner Join B On A.x = B.y");
 }
 
+TEST_F(Links, ALinkFreedOnItsOwnTakesItsJoinOutOfTheText)
+{
+  // Made by hand, as a field drag makes it, then removed as the Delete key does.
+  Dader->SetSql("select 1 from A, B");
+  TvxLink* link = First()->AddLink(First()->GetDatasources()[0], "x", First()->GetDatasources()[1], "y");
+  ASSERT_EQ(Sql(), "Select 1 From A Inner Join B On A.x = B.y");
+  link->Free();
+  EXPECT_TRUE(AllLinks().empty());
+  EXPECT_EQ(Sql(), "Select 1 From A, B");
+}
+
 TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
 {
   TTransactSQLProvider tsql;
