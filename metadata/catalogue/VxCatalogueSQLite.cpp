@@ -46,6 +46,10 @@ bool LoadMetadataObjectsSQLite(TvxBaseSQLContext* context, TCustomConnection* co
     const QString given = const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameForServer();
     if (given.compare(u"main", Qt::CaseInsensitive) != 0)
       name = given;
+    else
+      // Objects of the default database are loaded as such, so that they are named
+      // as the server names them, without the "main." prefix.
+      database = nullptr;
   }
   TvxMetadataObjectFetcherFromDader fetcher(context, connection);
   fetcher.SetSQL(name.compare(u"temp", Qt::CaseInsensitive) == 0

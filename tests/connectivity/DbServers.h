@@ -8,11 +8,14 @@
 #include "connectivity/dbexpress/TSQLConnection.h"
 #include "core/utils/VxComponentClone.h"
 #include "metadata/db/TDataSet.h"
+#include "metadata/db/TField.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,6 +158,32 @@ inline std::unique_ptr<TDataSet> OpenQuery(TSQLConnection& connection, const QSt
   dataSet->PSSetCommandText(sql);
   dataSet->Open();
   return dataSet;
+}
+
+// The rows of an open dataset from its current one on, each as its values joined by tabs
+// (null apart from empty text).
+inline QStringList DataSetRows(TDataSet& dataSet)
+{
+  QStringList rows;
+  for (; !dataSet.Eof(); dataSet.Next()) {
+    QStringList values;
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+      const TField& f = dataSet.Fields(i);
+      values << (f.IsNull() ? QStringLiteral("<null>") : f.AsString());
+    }
+    rows << values.join(QLatin1Char('\t'));
+  }
+  return rows;
+}
+
+// Two results of one query agree: in order when ordered, as multisets otherwise.
+inline bool SameRows(bool ordered, QStringList a, QStringList b)
+{
+  if (!ordered) {
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+  }
+  return a == b;
 }
 
 } // namespace vx::testdb

@@ -11,15 +11,11 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
-#include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataQualifiedNamesList.h"
-#include "metadata/db/TField.h"
-#include "tests/connectivity/DbServers.h"
-
-#include <QRandomGenerator>
+#include "tests/dialects/postgresql/db/PGSQLStatementRows.h"
 
 #include <gtest/gtest.h>
 
@@ -33,63 +29,13 @@ QString CorpusFile(const char* name)
   return QStringLiteral(VX_SOURCE_DIR "/tests/corpus/postgresql/") + QLatin1String(name);
 }
 
-void Execute(TSQLConnection& connection, const QString& sql)
-{
-  connection.CreateDataSet()->PSExecuteStatement(sql, TParams());
-}
-
-// The rows of a statement, each as its values joined by tabs (null apart from
-// empty text), or the server's error. SELECT ... INTO cannot be prepared: it runs
-// as it is, and the table it makes is what it returns. The transaction is rolled
-// back either way.
-struct Rows {
-  QStringList InOrder;
-  QString Error;
-};
-
-Rows StatementRows(TSQLConnection& connection, const QString& sql, const QString& intoTable)
-{
-  Rows r;
-  Execute(connection, QStringLiteral("begin"));
-  try {
-    QString query = QStringLiteral("execute vx_s");
-    if (intoTable.isEmpty())
-      Execute(connection, QStringLiteral("prepare vx_s as ") + sql);
-    else {
-      Execute(connection, sql);
-      query = QStringLiteral("select * from ") + intoTable;
-    }
-    for (auto dataSet = OpenQuery(connection, query); !dataSet->Eof(); dataSet->Next()) {
-      QStringList values;
-      for (int i = 0; i < dataSet->FieldCount(); ++i) {
-        const TField& f = dataSet->Fields(i);
-        values << (f.IsNull() ? QStringLiteral("<null>") : f.AsString());
-      }
-      r.InOrder << values.join(QLatin1Char('\t'));
-    }
-  } catch (const std::exception& e) {
-    r.Error = QString::fromUtf8(e.what());
-    if (r.Error.isEmpty())
-      r.Error = QStringLiteral("error");
-  }
-  // The rollback also drops the prepared statement's name.
-  Execute(connection, QStringLiteral("rollback"));
-  if (r.Error.isEmpty() && intoTable.isEmpty())
-    Execute(connection, QStringLiteral("deallocate vx_s"));
-  return r;
-}
-
 TEST(PGSQLEngine, RenderedStatementsReturnTheSameRows)
 {
   VX_CONNECT_OR_SKIP(server, Servers[1]);
   TSQLConnection& connection = *server;
   connection.Open();
-  const QString schema = QStringLiteral("vx_pgsql_%1").arg(QRandomGenerator::global()->generate());
-  Execute(connection, QStringLiteral("create schema %1").arg(schema));
-  Execute(connection, QStringLiteral("set search_path to %1").arg(schema));
-  for (const QString& l : dialect_test::ReadLines(CorpusFile("fixture.sql")))
-    if (!l.startsWith(QLatin1String("--")))
-      Execute(connection, l.trimmed().chopped(1));
+  const TPGSQLFixtureSchema fixture(connection, dialect_test::ReadLines(CorpusFile("fixture.sql")));
+  const QString& schema = fixture.Name();
 
   TvxPGSQLSyntaxProvider provider;
   TvxStatementChecker checker(&provider);
@@ -108,19 +54,13 @@ TEST(PGSQLEngine, RenderedStatementsReturnTheSameRows)
     const QString rendered = checker.Render(tree.get());
     // The target of SELECT ... INTO, read back in the same transaction.
     QString into;
-    if (auto* x =
-            dynamic_cast<TPgSQLSubDaderSelectExpressionExtender*>(tree->FirstUnionSubDader()->Extender()))
-      if (x->IntoClause())
-        into = checker.Render(x->IntoClause()->TableName());
-    const Rows original = StatementRows(connection, s, into);
-    const Rows again = StatementRows(connection, rendered, into);
-    QStringList a = original.InOrder, b = again.InOrder;
+    if (TastNode* table = PGSQLIntoTable(tree.get()))
+      into = checker.Render(table);
+    const TStatementRows original = PGSQLStatementRows(connection, s, into);
+    const TStatementRows again = PGSQLStatementRows(connection, rendered, into);
     const bool ordered = s.contains(QLatin1String(" ORDER BY "), Qt::CaseInsensitive);
-    if (!ordered) {
-      std::sort(a.begin(), a.end());
-      std::sort(b.begin(), b.end());
-    }
-    if (!original.Error.isEmpty() || !again.Error.isEmpty() || a != b) {
+    if (!original.Error.isEmpty() || !again.Error.isEmpty() ||
+        !SameRows(ordered, original.InOrder, again.InOrder)) {
       if (++failures <= 5)
         ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString() << "\n  original "
                       << original.Error.toStdString() << " " << original.InOrder.size() << " rows, rendered "
@@ -147,7 +87,6 @@ TEST(PGSQLEngine, RenderedStatementsReturnTheSameRows)
   EXPECT_GE(container.CustomAggregateFunctions()->FindByName(QStringLiteral("vx_total")), 0);
   EXPECT_LT(container.CustomAggregateFunctions()->FindByName(QStringLiteral("sum")), 0);
   checker.Context().SetMetadataProvider(nullptr);
-  Execute(connection, QStringLiteral("drop schema %1 cascade").arg(schema));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "connectivity/dbexpress/TSQLConnection.h"
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
 #include "core/ast/TSQLQualifiedName.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
@@ -139,3 +140,30 @@ TEST_F(SQLiteCatalogue, MissingTableLoadsNoRelations)
 }
 
 } // namespace
+
+// Objects of the default database are named as SQLite names them, without a "main."
+// prefix, however that database was asked for; an attached database keeps its prefix.
+TEST_F(SQLiteCatalogue, DefaultDatabaseObjectsHaveNoPrefix)
+{
+  Exec("attach database '" + dir.filePath(QStringLiteral("aux.db")) + "' as aux");
+  Exec(QStringLiteral("create table aux.extra (id integer)"));
+  const struct {
+    const char* database;
+    const char* table;
+    const char* name;
+  } cases[] = {
+      {"", "orders", "orders"},
+      {"main", "orders", "orders"},
+      {"MAIN", "orders", "orders"},
+      {"aux", "extra", "aux.extra"},
+  };
+  for (const auto& c : cases) {
+    container->Clear();
+    container->SetDefaultDatabaseName(nullptr);
+    container->LoadMetadataByMask(QStringLiteral("%"), QStringLiteral("%"), QString::fromLatin1(c.database),
+                                  false);
+    TvxMetadataObject* table = Find(QLatin1String(c.table));
+    ASSERT_TRUE(table) << c.database;
+    EXPECT_EQ(table->GetNameAsString(true, true, true, context.SQLVavezarExpression()), c.name) << c.database;
+  }
+}

@@ -1,0 +1,165 @@
+// The engine statements of the SQLite and PostgreSQL corpora, loaded into the query model
+// as a designer has it (the dialect, metadata of the fixture read from the real database
+// through the dbExpress provider) and rendered back: the rendering returns the rows the
+// original text returns on the real engine, or both fail.
+//
+// Rows compare in order when the statement has a top-level ORDER BY, as multisets
+// otherwise; an ORDER BY inside a sub-query fixes nothing and is not counted. The ordered
+// statements of the corpora sort by keys that break every tie: SQLite runs their rendering
+// with its unordered scans reversed, so that an order which only ties left would show.
+// A LIMIT without such an ORDER BY picks the rows the plan meets first; both texts run
+// the same plan, so they are compared all the same.
+
+#include "VxTestSupport.h"
+
+#include "VxDialectParse.h"
+#include "apps/roundtrip/VxModelRoundTrip.h"
+#include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/parse/EvxSQLError.h"
+#include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
+#include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "model/engine/DaderEngine.h"
+#include "tests/dialects/postgresql/db/PGSQLStatementRows.h"
+
+#include <functional>
+
+using namespace vx;
+using namespace vx::testdb;
+
+namespace {
+
+QStringList CorpusLines(const char* dialect, const char* name)
+{
+  return dialect_test::ReadLines(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/") + QLatin1String(dialect) +
+                                 QLatin1Char('/') + QLatin1String(name));
+}
+
+bool Ordered(const TSQLSelectStatement& tree)
+{
+  return tree.OrderBy() && tree.OrderBy()->GetCount() > 0;
+}
+
+// Loads every statement into the checker's engine, renders it and runs both texts
+// (run's last argument: the text is the rendering).
+// Returns the number of rows compared.
+long long
+CheckCorpus(TvxModelChecker& checker, const QStringList& statements,
+            const std::function<TStatementRows(const QString&, const TSQLSelectStatement&, bool)>& run)
+{
+  EXPECT_FALSE(statements.isEmpty());
+  int failures = 0;
+  long long rows = 0;
+  for (const QString& s : statements) {
+    QString rendered;
+    std::unique_ptr<TSQLSelectStatement> tree;
+    try {
+      tree = checker.Engine().ParseSQL(s);
+      // Emptied first: text equal to the current SQL would load nothing.
+      checker.Engine().Clear();
+      rendered = checker.LoadAndRender(s);
+    } catch (const Exception& e) {
+      ADD_FAILURE() << "does not load: " << s.toStdString() << "\n" << e.Message().toStdString();
+      continue;
+    }
+    const TStatementRows original = run(s, *tree, false);
+    const TStatementRows again = run(rendered, *tree, true);
+    const bool same = original.Error.isEmpty() == again.Error.isEmpty() &&
+                      SameRows(Ordered(*tree), original.InOrder, again.InOrder);
+    if (!same && ++failures <= 10)
+      ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString() << "\n  original "
+                    << original.Error.toStdString() << " " << original.InOrder.size() << " rows, rendered "
+                    << again.Error.toStdString() << " " << again.InOrder.size() << " rows";
+    if (same)
+      rows += original.InOrder.size();
+  }
+  EXPECT_EQ(failures, 0);
+  return rows;
+}
+
+// The engine with the dialect and the dbExpress provider on connection; the provider
+// is detached before the engine goes.
+class TDesignerEngine {
+public:
+  TDesignerEngine(TvxBaseSyntaxProvider* dialect, TSQLConnection& connection) : Checker(dialect)
+  {
+    Metadata->SetConnection(&connection);
+    Checker.Engine().SetMetadataProvider(Metadata);
+  }
+  ~TDesignerEngine()
+  {
+    Checker.Engine().Clear();
+    Checker.Engine().SetMetadataProvider(nullptr);
+  }
+  TDesignerEngine(const TDesignerEngine&) = delete;
+  TDesignerEngine& operator=(const TDesignerEngine&) = delete;
+
+  QObject Owner;
+  TvxRDdbExMetadataProvider* Metadata = new TvxRDdbExMetadataProvider(&Owner);
+  TvxModelChecker Checker;
+};
+
+TEST(MeaningKept, SQLiteCorpusThroughTheModel)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TSQLConnection connection;
+  connection.SetDriverName(QStringLiteral("QSQLITE"));
+  connection.SetParam(QStringLiteral("Database"), dir.filePath(QStringLiteral("fixture.db")));
+  connection.Open();
+  for (const QString& l : CorpusLines("sqlite", "fixture.sql"))
+    if (!l.startsWith(QLatin1String("--")))
+      Execute(connection, l.trimmed().chopped(1));
+
+  TvxSQLiteSyntaxProvider dialect;
+  TDesignerEngine designer(&dialect, connection);
+  designer.Checker.Engine().LoadMetadata();
+  ASSERT_TRUE(designer.Checker.Engine().MetadataContainer()->FindTableByFullName(QStringLiteral("orders")));
+
+  const long long rows = CheckCorpus(
+      designer.Checker, CorpusLines("sqlite", "engine.sql"),
+      [&](const QString& sql, const TSQLSelectStatement& tree, bool rendering) {
+        Execute(connection,
+                QStringLiteral("pragma reverse_unordered_selects = %1").arg(int(rendering && Ordered(tree))));
+        TStatementRows r;
+        try {
+          r.InOrder = DataSetRows(*OpenQuery(connection, sql));
+        } catch (const std::exception& e) {
+          r.Error = QStringLiteral("error: ") + QString::fromUtf8(e.what());
+        }
+        return r;
+      });
+  EXPECT_GT(rows, 0);
+  RecordProperty("rows_compared", QString::number(rows).toStdString());
+}
+
+TEST(MeaningKept, PostgreSQLCorpusThroughTheModel)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[1]);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  const TPGSQLFixtureSchema fixture(connection, CorpusLines("postgresql", "fixture.sql"));
+
+  TvxPGSQLSyntaxProvider dialect;
+  TDesignerEngine designer(&dialect, connection);
+  // Only the fixture's schema: the server's database holds what other tests make.
+  designer.Checker.Engine().LoadMetadataByMask(QStringLiteral("%"), fixture.Name());
+  ASSERT_TRUE(designer.Checker.Engine().MetadataContainer()->FindTableByFullName(QStringLiteral("orders")));
+
+  const long long rows = CheckCorpus(
+      designer.Checker, CorpusLines("postgresql", "engine.sql"),
+      [&](const QString& sql, const TSQLSelectStatement& tree, bool) {
+        // SELECT ... INTO returns the table it makes.
+        TastNode* into = PGSQLIntoTable(&tree);
+        TvxBaseSQLContext* context = designer.Checker.Engine().SQLContext();
+        return PGSQLStatementRows(
+            connection, sql, into ? into->SimpleSQL(context->SQLVavezarExpressionForServer()) : QString());
+      });
+  EXPECT_GT(rows, 0);
+  RecordProperty("rows_compared", QString::number(rows).toStdString());
+}
+
+} // namespace
