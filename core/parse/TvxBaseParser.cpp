@@ -48,9 +48,31 @@ TvxBaseParser::~TvxBaseParser()
 
 void TvxBaseParser::ClearChosenWay()
 {
+  FDecisions.clear();
   FChosenWay->ClearInternal();
   if (TvxWayPoint* head = FChosenHead.Release())
     ReleaseWayPoint(head);
+  FChosenBuilt = false;
+}
+
+const TvxWayPointsList& TvxBaseParser::ChosenWay() const
+{
+  if (FChosenBuilt)
+    return *FChosenWay;
+  std::vector<TvxWayPoint*>& v = FChosenWay->Raw();
+  TvxWayPoint* prev = nullptr;
+  for (int d : FDecisions) {
+    // Get retains prev for q, which is the one holder prev counted already.
+    TvxWayPoint* q = WayPointCache().Get(prev, d);
+    q->RefCount = 1; // held by the next point, the last by FChosenHead
+    if (prev)
+      --prev->RefCount;
+    prev = q;
+    v.push_back(q);
+  }
+  FChosenHead.Adopt(prev);
+  FChosenBuilt = true;
+  return *FChosenWay;
 }
 
 // ---- Entries ----
@@ -172,6 +194,13 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
   for (std::vector<int>& v : FMemoIndex)
     v.clear();
   FMemoEntries.clear();
+  FFlat.clear();
+  FFlatSegments.clear();
+  // Parsers are made per statement: one allocation each, not one per doubling.
+  FFlat.reserve(std::size_t(count) * 2 + 32);
+  FFlatSegments.reserve(std::size_t(count) / 4 + 8);
+  FOpenFlat = -1;
+  FFlatOn = FOptions.SingleWay;
   FLA = FScanner->NextSignificantTable();
   FLASize = std::size_t(count) + 1;
   FLAExpect = FScanner->SkipSpaces() && FScanner->SkipComments();
@@ -199,7 +228,7 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
   if (list->IsEmpty())
     return false;
   UnrollWay((*list)[0]);
-  GetWayNode();
+  GetDecision();
   return true;
 }
 
@@ -371,8 +400,10 @@ void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)
   std::vector<TvxWayPoint*>& v = list.Raw();
   CountWork(list, (long long)v.size());
   // The list's reference to the old head becomes the new point's Prev.
-  for (TvxWayPoint*& p : v)
+  for (TvxWayPoint*& p : v) {
+    CloseFlat(p);
     p = stash.Extend(p, value);
+  }
 }
 
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value)
@@ -415,6 +446,15 @@ bool TvxBaseParser::GraftMemo(TvxWayPointsList& list, int slot, int start)
       return true;
     }
     CountWork(list, 1);
+    if (FFlatOn && head->RefCount == 1 && (head->Flat == -1 || (head->Flat >= 0 && head->Flat == FOpenFlat))) {
+      // The graft is one entry of the way's flat segment.
+      if (head->Flat == -1)
+        OpenFlat(head);
+      FFlat.push_back(SpliceValue(e.FirstOutcome));
+      head->TokenIndex = out.EndIndex;
+      return true;
+    }
+    CloseFlat(head);
     // The list's reference moves from the entering head to the splice.
     TvxWayPoint* p = (FStash ? *FStash : ThreadWayPointStash()).Extend(head, SpliceValue(e.FirstOutcome));
     p->TokenIndex = out.EndIndex;
@@ -436,6 +476,7 @@ void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start
 {
   TvxMemoEntry e{FMaxTokenIndex, int(FMemoOutcomes.size()), 0};
   for (TvxWayPoint* w : list.Raw()) {
+    CloseFlat(w);
     RetainWayPoint(w);
     FMemoOutcomes.push_back({w->TokenIndex, w, head});
     ++e.OutcomeCount;
@@ -452,29 +493,70 @@ void TvxBaseParser::RecordMemo(const TvxWayPointsList& list, int slot, int start
 void TvxBaseParser::SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop,
                                  std::vector<int>& values) const
 {
-  // Segments still to read, innermost last; no recursion however deep the
-  // splices nest.
-  struct Segment {
+  // Pieces still to read, innermost last; no recursion however deep the
+  // splices nest. A chain yields, per point, its flat segment (newest first)
+  // and then its own value; a range of the flat list yields its entries
+  // newest first.
+  struct Piece {
     const TvxWayPoint* At;
     const TvxWayPoint* Stop;
+    int Begin, Cur; // a range when At is null and Stop is null
+    bool Single;    // one value, in Cur
   };
-  std::vector<Segment> todo{{point, stop}};
+  std::vector<Piece> todo;
+  todo.reserve(16);
+  todo.push_back({point, stop, 0, 0, false});
+  auto splice = [&](int v) {
+    const TvxMemoOutcome& o = FMemoOutcomes[std::size_t(-1 - v)];
+    todo.push_back({o.Head, o.Start, 0, 0, false});
+  };
   while (!todo.empty()) {
-    Segment& s = todo.back();
-    if (s.At == s.Stop) {
-      todo.pop_back();
+    Piece s = todo.back();
+    todo.pop_back();
+    if (s.Single) {
+      if (s.Cur >= 0)
+        values.push_back(s.Cur);
+      else
+        splice(s.Cur);
       continue;
     }
-    if (!s.At)
-      throw EInvalidOperation(
-          QStringLiteral("%1: a memo outcome does not descend from its entry").arg(ClassName()));
-    const TvxWayPoint* q = s.At;
-    s.At = q->Prev;
-    if (q->Value >= 0) {
-      values.push_back(q->Value);
-    } else {
-      const TvxMemoOutcome& o = FMemoOutcomes[std::size_t(-1 - q->Value)];
-      todo.push_back({o.Head, o.Start});
+    if (!s.At && !s.Stop) {
+      // Plain decisions are copied at once; a graft stops the copy until its
+      // decisions are read.
+      while (s.Cur > s.Begin) {
+        const int v = FFlat[std::size_t(--s.Cur)];
+        if (v < 0) {
+          todo.push_back(s);
+          splice(v);
+          break;
+        }
+        values.push_back(v);
+      }
+      continue;
+    }
+    while (s.At != s.Stop) {
+      const TvxWayPoint* q = s.At;
+      if (!q)
+        throw EInvalidOperation(
+            QStringLiteral("%1: a memo outcome does not descend from its entry").arg(ClassName()));
+      s.At = q->Prev;
+      int end = 0, begin = 0;
+      if (q->Flat >= 0) {
+        const TvxFlatSegment& seg = FFlatSegments[std::size_t(q->Flat)];
+        begin = seg.Begin;
+        end = seg.End < 0 ? int(FFlat.size()) : seg.End;
+      }
+      if (end <= begin && q->Value >= 0) {
+        values.push_back(q->Value);
+        continue;
+      }
+      // The rest of the chain, then the point's own value, then its segment
+      // (newest first, so the segment is read first).
+      todo.push_back(s);
+      todo.push_back({nullptr, nullptr, 0, q->Value, true});
+      if (end > begin)
+        todo.push_back({nullptr, nullptr, begin, end, false});
+      break;
     }
   }
 }
@@ -526,6 +608,22 @@ void TvxBaseParser::RunOptWays(TvxWayPointsList& list, const TvxLoopShape& shape
                                TvxWayBody body)
 {
   const TvxKindSet* skip = shape.Skip ? shape.Skip : FOptions.FollowPruning ? shape.Prune : nullptr;
+  if (shape.Pairs && list.Count() == 1 && FOptions.SingleWay) {
+    // Both taking and skipping admit the next token: the second may leave one.
+    const int g = shape.Pairs[LAKind(list[0]->TokenIndex) + 1];
+    const int v = g >= 0 ? SecondDecides(list[0], shape.Groups[g]) : -1;
+    if (v == 0 || (v == 1 && !pre)) {
+      AddWayNode(list, v);
+      if (v == 1) {
+        if (shape.Token >= 0)
+          Expect(list, shape.Token);
+        else
+          body(list);
+      }
+      MergeWays(list);
+      return;
+    }
+  }
   if (!pre && list.Count() == 1 && FOptions.SingleWay && shape.First.Contains(LAKind(list[0]->TokenIndex)) &&
       SecondFits(list[0], TvxSecondKind{shape.Second})) {
     // A single way taking the body (RunOpt saw it in FIRST): OptSingle
@@ -590,7 +688,7 @@ void TvxBaseParser::RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape,
       const int t = shape.Table[LAKind(p->TokenIndex) + 1];
       if (t == -1)
         continue;
-      if (t == -2 || count == kMaxAdmitted) {
+      if (t <= -2 || count == kMaxAdmitted) {
         count = -1;
         break;
       }
@@ -693,40 +791,10 @@ bool TvxBaseParser::TestBranch(TvxWayPointsList& list, const TvxBranchShape& bra
 
 void TvxBaseParser::UnrollWay(TvxWayPoint* point)
 {
-  // One reference to the head keeps the whole chain; the entries only point
-  // into it (retaining each point would walk the chain twice more).
-  if (point)
-    RetainWayPoint(point);
   ClearChosenWay();
-  FChosenHead.Adopt(point);
-  std::vector<TvxWayPoint*>& v = FChosenWay->Raw();
-  bool spliced = false;
-  for (TvxWayPoint* p = point; p; p = p->Prev) {
-    v.push_back(p);
-    spliced |= p->Value < 0;
-  }
-  if (spliced) {
-    // Memo grafts on the way: a chain of its own with their decisions spelt
-    // out, so the replay and UnrollWayStr read plain points.
-    v.clear();
-    std::vector<int> values;
-    SpliceValues(point, nullptr, values);
-    TvxWayPointStash& stash = FStash ? *FStash : ThreadWayPointStash();
-    TvxWayPoint* prev = nullptr;
-    for (auto it = values.rbegin(); it != values.rend(); ++it) {
-      TvxWayPoint* q = stash.Take();
-      q->Prev = prev;
-      q->RefCount = 1; // held by the next point, the last by FChosenHead
-      q->TokenIndex = -1;
-      q->Value = *it;
-      v.push_back(q);
-      prev = q;
-    }
-    ReleaseWayPoint(FChosenHead.Release(), &stash);
-    FChosenHead.Adopt(prev);
-  } else {
-    std::reverse(v.begin(), v.end());
-  }
+  FDecisions.reserve(FFlat.size() + 64);
+  SpliceValues(point, nullptr, FDecisions);
+  std::reverse(FDecisions.begin(), FDecisions.end());
   FWayNodeIndex = -1;
   FCurrentToken = nullptr;
   FReplayIndex = -1;
@@ -736,10 +804,11 @@ void TvxBaseParser::UnrollWay(TvxWayPoint* point)
 
 TvxWayPoint* TvxBaseParser::GetWayNode()
 {
+  const TvxWayPointsList& way = ChosenWay();
   ++FWayNodeIndex;
-  if (FWayNodeIndex >= FChosenWay->Count())
+  if (FWayNodeIndex >= way.Count())
     throw EListError::IndexError(FWayNodeIndex);
-  return FChosenWay->Items(FWayNodeIndex);
+  return way.Items(FWayNodeIndex);
 }
 
 void TvxBaseParser::WrongDecision(int decision)
@@ -752,6 +821,16 @@ const TvxToken* TvxBaseParser::Get()
   FReplayIndex = FScanner->NextSignificant(FReplayIndex + 1);
   FCurrentToken = &FScanner->GetToken(FReplayIndex);
   return FCurrentToken;
+}
+
+std::string TvxBaseParser::WayStr(const TvxWayPoint* point) const
+{
+  std::vector<int> values;
+  SpliceValues(point, nullptr, values);
+  std::string s;
+  for (auto it = values.rbegin(); it != values.rend(); ++it)
+    s += std::to_string(*it);
+  return s;
 }
 
 std::string TvxBaseParser::UnrollWayStr(const TvxWayPoint* point)

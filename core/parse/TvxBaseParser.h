@@ -117,6 +117,22 @@ using TvxBranchBody = TvxFnRef<void(int, TvxWayPointsList&)>;
 // that try the branch, its look-ahead predicates applied to them.
 using TvxBranchTest = TvxFnRef<bool(int, TvxWayPointsList*)>;
 
+// Where one look-ahead token admits several ways of a decision, the ways and
+// what each can see second: a way whose second token is not in its Second
+// set (null: any) consumes at most the first token before it dies. When the
+// second token leaves one way that surely consumes the first token (Sure),
+// the decision takes that way alone: the way replayed and the furthest token
+// reached stay those of trying them all.
+struct TvxSecondChoice {
+  std::int16_t Value = 0;
+  bool Sure = false;
+  const TvxKindSet* Second = nullptr;
+};
+struct TvxSecondGroup {
+  int Count = 0;
+  const TvxSecondChoice* Choices = nullptr;
+};
+
 // An option or a repetition as data, for RunOpt and RunIter.
 struct TvxLoopShape {
   // The look-ahead of the body, and its second terminal (-1 for none, see
@@ -133,6 +149,10 @@ struct TvxLoopShape {
   // The body's kind when it is a single terminal (no body callable is then
   // needed), else -1.
   int Token = -1;
+  // An option's look-ahead kinds that admit both taking and skipping, per
+  // kind + 1: the group of Groups deciding by the second token, else -1.
+  const std::int16_t* Pairs = nullptr;
+  const TvxSecondGroup* Groups = nullptr;
 };
 
 // A branch of alternatives: its check (always applied), or, for an empty
@@ -151,13 +171,15 @@ struct TvxAltShape {
   int Count = 0;
   const TvxBranchShape* Branches = nullptr;
   // Per look-ahead kind + 1: the only branch admitting it (its gates and
-  // look-ahead predicates still apply), -1 for none, -2 for several.
+  // look-ahead predicates still apply), -1 for none, -2 for several, and
+  // -3 - g for several that group g of Groups decides by the second token.
   const std::int16_t* Table = nullptr;
   // A branch is checked only under FOLLOW pruning (the table then serves
   // only with it).
   bool AnyUnchecked = false;
   // Per branch, its kind when every branch is a single terminal, else null.
   const std::int16_t* Tokens = nullptr;
+  const TvxSecondGroup* Groups = nullptr;
 };
 
 // Why the last decision phase gave up early.
@@ -199,7 +221,9 @@ public:
   int ReplayIndex() const { return FReplayIndex; }
   const TvxToken* CurrentToken() const { return FCurrentToken; }
   int WayNodeIndex() const { return FWayNodeIndex; }
-  const TvxWayPointsList& ChosenWay() const { return *FChosenWay; }
+  // The chosen way as a chain of plain points, root first (made on demand:
+  // the replay reads the decisions directly).
+  const TvxWayPointsList& ChosenWay() const;
   const TvxParserOptions& Options() const { return FOptions; }
   void SetOptions(const TvxParserOptions& v) { FOptions = v; }
   TvxParseLimit LimitHit() const { return FLimitHit; }
@@ -318,20 +342,46 @@ public:
   // its holder.
   VX_PARSE_INLINE TvxWayPoint* NewWayPoint(TvxWayPoint* p, int value)
   {
+    CloseFlat(p);
     TvxWayPoint* q = (FStash ? *FStash : ThreadWayPointStash()).Take();
     RetainWayPoint(p);
     q->Prev = p;
     q->RefCount = 1;
     q->TokenIndex = p->TokenIndex;
     q->Value = value;
+    q->Flat = -1;
     return q;
   }
+  // A single way whose head nothing else holds records its decisions in the
+  // phase's flat decision list, as a segment that belongs to the head: no
+  // point is made, freed or unrolled for them. The segment ends when the way
+  // splits (a point after the head is made) or is shared; only the newest
+  // segment is ever open, so segments never interleave.
   VX_PARSE_INLINE void AddWayNode(TvxWayPointsList& list, int value)
   {
     if (list.Count() != 1 || !FStash)
       return AddWayNodeList(list, value);
     CountWork(list, 1);
-    list.Raw()[0] = FStash->Extend(list[0], value);
+    TvxWayPoint* p = list[0];
+    if (p->RefCount == 1 && FFlatOn) {
+      if (p->Flat >= 0 && p->Flat == FOpenFlat) {
+        FFlat.push_back(value);
+        return;
+      }
+      if (p->Flat == -1) {
+        OpenFlat(p);
+        FFlat.push_back(value);
+        return;
+      }
+    }
+    CloseFlat(p);
+    list.Raw()[0] = FStash->Extend(p, value);
+  }
+  // Ends the open segment when it is p's (a point is made after p).
+  VX_PARSE_INLINE void CloseFlat(const TvxWayPoint* p)
+  {
+    if (p->Flat >= 0 && p->Flat == FOpenFlat)
+      CloseOpenFlat();
   }
   // Appends to target, for every way of source, a new point after its head.
   void ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value);
@@ -343,18 +393,28 @@ public:
   void DedupeWays(TvxWayPointsList& list);
 
   // ---- Replay ----
+  // The decisions of the way ending at point become the chosen way.
   void UnrollWay(TvxWayPoint* point);
   // The next decision of the chosen way; reading past its end raises EListError.
   TvxWayPoint* GetWayNode();
-  int GetDecision() { return GetWayNode()->Value; }
+  int GetDecision()
+  {
+    if (++FWayNodeIndex >= int(FDecisions.size()))
+      WrongDecision(FWayNodeIndex);
+    return FDecisions[std::size_t(FWayNodeIndex)];
+  }
   // Raises the list-index error of a decision no branch has (a fault of the
   // generated replay), out of line so that switches stay small.
   [[noreturn]] static void WrongDecision(int decision);
   // Consumes the next significant token.
   const TvxToken* Get();
   int GetBadToken() const { return FScanner->NextSignificant(FMaxTokenIndex + 1); }
-  // The values of the chain from the start point to point, as decimal digits.
+  // The values of the chain from the start point to point, as decimal digits
+  // (a chain of plain points, as ChosenWay holds).
   static std::string UnrollWayStr(const TvxWayPoint* point);
+  // The decisions of a way of the running decision phase, as decimal digits,
+  // with its flat segments and memo grafts spelt out.
+  std::string WayStr(const TvxWayPoint* point) const;
 
   // ---- Kernel of the generation scheme ----
   // Option [body]: the skipping ways (filtered by skipCheck when the rest of
@@ -541,6 +601,15 @@ public:
         ClearWays(list);
         return;
       }
+      if (b <= -3) {
+        const int v = SecondDecides(list[0], shape.Groups[-3 - b]);
+        if (v >= 0) {
+          AddWayNode(list, v);
+          body(v, list);
+          MergeWays(list);
+          return;
+        }
+      }
     }
     RunAltWays(list, shape, body, test);
   }
@@ -577,6 +646,11 @@ public:
     const int start = head->TokenIndex;
     if (GraftMemo(list, slot, start))
       return;
+    // The outcome's decisions are those after head: it records none itself
+    // from here on.
+    CloseFlat(head);
+    if (head->Flat == -1)
+      head->Flat = -2;
     body(list);
     RecordMemo(list, slot, start, head);
   }
@@ -606,6 +680,26 @@ public:
     if (i < FLASize)
       return FLA[i].Kind;
     return FScanner->GetToken(FScanner->NextSignificant(tokenIndex + 1)).MatchKind();
+  }
+
+  // The only way of group the second token after p's next token leaves, when
+  // it surely consumes that next token; -1 otherwise (several ways, or none:
+  // the general scheme then decides).
+  VX_PARSE_INLINE int SecondDecides(const TvxWayPoint* p, const TvxSecondGroup& group) const
+  {
+    if (!FLAExpect)
+      return -1;
+    const int second = FLA[std::size_t(FLA[std::size_t(p->TokenIndex + 1)].Index + 1)].Kind;
+    int pick = -1;
+    for (int i = 0; i < group.Count; ++i) {
+      const TvxSecondChoice& c = group.Choices[i];
+      if (c.Second && !c.Second->Contains(second))
+        continue;
+      if (pick >= 0)
+        return -1;
+      pick = i;
+    }
+    return pick >= 0 && group.Choices[pick].Sure ? group.Choices[pick].Value : -1;
   }
 
 private:
@@ -651,8 +745,22 @@ private:
   // A splice point's value: the outcome it stands for, as a negative number
   // (decisions are never negative).
   static int SpliceValue(int outcome) { return -1 - outcome; }
-  // The decisions from point back to stop, newest first, splices spelt out.
+  // The decisions from point back to stop, newest first, flat segments and
+  // splices spelt out.
   void SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop, std::vector<int>& values) const;
+  void OpenFlat(TvxWayPoint* p)
+  {
+    CloseOpenFlat();
+    p->Flat = int(FFlatSegments.size());
+    FFlatSegments.push_back({int(FFlat.size()), -1});
+    FOpenFlat = p->Flat;
+  }
+  void CloseOpenFlat()
+  {
+    if (FOpenFlat >= 0)
+      FFlatSegments[std::size_t(FOpenFlat)].End = int(FFlat.size());
+    FOpenFlat = -1;
+  }
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);
   [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
@@ -663,10 +771,22 @@ private:
 
   TvxBaseScanner* FScanner;
   TvxBaseSQLContext* FSQLContext;
-  // The chosen way's points, root first, held through FChosenHead.
+  // The chosen way's decisions, root first; as points (root first, held
+  // through FChosenHead) only when asked for.
+  std::vector<int> FDecisions;
   TvxWayPointsList* FChosenWay;
-  TvxHeldWayPoint FChosenHead;
+  mutable TvxHeldWayPoint FChosenHead;
+  mutable bool FChosenBuilt = false;
   void ClearChosenWay();
+  // Decisions single ways recorded without points, and the segments of it
+  // that belong to way points (End -1 while open).
+  struct TvxFlatSegment {
+    int Begin, End;
+  };
+  std::vector<int> FFlat;
+  std::vector<TvxFlatSegment> FFlatSegments;
+  int FOpenFlat = -1;
+  bool FFlatOn = false;
   const TvxToken* FCurrentToken = nullptr;
   int FMaxTokenIndex = -1;
   int FReplayIndex = -1;

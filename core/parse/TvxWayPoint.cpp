@@ -134,6 +134,7 @@ TvxWayPoint* TvxRDWayPointsCache::Get(TvxWayPoint* prev, int value)
   p->Prev = prev;
   p->RefCount = 0;
   p->Value = value;
+  p->Flat = -1;
   if (prev) {
     RetainWayPoint(prev);
     p->TokenIndex = prev->TokenIndex;

@@ -16,6 +16,10 @@ struct TvxWayPoint {
   // 0/1 for an option or a repetition step, the branch for alternatives;
   // negative for a memo graft (see TvxBaseParser::Memo).
   std::int32_t Value = 0;
+  // The decisions recorded after this one without points of their own (a
+  // segment of the parser's flat decision list, see TvxBaseParser::AddWayNode),
+  // -1 for none yet, -2 for none ever.
+  std::int32_t Flat = -1;
 };
 
 // Reference counts are plain integers: a way point never leaves the thread of
@@ -103,6 +107,7 @@ struct TvxWayPointStash {
     p->RefCount = 1;
     p->TokenIndex = head->TokenIndex;
     p->Value = value;
+    p->Flat = -1;
     return p;
   }
   // Takes back a point no one holds whose Prev was released.

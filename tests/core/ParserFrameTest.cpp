@@ -189,14 +189,16 @@ TEST_F(FrameTest, ChosenWayHoldsItsOwnReferences)
   parser->UnrollWay(p);
   ReleaseWayPoint(p);
   ReleaseWayPoint(root);
-  // Only the chosen way keeps the chain now.
-  EXPECT_EQ(WayPointCache().LiveCount(), 4);
+  // The chosen way keeps its decisions, not the chain; its points are made
+  // only when asked for.
+  EXPECT_EQ(WayPointCache().LiveCount(), 0);
   std::string values;
   for (int i = 0; i < 4; ++i)
     values += std::to_string(parser->GetWayNode()->Value);
   EXPECT_EQ(values, "0102");
   EXPECT_THROW(parser->GetWayNode(), EListError);
   EXPECT_EQ(parser->WayNodeIndex(), 4);
+  EXPECT_EQ(WayPointCache().LiveCount(), 4);
 }
 
 TEST_F(FrameTest, DedupeKeepsTheFirstWayAtEachTokenIndex)

@@ -8,6 +8,7 @@
 #include "tests/tools/grammars/MEMOParser.h"
 #include "tests/tools/grammars/NESTEDParser.h"
 #include "tests/tools/grammars/ORDERParser.h"
+#include "tests/tools/grammars/PAIRSParser.h"
 #include "tests/tools/grammars/PREDICATESParser.h"
 #include "tests/tools/grammars/SECONDParser.h"
 
@@ -174,7 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<GROUPSParser>("LastBranch", "b", kE, "020"),
                       Case<MEMOParser>("GraftOfTwoOutcomesHoldingAGraft", "a a a b", kS, "011010"),
                       Case<MEMOParser>("GraftOfOneOutcome", "a c", kS, "00100"),
-                      Case<MEMOParser>("GraftsThenFail", "a a b b", kS, "")),
+                      Case<MEMOParser>("GraftsThenFail", "a a b b", kS, ""),
+                      Case<PAIRSParser>("SecondTokenPicksBranch", "a c", kS, "01"),
+                      Case<PAIRSParser>("SecondTokenPicksNestedBranch", "a ( a ( a b ) )", kS, "0220"),
+                      Case<PAIRSParser>("NoBranchTakesSecondToken", "a x", kS, ""),
+                      Case<PAIRSParser>("NestedNoBranchTakesSecondToken", "a ( a a", kS, ""),
+                      Case<PAIRSParser>("PairTakesOption", "a b a c", kE, "01"),
+                      Case<PAIRSParser>("PairSkipsOption", "a c", kE, "00"),
+                      Case<PAIRSParser>("NeitherTakesNorSkips", "a a", kE, ""),
+                      Case<PAIRSParser>("GuardedBranchIsNotSure", "a b", kU, ""),
+                      Case<PAIRSParser>("GuardedBranchOpen", "a b", kU, "00", false),
+                      Case<PAIRSParser>("SureBranchBesideGuarded", "a c", kU, "01"),
+                      Case<PAIRSParser>("BranchConsumingTheRest", "a c", kV, "010"),
+                      Case<PAIRSParser>("BranchBeforeTheRest", "a b a c", kV, "00")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, GeneratedNumbersAndDifferences)

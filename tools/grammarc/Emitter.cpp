@@ -421,24 +421,31 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
   // A way's look-ahead picks the branch from a table: the only branch that
   // admits it (whose gates and look-ahead predicates the kernel then asks),
   // none (-1), or several (-2, the general scheme).
+  // Several: the second token may still leave one (-3 - group).
   std::vector<int> t;
+  std::vector<std::vector<SecondChoice>> groups;
   for (int k = -1; k <= A.Tokens().NoSym(); ++k) {
-    int branch = -1;
+    std::vector<int> admitted;
     for (std::size_t i = 0; i < n.Items.size(); ++i)
       if (admits[i].Contains(k))
-        branch = branch == -1 ? int(i) : -2;
+        admitted.push_back(int(i));
+    int branch = admitted.empty() ? -1 : admitted.size() == 1 ? admitted[0] : -2;
+    if (branch == -2 && FLook && k >= 0)
+      if (const int g = GroupOf(FLook->AltChoices(c, k, admitted), groups); g >= 0)
+        branch = -3 - g;
     t.push_back(branch);
   }
   const std::string table = "kT" + std::to_string(Table(t));
   const std::string count = std::to_string(n.Items.size());
   out += "void " + Name() + "Parser::Alt" + std::to_string(n.Number) + "(TvxWayPointsList& l)\n{\n  // " +
-         prod.Name + ": " + A.Text(n, 150) + "\n  static constexpr TvxBranchShape branches[" + count +
-         "] = {" + branches + "};\n";
+         prod.Name + ": " + A.Text(n, 150) + "\n";
+  const std::string groupsRef = SecondGroups(groups, out);
+  out += "  static constexpr TvxBranchShape branches[" + count + "] = {" + branches + "};\n";
   if (allTokens && tests.empty())
     out += "  static constexpr std::int16_t tokens[" + count + "] = {" + tokens + "};\n";
   out += "  static constexpr TvxAltShape shape{" + count + ", branches, " + table + ", " +
          (anyUnchecked ? "true" : "false") + ", " + (allTokens && tests.empty() ? "tokens" : "nullptr") +
-         "};\n";
+         ", " + groupsRef + "};\n";
   if (allTokens && tests.empty()) {
     out += "  RunAlt(l, shape);\n}\n\n";
     return;
@@ -462,6 +469,48 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
            "    (void)w;\n    switch (b) {\n" +
            tests + "    default:\n      return true;\n    }\n  }";
   out += ");\n}\n\n";
+}
+
+int Emitter::GroupOf(const std::vector<SecondChoice>& choices, std::vector<std::vector<SecondChoice>>& groups)
+{
+  // Useful only when one way surely consumes the first token and every other
+  // can be ruled out by some second token.
+  bool useful = false;
+  for (std::size_t i = 0; i < choices.size() && !useful; ++i) {
+    bool others = choices[i].Sure;
+    for (std::size_t j = 0; j < choices.size() && others; ++j)
+      others = j == i || !choices[j].Any;
+    useful = others;
+  }
+  if (!useful)
+    return -1;
+  auto same = [](const SecondChoice& a, const SecondChoice& b) {
+    return a.Value == b.Value && a.Sure == b.Sure && a.Any == b.Any && a.Second == b.Second;
+  };
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    if (groups[g].size() == choices.size() && std::equal(choices.begin(), choices.end(), groups[g].begin(), same))
+      return int(g);
+  groups.push_back(choices);
+  return int(groups.size()) - 1;
+}
+
+std::string Emitter::SecondGroups(const std::vector<std::vector<SecondChoice>>& groups, std::string& out)
+{
+  if (groups.empty())
+    return "nullptr";
+  std::string list;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    out += "  static constexpr TvxSecondChoice c" + std::to_string(g) + "[] = {";
+    for (std::size_t i = 0; i < groups[g].size(); ++i) {
+      const SecondChoice& ch = groups[g][i];
+      out += std::string(i ? ", " : "") + "{" + std::to_string(ch.Value) + ", " + (ch.Sure ? "true" : "false") +
+             ", " + (ch.Any ? std::string("nullptr") : "&" + SetRef(ch.Second)) + "}";
+    }
+    out += "};\n";
+    list += std::string(g ? ", " : "") + "{" + std::to_string(groups[g].size()) + ", c" + std::to_string(g) + "}";
+  }
+  out += "  static constexpr TvxSecondGroup groups[] = {" + list + "};\n";
+  return "groups";
 }
 
 void Emitter::Construct(const ConstructRef& c, std::string& out)
@@ -504,6 +553,24 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
     const bool single = items == 1 && token >= 0;
     if (single)
       fields += ", .Token = " + Kind(token);
+    std::string groupsDecl;
+    if (opt && FLook) {
+      // Kinds that admit both taking and skipping: the second token may
+      // still leave one.
+      const KindSet skip = A.PruneSet(n, c.Production);
+      std::vector<std::vector<SecondChoice>> groups;
+      std::vector<int> pairs{-1};
+      bool any = false;
+      for (int k = 0; k <= A.Tokens().NoSym(); ++k) {
+        int g = -1;
+        if (bodyNode.First.Contains(k) && skip.Contains(k))
+          g = GroupOf(FLook->OptChoices(c, k), groups);
+        any |= g >= 0;
+        pairs.push_back(g);
+      }
+      if (any)
+        fields += ", .Pairs = kT" + std::to_string(Table(pairs)) + ", .Groups = " + SecondGroups(groups, groupsDecl);
+    }
     std::string pre = "{}";
     if (!n.Predicates.empty()) {
       pre = "[this](TvxWayPointsList& w) {\n" +
@@ -518,8 +585,8 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
       body += "  }";
     }
     out += "void " + cls + "::" + (opt ? "Opt" : "Iter") + std::to_string(n.Number) +
-           "(TvxWayPointsList& l)\n{\n  // " + prod.Name + ": " + A.Text(n, 150) +
-           "\n  static constexpr TvxLoopShape shape{" + fields + "};\n  " + (opt ? "RunOpt" : "RunIter") +
+           "(TvxWayPointsList& l)\n{\n  // " + prod.Name + ": " + A.Text(n, 150) + "\n" + groupsDecl +
+           "  static constexpr TvxLoopShape shape{" + fields + "};\n  " + (opt ? "RunOpt" : "RunIter") +
            "(l, shape, " + pre + ", " + body + ");\n}\n\n";
     return;
   }
@@ -600,6 +667,7 @@ void Emitter::Replay(const Node& n, int indent, int depth, std::string& out) con
 std::string Emitter::ParserSource()
 {
   const std::string cls = Name() + "Parser";
+  FLook = std::make_unique<TwoTokenLook>(A);
   std::string body;
   for (const Entry& e : A.Grammar().Entries) {
     const Production& p = A.Productions()[std::size_t(A.Find(e.Production))];

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Analysis.h"
+#include "TwoTokenLook.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,12 @@ private:
                   std::string& out);
   void Construct(const ConstructRef& c, std::string& out);
   void AltData(const ConstructRef& c, std::string& out);
+  // Declares the groups of second-token choices (named groups) and returns
+  // their initialiser's name, or "nullptr" when there are none.
+  std::string SecondGroups(const std::vector<std::vector<SecondChoice>>& groups, std::string& out);
+  // The group of choices among groups (added when new), or -1 when the
+  // second token can never leave one way that surely consumes the first.
+  static int GroupOf(const std::vector<SecondChoice>& choices, std::vector<std::vector<SecondChoice>>& groups);
   void Code(const std::string& code, int file, int line, int indent, std::string& out) const;
   void Replay(const Node& n, int indent, int depth, std::string& out) const;
   std::string IrNode(const Node& n) const;
@@ -47,6 +55,7 @@ private:
 
   const Analysis& A;
   std::string FPrefix;
+  std::unique_ptr<TwoTokenLook> FLook;
   std::vector<std::vector<std::uint64_t>> FSets;
   std::map<std::vector<std::uint64_t>, int> FSetIndex;
   std::vector<std::vector<int>> FTables;

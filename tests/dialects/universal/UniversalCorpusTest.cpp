@@ -140,9 +140,9 @@ TEST_F(UniversalCorpus, DifferentialAgainstTheLiteralOracle)
   EXPECT_LT(mutationsOk, 9000);
 }
 
-// The single-way paths run the general scheme's steps without its lists: the
-// same outcome, and also the same work and the same peak of live ways, with
-// the other optimisations on or off.
+// The single-way paths run the general scheme's steps without its lists, or
+// leave out ways the second token rules out: the same outcome, never more
+// work nor a higher peak of live ways, with the other optimisations on or off.
 TEST_F(UniversalCorpus, SingleWayPathsMatchTheListScheme)
 {
   QStringList texts = Accepted();
@@ -157,8 +157,8 @@ TEST_F(UniversalCorpus, SingleWayPathsMatchTheListScheme)
     for (int i = 0; i < texts.size(); i += others ? 1 : 5) {
       const Outcome a = RunGenerated(texts[i], on);
       const Outcome b = RunGenerated(texts[i], off);
-      const bool same = a.Ok == b.Ok && a.Way == b.Way && a.BadToken == b.BadToken && a.Work == b.Work &&
-                        a.PeakWays == b.PeakWays;
+      const bool same = a.Ok == b.Ok && a.Way == b.Way && a.BadToken == b.BadToken && a.Work <= b.Work &&
+                        a.PeakWays <= b.PeakWays;
       if (!same && ++failures <= 5)
         ADD_FAILURE() << texts[i].toStdString() << "\n  single way " << a.Ok << " " << a.BadToken << " work "
                       << a.Work << " peak " << a.PeakWays << "\n  lists      " << b.Ok << " " << b.BadToken

@@ -1,0 +1,230 @@
+#include "TwoTokenLook.h"
+
+namespace vx::grammarc {
+
+namespace {
+
+Look2 Token(int kind)
+{
+  Look2 r;
+  r.First.Add(kind);
+  r.Second[kind];
+  r.Ends.Add(kind);
+  r.Nullable = false;
+  r.Sure.Add(kind);
+  r.SureNullable = false;
+  return r;
+}
+
+// x then y.
+Look2 Concat(const Look2& x, const Look2& y)
+{
+  Look2 r;
+  r.First = x.First;
+  for (const auto& [t, s] : x.Second) {
+    KindSet& second = r.Second[t];
+    second = s;
+    if (x.Ends.Contains(t)) {
+      second.AddAll(y.First);
+      if (y.Nullable)
+        r.Ends.Add(t);
+    }
+  }
+  if (x.Nullable) {
+    r.First.AddAll(y.First);
+    for (const auto& [t, s] : y.Second)
+      r.Second[t].AddAll(s);
+    r.Ends.AddAll(y.Ends);
+  }
+  r.Nullable = x.Nullable && y.Nullable;
+  r.Sure = x.Sure;
+  if (x.SureNullable)
+    r.Sure.AddAll(y.Sure);
+  r.SureNullable = x.SureNullable && y.SureNullable;
+  return r;
+}
+
+void Unite(Look2& r, const Look2& x)
+{
+  r.First.AddAll(x.First);
+  for (const auto& [t, s] : x.Second)
+    r.Second[t].AddAll(s);
+  r.Ends.AddAll(x.Ends);
+  r.Nullable = r.Nullable || x.Nullable;
+  r.Sure.AddAll(x.Sure);
+  r.SureNullable = r.SureNullable || x.SureNullable;
+}
+
+// An empty piece that no derivation takes (the start of a union).
+Look2 None()
+{
+  Look2 r;
+  r.Nullable = false;
+  r.SureNullable = false;
+  return r;
+}
+
+// A piece guarded by predicates: it may be closed, so nothing through it is sure.
+Look2 Guarded(Look2 x)
+{
+  x.Sure = KindSet();
+  x.SureNullable = false;
+  return x;
+}
+
+} // namespace
+
+bool Look2::operator==(const Look2& o) const
+{
+  if (!(First == o.First && Ends == o.Ends && Nullable == o.Nullable && Sure == o.Sure &&
+        SureNullable == o.SureNullable && Second.size() == o.Second.size()))
+    return false;
+  for (const auto& [t, s] : Second) {
+    const auto it = o.Second.find(t);
+    if (it == o.Second.end() || !(it->second == s))
+      return false;
+  }
+  return true;
+}
+
+TwoTokenLook::TwoTokenLook(const Analysis& analysis) : A(analysis)
+{
+  const std::vector<Production>& prods = A.Productions();
+  FProductions.assign(prods.size(), None());
+  // The sets only grow, to their fixpoint.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < prods.size(); ++i) {
+      Look2 l = Compute(prods[i].Body);
+      if (!(l == FProductions[i])) {
+        FProductions[i] = std::move(l);
+        changed = true;
+      }
+    }
+  }
+  for (const Production& p : prods)
+    Rests(p.Body, Look2());
+}
+
+const Look2& TwoTokenLook::Of(const Node& n) const
+{
+  const auto it = FOf.find(&n);
+  if (it != FOf.end())
+    return it->second;
+  return FOf.emplace(&n, Compute(n)).first->second;
+}
+
+Look2 TwoTokenLook::Compute(const Node& n) const
+{
+  switch (n.Kind) {
+  case NodeKind::Terminal:
+    return Token(n.Symbol);
+  case NodeKind::Production:
+    return FProductions[std::size_t(n.Symbol)];
+  case NodeKind::Sequence: {
+    Look2 r;
+    for (std::size_t i = n.Items.size(); i-- > 0;)
+      r = Concat(Compute(n.Items[i]), r);
+    return n.Predicates.empty() ? r : Guarded(r);
+  }
+  case NodeKind::Option: {
+    // Skipping is always open; taking may be closed by the predicates.
+    Look2 r = Compute(n.Items.front());
+    if (!n.Predicates.empty())
+      r = Guarded(r);
+    Unite(r, Look2());
+    return r;
+  }
+  case NodeKind::Repetition: {
+    Look2 body = Compute(n.Items.front());
+    if (!n.Predicates.empty())
+      body = Guarded(body);
+    Look2 r;
+    for (;;) {
+      Look2 next = Concat(body, r);
+      Unite(next, Look2());
+      if (next == r)
+        return r;
+      r = std::move(next);
+    }
+  }
+  case NodeKind::Alternatives: {
+    Look2 r = None();
+    for (const Node& b : n.Items)
+      Unite(r, Compute(b));
+    return r;
+  }
+  default:
+    return Look2();
+  }
+}
+
+void TwoTokenLook::Rests(const Node& n, const Look2& rest)
+{
+  switch (n.Kind) {
+  case NodeKind::Sequence: {
+    Look2 after = rest;
+    for (std::size_t i = n.Items.size(); i-- > 0;) {
+      Rests(n.Items[i], after);
+      after = Concat(Of(n.Items[i]), after);
+    }
+    break;
+  }
+  case NodeKind::Option:
+    FRest[&n] = rest;
+    Rests(n.Items.front(), rest);
+    break;
+  case NodeKind::Repetition:
+    FRest[&n] = rest;
+    Rests(n.Items.front(), Concat(Of(n), rest));
+    break;
+  case NodeKind::Alternatives:
+    FRest[&n] = rest;
+    for (const Node& b : n.Items)
+      Rests(b, rest);
+    break;
+  default:
+    break;
+  }
+}
+
+SecondChoice TwoTokenLook::Choice(int value, const Look2& path, int la1, int production) const
+{
+  const KindSet& follow = A.Productions()[std::size_t(production)].Follow;
+  SecondChoice c;
+  c.Value = value;
+  c.Sure = path.Sure.Contains(la1);
+  // A way that can leave the production before consuming la1 may go on
+  // after it in any way.
+  c.Any = !path.First.Contains(la1) || (path.Nullable && follow.Contains(la1));
+  if (c.Any)
+    return c;
+  const auto it = path.Second.find(la1);
+  if (it != path.Second.end())
+    c.Second = it->second;
+  if (path.Ends.Contains(la1))
+    c.Second.AddAll(follow);
+  return c;
+}
+
+std::vector<SecondChoice> TwoTokenLook::AltChoices(const ConstructRef& c, int la1,
+                                                   const std::vector<int>& branches) const
+{
+  const Look2& rest = FRest.at(c.Construct);
+  std::vector<SecondChoice> r;
+  for (int b : branches)
+    r.push_back(Choice(b, Concat(Of(c.Construct->Items[std::size_t(b)]), rest), la1, c.Production));
+  return r;
+}
+
+std::vector<SecondChoice> TwoTokenLook::OptChoices(const ConstructRef& c, int la1) const
+{
+  const Node& n = *c.Construct;
+  const Look2& rest = FRest.at(&n);
+  Look2 body = Of(n.Items.front());
+  if (!n.Predicates.empty())
+    body = Guarded(body);
+  return {Choice(1, Concat(body, rest), la1, c.Production), Choice(0, rest, la1, c.Production)};
+}
+
+} // namespace vx::grammarc

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Analysis.h"
+
+#include <map>
+#include <vector>
+
+namespace vx::grammarc {
+
+// What a piece of grammar can begin with, two tokens deep.
+struct Look2 {
+  KindSet First;
+  // Per first kind, the kinds that can come second within the piece.
+  std::map<int, KindSet> Second;
+  // The first kinds after which the piece can end.
+  KindSet Ends;
+  bool Nullable = true;
+  // The kinds some derivation without predicates begins with, and whether
+  // one derives nothing: every way through such a derivation passes the
+  // look-ahead checks, so the decision phase surely consumes that kind.
+  KindSet Sure;
+  bool SureNullable = true;
+
+  bool operator==(const Look2& o) const;
+};
+
+// One way a decision can go when its first look-ahead kind is known.
+struct SecondChoice {
+  int Value = 0;
+  // The second kinds it can live on; any when Any.
+  bool Any = true;
+  KindSet Second;
+  // Whether a way going there surely consumes the first kind.
+  bool Sure = false;
+};
+
+// Two-token look-ahead of the options and alternatives: where one token
+// admits several ways, which of them the second token still admits. A way
+// the second token rules out consumes at most the first token before it
+// dies; when the one way left surely consumes that token, taking only that
+// way changes neither the way replayed nor the furthest token reached.
+class TwoTokenLook {
+public:
+  explicit TwoTokenLook(const Analysis& analysis);
+
+  // The branches of alternatives c that admit la1 (by their checks), one
+  // choice each, in branch order.
+  std::vector<SecondChoice> AltChoices(const ConstructRef& c, int la1,
+                                       const std::vector<int>& branches) const;
+  // Option c when la1 admits both taking (value 1) and skipping (value 0).
+  std::vector<SecondChoice> OptChoices(const ConstructRef& c, int la1) const;
+
+private:
+  const Look2& Of(const Node& n) const;
+  Look2 Compute(const Node& n) const;
+  void Rests(const Node& n, const Look2& rest);
+  SecondChoice Choice(int value, const Look2& path, int la1, int production) const;
+
+  const Analysis& A;
+  std::vector<Look2> FProductions;
+  mutable std::map<const Node*, Look2> FOf;
+  // The rest of every option, repetition and alternatives within its
+  // production.
+  std::map<const Node*, Look2> FRest;
+};
+
+} // namespace vx::grammarc
