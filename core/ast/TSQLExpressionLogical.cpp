@@ -1,4 +1,5 @@
 #include "core/ast/TSQLExpressionLogical.h"
+#include "core/ast/TastNodeCast.h"
 
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
@@ -18,7 +19,7 @@ using NL = TSQLVavezarConditionFormatNL;
 // lists of a single item. Bracket nodes end the search: they are written.
 bool IsJoinedBy(const TastNode* node, const TastNodeClass* listClass)
 {
-  while (auto* list = dynamic_cast<const TSQLExpressionLogicalCollection*>(node)) {
+  while (auto* list = NodeAs<TSQLExpressionLogicalCollection>(node)) {
     if (list->GetCount() != 1)
       return list->GetCount() > 1 && list->NodeClass()->InheritsFrom(listClass);
     node = list->GetItems(0);
@@ -121,8 +122,8 @@ void TSQLExpressionLogicalCollection::BuildSQLCosmetic(TSQLVavezar* vavezar, TSQ
     }
     first = false;
 
-    const bool isBrackets = dynamic_cast<TSQLExpressionBrackets*>(item) != nullptr;
-    const bool isList = dynamic_cast<TSQLExpressionLogicalCollection*>(item) != nullptr;
+    const bool isBrackets = NodeAs<TSQLExpressionBrackets>(item) != nullptr;
+    const bool isList = NodeAs<TSQLExpressionLogicalCollection>(item) != nullptr;
     bool needed;
     if (isAnd)
       needed = (isList || vavezar->ParenthesizeSingleCriterion()) && !isBrackets;

@@ -1,4 +1,5 @@
 #include "core/ast/TSQLFromSource.h"
+#include "core/ast/TastNodeCast.h"
 
 #include "core/ast/TSQLExpressionLogical.h"
 #include "core/ast/TSQLSelectStatement.h"
@@ -590,7 +591,7 @@ void TSQLFromGroup::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat
             !f->NewLineBeforeComma() && (f->NewLineAfterJoin() || f->NewLineAfterDatasource()), 1);
     }
     first = false;
-    if (dynamic_cast<TSQLFromGroup*>(item)) {
+    if (NodeAs<TSQLFromGroup>(item)) {
       vavezar->WriteSymbol(QStringLiteral("("));
       item->BuildSQL(vavezar, format);
       vavezar->WriteSymbol(QStringLiteral(")"));
@@ -603,7 +604,7 @@ void TSQLFromGroup::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat
       vavezar->WriteKeyword(QStringLiteral("On"));
       vavezar->Space(3);
       const bool brackets = provider && provider->IsBracketsInComplexJoinMandatory() &&
-                            dynamic_cast<TSQLExpressionLogicalCollection*>(condition);
+                            NodeAs<TSQLExpressionLogicalCollection>(condition);
       if (brackets)
         vavezar->WriteSymbol(QStringLiteral("("));
       condition->BuildSQLCosmetic(vavezar, format, f->JoinConditionFormat(), 0, false);

@@ -1,4 +1,5 @@
 #include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TastNodeCast.h"
 
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxException.h"
@@ -289,7 +290,7 @@ TvxXmlNode TSQLQualifiedName::GetXMLNode(TvxXmlNode parent, const QString& nodeN
     const TastToken* part = GetItems(i);
     if (!part)
       continue;
-    if (const auto* id = dynamic_cast<const TastTokenIdentifier*>(part)) {
+    if (const auto* id = NodeAs<TastTokenIdentifier>(part)) {
       id->GetXMLNode(element, itemName);
     } else {
       // Other tokens (a built-in name, say) are stored as they are written.

@@ -1,4 +1,5 @@
 #include "core/ast/TSQLSelectItem.h"
+#include "core/ast/TastNodeCast.h"
 
 #include "core/ast/TSQLExpressionFunctions.h"
 #include "core/ast/TSQLExpressionOperators.h"
@@ -82,7 +83,7 @@ void TSQLAliasExpressionAlias::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarS
 
 void TSQLSelectItemExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  const bool equalsAlias = dynamic_cast<TSQLAliasEqualsExpression*>(FAlias.get()) != nullptr;
+  const bool equalsAlias = NodeAs<TSQLAliasEqualsExpression>(FAlias.get()) != nullptr;
   if (equalsAlias) {
     FAlias->BuildSQL(vavezar, format);
     vavezar->Space(3);
@@ -99,15 +100,15 @@ void TSQLSelectItemExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarS
     return;
   // A column written as its virtual field's expression keeps the field's name as alias.
   TSQLExpressionItem* expression = FExpression.get();
-  while (auto* brackets = dynamic_cast<TSQLExpressionBrackets*>(expression))
+  while (auto* brackets = NodeAs<TSQLExpressionBrackets>(expression))
     expression = brackets->Operand();
-  auto* column = dynamic_cast<TSQLExpressionColumn*>(expression);
+  auto* column = NodeAs<TSQLExpressionColumn>(expression);
   const TvxMetadataField* field = column && column->Column() ? column->Column()->MetadataField() : nullptr;
   if (!field || !field->IsVirtualCalculatedField() || !column->Column()->Datasource() || !field->Name())
     return;
   std::unique_ptr<TastToken> token;
   const TastToken* first = field->Name()->GetCount() > 0 ? field->Name()->GetItems(0) : nullptr;
-  if (dynamic_cast<const TastTokenIdentifier*>(first))
+  if (NodeAs<TastTokenIdentifier>(first))
     token = CloneNode(first, Context());
   else
     token = NewNode<TastTokenIdentifier>(Context(), field->NameStrNotQuoted(), false);

@@ -1,4 +1,5 @@
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastNodeCast.h"
 
 #include "core/ast/TSQLExpressionFunctions.h"
 #include "core/ast/TSQLExpressionOperators.h"
@@ -44,7 +45,7 @@ void BuildModeKeyword(TSQLVavezar* vavezar, const char* keyword)
 // A single SELECT is never bracketed by its chain; nested chains always are.
 void BuildTerm(TSQLSubDaderExpression* term, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  if (dynamic_cast<TSQLSubDaderExpressions*>(term)) {
+  if (NodeAs<TSQLSubDaderExpressions>(term)) {
     vavezar->WriteSymbol(QStringLiteral("("));
     term->BuildSQL(vavezar, format);
     vavezar->WriteSymbol(QStringLiteral(")"));
@@ -203,7 +204,7 @@ int TakeGroupFields(TSQLFromGroup* group, TastNode* item, ResultFieldCursor& cur
   int added = 0;
   for (int i = 0; i < group->GetCount(); ++i) {
     TSQLFromSource* source = group->GetItems(i);
-    if (auto* nested = dynamic_cast<TSQLFromGroup*>(source))
+    if (auto* nested = NodeAs<TSQLFromGroup>(source))
       added += TakeGroupFields(nested, item, cursor);
     else if (source)
       added += TakeSourceFields(source, item, cursor);
@@ -213,9 +214,9 @@ int TakeGroupFields(TSQLFromGroup* group, TastNode* item, ResultFieldCursor& cur
 
 bool IsColumnReference(TSQLExpressionItem* expression)
 {
-  while (auto* brackets = dynamic_cast<TSQLExpressionBrackets*>(expression))
+  while (auto* brackets = NodeAs<TSQLExpressionBrackets>(expression))
     expression = brackets->Operand();
-  return dynamic_cast<TSQLExpressionColumn*>(expression) != nullptr;
+  return NodeAs<TSQLExpressionColumn>(expression) != nullptr;
 }
 
 } // namespace
@@ -226,14 +227,14 @@ int TSQLSubDaderSelectExpression::CalcStatistics()
   ResultFieldCursor cursor(ResultFields());
   for (int i = 0; SelectItems() && i < SelectItems()->GetCount(); ++i) {
     TSQLSelectItem* item = SelectItems()->GetItems(i);
-    if (auto* expression = dynamic_cast<TSQLSelectItemExpression*>(item)) {
+    if (auto* expression = NodeAs<TSQLSelectItemExpression>(item)) {
       if (expression->Alias() || IsColumnReference(expression->Expression()))
         added += MergeStats(cursor.Next(), item->UsedDatabaseObjects(), item->UsedDatabaseObjectColumns());
-    } else if (auto* tableColumns = dynamic_cast<TSQLSelectItemAllTableColumns*>(item)) {
+    } else if (auto* tableColumns = NodeAs<TSQLSelectItemAllTableColumns>(item)) {
       TSQLDatabaseObject* object = tableColumns->Object();
       if (FromClause() && object && object->Datasource())
         added += TakeSourceFields(object->Datasource(), item, cursor);
-    } else if (dynamic_cast<TSQLSelectItemAllColumns*>(item) && FromClause()) {
+    } else if (NodeAs<TSQLSelectItemAllColumns>(item) && FromClause()) {
       added += TakeGroupFields(FromClause(), item, cursor);
     }
   }
@@ -399,12 +400,12 @@ TSQLSubDaderSelectExpression* TSQLSubDaderExpressions::FirstUnionSubDader() cons
     TSQLSubDaderExpression* term = GetItems(i);
     if (!term)
       continue;
-    if (auto* chain = dynamic_cast<TSQLSubDaderExpressions*>(term)) {
+    if (auto* chain = NodeAs<TSQLSubDaderExpressions>(term)) {
       if (TSQLSubDaderSelectExpression* found = chain->FirstUnionSubDader())
         return found;
       continue;
     }
-    auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(term);
+    auto* select = NodeAs<TSQLSubDaderSelectExpression>(term);
     if (!select)
       throw EConvertError(QStringLiteral("Invalid class typecast: %1 is not a TSQLSubDaderSelectExpression")
                               .arg(term->ClassName()));

@@ -9,6 +9,7 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <new>
 #include <unordered_map>
@@ -23,8 +24,20 @@ TastNodeBase* TastNodeClass::CreateInstance(TvxBaseSQLContext* context) const
     throw EInvalidOperation(
         QStringLiteral("Cannot create an instance of the abstract class %1").arg(ClassName()));
   std::unique_ptr<TastNodeBase> node(Factory(context));
+  node->SealChildSlots();
   node->AfterConstruction();
   return node.release();
+}
+
+int TastNodeClass::AssignId() const
+{
+  static std::atomic<int> last{0};
+  int id = 0;
+  const int fresh = last.fetch_add(1, std::memory_order_relaxed) + 1;
+  // Another thread may have numbered the class meanwhile: its number stays.
+  if (FId.compare_exchange_strong(id, fresh, std::memory_order_relaxed))
+    return fresh;
+  return id;
 }
 
 const TastNodeClass& TastNodeBase::StaticClass()
@@ -213,28 +226,18 @@ void DisposeAstNode(TastNodeBase* node)
   }
 }
 
-// ---- child-slot registry -----------------------------------------------------------
+// ---- child slots ---------------------------------------------------------------------
 
-TastFieldsList::Entry& TastFieldsList::At(int index) const
+const TastSlotLayout::Entry& TastFieldsList::At(int index) const
 {
-  if (index < 0 || index >= FCapacity)
+  if (index < 0 || index >= Count())
     throw EListError(QStringLiteral("Range check error: slot index %1").arg(index));
-  return Slot(index);
-}
-
-int TastFieldsList::Add(TastChildSlot* field, const TastNodeClass* declaringClass)
-{
-  if (FCount == FCapacity)
-    AddSpace();
-  Entry& e = Slot(FCount);
-  e.Field = field;
-  e.DeclaringClass = declaringClass;
-  return FCount++;
+  return FLayout->Entries[std::size_t(index)];
 }
 
 TastChildSlot* TastFieldsList::GetASTFields(int index) const
 {
-  return At(index).Field;
+  return &FNode->SlotAt(At(index));
 }
 
 const TastNodeClass* TastFieldsList::GetASTTypes(int index) const
@@ -242,29 +245,78 @@ const TastNodeClass* TastFieldsList::GetASTTypes(int index) const
   return At(index).DeclaringClass;
 }
 
-void TastFieldsList::SetASTFields(int index, TastChildSlot* field)
+void TastNodeBase::RecordChildSlot(TastChildSlot* slot, const TastNodeClass& declaringClass)
 {
-  At(index).Field = field;
-}
-
-void TastFieldsList::SetASTTypes(int index, const TastNodeClass* declaringClass)
-{
-  At(index).DeclaringClass = declaringClass;
-}
-
-void TastFieldsList::SetCapacity(int capacity)
-{
-  if (capacity == FCapacity || capacity < FCount)
-    return;
-  if (capacity <= int(FInline.size()) && !FHeap) {
-    FCapacity = capacity;
+  auto* own = FSlots && !FSlots->Sealed ? const_cast<TastSlotLayout*>(FSlots) : nullptr;
+  // Another thread completed the class meanwhile.
+  if (const TastSlotLayout* sealed = declaringClass.SlotLayout.load(std::memory_order_acquire)) {
+    delete own;
+    FSlots = sealed;
     return;
   }
-  auto heap = std::make_unique<Entry[]>(size_t(capacity));
-  for (int i = 0; i < FCount; ++i)
-    heap[size_t(i)] = At(i);
-  FHeap = std::move(heap);
-  FCapacity = capacity;
+  const std::ptrdiff_t offset = reinterpret_cast<char*>(slot) - reinterpret_cast<char*>(this);
+  if (own && own->Class == &declaringClass) {
+    own->Entries.push_back({offset, &declaringClass});
+    return;
+  }
+  // A derived class begins: its bases' slots are all known.
+  SealChildSlots();
+  auto layout = std::make_unique<TastSlotLayout>();
+  layout->Class = &declaringClass;
+  if (FSlots)
+    layout->Entries = FSlots->Entries;
+  layout->Entries.push_back({offset, &declaringClass});
+  FSlots = layout.release();
+}
+
+void TastNodeBase::SealSlotLayout() const
+{
+  auto* own = const_cast<TastSlotLayout*>(FSlots);
+  own->Sealed = true;
+  const TastSlotLayout* published = nullptr;
+  if (own->Class->SlotLayout.compare_exchange_strong(published, own, std::memory_order_acq_rel,
+                                                     std::memory_order_acquire))
+    return;
+  // The first node of the class on another thread won; the layouts are the same.
+  assert(published->Entries.size() == own->Entries.size());
+  delete own;
+  FSlots = published;
+}
+
+// ---- statistics and model object ---------------------------------------------------
+
+struct TastNodeBase::Extras {
+  std::unique_ptr<TvxStatsObjects> UsedDatabaseObjects;
+  std::unique_ptr<TvxStatsColumns> UsedDatabaseObjectColumns;
+  TObject* ModelObject = nullptr;
+};
+
+TastNodeBase::Extras& TastNodeBase::EnsureExtras()
+{
+  if (!FExtras)
+    FExtras = std::make_unique<Extras>();
+  return *FExtras;
+}
+
+TObject* TastNodeBase::ModelObject() const
+{
+  return FExtras ? FExtras->ModelObject : nullptr;
+}
+
+void TastNodeBase::SetModelObject(TObject* object)
+{
+  if (object || FExtras)
+    EnsureExtras().ModelObject = object;
+}
+
+TvxStatsObjects* TastNodeBase::UsedDatabaseObjects() const
+{
+  return FExtras ? FExtras->UsedDatabaseObjects.get() : nullptr;
+}
+
+TvxStatsColumns* TastNodeBase::UsedDatabaseObjectColumns() const
+{
+  return FExtras ? FExtras->UsedDatabaseObjectColumns.get() : nullptr;
 }
 
 // ---- TastNodeBase ------------------------------------------------------------------
@@ -275,14 +327,22 @@ TastNodeBase::TastNodeBase(TvxBaseSQLContext* context) : FContext(context)
 
 TastNodeBase::~TastNodeBase()
 {
-  FUsedDatabaseObjectColumns.reset();
-  FUsedDatabaseObjects.reset();
-  for (int i = FASTFieldsList.Count() - 1; i >= 0; --i) {
-    TastChildSlot* slot = FASTFieldsList.Slot(i).Field;
-    TastNodeBase* child = slot->Node;
-    slot->Node = nullptr;
+  if (FExtras) {
+    FExtras->UsedDatabaseObjectColumns.reset();
+    FExtras->UsedDatabaseObjects.reset();
+  }
+  if (!FSlots)
+    return;
+  for (auto entry = FSlots->Entries.rbegin(); entry != FSlots->Entries.rend(); ++entry) {
+    TastChildSlot& slot = SlotAt(*entry);
+    TastNodeBase* child = slot.Node;
+    slot.Node = nullptr;
     DisposeAstNode(child);
   }
+  // A layout still being recorded may be short of slots if construction failed:
+  // it is never shared.
+  if (!FSlots->Sealed)
+    delete FSlots;
 }
 
 void TastNodeBase::Assign(const TPersistent* source)
@@ -292,18 +352,19 @@ void TastNodeBase::Assign(const TPersistent* source)
     TPersistent::Assign(source);
     return;
   }
-  FModelObject = other->FModelObject;
-  if (other->FUsedDatabaseObjects || other->FUsedDatabaseObjectColumns) {
+  SetModelObject(other->ModelObject());
+  if (other->UsedDatabaseObjects() || other->UsedDatabaseObjectColumns()) {
     PrepareCalcStatistics();
-    if (other->FUsedDatabaseObjectColumns)
-      FUsedDatabaseObjectColumns->Assign(other->FUsedDatabaseObjectColumns.get());
-    if (other->FUsedDatabaseObjects)
-      FUsedDatabaseObjects->Assign(other->FUsedDatabaseObjects.get());
+    if (other->UsedDatabaseObjectColumns())
+      FExtras->UsedDatabaseObjectColumns->Assign(other->UsedDatabaseObjectColumns());
+    if (other->UsedDatabaseObjects())
+      FExtras->UsedDatabaseObjects->Assign(other->UsedDatabaseObjects());
   }
-  const TastFieldsList& theirs = other->FASTFieldsList;
-  for (int i = 0; i < FASTFieldsList.Count(); ++i) {
-    TastChildSlot& own = *FASTFieldsList.GetASTFields(i);
-    if (i < theirs.Count() && theirs.GetASTTypes(i) == FASTFieldsList.GetASTTypes(i))
+  const TastFieldsList mine = ASTFieldsList();
+  const TastFieldsList theirs = other->ASTFieldsList();
+  for (int i = 0; i < mine.Count(); ++i) {
+    TastChildSlot& own = *mine.GetASTFields(i);
+    if (i < theirs.Count() && theirs.GetASTTypes(i) == mine.GetASTTypes(i))
       AssignASTField(own, *theirs.GetASTFields(i));
     else
       DestroyASTField(own);
@@ -396,9 +457,10 @@ TastNodeBase* TastNodeBase::CloneInternal(TvxBaseSQLContext* context) const
 
 void TastNodeBase::GetMyChildren(TastNodeList& list) const
 {
-  for (int i = 0; i < FASTFieldsList.Count(); ++i)
-    if (TastNodeBase* child = FASTFieldsList.GetASTFields(i)->Node)
-      list.push_back(child);
+  if (const TastSlotLayout* layout = ChildSlots())
+    for (const TastSlotLayout::Entry& entry : layout->Entries)
+      if (TastNodeBase* child = SlotAt(entry).Node)
+        list.push_back(child);
 }
 
 void TastNodeBase::GetMyChildrenRecursive(TastNodeList& list) const
@@ -419,10 +481,11 @@ void TastNodeBase::GetMyChildrenRecursive(TastNodeList& list) const
 int TastNodeBase::FindFirstChildIndexForClass(const TastNodeClass* listClass) const
 {
   int found = 0;
-  for (int i = 0; i < FASTFieldsList.Count(); ++i) {
-    if (FASTFieldsList.GetASTTypes(i)->InheritsFrom(listClass))
+  const TastFieldsList fields = ASTFieldsList();
+  for (int i = 0; i < fields.Count(); ++i) {
+    if (fields.GetASTTypes(i)->InheritsFrom(listClass))
       break;
-    if (FASTFieldsList.GetASTFields(i)->Node)
+    if (fields.GetASTFields(i)->Node)
       ++found;
   }
   return found;
@@ -520,8 +583,9 @@ bool TastNodeBase::ReplaceReferencesToDatasourceRecursive(TastNodeBase* oldSourc
 
 void TastNodeBase::MoveSubDaderInProxy(TObject* owner, const TastProxyFactory& proxyFactory)
 {
-  for (int i = 0; i < FASTFieldsList.Count(); ++i) {
-    TastChildSlot& slot = *FASTFieldsList.GetASTFields(i);
+  const TastFieldsList fields = ASTFieldsList();
+  for (int i = 0; i < fields.Count(); ++i) {
+    TastChildSlot& slot = *fields.GetASTFields(i);
     if (!slot.Node || !slot.Node->IsSubSelectStatement())
       continue;
     std::unique_ptr<TastNodeBase> statement(slot.Node);
@@ -541,12 +605,13 @@ void TastNodeBase::MoveSubDaderInProxyRecursive(TObject* owner, const TastProxyF
 
 void TastNodeBase::PrepareCalcStatistics()
 {
-  if (!FUsedDatabaseObjects)
-    FUsedDatabaseObjects = std::make_unique<TvxStatsObjects>(FContext);
-  if (!FUsedDatabaseObjectColumns)
-    FUsedDatabaseObjectColumns = std::make_unique<TvxStatsColumns>(FContext);
-  FUsedDatabaseObjects->Clear();
-  FUsedDatabaseObjectColumns->Clear();
+  Extras& extras = EnsureExtras();
+  if (!extras.UsedDatabaseObjects)
+    extras.UsedDatabaseObjects = std::make_unique<TvxStatsObjects>(FContext);
+  if (!extras.UsedDatabaseObjectColumns)
+    extras.UsedDatabaseObjectColumns = std::make_unique<TvxStatsColumns>(FContext);
+  extras.UsedDatabaseObjects->Clear();
+  extras.UsedDatabaseObjectColumns->Clear();
 }
 
 void TastNodeBase::PrepareCalcStatisticsRecursive()
@@ -560,14 +625,14 @@ void TastNodeBase::PrepareCalcStatisticsRecursive()
 
 int TastNodeBase::CalcStatistics()
 {
-  if (!FUsedDatabaseObjects || !FUsedDatabaseObjectColumns)
+  if (!UsedDatabaseObjects() || !UsedDatabaseObjectColumns())
     PrepareCalcStatistics();
   int added = 0;
   TastNodeList children;
   GetMyChildren(children);
   for (TastNodeBase* child : children) {
-    added += FUsedDatabaseObjects->AddObjects(child->FUsedDatabaseObjects.get());
-    added += FUsedDatabaseObjectColumns->AddColumns(child->FUsedDatabaseObjectColumns.get());
+    added += FExtras->UsedDatabaseObjects->AddObjects(child->UsedDatabaseObjects());
+    added += FExtras->UsedDatabaseObjectColumns->AddColumns(child->UsedDatabaseObjectColumns());
   }
   return added;
 }
@@ -584,8 +649,9 @@ int TastNodeBase::CalcStatisticsRecursive()
 
 void TastNodeBase::RemoveReferencesToDatasourceInternal(TastNodeBase* source)
 {
-  for (int i = 0; i < FASTFieldsList.Count(); ++i) {
-    TastChildSlot& slot = *FASTFieldsList.GetASTFields(i);
+  const TastFieldsList fields = ASTFieldsList();
+  for (int i = 0; i < fields.Count(); ++i) {
+    TastChildSlot& slot = *fields.GetASTFields(i);
     if (!slot.Node)
       continue;
     TastNodeList referenced;

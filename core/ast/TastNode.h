@@ -32,39 +32,23 @@ public:
   TastNodeBase* Node = nullptr;
 };
 
-// The child-slot registry of one node, filled while the node is constructed: slots
-// of the root class first, then those of each derived class.
+// The child slots of one node, read through its class's slot layout: slots of the
+// root class first, then those of each derived class.
 class TastFieldsList {
 public:
-  TastFieldsList() = default;
-  TastFieldsList(const TastFieldsList&) = delete;
-  TastFieldsList& operator=(const TastFieldsList&) = delete;
+  explicit TastFieldsList(const TastSlotLayout* layout, const TastNodeBase* node)
+      : FLayout(layout), FNode(node)
+  {
+  }
 
-  int Add(TastChildSlot* field, const TastNodeClass* declaringClass);
   TastChildSlot* GetASTFields(int index) const;
   const TastNodeClass* GetASTTypes(int index) const;
-  void SetASTFields(int index, TastChildSlot* field);
-  void SetASTTypes(int index, const TastNodeClass* declaringClass);
-  int Count() const { return FCount; }
-  int Capacity() const { return FCapacity; }
-  void SetCapacity(int capacity);
-  void AddSpace() { SetCapacity(FCapacity * 2); }
+  int Count() const { return FLayout ? int(FLayout->Entries.size()) : 0; }
 
 private:
-  struct Entry {
-    TastChildSlot* Field = nullptr;
-    const TastNodeClass* DeclaringClass = nullptr;
-  };
-  Entry& At(int index) const;
-  // At without the range check, for indices below Capacity.
-  Entry& Slot(int index) const { return FHeap ? FHeap[std::size_t(index)] : FInline[std::size_t(index)]; }
-  friend class TastNodeBase;
-
-  // Most nodes have one to four slots: keep them inline.
-  mutable std::array<Entry, 4> FInline{};
-  std::unique_ptr<Entry[]> FHeap;
-  int FCount = 0;
-  int FCapacity = 4;
+  const TastSlotLayout::Entry& At(int index) const;
+  const TastSlotLayout* FLayout;
+  const TastNodeBase* FNode;
 };
 
 // Creates query-model proxies for sub-queries (installed by the query model).
@@ -119,13 +103,27 @@ public:
   TvxBaseSQLContext* Context() const { return FContext; }
   // The syntax provider of the node's context, or null outside a context.
   TvxBaseSyntaxProvider* SyntaxProvider() const;
-  TastFieldsList& ASTFieldsList() { return FASTFieldsList; }
-  const TastFieldsList& ASTFieldsList() const { return FASTFieldsList; }
+  TastFieldsList ASTFieldsList() const { return TastFieldsList(ChildSlots(), this); }
+  // Called by each child slot as the node is constructed (see TastChild).
+  void RegisterChildSlot(TastChildSlot* slot, const TastNodeClass& declaringClass)
+  {
+    const TastSlotLayout* sealed = declaringClass.SlotLayout.load(std::memory_order_acquire);
+    if (sealed && (!FSlots || FSlots->Sealed))
+      FSlots = sealed;
+    else
+      RecordChildSlot(slot, declaringClass);
+  }
+  // Completes the slot layout once construction is over (NewNode does this).
+  void SealChildSlots() const
+  {
+    if (FSlots && !FSlots->Sealed)
+      SealSlotLayout();
+  }
   // The query-model object this node was loaded into; not owned.
-  TObject* ModelObject() const { return FModelObject; }
-  void SetModelObject(TObject* object) { FModelObject = object; }
-  TvxStatsObjects* UsedDatabaseObjects() const { return FUsedDatabaseObjects.get(); }
-  TvxStatsColumns* UsedDatabaseObjectColumns() const { return FUsedDatabaseObjectColumns.get(); }
+  TObject* ModelObject() const;
+  void SetModelObject(TObject* object);
+  TvxStatsObjects* UsedDatabaseObjects() const;
+  TvxStatsColumns* UsedDatabaseObjectColumns() const;
 
   // Copies the children whose slot index and declaring class agree, frees the rest.
   void Assign(const TPersistent* source) override;
@@ -194,11 +192,28 @@ protected:
 
 private:
   friend void DisposeAstNode(TastNodeBase* node);
-  TastFieldsList FASTFieldsList;
+  friend class TastFieldsList;
+  struct Extras;
+  const TastSlotLayout* ChildSlots() const
+  {
+    SealChildSlots();
+    return FSlots;
+  }
+  TastChildSlot& SlotAt(const TastSlotLayout::Entry& entry) const
+  {
+    return *reinterpret_cast<TastChildSlot*>(reinterpret_cast<char*>(const_cast<TastNodeBase*>(this)) +
+                                             entry.Offset);
+  }
+  void RecordChildSlot(TastChildSlot* slot, const TastNodeClass& declaringClass);
+  void SealSlotLayout() const;
+  Extras& EnsureExtras();
+
+  // The layout of the class being constructed, or of the node's class once built;
+  // while a class's first node is built, a layout of the node's own being recorded.
+  mutable const TastSlotLayout* FSlots = nullptr;
   TvxBaseSQLContext* FContext;
-  std::unique_ptr<TvxStatsObjects> FUsedDatabaseObjects;
-  std::unique_ptr<TvxStatsColumns> FUsedDatabaseObjectColumns;
-  TObject* FModelObject = nullptr;
+  // What few nodes carry: statistics and the model object.
+  std::unique_ptr<Extras> FExtras;
 };
 
 // A registered child slot holding a node of type T (or a descendant).
@@ -206,7 +221,7 @@ template <class T> class TastChild : public TastChildSlot {
 public:
   TastChild(TastNodeBase* owner, const TastNodeClass& declaringClass)
   {
-    owner->ASTFieldsList().Add(this, &declaringClass);
+    owner->RegisterChildSlot(this, declaringClass);
   }
   TastChild(const TastChild&) = delete;
   TastChild& operator=(const TastChild&) = delete;
@@ -285,6 +300,7 @@ private:
 template <class T, class... Args> std::unique_ptr<T> NewNode(TvxBaseSQLContext* context, Args&&... args)
 {
   std::unique_ptr<T> node(new T(context, std::forward<Args>(args)...));
+  node->SealChildSlots();
   node->AfterConstruction();
   return node;
 }

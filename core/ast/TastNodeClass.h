@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -9,6 +10,22 @@ namespace vx {
 
 class TastNodeBase;
 class TvxBaseSQLContext;
+struct TastNodeClass;
+
+// Where the child slots of a class's nodes live: the slots of the root class
+// first, then those of each derived class, as offsets from the node base. One
+// per class that declares slots, recorded from its first node and shared by all
+// nodes of that class and of its descendants that declare none.
+struct TastSlotLayout {
+  struct Entry {
+    std::ptrdiff_t Offset;
+    const TastNodeClass* DeclaringClass;
+  };
+  const TastNodeClass* Class = nullptr;
+  std::vector<Entry> Entries;
+  // Set once the layout is complete and may be shared; never cleared again.
+  bool Sealed = false;
+};
 
 // The class reference of a syntax-tree class: its name, its parent class and the
 // virtual constructor that generic code (cloning, extenders, collections) uses.
@@ -21,6 +38,16 @@ struct TastNodeClass {
   // must be accounted for in what it says it means (see TastMeaning).
   std::size_t Size = 0;
   std::size_t ParentSize = 0;
+  // The slot layout of nodes whose last slot-declaring class is this one (see
+  // TastNodeBase); null until a first node is complete.
+  mutable std::atomic<const TastSlotLayout*> SlotLayout{nullptr};
+  // A dense number for per-class caches (extender look-ups), given on first use.
+  int Id() const
+  {
+    const int id = FId.load(std::memory_order_relaxed);
+    return id ? id : AssignId();
+  }
+  mutable std::atomic<int> FId{0};
 
   QString ClassName() const { return QString::fromLatin1(Name); }
   bool IsAbstract() const { return Factory == nullptr; }
@@ -42,6 +69,9 @@ struct TastNodeClass {
   // the program, in no particular order.
   static const std::vector<const TastNodeClass*>& AllClasses();
   static bool Register(const TastNodeClass* cls);
+
+private:
+  int AssignId() const;
 };
 
 } // namespace vx

@@ -21,10 +21,9 @@ void TastOwnedNodes::CheckIndex(int index, int limit) const
     throw EListError::IndexError(index);
 }
 
-TastNode* TastOwnedNodes::At(int index) const
+void TastOwnedNodes::ThrowIndexError(int index)
 {
-  CheckIndex(index, Count());
-  return FItems[size_t(index)];
+  throw EListError::IndexError(index);
 }
 
 int TastOwnedNodes::Add(std::unique_ptr<TastNode> node)

@@ -16,7 +16,13 @@ public:
   ~TastOwnedNodes() { Clear(); }
 
   int Count() const { return int(FItems.size()); }
-  TastNode* At(int index) const;
+  // Inline: renderers and walks read every item through it.
+  TastNode* At(int index) const
+  {
+    if (std::size_t(unsigned(index)) >= FItems.size()) [[unlikely]]
+      ThrowIndexError(index);
+    return FItems[std::size_t(index)];
+  }
   int Add(std::unique_ptr<TastNode> node);
   void Insert(int index, std::unique_ptr<TastNode> node);
   void Delete(int index);
@@ -33,6 +39,7 @@ public:
 
 private:
   void CheckIndex(int index, int limit) const;
+  [[noreturn]] static void ThrowIndexError(int index);
   std::vector<TastNode*> FItems;
 };
 

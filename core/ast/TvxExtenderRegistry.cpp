@@ -10,6 +10,7 @@ void TvxExtenderRegistry::RegisterExtender(const TastNodeClass* nodeClass, const
     throw Exception(QStringLiteral("Extender for \"") + nodeClass->ClassName() +
                     QStringLiteral("\" already registered!"));
   FEntries.push_back({nodeClass, extenderClass});
+  ForgetAnswers();
 }
 
 void TvxExtenderRegistry::RegisterExtender(std::initializer_list<const TastNodeClass*> nodeClasses,
@@ -24,12 +25,42 @@ void TvxExtenderRegistry::UnregisterExtender(const TastNodeClass* nodeClass)
   for (auto it = FEntries.begin(); it != FEntries.end(); ++it)
     if (it->NodeClass == nodeClass) {
       FEntries.erase(it);
+      ForgetAnswers();
       return;
     }
 }
 
+namespace {
+// Stands for "no extender" among the cached answers.
+const TastNodeClass NoExtender{"", nullptr, nullptr};
+} // namespace
+
+void TvxExtenderRegistry::ForgetAnswers()
+{
+  // Registration happens while a provider is set up, before nodes ask.
+  if (!FAnswers)
+    FAnswers = std::make_unique<std::atomic<const TastNodeClass*>[]>(CacheSize);
+  for (int i = 0; i < CacheSize; ++i)
+    FAnswers[std::size_t(i)].store(nullptr, std::memory_order_relaxed);
+}
+
 const TastNodeClass* TvxExtenderRegistry::FindExtenderClass(const TastNodeClass* nodeClass,
                                                             bool allowAncestors) const
+{
+  if (!allowAncestors || !FAnswers)
+    return Search(nodeClass, allowAncestors);
+  const int id = nodeClass->Id();
+  if (id >= CacheSize)
+    return Search(nodeClass, true);
+  std::atomic<const TastNodeClass*>& answer = FAnswers[std::size_t(id)];
+  if (const TastNodeClass* known = answer.load(std::memory_order_relaxed))
+    return known == &NoExtender ? nullptr : known;
+  const TastNodeClass* found = Search(nodeClass, true);
+  answer.store(found ? found : &NoExtender, std::memory_order_relaxed);
+  return found;
+}
+
+const TastNodeClass* TvxExtenderRegistry::Search(const TastNodeClass* nodeClass, bool allowAncestors) const
 {
   const Entry* best = nullptr;
   int bestDistance = 0;

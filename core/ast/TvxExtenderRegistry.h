@@ -2,7 +2,9 @@
 
 #include "core/ast/TastNodeClass.h"
 
+#include <atomic>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace vx {
@@ -16,15 +18,28 @@ public:
   void RegisterExtender(std::initializer_list<const TastNodeClass*> nodeClasses,
                         const TastNodeClass* extenderClass);
   void UnregisterExtender(const TastNodeClass* nodeClass);
+  // With ancestors, answered from a per-class cache after the first look-up: every
+  // node made asks. Safe to call from several threads at once.
   const TastNodeClass* FindExtenderClass(const TastNodeClass* nodeClass, bool allowAncestors) const;
   int Count() const { return int(FEntries.size()); }
+
+  TvxExtenderRegistry() = default;
+  TvxExtenderRegistry(const TvxExtenderRegistry&) = delete;
+  TvxExtenderRegistry& operator=(const TvxExtenderRegistry&) = delete;
 
 private:
   struct Entry {
     const TastNodeClass* NodeClass;
     const TastNodeClass* ExtenderClass;
   };
+  const TastNodeClass* Search(const TastNodeClass* nodeClass, bool allowAncestors) const;
+  void ForgetAnswers();
+
   std::vector<Entry> FEntries;
+  // By class number: the answer with ancestors, a marker for "none", or null when
+  // not yet asked. Classes numbered beyond it are searched each time.
+  static constexpr int CacheSize = 1024;
+  mutable std::unique_ptr<std::atomic<const TastNodeClass*>[]> FAnswers;
 };
 
 } // namespace vx

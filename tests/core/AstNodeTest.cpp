@@ -108,6 +108,20 @@ public:
   }
 };
 
+// Fails in its constructor when asked, after its slots exist.
+class TTestFailing : public TTestNode {
+  VX_AST_CLASS(TTestFailing, TTestNode)
+public:
+  explicit TTestFailing(TvxBaseSQLContext* context) : TTestFailing(context, false) {}
+  TTestFailing(TvxBaseSQLContext* context, bool fail) : TTestNode(context)
+  {
+    if (fail)
+      throw Exception(QStringLiteral("refused"));
+  }
+  VX_CHILD(TastNode, C);
+};
+
+VX_AST_CLASS_IMPL(TTestFailing)
 VX_AST_CLASS_IMPL(TTestSubSelect)
 VX_AST_CLASS_IMPL(TTestColumn)
 VX_AST_CLASS_IMPL(TTestNode)
@@ -259,6 +273,15 @@ TEST_F(Ast, ExtendersFollowTheProvider)
   provider.RegisterExtender(&TastNode::StaticClass(), &TOtherExtender::StaticClass());
   EXPECT_EQ(provider.FindExtenderClass(&TTestLeft::StaticClass(), true), &TTestExtender::StaticClass());
   EXPECT_EQ(provider.FindExtenderClass(&TTestLeft::StaticClass(), false), nullptr);
+
+  // Answers given once are not kept past a change of the registrations.
+  provider.RegisterExtender(&TTestLeft::StaticClass(), &TOtherExtender::StaticClass());
+  EXPECT_EQ(provider.FindExtenderClass(&TTestLeft::StaticClass(), true), &TOtherExtender::StaticClass());
+  provider.UnregisterExtender(&TTestLeft::StaticClass());
+  EXPECT_EQ(provider.FindExtenderClass(&TTestLeft::StaticClass(), true), &TTestExtender::StaticClass());
+  provider.UnregisterExtender(&TTestNode::StaticClass());
+  EXPECT_EQ(provider.FindExtenderClass(&TTestLeft::StaticClass(), true), &TOtherExtender::StaticClass());
+  provider.RegisterExtender(&TTestNode::StaticClass(), &TTestExtender::StaticClass());
 
   auto plain = Node(&ctx, "n");
   EXPECT_EQ(Sql(plain.get()), "n()");
@@ -449,6 +472,37 @@ TEST_F(Ast, FixupRunsThroughTheInstalledHook)
   EXPECT_EQ(seen, root.get());
   root->PrepareAndFixupRecursive(nullptr); // without a binding pass nothing is bound
   RegisterNameBinding(); // the library's pass again, for the tests that follow
+}
+
+// The first node of a class teaches the class where its slots are; a constructor
+// that fails half-way must neither teach a short list nor leak.
+TEST_F(Ast, SlotsOfAClassWhoseConstructorFailed)
+{
+  const int live = ctx.AstNodeCount();
+  EXPECT_THROW(TTestFailing(&ctx, true), Exception);
+  EXPECT_THROW((void)NewNode<TTestFailing>(&ctx, true), Exception);
+  EXPECT_EQ(ctx.AstNodeCount(), live);
+
+  auto node = NewNode<TTestFailing>(&ctx);
+  node->A.Reset(Node(&ctx, "a"));
+  node->C.Reset(Node(&ctx, "c"));
+  auto other = NewNode<TTestFailing>(&ctx);
+  other->B.Reset(Node(&ctx, "b"));
+  TastNodeList children;
+  node->GetMyChildren(children);
+  ASSERT_EQ(children.size(), 2u);
+  EXPECT_EQ(static_cast<TTestNode*>(children[1])->Tag, "c");
+  ASSERT_EQ(node->ASTFieldsList().Count(), 4); // extender, A, B, C
+  EXPECT_EQ(node->ASTFieldsList().GetASTTypes(3), &TTestFailing::StaticClass());
+  EXPECT_EQ(other->ASTFieldsList().GetASTFields(2)->Node->ClassName(), "TTestNode");
+
+  // A copy keeps every slot, the originals free theirs.
+  auto copy = CloneNode(node.get(), &ctx);
+  EXPECT_EQ(static_cast<TTestNode*>(copy->C.get())->Tag, "c");
+  node.reset();
+  other.reset();
+  copy.reset();
+  EXPECT_EQ(ctx.AstNodeCount(), live);
 }
 
 TEST_F(Ast, RegistryFollowsNodeLifetimes)
