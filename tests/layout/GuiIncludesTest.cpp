@@ -25,7 +25,7 @@ bool IsGuiPath(const QString& relPath)
 bool IsSqlPath(const QString& relPath)
 {
   return relPath.startsWith(u"connectivity/dbexpress/") || relPath.startsWith(u"apps/") ||
-         relPath.startsWith(u"tests/connectivity/");
+         relPath.startsWith(u"tests/connectivity/") || relPath.startsWith(u"tests/apps/");
 }
 
 // Class-style headers (<QWidget>) as well as module paths (<QtGui/qimage.h>).
