@@ -1,6 +1,7 @@
 #include "model/TvxPrepareAndFixupVisitor.h"
 
 #include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TastNodeCast.h"
 #include "core/ast/TSQLExpressionLogical.h"
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/ast/TSQLExpressionPredicates.h"
@@ -16,22 +17,10 @@
 
 #include <algorithm>
 #include <exception>
-#include <type_traits>
 
 namespace vx {
 
 namespace {
-
-// The visitor tests every node against many classes: the class references answer
-// that without RTTI, which dominated loading a large query. T must declare its own
-// class reference, or a node of its parent class would pass.
-template <class T, class N> auto As(N* node)
-{
-  static_assert(std::is_same_v<decltype(&T::NodeClass), const TastNodeClass* (T::*)() const>,
-                "the class declares its own class reference");
-  using Target = std::conditional_t<std::is_const_v<N>, const T, T>;
-  return node && node->NodeClass()->InheritsFrom(&T::StaticClass()) ? static_cast<Target*>(node) : nullptr;
-}
 
 std::atomic<std::int32_t> gConditionGroup{0};
 
@@ -45,7 +34,7 @@ TastTokenIdentifier* SingleIdentifier(const TSQLQualifiedName* name)
 {
   if (!name || name->GetCount() != 1 || name->DBLink())
     return nullptr;
-  return As<TastTokenIdentifier>(name->GetItems(0));
+  return NodeAs<TastTokenIdentifier>(name->GetItems(0));
 }
 
 const TastToken* PartOf(const TSQLQualifiedName* name, int index)
@@ -59,7 +48,7 @@ const TastTokenIdentifier* PrefixIdentifier(const TSQLObjectColumn* column)
 {
   if (column->GetCount() < 2)
     return nullptr;
-  return As<TastTokenIdentifier>(PartOf(column, column->GetCount() - 1));
+  return NodeAs<TastTokenIdentifier>(PartOf(column, column->GetCount() - 1));
 }
 
 const TastTokenIdentifier* AliasIdentifier(const TSQLFromSource* source)
@@ -129,8 +118,8 @@ void Remove(TastNodeList& list, const TastNodeBase* node)
 
 bool IsUnionMemberOrChain(const TastNodeBase* node)
 {
-  return As<TSQLSubDaderExpressions>(node) ||
-         As<TSQLSubDaderSelectExpression>(node);
+  return NodeAs<TSQLSubDaderExpressions>(node) ||
+         NodeAs<TSQLSubDaderSelectExpression>(node);
 }
 
 // The comparison read from the column's side: "p < a" is "a > p".
@@ -151,12 +140,12 @@ QString MirroredOperator(const QString& op)
 
 TSQLExpressionParameter* AsParameter(TSQLExpressionItem* expression)
 {
-  return As<TSQLExpressionParameter>(ExpressionRemoveBrackets(expression));
+  return NodeAs<TSQLExpressionParameter>(ExpressionRemoveBrackets(expression));
 }
 
 TSQLObjectColumn* AsColumn(TSQLExpressionItem* expression)
 {
-  auto* column = As<TSQLExpressionColumn>(ExpressionRemoveBrackets(expression));
+  auto* column = NodeAs<TSQLExpressionColumn>(ExpressionRemoveBrackets(expression));
   return column ? column->Column() : nullptr;
 }
 
@@ -167,11 +156,11 @@ bool HasUnknownStar(TSQLSubDaderSelectExpression* select)
   TSQLSelectItems* items = select->SelectItems();
   for (int i = 0; items && i < items->GetCount(); ++i) {
     TSQLSelectItem* item = items->GetItems(i);
-    if (auto* table = As<TSQLSelectItemAllTableColumns>(item)) {
+    if (auto* table = NodeAs<TSQLSelectItemAllTableColumns>(item)) {
       TSQLFromSource* source = table->Object() ? table->Object()->Datasource() : nullptr;
       if (!source || !HasKnownFields(source))
         return true;
-    } else if (As<TSQLSelectItemAllColumns>(item)) {
+    } else if (NodeAs<TSQLSelectItemAllColumns>(item)) {
       const std::vector<TSQLFromSource*> sources =
           TvxBaseSyntaxProvider::GetFromSources(select->FromClause());
       if (sources.empty())
@@ -198,9 +187,9 @@ void CopyRealFields(TvxMetadataFieldsList* target, const TSQLFromSource* source)
 void ClearDatasourceReferences(TastNodeBase* node)
 {
   auto clear = [](TastNodeBase* n) {
-    if (auto* object = As<TSQLDatabaseObject>(n))
+    if (auto* object = NodeAs<TSQLDatabaseObject>(n))
       object->RestoreColumnPrefix();
-    else if (auto* column = As<TSQLObjectColumn>(n))
+    else if (auto* column = NodeAs<TSQLObjectColumn>(n))
       column->RestoreColumnPrefix();
   };
   clear(node);
@@ -246,8 +235,8 @@ void TvxPrepareAndFixupParam::CollectAliasedSelectItems(TSQLSubDaderSelectExpres
   FAliasedSelectItems = std::make_unique<std::vector<TSQLSelectItemExpression*>>();
   TSQLSelectItems* items = select->SelectItems();
   for (int i = 0; i < items->GetCount(); ++i) {
-    auto* item = As<TSQLSelectItemExpression>(items->GetItems(i));
-    if (item && item->Alias() && As<TastTokenIdentifier>(item->Alias()->AliasToken()))
+    auto* item = NodeAs<TSQLSelectItemExpression>(items->GetItems(i));
+    if (item && item->Alias() && NodeAs<TastTokenIdentifier>(item->Alias()->AliasToken()))
       FAliasedSelectItems->push_back(item);
   }
 }
@@ -309,16 +298,16 @@ std::unique_ptr<TObject> TvxPrepareAndFixupVisitor::EnterIntoNode(TastNodeBase* 
 void TvxPrepareAndFixupVisitor::PrepareScope(TvxPrepareAndFixupParam& scope, TastNodeBase* node,
                                              TastNodeBase* parent, TvxPrepareAndFixupParam* parentScope)
 {
-  if (As<TSQLSubSelectStatement>(node) || As<TSQLSubDaderSelectExpression>(node)) {
+  if (NodeAs<TSQLSubSelectStatement>(node) || NodeAs<TSQLSubDaderSelectExpression>(node)) {
     scope.SaveCounts();
     return;
   }
-  if (auto* object = As<TSQLFromObject>(node)) {
+  if (auto* object = NodeAs<TSQLFromObject>(node)) {
     if (object->ObjectName())
       object->ObjectName()->SetDatasource(object);
     return;
   }
-  if (auto* function = As<TSQLFromFunction>(node)) {
+  if (auto* function = NodeAs<TSQLFromFunction>(node)) {
     if (function->FunctionName())
       function->FunctionName()->SetDatasource(function);
     return;
@@ -327,7 +316,7 @@ void TvxPrepareAndFixupVisitor::PrepareScope(TvxPrepareAndFixupParam& scope, Tas
   if (!provider)
     return;
   TvxBaseSQLContext* context = node->Context();
-  auto* member = As<TSQLSubDaderSelectExpression>(parent);
+  auto* member = NodeAs<TSQLSubDaderSelectExpression>(parent);
   const bool memberWithList = member && member->SelectItems();
   // The alias among the parent scope's aliased select items that name is, searched from the last.
   auto namesAlias = [&](const TSQLObjectColumn* name) {
@@ -342,23 +331,23 @@ void TvxPrepareAndFixupVisitor::PrepareScope(TvxPrepareAndFixupParam& scope, Tas
   };
 
   if (provider->IsSupportGroupByAlias()) {
-    if (As<TSQLGroupByList>(node)) {
+    if (NodeAs<TSQLGroupByList>(node)) {
       if (memberWithList)
         scope.CollectAliasedSelectItems(member);
       return;
     }
-    if (auto* column = As<TSQLExpressionColumn>(node)) {
+    if (auto* column = NodeAs<TSQLExpressionColumn>(node)) {
       if (namesAlias(column->Column()))
         FGroupByAliases.insert(column->Column());
       return;
     }
   }
   if (provider->IsSupportOrderByAlias()) {
-    if (As<TSQLOrderByClause>(node)) {
+    if (NodeAs<TSQLOrderByClause>(node)) {
       if (memberWithList)
         scope.CollectAliasedSelectItems(member);
-    } else if (auto* item = As<TSQLOrderByItem>(node)) {
-      auto* column = As<TSQLExpressionColumn>(item->Expression());
+    } else if (auto* item = NodeAs<TSQLOrderByItem>(node)) {
+      auto* column = NodeAs<TSQLExpressionColumn>(item->Expression());
       if (column && namesAlias(column->Column()))
         FOrderByAliases.insert(column->Column());
     }
@@ -368,7 +357,7 @@ void TvxPrepareAndFixupVisitor::PrepareScope(TvxPrepareAndFixupParam& scope, Tas
 void TvxPrepareAndFixupVisitor::VisitingNode(TastNodeBase*, TObject* state, TastNodeBase* parent, TObject*)
 {
   auto* scope = static_cast<TvxPrepareAndFixupParam*>(state);
-  if (scope && (As<TSQLExpressionOr>(parent) || As<TSQLExpressionAnd>(parent)))
+  if (scope && (NodeAs<TSQLExpressionOr>(parent) || NodeAs<TSQLExpressionAnd>(parent)))
     scope->SetGroupId(NextGroupId());
 }
 
@@ -378,7 +367,7 @@ bool TvxPrepareAndFixupVisitor::IsSkippedWithItemMember(TSQLSubDaderSelectExpres
   TvxPrepareAndFixupParam* scope = parentScope;
   while (scope && IsUnionMemberOrChain(scope->Node()))
     scope = scope->Parent();
-  auto* item = scope ? As<TSQLWithClauseItem>(scope->Node()) : nullptr;
+  auto* item = scope ? NodeAs<TSQLWithClauseItem>(scope->Node()) : nullptr;
   if (!item || !item->Statement())
     return false;
   // The anchor member first, then, with the item visible, the recursive ones.
@@ -390,19 +379,19 @@ TastNodeList TvxPrepareAndFixupVisitor::GetNodeChildren(TastNodeBase* node, TObj
                                                         TastNodeBase* parent, TObject* data)
 {
   TastNodeList children = TastNodeVisitor::GetNodeChildren(node, state, parent, data);
-  if (auto* statement = As<TSQLSubSelectStatement>(node)) {
+  if (auto* statement = NodeAs<TSQLSubSelectStatement>(node)) {
     MoveToFront(children, statement->WithClause());
     MoveToFront(children, statement->OrderBy());
     return children;
   }
-  if (auto* member = As<TSQLSubDaderSelectExpression>(node)) {
+  if (auto* member = NodeAs<TSQLSubDaderSelectExpression>(node)) {
     if (IsSkippedWithItemMember(member, static_cast<TvxPrepareAndFixupParam*>(data)))
       return {};
     MoveToFront(children, member->FromClause());
     MoveToEnd(children, member->OrderBy());
     return children;
   }
-  if (auto* with = As<TSQLWithClause>(node); with && with->GetCount() > 0) {
+  if (auto* with = NodeAs<TSQLWithClause>(node); with && with->GetCount() > 0) {
     TastNodeList items;
     for (int i = 0; i < with->GetCount(); ++i)
       items.push_back(with->GetItems(i));
@@ -414,14 +403,14 @@ TastNodeList TvxPrepareAndFixupVisitor::GetNodeChildren(TastNodeBase* node, TObj
     ordered.insert(ordered.end(), items.begin(), items.end());
     return ordered;
   }
-  if (auto* source = As<TSQLFromSource>(node)) {
+  if (auto* source = NodeAs<TSQLFromSource>(node)) {
     if (IsPassed(source)) {
       if (source->JoinCondition())
         return {source->JoinCondition()};
       return {};
     }
     Remove(children, source->JoinCondition());
-    if (auto* group = As<TSQLFromGroup>(source); group && group->GetCount() > 0) {
+    if (auto* group = NodeAs<TSQLFromGroup>(source); group && group->GetCount() > 0) {
       TastNodeList items;
       for (int i = 0; i < group->GetCount(); ++i)
         items.push_back(group->GetItems(i));
@@ -434,7 +423,7 @@ TastNodeList TvxPrepareAndFixupVisitor::GetNodeChildren(TastNodeBase* node, TObj
     TastNodeList twice;
     for (TastNodeBase* child : children) {
       twice.push_back(child);
-      if (As<TSQLFromSource>(child))
+      if (NodeAs<TSQLFromSource>(child))
         twice.push_back(child);
     }
     return twice;
@@ -445,31 +434,31 @@ TastNodeList TvxPrepareAndFixupVisitor::GetNodeChildren(TastNodeBase* node, TObj
 void TvxPrepareAndFixupVisitor::ExitFromNode(TastNodeBase* node, TObject* state, TastNodeBase*, TObject*)
 {
   auto* scope = static_cast<TvxPrepareAndFixupParam*>(state);
-  if (!scope || As<TSQLSubSelectStatement>(node))
+  if (!scope || NodeAs<TSQLSubSelectStatement>(node))
     return;
-  if (auto* member = As<TSQLSubDaderSelectExpression>(node)) {
+  if (auto* member = NodeAs<TSQLSubDaderSelectExpression>(node)) {
     FixupUnionSubDader(member);
-  } else if (auto* item = As<TSQLWithClauseItem>(node)) {
+  } else if (auto* item = NodeAs<TSQLWithClauseItem>(node)) {
     if (FPassedWithItems.insert(item).second) {
       FixupWithItem(item);
       scope->Ctes().push_back(item);
     }
-  } else if (auto* group = As<TSQLFromGroup>(node)) {
+  } else if (auto* group = NodeAs<TSQLFromGroup>(node)) {
     FPassedSources.insert(group);
-  } else if (auto* source = As<TSQLFromSource>(node)) {
+  } else if (auto* source = NodeAs<TSQLFromSource>(node)) {
     if (!IsPassed(source)) {
-      if (auto* object = As<TSQLFromObject>(source))
+      if (auto* object = NodeAs<TSQLFromObject>(source))
         FixupFromObject(object, *scope);
-      else if (auto* function = As<TSQLFromFunction>(source))
+      else if (auto* function = NodeAs<TSQLFromFunction>(source))
         FixupFromFunction(function, *scope);
       else
         FixupFromItem(source, *scope);
       scope->Sources().push_back(source);
       FPassedSources.insert(source);
     }
-  } else if (auto* column = As<TSQLObjectColumn>(node)) {
+  } else if (auto* column = NodeAs<TSQLObjectColumn>(node)) {
     FixupColumnName(column, *scope);
-  } else if (auto* name = As<TSQLDatabaseObject>(node)) {
+  } else if (auto* name = NodeAs<TSQLDatabaseObject>(node)) {
     FixupObjectName(name, *scope);
   } else {
     FixupParameters(node, *scope);
@@ -494,10 +483,10 @@ void TvxPrepareAndFixupVisitor::FixupColumnName(TSQLObjectColumn* column, TvxPre
     if (parts == 1 && !HasKnownFields(source))
       break;
     const TastTokenIdentifier* alias = AliasIdentifier(source);
-    auto* object = As<TSQLFromObject>(source);
+    auto* object = NodeAs<TSQLFromObject>(source);
     const TastTokenIdentifier* objectName =
         object && object->ObjectName()
-            ? As<TastTokenIdentifier>(PartOf(object->ObjectName(), 0))
+            ? NodeAs<TastTokenIdentifier>(PartOf(object->ObjectName(), 0))
             : nullptr;
     if (parts > 1 && alias && IdentifiersEqual(context, prefix, alias)) {
       column->RemoveFirstPrefix();
@@ -528,11 +517,11 @@ void TvxPrepareAndFixupVisitor::FixupColumnName(TSQLObjectColumn* column, TvxPre
     const TastTokenIdentifier* alias = AliasIdentifier(source);
     if (!alias)
       continue;
-    auto* object = As<TSQLFromObject>(source);
+    auto* object = NodeAs<TSQLFromObject>(source);
     const TastTokenIdentifier* altName = AltNameIdentifier(source);
     const TastTokenIdentifier* objectName =
         object && object->ObjectName()
-            ? As<TastTokenIdentifier>(PartOf(object->ObjectName(), 0))
+            ? NodeAs<TastTokenIdentifier>(PartOf(object->ObjectName(), 0))
             : nullptr;
     if (parts > 1 && prefix && altName && altName->Token().toUpper() == prefix->Token().toUpper()) {
       column->RemoveFirstPrefix();
@@ -573,9 +562,9 @@ void TvxPrepareAndFixupVisitor::FixupObjectName(TSQLDatabaseObject* name, TvxPre
   const TastNodeList& sources = scope.Sources();
   const TastTokenIdentifier* single = SingleIdentifier(name);
   auto namedAs = [&](TSQLFromSource* source) {
-    if (auto* object = As<TSQLFromObject>(source))
+    if (auto* object = NodeAs<TSQLFromObject>(source))
       return context->IsQualifiedNamesEqual(object->ObjectName(), name);
-    if (auto* function = As<TSQLFromFunction>(source))
+    if (auto* function = NodeAs<TSQLFromFunction>(source))
       return context->IsQualifiedNamesEqual(function->FunctionName(), name);
     return false;
   };
@@ -677,7 +666,7 @@ void TvxPrepareAndFixupVisitor::FixupUnionSubDader(TSQLSubDaderSelectExpression*
   TvxBaseSyntaxProvider* provider = ProviderOf(select);
   for (int i = 0; i < items->GetCount(); ++i) {
     TSQLSelectItem* item = items->GetItems(i);
-    if (auto* expression = As<TSQLSelectItemExpression>(item)) {
+    if (auto* expression = NodeAs<TSQLSelectItemExpression>(item)) {
       TSQLObjectColumn* column = AsColumn(expression->Expression());
       TvxMetadataField* field = result->Add();
       if (!column || column->GetCount() == 0) {
@@ -699,10 +688,10 @@ void TvxPrepareAndFixupVisitor::FixupUnionSubDader(TSQLSubDaderSelectExpression*
       field->SetExpression(QString());
       if (expression->Alias())
         field->SetNameAlias(expression->Alias());
-    } else if (auto* table = As<TSQLSelectItemAllTableColumns>(item)) {
+    } else if (auto* table = NodeAs<TSQLSelectItemAllTableColumns>(item)) {
       if (select->FromClause() && table->Object() && table->Object()->Datasource())
         CopyRealFields(result, table->Object()->Datasource());
-    } else if (As<TSQLSelectItemAllColumns>(item) && select->FromClause()) {
+    } else if (NodeAs<TSQLSelectItemAllColumns>(item) && select->FromClause()) {
       for (TSQLFromSource* source : TvxBaseSyntaxProvider::GetFromSources(select->FromClause()))
         CopyRealFields(result, source);
     }
@@ -741,7 +730,7 @@ void TvxPrepareAndFixupVisitor::FixupWithItem(TSQLWithClauseItem* item)
   if (widthKnown) {
     for (int i = aliases->GetCount(); i < fields->Count(); ++i) {
       const TastToken* part = PartOf(fields->Items(i)->Name(), 0);
-      const auto* id = As<TastTokenIdentifier>(part);
+      const auto* id = NodeAs<TastTokenIdentifier>(part);
       auto name =
           NewNode<TastTokenIdentifier>(context, part ? part->Token() : QString(), id && id->CaseSensitive());
       aliases->Add(NewNode<TSQLAliasExpression>(context, std::move(name)));
@@ -757,7 +746,7 @@ void TvxPrepareAndFixupVisitor::FixupParameters(TastNodeBase* node, TvxPrepareAn
 {
   TvxMetadataContainer* container = node->Context() ? node->Context()->MetadataContainer() : nullptr;
   const std::int32_t group = scope.GroupId();
-  if (auto* binary = As<TSQLExpressionOperatorBinary>(node)) {
+  if (auto* binary = NodeAs<TSQLExpressionOperatorBinary>(node)) {
     if (!binary->IsLogical())
       return;
     const QString op = binary->Operator() ? binary->Operator()->Text() : QString();
@@ -768,7 +757,7 @@ void TvxPrepareAndFixupVisitor::FixupParameters(TastNodeBase* node, TvxPrepareAn
       if (TSQLObjectColumn* column = AsColumn(binary->Operand()))
         LoadParameterProps(right, op, group, container, column);
     }
-  } else if (auto* between = As<TSQLExpressionBetween>(node)) {
+  } else if (auto* between = NodeAs<TSQLExpressionBetween>(node)) {
     TSQLObjectColumn* column = AsColumn(between->Operand());
     if (!column)
       return;
@@ -778,27 +767,27 @@ void TvxPrepareAndFixupVisitor::FixupParameters(TastNodeBase* node, TvxPrepareAn
     if (TSQLExpressionParameter* high = AsParameter(between->High()))
       LoadParameterProps(high, negated ? QStringLiteral(">") : QStringLiteral("<="), group, container,
                          column);
-  } else if (auto* in = As<TSQLExpressionInSet>(node)) {
+  } else if (auto* in = NodeAs<TSQLExpressionInSet>(node)) {
     TSQLObjectColumn* column = AsColumn(in->Operand());
     if (!column || !in->Values())
       return;
     const QString op = in->Negated() ? QStringLiteral("Not In") : QStringLiteral("In");
     for (int i = 0; i < in->Values()->GetCount(); ++i)
       if (TSQLExpressionParameter* value =
-              AsParameter(As<TSQLExpressionItem>(in->Values()->GetItems(i))))
+              AsParameter(NodeAs<TSQLExpressionItem>(in->Values()->GetItems(i))))
         LoadParameterProps(value, op, group, container, column);
-  } else if (auto* like = As<TSQLExpressionLikeTemplate>(node)) {
+  } else if (auto* like = NodeAs<TSQLExpressionLikeTemplate>(node)) {
     TSQLObjectColumn* column = AsColumn(like->Operand());
     TSQLExpressionConstant* pattern = like->Pattern();
     if (!column || !pattern || pattern->GetCount() != 1)
       return;
     // A pattern that is not a constant is held as the constant's one node.
     if (TSQLExpressionParameter* parameter =
-            AsParameter(As<TSQLExpressionItem>(pattern->GetItems(0))))
+            AsParameter(NodeAs<TSQLExpressionItem>(pattern->GetItems(0))))
       LoadParameterProps(parameter,
                          like->Negated() ? QStringLiteral("Not ") + like->Keyword() : like->Keyword(), group,
                          container, column);
-  } else if (auto* parameter = As<TSQLExpressionParameter>(node)) {
+  } else if (auto* parameter = NodeAs<TSQLExpressionParameter>(node)) {
     parameter->SetOwnerTag(group);
   }
 }

@@ -99,7 +99,7 @@ FROM Adjectives A CROSS JOIN Nouns W;
 
 WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000)
 INSERT INTO Orders (ID, CustomerID, EmployeeID, OrderDate)
-SELECT I, 1 + (I * 17 + I / 7) % 200, 2 + I % 9, date('2024-01-01', '+' || ((I * 3) % 730) || ' days')
+SELECT I, 1 + (I * 37 + I / 13) % 200, 2 + I % 9, date('2024-01-01', '+' || ((I * 3) % 730) || ' days')
 FROM N;
 
 WITH RECURSIVE K(J) AS (SELECT 1 UNION ALL SELECT J + 1 FROM K WHERE J < 4)
