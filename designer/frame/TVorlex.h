@@ -96,8 +96,8 @@ public:
   // The focus is on the designer or inside it.
   bool IsFocusedControlInDaderVavezar() const;
   // The wait cursor while metadata is read; calls nest.
-  void BeginWait();
-  void EndWait();
+  void BeginWait() override;
+  void EndWait() override;
 
   // What a deferred call or a user action raised. Without OnError a warning box shows it.
   void HandleError(std::exception_ptr error);
