@@ -46,7 +46,7 @@ QStringList GridExpressions(const TVorlexSelectListControl* grid)
   return texts;
 }
 
-TEST_P(EndToEnd, S1_DraggingATableOntoThePaneAddsItsWindowWhereItIsDropped)
+TEST_P(EndToEnd, DraggingATableOntoThePaneAddsItsWindowWhereItIsDropped)
 {
   DragFromTree(QStringLiteral("Orders"), Pane()->viewport(), QPoint(300, 120));
 
@@ -74,7 +74,7 @@ TEST_P(EndToEnd, S1_DraggingATableOntoThePaneAddsItsWindowWhereItIsDropped)
   SaveScreenshot();
 }
 
-TEST_P(EndToEnd, S2_TickingAndUntickingFieldsMakesAndRemovesGridRows)
+TEST_P(EndToEnd, TickingAndUntickingFieldsMakesAndRemovesGridRows)
 {
   Engine().SetTableChecksCountInCaption(true);
   DoubleClickInTree(QStringLiteral("Orders"));
@@ -108,7 +108,7 @@ TEST_P(EndToEnd, S2_TickingAndUntickingFieldsMakesAndRemovesGridRows)
   SaveScreenshot();
 }
 
-TEST_P(EndToEnd, S3_TablesRelatedByAForeignKeyAreLinkedOnTheirOwn)
+TEST_P(EndToEnd, TablesRelatedByAForeignKeyAreLinkedOnTheirOwn)
 {
   DoubleClickInTree(QStringLiteral("Customers"));
   DoubleClickInTree(QStringLiteral("Orders"));
@@ -146,7 +146,7 @@ TEST_P(EndToEnd, S3_TablesRelatedByAForeignKeyAreLinkedOnTheirOwn)
   SaveScreenshot();
 }
 
-TEST_P(EndToEnd, S4_ALinkDrawnBetweenFieldsIsFocusedAndDeletedWithTheKeyboard)
+TEST_P(EndToEnd, ALinkDrawnBetweenFieldsIsFocusedAndDeletedWithTheKeyboard)
 {
   Engine().LinkOptions()->SetCreateLinksFromRelations(false);
   DoubleClickInTree(QStringLiteral("Customers"));
@@ -222,7 +222,7 @@ TEST_P(EndToEnd, S4_ALinkDrawnBetweenFieldsIsFocusedAndDeletedWithTheKeyboard)
   SaveScreenshot();
 }
 
-TEST_P(EndToEnd, S5_CriteriaAndAggregatesTypedIntoTheGrid)
+TEST_P(EndToEnd, CriteriaAndAggregatesTypedIntoTheGrid)
 {
   DoubleClickInTree(QStringLiteral("Orders"));
   ClickCheck(QStringLiteral("Orders"), QStringLiteral("OrderDate"));
@@ -263,7 +263,7 @@ TEST_P(EndToEnd, S5_CriteriaAndAggregatesTypedIntoTheGrid)
   SaveScreenshot();
 }
 
-TEST_P(EndToEnd, S6_TheLinkMenuMakesAnOuterJoin)
+TEST_P(EndToEnd, TheLinkMenuMakesAnOuterJoin)
 {
   DoubleClickInTree(QStringLiteral("Customers"));
   DoubleClickInTree(QStringLiteral("Orders"));
@@ -309,7 +309,7 @@ TEST_P(EndToEnd, S6_TheLinkMenuMakesAnOuterJoin)
   SaveScreenshot();
 }
 
-TEST_P(EndToEnd, S7_UnionMembersOnTheNavigationBar)
+TEST_P(EndToEnd, UnionMembersOnTheNavigationBar)
 {
   DoubleClickInTree(QStringLiteral("Customers"));
   ClickCheck(QStringLiteral("Customers"), QStringLiteral("Name"));
@@ -356,7 +356,7 @@ TEST_P(EndToEnd, S7_UnionMembersOnTheNavigationBar)
   SaveScreenshot();
 }
 
-TEST_P(EndToEnd, S8_SqlInKeepsTheLayoutAndOpensTheDerivedTable)
+TEST_P(EndToEnd, SqlInKeepsTheLayoutAndOpensTheDerivedTable)
 {
   const QString sql = Text(R"(Select c."Name", o."Amount", t."Total" From "Customers" c )"
                            R"(Inner Join "Orders" o On c."ID" = o."CustomerID" )"
