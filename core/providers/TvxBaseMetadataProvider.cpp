@@ -69,6 +69,9 @@ void FillFieldFromDef(TvxMetadataField* field, const TFieldDef& def, bool isNew)
       field->SetSize(def.Size);
     if (field->Precision() == 0)
       field->SetPrecision(def.Precision);
+    // A decimal definition's size is its scale.
+    if (field->Scale() == 0 && (def.DataType == TFieldType::ftBCD || def.DataType == TFieldType::ftFMTBcd))
+      field->SetScale(def.Size);
     if (isNew || field->Nullable())
       field->SetNullable(!def.Required);
     if (isNew || !field->ReadOnly())

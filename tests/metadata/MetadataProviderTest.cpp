@@ -158,11 +158,17 @@ TEST_F(ProviderBase, DriverFieldsKeepWhatTheCatalogueSaid)
   TFieldDef idDef{"ID", TFieldType::ftInteger, 4, 0, false, false};
   TFieldDef noteDef{"NOTE", TFieldType::ftString, 40, 0, true, false};
   TFieldDef totalDef{"TOTAL", TFieldType::ftFloat, 0, 12, true, true};
+  // A decimal column's definition carries its scale as its size: NUMERIC(10, 2).
+  TFieldDef amountDef{"AMOUNT", TFieldType::ftFMTBcd, 2, 10, false, false};
   script->Expect("select * from orders a where 0<>0")
-      .Returns(TMemoryTable(TFieldDefs()).AddColumn(idDef).AddColumn(noteDef).AddColumn(totalDef));
+      .Returns(TMemoryTable(TFieldDefs())
+                   .AddColumn(idDef)
+                   .AddColumn(noteDef)
+                   .AddColumn(totalDef)
+                   .AddColumn(amountDef));
   provider->LoadFieldsForObjectFromDriver(&context, connection, table);
   ExpectScriptDone();
-  ASSERT_EQ(fields->Count(), 3);
+  ASSERT_EQ(fields->Count(), 4);
   EXPECT_TRUE(fields->Loaded());
   EXPECT_FALSE(id->Nullable());
   EXPECT_EQ(id->Size(), 8);
@@ -174,6 +180,9 @@ TEST_F(ProviderBase, DriverFieldsKeepWhatTheCatalogueSaid)
   EXPECT_FALSE(total->Nullable());
   EXPECT_TRUE(total->ReadOnly());
   EXPECT_EQ(total->Precision(), 12);
+  TvxMetadataField* amount = fields->Items(3);
+  EXPECT_EQ(amount->Precision(), 10);
+  EXPECT_EQ(amount->Scale(), 2);
 }
 
 TEST_F(ProviderBase, FieldsOfAQueryLeaveTheListClearedWhenTheDriverFails)
