@@ -2,6 +2,7 @@
 
 #include "apps/demo/TvxCappedQueryModel.h"
 #include "apps/demo/TvxSampleDatabase.h"
+#include "apps/roundtrip/VxRoundTrip.h"
 #include "connectivity/dbexpress/TSQLConnection.h"
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
 #include "core/base/VxException.h"
@@ -61,12 +62,10 @@ QString DialectTitle(const QString& className)
   return title;
 }
 
-QString OneLine(QString text)
+// A message on one line with its spaces collapsed, for the status and message labels.
+QString OneLineMessage(const QString& text)
 {
-  text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  return text.simplified();
+  return OneLine(text).simplified();
 }
 
 // The message of whatever a call into the libraries raised.
@@ -75,7 +74,7 @@ QString MessageOf(std::exception_ptr error)
   try {
     std::rethrow_exception(error);
   } catch (const Exception& e) {
-    return OneLine(e.Message());
+    return OneLineMessage(e.Message());
   } catch (const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
   } catch (...) {
@@ -351,7 +350,7 @@ bool TvxDemoWindow::ApplySql()
   try {
     FVorlex->SetSql(text);
   } catch (const EvxSQLError& e) {
-    ShowSqlError(OneLine(e.Message()), e.ErrorPos());
+    ShowSqlError(OneLineMessage(e.Message()), e.ErrorPos());
     return false;
   } catch (...) {
     ShowSqlError(MessageOf(std::current_exception()), {});
@@ -414,13 +413,13 @@ bool TvxDemoWindow::RunQuery()
   try {
     QSqlQuery query(FConnection->Database());
     if (!query.exec(sql))
-      return fail(OneLine(query.lastError().text()));
+      return fail(OneLineMessage(query.lastError().text()));
     FResults->setQuery(std::move(query));
   } catch (...) {
     return fail(MessageOf(std::current_exception()));
   }
   if (FResults->lastError().isValid())
-    return fail(OneLine(FResults->lastError().text()));
+    return fail(OneLineMessage(FResults->lastError().text()));
   if (FResults->Capped())
     FResultsMessage->setText(tr("The first %1 rows; the rest is not fetched.").arg(FResults->rowCount()));
   else if (FResults->canFetchMore())

@@ -1,5 +1,6 @@
 #include "EndToEndFixture.h"
 
+#include "apps/demo/TvxSampleDatabase.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "designer/frame/TvxDaderTabSheet.h"
@@ -37,43 +38,25 @@ void Execute(TSQLConnection& connection, const QString& sql)
   connection.CreateDataSet()->PSExecuteStatement(sql, TParams());
 }
 
-// The sample script split at each semicolon that ends a line.
-QStringList SampleStatements()
-{
-  QFile file(QStringLiteral(VX_SOURCE_DIR "/resources/sample/orderentry.sql"));
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  QStringList statements;
-  QString current;
-  for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-    current += line + QLatin1Char('\n');
-    if (line.trimmed().endsWith(QLatin1Char(';'))) {
-      statements << current.trimmed();
-      current.clear();
-    }
-  }
-  return statements;
-}
-
 class TSQLiteSample : public TSampleDatabase {
 public:
   bool Make()
   {
     if (!FDir.isValid())
       return false;
-    const QStringList statements = SampleStatements();
-    if (statements.isEmpty())
+    // Made the way the demo makes it, from the script in the source tree.
+    QFile file(QStringLiteral(VX_SOURCE_DIR "/resources/sample/orderentry.sql"));
+    if (!file.open(QIODevice::ReadOnly))
       return false;
-    std::unique_ptr<TSQLConnection> connection = Connect();
-    for (const QString& sql : statements)
-      Execute(*connection, sql);
-    return true;
+    const QString error = TvxSampleDatabase::Ensure(DatabasePath(), QString::fromUtf8(file.readAll()));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    return error.isEmpty();
   }
   std::unique_ptr<TSQLConnection> Connect() override
   {
     auto connection = std::make_unique<TSQLConnection>();
     connection->SetDriverName(QStringLiteral("QSQLITE"));
-    connection->SetParam(QStringLiteral("Database"), FDir.filePath(QStringLiteral("orderentry.db")));
+    connection->SetParam(QStringLiteral("Database"), DatabasePath());
     connection->Open();
     return connection;
   }
@@ -84,6 +67,7 @@ public:
   void LoadMetadata(DaderEngine& engine) override { engine.LoadMetadata(); }
 
 private:
+  QString DatabasePath() const { return FDir.filePath(QStringLiteral("orderentry.db")); }
   QTemporaryDir FDir;
 };
 
