@@ -5,6 +5,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/base/VxException.h"
+#include "core/parse/TvxBaseParser.h"
 #include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
@@ -78,6 +79,40 @@ TEST(DialectRegistration, DialectsWithoutParserSayWhyAndStillProbe)
     EXPECT_NE(answer, scsSupport);
     EXPECT_NE(answer, scsMaybeSupport);
     context.SetSyntaxProvider(nullptr);
+  }
+}
+
+// Decision work per significant token of a statement whose brackets nest depth
+// deep in the select list (where a bracket may open a sub-query), in WHERE
+// (where it may open a condition) and in a function argument.
+double NestedBracketWorkPerToken(const TvxBaseSyntaxProvider& provider, int depth)
+{
+  const QString open(depth, QLatin1Char('(')), close(depth, QLatin1Char(')'));
+  const QString text = QStringLiteral("SELECT ") + open + QStringLiteral("a + 1") + close +
+                       QStringLiteral(" AS x FROM t WHERE ") + open + QStringLiteral("b = 1") + close +
+                       QStringLiteral(" AND f(") + open + QStringLiteral("c") + close + QStringLiteral(") > 0");
+  auto scanner = provider.CreateScanner();
+  scanner->Init(text);
+  auto parser = provider.CreateParser(scanner.get(), nullptr);
+  EXPECT_TRUE(parser->Decide(TvxParseEntry::Select)) << depth;
+  int tokens = 0;
+  for (const TvxToken& t : scanner->Tokens())
+    tokens += t.IsSignificant();
+  return double(parser->Work()) / tokens;
+}
+
+// A level of brackets costs the same decision work however deep it lies: a
+// bracket that may open a sub-query must not explore every inner level again.
+TEST(DialectRegistration, EveryParserDecidesNestedBracketsInLinearWork)
+{
+  for (const QString& name : RegisteredNames()) {
+    if (kWithoutParser.contains(name))
+      continue;
+    SCOPED_TRACE(name.toStdString());
+    std::unique_ptr<TvxBaseSyntaxProvider> provider(
+        TvxSyntaxProvidersList::CreateProvider(SyntaxProvidersList().FindClassByClassName(name)));
+    const double shallow = NestedBracketWorkPerToken(*provider, 10);
+    EXPECT_LE(NestedBracketWorkPerToken(*provider, 40), 1.25 * shallow);
   }
 }
 
