@@ -88,10 +88,12 @@ TastPrepareAndFixupHook& FixupHook()
 namespace {
 // Free blocks by size class (16-byte steps); each block is an ordinary heap block, so
 // any thread may free what another allocated, and a full cache hands blocks back.
+// A class's blocks are 8 bytes over a multiple of 16: the heap adds an 8-byte header
+// and rounds to 16, so no byte of a block is lost to rounding.
 class NodeBlockCache {
 public:
   static constexpr std::size_t Step = 16;
-  static constexpr std::size_t Classes = 32; // up to 512 bytes
+  static constexpr std::size_t Classes = 32; // up to 520 bytes
   // What one thread keeps at most: enough for the trees of large statements.
   static constexpr std::size_t MaxCachedBytes = 8u << 20;
   // Under AddressSanitizer every node goes back to the heap, so a use after free is caught.
@@ -120,7 +122,11 @@ public:
 
   static std::size_t ClassOf(std::size_t size)
   {
-    return (size + Step - 1) / Step;
+    return (size + Step / 2 - 1) / Step;
+  }
+  static std::size_t BlockSize(std::size_t cls)
+  {
+    return cls * Step + Step / 2;
   }
 
   void* Take(std::size_t cls)
@@ -129,7 +135,7 @@ public:
     if (!block)
       return nullptr;
     FHeads[cls] = block->Next;
-    FCachedBytes -= cls * Step;
+    FCachedBytes -= BlockSize(cls);
     return block;
   }
 
@@ -137,12 +143,12 @@ public:
   {
     if (!Enabled)
       return false;
-    if (FCachedBytes + cls * Step > MaxCachedBytes)
+    if (FCachedBytes + BlockSize(cls) > MaxCachedBytes)
       return false;
     auto* block = static_cast<FreeBlock*>(memory);
     block->Next = FHeads[cls];
     FHeads[cls] = block;
-    FCachedBytes += cls * Step;
+    FCachedBytes += BlockSize(cls);
     return true;
   }
 
@@ -187,7 +193,7 @@ void* TastNodeBase::operator new(std::size_t size)
     if (NodeBlockCache* cache = NodeBlocks())
       if (void* block = cache->Take(cls))
         return block;
-  const std::size_t rounded = cls <= NodeBlockCache::Classes ? cls * NodeBlockCache::Step : size;
+  const std::size_t rounded = cls <= NodeBlockCache::Classes ? NodeBlockCache::BlockSize(cls) : size;
   if (void* block = std::malloc(rounded))
     return block;
   throw std::bad_alloc();

@@ -6,6 +6,11 @@
 #include "core/builder/TSQLVavezarSelectFormat.h"
 #include "core/context/TvxBaseSQLContext.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
 namespace vx {
 
 VX_AST_CLASS_IMPL(TastNodeWithList)
@@ -26,21 +31,43 @@ void TastOwnedNodes::ThrowIndexError(int index)
   throw EListError::IndexError(index);
 }
 
+void TastOwnedNodes::Reserve(int count)
+{
+  if (count <= FCapacity)
+    return;
+  int capacity = FCapacity ? FCapacity : 3;
+  while (capacity < count)
+    capacity = capacity * 2 + 1;
+  auto* items = static_cast<TastNode**>(std::realloc(FItems, std::size_t(capacity) * sizeof(TastNode*)));
+  if (!items)
+    throw std::bad_alloc();
+  FItems = items;
+  FCapacity = capacity;
+}
+
+TastNode** TastOwnedNodes::Detach()
+{
+  TastNode** items = FItems;
+  FItems = nullptr;
+  FCount = 0;
+  FCapacity = 0;
+  return items;
+}
+
 int TastOwnedNodes::Add(std::unique_ptr<TastNode> node)
 {
-  // Most lists hold a few parts: one allocation instead of growing 1, 2, 4.
-  if (FItems.capacity() == 0)
-    FItems.reserve(4);
-  FItems.push_back(node.get());
-  node.release();
-  return Count() - 1;
+  Reserve(FCount + 1);
+  FItems[FCount] = node.release();
+  return FCount++;
 }
 
 void TastOwnedNodes::Insert(int index, std::unique_ptr<TastNode> node)
 {
   CheckIndex(index, Count() + 1);
-  FItems.insert(FItems.begin() + index, node.get());
-  node.release();
+  Reserve(FCount + 1);
+  std::memmove(FItems + index + 1, FItems + index, std::size_t(FCount - index) * sizeof(TastNode*));
+  FItems[index] = node.release();
+  ++FCount;
 }
 
 void TastOwnedNodes::Delete(int index)
@@ -51,31 +78,35 @@ void TastOwnedNodes::Delete(int index)
 std::unique_ptr<TastNode> TastOwnedNodes::Extract(int index)
 {
   CheckIndex(index, Count());
-  TastNode* node = FItems[size_t(index)];
-  FItems.erase(FItems.begin() + index);
+  TastNode* node = FItems[index];
+  std::memmove(FItems + index, FItems + index + 1, std::size_t(FCount - index - 1) * sizeof(TastNode*));
+  --FCount;
   return std::unique_ptr<TastNode>(node);
 }
 
 void TastOwnedNodes::Replace(int index, std::unique_ptr<TastNode> node)
 {
   CheckIndex(index, Count());
-  TastNode* old = FItems[size_t(index)];
-  FItems[size_t(index)] = node.release();
+  TastNode* old = FItems[index];
+  FItems[index] = node.release();
   DisposeAstNode(old);
 }
 
 void TastOwnedNodes::Clear()
 {
-  std::vector<TastNode*> items;
-  items.swap(FItems);
-  for (TastNode* node : items)
-    DisposeAstNode(node);
+  if (!FItems)
+    return;
+  const int count = FCount;
+  TastNode** items = Detach();
+  for (int i = 0; i < count; ++i)
+    DisposeAstNode(items[i]);
+  std::free(items);
 }
 
 int TastOwnedNodes::IndexOf(const TastNode* node) const
 {
-  for (int i = 0; i < Count(); ++i)
-    if (FItems[size_t(i)] == node)
+  for (int i = 0; i < FCount; ++i)
+    if (FItems[i] == node)
       return i;
   return -1;
 }
@@ -84,18 +115,21 @@ void TastOwnedNodes::SetCount(int count)
 {
   if (count < 0)
     throw EListError(QStringLiteral("List count out of bounds (%1)").arg(count));
-  while (Count() > count) {
-    TastNode* last = FItems.back();
-    FItems.pop_back();
+  while (FCount > count) {
+    TastNode* last = FItems[--FCount];
     DisposeAstNode(last);
   }
-  FItems.resize(size_t(count), nullptr);
+  if (count > FCount) {
+    Reserve(count);
+    std::fill(FItems + FCount, FItems + count, nullptr);
+    FCount = count;
+  }
 }
 
 void TastOwnedNodes::AppendTo(TastNodeList& list) const
 {
-  for (TastNode* node : FItems)
-    if (node)
+  for (int i = 0; i < FCount; ++i)
+    if (TastNode* node = FItems[i])
       list.push_back(node);
 }
 
@@ -104,8 +138,9 @@ void TastOwnedNodes::AssignClones(const TastOwnedNodes& source, TvxBaseSQLContex
   if (&source == this)
     return;
   Clear();
-  for (TastNode* item : source.FItems)
-    Add(item ? CloneNode(item, context) : nullptr);
+  Reserve(source.FCount);
+  for (int i = 0; i < source.FCount; ++i)
+    Add(source.FItems[i] ? CloneNode(source.FItems[i], context) : nullptr);
 }
 
 // ---- TastNodeWithList --------------------------------------------------------------

@@ -15,13 +15,13 @@ public:
   TastOwnedNodes& operator=(const TastOwnedNodes&) = delete;
   ~TastOwnedNodes() { Clear(); }
 
-  int Count() const { return int(FItems.size()); }
+  int Count() const { return FCount; }
   // Inline: renderers and walks read every item through it.
   TastNode* At(int index) const
   {
-    if (std::size_t(unsigned(index)) >= FItems.size()) [[unlikely]]
+    if (unsigned(index) >= unsigned(FCount)) [[unlikely]]
       ThrowIndexError(index);
-    return FItems[std::size_t(index)];
+    return FItems[index];
   }
   int Add(std::unique_ptr<TastNode> node);
   void Insert(int index, std::unique_ptr<TastNode> node);
@@ -40,7 +40,16 @@ public:
 private:
   void CheckIndex(int index, int limit) const;
   [[noreturn]] static void ThrowIndexError(int index);
-  std::vector<TastNode*> FItems;
+  // Room for at least count items.
+  void Reserve(int count);
+  // Takes the items out, leaving the list empty.
+  TastNode** Detach();
+
+  // A plain array rather than a vector: a list node is smaller by a pointer, and
+  // the room grows to sizes the heap hands out without rounding (3, 7, 15 … items).
+  TastNode** FItems = nullptr;
+  int FCount = 0;
+  int FCapacity = 0;
 };
 
 // A node whose content is a free sequence of parts (fragments, comma lists, dotted names).

@@ -39,7 +39,7 @@ TvxBaseSQLContext::TvxBaseSQLContext(IvxBatchUpdatable* parent)
       FOnSyntaxProviderChanged(std::make_unique<TvxNotificationEvent>())
 {
   using enum TvxIdentQuotation;
-  FAstNodes.reserve(InitialAstNodeCapacity);
+  FAstNodeChunks.push_back(std::make_unique<IvxContextNode*[]>(InitialAstNodeCapacity));
   FSQLVavezarExpression = MakeBuilder(this, icIfNeed, true, false);
   FSQLVavezarExpressionQuoted = MakeBuilder(this, icAll, true, false);
   FSQLVavezarExpressionNonQuoted = MakeBuilder(this, icNone, true, false);
@@ -264,8 +264,8 @@ void TvxBaseSQLContext::NotifySyntaxProviderChanged()
   // By index, re-reading the size: a node may register or unregister others (its
   // dialect extender, say) while it is told. Nodes made meanwhile at the end are
   // told too; those that take a freed slot already behind are new to this dialect.
-  for (size_t i = 0; i < FAstNodes.size(); ++i)
-    if (IvxContextNode* node = FAstNodes[i])
+  for (int i = 0; i < FAstNodeSlotCount; ++i)
+    if (IvxContextNode* node = AstNodeSlot(i))
       node->SyntaxProviderChanged();
   NotifyUpdated();
 }
@@ -324,10 +324,12 @@ int TvxBaseSQLContext::RegisterAstNode(IvxContextNode* node)
   if (!FFreeAstNodeSlots.empty()) {
     index = FFreeAstNodeSlots.back();
     FFreeAstNodeSlots.pop_back();
-    FAstNodes[size_t(index)] = node;
+    AstNodeSlot(index) = node;
   } else {
-    FAstNodes.push_back(node);
-    index = int(FAstNodes.size()) - 1;
+    if (std::size_t(FAstNodeSlotCount) == FAstNodeChunks.size() * InitialAstNodeCapacity)
+      FAstNodeChunks.push_back(std::make_unique<IvxContextNode*[]>(InitialAstNodeCapacity));
+    index = FAstNodeSlotCount++;
+    AstNodeSlot(index) = node;
   }
   ++FAstNodeCount;
   return index;
@@ -335,22 +337,22 @@ int TvxBaseSQLContext::RegisterAstNode(IvxContextNode* node)
 
 void TvxBaseSQLContext::UnregisterAstNode(IvxContextNode* node, int index)
 {
-  if (index < 0 || size_t(index) >= FAstNodes.size())
+  if (index < 0 || index >= FAstNodeSlotCount)
     throw EListError::IndexError(index);
   // A slot released twice would be handed to two nodes.
-  if (FAstNodes[size_t(index)] != node || !node)
+  if (AstNodeSlot(index) != node || !node)
     throw EInvalidOperation(
         Format("%s.UnregisterAstNode: registry slot %d does not hold this node", {ClassName(), index}));
   FFreeAstNodeSlots.push_back(index);
-  FAstNodes[size_t(index)] = nullptr;
+  AstNodeSlot(index) = nullptr;
   --FAstNodeCount;
 }
 
 IvxContextNode* TvxBaseSQLContext::AstNodeAt(int index) const
 {
-  if (index < 0 || size_t(index) >= FAstNodes.size())
+  if (index < 0 || index >= FAstNodeSlotCount)
     throw EListError::IndexError(index);
-  return FAstNodes[size_t(index)];
+  return AstNodeSlot(index);
 }
 
 // Called from a catch block; logs what was caught, and never throws itself.

@@ -279,7 +279,7 @@ public:
   // the slot does not hold node; nothing changes then.
   void UnregisterAstNode(IvxContextNode* node, int index);
   // Slots in use or free; never shrinks.
-  int AstNodeSlotCount() const { return int(FAstNodes.size()); }
+  int AstNodeSlotCount() const { return FAstNodeSlotCount; }
   int AstNodeCount() const { return FAstNodeCount; }
   IvxContextNode* AstNodeAt(int index) const;
 
@@ -341,8 +341,15 @@ private:
   TvxBaseSyntaxProvider* FSyntaxProvider = nullptr;
   TvxBaseMetadataProvider* FMetadataProvider = nullptr;
   TvxMetadataContainer* FMetadataContainer = nullptr;
-  // A slot holds nullptr once its node unregistered.
-  std::vector<IvxContextNode*> FAstNodes;
+  // The registry's slots in chunks of InitialAstNodeCapacity: growing never moves
+  // them and leaves at most one chunk unused. A slot holds nullptr once its node
+  // unregistered.
+  IvxContextNode*& AstNodeSlot(int index) const
+  {
+    return FAstNodeChunks[std::size_t(index) / InitialAstNodeCapacity][std::size_t(index) % InitialAstNodeCapacity];
+  }
+  std::vector<std::unique_ptr<IvxContextNode*[]>> FAstNodeChunks;
+  int FAstNodeSlotCount = 0;
   // Indices of registry slots that are free again; the last freed is reused first.
   std::vector<int> FFreeAstNodeSlots;
   int FAstNodeCount = 0;

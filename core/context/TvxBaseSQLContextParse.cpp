@@ -361,7 +361,8 @@ bool TvxBaseSQLContext::IsValidIdent(const QString& text)
   // Bounded: a long-lived context may see any number of distinct texts.
   if (FValidIdents.size() >= MaxValidIdentAnswers)
     FValidIdents.clear();
-  FValidIdents.insert(text, valid);
+  // A copy of its own: a token's text would keep the block of its tree's texts.
+  FValidIdents.insert(QString(text.constData(), text.size()), valid);
   return valid;
 }
 

@@ -89,11 +89,16 @@ void TvxBaseScanner::Init(const QString& text)
   FNextSig.resize(FTokens.size() + 1);
   TvxNextSignificant next{int(FTokens.size()) - 1, FTokens.back().MatchKind()};
   FNextSig[FTokens.size()] = next;
+  qsizetype significantUnits = 0;
   for (int i = int(FTokens.size()) - 1; i >= 0; --i) {
-    if (FTokens[std::size_t(i)].IsSignificant())
-      next = {i, FTokens[std::size_t(i)].MatchKind()};
+    const TvxToken& token = FTokens[std::size_t(i)];
+    if (token.IsSignificant()) {
+      next = {i, token.MatchKind()};
+      significantUnits += token.TextView().size() + 1;
+    }
     FNextSig[std::size_t(i)] = next;
   }
+  FTreeTexts.Expect(significantUnits);
 }
 
 std::optional<TvxToken> TvxBaseScanner::NewLineToken()

@@ -4,6 +4,7 @@
 #include "core/parse/TvxBuffer.h"
 #include "core/parse/TvxCharSet.h"
 #include "core/parse/TvxToken.h"
+#include "core/parse/TvxTokenTexts.h"
 
 #include <QString>
 
@@ -71,6 +72,8 @@ public:
   const std::vector<TvxToken>& Tokens() const { return FTokens; }
   // The text of the last Init.
   const QString& Source() const { return FSource; }
+  // A copy of text (a token's, usually) for a syntax tree; copies share blocks.
+  QString ShareText(QStringView text) { return FTreeTexts.Share(text); }
 
   bool SkipComments() const { return FSkipComments; }
   void SetSkipComments(bool v) { FSkipComments = v; }
@@ -152,6 +155,7 @@ private:
   std::vector<TvxNextSignificant> FNextSig; // GetCount() + 1 entries
   std::deque<QString> FStoredTexts;
   QString FSource;
+  TvxTokenTexts FTreeTexts;
   TvxStartTable FStartTable;
   TvxBuffer FBuffer;
   TvxCharSet FIgnoreSet;

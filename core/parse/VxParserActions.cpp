@@ -7,6 +7,8 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/VxQuotedIdentifier.h"
 
+#include <string>
+
 namespace vx::actions {
 
 std::int32_t ToInt32(const QString& text)
@@ -42,8 +44,8 @@ std::unique_ptr<TastTokenIdentifier> Identifier(const TvxBaseParser& parser)
 std::unique_ptr<TastTokenIdentifier> QuotedIdentifier(const TvxBaseParser& parser, const char16_t* quoteBegin,
                                                       const char16_t* quoteEnd)
 {
-  const QString text =
-      ExtractQuotedIdentifier(Text(parser), QString::fromUtf16(quoteBegin), QString::fromUtf16(quoteEnd));
+  const QString text = parser.Scanner()->ShareText(ExtractQuotedIdentifier(
+      parser.CurrentToken()->Text(), QString::fromUtf16(quoteBegin), QString::fromUtf16(quoteEnd)));
   return Make<TastTokenIdentifier>(parser, text, true);
 }
 
@@ -57,7 +59,11 @@ std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, cons
 std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, const char16_t* spelling)
 {
   // Generated function tables give the spelling; the grammar admits only their keywords.
-  return BuiltinName(parser, spelling ? QString::fromUtf16(spelling) : Text(parser));
+  // Their texts are static: the names refer to them instead of copying.
+  if (spelling)
+    return BuiltinName(parser, QString::fromRawData(reinterpret_cast<const QChar*>(spelling),
+                                                    qsizetype(std::char_traits<char16_t>::length(spelling))));
+  return BuiltinName(parser, Text(parser));
 }
 
 std::unique_ptr<TSQLExpressionOperatorBinary> Binary(const TvxBaseParser& parser, UExpr left,

@@ -68,10 +68,11 @@ template <class T, class... Args> std::unique_ptr<T> Make(const TvxBaseParser& p
   return NewNode<T>(parser.SQLContext(), std::forward<Args>(args)...);
 }
 
-// The text of the token the replay consumed last.
+// The text of the token the replay consumed last, for a tree node: tokens of a
+// parse share their texts' storage.
 inline QString Text(const TvxBaseParser& parser)
 {
-  return parser.CurrentToken()->Text();
+  return parser.Scanner()->ShareText(parser.CurrentToken()->TextView());
 }
 
 // The text of an integer token as a signed 32-bit number; raises EConvertError

@@ -25,8 +25,8 @@ const std::map<std::string, std::size_t>& FieldBytes()
 {
   static const std::map<std::string, std::size_t> bytes = {
       // The items are children (GetMyChildren); the item class only types them.
-      {"TastNodeWithList", 24},
-      {"TastNodeWithCollection", 32},
+      {"TastNodeWithList", 16},
+      {"TastNodeWithCollection", 24},
       // FToken: DescribeMeaning writes it (upper-cased by keywords, folded by names).
       {"TastToken", 24},
       // FCaseSensitive is part of the folding; FValidIdentifier is a cache.
@@ -35,7 +35,7 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"TSQLOperator", 24},
       // FFieldType, FFieldTypeName: the type the model derives, not the text's.
       {"TSQLExpressionItem", 24},
-      {"TSQLExpressionItemWithList", 24},
+      {"TSQLExpressionItemWithList", 16},
       // Bindings the query model sets (compare operator, column, metadata, owner
       // tag); the parameter's text is a child.
       {"TSQLExpressionParameter", 96},
@@ -56,13 +56,13 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"TSQLSubDaderExpression", 32},
       // Caches of the result columns.
       {"TSQLSubDaderSelectExpression", 8},
-      {"TSQLSubDaderExpressions", 24},
+      {"TSQLSubDaderExpressions", 16},
       // The reference-target base and the result-column cache.
       {"TSQLWithClauseItem", 16},
       // Metadata binding, fields cache, reference-target base: looked up, not written.
       {"TSQLFromSource", 40},
       {"TSQLFromObject", 32},
-      {"TSQLFromGroup", 24},
+      {"TSQLFromGroup", 16},
       // The source binding: looked up, not written.
       {"TSQLDatabaseObject", 32},
       // The binding and the shared metadata field (looked up) and FOuterJoinMark (written).
