@@ -764,6 +764,14 @@ void TastNode::SyntaxProviderChanged()
 
 void TastNode::BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
+  // Every node passes here: without node events it is one call, not a guarded pair.
+  if (!vavezar->HasNodeEvents()) {
+    if (FExtender)
+      FExtender->BuildSQLForNode(this, vavezar, format);
+    else
+      BuildSQLDirect(vavezar, format);
+    return;
+  }
   vavezar->DoBeginBuildSQLForNode(this);
   TryFinally(
       [&] {
