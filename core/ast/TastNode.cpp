@@ -762,25 +762,34 @@ void TastNode::SyntaxProviderChanged()
   UpdateExtender();
 }
 
+namespace {
+
+// Kept out of line, so the common path below saves no registers for its guard.
+[[gnu::noinline]] void BuildSQLWithNodeEvents(TastNode* node, TSQLVavezar* vavezar,
+                                              TSQLVavezarSelectFormat* format)
+{
+  vavezar->DoBeginBuildSQLForNode(node);
+  TryFinally(
+      [&] {
+        if (TastExtender* extender = node->Extender())
+          extender->BuildSQLForNode(node, vavezar, format);
+        else
+          node->BuildSQLDirect(vavezar, format);
+      },
+      [&] { vavezar->DoEndBuildSQLForNode(node); });
+}
+
+} // namespace
+
 void TastNode::BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   // Every node passes here: without node events it is one call, not a guarded pair.
-  if (!vavezar->HasNodeEvents()) {
-    if (FExtender)
-      FExtender->BuildSQLForNode(this, vavezar, format);
-    else
-      BuildSQLDirect(vavezar, format);
-    return;
-  }
-  vavezar->DoBeginBuildSQLForNode(this);
-  TryFinally(
-      [&] {
-        if (FExtender)
-          FExtender->BuildSQLForNode(this, vavezar, format);
-        else
-          BuildSQLDirect(vavezar, format);
-      },
-      [&] { vavezar->DoEndBuildSQLForNode(this); });
+  if (vavezar->HasNodeEvents())
+    BuildSQLWithNodeEvents(this, vavezar, format);
+  else if (FExtender)
+    FExtender->BuildSQLForNode(this, vavezar, format);
+  else
+    BuildSQLDirect(vavezar, format);
 }
 
 void TastNode::BuildSQLDirect(TSQLVavezar*, TSQLVavezarSelectFormat*)
