@@ -210,7 +210,7 @@ void TSQLDatabaseObject::BuildQualifiedNameNamesFull(TSQLVavezar* vavezar, TSQLV
                           context->IsQualifiedNamesEqual(defaultDatabase, rest.get());
         if (!databaseSkipped) {
           rest->BuildNonQualifiedNameNames(vavezar, format);
-          vavezar->WriteSymbol(QStringLiteral("."));
+          vavezar->WriteSymbol(u".");
         }
       }
       if (schema) {
@@ -240,7 +240,7 @@ void TSQLDatabaseObject::BuildQualifiedNameNamesFull(TSQLVavezar* vavezar, TSQLV
     if (i == 1)
       WriteObjectNameSeparator(vavezar, provider);
     else if (i > 1)
-      vavezar->WriteSymbol(QStringLiteral("."));
+      vavezar->WriteSymbol(u".");
   }
 }
 
@@ -354,19 +354,19 @@ void TSQLObjectColumn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFor
   if (source && FMetadataField && FMetadataField->IsVirtualCalculatedField() &&
       vavezar->ExpandVirtualFields() && BuildVirtualFieldExpression(vavezar, format)) {
     if (FOuterJoinMark)
-      vavezar->WriteSymbol(QStringLiteral("(+)"));
+      vavezar->WriteSymbol(u"(+)");
     return;
   }
   if (source) {
     if (source->BuildColumnPrefix(vavezar, format))
-      vavezar->WriteSymbol(QStringLiteral("."));
+      vavezar->WriteSymbol(u".");
     BuildQualifiedNameNames(vavezar, format);
     source->BuildColumnSuffix(vavezar, format);
   } else {
     BuildQualifiedName(vavezar, format);
   }
   if (FOuterJoinMark)
-    vavezar->WriteSymbol(QStringLiteral("(+)"));
+    vavezar->WriteSymbol(u"(+)");
 }
 
 void TSQLObjectColumn::BuildQualifiedNameNames(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)

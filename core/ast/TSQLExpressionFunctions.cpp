@@ -28,14 +28,14 @@ int IndentInPart(const TSQLVavezarSelectFormat* format)
   return format ? format->IndentInPart() : 0;
 }
 
-void Kw(TSQLVavezar* v, const char* text)
+void Kw(TSQLVavezar* v, QStringView text)
 {
-  v->WriteKeyword(QString::fromLatin1(text));
+  v->WriteKeyword(text);
 }
 
-void Sym(TSQLVavezar* v, const char* text)
+void Sym(TSQLVavezar* v, QStringView text)
 {
-  v->WriteSymbol(QString::fromLatin1(text));
+  v->WriteSymbol(text);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void TSQLExpressionParameter::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSe
 
 void TSQLExpressionVariable::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Sym(vavezar, "@@");
+  Sym(vavezar, u"@@");
   BuildOptional(FChild.get(), vavezar, format);
 }
 
@@ -93,11 +93,21 @@ void TSQLExpressionFunction::AddArgument(std::unique_ptr<TastNode> argument)
 // A built-in function is written in the spelling the dialect lists it under.
 void TSQLExpressionFunction::BuildFunctionName(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  if (FName && Context() && Context()->IsNameOfBuiltinFunction(FName.get())) {
-    std::unique_ptr<TSQLQualifiedName> normalized = FName->Clone(Context());
-    Context()->BuiltinFunctionNormalize(normalized.get());
-    normalized->BuildSQL(vavezar, format);
-    return;
+  if (FName && Context()) {
+    // A built-in name is written as the dialect lists it. The list's own node serves
+    // when it is of the name's class: a normalised copy would render the same text.
+    const TSQLQualifiedNamesList& builtins = Context()->BuiltinFunctionNamesCache();
+    if (const int index = builtins.FindByName(FName.get()); index >= 0) {
+      TSQLQualifiedName* listed = builtins.GetItems(index);
+      if (listed && listed->NodeClass() == FName->NodeClass()) {
+        listed->BuildSQL(vavezar, format);
+        return;
+      }
+      std::unique_ptr<TSQLQualifiedName> normalized = FName->Clone(Context());
+      Context()->BuiltinFunctionNormalize(normalized.get());
+      normalized->BuildSQL(vavezar, format);
+      return;
+    }
   }
   BuildOptional(FName.get(), vavezar, format);
 }
@@ -105,10 +115,10 @@ void TSQLExpressionFunction::BuildFunctionName(TSQLVavezar* vavezar, TSQLVavezar
 void TSQLExpressionFunction::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildFunctionName(vavezar, format);
-  Sym(vavezar, "(");
+  Sym(vavezar, u"(");
   if (FArguments)
     BuildCommaList(FArguments.get(), vavezar, format);
-  Sym(vavezar, ")");
+  Sym(vavezar, u")");
 }
 
 void TSQLExpressionFunctionSubString::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -116,40 +126,40 @@ void TSQLExpressionFunctionSubString::BuildSQLDirect(TSQLVavezar* vavezar, TSQLV
   if (Name())
     BuildFunctionName(vavezar, format);
   else
-    vavezar->WriteBuiltin(QStringLiteral("SubString"));
-  Sym(vavezar, "(");
+    vavezar->WriteBuiltin(u"SubString");
+  Sym(vavezar, u"(");
   const int count = ArgumentCount();
   if (count >= 1)
     BuildASTField(Argument(0), vavezar, format, true);
-  Kw(vavezar, "From");
+  Kw(vavezar, u"From");
   vavezar->Space(3);
   if (count >= 2)
     BuildOptional(Argument(1), vavezar, format);
   if (count == 3) {
     vavezar->Space(3);
-    Kw(vavezar, "For");
+    Kw(vavezar, u"For");
     vavezar->Space(3);
     BuildOptional(Argument(2), vavezar, format);
   }
-  Sym(vavezar, ")");
+  Sym(vavezar, u")");
 }
 
 // ---- CASE and IF
 
 void TSQLCaseFunctionItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Kw(vavezar, "When");
+  Kw(vavezar, u"When");
   vavezar->Space(3);
   BuildOptional(FCondition.get(), vavezar, format);
   vavezar->Space(3);
-  Kw(vavezar, "Then");
+  Kw(vavezar, u"Then");
   vavezar->Space(3);
   BuildOptional(FResult.get(), vavezar, format);
 }
 
 void TSQLExpressionCaseFunction::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Kw(vavezar, "Case");
+  Kw(vavezar, u"Case");
   vavezar->Space(3);
   vavezar->AddIndent(IndentInPart(format));
   BuildOptional(FSelector.get(), vavezar, format);
@@ -162,30 +172,30 @@ void TSQLExpressionCaseFunction::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVaveza
   }
   if (FElse) {
     vavezar->Space(0);
-    Kw(vavezar, "Else");
+    Kw(vavezar, u"Else");
     vavezar->Space(3);
     FElse->BuildSQL(vavezar, format);
     vavezar->GoodNewLinePos(0);
   }
   vavezar->Space(0);
   vavezar->EndIndent();
-  Kw(vavezar, "End");
+  Kw(vavezar, u"End");
 }
 
 void TSQLExpressionIfExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  Kw(vavezar, "If");
+  Kw(vavezar, u"If");
   vavezar->Space(3);
   BuildASTField(FCondition.get(), vavezar, format, true);
-  Kw(vavezar, "Then");
+  Kw(vavezar, u"Then");
   vavezar->Space(3);
   BuildASTField(FThen.get(), vavezar, format, true);
   if (FElse) {
-    Kw(vavezar, "Else");
+    Kw(vavezar, u"Else");
     vavezar->Space(3);
     BuildASTField(FElse.get(), vavezar, format, true);
   }
-  Kw(vavezar, "EndIf");
+  Kw(vavezar, u"EndIf");
 }
 
 // ---- aggregates
@@ -236,11 +246,11 @@ void TSQLExpressionAggregate::BuildFunctionName(TSQLVavezar* vavezar, TSQLVaveza
        !context->IsQualifiedNamesFullEqual(database.get(), defaultDatabase));
   if (writeDatabase) {
     database->BuildQualifiedNameNames(vavezar, format);
-    vavezar->WriteSymbol(QStringLiteral("."));
+    vavezar->WriteSymbol(u".");
   }
   if (schema) {
     schema->BuildSQL(vavezar, format);
-    vavezar->WriteSymbol(QStringLiteral("."));
+    vavezar->WriteSymbol(u".");
   }
   if (name)
     name->BuildSQL(vavezar, format);
@@ -251,17 +261,17 @@ void TSQLExpressionAggregate::BuildFunctionName(TSQLVavezar* vavezar, TSQLVaveza
 void TSQLExpressionAggregate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildFunctionName(vavezar, format);
-  Sym(vavezar, "(");
+  Sym(vavezar, u"(");
   // Only an aggregate without a list is COUNT(*); an empty list, as in AVG(),
   // stays empty, which reads back as the same tree.
   if (FArguments) {
     const bool empty = FArguments->GetCount() == 0;
     if (FParamPrefix == TSQLAggregateParamPrefix::ppDistinct) {
-      Kw(vavezar, "Distinct");
+      Kw(vavezar, u"Distinct");
       if (!empty)
         vavezar->Space(3);
     } else if (FParamPrefix == TSQLAggregateParamPrefix::ppUnique) {
-      Kw(vavezar, "Unique");
+      Kw(vavezar, u"Unique");
       if (!empty)
         vavezar->Space(3);
     }
@@ -273,9 +283,9 @@ void TSQLExpressionAggregate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSe
       FOrdering->BuildOrderByList(vavezar, format, nullptr);
     }
   } else {
-    Sym(vavezar, "*");
+    Sym(vavezar, u"*");
   }
-  Sym(vavezar, ")");
+  Sym(vavezar, u")");
 }
 
 void TSQLExpressionAggregate::DescribeMeaning(TastMeaning& meaning) const

@@ -40,7 +40,7 @@ void BuildCommaList(const TastNodeWithList* list, TSQLVavezar* vavezar, TSQLVave
     if (!item)
       continue;
     if (!first) {
-      vavezar->WriteSymbol(QStringLiteral(","));
+      vavezar->WriteSymbol(u",");
       vavezar->Space(2);
     }
     first = false;
@@ -50,9 +50,9 @@ void BuildCommaList(const TastNodeWithList* list, TSQLVavezar* vavezar, TSQLVave
 
 void BuildSubQuery(TastNode* subQuery, TSQLVavezar* vavezar)
 {
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteSymbol(u"(");
   BuildOptional(subQuery, vavezar, vavezar->ExpressionsSubDaderFormat());
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 // ---- list expressions
@@ -96,7 +96,7 @@ void TSQLExpressionItemWithList::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVaveza
     if (!item)
       continue;
     if (!first) {
-      vavezar->WriteSymbol(QStringLiteral(","));
+      vavezar->WriteSymbol(u",");
       vavezar->Space(3);
     }
     first = false;
@@ -181,10 +181,10 @@ void TSQLExpressionsList::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelect
 
 void TSQLExpressionExpressionsList::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteSymbol(u"(");
   if (FList)
     BuildCommaList(FList.get(), vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 TastNodeWithList& TSQLTypeStandard::RequireTokens()

@@ -40,17 +40,17 @@ bool IsAndOrList(const TastNode* node)
 void BuildBracketed(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format, bool brackets)
 {
   if (brackets)
-    vavezar->WriteSymbol(QStringLiteral("("));
+    vavezar->WriteSymbol(u"(");
   node->BuildSQL(vavezar, format);
   if (brackets)
-    vavezar->WriteSymbol(QStringLiteral(")"));
+    vavezar->WriteSymbol(u")");
 }
 
 } // namespace
 
 void TSQLExpressionNot::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  vavezar->WriteKeyword(QStringLiteral("Not"));
+  vavezar->WriteKeyword(u"Not");
   vavezar->Space(4);
   // NOT binds tighter than AND and OR: a list operand needs its brackets.
   if (Operand())
@@ -71,7 +71,7 @@ void TSQLExpressionLogicalCollection::BuildSQLDirect(TSQLVavezar* vavezar, TSQLV
       continue;
     if (!first) {
       vavezar->Space(level);
-      vavezar->WriteKeyword(isAnd ? QStringLiteral("And") : QStringLiteral("Or"));
+      vavezar->WriteKeyword(isAnd ? QStringView(u"And") : QStringView(u"Or"));
       vavezar->Space(level);
     }
     first = false;
@@ -117,7 +117,7 @@ void TSQLExpressionLogicalCollection::BuildSQLCosmetic(TSQLVavezar* vavezar, TSQ
       continue;
     if (!first) {
       vavezar->NewLineOrSpace(newLine(before), 1);
-      vavezar->WriteKeyword(isAnd ? QStringLiteral("And") : QStringLiteral("Or"));
+      vavezar->WriteKeyword(isAnd ? QStringView(u"And") : QStringView(u"Or"));
       vavezar->NewLineOrSpace(newLine(after), 1);
     }
     first = false;
@@ -137,14 +137,14 @@ void TSQLExpressionLogicalCollection::BuildSQLCosmetic(TSQLVavezar* vavezar, TSQ
     // Indented as a written bracket is, so that the text reads back to the same layout.
     const int indent = brackets && conditionFormat ? conditionFormat->IndentNestedConditions() : 0;
     if (brackets)
-      vavezar->WriteSymbol(QStringLiteral("("));
+      vavezar->WriteSymbol(u"(");
     if (indent > 0)
       vavezar->AddIndent(indent);
     item->BuildSQLCosmetic(vavezar, format, conditionFormat, level + 1, inBrackets || needed || brackets);
     if (indent > 0)
       vavezar->EndIndent();
     if (brackets)
-      vavezar->WriteSymbol(QStringLiteral(")"));
+      vavezar->WriteSymbol(u")");
   }
 }
 

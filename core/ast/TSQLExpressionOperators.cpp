@@ -38,16 +38,16 @@ void TSQLExpressionExpressionItem::BuildSQLExpression(TSQLVavezar* vavezar, TSQL
 
 void TSQLExpressionBrackets::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteSymbol(u"(");
   BuildOptional(Operand(), vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 void TSQLExpressionBrackets::BuildSQLCosmetic(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,
                                               const TSQLVavezarConditionFormat* conditionFormat, int level,
                                               bool)
 {
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteSymbol(u"(");
   const int indent = conditionFormat ? conditionFormat->IndentNestedConditions() : 0;
   if (indent > 0)
     vavezar->AddIndent(indent);
@@ -55,68 +55,68 @@ void TSQLExpressionBrackets::BuildSQLCosmetic(TSQLVavezar* vavezar, TSQLVavezarS
     Operand()->BuildSQLCosmetic(vavezar, format, conditionFormat, level + 1, true);
   if (indent > 0)
     vavezar->EndIndent();
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 void TSQLExpressionCast::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  vavezar->WriteKeyword(QStringLiteral("Cast"));
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteKeyword(u"Cast");
+  vavezar->WriteSymbol(u"(");
   BuildOptional(Operand(), vavezar, format);
   vavezar->Space(3);
-  vavezar->WriteKeyword(QStringLiteral("As"));
+  vavezar->WriteKeyword(u"As");
   vavezar->Space(3);
   BuildOptional(TargetType(), vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 void TSQLExpressionCastOperator::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(Operand(), vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral("::"));
+  vavezar->WriteSymbol(u"::");
   BuildOptional(TargetType(), vavezar, format);
 }
 
 void TSQLExpressionConvert::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  vavezar->WriteKeyword(QStringLiteral("Convert"));
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteKeyword(u"Convert");
+  vavezar->WriteSymbol(u"(");
   BuildOptional(TargetType(), vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral(","));
+  vavezar->WriteSymbol(u",");
   BuildOptional(Operand(), vavezar, format);
   if (FStyle) {
-    vavezar->WriteSymbol(QStringLiteral(","));
+    vavezar->WriteSymbol(u",");
     FStyle->BuildSQL(vavezar, format);
   }
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 void TSQLExpressionConvertReverse::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  vavezar->WriteKeyword(QStringLiteral("Convert"));
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteKeyword(u"Convert");
+  vavezar->WriteSymbol(u"(");
   BuildOptional(Operand(), vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral(","));
+  vavezar->WriteSymbol(u",");
   vavezar->Space(3);
   BuildOptional(TargetType(), vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 void TSQLExpressionFieldSelection::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(Operand(), vavezar, format);
   if (FField) {
-    vavezar->WriteSymbol(QStringLiteral("."));
+    vavezar->WriteSymbol(u".");
     FField->BuildSQL(vavezar, format);
   } else {
-    vavezar->WriteSymbol(QStringLiteral(".*"));
+    vavezar->WriteSymbol(u".*");
   }
 }
 
 void TSQLExpressionMethodCall::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(Operand(), vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral("."));
+  vavezar->WriteSymbol(u".");
   BuildOptional(FMethod.get(), vavezar, format);
 }
 

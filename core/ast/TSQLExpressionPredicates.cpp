@@ -35,18 +35,18 @@ VX_AST_CLASS_IMPL(TSQLExpressionFulltextSearchItem)
 
 namespace {
 
-void WriteKw(TSQLVavezar* v, const char* text)
+void WriteKw(TSQLVavezar* v, QStringView text)
 {
-  v->WriteKeyword(QString::fromLatin1(text));
+  v->WriteKeyword(text);
 }
 
-void WriteSym(TSQLVavezar* v, const char* text)
+void WriteSym(TSQLVavezar* v, QStringView text)
 {
-  v->WriteSymbol(QString::fromLatin1(text));
+  v->WriteSymbol(text);
 }
 
 // Space(3), keyword
-void SpaceKeyword(TSQLVavezar* v, const char* text)
+void SpaceKeyword(TSQLVavezar* v, QStringView text)
 {
   v->Space(3);
   WriteKw(v, text);
@@ -74,16 +74,16 @@ VX_NEGATED_ASSIGN(TSQLExpressionIsDistinctFrom, TSQLExpressionLogicalOperation)
 void TSQLExpressionIs::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(Operand(), vavezar, format);
-  SpaceKeyword(vavezar, "Is");
+  SpaceKeyword(vavezar, u"Is");
   if (FNegated)
-    SpaceKeyword(vavezar, "Not");
+    SpaceKeyword(vavezar, u"Not");
 }
 
 #define VX_IS_WORD(Class, Word)                                                                              \
   void Class::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)                          \
   {                                                                                                          \
     TSQLExpressionIs::BuildSQLDirect(vavezar, format);                                                       \
-    SpaceKeyword(vavezar, Word);                                                                             \
+    SpaceKeyword(vavezar, u"" Word);                                                                         \
   }
 
 VX_IS_WORD(TSQLExpressionIsNull, "Null")
@@ -112,16 +112,16 @@ void TSQLExpressionIsOfType::Assign(const TPersistent* source)
 void TSQLExpressionIsOfType::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   TSQLExpressionIs::BuildSQLDirect(vavezar, format);
-  SpaceKeyword(vavezar, "Of");
+  SpaceKeyword(vavezar, u"Of");
   vavezar->Space(3);
   if (FTypeKeyword) {
-    WriteKw(vavezar, "Type");
+    WriteKw(vavezar, u"Type");
     vavezar->Space(3);
   }
-  WriteSym(vavezar, "(");
+  WriteSym(vavezar, u"(");
   if (FTypes)
     BuildCommaList(FTypes.get(), vavezar, format);
-  WriteSym(vavezar, ")");
+  WriteSym(vavezar, u")");
 }
 
 void TSQLExpressionIsValue::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -136,13 +136,13 @@ void TSQLExpressionIsValue::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSele
 void TSQLExpressionIsNullOp::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(Operand(), vavezar, format);
-  SpaceKeyword(vavezar, "IsNull");
+  SpaceKeyword(vavezar, u"IsNull");
 }
 
 void TSQLExpressionNotNull::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(Operand(), vavezar, format);
-  SpaceKeyword(vavezar, "NotNull");
+  SpaceKeyword(vavezar, u"NotNull");
 }
 
 // ---- IN
@@ -151,8 +151,8 @@ void TSQLExpressionIn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFor
 {
   BuildOptional(Operand(), vavezar, format);
   if (FNegated)
-    SpaceKeyword(vavezar, "Not");
-  SpaceKeyword(vavezar, "In");
+    SpaceKeyword(vavezar, u"Not");
+  SpaceKeyword(vavezar, u"In");
 }
 
 TSQLExpressionsList& TSQLExpressionInSet::RequireValues()
@@ -166,9 +166,9 @@ void TSQLExpressionInSet::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelect
 {
   TSQLExpressionIn::BuildSQLDirect(vavezar, format);
   vavezar->Space(3);
-  WriteSym(vavezar, "(");
+  WriteSym(vavezar, u"(");
   BuildOptional(FValues.get(), vavezar, format);
-  WriteSym(vavezar, ")");
+  WriteSym(vavezar, u")");
 }
 
 void TSQLExpressionInSubDader::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -209,13 +209,13 @@ void TSQLExpressionCompWithSet::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezar
 {
   switch (FQuantifier) {
   case TSQLCompareWithSet::cwsAll:
-    WriteKw(vavezar, "All");
+    WriteKw(vavezar, u"All");
     break;
   case TSQLCompareWithSet::cwsSome:
-    WriteKw(vavezar, "Some");
+    WriteKw(vavezar, u"Some");
     break;
   case TSQLCompareWithSet::cwsAny:
-    WriteKw(vavezar, "Any");
+    WriteKw(vavezar, u"Any");
     break;
   }
 }
@@ -230,9 +230,9 @@ void TSQLExpressionCompWithSetExpression::BuildSQLDirect(TSQLVavezar* vavezar,
                                                          TSQLVavezarSelectFormat* format)
 {
   TSQLExpressionCompWithSet::BuildSQLDirect(vavezar, format);
-  WriteSym(vavezar, "(");
+  WriteSym(vavezar, u"(");
   BuildOptional(FExpression.get(), vavezar, format);
-  WriteSym(vavezar, ")");
+  WriteSym(vavezar, u")");
 }
 
 TastNodeWithList& TSQLExpressionCompWithSetSetOfExpressions::Expressions()
@@ -246,10 +246,10 @@ void TSQLExpressionCompWithSetSetOfExpressions::BuildSQLDirect(TSQLVavezar* vave
                                                                TSQLVavezarSelectFormat* format)
 {
   TSQLExpressionCompWithSet::BuildSQLDirect(vavezar, format);
-  WriteSym(vavezar, "(");
+  WriteSym(vavezar, u"(");
   if (FExpressions)
     BuildCommaList(FExpressions.get(), vavezar, format);
-  WriteSym(vavezar, ")");
+  WriteSym(vavezar, u")");
 }
 
 // ---- BETWEEN, OVERLAPS, LIKE, IS DISTINCT FROM
@@ -258,35 +258,35 @@ void TSQLExpressionBetween::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSele
 {
   BuildOptional(Operand(), vavezar, format);
   if (FNegated)
-    SpaceKeyword(vavezar, "Not");
-  SpaceKeyword(vavezar, "Between");
+    SpaceKeyword(vavezar, u"Not");
+  SpaceKeyword(vavezar, u"Between");
   vavezar->Space(3);
   BuildOptional(FLow.get(), vavezar, format);
-  SpaceKeyword(vavezar, "And");
+  SpaceKeyword(vavezar, u"And");
   vavezar->Space(3);
   BuildOptional(FHigh.get(), vavezar, format);
 }
 
 void TSQLExpressionOverlaps::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  WriteSym(vavezar, "(");
+  WriteSym(vavezar, u"(");
   BuildOptional(FFirstStart.get(), vavezar, format);
-  WriteSym(vavezar, ",");
+  WriteSym(vavezar, u",");
   BuildOptional(FFirstEnd.get(), vavezar, format);
-  WriteSym(vavezar, ")");
-  SpaceKeyword(vavezar, "Overlaps");
+  WriteSym(vavezar, u")");
+  SpaceKeyword(vavezar, u"Overlaps");
   vavezar->Space(3);
-  WriteSym(vavezar, "(");
+  WriteSym(vavezar, u"(");
   BuildOptional(FSecondStart.get(), vavezar, format);
-  WriteSym(vavezar, ",");
+  WriteSym(vavezar, u",");
   BuildOptional(FSecondEnd.get(), vavezar, format);
-  WriteSym(vavezar, ")");
+  WriteSym(vavezar, u")");
 }
 
 void TSQLExpressionOverlapsSimple::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(Operand(), vavezar, format);
-  SpaceKeyword(vavezar, "Overlaps");
+  SpaceKeyword(vavezar, u"Overlaps");
   vavezar->Space(3);
   BuildOptional(FSecondPeriod.get(), vavezar, format);
 }
@@ -305,14 +305,14 @@ void TSQLExpressionLikeTemplate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVaveza
   BuildOptional(Operand(), vavezar, format);
   vavezar->Space(3);
   if (FNegated) {
-    WriteKw(vavezar, "Not");
+    WriteKw(vavezar, u"Not");
     vavezar->Space(3);
   }
   vavezar->WriteKeyword(FKeyword);
   vavezar->Space(3);
   BuildOptional(FPattern.get(), vavezar, format);
   if (FEscape) {
-    SpaceKeyword(vavezar, "Escape");
+    SpaceKeyword(vavezar, u"Escape");
     vavezar->Space(3);
     FEscape->BuildSQL(vavezar, format);
   }
@@ -321,14 +321,14 @@ void TSQLExpressionLikeTemplate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVaveza
 void TSQLExpressionIsDistinctFrom::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(Operand(), vavezar, format);
-  SpaceKeyword(vavezar, "Is");
+  SpaceKeyword(vavezar, u"Is");
   vavezar->Space(3);
   if (FNegated) {
-    WriteKw(vavezar, "Not");
+    WriteKw(vavezar, u"Not");
     vavezar->Space(3);
   }
-  SpaceKeyword(vavezar, "Distinct");
-  SpaceKeyword(vavezar, "From");
+  SpaceKeyword(vavezar, u"Distinct");
+  SpaceKeyword(vavezar, u"From");
   vavezar->Space(3);
   BuildOptional(FOther.get(), vavezar, format);
 }
@@ -336,14 +336,14 @@ void TSQLExpressionIsDistinctFrom::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVave
 void TSQLExpressionFulltextSearchItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(FFunctionName.get(), vavezar, format);
-  WriteSym(vavezar, "(");
+  WriteSym(vavezar, u"(");
   if (FColumn)
     FColumn->BuildSQL(vavezar, format);
   else
-    WriteSym(vavezar, "*");
-  WriteSym(vavezar, ",");
+    WriteSym(vavezar, u"*");
+  WriteSym(vavezar, u",");
   BuildOptional(FSearchTerm.get(), vavezar, format);
-  WriteSym(vavezar, ")");
+  WriteSym(vavezar, u")");
 }
 
 void TSQLExpressionIs::DescribeMeaning(TastMeaning& meaning) const

@@ -159,7 +159,7 @@ void TSQLFromSource::BuildJoinOperator(TSQLVavezar* vavezar, TSQLVavezarSelectFo
   if (JoinKind())
     JoinKind()->BuildSQL(vavezar, format);
   else
-    vavezar->WriteSymbol(QStringLiteral(","));
+    vavezar->WriteSymbol(u",");
 }
 
 void TSQLFromSource::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -197,11 +197,11 @@ void TSQLFromSource::BuildColumnNamesList(TSQLVavezar* vavezar, TSQLVavezarSelec
 {
   if (!ColumnNames())
     return;
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteSymbol(u"(");
   vavezar->AddIndent(format->IndentInPart());
   BuildCommaList(ColumnNames(), vavezar, format);
   vavezar->EndIndent();
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 void TSQLFromSource::CalcFieldsList(TastNodeList&, TastNodeList&, TCustomConnection*)
@@ -399,9 +399,9 @@ void TSQLFromDader::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectForma
   vavezar->AddIndent(subFormat->IndentGlobal());
   TryFinally(
       [&] {
-        vavezar->WriteSymbol(QStringLiteral("("));
+        vavezar->WriteSymbol(u"(");
         BuildOptional(FStatement.get(), vavezar, subFormat);
-        vavezar->WriteSymbol(QStringLiteral(")"));
+        vavezar->WriteSymbol(u")");
       },
       [&] { vavezar->EndIndent(); });
 }
@@ -465,14 +465,14 @@ void TSQLFromFunction::BuildParamsExpression(TSQLVavezar* vavezar, TSQLVavezarSe
   if (!Parameters() || Parameters()->GetCount() == 0) {
     const TvxBaseSyntaxProvider* provider = SyntaxProvider();
     if (provider && provider->IsSupportEmptyBracketsInStoredProcs()) {
-      vavezar->WriteSymbol(QStringLiteral("("));
-      vavezar->WriteSymbol(QStringLiteral(")"));
+      vavezar->WriteSymbol(u"(");
+      vavezar->WriteSymbol(u")");
     }
     return;
   }
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteSymbol(u"(");
   BuildCommaList(Parameters(), vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 QString TSQLFromFunction::GetFunctionNameExpression(TSQLVavezar* vavezar)
@@ -592,24 +592,24 @@ void TSQLFromGroup::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat
     }
     first = false;
     if (NodeAs<TSQLFromGroup>(item)) {
-      vavezar->WriteSymbol(QStringLiteral("("));
+      vavezar->WriteSymbol(u"(");
       item->BuildSQL(vavezar, format);
-      vavezar->WriteSymbol(QStringLiteral(")"));
+      vavezar->WriteSymbol(u")");
     } else {
       item->BuildSQL(vavezar, format);
     }
     if (TSQLExpressionItem* condition = item->JoinCondition()) {
       vavezar->AddIndent(format->IndentInPart());
       vavezar->NewLineOrSpace(f->NewLineBeforeJoinExpression(), 1);
-      vavezar->WriteKeyword(QStringLiteral("On"));
+      vavezar->WriteKeyword(u"On");
       vavezar->Space(3);
       const bool brackets = provider && provider->IsBracketsInComplexJoinMandatory() &&
                             NodeAs<TSQLExpressionLogicalCollection>(condition);
       if (brackets)
-        vavezar->WriteSymbol(QStringLiteral("("));
+        vavezar->WriteSymbol(u"(");
       condition->BuildSQLCosmetic(vavezar, format, f->JoinConditionFormat(), 0, false);
       if (brackets)
-        vavezar->WriteSymbol(QStringLiteral(")"));
+        vavezar->WriteSymbol(u")");
       vavezar->EndIndent();
     }
   }

@@ -23,21 +23,21 @@ void TSQLGroupByList::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectForm
   if (FGroupByType != TSQLGroupByType::gbtNone) {
     vavezar->WriteKeyword(FGroupByType == TSQLGroupByType::gbtCube ? QStringLiteral("Cube")
                                                                    : QStringLiteral("Rollup"));
-    vavezar->WriteSymbol(QStringLiteral("("));
+    vavezar->WriteSymbol(u"(");
   }
   if (FStar)
-    vavezar->WriteSymbol(QStringLiteral("*"));
+    vavezar->WriteSymbol(u"*");
   else
     BuildFormattedList(this, vavezar, format, format ? format->GroupByFormat() : nullptr);
   if (FGroupByType != TSQLGroupByType::gbtNone)
-    vavezar->WriteSymbol(QStringLiteral(")"));
+    vavezar->WriteSymbol(u")");
 }
 
 void TSQLGroupByList::BuildGroupByKeywords(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  vavezar->WriteKeyword(QStringLiteral("Group"));
+  vavezar->WriteKeyword(u"Group");
   vavezar->Space(3);
-  vavezar->WriteKeyword(QStringLiteral("By"));
+  vavezar->WriteKeyword(u"By");
 }
 
 void TSQLGroupByList::DescribeMeaning(TastMeaning& meaning) const

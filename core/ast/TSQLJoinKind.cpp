@@ -26,14 +26,14 @@ bool WriteOptionalKeyword(bool withKeyword, TvxSkipKeywordMode mode, bool mandat
 
 void WriteJoin(TSQLVavezar* vavezar)
 {
-  vavezar->WriteKeyword(QStringLiteral("Join"));
+  vavezar->WriteKeyword(u"Join");
 }
 
 } // namespace
 
 void TSQLJoinKindCross::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  vavezar->WriteKeyword(QStringLiteral("Cross"));
+  vavezar->WriteKeyword(u"Cross");
   vavezar->Space(3);
   WriteJoin(vavezar);
 }
@@ -50,7 +50,7 @@ void TSQLJoinKindInner::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFo
   const TvxBaseSyntaxProvider* provider = SyntaxProvider();
   if (WriteOptionalKeyword(FWithKeyword, vavezar->InnerKeywordInLinks(),
                            provider && provider->IsInnerKeywordInLinksMandatory())) {
-    vavezar->WriteKeyword(QStringLiteral("Inner"));
+    vavezar->WriteKeyword(u"Inner");
     vavezar->Space(3);
   }
   WriteJoin(vavezar);
@@ -70,7 +70,7 @@ void TSQLJoinKindOuter::BuildOuterJoin(TSQLVavezar* vavezar, const QString& side
   const TvxBaseSyntaxProvider* provider = SyntaxProvider();
   if (WriteOptionalKeyword(FWithKeyword, vavezar->OuterKeywordInLinks(),
                            provider && provider->IsOuterKeywordInLinksMandatory())) {
-    vavezar->WriteKeyword(QStringLiteral("Outer"));
+    vavezar->WriteKeyword(u"Outer");
     vavezar->Space(3);
   }
   WriteJoin(vavezar);

@@ -22,13 +22,13 @@ VX_AST_CLASS_IMPL(TSQLFetchFirstClause)
 
 namespace {
 
-void EmitKeyword(TSQLVavezar* v, const char* text)
+void EmitKeyword(TSQLVavezar* v, QStringView text)
 {
-  v->WriteKeyword(QString::fromLatin1(text));
+  v->WriteKeyword(text);
 }
 
 // Space(3), keyword
-void SpKw(TSQLVavezar* v, const char* text)
+void SpKw(TSQLVavezar* v, QStringView text)
 {
   v->Space(3);
   EmitKeyword(v, text);
@@ -68,7 +68,7 @@ void TSQLLimit::Assign(const TPersistent* source)
 void TSQLLimit::BuildLimitKeyword(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   vavezar->NewLineOrSpace(MainPartsFromNewLine(format), 1);
-  EmitKeyword(vavezar, "Limit");
+  EmitKeyword(vavezar, u"Limit");
   vavezar->Space(3);
   vavezar->AddIndent(PartIndentOf(format));
 }
@@ -91,7 +91,7 @@ void TSQLOffsetLimit::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectForm
 {
   BuildLimitKeyword(vavezar, format);
   Number(vavezar, LimitOffset());
-  vavezar->WriteSymbol(QStringLiteral(","));
+  vavezar->WriteSymbol(u",");
   vavezar->Space(3);
   Number(vavezar, LimitCount());
   vavezar->EndIndent();
@@ -101,7 +101,7 @@ void TSQLLimitOffset::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectForm
 {
   BuildLimitKeyword(vavezar, format);
   Number(vavezar, LimitCount());
-  SpKw(vavezar, "Offset");
+  SpKw(vavezar, u"Offset");
   vavezar->Space(3);
   Number(vavezar, LimitOffset());
   vavezar->EndIndent();
@@ -117,7 +117,7 @@ void TSQLOffset::Assign(const TPersistent* source)
 void TSQLOffset::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   vavezar->NewLineOrSpace(MainPartsFromNewLine(format), 1);
-  EmitKeyword(vavezar, "Offset");
+  EmitKeyword(vavezar, u"Offset");
   vavezar->Space(3);
   vavezar->AddIndent(PartIndentOf(format));
   Number(vavezar, FLimitOffset);
@@ -128,8 +128,8 @@ void TSQLOffset::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* f
 
 void TSQLSubDaderTopWithTies::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  EmitKeyword(vavezar, "With");
-  SpKw(vavezar, "Ties");
+  EmitKeyword(vavezar, u"With");
+  SpKw(vavezar, u"Ties");
 }
 
 void TSQLSubDaderTopPart::BuildWithTies(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -142,12 +142,12 @@ void TSQLSubDaderTopPart::BuildWithTies(TSQLVavezar* vavezar, TSQLVavezarSelectF
 
 void TSQLSubDaderTopRows::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  EmitKeyword(vavezar, "Top");
+  EmitKeyword(vavezar, u"Top");
   vavezar->Space(3);
   BuildOptional(FRowCount.get(), vavezar, format);
   if (FStartAt) {
-    SpKw(vavezar, "Start");
-    SpKw(vavezar, "At");
+    SpKw(vavezar, u"Start");
+    SpKw(vavezar, u"At");
     vavezar->Space(3);
     FStartAt->BuildSQL(vavezar, format);
   }
@@ -156,30 +156,30 @@ void TSQLSubDaderTopRows::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelect
 
 void TSQLSubDaderTopPercent::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  EmitKeyword(vavezar, "Top");
+  EmitKeyword(vavezar, u"Top");
   vavezar->Space(3);
   BuildOptional(RowCount(), vavezar, format);
-  SpKw(vavezar, "Percent");
+  SpKw(vavezar, u"Percent");
   BuildWithTies(vavezar, format);
 }
 
 void TSQLSubDaderTopStartingAt::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  EmitKeyword(vavezar, "Starting");
-  SpKw(vavezar, "At");
+  EmitKeyword(vavezar, u"Starting");
+  SpKw(vavezar, u"At");
   vavezar->Space(3);
   BuildOptional(FStart.get(), vavezar, format);
 }
 
 void TSQLSubDaderFirstSkipClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  EmitKeyword(vavezar, "First");
+  EmitKeyword(vavezar, u"First");
   if (!FFirstCount)
     return;
   vavezar->Space(3);
   FFirstCount->BuildSQL(vavezar, format);
   if (FSkip) {
-    SpKw(vavezar, "Skip");
+    SpKw(vavezar, u"Skip");
     vavezar->Space(3);
     FSkip->BuildSQL(vavezar, format);
   }
@@ -196,20 +196,20 @@ void TSQLSubDaderRowsClause::Assign(const TPersistent* source)
 
 void TSQLSubDaderRowsClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  EmitKeyword(vavezar, "Rows");
+  EmitKeyword(vavezar, u"Rows");
   vavezar->Space(3);
   BuildOptional(FFirst.get(), vavezar, format);
   if (FSecond) {
-    SpKw(vavezar, FPercent ? "By" : "To");
+    SpKw(vavezar, FPercent ? u"By" : u"To");
     vavezar->Space(3);
     // Written directly: no extender and no node events for the second value.
     FSecond->BuildSQLDirect(vavezar, format);
   }
   if (FPercent)
-    SpKw(vavezar, "Percent");
+    SpKw(vavezar, u"Percent");
   if (FWithTiesFlag) {
-    SpKw(vavezar, "With");
-    SpKw(vavezar, "Ties");
+    SpKw(vavezar, u"With");
+    SpKw(vavezar, u"Ties");
   }
 }
 
@@ -217,11 +217,11 @@ void TSQLSubDaderRowsClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSel
 
 void TSQLResultOffsetClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  EmitKeyword(vavezar, "Offset");
+  EmitKeyword(vavezar, u"Offset");
   vavezar->AddIndent(PartIndentOf(format));
   vavezar->NewLineOrSpace(NewLineAfterPartKeywords(format), 1);
   BuildOptional(FOffset.get(), vavezar, format);
-  SpKw(vavezar, "Rows");
+  SpKw(vavezar, u"Rows");
   vavezar->EndIndent();
 }
 
@@ -236,27 +236,27 @@ void TSQLFetchFirstClause::Assign(const TPersistent* source)
 
 void TSQLFetchFirstClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  EmitKeyword(vavezar, "Fetch");
-  SpKw(vavezar, "First");
+  EmitKeyword(vavezar, u"Fetch");
+  SpKw(vavezar, u"First");
   vavezar->AddIndent(PartIndentOf(format));
   vavezar->NewLineOrSpace(NewLineAfterPartKeywords(format), 1);
   if (!FRowCount) {
-    EmitKeyword(vavezar, "Row");
-    SpKw(vavezar, "Only");
+    EmitKeyword(vavezar, u"Row");
+    SpKw(vavezar, u"Only");
   } else {
     FRowCount->BuildSQL(vavezar, format);
     vavezar->Space(3);
     if (FPercent) {
-      EmitKeyword(vavezar, "Percent");
+      EmitKeyword(vavezar, u"Percent");
       vavezar->Space(3);
     }
-    EmitKeyword(vavezar, "Rows");
+    EmitKeyword(vavezar, u"Rows");
     vavezar->Space(3);
     if (FWithTies) {
-      EmitKeyword(vavezar, "With");
-      SpKw(vavezar, "Ties");
+      EmitKeyword(vavezar, u"With");
+      SpKw(vavezar, u"Ties");
     } else {
-      EmitKeyword(vavezar, "Only");
+      EmitKeyword(vavezar, u"Only");
     }
   }
   vavezar->EndIndent();

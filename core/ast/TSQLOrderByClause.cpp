@@ -20,7 +20,7 @@ void BuildFormattedList(const TastNodeWithList* list, TSQLVavezar* vavezar, TSQL
     if (!first) {
       if (listFormat && listFormat->NewLineBeforeComma())
         vavezar->NewLine();
-      vavezar->WriteSymbol(QStringLiteral(","));
+      vavezar->WriteSymbol(u",");
       if (listFormat && listFormat->NewLineAfterItem())
         vavezar->NewLine();
       else
@@ -57,7 +57,7 @@ void TSQLOrderByItem::BuildSortOrder(TSQLVavezar* vavezar, TSQLVavezarSelectForm
   if (FSortOrder != TSQLOrderByOrders::obDesc)
     return;
   vavezar->Space(3);
-  vavezar->WriteKeyword(QStringLiteral("Desc"));
+  vavezar->WriteKeyword(u"Desc");
 }
 
 void TSQLOrderByItem::BuildNullOrdering(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
@@ -65,7 +65,7 @@ void TSQLOrderByItem::BuildNullOrdering(TSQLVavezar* vavezar, TSQLVavezarSelectF
   if (FNullOrdering == TSQLOrderByNullOrdering::obnDefault)
     return;
   vavezar->Space(3);
-  vavezar->WriteKeyword(QStringLiteral("Nulls"));
+  vavezar->WriteKeyword(u"Nulls");
   vavezar->Space(3);
   vavezar->WriteKeyword(FNullOrdering == TSQLOrderByNullOrdering::obnNullsFirst ? QStringLiteral("First")
                                                                                 : QStringLiteral("Last"));
@@ -85,13 +85,13 @@ void TSQLOrderByClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFo
 
 void TSQLOrderByClause::BuildOrderByKeywords(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  vavezar->WriteKeyword(QStringLiteral("Order"));
+  vavezar->WriteKeyword(u"Order");
   if (FSiblings) {
     vavezar->Space(3);
-    vavezar->WriteKeyword(QStringLiteral("Siblings"));
+    vavezar->WriteKeyword(u"Siblings");
   }
   vavezar->Space(3);
-  vavezar->WriteKeyword(QStringLiteral("By"));
+  vavezar->WriteKeyword(u"By");
 }
 
 void TSQLOrderByClause::BuildOrderByList(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,

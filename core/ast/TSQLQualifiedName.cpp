@@ -262,7 +262,7 @@ void TSQLQualifiedName::BuildQualifiedNameDBLink(TSQLVavezar* vavezar, TSQLVavez
 {
   if (!FDBLink)
     return;
-  vavezar->WriteSymbol(QStringLiteral("@"));
+  vavezar->WriteSymbol(u"@");
   FDBLink->BuildSQL(vavezar, format);
 }
 
@@ -274,7 +274,7 @@ void TSQLQualifiedName::BuildNonQualifiedNameNames(TSQLVavezar* vavezar, TSQLVav
     if (!part)
       continue;
     if (!first)
-      vavezar->WriteSymbol(QStringLiteral("."));
+      vavezar->WriteSymbol(u".");
     part->BuildSQL(vavezar, format);
     first = false;
   }

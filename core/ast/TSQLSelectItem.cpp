@@ -34,7 +34,7 @@ bool WriteAsKeyword(bool mandatory, TvxSkipKeywordMode mode, bool asKeyword)
 
 void WriteAs(TSQLVavezar* vavezar)
 {
-  vavezar->WriteKeyword(QStringLiteral("As"));
+  vavezar->WriteKeyword(u"As");
   vavezar->Space(3);
 }
 
@@ -42,7 +42,7 @@ void WriteAs(TSQLVavezar* vavezar)
 
 void TSQLSelectItemAllColumns::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  vavezar->WriteSymbol(QStringLiteral("*"));
+  vavezar->WriteSymbol(u"*");
 }
 
 void TSQLSelectItemAllTableColumns::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -52,12 +52,12 @@ void TSQLSelectItemAllTableColumns::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVav
   // A bound table is called as its FROM source calls itself.
   if (TSQLFromSource* source = FObject->Datasource()) {
     source->BuildColumnPrefix(vavezar, format);
-    vavezar->WriteSymbol(QStringLiteral(".*"));
+    vavezar->WriteSymbol(u".*");
     source->BuildColumnSuffix(vavezar, format);
     return;
   }
   FObject->BuildSQL(vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral(".*"));
+  vavezar->WriteSymbol(u".*");
 }
 
 void TSQLAliasExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -87,7 +87,7 @@ void TSQLSelectItemExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarS
   if (equalsAlias) {
     FAlias->BuildSQL(vavezar, format);
     vavezar->Space(3);
-    vavezar->WriteSymbol(QStringLiteral("="));
+    vavezar->WriteSymbol(u"=");
     vavezar->Space(3);
   }
   BuildOptional(FExpression.get(), vavezar, format);

@@ -36,19 +36,19 @@ template <class Body> void InPart(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*
   vavezar->EndIndent();
 }
 
-void BuildModeKeyword(TSQLVavezar* vavezar, const char* keyword)
+void BuildModeKeyword(TSQLVavezar* vavezar, QStringView keyword)
 {
   vavezar->Space(3);
-  vavezar->WriteKeyword(QString::fromLatin1(keyword));
+  vavezar->WriteKeyword(keyword);
 }
 
 // A single SELECT is never bracketed by its chain; nested chains always are.
 void BuildTerm(TSQLSubDaderExpression* term, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   if (NodeAs<TSQLSubDaderExpressions>(term)) {
-    vavezar->WriteSymbol(QStringLiteral("("));
+    vavezar->WriteSymbol(u"(");
     term->BuildSQL(vavezar, format);
-    vavezar->WriteSymbol(QStringLiteral(")"));
+    vavezar->WriteSymbol(u")");
   } else {
     term->BuildSQL(vavezar, format);
   }
@@ -103,7 +103,7 @@ void TSQLSubDaderExpression::BuildUnionOperator(TSQLVavezar* vavezar, TSQLVaveza
   vavezar->WriteKeyword(FUnionOperator);
   if (FUnionAll) {
     vavezar->Space(3);
-    vavezar->WriteKeyword(QStringLiteral("All"));
+    vavezar->WriteKeyword(u"All");
   }
 }
 
@@ -118,22 +118,22 @@ QString TSQLSubDaderExpression::GetSimpleUnionOperator(TSQLVavezar* vavezar)
 
 void TSQLSubDaderSelectModeAll::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  BuildModeKeyword(vavezar, "All");
+  BuildModeKeyword(vavezar, u"All");
 }
 
 void TSQLSubDaderSelectModeDistinct::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  BuildModeKeyword(vavezar, "Distinct");
+  BuildModeKeyword(vavezar, u"Distinct");
 }
 
 void TSQLSubDaderSelectModeDistinctRow::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  BuildModeKeyword(vavezar, "DistinctRow");
+  BuildModeKeyword(vavezar, u"DistinctRow");
 }
 
 void TSQLSubDaderSelectModeUnique::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  BuildModeKeyword(vavezar, "Unique");
+  BuildModeKeyword(vavezar, u"Unique");
 }
 
 // ---- TSQLSubDaderSelectExpression ----
@@ -256,7 +256,7 @@ void TSQLSubDaderSelectExpression::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVave
 
 void TSQLSubDaderSelectExpression::BuildSelectList(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  vavezar->WriteKeyword(QStringLiteral("Select"));
+  vavezar->WriteKeyword(u"Select");
   InPart(vavezar, format, [&] {
     BuildSelectMode(vavezar, format);
     if (format->NewLineAfterPartKeywords())
@@ -287,17 +287,17 @@ void TSQLSubDaderSelectExpression::BuildFromClause(TSQLVavezar* vavezar, TSQLVav
   if (!FromClause())
     return;
   BuildClause(
-      vavezar, format, 0, [&] { vavezar->WriteKeyword(QStringLiteral("From")); },
+      vavezar, format, 0, [&] { vavezar->WriteKeyword(u"From"); },
       [&] { FromClause()->BuildSQL(vavezar, format); });
 }
 
 namespace {
 
-void BuildCondition(TSQLExpressionItem* condition, const char* keyword, int level, TSQLVavezar* vavezar,
+void BuildCondition(TSQLExpressionItem* condition, QStringView keyword, int level, TSQLVavezar* vavezar,
                     TSQLVavezarSelectFormat* format, const TSQLVavezarConditionFormat* conditionFormat)
 {
   BuildClause(
-      vavezar, format, level, [&] { vavezar->WriteKeyword(QString::fromLatin1(keyword)); },
+      vavezar, format, level, [&] { vavezar->WriteKeyword(keyword); },
       [&] { condition->BuildSQLCosmetic(vavezar, format, conditionFormat, 0, false); });
 }
 
@@ -306,7 +306,7 @@ void BuildCondition(TSQLExpressionItem* condition, const char* keyword, int leve
 void TSQLSubDaderSelectExpression::BuildWhereClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   if (WhereClause())
-    BuildCondition(WhereClause(), "Where", 0, vavezar, format, format->WhereFormat());
+    BuildCondition(WhereClause(), u"Where", 0, vavezar, format, format->WhereFormat());
 }
 
 void TSQLSubDaderSelectExpression::BuildGroupByClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -321,7 +321,7 @@ void TSQLSubDaderSelectExpression::BuildGroupByClause(TSQLVavezar* vavezar, TSQL
 void TSQLSubDaderSelectExpression::BuildHavingClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   if (HavingClause())
-    BuildCondition(HavingClause(), "Having", 1, vavezar, format, format->HavingFormat());
+    BuildCondition(HavingClause(), u"Having", 1, vavezar, format, format->HavingFormat());
 }
 
 void TSQLSubDaderSelectExpression::BuildWindowClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -504,20 +504,20 @@ void TSQLWithClauseItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectF
 {
   BuildOptional(Name(), vavezar, format);
   if (ColumnNames()) {
-    vavezar->WriteSymbol(QStringLiteral("("));
+    vavezar->WriteSymbol(u"(");
     InPart(vavezar, format, [&] { BuildCommaList(ColumnNames(), vavezar, format); });
-    vavezar->WriteSymbol(QStringLiteral(")"));
+    vavezar->WriteSymbol(u")");
   }
   vavezar->Space(3);
-  vavezar->WriteKeywordAndSpace(QStringLiteral("As"), 3);
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteKeywordAndSpace(u"As", 3);
+  vavezar->WriteSymbol(u"(");
   InPart(vavezar, format, [&] { BuildOptional(Statement(), vavezar, vavezar->CTESubDaderFormat()); });
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 void TSQLWithClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  vavezar->WriteKeyword(QStringLiteral("With"));
+  vavezar->WriteKeyword(u"With");
   if (Recursive()) {
     vavezar->Space(3);
     Recursive()->BuildSQL(vavezar, format);
@@ -532,7 +532,7 @@ void TSQLWithClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectForma
           if (!item)
             continue;
           if (!first) {
-            vavezar->WriteSymbol(QStringLiteral(","));
+            vavezar->WriteSymbol(u",");
             vavezar->NewLine();
           }
           first = false;

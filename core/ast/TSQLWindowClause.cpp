@@ -13,12 +13,12 @@ void TSQLWindowItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectForma
   if (FWindowName)
     FWindowName->BuildSQL(vavezar, format);
   vavezar->Space(3);
-  vavezar->WriteKeyword(QStringLiteral("As"));
+  vavezar->WriteKeyword(u"As");
   vavezar->Space(3);
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteSymbol(u"(");
   if (FWindowDefinition)
     FWindowDefinition->BuildSQL(vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 void TSQLWindowClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -28,7 +28,7 @@ void TSQLWindowClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFor
 
 void TSQLWindowClause::BuildWindowKeyword(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  vavezar->WriteKeyword(QStringLiteral("Window"));
+  vavezar->WriteKeyword(u"Window");
 }
 
 void TSQLWindowClause::BuildWindowList(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format,

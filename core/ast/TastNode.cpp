@@ -768,17 +768,34 @@ void TastNode::SyntaxProviderChanged()
   UpdateExtender();
 }
 
-void TastNode::BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+namespace {
+
+// Kept out of line, so the common path below saves no registers for its guard.
+[[gnu::noinline]] void BuildSQLWithNodeEvents(TastNode* node, TSQLVavezar* vavezar,
+                                              TSQLVavezarSelectFormat* format)
 {
-  vavezar->DoBeginBuildSQLForNode(this);
+  vavezar->DoBeginBuildSQLForNode(node);
   TryFinally(
       [&] {
-        if (FExtender)
-          FExtender->BuildSQLForNode(this, vavezar, format);
+        if (TastExtender* extender = node->Extender())
+          extender->BuildSQLForNode(node, vavezar, format);
         else
-          BuildSQLDirect(vavezar, format);
+          node->BuildSQLDirect(vavezar, format);
       },
-      [&] { vavezar->DoEndBuildSQLForNode(this); });
+      [&] { vavezar->DoEndBuildSQLForNode(node); });
+}
+
+} // namespace
+
+void TastNode::BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  // Every node passes here: without node events it is one call, not a guarded pair.
+  if (vavezar->HasNodeEvents())
+    BuildSQLWithNodeEvents(this, vavezar, format);
+  else if (FExtender)
+    FExtender->BuildSQLForNode(this, vavezar, format);
+  else
+    BuildSQLDirect(vavezar, format);
 }
 
 void TastNode::BuildSQLDirect(TSQLVavezar*, TSQLVavezarSelectFormat*)

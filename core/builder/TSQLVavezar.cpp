@@ -111,15 +111,46 @@ QString TSQLVavezar::GetResult() const
   return FResultBuffer->ToWideString();
 }
 
-void TSQLVavezar::WriteKeyword(const QString& text)
+namespace {
+
+// Keywords are ASCII words as a rule; those are case-mapped on the stack, and only other
+// texts go through QString's full mapping.
+template <bool Upper, class Write> void WriteCaseMapped(QStringView text, Write&& write)
+{
+  constexpr qsizetype kShort = 64;
+  char16_t buffer[kShort];
+  if (text.size() <= kShort) {
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+      const char16_t c = text[i].unicode();
+      if (c >= 0x80)
+        break;
+      if (Upper)
+        buffer[i] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+      else
+        buffer[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    }
+    if (i == text.size()) {
+      write(QStringView(buffer, i));
+      return;
+    }
+  }
+  const QString mapped = Upper ? text.toString().toUpper() : text.toString().toLower();
+  write(QStringView(mapped));
+}
+
+} // namespace
+
+void TSQLVavezar::WriteKeyword(QStringView text)
 {
   BeforeToken();
+  const auto write = [this](QStringView mapped) { WriteKeywordInternal(mapped); };
   switch (FKeywordFormat) {
   case TvxKeywordFormat::akfUpperCase:
-    WriteKeywordInternal(text.toUpper());
+    WriteCaseMapped<true>(text, write);
     break;
   case TvxKeywordFormat::akfLowerCase:
-    WriteKeywordInternal(text.toLower());
+    WriteCaseMapped<false>(text, write);
     break;
   case TvxKeywordFormat::akfFirstUpper:
     WriteKeywordInternal(text);
@@ -128,42 +159,42 @@ void TSQLVavezar::WriteKeyword(const QString& text)
   FLineStart = false;
 }
 
-void TSQLVavezar::WriteBuiltin(const QString& text)
+void TSQLVavezar::WriteBuiltin(QStringView text)
 {
   BeforeToken();
   WriteBuiltinInternal(text);
   FLineStart = false;
 }
 
-void TSQLVavezar::WriteIdentifier(const QString& text)
+void TSQLVavezar::WriteIdentifier(QStringView text)
 {
   BeforeToken();
   WriteIdentifierInternal(text);
   FLineStart = false;
 }
 
-void TSQLVavezar::WriteSymbol(const QString& text)
+void TSQLVavezar::WriteSymbol(QStringView text)
 {
   BeforeToken();
   WriteSymbolInternal(text);
   FLineStart = false;
 }
 
-void TSQLVavezar::WriteNumber(const QString& text)
+void TSQLVavezar::WriteNumber(QStringView text)
 {
   BeforeToken();
   WriteNumberInternal(text);
   FLineStart = false;
 }
 
-void TSQLVavezar::WriteString(const QString& text)
+void TSQLVavezar::WriteString(QStringView text)
 {
   BeforeToken();
   WriteStringInternal(text);
   FLineStart = false;
 }
 
-void TSQLVavezar::WriteKeywordAndSpace(const QString& text, int level)
+void TSQLVavezar::WriteKeywordAndSpace(QStringView text, int level)
 {
   WriteKeyword(text);
   Space(level);
@@ -227,25 +258,13 @@ void TSQLVavezar::DoIndent()
   const double x = CurrentIndent();
   if (x <= 0)
     return;
-  double unit = CalcWeight(QStringLiteral(" "));
+  double unit = CalcWeight(u" ");
   if (!(unit > 0))
     unit = 1;
   WriteStringToResult(IndentText(qsizetype(std::ceil(x / unit))));
 }
 
-void TSQLVavezar::DoBeginBuildSQLForNode(TastNodeBase* node)
-{
-  if (OnBeginBuildSQLForNode)
-    OnBeginBuildSQLForNode(this, node);
-}
-
-void TSQLVavezar::DoEndBuildSQLForNode(TastNodeBase* node)
-{
-  if (OnEndBuildSQLForNode)
-    OnEndBuildSQLForNode(this, node);
-}
-
-double TSQLVavezar::CalcWeight(const QString& text) const
+double TSQLVavezar::CalcWeight(QStringView text) const
 {
   return double(text.size());
 }
@@ -278,7 +297,7 @@ void TSQLVavezar::EndBuildInternal()
 
 void TSQLVavezar::SpaceInternal(int)
 {
-  WriteSymbol(QStringLiteral(" "));
+  WriteSymbol(u" ");
 }
 
 void TSQLVavezar::NewLineInternal()
@@ -295,42 +314,44 @@ void TSQLVavezar::GoodNewLinePosInternal(int)
 {
 }
 
-void TSQLVavezar::WriteKeywordInternal(const QString& text)
+void TSQLVavezar::WriteKeywordInternal(QStringView text)
 {
   FResultBuffer->Append(text);
 }
 
-void TSQLVavezar::WriteBuiltinInternal(const QString& text)
+void TSQLVavezar::WriteBuiltinInternal(QStringView text)
 {
   FResultBuffer->Append(text);
 }
 
-void TSQLVavezar::WriteIdentifierInternal(const QString& text)
+void TSQLVavezar::WriteIdentifierInternal(QStringView text)
 {
   FResultBuffer->Append(text);
 }
 
-void TSQLVavezar::WriteSymbolInternal(const QString& text)
+void TSQLVavezar::WriteSymbolInternal(QStringView text)
 {
   FResultBuffer->Append(text);
 }
 
-void TSQLVavezar::WriteNumberInternal(const QString& text)
+void TSQLVavezar::WriteNumberInternal(QStringView text)
 {
   FResultBuffer->Append(text);
 }
 
-void TSQLVavezar::WriteStringInternal(const QString& text)
+void TSQLVavezar::WriteStringInternal(QStringView text)
 {
   FResultBuffer->Append(text);
 }
 
-QString TSQLVavezar::IndentText(qsizetype count)
+QStringView TSQLVavezar::IndentText(qsizetype count)
 {
   // Indents are few and short; only those are kept, so a freak deep one costs no memory later.
   constexpr qsizetype kCached = 256;
-  if (count > kCached)
-    return QString(count, u' ');
+  if (count > kCached) {
+    FDeepIndent = QString(count, u' ');
+    return FDeepIndent;
+  }
   if (FIndentTexts.size() <= size_t(count))
     FIndentTexts.resize(size_t(count) + 1);
   QString& text = FIndentTexts[size_t(count)];

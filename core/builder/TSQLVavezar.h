@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -27,14 +28,19 @@ public:
   {
     if (length > FCapacity - FLength)
       Grow(length);
-    char16_t* out = FData.get() + FLength;
-    // Most pieces are a few characters: copied in line rather than through a call.
-    if (length <= 8) {
-      const auto* in = reinterpret_cast<const char16_t*>(text);
-      for (qsizetype i = 0; i < length; ++i)
-        out[i] = in[i];
-    } else {
-      std::memcpy(out, text, size_t(length) * sizeof(char16_t));
+    auto* out = reinterpret_cast<char*>(FData.get() + FLength);
+    const auto* in = reinterpret_cast<const char*>(text);
+    const std::size_t bytes = std::size_t(length) * sizeof(char16_t);
+    // Most pieces are a few characters: two overlapping fixed-size moves copy them
+    // without a loop or a call.
+    if (bytes > 16) {
+      std::memcpy(out, in, bytes);
+    } else if (bytes >= 8) {
+      Move<8>(out, in, bytes);
+    } else if (bytes >= 4) {
+      Move<4>(out, in, bytes);
+    } else if (bytes == 2) {
+      std::memcpy(out, in, 2);
     }
     FLength += length;
   }
@@ -53,6 +59,15 @@ public:
   QStringView View() const { return View(0, FLength); }
 
 private:
+  // Copies bytes (N to 2N of them) as a head and a tail of N bytes each.
+  template <std::size_t N> static void Move(char* out, const char* in, std::size_t bytes)
+  {
+    char head[N], tail[N];
+    std::memcpy(head, in, N);
+    std::memcpy(tail, in + bytes - N, N);
+    std::memcpy(out, head, N);
+    std::memcpy(out + bytes - N, tail, N);
+  }
   void Grow(qsizetype extra);
 
   std::unique_ptr<char16_t[]> FData;
@@ -96,13 +111,21 @@ public:
   void EndBuild();
   QString GetResult() const;
 
-  void WriteKeyword(const QString& text);
-  void WriteBuiltin(const QString& text);
-  void WriteIdentifier(const QString& text);
-  void WriteSymbol(const QString& text);
-  void WriteNumber(const QString& text);
-  void WriteString(const QString& text);
-  void WriteKeywordAndSpace(const QString& text, int level);
+  void WriteKeyword(QStringView text);
+  void WriteBuiltin(QStringView text);
+  void WriteIdentifier(QStringView text);
+  void WriteSymbol(QStringView text);
+  void WriteNumber(QStringView text);
+  void WriteString(QStringView text);
+  void WriteKeywordAndSpace(QStringView text, int level);
+  // For callers holding a QString or a narrow literal.
+  void WriteKeyword(const QString& text) { WriteKeyword(QStringView(text)); }
+  void WriteBuiltin(const QString& text) { WriteBuiltin(QStringView(text)); }
+  void WriteIdentifier(const QString& text) { WriteIdentifier(QStringView(text)); }
+  void WriteSymbol(const QString& text) { WriteSymbol(QStringView(text)); }
+  void WriteNumber(const QString& text) { WriteNumber(QStringView(text)); }
+  void WriteString(const QString& text) { WriteString(QStringView(text)); }
+  void WriteKeywordAndSpace(const QString& text, int level) { WriteKeywordAndSpace(QStringView(text), level); }
 
   // Requests a space before the next token; of several requests the lowest level is kept.
   void Space(int level);
@@ -119,8 +142,18 @@ public:
   void DoIndent();
   void WriteStringToResult(QStringView text) { FResultBuffer->Append(text); }
 
-  virtual void DoBeginBuildSQLForNode(TastNodeBase* node);
-  virtual void DoEndBuildSQLForNode(TastNodeBase* node);
+  // Nodes call these around their text; without handlers a node skips both.
+  bool HasNodeEvents() const { return OnBeginBuildSQLForNode || OnEndBuildSQLForNode; }
+  void DoBeginBuildSQLForNode(TastNodeBase* node)
+  {
+    if (OnBeginBuildSQLForNode)
+      OnBeginBuildSQLForNode(this, node);
+  }
+  void DoEndBuildSQLForNode(TastNodeBase* node)
+  {
+    if (OnEndBuildSQLForNode)
+      OnEndBuildSQLForNode(this, node);
+  }
 
   // Not owned: the container used by nodes that render names from metadata.
   TvxMetadataContainer* MetadataContainer() const { return FMetadataContainer; }
@@ -211,7 +244,7 @@ protected:
   TSQLVavezar(IvxBatchUpdatable* parent, QString newLineText);
 
   // Width of a text in the units of indents and margins: its length in UTF-16 units.
-  virtual double CalcWeight(const QString& text) const;
+  virtual double CalcWeight(QStringView text) const;
   virtual void DoAddIndent(double amount);
   virtual void DoEndIndent();
   virtual void BeginBuildInternal();
@@ -220,12 +253,12 @@ protected:
   virtual void NewLineInternal();
   virtual void WriteIndentInternal();
   virtual void GoodNewLinePosInternal(int priority);
-  virtual void WriteKeywordInternal(const QString& text);
-  virtual void WriteBuiltinInternal(const QString& text);
-  virtual void WriteIdentifierInternal(const QString& text);
-  virtual void WriteSymbolInternal(const QString& text);
-  virtual void WriteNumberInternal(const QString& text);
-  virtual void WriteStringInternal(const QString& text);
+  virtual void WriteKeywordInternal(QStringView text);
+  virtual void WriteBuiltinInternal(QStringView text);
+  virtual void WriteIdentifierInternal(QStringView text);
+  virtual void WriteSymbolInternal(QStringView text);
+  virtual void WriteNumberInternal(QStringView text);
+  virtual void WriteStringInternal(QStringView text);
 
   TvxSimpleStringVavezar& ResultBuffer() { return *FResultBuffer; }
   int IndentTop() const { return FIndentTop; }
@@ -244,7 +277,7 @@ private:
       SpaceInternal(FPendingSpaceLevel);
     }
   }
-  QString IndentText(qsizetype count);
+  QStringView IndentText(qsizetype count);
 
   TvxMetadataContainer* FMetadataContainer = nullptr;
   bool FLineStart = true;
@@ -274,6 +307,8 @@ private:
   bool FParenthesizeSingleCriterion = false;
   // Runs of spaces already made for DoIndent, indexed by their length.
   std::vector<QString> FIndentTexts;
+  // The last indentation deeper than those kept, alive until the next one.
+  QString FDeepIndent;
 };
 
 // One-line text: every line break becomes a space and indentation is always 0. The

@@ -42,7 +42,7 @@ void TSQLVavezarPiped::BeginBuildInternal()
 {
   TSQLVavezar::BeginBuildInternal();
   ClearLine();
-  FSpaceWeight = CalcWeight(QStringLiteral(" "));
+  FSpaceWeight = CalcWeight(u" ");
 }
 
 void TSQLVavezarPiped::EndBuildInternal()
@@ -77,43 +77,43 @@ void TSQLVavezarPiped::GoodNewLinePosInternal(int priority)
   AddMarker(ET::vxetNewLinePoint, priority);
 }
 
-void TSQLVavezarPiped::WriteKeywordInternal(const QString& text)
+void TSQLVavezarPiped::WriteKeywordInternal(QStringView text)
 {
   AddString(text);
 }
 
-void TSQLVavezarPiped::WriteBuiltinInternal(const QString& text)
+void TSQLVavezarPiped::WriteBuiltinInternal(QStringView text)
 {
   AddString(text);
 }
 
-void TSQLVavezarPiped::WriteIdentifierInternal(const QString& text)
+void TSQLVavezarPiped::WriteIdentifierInternal(QStringView text)
 {
   AddString(text);
 }
 
-void TSQLVavezarPiped::WriteSymbolInternal(const QString& text)
+void TSQLVavezarPiped::WriteSymbolInternal(QStringView text)
 {
   AddString(text);
 }
 
-void TSQLVavezarPiped::WriteNumberInternal(const QString& text)
+void TSQLVavezarPiped::WriteNumberInternal(QStringView text)
 {
   AddString(text);
 }
 
-void TSQLVavezarPiped::WriteStringInternal(const QString& text)
+void TSQLVavezarPiped::WriteStringInternal(QStringView text)
 {
   AddString(text);
 }
 
-void TSQLVavezarPiped::AddString(const QString& text)
+void TSQLVavezarPiped::AddString(QStringView text)
 {
   const double weight = CalcWeight(text);
   TSQLVavezarElement& e = NewElement(weight);
   e.TextStart = FLineText.Length();
   e.TextLength = text.size();
-  FLineText.Append(text.constData(), text.size());
+  FLineText.Append(text.data(), text.size());
 }
 
 void TSQLVavezarPiped::AddMarker(TSQLVavezarElementType type, int priority, double indentValue)

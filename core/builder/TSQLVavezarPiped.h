@@ -69,19 +69,19 @@ protected:
   void NewLineInternal() override;
   void WriteIndentInternal() override;
   void GoodNewLinePosInternal(int priority) override;
-  void WriteKeywordInternal(const QString& text) override;
-  void WriteBuiltinInternal(const QString& text) override;
-  void WriteIdentifierInternal(const QString& text) override;
-  void WriteSymbolInternal(const QString& text) override;
-  void WriteNumberInternal(const QString& text) override;
-  void WriteStringInternal(const QString& text) override;
+  void WriteKeywordInternal(QStringView text) override;
+  void WriteBuiltinInternal(QStringView text) override;
+  void WriteIdentifierInternal(QStringView text) override;
+  void WriteSymbolInternal(QStringView text) override;
+  void WriteNumberInternal(QStringView text) override;
+  void WriteStringInternal(QStringView text) override;
 
   // Writes the buffered line, breaking it at the margin.
   void WriteBuffer();
 
 private:
   void ClearLine();
-  void AddString(const QString& text);
+  void AddString(QStringView text);
   void AddMarker(TSQLVavezarElementType type, int priority = 0, double indentValue = 0);
   // A fresh element at the end of the line, in storage kept from earlier lines.
   TSQLVavezarElement& NewElement(double weight)

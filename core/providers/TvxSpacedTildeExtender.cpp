@@ -1,6 +1,7 @@
 #include "core/providers/TvxSpacedTildeExtender.h"
 
 #include "core/ast/TSQLExpressionOperators.h"
+#include "core/ast/TastNodeCast.h"
 #include "core/builder/TSQLVavezar.h"
 
 namespace vx {
@@ -10,7 +11,7 @@ VX_AST_CLASS_IMPL(TvxSpacedTildeExtender)
 void TvxSpacedTildeExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                              TSQLVavezarSelectFormat* format)
 {
-  auto* prefix = dynamic_cast<TSQLExpressionOperatorPrefix*>(node);
+  auto* prefix = NodeAs<TSQLExpressionOperatorPrefix>(node);
   if (!prefix || !prefix->Operator() || prefix->Operator()->Text() != u"~") {
     node->BuildSQLDirect(vavezar, format);
     return;

@@ -13,25 +13,25 @@ VX_AST_CLASS_IMPL(TMYSQLSelectIntoDumpFile)
 
 namespace {
 
-void Keywords(TSQLVavezar* vavezar, std::initializer_list<const char*> words)
+void Keywords(TSQLVavezar* vavezar, std::initializer_list<QStringView> words)
 {
-  for (const char* word : words) {
+  for (QStringView word : words) {
     vavezar->Space(3);
-    vavezar->WriteKeyword(QString::fromLatin1(word));
+    vavezar->WriteKeyword(word);
   }
 }
 
 // " Into <kind> 'file'", the file name indented; the caller closes the indent.
-void BeginTarget(TMYSQLSelectIntoFile& node, const char* kind, TSQLVavezar* vavezar,
+void BeginTarget(TMYSQLSelectIntoFile& node, QStringView kind, TSQLVavezar* vavezar,
                  TSQLVavezarSelectFormat* format)
 {
-  Keywords(vavezar, {"Into", kind});
+  Keywords(vavezar, {u"Into", kind});
   vavezar->Space(3);
   vavezar->AddIndent(format ? format->IndentInPart() : 0);
   BuildOptional(node.FileName(), vavezar, format);
 }
 
-void Part(TastTokenString* text, std::initializer_list<const char*> words, TSQLVavezar* vavezar,
+void Part(TastTokenString* text, std::initializer_list<QStringView> words, TSQLVavezar* vavezar,
           TSQLVavezarSelectFormat* format)
 {
   if (!text)
@@ -58,26 +58,26 @@ void TMYSQLSelectIntoOutfile::DescribeMeaning(TastMeaning& meaning) const
 
 void TMYSQLSelectIntoOutfile::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  BeginTarget(*this, "Outfile", vavezar, format);
+  BeginTarget(*this, u"Outfile", vavezar, format);
   if (FFieldsTerminator || FFieldsEncloser || FEscapeChar) {
-    Keywords(vavezar, {"Fields"});
-    Part(FFieldsTerminator.get(), {"Terminated", "By"}, vavezar, format);
+    Keywords(vavezar, {u"Fields"});
+    Part(FFieldsTerminator.get(), {u"Terminated", u"By"}, vavezar, format);
     if (FFieldsEncloser && FOptionally)
-      Keywords(vavezar, {"Optionally"});
-    Part(FFieldsEncloser.get(), {"Enclosed", "By"}, vavezar, format);
-    Part(FEscapeChar.get(), {"Escaped", "By"}, vavezar, format);
+      Keywords(vavezar, {u"Optionally"});
+    Part(FFieldsEncloser.get(), {u"Enclosed", u"By"}, vavezar, format);
+    Part(FEscapeChar.get(), {u"Escaped", u"By"}, vavezar, format);
   }
   if (FLinePrefix || FLineTerminator) {
-    Keywords(vavezar, {"Lines"});
-    Part(FLinePrefix.get(), {"Starting", "By"}, vavezar, format);
-    Part(FLineTerminator.get(), {"Terminated", "By"}, vavezar, format);
+    Keywords(vavezar, {u"Lines"});
+    Part(FLinePrefix.get(), {u"Starting", u"By"}, vavezar, format);
+    Part(FLineTerminator.get(), {u"Terminated", u"By"}, vavezar, format);
   }
   vavezar->EndIndent();
 }
 
 void TMYSQLSelectIntoDumpFile::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  BeginTarget(*this, "Dumpfile", vavezar, format);
+  BeginTarget(*this, u"Dumpfile", vavezar, format);
   vavezar->EndIndent();
 }
 

@@ -3,6 +3,7 @@
 #include "core/ast/TSQLGroupByList.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastMeaning.h"
+#include "core/ast/TastNodeCast.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
 
@@ -24,10 +25,10 @@ void Break(TSQLVavezar* vavezar, const TSQLVavezarSelectFormat* format)
   vavezar->NewLineOrSpace(format && format->MainPartsFromNewLine(), 1);
 }
 
-void SpaceKeyword(TSQLVavezar* vavezar, const char* word)
+void SpaceKeyword(TSQLVavezar* vavezar, QStringView word)
 {
   vavezar->Space(3);
-  vavezar->WriteKeyword(QString::fromLatin1(word));
+  vavezar->WriteKeyword(word);
 }
 
 } // namespace
@@ -53,15 +54,15 @@ void TMYSQLSubDaderSelectExpressionExtender::DescribeMeaning(TastMeaning& meanin
 void TMYSQLSubDaderSelectExpressionExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                                              TSQLVavezarSelectFormat* format)
 {
-  auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node);
+  auto* select = NodeAs<TSQLSubDaderSelectExpression>(node);
   if (!select || !format) {
     TastExtender::BuildSQLForNode(node, vavezar, format);
     return;
   }
-  static const char* const optionWords[] = {"High_Priority",  "Straight_Join",      "SQL_Small_Result",
-                                            "SQL_Big_Result", "SQL_Buffer_Result",  "SQL_Cache",
-                                            "SQL_No_Cache",   "SQL_Calc_Found_Rows"};
-  vavezar->WriteKeyword(QStringLiteral("Select"));
+  static constexpr QStringView optionWords[] = {u"High_Priority",  u"Straight_Join",     u"SQL_Small_Result",
+                                                u"SQL_Big_Result", u"SQL_Buffer_Result", u"SQL_Cache",
+                                                u"SQL_No_Cache",   u"SQL_Calc_Found_Rows"};
+  vavezar->WriteKeyword(u"Select");
   vavezar->AddIndent(format->IndentInPart());
   select->BuildSelectMode(vavezar, format);
   for (int i = 0; i < 8; ++i)
@@ -102,7 +103,7 @@ void TMYSQLSubDaderSelectExpressionExtender::BuildProc(TSQLVavezar* vavezar, TSQ
   if (!FProcedure)
     return;
   Break(vavezar, format);
-  vavezar->WriteKeyword(QStringLiteral("Procedure"));
+  vavezar->WriteKeyword(u"Procedure");
   vavezar->Space(3);
   vavezar->AddIndent(IndentInPart(format));
   FProcedure->BuildSQL(vavezar, format);
@@ -116,11 +117,11 @@ void TMYSQLSubDaderSelectExpressionExtender::BuildLock(TSQLVavezar* vavezar, TSQ
   Break(vavezar, format);
   vavezar->AddIndent(IndentInPart(format));
   if (FLockMode == TMYSQLSubDaderLockMode::mylmForUpdate) {
-    vavezar->WriteKeyword(QStringLiteral("For"));
-    SpaceKeyword(vavezar, "Update");
+    vavezar->WriteKeyword(u"For");
+    SpaceKeyword(vavezar, u"Update");
   } else {
-    vavezar->WriteKeyword(QStringLiteral("Lock"));
-    for (const char* word : {"In", "Share", "Mode"})
+    vavezar->WriteKeyword(u"Lock");
+    for (QStringView word : {u"In", u"Share", u"Mode"})
       SpaceKeyword(vavezar, word);
   }
   vavezar->EndIndent();
@@ -146,8 +147,8 @@ void TMYSQLGroupByListExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vav
 {
   node->BuildSQLDirect(vavezar, format);
   if (FWithRollup) {
-    SpaceKeyword(vavezar, "With");
-    SpaceKeyword(vavezar, "Rollup");
+    SpaceKeyword(vavezar, u"With");
+    SpaceKeyword(vavezar, u"Rollup");
   }
 }
 
@@ -160,7 +161,7 @@ void TMYSQLastTokenStringExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* 
     FIntroducer->BuildSQL(vavezar, format);
   node->BuildSQLDirect(vavezar, format);
   if (FCollation) {
-    SpaceKeyword(vavezar, "Collate");
+    SpaceKeyword(vavezar, u"Collate");
     vavezar->Space(3);
     FCollation->BuildSQL(vavezar, format);
   }

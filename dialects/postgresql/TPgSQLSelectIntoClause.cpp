@@ -27,14 +27,14 @@ void TPgSQLSelectIntoClause::DescribeMeaning(TastMeaning& meaning) const
 
 void TPgSQLSelectIntoClause::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  vavezar->WriteKeyword(QStringLiteral("Into"));
+  vavezar->WriteKeyword(u"Into");
   vavezar->AddIndent(format ? format->IndentInPart() : 0);
   vavezar->NewLineOrSpace(format && format->NewLineAfterPartKeywords(), 1);
   if (FTemporary) {
-    vavezar->WriteKeyword(QStringLiteral("Temporary"));
+    vavezar->WriteKeyword(u"Temporary");
     vavezar->Space(3);
   }
-  vavezar->WriteKeyword(QStringLiteral("Table"));
+  vavezar->WriteKeyword(u"Table");
   vavezar->Space(3);
   BuildOptional(FTableName.get(), vavezar, format);
   vavezar->EndIndent();
@@ -44,14 +44,14 @@ void TPGSQLOperator::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectForma
 {
   // Apart from a postfix operator's operand: the keyword would run into it.
   vavezar->Space(3);
-  vavezar->WriteKeyword(QStringLiteral("Operator"));
-  vavezar->WriteSymbol(QStringLiteral("("));
+  vavezar->WriteKeyword(u"Operator");
+  vavezar->WriteSymbol(u"(");
   if (FSchema) {
     FSchema->BuildSQL(vavezar, format);
-    vavezar->WriteSymbol(QStringLiteral("."));
+    vavezar->WriteSymbol(u".");
   }
   TSQLOperator::BuildSQLDirect(vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral(")"));
+  vavezar->WriteSymbol(u")");
 }
 
 void TPGSQLPositionalParam::Assign(const TPersistent* source)
@@ -69,20 +69,20 @@ void TPGSQLPositionalParam::DescribeMeaning(TastMeaning& meaning) const
 
 void TPGSQLPositionalParam::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
 {
-  vavezar->WriteSymbol(QStringLiteral("$"));
+  vavezar->WriteSymbol(u"$");
   vavezar->WriteNumber(QString::number(FParamNumber));
 }
 
 void TPGSQLExpressionArraySelection::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   TSQLExpressionExpressionItem::BuildSQLDirect(vavezar, format);
-  vavezar->WriteSymbol(QStringLiteral("["));
+  vavezar->WriteSymbol(u"[");
   BuildOptional(FSubscript.get(), vavezar, format);
   if (FSliceEnd) {
-    vavezar->WriteSymbol(QStringLiteral(":"));
+    vavezar->WriteSymbol(u":");
     FSliceEnd->BuildSQL(vavezar, format);
   }
-  vavezar->WriteSymbol(QStringLiteral("]"));
+  vavezar->WriteSymbol(u"]");
 }
 
 } // namespace vx

@@ -1,6 +1,7 @@
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastNodeCast.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
@@ -33,7 +34,7 @@ void TPgSQLSubDaderSelectExpressionExtender::BuildIntoClause(TSQLVavezar* vaveza
 void TPgSQLSubDaderSelectExpressionExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                                              TSQLVavezarSelectFormat* format)
 {
-  auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node);
+  auto* select = NodeAs<TSQLSubDaderSelectExpression>(node);
   if (!select) {
     TastExtender::BuildSQLForNode(node, vavezar, format);
     return;
@@ -63,7 +64,7 @@ void TPgSQLSubSelectStatementExtender::BuildOffset(TSQLVavezar* vavezar, TSQLVav
 void TPgSQLSubSelectStatementExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                                        TSQLVavezarSelectFormat* format)
 {
-  auto* statement = dynamic_cast<TSQLSubSelectStatement*>(node);
+  auto* statement = NodeAs<TSQLSubSelectStatement>(node);
   if (!statement) {
     TastExtender::BuildSQLForNode(node, vavezar, format);
     return;

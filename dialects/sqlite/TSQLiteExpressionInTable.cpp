@@ -18,7 +18,7 @@ void TSQLiteExpressionInTable::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarS
 
 void TSQLiteCollate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
-  vavezar->WriteKeyword(QStringLiteral("Collate"));
+  vavezar->WriteKeyword(u"Collate");
   vavezar->Space(3);
   BuildOptional(FCollationName.get(), vavezar, format);
 }

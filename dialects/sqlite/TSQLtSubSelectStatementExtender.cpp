@@ -2,6 +2,7 @@
 
 #include "core/ast/TSQLOrderByClause.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastNodeCast.h"
 #include "core/base/VxException.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
@@ -16,7 +17,7 @@ VX_AST_CLASS_IMPL(TSQLOrderByItemExtender)
 void TSQLtSubSelectStatementExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                                       TSQLVavezarSelectFormat* format)
 {
-  auto* statement = dynamic_cast<TSQLSubSelectStatement*>(node);
+  auto* statement = NodeAs<TSQLSubSelectStatement>(node);
   if (!statement) {
     TastExtender::BuildSQLForNode(node, vavezar, format);
     return;
@@ -41,7 +42,7 @@ void TSQLtSelectStatementExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* 
 void TSQLOrderByItemExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                               TSQLVavezarSelectFormat* format)
 {
-  auto* item = dynamic_cast<TSQLOrderByItem*>(node);
+  auto* item = NodeAs<TSQLOrderByItem>(node);
   if (!item)
     throw EConvertError(QStringLiteral("Invalid class typecast"));
   BuildOptional(item->Expression(), vavezar, format);

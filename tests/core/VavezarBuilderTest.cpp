@@ -257,7 +257,7 @@ TEST(Vavezar, IndentIsCeilOfAmountOverTheWidthOfASpace)
 {
   // A builder measuring in half characters: a space weighs 2.
   struct HalfUnits : TSQLVavezar {
-    double CalcWeight(const QString& text) const override { return 2.0 * double(text.size()); }
+    double CalcWeight(QStringView text) const override { return 2.0 * double(text.size()); }
   };
   HalfUnits b;
   b.SetNewLineText("\n");
@@ -750,9 +750,9 @@ public:
   bool dynamicRightMargin = false;
   std::function<double(const QString&)> weight;
 
-  double CalcWeight(const QString& text) const override
+  double CalcWeight(QStringView text) const override
   {
-    return weight ? weight(text) : TSQLVavezar::CalcWeight(text);
+    return weight ? weight(text.toString()) : TSQLVavezar::CalcWeight(text);
   }
 
   void AddIndent(double amount) override { Push({T::vxetAddIndent, 0, amount, 0, {}}); }
@@ -774,7 +774,7 @@ protected:
     FList.clear();
   }
   void EndBuildInternal() override { WriteBuffer(); }
-  void SpaceInternal(int level) override { Push({T::vxetSpace, level, 0, CalcWeight(" "), " "}); }
+  void SpaceInternal(int level) override { Push({T::vxetSpace, level, 0, CalcWeight(u" "), " "}); }
   void NewLineInternal() override
   {
     WriteBuffer();
@@ -782,12 +782,12 @@ protected:
   }
   void WriteIndentInternal() override { Push({T::vxetIndent, 0, 0, 0, {}}); }
   void GoodNewLinePosInternal(int priority) override { Push({T::vxetNewLinePoint, priority, 0, 0, {}}); }
-  void WriteKeywordInternal(const QString& t) override { PushString(t); }
-  void WriteBuiltinInternal(const QString& t) override { PushString(t); }
-  void WriteIdentifierInternal(const QString& t) override { PushString(t); }
-  void WriteSymbolInternal(const QString& t) override { PushString(t); }
-  void WriteNumberInternal(const QString& t) override { PushString(t); }
-  void WriteStringInternal(const QString& t) override { PushString(t); }
+  void WriteKeywordInternal(QStringView t) override { PushString(t.toString()); }
+  void WriteBuiltinInternal(QStringView t) override { PushString(t.toString()); }
+  void WriteIdentifierInternal(QStringView t) override { PushString(t.toString()); }
+  void WriteSymbolInternal(QStringView t) override { PushString(t.toString()); }
+  void WriteNumberInternal(QStringView t) override { PushString(t.toString()); }
+  void WriteStringInternal(QStringView t) override { PushString(t.toString()); }
 
 private:
   void Push(Element e) { FList.push_back(std::move(e)); }
@@ -882,9 +882,9 @@ class WeighedPiped : public TSQLVavezarPiped {
 public:
   std::function<double(const QString&)> weight;
 
-  double CalcWeight(const QString& text) const override
+  double CalcWeight(QStringView text) const override
   {
-    return weight ? weight(text) : TSQLVavezarPiped::CalcWeight(text);
+    return weight ? weight(text.toString()) : TSQLVavezarPiped::CalcWeight(text);
   }
 };
 
