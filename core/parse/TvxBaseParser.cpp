@@ -164,15 +164,26 @@ void TvxBaseParser::EntryWayCalc(TvxParseEntry entry, TvxWayPointsList& list)
   }
 }
 
+bool TvxBaseParser::EntryFast(TvxParseEntry)
+{
+  return false;
+}
+
 // ---- Driver ----
 
 bool TvxBaseParser::Decide(TvxParseEntry entry)
 {
-  return Decide([this, entry](TvxWayPointsList& list) { EntryWayCalc(entry, list); });
+  return DecidePhase(&entry, [this, entry](TvxWayPointsList& list) { EntryWayCalc(entry, list); });
 }
 
 bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc)
 {
+  return DecidePhase(nullptr, wayCalc);
+}
+
+bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc)
+{
+  FFastDecided = false;
   ClearChosenWay();
   FWayNodeIndex = -1;
   FReplayIndex = -1;
@@ -214,6 +225,17 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
     ReleaseMemo();
   });
 
+  // The walk's skip and exit reasoning is FOLLOW pruning's, and where it
+  // answers the general scheme would have kept one way all along: with any
+  // optimisation off, the counts tests compare are the general scheme's.
+  const TvxParserOptions on;
+  if (entry && FLAExpect && FOptions.DedupeWays == on.DedupeWays && FOptions.FollowPruning == on.FollowPruning &&
+      FOptions.Memo == on.Memo && FOptions.SingleWay == on.SingleWay && DecideFast(*entry)) {
+    FFastDecided = true;
+    FPeakWays = 1;
+    return true;
+  }
+
   TvxWayPoint* start = WayPointCache().Get(nullptr, 0);
   RetainWayPoint(start);
   ScopeExit releaseStart([start] { ReleaseWayPoint(start); });
@@ -230,6 +252,91 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
   UnrollWay((*list)[0]);
   GetDecision();
   return true;
+}
+
+bool TvxBaseParser::DecideFast(TvxParseEntry entry)
+{
+  // The start point's decision leads the chosen way.
+  FDecisions.reserve(std::size_t(FScanner->GetCount()) * 2 + 32);
+  FDecisions.assign(1, 0);
+  FFastAt = -1;
+  FFastDepth = 0;
+  FDepth = 0;
+  const char* top = static_cast<const char*>(__builtin_frame_address(0));
+  bool ok = EntryFast(entry) && FastExpect(_EOF);
+  // The general scheme counts at most a unit of work per decision, so it
+  // cannot have run out of work; but its frames are far larger than the
+  // walk's, so where the walk nested deep enough for the general scheme to
+  // come near the stack's limit, that scheme decides (and reports the limit).
+  constexpr std::ptrdiff_t kGeneralFrameBytes = 8192;
+  if (ok && (long long)FDecisions.size() > FWorkLimit)
+    ok = false;
+  if (ok && FStackLimit && top - FStackLimit < std::ptrdiff_t(FFastDepth) * kGeneralFrameBytes)
+    ok = false;
+  FDepth = 0;
+  if (!ok) {
+    FDecisions.clear();
+    return false;
+  }
+  // As UnrollWay leaves the replay's state.
+  FWayNodeIndex = -1;
+  FCurrentToken = nullptr;
+  FReplayIndex = -1;
+  FMaxTokenIndex = -1;
+  GetDecision();
+  return true;
+}
+
+int TvxBaseParser::FastOpt(const TvxLoopShape& shape, int pre)
+{
+  const int la = FastLA();
+  if (shape.Pairs) {
+    // Both admit the look-ahead: the second token may leave one.
+    const int g = shape.Pairs[la + 1];
+    const int v = g >= 0 ? SecondDecidesAt(FFastAt, shape.Groups[g]) : -1;
+    if (v == 0 || (v == 1 && pre < 0)) {
+      FDecisions.push_back(v);
+      return v;
+    }
+  }
+  const TvxKindSet* skip = shape.Skip ? shape.Skip : shape.Prune;
+  const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
+  const bool skips = !skip || skip->Contains(la);
+  // Both ways live on, or none does: the general scheme decides.
+  if (take == skips)
+    return -1;
+  FDecisions.push_back(take);
+  return take;
+}
+
+int TvxBaseParser::FastRound(const TvxLoopShape& shape, int pre, bool first)
+{
+  const int la = FastLA();
+  const TvxKindSet* exit = first ? (shape.Skip ? shape.Skip : shape.Prune) : shape.RoundPrune;
+  const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
+  const bool exits = !exit || exit->Contains(la);
+  if (take == exits)
+    return -1;
+  FDecisions.push_back(take);
+  return take;
+}
+
+int TvxBaseParser::FastAlt(const TvxAltShape& shape)
+{
+  if (!shape.Table)
+    return -1;
+  const int t = shape.Table[FastLA() + 1];
+  if (t >= 0) {
+    FDecisions.push_back(t);
+    return t;
+  }
+  if (t <= -3) {
+    const int v = SecondDecidesAt(FFastAt, shape.Groups[-3 - t]);
+    if (v >= 0)
+      FDecisions.push_back(v);
+    return v;
+  }
+  return -1;
 }
 
 EvxSQLError TvxBaseParser::ParseError(const QString& message, TvxParseErrorKind kind) const
@@ -358,16 +465,19 @@ bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, int kind)
   return CheckLANotToken(list, std::span<const int>(&kind, 1));
 }
 
+bool TvxBaseParser::LA2Keeps(int tokenIndex, TvxKindSet kinds) const
+{
+  const int first = FScanner->NextSignificant(tokenIndex + 1);
+  if (FScanner->GetToken(first).Kind() == _EOF)
+    return true;
+  return !kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(first + 1)).MatchKind());
+}
+
 bool TvxBaseParser::CheckLA2NotToken(TvxWayPointsList& list, TvxKindSet kinds)
 {
   if (list.IsEmpty())
     return false;
-  return Filter(list, FStash, [&](TvxWayPoint* p) {
-    const int first = FScanner->NextSignificant(p->TokenIndex + 1);
-    if (FScanner->GetToken(first).Kind() == _EOF)
-      return true;
-    return !kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(first + 1)).MatchKind());
-  });
+  return Filter(list, FStash, [&](TvxWayPoint* p) { return LA2Keeps(p->TokenIndex, kinds); });
 }
 
 bool TvxBaseParser::CheckLA2NotToken(TvxWayPointsList& list, std::span<const int> kinds)
@@ -375,23 +485,26 @@ bool TvxBaseParser::CheckLA2NotToken(TvxWayPointsList& list, std::span<const int
   return CheckLA2NotToken(list, TvxKindBits(kinds).View());
 }
 
+bool TvxBaseParser::LANotInKeeps(int tokenIndex, const QStringList& strings) const
+{
+  const int last = FScanner->GetCount() - 1;
+  for (int i = tokenIndex + 1;; ++i) {
+    const TvxToken& t = FScanner->GetToken(i);
+    const QStringView text = t.TextView();
+    // Case folding maps one code unit to one, so only equal lengths can match.
+    for (const QString& s : strings)
+      if (s.size() == text.size() && text.compare(s, Qt::CaseInsensitive) == 0)
+        return false;
+    if (t.IsSignificant() || i >= last)
+      return true;
+  }
+}
+
 bool TvxBaseParser::CheckLANotIn(TvxWayPointsList& list, const QStringList& strings)
 {
   if (list.IsEmpty())
     return false;
-  const int last = FScanner->GetCount() - 1;
-  return Filter(list, FStash, [&](TvxWayPoint* p) {
-    for (int i = p->TokenIndex + 1;; ++i) {
-      const TvxToken& t = FScanner->GetToken(i);
-      const QStringView text = t.TextView();
-      // Case folding maps one code unit to one, so only equal lengths can match.
-      for (const QString& s : strings)
-        if (s.size() == text.size() && text.compare(s, Qt::CaseInsensitive) == 0)
-          return false;
-      if (t.IsSignificant() || i >= last)
-        return true;
-    }
-  });
+  return Filter(list, FStash, [&](TvxWayPoint* p) { return LANotInKeeps(p->TokenIndex, strings); });
 }
 
 void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)

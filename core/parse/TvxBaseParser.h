@@ -251,12 +251,22 @@ public:
   virtual TastTokenIdentifier* ParseIdentifier();
   // The decision method of an entry.
   void EntryWayCalc(TvxParseEntry entry, TvxWayPointsList& list);
+  // The deterministic recogniser of an entry (generated parsers override it):
+  // it walks the grammar with one token index, appending each decision to the
+  // chosen way, and answers false wherever the next token or two do not
+  // settle a decision exactly as the general scheme would (the general
+  // scheme then decides from scratch). A parser without one answers false.
+  virtual bool EntryFast(TvxParseEntry entry);
+  // Whether the last decision phase was answered by the deterministic walk.
+  bool FastDecided() const { return FFastDecided; }
 
   // ---- Driver ----
   // Runs a decision phase: a start point, wayCalc, Expect(end of text). When a
   // way survives, it is unrolled and its start decision taken, so the replay
   // method can run next; otherwise the error token is BadToken(). Lists and
   // points go back to their pools in every case.
+  // An entry is first tried by its deterministic walk (with the default
+  // optimisations only); a given wayCalc always runs the general scheme.
   bool Decide(TvxParseEntry entry);
   bool Decide(const std::function<void(TvxWayPointsList&)>& wayCalc);
   // The token a failed decision phase reports: the first significant token
@@ -687,9 +697,13 @@ public:
   // the general scheme then decides).
   VX_PARSE_INLINE int SecondDecides(const TvxWayPoint* p, const TvxSecondGroup& group) const
   {
+    return SecondDecidesAt(p->TokenIndex, group);
+  }
+  VX_PARSE_INLINE int SecondDecidesAt(int tokenIndex, const TvxSecondGroup& group) const
+  {
     if (!FLAExpect)
       return -1;
-    const int second = FLA[std::size_t(FLA[std::size_t(p->TokenIndex + 1)].Index + 1)].Kind;
+    const int second = FLA[std::size_t(FLA[std::size_t(tokenIndex + 1)].Index + 1)].Kind;
     int pick = -1;
     for (int i = 0; i < group.Count; ++i) {
       const TvxSecondChoice& c = group.Choices[i];
@@ -701,6 +715,49 @@ public:
     }
     return pick >= 0 && group.Choices[pick].Sure ? group.Choices[pick].Value : -1;
   }
+
+  // ---- Deterministic walk (see EntryFast) ----
+  // The walk's token index is FFastAt (the last token consumed); each helper
+  // answers -1 where the walk must give up.
+  VX_PARSE_INLINE int FastLA() const { return FLA[std::size_t(FFastAt + 1)].Kind; }
+  VX_PARSE_INLINE int FastLA2() const { return FLA[std::size_t(FLA[std::size_t(FFastAt + 1)].Index + 1)].Kind; }
+  VX_PARSE_INLINE bool FastExpect(int kind)
+  {
+    const TvxLAEntry a = FLA[std::size_t(FFastAt + 1)];
+    if (a.Kind != kind)
+      return false;
+    FFastAt = a.Index;
+    return true;
+  }
+  // A production's depth guard, as TvxDecisionScope's (Leave closes it).
+  VX_PARSE_INLINE bool EnterFast()
+  {
+    if (FDepth >= MaxParseDepth ||
+        (FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit))
+      return false;
+    if (++FDepth > FFastDepth)
+      FFastDepth = FDepth;
+    return true;
+  }
+  // An option: 1 taken, 0 skipped (the decision is recorded). pre is whether
+  // its predicates keep the way, -1 when it has none.
+  int FastOpt(const TvxLoopShape& shape, int pre);
+  // A repetition's next decision: 1 another round, 0 the exit; first for the
+  // decision before any round.
+  int FastRound(const TvxLoopShape& shape, int pre, bool first);
+  // The branch of alternatives the look-ahead (or the second token) admits
+  // alone (recorded); the branch's gates and predicates are the caller's.
+  int FastAlt(const TvxAltShape& shape);
+  // Alternatives whose branches are single terminals (shape.Tokens).
+  bool FastAltToken(const TvxAltShape& shape)
+  {
+    const int b = FastAlt(shape);
+    return b >= 0 && FastExpect(shape.Tokens[b]);
+  }
+  // Look-ahead predicates at the walk's index.
+  VX_PARSE_INLINE bool FastLANot(TvxKindSet kinds) const { return !kinds.Contains(FastLA()); }
+  bool FastLA2Not(TvxKindSet kinds) const { return LA2Keeps(FFastAt, kinds); }
+  bool FastLANotIn(const QStringList& strings) const { return LANotInKeeps(FFastAt, strings); }
 
 private:
   // A single way whose look-ahead is not in the body's FIRST set only skips
@@ -761,6 +818,13 @@ private:
       FFlatSegments[std::size_t(FOpenFlat)].End = int(FFlat.size());
     FOpenFlat = -1;
   }
+  // Whether a way at tokenIndex passes LA2NOT(kinds) and LANOTIN(strings).
+  bool LA2Keeps(int tokenIndex, TvxKindSet kinds) const;
+  bool LANotInKeeps(int tokenIndex, const QStringList& strings) const;
+  // The deterministic walk of entry over the phase's look-ahead table; on
+  // success the chosen way is its decisions.
+  bool DecideFast(TvxParseEntry entry);
+  bool DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc);
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);
   [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
@@ -826,6 +890,11 @@ private:
   std::vector<std::uint32_t> FStamps;
   std::uint32_t FEpoch = 0;
   int FPeakWays = 0;
+  // The deterministic walk: its token index, the deepest nesting it reached,
+  // and whether it answered the last phase.
+  int FFastAt = -1;
+  int FFastDepth = 0;
+  bool FFastDecided = false;
   // Memo: per slot, an entry index per start token index (+1), -1 for none.
   std::vector<std::vector<int>> FMemoIndex;
   std::vector<TvxMemoEntry> FMemoEntries;
