@@ -261,15 +261,19 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   FDecisions.assign(1, 0);
   FFastAt = -1;
   FFastDepth = 0;
+  FFastUnsure = false;
+  FFastDropped = 0;
+  FFastKept.clear();
   FDepth = 0;
   const char* top = static_cast<const char*>(__builtin_frame_address(0));
   bool ok = EntryFast(entry) && FastExpect(_EOF);
-  // The general scheme counts at most a unit of work per decision, so it
-  // cannot have run out of work; but its frames are far larger than the
-  // walk's, so where the walk nested deep enough for the general scheme to
-  // come near the stack's limit, that scheme decides (and reports the limit).
+  // The general scheme counts at most a unit of work per decision of the
+  // ways it tried, so it cannot have run out of work; but its frames are far
+  // larger than the walk's, so where the walk nested deep enough for the
+  // general scheme to come near the stack's limit, that scheme decides (and
+  // reports the limit).
   constexpr std::ptrdiff_t kGeneralFrameBytes = 8192;
-  if (ok && (long long)FDecisions.size() > FWorkLimit)
+  if (ok && (long long)FDecisions.size() + FFastDropped > FWorkLimit)
     ok = false;
   if (ok && FStackLimit && top - FStackLimit < std::ptrdiff_t(FFastDepth) * kGeneralFrameBytes)
     ok = false;
@@ -304,7 +308,7 @@ int TvxBaseParser::FastOpt(const TvxLoopShape& shape, int pre)
   const bool skips = !skip || skip->Contains(la);
   // Both ways live on, or none does: the general scheme decides.
   if (take == skips)
-    return -1;
+    return take ? (FastGiveUp(), -1) : -1;
   FDecisions.push_back(take);
   return take;
 }
@@ -316,7 +320,7 @@ int TvxBaseParser::FastRound(const TvxLoopShape& shape, int pre, bool first)
   const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
   const bool exits = !exit || exit->Contains(la);
   if (take == exits)
-    return -1;
+    return take ? (FastGiveUp(), -1) : -1;
   FDecisions.push_back(take);
   return take;
 }
@@ -332,11 +336,52 @@ int TvxBaseParser::FastAlt(const TvxAltShape& shape)
   }
   if (t <= -3) {
     const int v = SecondDecidesAt(FFastAt, shape.Groups[-3 - t]);
-    if (v >= 0)
+    if (v >= 0) {
       FDecisions.push_back(v);
-    return v;
+      return v;
+    }
+    return -2;
   }
-  return -1;
+  return t;
+}
+
+bool TvxBaseParser::FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch)
+{
+  // Walking dropped branches costs; past a few decisions per token the
+  // general scheme (with its memo) is the better judge.
+  if (FFastDropped > 4LL * FScanner->GetCount() + 256)
+    return FastGiveUp();
+  const int la = FastLA();
+  const int at = FFastAt, depth = FDepth;
+  const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
+  int chosen = -1, end = -1;
+  for (int i = 0; i < shape.Count; ++i) {
+    const TvxBranchShape& b = shape.Branches[i];
+    const TvxKindSet* check = b.Check ? b.Check : b.Prune;
+    if (check && !check->Contains(la))
+      continue;
+    FDecisions.push_back(i);
+    const bool lives = branch(i);
+    if (FFastUnsure)
+      return false;
+    if (lives && chosen >= 0 && FFastAt != end)
+      return FastGiveUp(); // two ways at different tokens
+    if (lives && chosen < 0) {
+      chosen = i;
+      end = FFastAt;
+      FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+    }
+    FFastDropped += (long long)(FDecisions.size() - mark);
+    FDecisions.resize(mark);
+    FFastAt = at;
+    FDepth = depth;
+  }
+  if (chosen < 0)
+    return false;
+  FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
+  FFastKept.resize(kept);
+  FFastAt = end;
+  return true;
 }
 
 EvxSQLError TvxBaseParser::ParseError(const QString& message, TvxParseErrorKind kind) const

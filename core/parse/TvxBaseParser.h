@@ -717,8 +717,10 @@ public:
   }
 
   // ---- Deterministic walk (see EntryFast) ----
-  // The walk's token index is FFastAt (the last token consumed); each helper
-  // answers -1 where the walk must give up.
+  // The walk's token index is FFastAt (the last token consumed). A walk
+  // returns false when its way dies (a token that fits nothing, a failed
+  // predicate: the general scheme's way would die there too) or, with
+  // FastUnsure set, when it cannot decide exactly.
   VX_PARSE_INLINE int FastLA() const { return FLA[std::size_t(FFastAt + 1)].Kind; }
   VX_PARSE_INLINE int FastLA2() const { return FLA[std::size_t(FLA[std::size_t(FFastAt + 1)].Index + 1)].Kind; }
   VX_PARSE_INLINE bool FastExpect(int kind)
@@ -734,26 +736,50 @@ public:
   {
     if (FDepth >= MaxParseDepth ||
         (FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit))
-      return false;
+      return FastGiveUp();
     if (++FDepth > FFastDepth)
       FFastDepth = FDepth;
     return true;
   }
-  // An option: 1 taken, 0 skipped (the decision is recorded). pre is whether
-  // its predicates keep the way, -1 when it has none.
+  // Gives up the walk: the general scheme decides.
+  bool FastGiveUp()
+  {
+    FFastUnsure = true;
+    return false;
+  }
+  // An option: 1 taken, 0 skipped (the decision is recorded), -1 when the way
+  // dies or the walk gives up. pre is whether its predicates keep the way, -1
+  // when it has none.
   int FastOpt(const TvxLoopShape& shape, int pre);
   // A repetition's next decision: 1 another round, 0 the exit; first for the
   // decision before any round.
   int FastRound(const TvxLoopShape& shape, int pre, bool first);
   // The branch of alternatives the look-ahead (or the second token) admits
-  // alone (recorded); the branch's gates and predicates are the caller's.
+  // alone (recorded); -1 when none does (the way dies), -2 when several do.
+  // The branch's gates and predicates are the caller's.
   int FastAlt(const TvxAltShape& shape);
   // Alternatives whose branches are single terminals (shape.Tokens).
   bool FastAltToken(const TvxAltShape& shape)
   {
     const int b = FastAlt(shape);
-    return b >= 0 && FastExpect(shape.Tokens[b]);
+    if (b >= 0)
+      return FastExpect(shape.Tokens[b]);
+    return b == -1 ? false : FastGiveUp();
   }
+  // Alternatives whose look-ahead may admit several branches: branch(b)
+  // walks branch b (its predicates first). Several branches are each walked
+  // from here; when one way survives them (or all survivors end at one
+  // token, where the general scheme keeps the first), the walk goes on with
+  // it.
+  bool FastAltWalk(const TvxAltShape& shape, TvxFnRef<bool(int)> branch)
+  {
+    const int b = FastAlt(shape);
+    if (b >= 0)
+      return branch(b);
+    return b == -1 ? false : FastTrial(shape, branch);
+  }
+  bool FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch);
+  bool FastUnsure() const { return FFastUnsure; }
   // Look-ahead predicates at the walk's index.
   VX_PARSE_INLINE bool FastLANot(TvxKindSet kinds) const { return !kinds.Contains(FastLA()); }
   bool FastLA2Not(TvxKindSet kinds) const { return LA2Keeps(FFastAt, kinds); }
@@ -895,6 +921,11 @@ private:
   int FFastAt = -1;
   int FFastDepth = 0;
   bool FFastDecided = false;
+  bool FFastUnsure = false;
+  // Decisions of branches walked and dropped, against the walk's budget; the
+  // decisions of a surviving branch while the others are walked.
+  long long FFastDropped = 0;
+  std::vector<int> FFastKept;
   // Memo: per slot, an entry index per start token index (+1), -1 for none.
   std::vector<std::vector<int>> FMemoIndex;
   std::vector<TvxMemoEntry> FMemoEntries;

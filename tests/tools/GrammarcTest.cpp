@@ -208,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 const TvxParseEntry kF = TvxParseEntry::FromSource;
+const TvxParseEntry kI = TvxParseEntry::Identifier;
+const TvxParseEntry kSub = TvxParseEntry::SubDader;
 
 // The deterministic walk answers where the next token (or the second) settles
 // every decision, and leaves ambiguity, failed predicates, errors and deep
@@ -220,7 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<FASTParser>("SecondTokenSkipsOption", "a c a b", kL, "000", true, 1),
                       Case<FASTParser>("SecondTokenSettlesTheFirstOption", "a b", kS, "000", true, 1),
                       Case<FASTParser>("AmbiguousOption", "a a b", kS, "001", true, 0),
-                      Case<FASTParser>("ThirdTokenDecides", "a b x", kE, "01", true, 0),
+                      Case<FASTParser>("ThirdTokenDecides", "a b x", kE, "01", true, 1),
+                      Case<FASTParser>("ThirdTokenFitsNoBranch", "a b a", kE, "", true, 0),
+                      Case<FASTParser>("BranchesEndApart", "a b", kI, "010", true, 0),
+                      Case<FASTParser>("BranchesMeet", "a b c", kSub, "00", true, 1),
                       Case<FASTParser>("BranchPredicateHolds", "a d c c", kU, "00110", true, 1),
                       Case<FASTParser>("BranchPredicateFails", "a x", kU, "", true, 0),
                       Case<FASTParser>("GatedRepetitionClosed", "b c", kU, "", false, 0),

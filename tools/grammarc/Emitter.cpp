@@ -442,20 +442,34 @@ void Emitter::Fast(const Node& seq, int indent, std::string& out)
         out += pad + "if (!FastAltToken(kAlt" + num + "))\n" + pad + "  return false;\n";
         break;
       }
-      out += pad + "switch (FastAlt(kAlt" + num + ")) {\n";
+      // Where the look-ahead may admit several branches, the kernel walks
+      // each of them through this lambda.
+      const bool several = FAltSeveral.count(n.Number) > 0;
+      const std::string inner = several ? pad + "  " : pad;
+      if (several)
+        out += pad + "if (!FastAltWalk(kAlt" + num + ", [&](int b) {\n" + inner + "switch (b) {\n";
+      else
+        out += pad + "switch (FastAlt(kAlt" + num + ")) {\n";
       // Branches that walk alike share an arm; a branch's predicates apply
       // after the table picked it, as the general scheme applies them.
+      const int armIndent = indent + (several ? 2 : 1);
       std::vector<std::string> arms;
       for (const Node& b : n.Items) {
         std::string arm;
         const std::string preds = FastPredicates(b.Predicates);
         if (!preds.empty())
-          arm += pad + "  if (!(" + preds + "))\n" + pad + "    return false;\n";
-        Fast(b, indent + 1, arm);
+          arm += Pad(armIndent) + "if (!(" + preds + "))\n" + Pad(armIndent + 1) + "return false;\n";
+        Fast(b, armIndent, arm);
         arms.push_back(arm);
       }
       for (const std::vector<std::size_t>& group : EqualGroups(arms))
-        out += CaseLabels(group, indent) + "\n" + arms[group[0]] + pad + "  break;\n";
+        out += CaseLabels(group, indent + (several ? 1 : 0)) + "\n" + arms[group[0]] + Pad(armIndent) +
+               "break;\n";
+      if (several) {
+        out += inner + "default:\n" + inner + "  break;\n" + inner + "}\n" + inner + "return true;\n" + pad +
+               "  }))\n" + pad + "  return false;\n";
+        break;
+      }
       out += pad + "default:\n" + pad + "  return false;\n" + pad + "}\n";
       break;
     }
@@ -538,6 +552,8 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
     if (branch == -2 && FLook && k >= 0)
       if (const int g = GroupOf(FLook->AltChoices(c, k, admitted), groups); g >= 0)
         branch = -3 - g;
+    if (branch <= -2)
+      FAltSeveral.insert(n.Number);
     t.push_back(branch);
   }
   const std::string table = "kT" + std::to_string(Table(t));
@@ -827,6 +843,16 @@ std::string Emitter::ParserSource()
     Decision(p.Body, int(i), "l", 1, body);
     body += "}\n\n";
   }
+  // The constructs first: the walk asks which alternatives admit several
+  // branches.
+  std::string constructs;
+  for (const ConstructRef& c : A.Options())
+    Construct(c, constructs);
+  for (const ConstructRef& c : A.Repetitions())
+    Construct(c, constructs);
+  for (const ConstructRef& c : A.Alternatives())
+    Construct(c, constructs);
+  body += constructs;
   body += "// ---- Deterministic walk ----\n\n";
   body += "bool " + cls + "::EntryFast(TvxParseEntry entry)\n{\n  switch (entry) {\n";
   for (const Entry& e : A.Grammar().Entries)
@@ -840,12 +866,6 @@ std::string Emitter::ParserSource()
             (FFastParser ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") + walk +
             "  Leave();\n  return true;\n}\n\n";
   }
-  for (const ConstructRef& c : A.Options())
-    Construct(c, body);
-  for (const ConstructRef& c : A.Repetitions())
-    Construct(c, body);
-  for (const ConstructRef& c : A.Alternatives())
-    Construct(c, body);
 
   body += "// ---- Replay ----\n\n";
   for (const Production& p : A.Productions()) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ private:
   std::string FShapes;
   // Whether the walk being written evaluates a gate (which names parser).
   bool FFastParser = false;
+  // The alternatives whose look-ahead may admit several branches.
+  std::set<int> FAltSeveral;
   std::map<std::vector<int>, int> FTableIndex;
 };
 
