@@ -313,6 +313,68 @@ int TvxBaseParser::FastOpt(const TvxLoopShape& shape, int pre)
   return take;
 }
 
+bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                                TvxFnRef<bool()> rest)
+{
+  const int la = FastLA();
+  if (shape.Pairs) {
+    const int g = shape.Pairs[la + 1];
+    const int v = g >= 0 ? SecondDecidesAt(FFastAt, shape.Groups[g]) : -1;
+    if (v == 0 || (v == 1 && pre < 0)) {
+      FDecisions.push_back(v);
+      return v ? body(rest) : rest();
+    }
+  }
+  const TvxKindSet* skip = shape.Skip ? shape.Skip : shape.Prune;
+  const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
+  const bool skips = !skip || skip->Contains(la);
+  if (take != skips) {
+    FDecisions.push_back(take);
+    return take ? body(rest) : rest();
+  }
+  if (!take)
+    return false;
+  if (FastOverBudget())
+    return FastGiveUp();
+  // Both ways, each to the production's end: the taking one first.
+  const int at = FFastAt, depth = FDepth;
+  const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
+  FDecisions.push_back(1);
+  const bool taken = body(rest);
+  if (FFastUnsure)
+    return false;
+  const int end = FFastAt;
+  if (taken)
+    FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+  FFastDropped += (long long)(FDecisions.size() - mark);
+  FDecisions.resize(mark);
+  FFastAt = at;
+  FDepth = depth;
+  FDecisions.push_back(0);
+  const bool skipped = rest();
+  if (FFastUnsure)
+    return false;
+  if (taken && skipped)
+    return FastGiveUp();
+  if (taken) {
+    FFastDropped += (long long)(FDecisions.size() - mark);
+    FDecisions.resize(mark);
+    FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
+    FFastKept.resize(kept);
+    FFastAt = end;
+    FDepth = depth;
+  }
+  return taken || skipped;
+}
+
+bool TvxBaseParser::FastOverBudget() const
+{
+  // Walking ways that die costs; past a few dozen decisions per token the
+  // general scheme (with its memo) is the better judge, and the walk stays
+  // linear however the grammar nests.
+  return FFastDropped > 32LL * FScanner->GetCount() + 1024;
+}
+
 int TvxBaseParser::FastRound(const TvxLoopShape& shape, int pre, bool first)
 {
   const int la = FastLA();
@@ -347,9 +409,7 @@ int TvxBaseParser::FastAlt(const TvxAltShape& shape)
 
 bool TvxBaseParser::FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch)
 {
-  // Walking dropped branches costs; past a few decisions per token the
-  // general scheme (with its memo) is the better judge.
-  if (FFastDropped > 4LL * FScanner->GetCount() + 256)
+  if (FastOverBudget())
     return FastGiveUp();
   const int la = FastLA();
   const int at = FFastAt, depth = FDepth;

@@ -111,6 +111,9 @@ private:
 
 // The decisions of a construct's body.
 using TvxWayBody = TvxFnRef<void(TvxWayPointsList&)>;
+// The rest of a production in the deterministic walk: whether the way lives
+// to its end.
+using TvxFastRest = TvxFnRef<bool()>;
 // The decisions of a branch of alternatives, by the branch's number.
 using TvxBranchBody = TvxFnRef<void(int, TvxWayPointsList&)>;
 // A branch's predicates: whether its gates are open, and, given the ways
@@ -779,6 +782,16 @@ public:
     return b == -1 ? false : FastTrial(shape, branch);
   }
   bool FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch);
+  // An option whose take and skip may both admit the look-ahead, with the
+  // rest of its production: body(rest) walks the body and then the rest,
+  // rest() the rest alone; each answers whether its way lives to the
+  // production's end. Where the next tokens do not decide, both ways are
+  // walked there and the one that survives is kept.
+  bool FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                   TvxFnRef<bool()> rest);
+  // Whether the next token can follow the production just walked (else its
+  // way dies).
+  VX_PARSE_INLINE bool FastFollows(TvxKindSet follow) const { return follow.Contains(FastLA()); }
   bool FastUnsure() const { return FFastUnsure; }
   // Look-ahead predicates at the walk's index.
   VX_PARSE_INLINE bool FastLANot(TvxKindSet kinds) const { return !kinds.Contains(FastLA()); }
@@ -850,6 +863,7 @@ private:
   // The deterministic walk of entry over the phase's look-ahead table; on
   // success the chosen way is its decisions.
   bool DecideFast(TvxParseEntry entry);
+  bool FastOverBudget() const;
   bool DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc);
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);

@@ -391,6 +391,53 @@ std::string Emitter::FastPredicates(const std::vector<Predicate>& preds)
   return r;
 }
 
+bool Emitter::Overlaps(const Node& option) const
+{
+  if (option.Kind != NodeKind::Option)
+    return false;
+  const KindSet skip = option.RestNullable ? A.PruneSet(option, FFastProd) : option.RestFirst;
+  return option.Items.front().First.Intersects(skip);
+}
+
+bool Emitter::NeedsRest(const Node& seq) const
+{
+  for (const Node& n : seq.Items)
+    if (Overlaps(n))
+      return true;
+  return false;
+}
+
+// The walk of seq from item from on, ending with the continuation k (a call
+// answering whether the way lives on to the production's end). An option
+// whose look-ahead may admit both taking and skipping gets its body and the
+// rest as callables, so that the kernel can walk both ways to that end.
+void Emitter::FastRest(const Node& seq, std::size_t from, int indent, const std::string& k, int depth,
+                       std::string& out)
+{
+  const std::string pad = Pad(indent);
+  for (std::size_t i = from; i < seq.Items.size(); ++i) {
+    const Node& n = seq.Items[i];
+    if (!Overlaps(n)) {
+      Node one;
+      one.Items.push_back(n);
+      Fast(one, indent, out);
+      continue;
+    }
+    const std::string num = std::to_string(n.Number);
+    const std::string preds = FastPredicates(n.Predicates);
+    const std::string inner = "k" + std::to_string(depth);
+    out += pad + "return FastOptRest(kOpt" + num + ", " +
+           (preds.empty() ? std::string("-1") : "int(" + preds + ")") + ", [&](TvxFastRest " + inner +
+           ") -> bool {\n";
+    FastRest(n.Items.front(), 0, indent + 1, inner + "()", depth + 1, out);
+    out += pad + "}, [&]() -> bool {\n";
+    FastRest(seq, i + 1, indent + 1, k, depth + 1, out);
+    out += pad + "});\n";
+    return;
+  }
+  out += pad + "return " + k + ";\n";
+}
+
 // The deterministic walk of a sequence: every construct decided from the
 // look-ahead by the kernel's Fast helpers over the shapes the general scheme
 // uses; any doubt returns false from the production.
@@ -858,10 +905,21 @@ std::string Emitter::ParserSource()
   for (const Entry& e : A.Grammar().Entries)
     body += "  case TvxParseEntry::" + e.Name + ":\n    return " + e.Production + "Fast();\n";
   body += "  default:\n    return false;\n  }\n}\n\n";
-  for (const Production& p : A.Productions()) {
+  for (std::size_t i = 0; i < A.Productions().size(); ++i) {
+    const Production& p = A.Productions()[i];
     FFastParser = false;
+    FFastProd = int(i);
     std::string walk;
-    Fast(p.Body, 1, walk);
+    if (NeedsRest(p.Body)) {
+      // Ways that part at an option are walked to the production's end,
+      // where the next token must be able to follow it.
+      walk = "  const auto end = [this] { return FastFollows(" + SetRef(p.Follow) +
+             "); };\n  if (![&]() -> bool {\n";
+      FastRest(p.Body, 0, 2, "end()", 0, walk);
+      walk += "      }())\n    return false;\n";
+    } else {
+      Fast(p.Body, 1, walk);
+    }
     body += "bool " + cls + "::" + p.Name + "Fast()\n{\n  if (!EnterFast())\n    return false;\n" +
             (FFastParser ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") + walk +
             "  Leave();\n  return true;\n}\n\n";

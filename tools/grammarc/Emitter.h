@@ -49,6 +49,11 @@ private:
   // The deterministic walk of a sequence, and the condition of predicates at
   // its token index.
   void Fast(const Node& seq, int indent, std::string& out);
+  void FastRest(const Node& seq, std::size_t from, int indent, const std::string& k, int depth, std::string& out);
+  // Whether an option's look-ahead may admit both taking and skipping, and
+  // whether a sequence holds such an option.
+  bool Overlaps(const Node& option) const;
+  bool NeedsRest(const Node& seq) const;
   std::string FastPredicates(const std::vector<Predicate>& preds);
   // The group of choices among groups (added when new), or -1 when the
   // second token can never leave one way that surely consumes the first.
@@ -69,6 +74,7 @@ private:
   std::string FShapes;
   // Whether the walk being written evaluates a gate (which names parser).
   bool FFastParser = false;
+  int FFastProd = -1;
   // The alternatives whose look-ahead may admit several branches.
   std::set<int> FAltSeveral;
   std::map<std::vector<int>, int> FTableIndex;
