@@ -334,29 +334,70 @@ bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<boo
   }
   if (!take)
     return false;
+  // Both ways, each to the production's end: the taking one first.
+  return FastBoth([&] {
+    FDecisions.push_back(1);
+    return body(rest);
+  }, [&] {
+    FDecisions.push_back(0);
+    return rest();
+  });
+}
+
+bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                               TvxFnRef<bool()> rest)
+{
+  // Rounds the look-ahead decides are walked in a loop, each body to its own
+  // end (a weaker horizon for options inside: they give up more, never
+  // decide otherwise).
+  const auto done = [] { return true; };
+  for (;; first = false) {
+    const int la = FastLA();
+    const TvxKindSet* exit = first ? (shape.Skip ? shape.Skip : shape.Prune) : shape.RoundPrune;
+    const bool take = shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
+    const bool exits = !exit || exit->Contains(la);
+    if (take && exits)
+      break;
+    if (!take && !exits)
+      return false;
+    FDecisions.push_back(take);
+    if (!take)
+      return rest();
+    if (!body(done))
+      return false;
+  }
+  const auto next = [&] { return FastRounds(shape, false, body, rest); };
+  return FastBoth([&] {
+    FDecisions.push_back(1);
+    return body(next);
+  }, [&] {
+    FDecisions.push_back(0);
+    return rest();
+  });
+}
+
+bool TvxBaseParser::FastBoth(TvxFnRef<bool()> first, TvxFnRef<bool()> second)
+{
   if (FastOverBudget())
     return FastGiveUp();
-  // Both ways, each to the production's end: the taking one first.
   const int at = FFastAt, depth = FDepth;
   const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
-  FDecisions.push_back(1);
-  const bool taken = body(rest);
+  const bool firstLives = first();
   if (FFastUnsure)
     return false;
   const int end = FFastAt;
-  if (taken)
+  if (firstLives)
     FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
   FFastDropped += (long long)(FDecisions.size() - mark);
   FDecisions.resize(mark);
   FFastAt = at;
   FDepth = depth;
-  FDecisions.push_back(0);
-  const bool skipped = rest();
+  const bool secondLives = second();
   if (FFastUnsure)
     return false;
-  if (taken && skipped)
+  if (firstLives && secondLives)
     return FastGiveUp();
-  if (taken) {
+  if (firstLives) {
     FFastDropped += (long long)(FDecisions.size() - mark);
     FDecisions.resize(mark);
     FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
@@ -364,7 +405,7 @@ bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<boo
     FFastAt = end;
     FDepth = depth;
   }
-  return taken || skipped;
+  return firstLives || secondLives;
 }
 
 bool TvxBaseParser::FastOverBudget() const

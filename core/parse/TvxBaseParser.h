@@ -789,6 +789,16 @@ public:
   // walked there and the one that survives is kept.
   bool FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
                    TvxFnRef<bool()> rest);
+  // A repetition without predicates whose rounds and exits may both admit
+  // the look-ahead, with the rest of its production: a round that does not
+  // decide walks both ways to the production's end (the next rounds through
+  // rest's continuation).
+  bool FastIterRest(const TvxLoopShape& shape, TvxFnRef<bool(TvxFnRef<bool()>)> body, TvxFnRef<bool()> rest)
+  {
+    return FastRounds(shape, true, body, rest);
+  }
+  bool FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                  TvxFnRef<bool()> rest);
   // Whether the next token can follow the production just walked (else its
   // way dies).
   VX_PARSE_INLINE bool FastFollows(TvxKindSet follow) const { return follow.Contains(FastLA()); }
@@ -864,6 +874,9 @@ private:
   // success the chosen way is its decisions.
   bool DecideFast(TvxParseEntry entry);
   bool FastOverBudget() const;
+  // Walks the way from here (after decision, recorded) and the way from
+  // other, both to the production's end; keeps the one that survives.
+  bool FastBoth(TvxFnRef<bool()> first, TvxFnRef<bool()> second);
   bool DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc);
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);

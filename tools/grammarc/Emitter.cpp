@@ -393,9 +393,13 @@ std::string Emitter::FastPredicates(const std::vector<Predicate>& preds)
 
 bool Emitter::Overlaps(const Node& option) const
 {
-  if (option.Kind != NodeKind::Option)
+  // A repetition's rounds are decided anew each time: only one without
+  // predicates can hand its exits to the rest.
+  if (option.Kind != NodeKind::Option && (option.Kind != NodeKind::Repetition || !option.Predicates.empty()))
     return false;
-  const KindSet skip = option.RestNullable ? A.PruneSet(option, FFastProd) : option.RestFirst;
+  KindSet skip = option.RestNullable ? A.PruneSet(option, FFastProd) : option.RestFirst;
+  if (option.Kind == NodeKind::Repetition)
+    skip.AddAll(A.PruneSet(option, FFastProd));
   return option.Items.front().First.Intersects(skip);
 }
 
@@ -426,9 +430,12 @@ void Emitter::FastRest(const Node& seq, std::size_t from, int indent, const std:
     const std::string num = std::to_string(n.Number);
     const std::string preds = FastPredicates(n.Predicates);
     const std::string inner = "k" + std::to_string(depth);
-    out += pad + "return FastOptRest(kOpt" + num + ", " +
-           (preds.empty() ? std::string("-1") : "int(" + preds + ")") + ", [&](TvxFastRest " + inner +
-           ") -> bool {\n";
+    if (n.Kind == NodeKind::Repetition)
+      out += pad + "return FastIterRest(kIter" + num + ", [&](TvxFastRest " + inner + ") -> bool {\n";
+    else
+      out += pad + "return FastOptRest(kOpt" + num + ", " +
+             (preds.empty() ? std::string("-1") : "int(" + preds + ")") + ", [&](TvxFastRest " + inner +
+             ") -> bool {\n";
     FastRest(n.Items.front(), 0, indent + 1, inner + "()", depth + 1, out);
     out += pad + "}, [&]() -> bool {\n";
     FastRest(seq, i + 1, indent + 1, k, depth + 1, out);
