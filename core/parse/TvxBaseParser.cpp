@@ -293,6 +293,12 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
 
 int TvxBaseParser::FastOpt(const TvxLoopShape& shape, int pre)
 {
+  const int v = FastOptChoice(shape, pre);
+  return v == -2 ? (FastGiveUp(), -1) : v;
+}
+
+int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int pre)
+{
   const int la = FastLA();
   if (shape.Pairs) {
     // Both admit the look-ahead: the second token may leave one.
@@ -306,9 +312,8 @@ int TvxBaseParser::FastOpt(const TvxLoopShape& shape, int pre)
   const TvxKindSet* skip = shape.Skip ? shape.Skip : shape.Prune;
   const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
   const bool skips = !skip || skip->Contains(la);
-  // Both ways live on, or none does: the general scheme decides.
   if (take == skips)
-    return take ? (FastGiveUp(), -1) : -1;
+    return take ? -2 : -1;
   FDecisions.push_back(take);
   return take;
 }
@@ -316,23 +321,10 @@ int TvxBaseParser::FastOpt(const TvxLoopShape& shape, int pre)
 bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
                                 TvxFnRef<bool()> rest)
 {
-  const int la = FastLA();
-  if (shape.Pairs) {
-    const int g = shape.Pairs[la + 1];
-    const int v = g >= 0 ? SecondDecidesAt(FFastAt, shape.Groups[g]) : -1;
-    if (v == 0 || (v == 1 && pre < 0)) {
-      FDecisions.push_back(v);
-      return v ? body(rest) : rest();
-    }
-  }
-  const TvxKindSet* skip = shape.Skip ? shape.Skip : shape.Prune;
-  const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
-  const bool skips = !skip || skip->Contains(la);
-  if (take != skips) {
-    FDecisions.push_back(take);
-    return take ? body(rest) : rest();
-  }
-  if (!take)
+  const int v = FastOptChoice(shape, pre);
+  if (v >= 0)
+    return v ? body(rest) : rest();
+  if (v == -1)
     return false;
   // Both ways, each to the production's end: the taking one first.
   return FastBoth([&] {

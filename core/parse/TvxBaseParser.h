@@ -874,6 +874,8 @@ private:
   // success the chosen way is its decisions.
   bool DecideFast(TvxParseEntry entry);
   bool FastOverBudget() const;
+  // FastOpt's decision: -2 (nothing recorded) where both ways live on.
+  int FastOptChoice(const TvxLoopShape& shape, int pre);
   // Walks the way from here (after decision, recorded) and the way from
   // other, both to the production's end; keeps the one that survives.
   bool FastBoth(TvxFnRef<bool()> first, TvxFnRef<bool()> second);
