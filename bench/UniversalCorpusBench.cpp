@@ -213,6 +213,14 @@ void Decide(benchmark::State& state, const Corpus* c)
     if (!DecidePass(*p, scanners))
       state.SkipWithError("a corpus statement failed");
   Report(state, *c);
+  // The share of statements the deterministic walk decided without the
+  // general scheme.
+  int walked = 0;
+  for (const auto& s : scanners) {
+    auto parser = p->CreateParser(s.get(), nullptr);
+    walked += parser->Decide(TvxParseEntry::Select) && parser->FastDecided();
+  }
+  state.counters["walked"] = scanners.empty() ? 0.0 : double(walked) / double(scanners.size());
 }
 
 [[gnu::noinline]] double ParsePass(const Corpus& c, TvxBaseSQLContext& context)

@@ -164,15 +164,26 @@ void TvxBaseParser::EntryWayCalc(TvxParseEntry entry, TvxWayPointsList& list)
   }
 }
 
+bool TvxBaseParser::EntryFast(TvxParseEntry)
+{
+  return false;
+}
+
 // ---- Driver ----
 
 bool TvxBaseParser::Decide(TvxParseEntry entry)
 {
-  return Decide([this, entry](TvxWayPointsList& list) { EntryWayCalc(entry, list); });
+  return DecidePhase(&entry, [this, entry](TvxWayPointsList& list) { EntryWayCalc(entry, list); });
 }
 
 bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc)
 {
+  return DecidePhase(nullptr, wayCalc);
+}
+
+bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc)
+{
+  FFastDecided = false;
   ClearChosenWay();
   FWayNodeIndex = -1;
   FReplayIndex = -1;
@@ -214,6 +225,17 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
     ReleaseMemo();
   });
 
+  // The walk's skip and exit reasoning is FOLLOW pruning's, and where it
+  // answers the general scheme would have kept one way all along: with any
+  // optimisation off, the counts tests compare are the general scheme's.
+  const TvxParserOptions on;
+  if (entry && FLAExpect && FOptions.DedupeWays == on.DedupeWays && FOptions.FollowPruning == on.FollowPruning &&
+      FOptions.Memo == on.Memo && FOptions.SingleWay == on.SingleWay && DecideFast(*entry)) {
+    FFastDecided = true;
+    FPeakWays = 1;
+    return true;
+  }
+
   TvxWayPoint* start = WayPointCache().Get(nullptr, 0);
   RetainWayPoint(start);
   ScopeExit releaseStart([start] { ReleaseWayPoint(start); });
@@ -229,6 +251,229 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
     return false;
   UnrollWay((*list)[0]);
   GetDecision();
+  return true;
+}
+
+bool TvxBaseParser::DecideFast(TvxParseEntry entry)
+{
+  // The start point's decision leads the chosen way.
+  FDecisions.reserve(std::size_t(FScanner->GetCount()) * 2 + 32);
+  FDecisions.assign(1, 0);
+  FFastAt = -1;
+  FFastDepth = 0;
+  FFastUnsure = false;
+  FFastDropped = 0;
+  FFastKept.clear();
+  FDepth = 0;
+  const char* top = static_cast<const char*>(__builtin_frame_address(0));
+  bool ok = EntryFast(entry) && FastExpect(_EOF);
+  // The general scheme counts at most a unit of work per decision of the
+  // ways it tried, so it cannot have run out of work; but its frames are far
+  // larger than the walk's, so where the walk nested deep enough for the
+  // general scheme to come near the stack's limit, that scheme decides (and
+  // reports the limit).
+  constexpr std::ptrdiff_t kGeneralFrameBytes = 8192;
+  if (ok && (long long)FDecisions.size() + FFastDropped > FWorkLimit)
+    ok = false;
+  if (ok && FStackLimit && top - FStackLimit < std::ptrdiff_t(FFastDepth) * kGeneralFrameBytes)
+    ok = false;
+  FDepth = 0;
+  if (!ok) {
+    FDecisions.clear();
+    return false;
+  }
+  // As UnrollWay leaves the replay's state.
+  FWayNodeIndex = -1;
+  FCurrentToken = nullptr;
+  FReplayIndex = -1;
+  FMaxTokenIndex = -1;
+  GetDecision();
+  return true;
+}
+
+int TvxBaseParser::FastOpt(const TvxLoopShape& shape, int pre)
+{
+  const int v = FastOptChoice(shape, pre);
+  return v == -2 ? (FastGiveUp(), -1) : v;
+}
+
+int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int pre)
+{
+  const int la = FastLA();
+  if (shape.Pairs) {
+    // Both admit the look-ahead: the second token may leave one.
+    const int g = shape.Pairs[la + 1];
+    const int v = g >= 0 ? SecondDecidesAt(FFastAt, shape.Groups[g]) : -1;
+    if (v == 0 || (v == 1 && pre < 0)) {
+      FDecisions.push_back(v);
+      return v;
+    }
+  }
+  const TvxKindSet* skip = shape.Skip ? shape.Skip : shape.Prune;
+  const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
+  const bool skips = !skip || skip->Contains(la);
+  if (take == skips)
+    return take ? -2 : -1;
+  FDecisions.push_back(take);
+  return take;
+}
+
+bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                                TvxFnRef<bool()> rest)
+{
+  const int v = FastOptChoice(shape, pre);
+  if (v >= 0)
+    return v ? body(rest) : rest();
+  if (v == -1)
+    return false;
+  // Both ways, each to the production's end: the taking one first.
+  return FastBoth([&] {
+    FDecisions.push_back(1);
+    return body(rest);
+  }, [&] {
+    FDecisions.push_back(0);
+    return rest();
+  });
+}
+
+bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                               TvxFnRef<bool()> rest)
+{
+  // Rounds the look-ahead decides are walked in a loop, each body to its own
+  // end (a weaker horizon for options inside: they give up more, never
+  // decide otherwise).
+  const auto done = [] { return true; };
+  for (;; first = false) {
+    const int la = FastLA();
+    const TvxKindSet* exit = first ? (shape.Skip ? shape.Skip : shape.Prune) : shape.RoundPrune;
+    const bool take = shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
+    const bool exits = !exit || exit->Contains(la);
+    if (take && exits)
+      break;
+    if (!take && !exits)
+      return false;
+    FDecisions.push_back(take);
+    if (!take)
+      return rest();
+    if (!body(done))
+      return false;
+  }
+  const auto next = [&] { return FastRounds(shape, false, body, rest); };
+  return FastBoth([&] {
+    FDecisions.push_back(1);
+    return body(next);
+  }, [&] {
+    FDecisions.push_back(0);
+    return rest();
+  });
+}
+
+bool TvxBaseParser::FastBoth(TvxFnRef<bool()> first, TvxFnRef<bool()> second)
+{
+  if (FastOverBudget())
+    return FastGiveUp();
+  const int at = FFastAt, depth = FDepth;
+  const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
+  const bool firstLives = first();
+  if (FFastUnsure)
+    return false;
+  const int end = FFastAt;
+  if (firstLives)
+    FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+  FFastDropped += (long long)(FDecisions.size() - mark);
+  FDecisions.resize(mark);
+  FFastAt = at;
+  FDepth = depth;
+  const bool secondLives = second();
+  if (FFastUnsure)
+    return false;
+  if (firstLives && secondLives)
+    return FastGiveUp();
+  if (firstLives) {
+    FFastDropped += (long long)(FDecisions.size() - mark);
+    FDecisions.resize(mark);
+    FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
+    FFastKept.resize(kept);
+    FFastAt = end;
+    FDepth = depth;
+  }
+  return firstLives || secondLives;
+}
+
+bool TvxBaseParser::FastOverBudget() const
+{
+  // Walking ways that die costs; past a few dozen decisions per token the
+  // general scheme (with its memo) is the better judge, and the walk stays
+  // linear however the grammar nests.
+  return FFastDropped > 32LL * FScanner->GetCount() + 1024;
+}
+
+int TvxBaseParser::FastRound(const TvxLoopShape& shape, int pre, bool first)
+{
+  const int la = FastLA();
+  const TvxKindSet* exit = first ? (shape.Skip ? shape.Skip : shape.Prune) : shape.RoundPrune;
+  const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
+  const bool exits = !exit || exit->Contains(la);
+  if (take == exits)
+    return take ? (FastGiveUp(), -1) : -1;
+  FDecisions.push_back(take);
+  return take;
+}
+
+int TvxBaseParser::FastAlt(const TvxAltShape& shape)
+{
+  if (!shape.Table)
+    return -1;
+  const int t = shape.Table[FastLA() + 1];
+  if (t >= 0) {
+    FDecisions.push_back(t);
+    return t;
+  }
+  if (t <= -3) {
+    const int v = SecondDecidesAt(FFastAt, shape.Groups[-3 - t]);
+    if (v >= 0) {
+      FDecisions.push_back(v);
+      return v;
+    }
+    return -2;
+  }
+  return t;
+}
+
+bool TvxBaseParser::FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch)
+{
+  if (FastOverBudget())
+    return FastGiveUp();
+  const int la = FastLA();
+  const int at = FFastAt, depth = FDepth;
+  const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
+  int chosen = -1, end = -1;
+  for (int i = 0; i < shape.Count; ++i) {
+    const TvxBranchShape& b = shape.Branches[i];
+    const TvxKindSet* check = b.Check ? b.Check : b.Prune;
+    if (check && !check->Contains(la))
+      continue;
+    FDecisions.push_back(i);
+    const bool lives = branch(i);
+    if (FFastUnsure)
+      return false;
+    if (lives && chosen >= 0 && FFastAt != end)
+      return FastGiveUp(); // two ways at different tokens
+    if (lives && chosen < 0) {
+      chosen = i;
+      end = FFastAt;
+      FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+    }
+    FFastDropped += (long long)(FDecisions.size() - mark);
+    FDecisions.resize(mark);
+    FFastAt = at;
+    FDepth = depth;
+  }
+  if (chosen < 0)
+    return false;
+  FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
+  FFastKept.resize(kept);
+  FFastAt = end;
   return true;
 }
 
@@ -358,16 +603,19 @@ bool TvxBaseParser::CheckLANotToken(TvxWayPointsList& list, int kind)
   return CheckLANotToken(list, std::span<const int>(&kind, 1));
 }
 
+bool TvxBaseParser::LA2Keeps(int tokenIndex, TvxKindSet kinds) const
+{
+  const int first = FScanner->NextSignificant(tokenIndex + 1);
+  if (FScanner->GetToken(first).Kind() == _EOF)
+    return true;
+  return !kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(first + 1)).MatchKind());
+}
+
 bool TvxBaseParser::CheckLA2NotToken(TvxWayPointsList& list, TvxKindSet kinds)
 {
   if (list.IsEmpty())
     return false;
-  return Filter(list, FStash, [&](TvxWayPoint* p) {
-    const int first = FScanner->NextSignificant(p->TokenIndex + 1);
-    if (FScanner->GetToken(first).Kind() == _EOF)
-      return true;
-    return !kinds.Contains(FScanner->GetToken(FScanner->NextSignificant(first + 1)).MatchKind());
-  });
+  return Filter(list, FStash, [&](TvxWayPoint* p) { return LA2Keeps(p->TokenIndex, kinds); });
 }
 
 bool TvxBaseParser::CheckLA2NotToken(TvxWayPointsList& list, std::span<const int> kinds)
@@ -375,23 +623,26 @@ bool TvxBaseParser::CheckLA2NotToken(TvxWayPointsList& list, std::span<const int
   return CheckLA2NotToken(list, TvxKindBits(kinds).View());
 }
 
+bool TvxBaseParser::LANotInKeeps(int tokenIndex, const QStringList& strings) const
+{
+  const int last = FScanner->GetCount() - 1;
+  for (int i = tokenIndex + 1;; ++i) {
+    const TvxToken& t = FScanner->GetToken(i);
+    const QStringView text = t.TextView();
+    // Case folding maps one code unit to one, so only equal lengths can match.
+    for (const QString& s : strings)
+      if (s.size() == text.size() && text.compare(s, Qt::CaseInsensitive) == 0)
+        return false;
+    if (t.IsSignificant() || i >= last)
+      return true;
+  }
+}
+
 bool TvxBaseParser::CheckLANotIn(TvxWayPointsList& list, const QStringList& strings)
 {
   if (list.IsEmpty())
     return false;
-  const int last = FScanner->GetCount() - 1;
-  return Filter(list, FStash, [&](TvxWayPoint* p) {
-    for (int i = p->TokenIndex + 1;; ++i) {
-      const TvxToken& t = FScanner->GetToken(i);
-      const QStringView text = t.TextView();
-      // Case folding maps one code unit to one, so only equal lengths can match.
-      for (const QString& s : strings)
-        if (s.size() == text.size() && text.compare(s, Qt::CaseInsensitive) == 0)
-          return false;
-      if (t.IsSignificant() || i >= last)
-        return true;
-    }
-  });
+  return Filter(list, FStash, [&](TvxWayPoint* p) { return LANotInKeeps(p->TokenIndex, strings); });
 }
 
 void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)

@@ -111,6 +111,9 @@ private:
 
 // The decisions of a construct's body.
 using TvxWayBody = TvxFnRef<void(TvxWayPointsList&)>;
+// The rest of a production in the deterministic walk: whether the way lives
+// to its end.
+using TvxFastRest = TvxFnRef<bool()>;
 // The decisions of a branch of alternatives, by the branch's number.
 using TvxBranchBody = TvxFnRef<void(int, TvxWayPointsList&)>;
 // A branch's predicates: whether its gates are open, and, given the ways
@@ -251,12 +254,22 @@ public:
   virtual TastTokenIdentifier* ParseIdentifier();
   // The decision method of an entry.
   void EntryWayCalc(TvxParseEntry entry, TvxWayPointsList& list);
+  // The deterministic recogniser of an entry (generated parsers override it):
+  // it walks the grammar with one token index, appending each decision to the
+  // chosen way, and answers false wherever the next token or two do not
+  // settle a decision exactly as the general scheme would (the general
+  // scheme then decides from scratch). A parser without one answers false.
+  virtual bool EntryFast(TvxParseEntry entry);
+  // Whether the last decision phase was answered by the deterministic walk.
+  bool FastDecided() const { return FFastDecided; }
 
   // ---- Driver ----
   // Runs a decision phase: a start point, wayCalc, Expect(end of text). When a
   // way survives, it is unrolled and its start decision taken, so the replay
   // method can run next; otherwise the error token is BadToken(). Lists and
   // points go back to their pools in every case.
+  // An entry is first tried by its deterministic walk (with the default
+  // optimisations only); a given wayCalc always runs the general scheme.
   bool Decide(TvxParseEntry entry);
   bool Decide(const std::function<void(TvxWayPointsList&)>& wayCalc);
   // The token a failed decision phase reports: the first significant token
@@ -687,9 +700,13 @@ public:
   // the general scheme then decides).
   VX_PARSE_INLINE int SecondDecides(const TvxWayPoint* p, const TvxSecondGroup& group) const
   {
+    return SecondDecidesAt(p->TokenIndex, group);
+  }
+  VX_PARSE_INLINE int SecondDecidesAt(int tokenIndex, const TvxSecondGroup& group) const
+  {
     if (!FLAExpect)
       return -1;
-    const int second = FLA[std::size_t(FLA[std::size_t(p->TokenIndex + 1)].Index + 1)].Kind;
+    const int second = FLA[std::size_t(FLA[std::size_t(tokenIndex + 1)].Index + 1)].Kind;
     int pick = -1;
     for (int i = 0; i < group.Count; ++i) {
       const TvxSecondChoice& c = group.Choices[i];
@@ -701,6 +718,95 @@ public:
     }
     return pick >= 0 && group.Choices[pick].Sure ? group.Choices[pick].Value : -1;
   }
+
+  // ---- Deterministic walk (see EntryFast) ----
+  // The walk's token index is FFastAt (the last token consumed). A walk
+  // returns false when its way dies (a token that fits nothing, a failed
+  // predicate: the general scheme's way would die there too) or, with
+  // FastUnsure set, when it cannot decide exactly.
+  VX_PARSE_INLINE int FastLA() const { return FLA[std::size_t(FFastAt + 1)].Kind; }
+  VX_PARSE_INLINE int FastLA2() const { return FLA[std::size_t(FLA[std::size_t(FFastAt + 1)].Index + 1)].Kind; }
+  VX_PARSE_INLINE bool FastExpect(int kind)
+  {
+    const TvxLAEntry a = FLA[std::size_t(FFastAt + 1)];
+    if (a.Kind != kind)
+      return false;
+    FFastAt = a.Index;
+    return true;
+  }
+  // A production's depth guard, as TvxDecisionScope's (Leave closes it).
+  VX_PARSE_INLINE bool EnterFast()
+  {
+    if (FDepth >= MaxParseDepth ||
+        (FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit))
+      return FastGiveUp();
+    if (++FDepth > FFastDepth)
+      FFastDepth = FDepth;
+    return true;
+  }
+  // Gives up the walk: the general scheme decides.
+  bool FastGiveUp()
+  {
+    FFastUnsure = true;
+    return false;
+  }
+  // An option: 1 taken, 0 skipped (the decision is recorded), -1 when the way
+  // dies or the walk gives up. pre is whether its predicates keep the way, -1
+  // when it has none.
+  int FastOpt(const TvxLoopShape& shape, int pre);
+  // A repetition's next decision: 1 another round, 0 the exit; first for the
+  // decision before any round.
+  int FastRound(const TvxLoopShape& shape, int pre, bool first);
+  // The branch of alternatives the look-ahead (or the second token) admits
+  // alone (recorded); -1 when none does (the way dies), -2 when several do.
+  // The branch's gates and predicates are the caller's.
+  int FastAlt(const TvxAltShape& shape);
+  // Alternatives whose branches are single terminals (shape.Tokens).
+  bool FastAltToken(const TvxAltShape& shape)
+  {
+    const int b = FastAlt(shape);
+    if (b >= 0)
+      return FastExpect(shape.Tokens[b]);
+    return b == -1 ? false : FastGiveUp();
+  }
+  // Alternatives whose look-ahead may admit several branches: branch(b)
+  // walks branch b (its predicates first). Several branches are each walked
+  // from here; when one way survives them (or all survivors end at one
+  // token, where the general scheme keeps the first), the walk goes on with
+  // it.
+  bool FastAltWalk(const TvxAltShape& shape, TvxFnRef<bool(int)> branch)
+  {
+    const int b = FastAlt(shape);
+    if (b >= 0)
+      return branch(b);
+    return b == -1 ? false : FastTrial(shape, branch);
+  }
+  bool FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch);
+  // An option whose take and skip may both admit the look-ahead, with the
+  // rest of its production: body(rest) walks the body and then the rest,
+  // rest() the rest alone; each answers whether its way lives to the
+  // production's end. Where the next tokens do not decide, both ways are
+  // walked there and the one that survives is kept.
+  bool FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                   TvxFnRef<bool()> rest);
+  // A repetition without predicates whose rounds and exits may both admit
+  // the look-ahead, with the rest of its production: a round that does not
+  // decide walks both ways to the production's end (the next rounds through
+  // rest's continuation).
+  bool FastIterRest(const TvxLoopShape& shape, TvxFnRef<bool(TvxFnRef<bool()>)> body, TvxFnRef<bool()> rest)
+  {
+    return FastRounds(shape, true, body, rest);
+  }
+  bool FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                  TvxFnRef<bool()> rest);
+  // Whether the next token can follow the production just walked (else its
+  // way dies).
+  VX_PARSE_INLINE bool FastFollows(TvxKindSet follow) const { return follow.Contains(FastLA()); }
+  bool FastUnsure() const { return FFastUnsure; }
+  // Look-ahead predicates at the walk's index.
+  VX_PARSE_INLINE bool FastLANot(TvxKindSet kinds) const { return !kinds.Contains(FastLA()); }
+  bool FastLA2Not(TvxKindSet kinds) const { return LA2Keeps(FFastAt, kinds); }
+  bool FastLANotIn(const QStringList& strings) const { return LANotInKeeps(FFastAt, strings); }
 
 private:
   // A single way whose look-ahead is not in the body's FIRST set only skips
@@ -761,6 +867,19 @@ private:
       FFlatSegments[std::size_t(FOpenFlat)].End = int(FFlat.size());
     FOpenFlat = -1;
   }
+  // Whether a way at tokenIndex passes LA2NOT(kinds) and LANOTIN(strings).
+  bool LA2Keeps(int tokenIndex, TvxKindSet kinds) const;
+  bool LANotInKeeps(int tokenIndex, const QStringList& strings) const;
+  // The deterministic walk of entry over the phase's look-ahead table; on
+  // success the chosen way is its decisions.
+  bool DecideFast(TvxParseEntry entry);
+  bool FastOverBudget() const;
+  // FastOpt's decision: -2 (nothing recorded) where both ways live on.
+  int FastOptChoice(const TvxLoopShape& shape, int pre);
+  // Walks the way from here (after decision, recorded) and the way from
+  // other, both to the production's end; keeps the one that survives.
+  bool FastBoth(TvxFnRef<bool()> first, TvxFnRef<bool()> second);
+  bool DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc);
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);
   [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
@@ -826,6 +945,16 @@ private:
   std::vector<std::uint32_t> FStamps;
   std::uint32_t FEpoch = 0;
   int FPeakWays = 0;
+  // The deterministic walk: its token index, the deepest nesting it reached,
+  // and whether it answered the last phase.
+  int FFastAt = -1;
+  int FFastDepth = 0;
+  bool FFastDecided = false;
+  bool FFastUnsure = false;
+  // Decisions of branches walked and dropped, against the walk's budget; the
+  // decisions of a surviving branch while the others are walked.
+  long long FFastDropped = 0;
+  std::vector<int> FFastKept;
   // Memo: per slot, an entry index per start token index (+1), -1 for none.
   std::vector<std::vector<int>> FMemoIndex;
   std::vector<TvxMemoEntry> FMemoEntries;

@@ -1,9 +1,10 @@
 #pragma once
 
 // The decision phase of a dialect's parser from every entry point: no crash,
-// no stack overflow, bounded work; the exact optimisations decide exactly as
-// the literal scheme (outcome, replayed way, error token); way points and lists
-// all go back to their pools. The replay, which builds the tree, is the
+// no stack overflow, bounded work; the deterministic walk decides exactly as
+// the general scheme (outcome, replayed way, error token, limits), and the
+// exact optimisations exactly as the literal scheme; way points and lists all
+// go back to their pools. The replay, which builds the tree, is the
 // round-trip targets' (ParseRoundTrip.h).
 //
 // A first byte 0x01..0x08 chooses the entry (0x01 is Select) and is dropped;
@@ -30,15 +31,17 @@ struct Outcome {
   std::string Way;
 };
 
+// With walk false the general scheme alone decides.
 template <class Parser>
 Outcome Decide(TvxBaseScanner& scanner, TvxParseEntry entry, bool leftOperandRequired,
-               const TvxParserOptions& options)
+               const TvxParserOptions& options, bool walk = true)
 {
   Parser parser(&scanner);
   parser.SetOptions(options);
   parser.SetLeftOperandRequired(leftOperandRequired);
   Outcome r;
-  r.Ok = parser.Decide(entry);
+  r.Ok = walk ? parser.Decide(entry)
+              : parser.Decide([&](TvxWayPointsList& l) { parser.EntryWayCalc(entry, l); });
   r.Limit = parser.LimitHit() != TvxParseLimit::None;
   if (!r.Ok) {
     r.BadToken = parser.GetBadToken();
@@ -84,6 +87,11 @@ int DecideAgreement(const std::uint8_t* data, std::size_t size, int leftBracket,
   scanner->Init(text);
 
   const Outcome fast = Decide<Parser>(*scanner, entry, leftOperandRequired, TvxParserOptions());
+  const Outcome general = Decide<Parser>(*scanner, entry, leftOperandRequired, TvxParserOptions(), false);
+  VX_FUZZ_CHECK(fast.Ok == general.Ok, text);
+  VX_FUZZ_CHECK(fast.Way == general.Way, text);
+  VX_FUZZ_CHECK(fast.BadToken == general.BadToken, text);
+  VX_FUZZ_CHECK(fast.Limit == general.Limit, text);
   if (SmallForStrict(*scanner, leftBracket, rightBracket)) {
     const Outcome strict = Decide<Parser>(*scanner, entry, leftOperandRequired, TvxParserOptions::Strict());
     if (!fast.Limit && !strict.Limit) {

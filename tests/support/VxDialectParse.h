@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <random>
@@ -37,6 +38,8 @@ struct Outcome {
   long long Work = 0;
   int Tokens = 0; // significant tokens, the end of text included
   bool Limit = false;
+  // Whether the deterministic walk answered (else the general scheme did).
+  bool Fast = false;
 };
 
 struct RunOptions {
@@ -44,6 +47,8 @@ struct RunOptions {
   TvxParserOptions Parser;
   bool LeftOperandRequired = true;
   bool Replay = false;
+  // False: an entry runs the general scheme only, never the deterministic walk.
+  bool Fast = true;
 };
 
 // The decision values a replayed way takes, per construct ("Opt12" -> value
@@ -101,8 +106,13 @@ template <class S, class P> Outcome RunGenerated(const QString& text, const RunO
   parser.SetLeftOperandRequired(options.LeftOperandRequired);
   Outcome r;
   r.Tokens = SignificantTokens(*scanner);
-  r.Ok = options.Entry ? parser.Decide(*options.Entry)
-                       : parser.Decide([&](TvxWayPointsList& l) { parser.StartWayCalc(l); });
+  if (options.Entry && options.Fast)
+    r.Ok = parser.Decide(*options.Entry);
+  else if (options.Entry)
+    r.Ok = parser.Decide([&](TvxWayPointsList& l) { parser.EntryWayCalc(*options.Entry, l); });
+  else
+    r.Ok = parser.Decide([&](TvxWayPointsList& l) { parser.StartWayCalc(l); });
+  r.Fast = parser.FastDecided();
   r.PeakWays = parser.PeakWays();
   r.Work = parser.Work();
   r.Limit = parser.LimitHit() != TvxParseLimit::None;
@@ -241,26 +251,36 @@ struct Run {
   RunOptions Options;
 };
 
-// The generated decision phase with every optimisation on against the literal
-// oracle over runs: success, the replayed way and the error token. Reports the
-// first differences as failures and answers how many runs parsed, from index
-// countFrom on.
+// The generated decision phase with every optimisation on, with and without
+// the deterministic walk, against the literal oracle over runs: success, the
+// replayed way, the error token and the limits hit. Reports the first
+// differences as failures, prints the share the walk decided alone, and
+// answers how many runs parsed, from index countFrom on.
 template <class S, class P> int ExpectSameDecisions(const std::vector<Run>& runs, std::size_t countFrom = 0)
 {
-  int failures = 0, parsed = 0;
+  int failures = 0, parsed = 0, fast = 0, ok = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const Run& r = runs[i];
     const Outcome oracle = RunOracle<S, P>(r.Text, r.Options);
     EXPECT_FALSE(oracle.Limit) << r.Text.toStdString();
     const Outcome gen = RunGenerated<S, P>(r.Text, r.Options);
-    const bool same = gen.Ok == oracle.Ok && gen.Way == oracle.Way && gen.BadToken == oracle.BadToken;
+    RunOptions general = r.Options;
+    general.Fast = false;
+    const Outcome lists = RunGenerated<S, P>(r.Text, general);
+    const bool same = gen.Ok == oracle.Ok && gen.Way == oracle.Way && gen.BadToken == oracle.BadToken &&
+                      lists.Ok == gen.Ok && lists.Way == gen.Way && lists.BadToken == gen.BadToken &&
+                      lists.Limit == gen.Limit && !lists.Fast && (!gen.Fast || gen.Ok);
     if (!same && ++failures <= 5)
       ADD_FAILURE() << r.Text.toStdString() << "\n  generated " << gen.Ok << " " << gen.Way << " "
-                    << gen.BadToken << "\n  oracle    " << oracle.Ok << " " << oracle.Way << " "
-                    << oracle.BadToken;
+                    << gen.BadToken << (gen.Fast ? " (walk)" : "") << "\n  general   " << lists.Ok << " "
+                    << lists.Way << " " << lists.BadToken << "\n  oracle    " << oracle.Ok << " " << oracle.Way
+                    << " " << oracle.BadToken;
     parsed += i >= countFrom && gen.Ok;
+    ok += gen.Ok;
+    fast += gen.Fast;
   }
   EXPECT_EQ(failures, 0);
+  std::printf("deterministic walk decided %d of %zu runs (%d of %d that parse)\n", fast, runs.size(), fast, ok);
   return parsed;
 }
 

@@ -4,6 +4,7 @@
 #include "core/parse/TvxScannerKit.h"
 #include "tests/tools/grammars/BRANCHESParser.h"
 #include "tests/tools/grammars/DERIVEDParser.h"
+#include "tests/tools/grammars/FASTParser.h"
 #include "tests/tools/grammars/GROUPSParser.h"
 #include "tests/tools/grammars/MEMOParser.h"
 #include "tests/tools/grammars/NESTEDParser.h"
@@ -59,10 +60,14 @@ struct Result {
   std::string Way;
   int Bad = -1;
   long long Work = 0;
+  bool Fast = false;
+  bool Limit = false;
 };
 
+// The generated parser; with walk false the general scheme alone decides.
 template <class Parser>
-Result Generated(const QString& text, TvxParseEntry entry, TvxParserOptions options = {}, bool left = true)
+Result Generated(const QString& text, TvxParseEntry entry, TvxParserOptions options = {}, bool left = true,
+                 bool walk = true)
 {
   auto s = TvxBaseScanner::Create<MicroScanner>();
   s->Init(text);
@@ -70,8 +75,10 @@ Result Generated(const QString& text, TvxParseEntry entry, TvxParserOptions opti
   p.SetOptions(options);
   p.SetLeftOperandRequired(left);
   Result r;
-  r.Ok = p.Decide(entry);
+  r.Ok = walk ? p.Decide(entry) : p.Decide([&](TvxWayPointsList& l) { p.EntryWayCalc(entry, l); });
   r.Work = p.Work();
+  r.Fast = p.FastDecided();
+  r.Limit = p.LimitHit() != TvxParseLimit::None;
   if (r.Ok)
     r.Way = TvxBaseParser::UnrollWayStr(p.ChosenWay()[p.ChosenWay().Count() - 1]);
   else
@@ -98,9 +105,11 @@ template <class Parser> Result Oracle(const QString& text, TvxParseEntry entry, 
 
 struct MicroCase {
   const char* name;
-  std::function<Result(TvxParserOptions)> generated;
+  std::function<Result(TvxParserOptions, bool)> generated;
   std::function<Result()> oracle;
   std::string way; // empty: the parse fails
+  // Whether the deterministic walk must answer (1) or give up (0); -1: either.
+  int walk = -1;
 };
 
 void PrintTo(const MicroCase& c, std::ostream* os)
@@ -113,8 +122,10 @@ protected:
   void TearDown() override { EXPECT_EQ(WayPointCache().LiveCount(), 0); }
 };
 
-// Hand-derived replayed ways; generated code (optimised and strict) and the
-// oracle agree on them and on the error token.
+// Hand-derived replayed ways; generated code (optimised with and without the
+// deterministic walk, and strict) and the oracle agree on them and on the
+// error token. The walk answers only with the default optimisations, and only
+// for a parse that succeeds.
 TEST_P(Micro, GeneratedOracleAndHandDerivedWaysAgree)
 {
   const MicroCase& c = GetParam();
@@ -122,18 +133,24 @@ TEST_P(Micro, GeneratedOracleAndHandDerivedWaysAgree)
   EXPECT_EQ(o.Ok, !c.way.empty());
   EXPECT_EQ(o.Way, c.way);
   for (const TvxParserOptions& options : {TvxParserOptions(), TvxParserOptions::Strict()}) {
-    const Result g = c.generated(options);
-    EXPECT_EQ(g.Ok, o.Ok);
-    EXPECT_EQ(g.Way, o.Way);
-    EXPECT_EQ(g.Bad, o.Bad);
+    for (const bool walk : {true, false}) {
+      const Result g = c.generated(options, walk);
+      EXPECT_EQ(g.Ok, o.Ok);
+      EXPECT_EQ(g.Way, o.Way);
+      EXPECT_EQ(g.Bad, o.Bad);
+      EXPECT_TRUE(!g.Fast || (walk && g.Ok && options.FollowPruning));
+      if (walk && options.FollowPruning && c.walk >= 0) {
+        EXPECT_EQ(g.Fast, c.walk == 1);
+      }
+    }
   }
 }
 
 template <class P>
-MicroCase Case(const char* name, QString text, TvxParseEntry e, std::string way, bool left = true)
+MicroCase Case(const char* name, QString text, TvxParseEntry e, std::string way, bool left = true, int walk = -1)
 {
-  return MicroCase{name, [=](TvxParserOptions o) { return Generated<P>(text, e, o, left); },
-                   [=] { return Oracle<P>(text, e, left); }, way};
+  return MicroCase{name, [=](TvxParserOptions o, bool w) { return Generated<P>(text, e, o, left, w); },
+                   [=] { return Oracle<P>(text, e, left); }, way, walk};
 }
 
 const TvxParseEntry kS = TvxParseEntry::Select;
@@ -189,6 +206,49 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<PAIRSParser>("BranchConsumingTheRest", "a c", kV, "010"),
                       Case<PAIRSParser>("BranchBeforeTheRest", "a b a c", kV, "00")),
     [](const auto& info) { return std::string(info.param.name); });
+
+const TvxParseEntry kF = TvxParseEntry::FromSource;
+const TvxParseEntry kI = TvxParseEntry::Identifier;
+const TvxParseEntry kSub = TvxParseEntry::SubDader;
+
+// The deterministic walk answers where the next token (or the second) settles
+// every decision, and leaves ambiguity, failed predicates, errors and deep
+// nesting to the general scheme.
+INSTANTIATE_TEST_SUITE_P(
+    Walk, Micro,
+    ::testing::Values(Case<FASTParser>("OneTokenDecidesAll", "a a b ( x )", kF, "011012001", true, 1),
+                      Case<FASTParser>("OneTokenExitsAtOnce", "c", kF, "0000", true, 1),
+                      Case<FASTParser>("SecondTokenDecidesOptionAndBranch", "a b a c a c", kL, "011", true, 1),
+                      Case<FASTParser>("SecondTokenSkipsOption", "a c a b", kL, "000", true, 1),
+                      Case<FASTParser>("SecondTokenSettlesTheFirstOption", "a b", kS, "000", true, 1),
+                      Case<FASTParser>("AmbiguousOption", "a a b", kS, "001", true, 0),
+                      Case<FASTParser>("ThirdTokenDecides", "a b x", kE, "01", true, 1),
+                      Case<FASTParser>("ThirdTokenFitsNoBranch", "a b a", kE, "", true, 0),
+                      Case<FASTParser>("BranchesEndApart", "a b", kI, "010", true, 0),
+                      Case<FASTParser>("BranchesMeet", "a b c", kSub, "00", true, 1),
+                      Case<FASTParser>("BranchPredicateHolds", "a d c c", kU, "00110", true, 1),
+                      Case<FASTParser>("BranchPredicateFails", "a x", kU, "", true, 0),
+                      Case<FASTParser>("GatedRepetitionClosed", "b c", kU, "", false, 0),
+                      Case<FASTParser>("GatedRepetitionOpen", "b", kU, "010", false, 1),
+                      Case<FASTParser>("Nested", "(((a)))", kV, "00001", true, 1),
+                      Case<FASTParser>("NestedUnclosed", "(((a))", kV, "", true, 0),
+                      Case<FASTParser>("WrongToken", "a a b ( b )", kF, "", true, 0)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Nesting past the depth limit: the walk leaves it to the general scheme,
+// which reports the limit.
+TEST(Grammarc, WalkLeavesDeepNestingToTheGeneralScheme)
+{
+  const int depth = MaxParseDepth + 10;
+  const QString text = QString(depth, '(') + "a" + QString(depth, ')');
+  const Result r = Generated<FASTParser>(text, kV);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_FALSE(r.Fast);
+  EXPECT_TRUE(r.Limit);
+  const Result shallow = Generated<FASTParser>(QString(100, '(') + "a" + QString(100, ')'), kV);
+  EXPECT_TRUE(shallow.Ok);
+  EXPECT_TRUE(shallow.Fast);
+}
 
 TEST(Grammarc, GeneratedNumbersAndDifferences)
 {
@@ -284,12 +344,13 @@ TEST(Grammarc, ExtendsCycleIsReportedAsACycle)
 TEST(Grammarc, MemoKeepsNestingTractable)
 {
   auto nested = [](int depth) { return QString(depth, '(') + "a b a" + QString(depth, ')'); };
-  const Result memo = Generated<NESTEDParser>(nested(10), kS);
+  // The general scheme's work (the deterministic walk makes no way points).
+  const Result memo = Generated<NESTEDParser>(nested(10), kS, {}, true, false);
   const Result literal = Oracle<NESTEDParser>(nested(10), kS);
   ASSERT_TRUE(memo.Ok);
   EXPECT_EQ(literal.Way, memo.Way);
   EXPECT_GT(literal.Work, 20 * memo.Work);
-  const Result deep = Generated<NESTEDParser>(nested(16), kS);
+  const Result deep = Generated<NESTEDParser>(nested(16), kS, {}, true, false);
   EXPECT_TRUE(deep.Ok);
   EXPECT_LE(deep.Work, 20 * (16 * 2 + 4));
   EXPECT_FALSE(Oracle<NESTEDParser>(nested(16), kS).Ok);

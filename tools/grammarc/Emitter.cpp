@@ -270,6 +270,7 @@ std::string Emitter::ParserHeader() const
     if (!e.ResultType.empty())
       o << "  " << e.ResultType << " Parse" << e.Name << "() override;\n";
   }
+  o << "  bool EntryFast(TvxParseEntry entry) override;\n";
   o << "\n  // The decision method of the start production (" << A.Grammar().Start << ").\n"
     << "  void StartWayCalc(TvxWayPointsList& l);\n"
     << "  // The replay after a successful decision phase of an entry or of the start\n"
@@ -285,6 +286,7 @@ std::string Emitter::ParserHeader() const
     << ";\n  static constexpr int AltCount = " << A.Alternatives().size() << ";\n\n private:\n";
   for (const Production& p : A.Productions()) {
     o << "  void " << p.Name << "WayCalc(TvxWayPointsList& l);\n";
+    o << "  bool " << p.Name << "Fast();\n";
     if (p.Memo)
       o << "  void " << p.Name << "Decide(TvxWayPointsList& l);\n";
   }
@@ -354,6 +356,177 @@ void Emitter::Decision(const Node& seq, int prod, const std::string& list, int i
     case NodeKind::Alternatives:
       out += Pad(indent) + "Alt" + std::to_string(n.Number) + "(" + list + ");\n";
       break;
+    default:
+      break;
+    }
+  }
+}
+
+std::string Emitter::FastPredicates(const std::vector<Predicate>& preds)
+{
+  std::string r;
+  for (const Predicate& p : preds) {
+    KindSet s;
+    for (int k : p.Kinds)
+      s.Add(k);
+    std::string c;
+    switch (p.Kind) {
+    case Predicate::TKind::Gate:
+      c = "(" + p.Text + ")";
+      FFastParser = true;
+      break;
+    case Predicate::TKind::LANot:
+      c = "FastLANot(" + SetRef(s) + ")";
+      break;
+    case Predicate::TKind::LA2Not:
+      c = "FastLA2Not(" + SetRef(s) + ")";
+      break;
+    case Predicate::TKind::LANotIn:
+      c = "FastLANotIn(" + p.Text + ")";
+      FFastParser = true;
+      break;
+    }
+    r += (r.empty() ? "" : " && ") + c;
+  }
+  return r;
+}
+
+bool Emitter::Overlaps(const Node& option) const
+{
+  // A repetition's rounds are decided anew each time: only one without
+  // predicates can hand its exits to the rest.
+  if (option.Kind != NodeKind::Option && (option.Kind != NodeKind::Repetition || !option.Predicates.empty()))
+    return false;
+  KindSet skip = option.RestNullable ? A.PruneSet(option, FFastProd) : option.RestFirst;
+  if (option.Kind == NodeKind::Repetition)
+    skip.AddAll(A.PruneSet(option, FFastProd));
+  return option.Items.front().First.Intersects(skip);
+}
+
+bool Emitter::NeedsRest(const Node& seq) const
+{
+  for (const Node& n : seq.Items)
+    if (Overlaps(n))
+      return true;
+  return false;
+}
+
+// The walk of seq from item from on, ending with the continuation k (a call
+// answering whether the way lives on to the production's end). An option
+// whose look-ahead may admit both taking and skipping gets its body and the
+// rest as callables, so that the kernel can walk both ways to that end.
+void Emitter::FastRest(const Node& seq, std::size_t from, int indent, const std::string& k, int depth,
+                       std::string& out)
+{
+  const std::string pad = Pad(indent);
+  for (std::size_t i = from; i < seq.Items.size(); ++i) {
+    const Node& n = seq.Items[i];
+    if (!Overlaps(n)) {
+      Node one;
+      one.Items.push_back(n);
+      Fast(one, indent, out);
+      continue;
+    }
+    const std::string num = std::to_string(n.Number);
+    const std::string preds = FastPredicates(n.Predicates);
+    const std::string inner = "k" + std::to_string(depth);
+    if (n.Kind == NodeKind::Repetition)
+      out += pad + "return FastIterRest(kIter" + num + ", [&](TvxFastRest " + inner + ") -> bool {\n";
+    else
+      out += pad + "return FastOptRest(kOpt" + num + ", " +
+             (preds.empty() ? std::string("-1") : "int(" + preds + ")") + ", [&](TvxFastRest " + inner +
+             ") -> bool {\n";
+    FastRest(n.Items.front(), 0, indent + 1, inner + "()", depth + 1, out);
+    out += pad + "}, [&]() -> bool {\n";
+    FastRest(seq, i + 1, indent + 1, k, depth + 1, out);
+    out += pad + "});\n";
+    return;
+  }
+  out += pad + "return " + k + ";\n";
+}
+
+// The deterministic walk of a sequence: every construct decided from the
+// look-ahead by the kernel's Fast helpers over the shapes the general scheme
+// uses; any doubt returns false from the production.
+void Emitter::Fast(const Node& seq, int indent, std::string& out)
+{
+  const std::string pad = Pad(indent);
+  for (const Node& n : seq.Items) {
+    const std::string num = std::to_string(n.Number);
+    switch (n.Kind) {
+    case NodeKind::Terminal:
+      out += pad + "if (!FastExpect(" + Kind(n.Symbol) + "))\n" + pad + "  return false;\n";
+      break;
+    case NodeKind::Production:
+      out += pad + "if (!" + A.Productions()[std::size_t(n.Symbol)].Name + "Fast())\n" + pad + "  return false;\n";
+      break;
+    case NodeKind::Option: {
+      const std::string preds = FastPredicates(n.Predicates);
+      const std::string v = "o" + num;
+      out += pad + "if (const int " + v + " = FastOpt(kOpt" + num + ", " +
+             (preds.empty() ? std::string("-1") : "int(" + preds + ")") + "); " + v + " < 0)\n" + pad +
+             "  return false;\n" + pad + "else if (" + v + ") {\n";
+      Fast(n.Items.front(), indent + 1, out);
+      out += pad + "}\n";
+      break;
+    }
+    case NodeKind::Repetition: {
+      const std::string preds = FastPredicates(n.Predicates);
+      const std::string r = "r" + num, v = "i" + num;
+      out += pad + "for (bool " + r + " = true;; " + r + " = false) {\n" + pad + "  const int " + v +
+             " = FastRound(kIter" + num + ", " + (preds.empty() ? std::string("-1") : "int(" + preds + ")") +
+             ", " + r + ");\n" + pad + "  if (" + v + " < 0)\n" + pad + "    return false;\n" + pad + "  if (!" +
+             v + ")\n" + pad + "    break;\n";
+      Fast(n.Items.front(), indent + 1, out);
+      out += pad + "}\n";
+      break;
+    }
+    case NodeKind::Alternatives: {
+      bool tokens = true;
+      for (const Node& b : n.Items) {
+        int items = 0, token = -1;
+        for (const Node& item : b.Items)
+          if (item.Kind != NodeKind::Action) {
+            ++items;
+            token = item.Kind == NodeKind::Terminal ? item.Symbol : -1;
+          }
+        tokens &= items == 1 && token >= 0 && b.Predicates.empty();
+      }
+      if (tokens) {
+        out += pad + "if (!FastAltToken(kAlt" + num + "))\n" + pad + "  return false;\n";
+        break;
+      }
+      // Where the look-ahead may admit several branches, the kernel walks
+      // each of them through this lambda.
+      const bool several = FAltSeveral.count(n.Number) > 0;
+      const std::string inner = several ? pad + "  " : pad;
+      if (several)
+        out += pad + "if (!FastAltWalk(kAlt" + num + ", [&](int b) {\n" + inner + "switch (b) {\n";
+      else
+        out += pad + "switch (FastAlt(kAlt" + num + ")) {\n";
+      // Branches that walk alike share an arm; a branch's predicates apply
+      // after the table picked it, as the general scheme applies them.
+      const int armIndent = indent + (several ? 2 : 1);
+      std::vector<std::string> arms;
+      for (const Node& b : n.Items) {
+        std::string arm;
+        const std::string preds = FastPredicates(b.Predicates);
+        if (!preds.empty())
+          arm += Pad(armIndent) + "if (!(" + preds + "))\n" + Pad(armIndent + 1) + "return false;\n";
+        Fast(b, armIndent, arm);
+        arms.push_back(arm);
+      }
+      for (const std::vector<std::size_t>& group : EqualGroups(arms))
+        out += CaseLabels(group, indent + (several ? 1 : 0)) + "\n" + arms[group[0]] + Pad(armIndent) +
+               "break;\n";
+      if (several) {
+        out += inner + "default:\n" + inner + "  break;\n" + inner + "}\n" + inner + "return true;\n" + pad +
+               "  }))\n" + pad + "  return false;\n";
+        break;
+      }
+      out += pad + "default:\n" + pad + "  return false;\n" + pad + "}\n";
+      break;
+    }
     default:
       break;
     }
@@ -433,19 +606,23 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
     if (branch == -2 && FLook && k >= 0)
       if (const int g = GroupOf(FLook->AltChoices(c, k, admitted), groups); g >= 0)
         branch = -3 - g;
+    if (branch <= -2)
+      FAltSeveral.insert(n.Number);
     t.push_back(branch);
   }
   const std::string table = "kT" + std::to_string(Table(t));
   const std::string count = std::to_string(n.Items.size());
-  out += "void " + Name() + "Parser::Alt" + std::to_string(n.Number) + "(TvxWayPointsList& l)\n{\n  // " +
-         prod.Name + ": " + A.Text(n, 150) + "\n";
-  const std::string groupsRef = SecondGroups(groups, out);
-  out += "  static constexpr TvxBranchShape branches[" + count + "] = {" + branches + "};\n";
+  // The shape at namespace scope: the deterministic walk reads it too.
+  const std::string name = "kAlt" + std::to_string(n.Number);
+  const std::string groupsRef = SecondGroups(groups, name, FShapes);
+  FShapes += "constexpr TvxBranchShape " + name + "Branches[" + count + "] = {" + branches + "};\n";
   if (allTokens && tests.empty())
-    out += "  static constexpr std::int16_t tokens[" + count + "] = {" + tokens + "};\n";
-  out += "  static constexpr TvxAltShape shape{" + count + ", branches, " + table + ", " +
-         (anyUnchecked ? "true" : "false") + ", " + (allTokens && tests.empty() ? "tokens" : "nullptr") +
-         ", " + groupsRef + "};\n";
+    FShapes += "constexpr std::int16_t " + name + "Tokens[" + count + "] = {" + tokens + "};\n";
+  FShapes += "constexpr TvxAltShape " + name + "{" + count + ", " + name + "Branches, " + table + ", " +
+             (anyUnchecked ? "true" : "false") + ", " +
+             (allTokens && tests.empty() ? name + "Tokens" : std::string("nullptr")) + ", " + groupsRef + "};\n";
+  out += "void " + Name() + "Parser::Alt" + std::to_string(n.Number) + "(TvxWayPointsList& l)\n{\n  // " +
+         prod.Name + ": " + A.Text(n, 150) + "\n  const TvxAltShape& shape = " + name + ";\n";
   if (allTokens && tests.empty()) {
     out += "  RunAlt(l, shape);\n}\n\n";
     return;
@@ -494,23 +671,25 @@ int Emitter::GroupOf(const std::vector<SecondChoice>& choices, std::vector<std::
   return int(groups.size()) - 1;
 }
 
-std::string Emitter::SecondGroups(const std::vector<std::vector<SecondChoice>>& groups, std::string& out)
+std::string Emitter::SecondGroups(const std::vector<std::vector<SecondChoice>>& groups, const std::string& prefix,
+                                  std::string& out)
 {
   if (groups.empty())
     return "nullptr";
   std::string list;
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    out += "  static constexpr TvxSecondChoice c" + std::to_string(g) + "[] = {";
+    out += "constexpr TvxSecondChoice " + prefix + "C" + std::to_string(g) + "[] = {";
     for (std::size_t i = 0; i < groups[g].size(); ++i) {
       const SecondChoice& ch = groups[g][i];
       out += std::string(i ? ", " : "") + "{" + std::to_string(ch.Value) + ", " + (ch.Sure ? "true" : "false") +
              ", " + (ch.Any ? std::string("nullptr") : "&" + SetRef(ch.Second)) + "}";
     }
     out += "};\n";
-    list += std::string(g ? ", " : "") + "{" + std::to_string(groups[g].size()) + ", c" + std::to_string(g) + "}";
+    list += std::string(g ? ", " : "") + "{" + std::to_string(groups[g].size()) + ", " + prefix + "C" +
+            std::to_string(g) + "}";
   }
-  out += "  static constexpr TvxSecondGroup groups[] = {" + list + "};\n";
-  return "groups";
+  out += "constexpr TvxSecondGroup " + prefix + "Groups[] = {" + list + "};\n";
+  return prefix + "Groups";
 }
 
 void Emitter::Construct(const ConstructRef& c, std::string& out)
@@ -553,7 +732,7 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
     const bool single = items == 1 && token >= 0;
     if (single)
       fields += ", .Token = " + Kind(token);
-    std::string groupsDecl;
+    const std::string name = std::string(opt ? "kOpt" : "kIter") + std::to_string(n.Number);
     if (opt && FLook) {
       // Kinds that admit both taking and skipping: the second token may
       // still leave one.
@@ -569,7 +748,8 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
         pairs.push_back(g);
       }
       if (any)
-        fields += ", .Pairs = kT" + std::to_string(Table(pairs)) + ", .Groups = " + SecondGroups(groups, groupsDecl);
+        fields +=
+            ", .Pairs = kT" + std::to_string(Table(pairs)) + ", .Groups = " + SecondGroups(groups, name, FShapes);
     }
     std::string pre = "{}";
     if (!n.Predicates.empty()) {
@@ -584,10 +764,10 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
       Decision(bodyNode, c.Production, "w", 2, body);
       body += "  }";
     }
+    FShapes += "constexpr TvxLoopShape " + name + "{" + fields + "};\n";
     out += "void " + cls + "::" + (opt ? "Opt" : "Iter") + std::to_string(n.Number) +
-           "(TvxWayPointsList& l)\n{\n  // " + prod.Name + ": " + A.Text(n, 150) + "\n" + groupsDecl +
-           "  static constexpr TvxLoopShape shape{" + fields + "};\n  " + (opt ? "RunOpt" : "RunIter") +
-           "(l, shape, " + pre + ", " + body + ");\n}\n\n";
+           "(TvxWayPointsList& l)\n{\n  // " + prod.Name + ": " + A.Text(n, 150) + "\n  " +
+           (opt ? "RunOpt" : "RunIter") + "(l, " + name + ", " + pre + ", " + body + ");\n}\n\n";
     return;
   }
   AltData(c, out);
@@ -717,12 +897,40 @@ std::string Emitter::ParserSource()
     Decision(p.Body, int(i), "l", 1, body);
     body += "}\n\n";
   }
+  // The constructs first: the walk asks which alternatives admit several
+  // branches.
+  std::string constructs;
   for (const ConstructRef& c : A.Options())
-    Construct(c, body);
+    Construct(c, constructs);
   for (const ConstructRef& c : A.Repetitions())
-    Construct(c, body);
+    Construct(c, constructs);
   for (const ConstructRef& c : A.Alternatives())
-    Construct(c, body);
+    Construct(c, constructs);
+  body += constructs;
+  body += "// ---- Deterministic walk ----\n\n";
+  body += "bool " + cls + "::EntryFast(TvxParseEntry entry)\n{\n  switch (entry) {\n";
+  for (const Entry& e : A.Grammar().Entries)
+    body += "  case TvxParseEntry::" + e.Name + ":\n    return " + e.Production + "Fast();\n";
+  body += "  default:\n    return false;\n  }\n}\n\n";
+  for (std::size_t i = 0; i < A.Productions().size(); ++i) {
+    const Production& p = A.Productions()[i];
+    FFastParser = false;
+    FFastProd = int(i);
+    std::string walk;
+    if (NeedsRest(p.Body)) {
+      // Ways that part at an option are walked to the production's end,
+      // where the next token must be able to follow it.
+      walk = "  const auto end = [this] { return FastFollows(" + SetRef(p.Follow) +
+             "); };\n  if (![&]() -> bool {\n";
+      FastRest(p.Body, 0, 2, "end()", 0, walk);
+      walk += "      }())\n    return false;\n";
+    } else {
+      Fast(p.Body, 1, walk);
+    }
+    body += "bool " + cls + "::" + p.Name + "Fast()\n{\n  if (!EnterFast())\n    return false;\n" +
+            (FFastParser ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") + walk +
+            "  Leave();\n  return true;\n}\n\n";
+  }
 
   body += "// ---- Replay ----\n\n";
   for (const Production& p : A.Productions()) {
@@ -753,6 +961,7 @@ std::string Emitter::ParserSource()
       o << (j ? (j % 32 == 0 ? ",\n    " : ", ") : "") << FTables[i][j];
     o << "};\n";
   }
+  o << "\n// The constructs' shapes, shared by the general scheme and the deterministic walk.\n" << FShapes;
   o << "\n} // namespace\n\n"
     << cls << "::" << cls
     << "(TvxBaseScanner* scanner, TvxBaseSQLContext* context) : TvxBaseParser(scanner, context) {}\n\n"

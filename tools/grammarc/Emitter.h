@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,17 @@ private:
   void AltData(const ConstructRef& c, std::string& out);
   // Declares the groups of second-token choices (named groups) and returns
   // their initialiser's name, or "nullptr" when there are none.
-  std::string SecondGroups(const std::vector<std::vector<SecondChoice>>& groups, std::string& out);
+  std::string SecondGroups(const std::vector<std::vector<SecondChoice>>& groups, const std::string& prefix,
+                           std::string& out);
+  // The deterministic walk of a sequence, and the condition of predicates at
+  // its token index.
+  void Fast(const Node& seq, int indent, std::string& out);
+  void FastRest(const Node& seq, std::size_t from, int indent, const std::string& k, int depth, std::string& out);
+  // Whether an option's look-ahead may admit both taking and skipping, and
+  // whether a sequence holds such an option.
+  bool Overlaps(const Node& option) const;
+  bool NeedsRest(const Node& seq) const;
+  std::string FastPredicates(const std::vector<Predicate>& preds);
   // The group of choices among groups (added when new), or -1 when the
   // second token can never leave one way that surely consumes the first.
   static int GroupOf(const std::vector<SecondChoice>& choices, std::vector<std::vector<SecondChoice>>& groups);
@@ -59,6 +70,13 @@ private:
   std::vector<std::vector<std::uint64_t>> FSets;
   std::map<std::vector<std::uint64_t>, int> FSetIndex;
   std::vector<std::vector<int>> FTables;
+  // The constructs' shapes, at namespace scope after the sets and tables.
+  std::string FShapes;
+  // Whether the walk being written evaluates a gate (which names parser).
+  bool FFastParser = false;
+  int FFastProd = -1;
+  // The alternatives whose look-ahead may admit several branches.
+  std::set<int> FAltSeveral;
   std::map<std::vector<int>, int> FTableIndex;
 };
 

@@ -106,8 +106,11 @@ TEST_F(SQL92Corpus, LiveWaysAndWayPointsStaySmall)
   int peak = 0;
   double perToken = 0;
   long long work = 0, tokens = 0;
+  // The general scheme's counts: the deterministic walk makes no way points.
+  RunOptions general;
+  general.Fast = false;
   for (const QString& s : Accepted()) {
-    const Outcome o = RunGenerated(s);
+    const Outcome o = RunGenerated(s, general);
     peak = std::max(peak, o.PeakWays);
     perToken = std::max(perToken, double(o.Work) / o.Tokens);
     work += o.Work;
@@ -125,7 +128,7 @@ TEST_F(SQL92Corpus, LiveWaysAndWayPointsStaySmall)
   for (int i = 0; i < 20000; ++i)
     in += (i ? QStringLiteral(", ") : QString()) + QString::number(i);
   in += QStringLiteral(")");
-  const Outcome o = RunGenerated(in);
+  const Outcome o = RunGenerated(in, general);
   EXPECT_TRUE(o.Ok);
   EXPECT_LE(o.PeakWays, 4);
   EXPECT_LE(double(o.Work) / o.Tokens, 20.0);

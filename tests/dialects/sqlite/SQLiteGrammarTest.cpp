@@ -189,8 +189,11 @@ TEST_F(SQLiteCorpus, LiveWaysAndWorkStaySmall)
 {
   int peak = 0;
   long long work = 0, tokens = 0;
+  // The general scheme's counts: the deterministic walk makes no way points.
+  RunOptions general;
+  general.Fast = false;
   for (const QString& s : Accepted()) {
-    const Outcome o = Decide(s);
+    const Outcome o = Decide(s, general);
     peak = std::max(peak, o.PeakWays);
     work += o.Work;
     tokens += o.Tokens;
