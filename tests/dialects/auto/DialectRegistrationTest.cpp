@@ -94,7 +94,10 @@ double NestedBracketWorkPerToken(const TvxBaseSyntaxProvider& provider, int dept
   auto scanner = provider.CreateScanner();
   scanner->Init(text);
   auto parser = provider.CreateParser(scanner.get(), nullptr);
-  EXPECT_TRUE(parser->Decide(TvxParseEntry::Select)) << depth;
+  // The general scheme, which counts its work (the deterministic walk makes no
+  // way points and hands deep nesting to it).
+  EXPECT_TRUE(parser->Decide([&](TvxWayPointsList& l) { parser->EntryWayCalc(TvxParseEntry::Select, l); }))
+      << depth;
   int tokens = 0;
   for (const TvxToken& t : scanner->Tokens())
     tokens += t.IsSignificant();
