@@ -402,10 +402,12 @@ bool TvxBaseParser::FastBoth(TvxFnRef<bool()> first, TvxFnRef<bool()> second)
 
 bool TvxBaseParser::FastOverBudget() const
 {
-  // Walking ways that die costs; past a few dozen decisions per token the
-  // general scheme (with its memo) is the better judge, and the walk stays
-  // linear however the grammar nests.
-  return FFastDropped > 32LL * FScanner->GetCount() + 1024;
+  // Walking ways that die costs; past a few decisions per token the general
+  // scheme (with its memo) is the better judge, and the walk stays linear
+  // however the grammar nests. Trials inside trials (nested brackets) grow
+  // exponentially until this stops them: a larger budget slows deep nesting
+  // more than it wins on the corpora.
+  return FFastDropped > 8LL * FScanner->GetCount() + 512;
 }
 
 int TvxBaseParser::FastRound(const TvxLoopShape& shape, int pre, bool first)
