@@ -32,6 +32,19 @@ template <class Keep> bool Filter(TvxWayPointsList& list, TvxWayPointStash* stas
   return w > 0;
 }
 
+// The deterministic walk's choice at an option or a repetition: 1 the body, 0
+// the skip or exit (before any round when first), -1 neither (the way dies),
+// -2 both. pre: whether the construct's predicates keep the way, -1 for none.
+VX_PARSE_INLINE int LoopChoice(const TvxBaseParser& parser, const TvxLoopShape& shape, int pre, bool first)
+{
+  const int la = parser.FastLA();
+  const TvxKindSet* leave = first ? (shape.Skip ? shape.Skip : shape.Prune) : shape.RoundPrune;
+  const bool take =
+      pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || parser.FastLA2() == shape.Second);
+  const bool leaves = !leave || leave->Contains(la);
+  return take == leaves ? (take ? -2 : -1) : int(take);
+}
+
 } // namespace
 
 TvxBaseParser::TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context)
@@ -309,13 +322,10 @@ int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int pre)
       return v;
     }
   }
-  const TvxKindSet* skip = shape.Skip ? shape.Skip : shape.Prune;
-  const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
-  const bool skips = !skip || skip->Contains(la);
-  if (take == skips)
-    return take ? -2 : -1;
-  FDecisions.push_back(take);
-  return take;
+  const int c = LoopChoice(*this, shape, pre, true);
+  if (c >= 0)
+    FDecisions.push_back(c);
+  return c;
 }
 
 bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
@@ -344,16 +354,13 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
   // decide otherwise).
   const auto done = [] { return true; };
   for (;; first = false) {
-    const int la = FastLA();
-    const TvxKindSet* exit = first ? (shape.Skip ? shape.Skip : shape.Prune) : shape.RoundPrune;
-    const bool take = shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
-    const bool exits = !exit || exit->Contains(la);
-    if (take && exits)
+    const int c = LoopChoice(*this, shape, -1, first);
+    if (c == -2)
       break;
-    if (!take && !exits)
+    if (c == -1)
       return false;
-    FDecisions.push_back(take);
-    if (!take)
+    FDecisions.push_back(c);
+    if (!c)
       return rest();
     if (!body(done))
       return false;
@@ -412,14 +419,12 @@ bool TvxBaseParser::FastOverBudget() const
 
 int TvxBaseParser::FastRound(const TvxLoopShape& shape, int pre, bool first)
 {
-  const int la = FastLA();
-  const TvxKindSet* exit = first ? (shape.Skip ? shape.Skip : shape.Prune) : shape.RoundPrune;
-  const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
-  const bool exits = !exit || exit->Contains(la);
-  if (take == exits)
-    return take ? (FastGiveUp(), -1) : -1;
-  FDecisions.push_back(take);
-  return take;
+  const int c = LoopChoice(*this, shape, pre, first);
+  if (c == -2)
+    return FastGiveUp(), -1;
+  if (c >= 0)
+    FDecisions.push_back(c);
+  return c;
 }
 
 int TvxBaseParser::FastAlt(const TvxAltShape& shape)
