@@ -182,6 +182,11 @@ bool TvxBaseParser::EntryFast(TvxParseEntry)
   return false;
 }
 
+const char* TvxBaseParser::FastConstructName(const void*) const
+{
+  return nullptr;
+}
+
 // ---- Driver ----
 
 bool TvxBaseParser::Decide(TvxParseEntry entry)
@@ -275,6 +280,8 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   FFastAt = -1;
   FFastDepth = 0;
   FFastUnsure = false;
+  FFastWhy = TvxFastGiveUp::None;
+  FFastWhere = nullptr;
   FFastDropped = 0;
   FFastKept.clear();
   FDepth = 0;
@@ -286,10 +293,11 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   // general scheme to come near the stack's limit, that scheme decides (and
   // reports the limit).
   constexpr std::ptrdiff_t kGeneralFrameBytes = 8192;
-  if (ok && (long long)FDecisions.size() + FFastDropped > FWorkLimit)
-    ok = false;
-  if (ok && FStackLimit && top - FStackLimit < std::ptrdiff_t(FFastDepth) * kGeneralFrameBytes)
-    ok = false;
+  if (ok && ((long long)FDecisions.size() + FFastDropped > FWorkLimit ||
+             (FStackLimit && top - FStackLimit < std::ptrdiff_t(FFastDepth) * kGeneralFrameBytes)))
+    ok = FastGiveUp(TvxFastGiveUp::Depth);
+  if (!ok && !FFastUnsure)
+    FFastWhy = TvxFastGiveUp::Died;
   FDepth = 0;
   if (!ok) {
     FDecisions.clear();
@@ -307,7 +315,7 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
 int TvxBaseParser::FastOpt(const TvxLoopShape& shape, int pre)
 {
   const int v = FastOptChoice(shape, pre);
-  return v == -2 ? (FastGiveUp(), -1) : v;
+  return v == -2 ? (FastGiveUp(TvxFastGiveUp::Option, &shape), -1) : v;
 }
 
 int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int pre)
@@ -337,7 +345,7 @@ bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<boo
   if (v == -1)
     return false;
   // Both ways, each to the production's end: the taking one first.
-  return FastBoth([&] {
+  return FastBoth(&shape, [&] {
     FDecisions.push_back(1);
     return body(rest);
   }, [&] {
@@ -366,7 +374,7 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
       return false;
   }
   const auto next = [&] { return FastRounds(shape, false, body, rest); };
-  return FastBoth([&] {
+  return FastBoth(&shape, [&] {
     FDecisions.push_back(1);
     return body(next);
   }, [&] {
@@ -375,10 +383,10 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
   });
 }
 
-bool TvxBaseParser::FastBoth(TvxFnRef<bool()> first, TvxFnRef<bool()> second)
+bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef<bool()> second)
 {
   if (FastOverBudget())
-    return FastGiveUp();
+    return FastGiveUp(TvxFastGiveUp::Budget, where);
   const int at = FFastAt, depth = FDepth;
   const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
   const bool firstLives = first();
@@ -395,7 +403,7 @@ bool TvxBaseParser::FastBoth(TvxFnRef<bool()> first, TvxFnRef<bool()> second)
   if (FFastUnsure)
     return false;
   if (firstLives && secondLives)
-    return FastGiveUp();
+    return FastGiveUp(TvxFastGiveUp::BothLive, where);
   if (firstLives) {
     FFastDropped += (long long)(FDecisions.size() - mark);
     FDecisions.resize(mark);
@@ -421,7 +429,7 @@ int TvxBaseParser::FastRound(const TvxLoopShape& shape, int pre, bool first)
 {
   const int c = LoopChoice(*this, shape, pre, first);
   if (c == -2)
-    return FastGiveUp(), -1;
+    return FastGiveUp(TvxFastGiveUp::Round, &shape), -1;
   if (c >= 0)
     FDecisions.push_back(c);
   return c;
@@ -449,26 +457,44 @@ int TvxBaseParser::FastAlt(const TvxAltShape& shape)
 
 bool TvxBaseParser::FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch)
 {
+  const auto done = [] { return true; };
+  return FastTrialRest(shape, [&](int b, TvxFastRest rest) { return branch(b) && rest(); }, done);
+}
+
+bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, TvxFastRest)> branch,
+                                  TvxFastRest rest)
+{
   if (FastOverBudget())
-    return FastGiveUp();
+    return FastGiveUp(TvxFastGiveUp::Budget, &shape);
   const int la = FastLA();
   const int at = FFastAt, depth = FDepth;
   const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
-  int chosen = -1, end = -1;
+  int chosen = -1, end = -1, met = -1, endDepth = depth;
   for (int i = 0; i < shape.Count; ++i) {
     const TvxBranchShape& b = shape.Branches[i];
     const TvxKindSet* check = b.Check ? b.Check : b.Prune;
     if (check && !check->Contains(la))
       continue;
+    // Where the branch ended, for a way that lives on through the rest.
+    int meets = -1;
+    const auto then = [&] {
+      const int e = FFastAt;
+      if (!rest())
+        return false;
+      meets = e;
+      return true;
+    };
     FDecisions.push_back(i);
-    const bool lives = branch(i);
+    const bool lives = branch(i, then);
     if (FFastUnsure)
       return false;
-    if (lives && chosen >= 0 && FFastAt != end)
-      return FastGiveUp(); // two ways at different tokens
+    if (lives && chosen >= 0 && meets != met)
+      return FastGiveUp(TvxFastGiveUp::Apart, &shape); // two ways that parted at the branches
     if (lives && chosen < 0) {
       chosen = i;
       end = FFastAt;
+      met = meets;
+      endDepth = FDepth;
       FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
     }
     FFastDropped += (long long)(FDecisions.size() - mark);
@@ -481,6 +507,7 @@ bool TvxBaseParser::FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> bran
   FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
   FFastKept.resize(kept);
   FFastAt = end;
+  FDepth = endDepth;
   return true;
 }
 

@@ -188,6 +188,20 @@ struct TvxAltShape {
 // Why the last decision phase gave up early.
 enum class TvxParseLimit { None, Depth, Work };
 
+// Why the deterministic walk left the last decision phase to the general
+// scheme (recorded only when it gives up, for tools that study the walk).
+enum class TvxFastGiveUp {
+  None,
+  Died,     // the walk's way died: the statement fails
+  Option,   // an option's taking and skipping both admit the next tokens
+  Round,    // a repetition's round and exit both admit the next tokens
+  Branches, // several branches admit the next tokens, none walked
+  BothLive, // an option or a round walked both ways: both reach the end
+  Apart,    // walked branches survive at different tokens
+  Budget,   // the budget of dropped decisions ran out
+  Depth     // the nesting, the stack or the work limit
+};
+
 // Base of every dialect's parser. Parsing has two phases over the tokens of an
 // initialised scanner:
 //
@@ -262,6 +276,12 @@ public:
   virtual bool EntryFast(TvxParseEntry entry);
   // Whether the last decision phase was answered by the deterministic walk.
   bool FastDecided() const { return FFastDecided; }
+  // Why it was not, and the construct's shape where it gave up (null when
+  // none applies); a generated parser names a shape by FastConstructName
+  // ("production OptN"), null for a shape it does not know.
+  TvxFastGiveUp FastGiveUpWhy() const { return FFastWhy; }
+  const void* FastGiveUpWhere() const { return FFastWhere; }
+  virtual const char* FastConstructName(const void* shape) const;
 
   // ---- Driver ----
   // Runs a decision phase: a start point, wayCalc, Expect(end of text). When a
@@ -739,15 +759,17 @@ public:
   {
     if (FDepth >= MaxParseDepth ||
         (FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit))
-      return FastGiveUp();
+      return FastGiveUp(TvxFastGiveUp::Depth);
     if (++FDepth > FFastDepth)
       FFastDepth = FDepth;
     return true;
   }
   // Gives up the walk: the general scheme decides.
-  bool FastGiveUp()
+  bool FastGiveUp(TvxFastGiveUp why, const void* where = nullptr)
   {
     FFastUnsure = true;
+    FFastWhy = why;
+    FFastWhere = where;
     return false;
   }
   // An option: 1 taken, 0 skipped (the decision is recorded), -1 when the way
@@ -767,7 +789,7 @@ public:
     const int b = FastAlt(shape);
     if (b >= 0)
       return FastExpect(shape.Tokens[b]);
-    return b == -1 ? false : FastGiveUp();
+    return b == -1 ? false : FastGiveUp(TvxFastGiveUp::Branches, &shape);
   }
   // Alternatives whose look-ahead may admit several branches: branch(b)
   // walks branch b (its predicates first). Several branches are each walked
@@ -782,6 +804,19 @@ public:
     return b == -1 ? false : FastTrial(shape, branch);
   }
   bool FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch);
+  // Alternatives with the rest of their production: branch(b, rest) walks
+  // branch b and then the rest. Where several branches admit the look-ahead,
+  // each is walked to the production's end; the walk goes on with the one
+  // that survives, or with the first of survivors that met at the
+  // alternatives' end (where the general scheme keeps the first).
+  bool FastAltRest(const TvxAltShape& shape, TvxFnRef<bool(int, TvxFastRest)> branch, TvxFastRest rest)
+  {
+    const int b = FastAlt(shape);
+    if (b >= 0)
+      return branch(b, rest);
+    return b == -1 ? false : FastTrialRest(shape, branch, rest);
+  }
+  bool FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, TvxFastRest)> branch, TvxFastRest rest);
   // An option whose take and skip may both admit the look-ahead, with the
   // rest of its production: body(rest) walks the body and then the rest,
   // rest() the rest alone; each answers whether its way lives to the
@@ -800,8 +835,11 @@ public:
   bool FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool(TvxFnRef<bool()>)> body,
                   TvxFnRef<bool()> rest);
   // Whether the next token can follow the production just walked (else its
-  // way dies).
-  VX_PARSE_INLINE bool FastFollows(TvxKindSet follow) const { return follow.Contains(FastLA()); }
+  // way dies): only the end of text follows the entry's production.
+  VX_PARSE_INLINE bool FastFollows(TvxKindSet follow) const
+  {
+    return FDepth == 1 ? FastLA() == _EOF : follow.Contains(FastLA());
+  }
   bool FastUnsure() const { return FFastUnsure; }
   // Look-ahead predicates at the walk's index.
   VX_PARSE_INLINE bool FastLANot(TvxKindSet kinds) const { return !kinds.Contains(FastLA()); }
@@ -877,8 +915,9 @@ private:
   // FastOpt's decision: -2 (nothing recorded) where both ways live on.
   int FastOptChoice(const TvxLoopShape& shape, int pre);
   // Walks the way from here (after decision, recorded) and the way from
-  // other, both to the production's end; keeps the one that survives.
-  bool FastBoth(TvxFnRef<bool()> first, TvxFnRef<bool()> second);
+  // other, both to the production's end; keeps the one that survives (where
+  // is the construct's shape, for FastGiveUpWhere).
+  bool FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef<bool()> second);
   bool DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc);
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);
@@ -951,6 +990,8 @@ private:
   int FFastDepth = 0;
   bool FFastDecided = false;
   bool FFastUnsure = false;
+  TvxFastGiveUp FFastWhy = TvxFastGiveUp::None;
+  const void* FFastWhere = nullptr;
   // Decisions of branches walked and dropped, against the walk's budget; the
   // decisions of a surviving branch while the others are walked.
   long long FFastDropped = 0;

@@ -12,6 +12,7 @@
 #include "tests/tools/grammars/PAIRSParser.h"
 #include "tests/tools/grammars/PREDICATESParser.h"
 #include "tests/tools/grammars/SECONDParser.h"
+#include "tests/tools/grammars/WALKParser.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,7 +233,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<FASTParser>("GatedRepetitionOpen", "b", kU, "010", false, 1),
                       Case<FASTParser>("Nested", "(((a)))", kV, "00001", true, 1),
                       Case<FASTParser>("NestedUnclosed", "(((a))", kV, "", true, 0),
-                      Case<FASTParser>("WrongToken", "a a b ( b )", kF, "", true, 0)),
+                      Case<FASTParser>("WrongToken", "a a b ( b )", kF, "", true, 0),
+                      Case<WALKParser>("OnlyEndOfTextFollowsTheEntry", "a x", kS, "01", true, 1),
+                      Case<WALKParser>("EntrySkipsAtTheEnd", "a", kS, "00", true, 1),
+                      Case<WALKParser>("RestKeepsTheLongerBranch", "a b c", kE, "01", true, 1),
+                      Case<WALKParser>("RestKeepsTheShorterBranch", "a c", kE, "00", true, 1),
+                      Case<WALKParser>("RestFitsNoBranch", "a b b c", kE, "", true, 0),
+                      Case<WALKParser>("OptionInBranchSkipped", "a b c", kU, "010", true, 1),
+                      Case<WALKParser>("OptionInBranchTaken", "a b a b c", kU, "011", true, 1),
+                      Case<WALKParser>("BranchesPartAndMeet", "a b c", kV, "001", true, 0),
+                      Case<WALKParser>("BranchesPartOneLives", "a c", kV, "000", true, 1)),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Nesting past the depth limit: the walk leaves it to the general scheme,

@@ -271,6 +271,7 @@ std::string Emitter::ParserHeader() const
       o << "  " << e.ResultType << " Parse" << e.Name << "() override;\n";
   }
   o << "  bool EntryFast(TvxParseEntry entry) override;\n";
+  o << "  const char* FastConstructName(const void* shape) const override;\n";
   o << "\n  // The decision method of the start production (" << A.Grammar().Start << ").\n"
     << "  void StartWayCalc(TvxWayPointsList& l);\n"
     << "  // The replay after a successful decision phase of an entry or of the start\n"
@@ -403,10 +404,29 @@ bool Emitter::Overlaps(const Node& option) const
   return option.Items.front().First.Intersects(skip);
 }
 
+bool Emitter::NeedsRestItem(const Node& n) const
+{
+  switch (n.Kind) {
+  case NodeKind::Option:
+    return Overlaps(n) || NeedsRest(n.Items.front());
+  case NodeKind::Repetition:
+    return Overlaps(n);
+  case NodeKind::Alternatives:
+    if (FAltSeveral.count(n.Number) > 0)
+      return true;
+    for (const Node& b : n.Items)
+      if (NeedsRest(b))
+        return true;
+    return false;
+  default:
+    return false;
+  }
+}
+
 bool Emitter::NeedsRest(const Node& seq) const
 {
   for (const Node& n : seq.Items)
-    if (Overlaps(n))
+    if (NeedsRestItem(n))
       return true;
   return false;
 }
@@ -421,7 +441,7 @@ void Emitter::FastRest(const Node& seq, std::size_t from, int indent, const std:
   const std::string pad = Pad(indent);
   for (std::size_t i = from; i < seq.Items.size(); ++i) {
     const Node& n = seq.Items[i];
-    if (!Overlaps(n)) {
+    if (!NeedsRestItem(n)) {
       Node one;
       one.Items.push_back(n);
       Fast(one, indent, out);
@@ -430,6 +450,27 @@ void Emitter::FastRest(const Node& seq, std::size_t from, int indent, const std:
     const std::string num = std::to_string(n.Number);
     const std::string preds = FastPredicates(n.Predicates);
     const std::string inner = "k" + std::to_string(depth);
+    if (n.Kind == NodeKind::Alternatives) {
+      // Each branch ends with the rest: where several admit the look-ahead,
+      // the kernel walks each of them to the production's end.
+      out += pad + "return FastAltRest(kAlt" + num + ", [&](int b, TvxFastRest " + inner + ") -> bool {\n" + pad +
+             "  switch (b) {\n";
+      std::vector<std::string> arms;
+      for (const Node& b : n.Items) {
+        std::string arm;
+        const std::string bpreds = FastPredicates(b.Predicates);
+        if (!bpreds.empty())
+          arm += Pad(indent + 2) + "if (!(" + bpreds + "))\n" + Pad(indent + 3) + "return false;\n";
+        FastRest(b, 0, indent + 2, inner + "()", depth + 1, arm);
+        arms.push_back(arm);
+      }
+      for (const std::vector<std::size_t>& group : EqualGroups(arms))
+        out += CaseLabels(group, indent + 1) + "\n" + arms[group[0]];
+      out += pad + "  default:\n" + pad + "    return false;\n" + pad + "  }\n" + pad + "}, [&]() -> bool {\n";
+      FastRest(seq, i + 1, indent + 1, k, depth + 1, out);
+      out += pad + "});\n";
+      return;
+    }
     if (n.Kind == NodeKind::Repetition)
       out += pad + "return FastIterRest(kIter" + num + ", [&](TvxFastRest " + inner + ") -> bool {\n";
     else
@@ -912,6 +953,18 @@ std::string Emitter::ParserSource()
   for (const Entry& e : A.Grammar().Entries)
     body += "  case TvxParseEntry::" + e.Name + ":\n    return " + e.Production + "Fast();\n";
   body += "  default:\n    return false;\n  }\n}\n\n";
+  // Names of the shapes where the walk may give up, for tools that study it.
+  body += "const char* " + cls + "::FastConstructName(const void* shape) const\n{\n"
+          "  static constexpr struct {\n    const void* Shape;\n    const char* Name;\n  } kNames[] = {\n";
+  for (const auto* list : {&A.Options(), &A.Repetitions(), &A.Alternatives()}) {
+    const char* kind = list == &A.Options() ? "Opt" : list == &A.Repetitions() ? "Iter" : "Alt";
+    for (const ConstructRef& c : *list) {
+      const std::string n = std::string(kind) + std::to_string(c.Construct->Number);
+      body += "      {&k" + n + ", \"" + A.Productions()[std::size_t(c.Production)].Name + " " + n + "\"},\n";
+    }
+  }
+  body += "  };\n  for (const auto& n : kNames)\n    if (n.Shape == shape)\n      return n.Name;\n"
+          "  return nullptr;\n}\n\n";
   for (std::size_t i = 0; i < A.Productions().size(); ++i) {
     const Production& p = A.Productions()[i];
     FFastParser = false;

@@ -50,9 +50,12 @@ private:
   // its token index.
   void Fast(const Node& seq, int indent, std::string& out);
   void FastRest(const Node& seq, std::size_t from, int indent, const std::string& k, int depth, std::string& out);
-  // Whether an option's look-ahead may admit both taking and skipping, and
-  // whether a sequence holds such an option.
+  // Whether an option's look-ahead may admit both taking and skipping;
+  // whether a construct is walked with the rest of its production (such an
+  // option, alternatives whose look-ahead may admit several branches, or an
+  // option or alternatives holding one); whether a sequence holds one.
   bool Overlaps(const Node& option) const;
+  bool NeedsRestItem(const Node& n) const;
   bool NeedsRest(const Node& seq) const;
   std::string FastPredicates(const std::vector<Predicate>& preds);
   // The group of choices among groups (added when new), or -1 when the

@@ -1,0 +1,147 @@
+// Where the deterministic walk leaves statements to the general scheme: per
+// corpus file, the share it decides alone and a table of the constructs and
+// reasons of its give-ups, most frequent first.
+//
+//   vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--show CONSTRUCT]
+//
+// DIALECT is a registered short name (universal, sqlite, ...), FILE a corpus
+// of one statement a line; --pg keeps only the statements pg_query_parse
+// accepts (where the program was built with it); --show prints the
+// statements given up at CONSTRUCT ("production OptN").
+
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/parse/TvxBaseParser.h"
+#include "core/parse/TvxBaseScanner.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/providers/TvxSyntaxProvidersList.h"
+#include "model/VxInitialize.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#if VX_HAVE_PG_QUERY
+extern "C" {
+#include <pg_query.h>
+}
+#endif
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace vx;
+
+namespace {
+
+const char* ReasonName(TvxFastGiveUp r)
+{
+  switch (r) {
+  case TvxFastGiveUp::None:
+    return "none";
+  case TvxFastGiveUp::Died:
+    return "died";
+  case TvxFastGiveUp::Option:
+    return "option both";
+  case TvxFastGiveUp::Round:
+    return "round both";
+  case TvxFastGiveUp::Branches:
+    return "several branches";
+  case TvxFastGiveUp::BothLive:
+    return "both live to end";
+  case TvxFastGiveUp::Apart:
+    return "branches apart";
+  case TvxFastGiveUp::Budget:
+    return "budget";
+  case TvxFastGiveUp::Depth:
+    return "depth";
+  }
+  return "?";
+}
+
+bool PgAccepts(const QString& line)
+{
+#if VX_HAVE_PG_QUERY
+  PgQueryParseResult result = pg_query_parse(line.toUtf8().constData());
+  const bool ok = result.error == nullptr;
+  pg_query_free_parse_result(result);
+  return ok;
+#else
+  (void)line;
+  return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() < 3) {
+    std::fprintf(stderr, "usage: vx_walk_giveups DIALECT FILE [ROWS] [--pg]\n");
+    return 2;
+  }
+  vx::initialize();
+  const QMetaObject* meta = nullptr;
+  TvxSyntaxProvidersList& list = SyntaxProvidersList();
+  for (int i = 0; i < list.GetCount(); ++i) {
+    // "TvxUniversalSyntaxProvider" -> "universal"
+    QString name = TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i));
+    name = name.mid(3, name.size() - 3 - int(qstrlen("SyntaxProvider"))).toLower();
+    if (name == args[1])
+      meta = list.GetItems(i);
+  }
+  if (!meta) {
+    std::fprintf(stderr, "unknown dialect\n");
+    return 2;
+  }
+  QFile f(args[2]);
+  if (!f.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "cannot read the file\n");
+    return 2;
+  }
+  const int rows = args.size() > 3 && !args[3].startsWith(QLatin1String("--")) ? args[3].toInt() : 25;
+  const bool pg = args.contains(QStringLiteral("--pg"));
+  const qsizetype showAt = args.indexOf(QStringLiteral("--show"));
+  const QString show = showAt > 0 && showAt + 1 < args.size() ? args[showAt + 1] : QString();
+  auto provider = std::unique_ptr<TvxBaseSyntaxProvider>(TvxSyntaxProvidersList::CreateProvider(meta, nullptr));
+  std::map<std::pair<std::string, TvxFastGiveUp>, int> table;
+  std::map<TvxFastGiveUp, int> reasons;
+  int statements = 0, walked = 0, failed = 0;
+  for (QString line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    if (line.endsWith(QLatin1Char('\r')))
+      line.chop(1);
+    if (line.isEmpty() || (pg && !PgAccepts(line)))
+      continue;
+    auto scanner = provider->CreateScanner();
+    scanner->Init(line);
+    auto parser = provider->CreateParser(scanner.get(), nullptr);
+    ++statements;
+    if (!parser->Decide(TvxParseEntry::Select))
+      ++failed;
+    if (parser->FastDecided()) {
+      ++walked;
+      continue;
+    }
+    const char* where = parser->FastGiveUpWhere() ? parser->FastConstructName(parser->FastGiveUpWhere()) : nullptr;
+    ++table[{where ? where : "-", parser->FastGiveUpWhy()}];
+    if (!show.isEmpty() && where && show == QLatin1String(where))
+      std::printf("%s\n", qPrintable(line));
+    ++reasons[parser->FastGiveUpWhy()];
+  }
+  std::printf("%s %s: %d statements, %d walked (%.1f%%), %d failed\n", qPrintable(args[1]), qPrintable(args[2]),
+              statements, walked, statements ? 100.0 * walked / statements : 0.0, failed);
+  for (const auto& [r, n] : reasons)
+    std::printf("  %-18s %6d\n", ReasonName(r), n);
+  std::vector<std::pair<int, std::pair<std::string, TvxFastGiveUp>>> sorted;
+  for (const auto& [k, n] : table)
+    sorted.push_back({n, k});
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (int i = 0; i < rows && i < int(sorted.size()); ++i)
+    std::printf("  %6d  %-40s %s\n", sorted[std::size_t(i)].first, sorted[std::size_t(i)].second.first.c_str(),
+                ReasonName(sorted[std::size_t(i)].second.second));
+  return 0;
+}
