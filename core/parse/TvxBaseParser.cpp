@@ -45,6 +45,18 @@ VX_PARSE_INLINE int LoopChoice(const TvxBaseParser& parser, const TvxLoopShape& 
   return take == leaves ? (take ? -2 : -1) : int(take);
 }
 
+// Counts a trial of ways for as long as it runs.
+class TvxTrying {
+public:
+  explicit TvxTrying(int& count) : FCount(count) { ++FCount; }
+  ~TvxTrying() { --FCount; }
+  TvxTrying(const TvxTrying&) = delete;
+  TvxTrying& operator=(const TvxTrying&) = delete;
+
+private:
+  int& FCount;
+};
+
 } // namespace
 
 TvxBaseParser::TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context)
@@ -283,6 +295,7 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   FFastWhy = TvxFastGiveUp::None;
   FFastWhere = nullptr;
   FFastDropped = 0;
+  FFastTrying = 0;
   FFastKept.clear();
   FDepth = 0;
   const char* top = static_cast<const char*>(__builtin_frame_address(0));
@@ -387,6 +400,7 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef
 {
   if (FastOverBudget())
     return FastGiveUp(TvxFastGiveUp::Budget, where);
+  const TvxTrying trying(FFastTrying);
   const int at = FFastAt, depth = FDepth;
   const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
   const bool firstLives = first();
@@ -413,6 +427,16 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef
     FDepth = depth;
   }
   return firstLives || secondLives;
+}
+
+bool TvxBaseParser::FastMoreSites()
+{
+  if (FDepth >= MaxParseDepth)
+    return false;
+  const std::size_t size = std::min<std::size_t>(std::max<std::size_t>(64, FFastSites.size() * 2), MaxParseDepth + 1);
+  FFastSites.resize(size);
+  FFastSitesCap = std::min(int(size) - 1, MaxParseDepth);
+  return true;
 }
 
 bool TvxBaseParser::FastOverBudget() const
@@ -466,6 +490,7 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
 {
   if (FastOverBudget())
     return FastGiveUp(TvxFastGiveUp::Budget, &shape);
+  const TvxTrying trying(FFastTrying);
   const int la = FastLA();
   const int at = FFastAt, depth = FDepth;
   const std::size_t mark = FDecisions.size(), kept = FFastKept.size();

@@ -136,6 +136,14 @@ struct TvxSecondGroup {
   const TvxSecondChoice* Choices = nullptr;
 };
 
+// Where the deterministic walk called a production: what may follow the call
+// within the calling production, and whether that may be nothing (then what
+// follows the caller may follow too).
+struct TvxFastSite {
+  const TvxKindSet* First = nullptr;
+  bool Nullable = true;
+};
+
 // An option or a repetition as data, for RunOpt and RunIter.
 struct TvxLoopShape {
   // The look-ahead of the body, and its second terminal (-1 for none, see
@@ -757,13 +765,15 @@ public:
   // A production's depth guard, as TvxDecisionScope's (Leave closes it).
   VX_PARSE_INLINE bool EnterFast()
   {
-    if (FDepth >= MaxParseDepth ||
+    if ((FDepth >= FFastSitesCap && !FastMoreSites()) ||
         (FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit))
       return FastGiveUp(TvxFastGiveUp::Depth);
     if (++FDepth > FFastDepth)
       FFastDepth = FDepth;
     return true;
   }
+  // Records where the production about to be walked is called from.
+  VX_PARSE_INLINE void FastCallFrom(const TvxFastSite* site) { FFastSites[std::size_t(FDepth)] = site; }
   // Gives up the walk: the general scheme decides.
   bool FastGiveUp(TvxFastGiveUp why, const void* where = nullptr)
   {
@@ -838,7 +848,22 @@ public:
   // way dies): only the end of text follows the entry's production.
   VX_PARSE_INLINE bool FastFollows(TvxKindSet follow) const
   {
-    return FDepth == 1 ? FastLA() == _EOF : follow.Contains(FastLA());
+    const int la = FastLA();
+    return follow.Contains(la) && (!FFastTrying || FastCallersAdmit(la));
+  }
+  // Whether la can follow the production walked at this depth where its
+  // callers called it: FOLLOW narrowed to this parse's call sites. Only ways
+  // on trial need it: a lone way it rules out dies at its next token anyway.
+  bool FastCallersAdmit(int la) const
+  {
+    for (int d = FDepth - 1; d >= 1; --d) {
+      const TvxFastSite* s = FFastSites[std::size_t(d)];
+      if (s->First->Contains(la))
+        return true;
+      if (!s->Nullable)
+        return false;
+    }
+    return la == _EOF;
   }
   bool FastUnsure() const { return FFastUnsure; }
   // Look-ahead predicates at the walk's index.
@@ -912,6 +937,8 @@ private:
   // success the chosen way is its decisions.
   bool DecideFast(TvxParseEntry entry);
   bool FastOverBudget() const;
+  // Room for the call site of one more production; false at the depth limit.
+  bool FastMoreSites();
   // FastOpt's decision: -2 (nothing recorded) where both ways live on.
   int FastOptChoice(const TvxLoopShape& shape, int pre);
   // Walks the way from here (after decision, recorded) and the way from
@@ -988,6 +1015,12 @@ private:
   // and whether it answered the last phase.
   int FFastAt = -1;
   int FFastDepth = 0;
+  // Per depth, where the walk called the production at the next depth from;
+  // FFastSitesCap is the deepest production that has room for its calls.
+  std::vector<const TvxFastSite*> FFastSites;
+  int FFastSitesCap = 0;
+  // How many ways on trial (FastBoth, FastTrialRest) the walk is inside.
+  int FFastTrying = 0;
   bool FFastDecided = false;
   bool FFastUnsure = false;
   TvxFastGiveUp FFastWhy = TvxFastGiveUp::None;

@@ -242,7 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<WALKParser>("OptionInBranchSkipped", "a b c", kU, "010", true, 1),
                       Case<WALKParser>("OptionInBranchTaken", "a b a b c", kU, "011", true, 1),
                       Case<WALKParser>("BranchesPartAndMeet", "a b c", kV, "001", true, 0),
-                      Case<WALKParser>("BranchesPartOneLives", "a c", kV, "000", true, 1)),
+                      Case<WALKParser>("BranchesPartOneLives", "a c", kV, "000", true, 1),
+                      Case<WALKParser>("CallerAdmitsTheLongerBranch", "( a b )", kL, "001", true, 1),
+                      Case<WALKParser>("CallerAdmitsTheShorterBranch", "a b c", kL, "010", true, 1),
+                      Case<WALKParser>("CallerAdmitsBothBranches", "a b b c", kL, "011", true, 0)),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Nesting past the depth limit: the walk leaves it to the general scheme,

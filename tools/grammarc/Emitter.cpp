@@ -404,6 +404,19 @@ bool Emitter::Overlaps(const Node& option) const
   return option.Items.front().First.Intersects(skip);
 }
 
+std::string Emitter::FastSite(const Node& call)
+{
+  const std::string set = SetRef(call.RestFirst);
+  const std::string key = set + (call.RestNullable ? "+" : "");
+  auto it = FFastSites.find(key);
+  if (it == FFastSites.end()) {
+    const std::string name = "kCall" + std::to_string(FFastSites.size());
+    FShapes += "constexpr TvxFastSite " + name + "{&" + set + ", " + (call.RestNullable ? "true" : "false") + "};\n";
+    it = FFastSites.emplace(key, name).first;
+  }
+  return "&" + it->second;
+}
+
 bool Emitter::NeedsRestItem(const Node& n) const
 {
   switch (n.Kind) {
@@ -499,7 +512,8 @@ void Emitter::Fast(const Node& seq, int indent, std::string& out)
       out += pad + "if (!FastExpect(" + Kind(n.Symbol) + "))\n" + pad + "  return false;\n";
       break;
     case NodeKind::Production:
-      out += pad + "if (!" + A.Productions()[std::size_t(n.Symbol)].Name + "Fast())\n" + pad + "  return false;\n";
+      out += pad + "FastCallFrom(" + FastSite(n) + ");\n" + pad + "if (!" +
+             A.Productions()[std::size_t(n.Symbol)].Name + "Fast())\n" + pad + "  return false;\n";
       break;
     case NodeKind::Option: {
       const std::string preds = FastPredicates(n.Predicates);

@@ -57,6 +57,9 @@ private:
   bool Overlaps(const Node& option) const;
   bool NeedsRestItem(const Node& n) const;
   bool NeedsRest(const Node& seq) const;
+  // The call site of a production in the walk: what may follow the call
+  // within its production (a constant declared once per distinct site).
+  std::string FastSite(const Node& call);
   std::string FastPredicates(const std::vector<Predicate>& preds);
   // The group of choices among groups (added when new), or -1 when the
   // second token can never leave one way that surely consumes the first.
@@ -80,6 +83,8 @@ private:
   int FFastProd = -1;
   // The alternatives whose look-ahead may admit several branches.
   std::set<int> FAltSeveral;
+  // The walk's call sites, by their rest's set and whether it can be empty.
+  std::map<std::string, std::string> FFastSites;
   std::map<std::vector<int>, int> FTableIndex;
 };
 
