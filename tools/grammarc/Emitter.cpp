@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 namespace vx::grammarc {
@@ -512,7 +513,10 @@ void Emitter::Fast(const Node& seq, int indent, std::string& out)
       out += pad + "if (!FastExpect(" + Kind(n.Symbol) + "))\n" + pad + "  return false;\n";
       break;
     case NodeKind::Production:
-      out += pad + "FastCallFrom(" + FastSite(n) + ");\n" + pad + "if (!" +
+      // Only a site that a walk may read is recorded.
+      if (FReadsSite[std::size_t(n.Symbol)])
+        out += pad + "FastCallFrom(" + FastSite(n) + ");\n";
+      out += pad + "if (!" +
              A.Productions()[std::size_t(n.Symbol)].Name + "Fast())\n" + pad + "  return false;\n";
       break;
     case NodeKind::Option: {
@@ -979,6 +983,27 @@ std::string Emitter::ParserSource()
   }
   body += "  };\n  for (const auto& n : kNames)\n    if (n.Shape == shape)\n      return n.Name;\n"
           "  return nullptr;\n}\n\n";
+  // The productions whose call site a walk may read: those that check their
+  // end, and those calling such a production where nothing need follow.
+  FReadsSite.assign(A.Productions().size(), false);
+  for (std::size_t i = 0; i < A.Productions().size(); ++i) {
+    FFastProd = int(i);
+    FReadsSite[i] = NeedsRest(A.Productions()[i].Body);
+  }
+  std::function<bool(const Node&)> passesOn = [&](const Node& n) {
+    if (n.Kind == NodeKind::Production && n.RestNullable && FReadsSite[std::size_t(n.Symbol)])
+      return true;
+    for (const Node& c : n.Items)
+      if (passesOn(c))
+        return true;
+    return false;
+  };
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t i = 0; i < A.Productions().size(); ++i)
+      if (!FReadsSite[i] && passesOn(A.Productions()[i].Body))
+        grew = FReadsSite[i] = true;
+  }
   for (std::size_t i = 0; i < A.Productions().size(); ++i) {
     const Production& p = A.Productions()[i];
     FFastParser = false;

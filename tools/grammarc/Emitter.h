@@ -85,6 +85,8 @@ private:
   std::set<int> FAltSeveral;
   // The walk's call sites, by their rest's set and whether it can be empty.
   std::map<std::string, std::string> FFastSites;
+  // Per production, whether the walk records where it is called from.
+  std::vector<bool> FReadsSite;
   std::map<std::vector<int>, int> FTableIndex;
 };
 
