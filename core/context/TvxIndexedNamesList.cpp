@@ -60,7 +60,8 @@ std::optional<quint64> KeyOf(const TvxNameTokens& tokens)
 
 } // namespace
 
-TvxIndexedNamesList::TvxIndexedNamesList(std::unique_ptr<TSQLQualifiedNamesList> list) : FList(std::move(list))
+TvxIndexedNamesList::TvxIndexedNamesList(std::unique_ptr<TSQLQualifiedNamesList> list)
+    : FList(std::move(list))
 {
   FIndexedCount = FList->Count();
   for (int i = 0; i < FIndexedCount; ++i) {

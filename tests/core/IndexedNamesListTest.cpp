@@ -64,16 +64,16 @@ struct IndexedNames : ParseTest {
 TEST_F(IndexedNames, FindsWhatTheLinearSearchFinds)
 {
   auto names = std::make_unique<TSQLQualifiedNamesList>(&context);
-  names->AddIdentifier("Count", false);    // 0
-  names->AddIdentifier("count", false);    // 1: equal to 0 by every rule; 0 wins
-  names->AddBuiltin("Coalesce");           // 2
-  names->AddIdentifier("Mixed", true);     // 3: quoted
-  names->Add(Name(u"s", u"Count", false)); // 4: qualified
-  names->AddIdentifier(u"stra\u00dfe", false); // 5: upper-cases to STRASSE
-  names->AddIdentifier("STRASSE", false);      // 6
-  names->AddIdentifier(u"\u212aey", false);    // 7: Kelvin sign, lower-cases to k
-  names->AddIdentifier(u"\u0131d", false);     // 8: dotless i, upper-cases to I
-  names->AddBuiltin("Key");                    // 9: compared ignoring case (Kelvin folds to k)
+  names->AddIdentifier("Count", false);                       // 0
+  names->AddIdentifier("count", false);                       // 1: equal to 0 by every rule; 0 wins
+  names->AddBuiltin("Coalesce");                              // 2
+  names->AddIdentifier("Mixed", true);                        // 3: quoted
+  names->Add(Name(u"s", u"Count", false));                    // 4: qualified
+  names->AddIdentifier(QStringLiteral("stra\u00dfe"), false); // 5: upper-cases to STRASSE
+  names->AddIdentifier("STRASSE", false);                     // 6
+  names->AddIdentifier(QStringLiteral("\u212aey"), false);    // 7: Kelvin sign, lower-cases to k
+  names->AddIdentifier(QStringLiteral("\u0131d"), false);     // 8: dotless i, upper-cases to I
+  names->AddBuiltin("Key");                                   // 9: compared ignoring case (Kelvin folds to k)
   const TvxIndexedNamesList index(std::move(names));
 
   struct Case {
