@@ -96,9 +96,8 @@ void TSQLExpressionFunction::BuildFunctionName(TSQLVavezar* vavezar, TSQLVavezar
   if (FName && Context()) {
     // A built-in name is written as the dialect lists it. The list's own node serves
     // when it is of the name's class: a normalised copy would render the same text.
-    const TSQLQualifiedNamesList& builtins = Context()->BuiltinFunctionNamesCache();
-    if (const int index = builtins.FindByName(FName.get()); index >= 0) {
-      TSQLQualifiedName* listed = builtins.GetItems(index);
+    if (const int index = Context()->IndexOfBuiltinFunctionName(FName.get()); index >= 0) {
+      TSQLQualifiedName* listed = Context()->BuiltinFunctionNamesCache().GetItems(index);
       if (listed && listed->NodeClass() == FName->NodeClass()) {
         listed->BuildSQL(vavezar, format);
         return;

@@ -7,6 +7,8 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/xml/VxXmlHelpers.h"
 
+#include <QVarLengthArray>
+
 namespace vx {
 
 namespace {
@@ -98,26 +100,41 @@ void TastTokenIdentifier::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelect
   BuildIdentifier(vavezar, format, vavezar->QuoteIdentifiers());
 }
 
-void TastTokenIdentifier::BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*,
-                                          TvxIdentQuotation quotation)
+namespace {
+
+// Whether text changes when folded as the dialect folds unquoted names, without a
+// folded copy for ASCII texts: the first ASCII letter that folds decides.
+bool ChangesWhenFolded(const QString& text, bool upper)
 {
-  const TvxBaseSyntaxProvider* provider = Context() ? Context()->SyntaxProvider() : nullptr;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80)
+      return text != (upper ? text.toUpper() : text.toLower());
+    if (upper ? (u >= u'a' && u <= u'z') : (u >= u'A' && u <= u'Z'))
+      return true;
+  }
+  return false;
+}
+
+// Everything but a name written as it is: names to quote, empty names, names
+// without a dialect, quoted names the dialect may need quoted.
+[[gnu::noinline]] void BuildWithDialect(const TastTokenIdentifier& id, TSQLVavezar* vavezar,
+                                        TvxIdentQuotation quotation)
+{
+  const QString& token = id.Token();
+  const TvxBaseSyntaxProvider* provider = id.Context() ? id.Context()->SyntaxProvider() : nullptr;
   if (!provider) {
     // Without a dialect there are no quotes to write an empty name with.
-    if (!Token().isEmpty())
-      vavezar->WriteIdentifier(Token());
+    if (!token.isEmpty())
+      vavezar->WriteIdentifier(token);
     return;
   }
-  if (Token().isEmpty()) {
+  if (token.isEmpty()) {
     vavezar->WriteIdentifier(provider->GetQuoteBegin() + provider->GetQuoteEnd());
     return;
   }
   const bool caseSensitiveDialect = provider->IsIdentifiersCaseSensitive();
-  // The folded spelling matters only for case-sensitive names of a case-sensitive
-  // dialect; most names are written without it.
-  const auto folded = [&] {
-    return provider->IsNonQuotedIdentifiersToUpperCase() ? Token().toUpper() : Token().toLower();
-  };
+  const bool upper = provider->IsNonQuotedIdentifiersToUpperCase();
   bool quote = false;
   switch (quotation) {
   case TvxIdentQuotation::icNone:
@@ -126,21 +143,50 @@ void TastTokenIdentifier::BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelec
     quote = true;
     break;
   case TvxIdentQuotation::icIfNeed:
-    quote = !FValidIdentifier || (FCaseSensitive && caseSensitiveDialect && Token() != folded());
+    quote = !id.ValidIdentifier() ||
+            (id.CaseSensitive() && caseSensitiveDialect && ChangesWhenFolded(token, upper));
     break;
   }
   if (!quote) {
-    vavezar->WriteIdentifier(Token());
+    vavezar->WriteIdentifier(token);
     return;
   }
   // A one-character closing quote inside is doubled, so the text reads back as this
   // name and no other; longer quote strings are left as they are.
   const QString quoteBegin = provider->GetQuoteBegin();
   const QString quoteEnd = provider->GetQuoteEnd();
-  QString body = (FCaseSensitive || !caseSensitiveDialect) ? Token() : folded();
-  if (quoteEnd.size() == 1)
-    body.replace(quoteEnd, quoteEnd + quoteEnd);
-  vavezar->WriteIdentifier(quoteBegin + body + quoteEnd);
+  const QString body = (id.CaseSensitive() || !caseSensitiveDialect) ? token
+                       : upper                                       ? token.toUpper()
+                                                                     : token.toLower();
+  // Put together on the stack: quoted names are common in some dialects.
+  QVarLengthArray<QChar, 128> text;
+  text.append(quoteBegin.constData(), quoteBegin.size());
+  if (quoteEnd.size() == 1) {
+    for (const QChar c : body) {
+      text.append(c);
+      if (c == quoteEnd.front())
+        text.append(c);
+    }
+  } else {
+    text.append(body.constData(), body.size());
+  }
+  text.append(quoteEnd.constData(), quoteEnd.size());
+  vavezar->WriteIdentifier(QStringView(text.constData(), text.size()));
+}
+
+} // namespace
+
+void TastTokenIdentifier::BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*,
+                                          TvxIdentQuotation quotation)
+{
+  // Most names are written as they are, whatever the dialect: decided before asking it.
+  if (!Token().isEmpty() &&
+      (quotation == TvxIdentQuotation::icNone ||
+       (quotation == TvxIdentQuotation::icIfNeed && FValidIdentifier && !FCaseSensitive))) {
+    vavezar->WriteIdentifier(Token());
+    return;
+  }
+  BuildWithDialect(*this, vavezar, quotation);
 }
 
 TvxXmlNode TastTokenIdentifier::GetXMLNode(TvxXmlNode parent, const QString& nodeName) const

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 namespace vx {
 
@@ -94,6 +95,7 @@ void TSQLVavezar::SetRightMargin(int value)
 
 void TSQLVavezar::BeginBuild()
 {
+  FDirectOutput = typeid(*this) == typeid(TSQLVavezar) || typeid(*this) == typeid(TSQLVavezarFast);
   BeginBuildInternal();
   FIndentTop = -1;
   FLineStart = true;
@@ -143,8 +145,13 @@ template <bool Upper, class Write> void WriteCaseMapped(QStringView text, Write&
 
 void TSQLVavezar::WriteKeyword(QStringView text)
 {
-  BeforeToken();
-  const auto write = [this](QStringView mapped) { WriteKeywordInternal(mapped); };
+  const bool direct = BeforeToken();
+  const auto write = [this, direct](QStringView mapped) {
+    if (direct)
+      FResultBuffer->Append(mapped);
+    else
+      WriteKeywordInternal(mapped);
+  };
   switch (FKeywordFormat) {
   case TvxKeywordFormat::akfUpperCase:
     WriteCaseMapped<true>(text, write);
@@ -153,7 +160,7 @@ void TSQLVavezar::WriteKeyword(QStringView text)
     WriteCaseMapped<false>(text, write);
     break;
   case TvxKeywordFormat::akfFirstUpper:
-    WriteKeywordInternal(text);
+    write(text);
     break;
   }
   FLineStart = false;
@@ -161,36 +168,46 @@ void TSQLVavezar::WriteKeyword(QStringView text)
 
 void TSQLVavezar::WriteBuiltin(QStringView text)
 {
-  BeforeToken();
-  WriteBuiltinInternal(text);
+  if (BeforeToken())
+    FResultBuffer->Append(text);
+  else
+    WriteBuiltinInternal(text);
   FLineStart = false;
 }
 
 void TSQLVavezar::WriteIdentifier(QStringView text)
 {
-  BeforeToken();
-  WriteIdentifierInternal(text);
+  if (BeforeToken())
+    FResultBuffer->Append(text);
+  else
+    WriteIdentifierInternal(text);
   FLineStart = false;
 }
 
 void TSQLVavezar::WriteSymbol(QStringView text)
 {
-  BeforeToken();
-  WriteSymbolInternal(text);
+  if (BeforeToken())
+    FResultBuffer->Append(text);
+  else
+    WriteSymbolInternal(text);
   FLineStart = false;
 }
 
 void TSQLVavezar::WriteNumber(QStringView text)
 {
-  BeforeToken();
-  WriteNumberInternal(text);
+  if (BeforeToken())
+    FResultBuffer->Append(text);
+  else
+    WriteNumberInternal(text);
   FLineStart = false;
 }
 
 void TSQLVavezar::WriteString(QStringView text)
 {
-  BeforeToken();
-  WriteStringInternal(text);
+  if (BeforeToken())
+    FResultBuffer->Append(text);
+  else
+    WriteStringInternal(text);
   FLineStart = false;
 }
 

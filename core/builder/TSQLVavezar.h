@@ -83,6 +83,7 @@ private:
 class TvxSimpleStringVavezar {
 public:
   void Append(QStringView text) { FText.Append(text.data(), text.size()); }
+  void Append(char16_t c) { FText.Append(c); }
   void Clear() { FText.Clear(); }
   QString ToWideString() const { return FText.View().toString(); }
 
@@ -264,9 +265,23 @@ protected:
   int IndentTop() const { return FIndentTop; }
 
 private:
-  // Writes the owed indentation and the pending space before a token.
-  void BeforeToken()
+  // Writes the owed indentation and the pending space before a token. True when
+  // the token goes straight into the result: the builder's class keeps the base's
+  // way of writing, so that no virtual call is made for every token.
+  bool BeforeToken()
   {
+    if (FDirectOutput) {
+      if (FLineStart) {
+        DoIndent();
+        FSpacePending = false;
+        FLineStart = false;
+      }
+      if (FSpacePending) {
+        FSpacePending = false;
+        FResultBuffer->Append(u' ');
+      }
+      return true;
+    }
     if (FLineStart) {
       WriteIndent();
       FSpacePending = false;
@@ -276,12 +291,15 @@ private:
       FSpacePending = false;
       SpaceInternal(FPendingSpaceLevel);
     }
+    return false;
   }
   QStringView IndentText(qsizetype count);
 
   TvxMetadataContainer* FMetadataContainer = nullptr;
   bool FLineStart = true;
   bool FSpacePending = false;
+  // Set by BeginBuild for the classes that write, indent and space as the base does.
+  bool FDirectOutput = false;
   int FPendingSpaceLevel = 2147483647;
   int FRightMargin = 80;
   std::unique_ptr<TSQLVavezarSelectFormat> FExpressionsSubDaderFormat;

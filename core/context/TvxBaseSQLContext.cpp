@@ -4,6 +4,7 @@
 #include "core/base/VxFormat.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxIndexedNamesList.h"
 #include "core/lang/VxMessages.h"
 #include "core/parse/TvxBaseParser.h"
 #include "core/parse/TvxBaseScanner.h"

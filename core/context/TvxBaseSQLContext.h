@@ -41,6 +41,7 @@ class TvxBaseMetadataProvider;
 class TvxBaseParser;
 class TvxBaseScanner;
 class TvxBaseSyntaxProvider;
+class TvxIndexedNamesList;
 class TvxMetadataContainer;
 class TvxToken;
 enum class TvxParseEntry;
@@ -198,6 +199,8 @@ public:
   bool IsIdentifiersEqual(const TastTokenIdentifier* a, const TastTokenIdentifier* b) const;
   // Identifiers by CompareIdentifiers, any other tokens by text ignoring case.
   int CompareTokens(const TastToken* a, const TastToken* b) const;
+  // CompareTokens(a, b) == 0, without folding copies of ASCII texts.
+  bool IsTokensEqual(const TastToken* a, const TastToken* b) const;
   // The identifier's text as the rule compares it.
   QString FoldIdentifier(const TastTokenIdentifier& identifier) const;
 
@@ -231,6 +234,8 @@ public:
   bool IsNameOfStarAggregate(const TSQLQualifiedName* name);
   bool IsNameOfMultiparamAggregate(const TSQLQualifiedName* name);
   bool IsNameOfBuiltinFunction(const TSQLQualifiedName* name);
+  // BuiltinFunctionNamesCache().FindByName(name), through the cache's index.
+  int IndexOfBuiltinFunctionName(const TSQLQualifiedName* name);
   // Whether a spelling of name (CreateNameVariants) is one of the catalogue's
   // custom aggregates; false without them.
   bool IsNameOfCustomAggregate(const TSQLQualifiedName* name);
@@ -378,11 +383,11 @@ private:
   const TvxBaseSyntaxProvider* FSpareScannerProvider = nullptr;
 
   // The dialect's name lists; the four aggregate lists exist together or not at all.
-  std::unique_ptr<TSQLQualifiedNamesList> FPrefixedAggregateNames;
-  std::unique_ptr<TSQLQualifiedNamesList> FAggregateNames;
-  std::unique_ptr<TSQLQualifiedNamesList> FStarAggregateNames;
-  std::unique_ptr<TSQLQualifiedNamesList> FMultiparamAggregateNames;
-  std::unique_ptr<TSQLQualifiedNamesList> FBuiltinFunctionNames;
+  std::unique_ptr<TvxIndexedNamesList> FPrefixedAggregateNames;
+  std::unique_ptr<TvxIndexedNamesList> FAggregateNames;
+  std::unique_ptr<TvxIndexedNamesList> FStarAggregateNames;
+  std::unique_ptr<TvxIndexedNamesList> FMultiparamAggregateNames;
+  std::unique_ptr<TvxIndexedNamesList> FBuiltinFunctionNames;
   unsigned FBuiltinFunctionNamesGeneration = 0; // the provider's, when the list was filled
 };
 

@@ -7,6 +7,7 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxIndexedNamesList.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataQualifiedNamesList.h"
@@ -48,16 +49,10 @@ int TvxBaseSQLContext::CompareQualifiedNames(const TSQLQualifiedName* a, const T
 int TvxBaseSQLContext::IndexOfQualifiedName(const std::vector<TSQLQualifiedName*>& names,
                                              const TSQLQualifiedName* name) const
 {
-  TokenList wanted, candidate;
-  if (name)
-    name->GetTokensToCompare(wanted);
-  for (size_t i = 0; i < names.size(); ++i) {
-    candidate.clear();
-    if (names[i])
-      names[i]->GetTokensToCompare(candidate);
-    if (CompareTokenLists(*this, candidate, wanted) == 0)
+  const TvxNameTokens wanted(name);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (wanted.Equals(*this, TvxNameTokens(names[i])))
       return int(i);
-  }
   return -1;
 }
 
@@ -84,13 +79,13 @@ bool TvxBaseSQLContext::IsQualifiedNamesEqual(const TSQLQualifiedName* a, const 
   if (a->GetCount() != b->GetCount())
     return false;
   if (linkA || linkB)
-    return CompareQualifiedNames(a, b) == 0;
+    return TvxNameTokens(a).Equals(*this, TvxNameTokens(b));
   // The object names first: they differ most often. By the identifier rule, not
   // a plain case-insensitive look, which disagrees with it on some letters (ß, the
   // Kelvin sign) and would call names different that compare equal.
-  if (CompareTokens(a->GetItems(0), b->GetItems(0)) != 0)
+  if (!IsTokensEqual(a->GetItems(0), b->GetItems(0)))
     return false;
-  return CompareQualifiedNames(a, b) == 0;
+  return TvxNameTokens(a).Equals(*this, TvxNameTokens(b));
 }
 
 bool TvxBaseSQLContext::IsQualifiedNamesFullEqual(const TSQLQualifiedName* a,
@@ -178,10 +173,10 @@ void TvxBaseSQLContext::FillAggregateNamesCache()
     FSyntaxProvider->GetStarAggregateNames(*star);
     FSyntaxProvider->GetMultiParamAggregateNames(*multi);
   }
-  FPrefixedAggregateNames = std::move(prefixed);
-  FAggregateNames = std::move(single);
-  FStarAggregateNames = std::move(star);
-  FMultiparamAggregateNames = std::move(multi);
+  FPrefixedAggregateNames = std::make_unique<TvxIndexedNamesList>(std::move(prefixed));
+  FAggregateNames = std::make_unique<TvxIndexedNamesList>(std::move(single));
+  FStarAggregateNames = std::make_unique<TvxIndexedNamesList>(std::move(star));
+  FMultiparamAggregateNames = std::make_unique<TvxIndexedNamesList>(std::move(multi));
 }
 
 void TvxBaseSQLContext::FillBuiltinFunctionNamesCache()
@@ -191,7 +186,7 @@ void TvxBaseSQLContext::FillBuiltinFunctionNamesCache()
     FBuiltinFunctionNamesGeneration = FSyntaxProvider->BuiltinFunctionNamesGeneration();
     FSyntaxProvider->GetBuiltinFunctionNames(*names);
   }
-  FBuiltinFunctionNames = std::move(names);
+  FBuiltinFunctionNames = std::make_unique<TvxIndexedNamesList>(std::move(names));
 }
 
 const TSQLQualifiedNamesList& TvxBaseSQLContext::BuiltinFunctionNamesCache()
@@ -199,7 +194,13 @@ const TSQLQualifiedNamesList& TvxBaseSQLContext::BuiltinFunctionNamesCache()
   if (!FBuiltinFunctionNames || (FSyntaxProvider && FSyntaxProvider->BuiltinFunctionNamesGeneration() !=
                                                         FBuiltinFunctionNamesGeneration))
     FillBuiltinFunctionNamesCache();
-  return *FBuiltinFunctionNames;
+  return FBuiltinFunctionNames->List();
+}
+
+int TvxBaseSQLContext::IndexOfBuiltinFunctionName(const TSQLQualifiedName* name)
+{
+  BuiltinFunctionNamesCache();
+  return FBuiltinFunctionNames->IndexOf(name);
 }
 
 void TvxBaseSQLContext::InvalidateAggregateNamesCache()
@@ -219,33 +220,33 @@ bool TvxBaseSQLContext::IsNameOfPrefixedAggregate(const TSQLQualifiedName* name)
 {
   if (!FPrefixedAggregateNames)
     FillAggregateNamesCache();
-  return FPrefixedAggregateNames->FindByName(name) >= 0;
+  return FPrefixedAggregateNames->IndexOf(name) >= 0;
 }
 
 bool TvxBaseSQLContext::IsNameOfAggregate(const TSQLQualifiedName* name)
 {
   if (!FAggregateNames)
     FillAggregateNamesCache();
-  return FAggregateNames->FindByName(name) >= 0;
+  return FAggregateNames->IndexOf(name) >= 0;
 }
 
 bool TvxBaseSQLContext::IsNameOfStarAggregate(const TSQLQualifiedName* name)
 {
   if (!FStarAggregateNames)
     FillAggregateNamesCache();
-  return FStarAggregateNames->FindByName(name) >= 0;
+  return FStarAggregateNames->IndexOf(name) >= 0;
 }
 
 bool TvxBaseSQLContext::IsNameOfMultiparamAggregate(const TSQLQualifiedName* name)
 {
   if (!FMultiparamAggregateNames)
     FillAggregateNamesCache();
-  return FMultiparamAggregateNames->FindByName(name) >= 0;
+  return FMultiparamAggregateNames->IndexOf(name) >= 0;
 }
 
 bool TvxBaseSQLContext::IsNameOfBuiltinFunction(const TSQLQualifiedName* name)
 {
-  return BuiltinFunctionNamesCache().FindByName(name) >= 0;
+  return IndexOfBuiltinFunctionName(name) >= 0;
 }
 
 const TSQLQualifiedName* TvxBaseSQLContext::ContainerDefaultDatabaseName() const
@@ -288,11 +289,11 @@ void TvxBaseSQLContext::AggregateNormalize(TSQLQualifiedName* name)
     return;
   if (!FStarAggregateNames)
     FillAggregateNamesCache();
-  for (const TSQLQualifiedNamesList* list : {FPrefixedAggregateNames.get(), FAggregateNames.get(),
-                                             FStarAggregateNames.get(), FMultiparamAggregateNames.get()}) {
-    const int index = list->FindByName(name);
+  for (const TvxIndexedNamesList* list : {FPrefixedAggregateNames.get(), FAggregateNames.get(),
+                                          FStarAggregateNames.get(), FMultiparamAggregateNames.get()}) {
+    const int index = list->IndexOf(name);
     if (index >= 0) {
-      name->Assign(list->GetItems(index));
+      name->Assign(list->List().GetItems(index));
       return;
     }
   }
@@ -313,11 +314,11 @@ void TvxBaseSQLContext::BuiltinFunctionNormalize(TSQLQualifiedName* name)
 {
   if (!name)
     return;
-  const int index = BuiltinFunctionNamesCache().FindByName(name);
+  const int index = IndexOfBuiltinFunctionName(name);
   if (index < 0)
     return;
   name->Clear();
-  name->Assign(FBuiltinFunctionNames->GetItems(index));
+  name->Assign(FBuiltinFunctionNames->List().GetItems(index));
 }
 
 std::unique_ptr<TSQLQualifiedNamesList> TvxBaseSQLContext::CreateNameVariants(const TSQLQualifiedName* name)

@@ -18,6 +18,8 @@
 #include "core/providers/VxQuotedIdentifier.h"
 #include "metadata/TvxMetadataObject.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
@@ -403,6 +405,78 @@ int TvxBaseSQLContext::CompareTokens(const TastToken* a, const TastToken* b) con
     return CompareIdentifiers(static_cast<const TastTokenIdentifier*>(a),
                               static_cast<const TastTokenIdentifier*>(b));
   return a->Token().compare(b->Token(), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// How the identifier rule folds a text before comparing it.
+enum class Fold : unsigned char { None, Upper, Lower };
+
+char16_t FoldAscii(char16_t c, Fold fold)
+{
+  if (fold == Fold::Upper)
+    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+  if (fold == Fold::Lower)
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+  return c;
+}
+
+enum class Match { Differ, Equal, Unknown };
+
+// ASCII texts fold letter by letter, whatever the rule; a text with any other
+// character is left to the full case mapping (it may change length: ß is SS).
+// A difference in an ASCII prefix already decides.
+Match MatchAscii(QStringView a, Fold foldA, QStringView b, Fold foldB)
+{
+  const qsizetype common = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < common; ++i) {
+    const char16_t ca = a[i].unicode();
+    const char16_t cb = b[i].unicode();
+    if ((ca | cb) >= 0x80)
+      return Match::Unknown;
+    if (FoldAscii(ca, foldA) != FoldAscii(cb, foldB))
+      return Match::Differ;
+  }
+  if (a.size() == b.size())
+    return Match::Equal;
+  for (QChar c : (a.size() > b.size() ? a : b).sliced(common))
+    if (c.unicode() >= 0x80)
+      return Match::Unknown;
+  return Match::Differ;
+}
+
+} // namespace
+
+bool TvxBaseSQLContext::IsTokensEqual(const TastToken* a, const TastToken* b) const
+{
+  if (!a || !b)
+    return !a && !b;
+  const TastNodeClass* identifier = &TastTokenIdentifier::StaticClass();
+  Fold foldA = Fold::Lower, foldB = Fold::Lower; // any other tokens: ignoring case
+  if (a->NodeClass()->InheritsFrom(identifier) && b->NodeClass()->InheritsFrom(identifier)) {
+    // As FoldIdentifier decides.
+    auto fold = [this](const TastToken* token) {
+      const bool quoted = static_cast<const TastTokenIdentifier*>(token)->CaseSensitive();
+      if (!FSyntaxProvider)
+        return quoted ? Fold::None : Fold::Upper;
+      if (!FSyntaxProvider->IsIdentifiersCaseSensitive())
+        return Fold::Upper;
+      if (quoted)
+        return Fold::None;
+      return FSyntaxProvider->IsNonQuotedIdentifiersToUpperCase() ? Fold::Upper : Fold::Lower;
+    };
+    foldA = fold(a);
+    foldB = fold(b);
+  }
+  switch (MatchAscii(a->Token(), foldA, b->Token(), foldB)) {
+  case Match::Equal:
+    return true;
+  case Match::Differ:
+    return false;
+  case Match::Unknown:
+    break;
+  }
+  return CompareTokens(a, b) == 0;
 }
 
 const QStringList& TvxBaseSQLContext::GetComparisonOperators()

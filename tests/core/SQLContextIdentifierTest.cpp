@@ -78,6 +78,8 @@ TEST_P(IdentifierRule, FoldsThenComparesExactly)
   EXPECT_EQ(context.CompareIdentifiers(b.get(), a.get()) == 0, c.equal);
   EXPECT_EQ(context.IsIdentifiersEqual(a.get(), b.get()), c.equal);
   EXPECT_EQ(context.CompareTokens(a.get(), b.get()) == 0, c.equal);
+  EXPECT_EQ(context.IsTokensEqual(a.get(), b.get()), c.equal);
+  EXPECT_EQ(context.IsTokensEqual(b.get(), a.get()), c.equal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"LowerUnquoted", LowerCase, "abc", false, "ABC", false, true},
                       RuleCase{"LowerQuotedLowerMeetsUnquoted", LowerCase, "abc", true, "ABC", false, true},
                       RuleCase{"LowerQuotedUpperMissesUnquoted", LowerCase, "ABC", true, "ABC", false, false},
-                      RuleCase{"UnicodeFolding", UpperCase, "stra\u00dfe", false, "STRASSE", false, true}),
+                      RuleCase{"UnicodeFolding", UpperCase, "stra\u00dfe", false, "STRASSE", false, true},
+                      RuleCase{"UnicodeFoldingLower", LowerCase, "stra\u00dfe", false, "STRASSE", false, false},
+                      RuleCase{"AsciiPrefixDecides", UpperCase, "ab\u00df", false, "AC\u00df", false, false},
+                      RuleCase{"LengthsDiffer", UpperCase, "abc", false, "ABCD", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContextNames, OtherTokensCompareByTextIgnoringCase)
@@ -103,6 +108,9 @@ TEST_F(ContextNames, OtherTokensCompareByTextIgnoringCase)
   auto id = Id("From", true);
   auto keyword = NewNode<TastTokenKeyword>(&context, QStringLiteral("FROM"));
   EXPECT_EQ(context.CompareTokens(id.get(), keyword.get()), 0);
+  EXPECT_TRUE(context.IsTokensEqual(keyword.get(), id.get()));
+  EXPECT_TRUE(context.IsTokensEqual(nullptr, nullptr));
+  EXPECT_FALSE(context.IsTokensEqual(id.get(), nullptr));
   EXPECT_EQ(context.CompareTokens(nullptr, nullptr), 0);
   EXPECT_LT(context.CompareTokens(nullptr, id.get()), 0);
 
