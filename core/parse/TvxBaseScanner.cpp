@@ -12,14 +12,6 @@ namespace vx {
 
 namespace {
 
-constexpr std::array<std::int16_t, 128> MakeAsciiLower()
-{
-  std::array<std::int16_t, 128> a{};
-  for (int i = 0; i < 128; ++i)
-    a[i] = std::int16_t(i >= 'A' && i <= 'Z' ? i + 32 : i);
-  return a;
-}
-
 constexpr char16_t kEofText[] = u"EOF";
 
 } // namespace
@@ -28,8 +20,6 @@ struct TvxBaseScanner::TvxNextToken {
   TvxBaseScanner* Scanner;
   operator TvxToken() const { return Scanner->NextToken(); }
 };
-
-const std::array<std::int16_t, 128> TvxBaseScanner::kAsciiLower = MakeAsciiLower();
 
 const TvxToken& TvxBaseScanner::NoToken()
 {

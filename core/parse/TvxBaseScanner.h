@@ -105,7 +105,7 @@ protected:
     }
     const char16_t c = FChars[pos];
     FOrigCh = c;
-    FCh = c < 128 ? kAsciiLower[c] : LowerCase(c);
+    FCh = c < 128 ? (unsigned(c - u'A') < 26u ? c + 32 : c) : LowerCase(c);
   }
   // Reads one line break (CR LF, CR or LF) as a new-line token, or nothing when
   // the current character is no line break.
@@ -159,7 +159,6 @@ private:
   struct TvxNextToken;
   // The end-of-text token of a scanner that has not been initialised.
   static const TvxToken& NoToken();
-  static const std::array<std::int16_t, 128> kAsciiLower;
 
   std::vector<TvxToken> FTokens;
   // GetCount() + 1 entries, written once each while the tokens are read.

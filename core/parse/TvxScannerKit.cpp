@@ -104,28 +104,31 @@ TvxToken TvxScannerKit::Run(const TvxCharSet& cls, int kind)
 TvxToken TvxScannerKit::IdentifierOrEndExec(const TvxCharSet& cont, int identKind, int endExecKind)
 {
   TvxToken t = BeginToken(identKind);
-  const int first = Ch();
-  NextCh();
-  if (first == 'e' && Ch() == 'n') {
+  int from = Pos() + 1;
+  if (Ch() == 'e') {
     NextCh();
-    if (Ch() == 'd') {
+    if (Ch() == 'n') {
       NextCh();
-      if (Ch() == '-' && PeekCh() != '-') {
+      if (Ch() == 'd') {
         NextCh();
-        t.SetKind(endExecKind);
-        for (char16_t c : std::u16string_view(u"exec")) {
-          if (Ch() != c) {
-            t.SetIsError(true);
-            break;
-          }
+        if (Ch() == '-' && PeekCh() != '-') {
           NextCh();
+          t.SetKind(endExecKind);
+          for (char16_t c : std::u16string_view(u"exec")) {
+            if (Ch() != c) {
+              t.SetIsError(true);
+              break;
+            }
+            NextCh();
+          }
+          EndToken(t);
+          return t;
         }
-        EndToken(t);
-        return t;
       }
     }
+    from = Pos();
   }
-  MoveTo(RunEnd(cont, Pos()));
+  MoveTo(RunEnd(cont, from));
   EndToken(t);
   CheckLiteral(t);
   return t;
