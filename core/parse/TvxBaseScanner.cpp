@@ -6,23 +6,20 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
-
-constexpr std::array<std::int16_t, 128> MakeAsciiLower()
-{
-  std::array<std::int16_t, 128> a{};
-  for (int i = 0; i < 128; ++i)
-    a[i] = std::int16_t(i >= 'A' && i <= 'Z' ? i + 32 : i);
-  return a;
-}
 
 constexpr char16_t kEofText[] = u"EOF";
 
 } // namespace
 
-const std::array<std::int16_t, 128> TvxBaseScanner::kAsciiLower = MakeAsciiLower();
+struct TvxBaseScanner::TvxNextToken {
+  TvxBaseScanner* Scanner;
+  operator TvxToken() const { return Scanner->NextToken(); }
+};
 
 const TvxToken& TvxBaseScanner::NoToken()
 {
@@ -62,43 +59,60 @@ void TvxBaseScanner::Init(const QString& text)
   if (text.size() > MaxTextLength)
     throw EvxSQLError(LocalizedMessage(vxRDTextTooLong), nullptr);
   FTokens.clear();
-  FNextSig.clear();
   FStoredTexts.clear();
   FSource = text;
   // SQL averages more than four characters a token, spaces included.
   FTokens.reserve(std::size_t(text.size() / 4 + 8));
-  FBuffer.Fill(FSource);
+  FChars = reinterpret_cast<const char16_t*>(FSource.utf16());
+  FSize = int(FSource.size());
   FPos = -1;
   FLine = 1;
   FLineStartOffset = 0;
   NextCh();
+  // The look-ahead table is filled as the tokens come: a significant token
+  // completes the entries from the first one still waiting up to its own.
+  std::size_t waiting = 0, count = 0;
+  qsizetype significantUnits = 0;
   for (;;) {
     const int before = FPos;
-    TvxToken t = NextToken();
+    // Constructed in the list itself: the token NextToken returns is not copied.
+    const TvxToken& t = FTokens.emplace_back(TvxNextToken{this});
+    ++count;
     const int kind = t.Kind();
     // A dialect automaton that accepts nothing would loop for ever.
     if (kind != _EOF && FPos == before)
       throw EInvalidOperation(QStringLiteral("%1.NextToken consumed no character").arg(ClassName()));
-    FTokens.push_back(t);
+    if (count >= FNextSigCapacity)
+      GrowNextSignificant(waiting);
     if (kind == _EOF)
       break;
-  }
-  FTokens.back().SetTextView(QStringView(kEofText));
-  FBuffer.Fill(QString());
-
-  FNextSig.resize(FTokens.size() + 1);
-  TvxNextSignificant next{int(FTokens.size()) - 1, FTokens.back().MatchKind()};
-  FNextSig[FTokens.size()] = next;
-  qsizetype significantUnits = 0;
-  for (int i = int(FTokens.size()) - 1; i >= 0; --i) {
-    const TvxToken& token = FTokens[std::size_t(i)];
-    if (token.IsSignificant()) {
-      next = {i, token.MatchKind()};
-      significantUnits += token.TextView().size() + 1;
+    if (t.IsSignificant()) {
+      const TvxNextSignificant next{int(count) - 1, t.MatchKind()};
+      TvxNextSignificant* table = FNextSig.get();
+      for (; waiting < count; ++waiting)
+        table[waiting] = next;
+      significantUnits += t.TextView().size() + 1;
     }
-    FNextSig[std::size_t(i)] = next;
   }
+  TvxToken& eof = FTokens.back();
+  eof.SetTextView(QStringView(kEofText));
+  const TvxNextSignificant last{int(FTokens.size()) - 1, eof.MatchKind()};
+  for (; waiting <= FTokens.size(); ++waiting)
+    FNextSig[waiting] = last;
+  significantUnits += eof.TextView().size() + 1;
+  FChars = nullptr;
+  FSize = 0;
   FTreeTexts.Expect(significantUnits);
+}
+
+void TvxBaseScanner::GrowNextSignificant(std::size_t written)
+{
+  const std::size_t capacity = std::max(FTokens.capacity(), FTokens.size()) + 1;
+  auto grown = std::make_unique_for_overwrite<TvxNextSignificant[]>(capacity);
+  if (FNextSig)
+    std::copy_n(FNextSig.get(), written, grown.get());
+  FNextSig = std::move(grown);
+  FNextSigCapacity = capacity;
 }
 
 std::optional<TvxToken> TvxBaseScanner::NewLineToken()
@@ -125,7 +139,6 @@ QStringView TvxBaseScanner::StoreText(QString text)
 void TvxBaseScanner::RestoreState(const TvxScanState& s)
 {
   FPos = s.Pos;
-  FBuffer.SetPos(s.BufferPos);
   FCh = s.Ch;
   FOrigCh = s.OrigCh;
   FLine = s.Line;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base/TPersistent.h"
-#include "core/parse/TvxBuffer.h"
 #include "core/parse/TvxCharSet.h"
 #include "core/parse/TvxToken.h"
 #include "core/parse/TvxTokenTexts.h"
@@ -68,7 +67,7 @@ public:
   struct TvxNextSignificant {
     int Index, Kind;
   };
-  const TvxNextSignificant* NextSignificantTable() const { return FNextSig.data(); }
+  const TvxNextSignificant* NextSignificantTable() const { return FNextSig.get(); }
   const std::vector<TvxToken>& Tokens() const { return FTokens; }
   // The text of the last Init.
   const QString& Source() const { return FSource; }
@@ -93,17 +92,20 @@ protected:
 
   // Advances to the next character: Pos grows (also at the end), OrigCh is the
   // code unit as written and Ch its lower case, or -1 at the end.
-  void NextCh()
+  void NextCh() { MoveTo(FPos + 1); }
+  // Moves to position pos as if NextCh had been called until there; pos is past
+  // the current position and at most the text's length.
+  void MoveTo(int pos)
   {
-    ++FPos;
-    const int c = FBuffer.Read();
-    if (c < 0) {
+    FPos = pos;
+    if (pos >= FSize) {
       FCh = -1;
       FOrigCh = 0;
       return;
     }
-    FOrigCh = char16_t(c);
-    FCh = c < 128 ? kAsciiLower[c] : LowerCase(char16_t(c));
+    const char16_t c = FChars[pos];
+    FOrigCh = c;
+    FCh = c < 128 ? (unsigned(c - u'A') < 26u ? c + 32 : c) : LowerCase(c);
   }
   // Reads one line break (CR LF, CR or LF) as a new-line token, or nothing when
   // the current character is no line break.
@@ -122,7 +124,8 @@ protected:
   // Sets the token's text to the source from its offset to the current position.
   void EndToken(TvxToken& token) const
   {
-    token.SetTextView(SourceText(token.Offset(), FPos - token.Offset()));
+    const int end = FPos < FSize ? FPos : FSize;
+    token.SetTextView(QStringView(FChars + token.Offset(), end - token.Offset()));
   }
   QStringView SourceText(int offset, int length) const { return QStringView(FSource).mid(offset, length); }
   // Keeps text for a token whose text is not a slice of the source.
@@ -130,10 +133,10 @@ protected:
 
   // Everything a failed comment attempt restores.
   struct TvxScanState {
-    int Pos, BufferPos, Ch, Line, LineStartOffset;
+    int Pos, Ch, Line, LineStartOffset;
     char16_t OrigCh;
   };
-  TvxScanState SaveState() const { return {FPos, FBuffer.Pos(), FCh, FLine, FLineStartOffset, FOrigCh}; }
+  TvxScanState SaveState() const { return {FPos, FCh, FLine, FLineStartOffset, FOrigCh}; }
   void RestoreState(const TvxScanState& s);
 
   int Ch() const { return FCh; }
@@ -142,22 +145,31 @@ protected:
   int Line() const { return FLine; }
   int LineStartOffset() const { return FLineStartOffset; }
   // The code unit after the current one as written, or -1.
-  int PeekCh() const { return FBuffer.Peek(); }
+  int PeekCh() const { return FPos + 1 < FSize ? int(FChars[FPos + 1]) : -1; }
+  // The text's code units and their number, for readers that run over many at once.
+  const char16_t* Chars() const { return FChars; }
+  int Size() const { return FSize; }
 
   static char16_t LowerCase(char16_t c);
 
 private:
+  // Room for an entry per token the list has room for, and one more; keeps the
+  // entries written so far.
+  void GrowNextSignificant(std::size_t written);
+  struct TvxNextToken;
   // The end-of-text token of a scanner that has not been initialised.
   static const TvxToken& NoToken();
-  static const std::array<std::int16_t, 128> kAsciiLower;
 
   std::vector<TvxToken> FTokens;
-  std::vector<TvxNextSignificant> FNextSig; // GetCount() + 1 entries
+  // GetCount() + 1 entries, written once each while the tokens are read.
+  std::unique_ptr<TvxNextSignificant[]> FNextSig;
+  std::size_t FNextSigCapacity = 0;
   std::deque<QString> FStoredTexts;
   QString FSource;
   TvxTokenTexts FTreeTexts;
   TvxStartTable FStartTable;
-  TvxBuffer FBuffer;
+  const char16_t* FChars = nullptr;
+  int FSize = 0;
   TvxCharSet FIgnoreSet;
   int FCh = -1;
   char16_t FOrigCh = 0;

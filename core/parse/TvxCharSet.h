@@ -26,7 +26,17 @@ class TvxCharSet {
       FBits[unsigned(ch) >> 6] |= bit;
     else
       FBits[unsigned(ch) >> 6] &= ~bit;
+    // No code unit lower-cases to A-Z; a-z stand for their capitals too.
+    if (ch < 128 && !(ch >= 'A' && ch <= 'Z')) {
+      FLowerAscii[std::size_t(ch)] = v;
+      if (ch >= 'a' && ch <= 'z')
+        FLowerAscii[std::size_t(ch - 32)] = v;
+    }
   }
+
+  // Whether the lower case of ASCII code unit c (below 128) is in the set: the
+  // scanners' test, one load.
+  constexpr bool HasLowerCaseOf(char16_t c) const { return FLowerAscii[c] != 0; }
 
   // Builders for constant tables.
   constexpr TvxCharSet& Add(int ch)
@@ -54,6 +64,7 @@ class TvxCharSet {
 
  private:
   std::array<std::uint64_t, 1024> FBits{};
+  std::array<std::uint8_t, 128> FLowerAscii{};
 };
 
 // Sparse map from a character to the start state of a scanner's automaton.

@@ -96,9 +96,7 @@ TvxToken TvxScannerKit::Single(int kind)
 TvxToken TvxScannerKit::Run(const TvxCharSet& cls, int kind)
 {
   TvxToken t = BeginToken(kind);
-  do
-    NextCh();
-  while (Ch() >= 0 && cls.Items(Ch()));
+  MoveTo(RunEnd(cls, Pos() + 1));
   EndToken(t);
   return t;
 }
@@ -106,29 +104,31 @@ TvxToken TvxScannerKit::Run(const TvxCharSet& cls, int kind)
 TvxToken TvxScannerKit::IdentifierOrEndExec(const TvxCharSet& cont, int identKind, int endExecKind)
 {
   TvxToken t = BeginToken(identKind);
-  const int first = Ch();
-  NextCh();
-  if (first == 'e' && Ch() == 'n') {
+  int from = Pos() + 1;
+  if (Ch() == 'e') {
     NextCh();
-    if (Ch() == 'd') {
+    if (Ch() == 'n') {
       NextCh();
-      if (Ch() == '-' && PeekCh() != '-') {
+      if (Ch() == 'd') {
         NextCh();
-        t.SetKind(endExecKind);
-        for (char16_t c : std::u16string_view(u"exec")) {
-          if (Ch() != c) {
-            t.SetIsError(true);
-            break;
-          }
+        if (Ch() == '-' && PeekCh() != '-') {
           NextCh();
+          t.SetKind(endExecKind);
+          for (char16_t c : std::u16string_view(u"exec")) {
+            if (Ch() != c) {
+              t.SetIsError(true);
+              break;
+            }
+            NextCh();
+          }
+          EndToken(t);
+          return t;
         }
-        EndToken(t);
-        return t;
       }
     }
+    from = Pos();
   }
-  while (Ch() >= 0 && cont.Items(Ch()))
-    NextCh();
+  MoveTo(RunEnd(cont, from));
   EndToken(t);
   CheckLiteral(t);
   return t;
@@ -165,8 +165,11 @@ std::optional<TvxToken> TvxScannerKit::LineComment(std::u16string_view opener, i
   TvxToken t = BeginToken(kind);
   t.SetIsComment(true);
   Skip(opener.size());
-  while (Ch() >= 0 && Ch() != '\r' && Ch() != '\n')
-    NextCh();
+  const char16_t* s = Chars();
+  int p = Pos();
+  while (p < Size() && s[p] != u'\r' && s[p] != u'\n')
+    ++p;
+  MoveTo(p);
   EndToken(t);
   return t;
 }
@@ -202,7 +205,14 @@ TvxToken TvxScannerKit::QuotedLiteral(char16_t close, int kind, bool countLines)
 {
   TvxToken t = BeginToken(kind);
   NextCh();
+  const char16_t* s = Chars();
   for (;;) {
+    // Plain characters in bulk: all but the closer and, when lines are counted, line breaks.
+    int p = Pos();
+    while (p < Size() && s[p] != close && !(countLines && (s[p] == u'\r' || s[p] == u'\n')))
+      ++p;
+    if (p != Pos())
+      MoveTo(p);
     if (Ch() < 0) {
       t.SetIsError(true);
       break;

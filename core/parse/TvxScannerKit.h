@@ -139,6 +139,18 @@ class TvxScannerKit : public TvxBaseScanner {
   }
 
  private:
+  // The first position from pos on whose code unit (lower case) is not in cls.
+  int RunEnd(const TvxCharSet& cls, int pos) const
+  {
+    const char16_t* s = Chars();
+    const int n = Size();
+    for (; pos < n; ++pos) {
+      const char16_t c = s[pos];
+      if (c < 128 ? !cls.HasLowerCaseOf(c) : !cls.Items(LowerCase(c)))
+        break;
+    }
+    return pos;
+  }
   // Whether the characters from the current one on (lower case) spell s.
   bool LookingAt(std::u16string_view s) const;
   void Skip(std::size_t n);
