@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <mutex>
 #include <new>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace vx {
@@ -67,6 +69,10 @@ bool TastNodeClass::Register(const TastNodeClass* cls)
 
 VX_AST_CLASS_IMPL(TastExtender)
 VX_AST_CLASS_IMPL(TastNode)
+
+// What every node pays before its own fields; trees hold hundreds of thousands.
+static_assert(sizeof(void*) != 8 || sizeof(TastNodeBase) == 24);
+static_assert(sizeof(void*) != 8 || sizeof(TastNode) == 40);
 
 // ---- freeing without recursion -----------------------------------------------------
 
@@ -234,6 +240,45 @@ void DisposeAstNode(TastNodeBase* node)
 
 // ---- child slots ---------------------------------------------------------------------
 
+namespace {
+struct LayoutNumbers {
+  std::mutex Lock;
+  std::uint16_t Next = 1;
+  std::vector<std::uint16_t> Free;
+};
+// Never destroyed: nodes of static trees may go after it would.
+LayoutNumbers& Numbers()
+{
+  static auto* numbers = new LayoutNumbers;
+  return *numbers;
+}
+} // namespace
+
+std::atomic<const TastSlotLayout*> TastSlotLayout::FTable[TastSlotLayout::TableSize];
+
+TastSlotLayout::TastSlotLayout()
+{
+  LayoutNumbers& numbers = Numbers();
+  std::lock_guard lock(numbers.Lock);
+  if (!numbers.Free.empty()) {
+    FNumber = numbers.Free.back();
+    numbers.Free.pop_back();
+  } else {
+    if (numbers.Next == 0)
+      throw std::length_error("too many syntax-tree slot layouts");
+    FNumber = numbers.Next++;
+  }
+  FTable[FNumber].store(this, std::memory_order_release);
+}
+
+TastSlotLayout::~TastSlotLayout()
+{
+  FTable[FNumber].store(nullptr, std::memory_order_release);
+  LayoutNumbers& numbers = Numbers();
+  std::lock_guard lock(numbers.Lock);
+  numbers.Free.push_back(FNumber);
+}
+
 const TastSlotLayout::Entry& TastFieldsList::At(int index) const
 {
   if (index < 0 || index >= Count())
@@ -253,11 +298,12 @@ const TastNodeClass* TastFieldsList::GetASTTypes(int index) const
 
 void TastNodeBase::RecordChildSlot(TastChildSlot* slot, const TastNodeClass& declaringClass)
 {
-  auto* own = FSlots && !FSlots->Sealed ? const_cast<TastSlotLayout*>(FSlots) : nullptr;
+  const TastSlotLayout* current = Slots();
+  auto* own = current && !current->Sealed ? const_cast<TastSlotLayout*>(current) : nullptr;
   // Another thread completed the class meanwhile.
   if (const TastSlotLayout* sealed = declaringClass.SlotLayout.load(std::memory_order_acquire)) {
     delete own;
-    FSlots = sealed;
+    FSlots = sealed->Number();
     return;
   }
   const std::ptrdiff_t offset = reinterpret_cast<char*>(slot) - reinterpret_cast<char*>(this);
@@ -269,15 +315,15 @@ void TastNodeBase::RecordChildSlot(TastChildSlot* slot, const TastNodeClass& dec
   SealChildSlots();
   auto layout = std::make_unique<TastSlotLayout>();
   layout->Class = &declaringClass;
-  if (FSlots)
-    layout->Entries = FSlots->Entries;
+  if (const TastSlotLayout* base = Slots())
+    layout->Entries = base->Entries;
   layout->Entries.push_back({offset, &declaringClass});
-  FSlots = layout.release();
+  FSlots = layout.release()->Number();
 }
 
 void TastNodeBase::SealSlotLayout() const
 {
-  auto* own = const_cast<TastSlotLayout*>(FSlots);
+  auto* own = const_cast<TastSlotLayout*>(Slots());
   own->Sealed = true;
   const TastSlotLayout* published = nullptr;
   if (own->Class->SlotLayout.compare_exchange_strong(published, own, std::memory_order_acq_rel,
@@ -286,7 +332,7 @@ void TastNodeBase::SealSlotLayout() const
   // The first node of the class on another thread won; the layouts are the same.
   assert(published->Entries.size() == own->Entries.size());
   delete own;
-  FSlots = published;
+  FSlots = published->Number();
 }
 
 // ---- statistics and model object ---------------------------------------------------
@@ -297,32 +343,66 @@ struct TastNodeBase::Extras {
   TObject* ModelObject = nullptr;
 };
 
+namespace {
+// The extras of every node that has them, by node. Nodes of one tree may be built
+// and freed on different threads, so the table is shared and locked; a node that
+// has none never looks here.
+struct ExtrasTable {
+  std::mutex Lock;
+  std::unordered_map<const TastNodeBase*, std::unique_ptr<TastNodeBase::Extras>> Items;
+};
+// Never destroyed: nodes of static trees may go after it would.
+ExtrasTable& AllExtras()
+{
+  static auto* table = new ExtrasTable;
+  return *table;
+}
+} // namespace
+
+TastNodeBase::Extras* TastNodeBase::FindExtras() const
+{
+  if (!FHasExtras)
+    return nullptr;
+  ExtrasTable& table = AllExtras();
+  std::lock_guard lock(table.Lock);
+  return table.Items.find(this)->second.get();
+}
+
 TastNodeBase::Extras& TastNodeBase::EnsureExtras()
 {
-  if (!FExtras)
-    FExtras = std::make_unique<Extras>();
-  return *FExtras;
+  if (Extras* extras = FindExtras())
+    return *extras;
+  auto fresh = std::make_unique<Extras>();
+  Extras& extras = *fresh;
+  ExtrasTable& table = AllExtras();
+  std::lock_guard lock(table.Lock);
+  table.Items.emplace(this, std::move(fresh));
+  FHasExtras = true;
+  return extras;
 }
 
 TObject* TastNodeBase::ModelObject() const
 {
-  return FExtras ? FExtras->ModelObject : nullptr;
+  const Extras* extras = FindExtras();
+  return extras ? extras->ModelObject : nullptr;
 }
 
 void TastNodeBase::SetModelObject(TObject* object)
 {
-  if (object || FExtras)
+  if (object || FHasExtras)
     EnsureExtras().ModelObject = object;
 }
 
 TvxStatsObjects* TastNodeBase::UsedDatabaseObjects() const
 {
-  return FExtras ? FExtras->UsedDatabaseObjects.get() : nullptr;
+  const Extras* extras = FindExtras();
+  return extras ? extras->UsedDatabaseObjects.get() : nullptr;
 }
 
 TvxStatsColumns* TastNodeBase::UsedDatabaseObjectColumns() const
 {
-  return FExtras ? FExtras->UsedDatabaseObjectColumns.get() : nullptr;
+  const Extras* extras = FindExtras();
+  return extras ? extras->UsedDatabaseObjectColumns.get() : nullptr;
 }
 
 // ---- TastNodeBase ------------------------------------------------------------------
@@ -333,22 +413,46 @@ TastNodeBase::TastNodeBase(TvxBaseSQLContext* context) : FContext(context)
 
 TastNodeBase::~TastNodeBase()
 {
-  if (FExtras) {
-    FExtras->UsedDatabaseObjectColumns.reset();
-    FExtras->UsedDatabaseObjects.reset();
+  if (FHasExtras) {
+    std::unique_ptr<Extras> extras;
+    {
+      ExtrasTable& table = AllExtras();
+      std::lock_guard lock(table.Lock);
+      auto found = table.Items.find(this);
+      extras = std::move(found->second);
+      table.Items.erase(found);
+    }
+    FHasExtras = false;
+    // Statistics go outside the lock: freeing them may free nodes with extras.
+    extras->UsedDatabaseObjectColumns.reset();
+    extras->UsedDatabaseObjects.reset();
   }
-  if (!FSlots)
+  const TastSlotLayout* layout = Slots();
+  if (!layout)
     return;
-  for (auto entry = FSlots->Entries.rbegin(); entry != FSlots->Entries.rend(); ++entry) {
+  // Inside a disposal the children only join its queue: the queue is looked up
+  // once for all of them rather than once a child.
+  std::vector<TastNodeBase*>* pending = nullptr;
+  bool looked = false;
+  for (auto entry = layout->Entries.rbegin(); entry != layout->Entries.rend(); ++entry) {
     TastChildSlot& slot = SlotAt(*entry);
     TastNodeBase* child = slot.Node;
+    if (!child)
+      continue;
     slot.Node = nullptr;
-    DisposeAstNode(child);
+    if (!looked) {
+      pending = tDisposalPending;
+      looked = true;
+    }
+    if (pending)
+      pending->push_back(child);
+    else
+      DisposeAstNode(child);
   }
   // A layout still being recorded may be short of slots if construction failed:
   // it is never shared.
-  if (!FSlots->Sealed)
-    delete FSlots;
+  if (!layout->Sealed)
+    delete layout;
 }
 
 void TastNodeBase::Assign(const TPersistent* source)
@@ -361,10 +465,11 @@ void TastNodeBase::Assign(const TPersistent* source)
   SetModelObject(other->ModelObject());
   if (other->UsedDatabaseObjects() || other->UsedDatabaseObjectColumns()) {
     PrepareCalcStatistics();
+    Extras& extras = EnsureExtras();
     if (other->UsedDatabaseObjectColumns())
-      FExtras->UsedDatabaseObjectColumns->Assign(other->UsedDatabaseObjectColumns());
+      extras.UsedDatabaseObjectColumns->Assign(other->UsedDatabaseObjectColumns());
     if (other->UsedDatabaseObjects())
-      FExtras->UsedDatabaseObjects->Assign(other->UsedDatabaseObjects());
+      extras.UsedDatabaseObjects->Assign(other->UsedDatabaseObjects());
   }
   const TastFieldsList mine = ASTFieldsList();
   const TastFieldsList theirs = other->ASTFieldsList();
@@ -636,9 +741,10 @@ int TastNodeBase::CalcStatistics()
   int added = 0;
   TastNodeList children;
   GetMyChildren(children);
+  Extras& extras = EnsureExtras();
   for (TastNodeBase* child : children) {
-    added += FExtras->UsedDatabaseObjects->AddObjects(child->UsedDatabaseObjects());
-    added += FExtras->UsedDatabaseObjectColumns->AddColumns(child->UsedDatabaseObjectColumns());
+    added += extras.UsedDatabaseObjects->AddObjects(child->UsedDatabaseObjects());
+    added += extras.UsedDatabaseObjectColumns->AddColumns(child->UsedDatabaseObjectColumns());
   }
   return added;
 }
@@ -728,9 +834,12 @@ TastNode::~TastNode()
 
 void TastNode::AfterConstruction()
 {
+  // Without a context there is no dialect: no extender to choose, no registry.
+  TvxBaseSQLContext* context = Context();
+  if (!context)
+    return;
   UpdateExtender();
-  if (Context())
-    FRegistryIndex = Context()->RegisterAstNode(this);
+  FRegistryIndex = context->RegisterAstNode(this);
 }
 
 void TastNode::Assign(const TPersistent* source)
@@ -749,10 +858,12 @@ TvxBaseSyntaxProvider* TastNodeBase::SyntaxProvider() const
 
 void TastNode::UpdateExtender()
 {
-  TvxBaseSyntaxProvider* provider = SyntaxProvider();
+  TvxBaseSQLContext* context = Context();
+  TvxBaseSyntaxProvider* provider = context ? context->SyntaxProvider() : nullptr;
   const TastNodeClass* extenderClass = provider ? provider->FindExtenderClass(NodeClass(), true) : nullptr;
   if (!extenderClass) {
-    FExtender.Reset();
+    if (FExtender)
+      FExtender.Reset();
     return;
   }
   if (FExtender && FExtender->NodeClass() == extenderClass)

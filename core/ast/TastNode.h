@@ -5,6 +5,7 @@
 #include "core/context/IvxContextNode.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -108,15 +109,15 @@ public:
   void RegisterChildSlot(TastChildSlot* slot, const TastNodeClass& declaringClass)
   {
     const TastSlotLayout* sealed = declaringClass.SlotLayout.load(std::memory_order_acquire);
-    if (sealed && (!FSlots || FSlots->Sealed))
-      FSlots = sealed;
+    if (sealed && (!FSlots || Slots()->Sealed))
+      FSlots = sealed->Number();
     else
       RecordChildSlot(slot, declaringClass);
   }
   // Completes the slot layout once construction is over (NewNode does this).
   void SealChildSlots() const
   {
-    if (FSlots && !FSlots->Sealed)
+    if (FSlots && !Slots()->Sealed)
       SealSlotLayout();
   }
   // The query-model object this node was loaded into; not owned.
@@ -187,17 +188,20 @@ public:
   // Second phase of construction, once the most derived class exists (see NewNode).
   virtual void AfterConstruction() {}
 
+  // What few nodes carry: statistics and the model object.
+  struct Extras;
+
 protected:
   virtual TastNodeBase* CloneInternal(TvxBaseSQLContext* context) const;
 
 private:
   friend void DisposeAstNode(TastNodeBase* node);
   friend class TastFieldsList;
-  struct Extras;
+  const TastSlotLayout* Slots() const { return TastSlotLayout::Find(FSlots); }
   const TastSlotLayout* ChildSlots() const
   {
     SealChildSlots();
-    return FSlots;
+    return Slots();
   }
   TastChildSlot& SlotAt(const TastSlotLayout::Entry& entry) const
   {
@@ -208,12 +212,22 @@ private:
   void SealSlotLayout() const;
   Extras& EnsureExtras();
 
-  // The layout of the class being constructed, or of the node's class once built;
-  // while a class's first node is built, a layout of the node's own being recorded.
-  mutable const TastSlotLayout* FSlots = nullptr;
+  // Kept apart from the node, in a table of their own: few nodes have them.
+  Extras* FindExtras() const;
+
+  // Small fields first, so a node is 24 bytes before its derived classes' fields.
   TvxBaseSQLContext* FContext;
-  // What few nodes carry: statistics and the model object.
-  std::unique_ptr<Extras> FExtras;
+  // The number of the layout of the class being constructed, or of the node's
+  // class once built; while a class's first node is built, that of a layout of the
+  // node's own being recorded (see TastSlotLayout::Find).
+  mutable std::uint16_t FSlots = 0;
+  // Whether the node has an entry among the extras.
+  bool FHasExtras = false;
+
+protected:
+  // The node's index in its context's registry, -1 when it is not registered
+  // (kept here rather than in TastNode, where it would need its own 8 bytes).
+  int FRegistryIndex = -1;
 };
 
 // A registered child slot holding a node of type T (or a descendant).
@@ -292,7 +306,6 @@ public:
 
 private:
   VX_CHILD(TastExtender, FExtender);
-  int FRegistryIndex = -1;
 };
 
 // Creates a node or extender in two phases: construction, then what needs the most

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace vx {
@@ -21,10 +22,32 @@ struct TastSlotLayout {
     std::ptrdiff_t Offset;
     const TastNodeClass* DeclaringClass;
   };
+  TastSlotLayout();
+  TastSlotLayout(const TastSlotLayout&) = delete;
+  TastSlotLayout& operator=(const TastSlotLayout&) = delete;
+  ~TastSlotLayout();
+
+  // Nodes refer to their layout by this number, a quarter of a pointer's size;
+  // never 0. A freed layout's number is given again.
+  std::uint16_t Number() const { return FNumber; }
+  // The layout numbered number (0: none).
+  static const TastSlotLayout* Find(std::uint16_t number)
+  {
+    return FTable[number].load(std::memory_order_acquire);
+  }
+
   const TastNodeClass* Class = nullptr;
   std::vector<Entry> Entries;
   // Set once the layout is complete and may be shared; never cleared again.
   bool Sealed = false;
+
+private:
+  // Layouts are few: one per class that declares slots, and the short-lived ones
+  // of first nodes built on several threads at once. Untouched pages of the table
+  // cost nothing.
+  static constexpr std::size_t TableSize = std::size_t(1) << 16;
+  static std::atomic<const TastSlotLayout*> FTable[TableSize];
+  std::uint16_t FNumber;
 };
 
 // The class reference of a syntax-tree class: its name, its parent class and the

@@ -35,29 +35,28 @@ void TastOwnedNodes::Reserve(int count)
 {
   if (count <= FCapacity)
     return;
-  int capacity = FCapacity ? FCapacity : 3;
+  if (count == 1) {
+    FOne = nullptr;
+    FCapacity = 1;
+    return;
+  }
+  int capacity = FCapacity > 1 ? FCapacity : 3;
   while (capacity < count)
     capacity = capacity * 2 + 1;
-  auto* items = static_cast<TastNode**>(std::realloc(FItems, std::size_t(capacity) * sizeof(TastNode*)));
+  TastNode** old = FCapacity > 1 ? FItems : nullptr;
+  auto* items = static_cast<TastNode**>(std::realloc(old, std::size_t(capacity) * sizeof(TastNode*)));
   if (!items)
     throw std::bad_alloc();
+  if (FCapacity == 1)
+    items[0] = FOne;
   FItems = items;
   FCapacity = capacity;
-}
-
-TastNode** TastOwnedNodes::Detach()
-{
-  TastNode** items = FItems;
-  FItems = nullptr;
-  FCount = 0;
-  FCapacity = 0;
-  return items;
 }
 
 int TastOwnedNodes::Add(std::unique_ptr<TastNode> node)
 {
   Reserve(FCount + 1);
-  FItems[FCount] = node.release();
+  Items()[FCount] = node.release();
   return FCount++;
 }
 
@@ -65,8 +64,9 @@ void TastOwnedNodes::Insert(int index, std::unique_ptr<TastNode> node)
 {
   CheckIndex(index, Count() + 1);
   Reserve(FCount + 1);
-  std::memmove(FItems + index + 1, FItems + index, std::size_t(FCount - index) * sizeof(TastNode*));
-  FItems[index] = node.release();
+  TastNode** items = Items();
+  std::memmove(items + index + 1, items + index, std::size_t(FCount - index) * sizeof(TastNode*));
+  items[index] = node.release();
   ++FCount;
 }
 
@@ -78,8 +78,9 @@ void TastOwnedNodes::Delete(int index)
 std::unique_ptr<TastNode> TastOwnedNodes::Extract(int index)
 {
   CheckIndex(index, Count());
-  TastNode* node = FItems[index];
-  std::memmove(FItems + index, FItems + index + 1, std::size_t(FCount - index - 1) * sizeof(TastNode*));
+  TastNode** items = Items();
+  TastNode* node = items[index];
+  std::memmove(items + index, items + index + 1, std::size_t(FCount - index - 1) * sizeof(TastNode*));
   --FCount;
   return std::unique_ptr<TastNode>(node);
 }
@@ -87,26 +88,35 @@ std::unique_ptr<TastNode> TastOwnedNodes::Extract(int index)
 void TastOwnedNodes::Replace(int index, std::unique_ptr<TastNode> node)
 {
   CheckIndex(index, Count());
-  TastNode* old = FItems[index];
-  FItems[index] = node.release();
+  TastNode*& slot = Items()[index];
+  TastNode* old = slot;
+  slot = node.release();
   DisposeAstNode(old);
 }
 
 void TastOwnedNodes::Clear()
 {
-  if (!FItems)
+  if (FCapacity == 0)
     return;
+  // The list is empty before any item goes: freeing one may look at the list.
   const int count = FCount;
-  TastNode** items = Detach();
+  TastNode* one = FOne;
+  TastNode** items = FCapacity > 1 ? FItems : &one;
+  const bool owned = FCapacity > 1;
+  FOne = nullptr;
+  FCount = 0;
+  FCapacity = 0;
   for (int i = 0; i < count; ++i)
     DisposeAstNode(items[i]);
-  std::free(items);
+  if (owned)
+    std::free(items);
 }
 
 int TastOwnedNodes::IndexOf(const TastNode* node) const
 {
+  TastNode* const* items = Items();
   for (int i = 0; i < FCount; ++i)
-    if (FItems[i] == node)
+    if (items[i] == node)
       return i;
   return -1;
 }
@@ -116,20 +126,21 @@ void TastOwnedNodes::SetCount(int count)
   if (count < 0)
     throw EListError(QStringLiteral("List count out of bounds (%1)").arg(count));
   while (FCount > count) {
-    TastNode* last = FItems[--FCount];
+    TastNode* last = Items()[--FCount];
     DisposeAstNode(last);
   }
   if (count > FCount) {
     Reserve(count);
-    std::fill(FItems + FCount, FItems + count, nullptr);
+    std::fill(Items() + FCount, Items() + count, nullptr);
     FCount = count;
   }
 }
 
 void TastOwnedNodes::AppendTo(TastNodeList& list) const
 {
+  TastNode* const* items = Items();
   for (int i = 0; i < FCount; ++i)
-    if (TastNode* node = FItems[i])
+    if (TastNode* node = items[i])
       list.push_back(node);
 }
 
@@ -139,8 +150,10 @@ void TastOwnedNodes::AssignClones(const TastOwnedNodes& source, TvxBaseSQLContex
     return;
   Clear();
   Reserve(source.FCount);
-  for (int i = 0; i < source.FCount; ++i)
-    Add(source.FItems[i] ? CloneNode(source.FItems[i], context) : nullptr);
+  for (int i = 0; i < source.FCount; ++i) {
+    TastNode* item = source.Items()[i];
+    Add(item ? CloneNode(item, context) : nullptr);
+  }
 }
 
 // ---- TastNodeWithList --------------------------------------------------------------

@@ -21,7 +21,7 @@ public:
   {
     if (unsigned(index) >= unsigned(FCount)) [[unlikely]]
       ThrowIndexError(index);
-    return FItems[index];
+    return Items()[index];
   }
   int Add(std::unique_ptr<TastNode> node);
   void Insert(int index, std::unique_ptr<TastNode> node);
@@ -42,12 +42,17 @@ private:
   [[noreturn]] static void ThrowIndexError(int index);
   // Room for at least count items.
   void Reserve(int count);
-  // Takes the items out, leaving the list empty.
-  TastNode** Detach();
+  TastNode** Items() { return FCapacity <= 1 ? &FOne : FItems; }
+  TastNode* const* Items() const { return FCapacity <= 1 ? &FOne : FItems; }
 
   // A plain array rather than a vector: a list node is smaller by a pointer, and
   // the room grows to sizes the heap hands out without rounding (3, 7, 15 … items).
-  TastNode** FItems = nullptr;
+  // Most lists hold one item (a name of one part, a select list of one column):
+  // with room for one the item stands in place of the array.
+  union {
+    TastNode** FItems;
+    TastNode* FOne = nullptr;
+  };
   int FCount = 0;
   int FCapacity = 0;
 };

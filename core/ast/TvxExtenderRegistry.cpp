@@ -30,10 +30,7 @@ void TvxExtenderRegistry::UnregisterExtender(const TastNodeClass* nodeClass)
     }
 }
 
-namespace {
-// Stands for "no extender" among the cached answers.
-const TastNodeClass NoExtender{"", nullptr, nullptr};
-} // namespace
+const TastNodeClass TvxExtenderRegistry::NoExtender{"", nullptr, nullptr};
 
 void TvxExtenderRegistry::ForgetAnswers()
 {
@@ -44,8 +41,8 @@ void TvxExtenderRegistry::ForgetAnswers()
     FAnswers[std::size_t(i)].store(nullptr, std::memory_order_relaxed);
 }
 
-const TastNodeClass* TvxExtenderRegistry::FindExtenderClass(const TastNodeClass* nodeClass,
-                                                            bool allowAncestors) const
+const TastNodeClass* TvxExtenderRegistry::FindAndRemember(const TastNodeClass* nodeClass,
+                                                          bool allowAncestors) const
 {
   if (!allowAncestors || !FAnswers)
     return Search(nodeClass, allowAncestors);

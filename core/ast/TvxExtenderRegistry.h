@@ -20,7 +20,17 @@ public:
   void UnregisterExtender(const TastNodeClass* nodeClass);
   // With ancestors, answered from a per-class cache after the first look-up: every
   // node made asks. Safe to call from several threads at once.
-  const TastNodeClass* FindExtenderClass(const TastNodeClass* nodeClass, bool allowAncestors) const;
+  const TastNodeClass* FindExtenderClass(const TastNodeClass* nodeClass, bool allowAncestors) const
+  {
+    // Inline for the answer known already: most node classes have no extender.
+    if (allowAncestors && FAnswers) {
+      const int id = nodeClass->FId.load(std::memory_order_relaxed);
+      if (id > 0 && id < CacheSize)
+        if (const TastNodeClass* known = FAnswers[std::size_t(id)].load(std::memory_order_relaxed))
+          return known == &NoExtender ? nullptr : known;
+    }
+    return FindAndRemember(nodeClass, allowAncestors);
+  }
   int Count() const { return int(FEntries.size()); }
 
   TvxExtenderRegistry() = default;
@@ -32,7 +42,10 @@ private:
     const TastNodeClass* NodeClass;
     const TastNodeClass* ExtenderClass;
   };
+  const TastNodeClass* FindAndRemember(const TastNodeClass* nodeClass, bool allowAncestors) const;
   const TastNodeClass* Search(const TastNodeClass* nodeClass, bool allowAncestors) const;
+  // Stands for "no extender" among the cached answers.
+  static const TastNodeClass NoExtender;
   void ForgetAnswers();
 
   std::vector<Entry> FEntries;

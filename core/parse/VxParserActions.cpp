@@ -11,6 +11,16 @@
 
 namespace vx::actions {
 
+namespace {
+// A text of the generated tables or of the grammar's actions: static, so a string
+// refers to it instead of copying.
+QString StaticText(const char16_t* text)
+{
+  return QString::fromRawData(reinterpret_cast<const QChar*>(text),
+                              qsizetype(std::char_traits<char16_t>::length(text)));
+}
+} // namespace
+
 std::int32_t ToInt32(const QString& text)
 {
   bool ok = false;
@@ -44,8 +54,8 @@ std::unique_ptr<TastTokenIdentifier> Identifier(const TvxBaseParser& parser)
 std::unique_ptr<TastTokenIdentifier> QuotedIdentifier(const TvxBaseParser& parser, const char16_t* quoteBegin,
                                                       const char16_t* quoteEnd)
 {
-  const QString text = parser.Scanner()->ShareText(ExtractQuotedIdentifier(
-      parser.CurrentToken()->Text(), QString::fromUtf16(quoteBegin), QString::fromUtf16(quoteEnd)));
+  const QString text = parser.Scanner()->ShareText(
+      ExtractQuotedIdentifier(parser.CurrentToken()->Text(), StaticText(quoteBegin), StaticText(quoteEnd)));
   return Make<TastTokenIdentifier>(parser, text, true);
 }
 
@@ -59,10 +69,8 @@ std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, cons
 std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, const char16_t* spelling)
 {
   // Generated function tables give the spelling; the grammar admits only their keywords.
-  // Their texts are static: the names refer to them instead of copying.
   if (spelling)
-    return BuiltinName(parser, QString::fromRawData(reinterpret_cast<const QChar*>(spelling),
-                                                    qsizetype(std::char_traits<char16_t>::length(spelling))));
+    return BuiltinName(parser, StaticText(spelling));
   return BuiltinName(parser, Text(parser));
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace vx;
 
 namespace {
@@ -471,7 +473,7 @@ TEST_F(Ast, FixupRunsThroughTheInstalledHook)
   SetPrepareAndFixupHook(nullptr);
   EXPECT_EQ(seen, root.get());
   root->PrepareAndFixupRecursive(nullptr); // without a binding pass nothing is bound
-  RegisterNameBinding(); // the library's pass again, for the tests that follow
+  RegisterNameBinding();                   // the library's pass again, for the tests that follow
 }
 
 // The first node of a class teaches the class where its slots are; a constructor
@@ -503,6 +505,78 @@ TEST_F(Ast, SlotsOfAClassWhoseConstructorFailed)
   other.reset();
   copy.reset();
   EXPECT_EQ(ctx.AstNodeCount(), live);
+}
+
+// Lists of one item keep it in place of an array: every way in and out of that
+// state keeps the items, their order and their ownership.
+TEST_F(Ast, ListsMoveBetweenOneItemAndMany)
+{
+  const auto texts = [](const TastNodeWithList& list) {
+    QStringList r;
+    for (int i = 0; i < list.GetCount(); ++i)
+      r << (list.GetItems(i) ? static_cast<TastToken*>(list.GetItems(i))->Token() : QStringLiteral("-"));
+    return r;
+  };
+  const int live = ctx.AstNodeCount();
+  auto list = NewNode<TastNodeWithList>(&ctx);
+  list->Add(Tok(&ctx, "b"));
+  list->Insert(0, Tok(&ctx, "a"));
+  list->Add(Tok(&ctx, "c"));
+  EXPECT_EQ(texts(*list), (QStringList{"a", "b", "c"}));
+
+  std::unique_ptr<TastNode> b = list->Extract(1);
+  list->Delete(0);
+  EXPECT_EQ(texts(*list), (QStringList{"c"}));
+  list->SetItems(0, std::move(b));
+  EXPECT_EQ(texts(*list), (QStringList{"b"}));
+  EXPECT_EQ(texts(*CloneNode(list.get(), &ctx)), (QStringList{"b"}));
+
+  list->SetCount(3);
+  EXPECT_EQ(texts(*list), (QStringList{"b", "-", "-"}));
+  list->SetCount(1);
+  list->Insert(1, Tok(&ctx, "z"));
+  EXPECT_EQ(texts(*list), (QStringList{"b", "z"}));
+  list->Clear();
+  EXPECT_EQ(list->GetCount(), 0);
+  list->Insert(0, Tok(&ctx, "only"));
+  EXPECT_EQ(texts(*list), (QStringList{"only"}));
+  EXPECT_EQ(static_cast<TastToken*>(list->Extract(0).get())->Token(), "only");
+  EXPECT_THROW(list->GetItems(0), EListError);
+
+  auto empty = NewNode<TastNodeWithList>(&ctx);
+  empty->SetCount(1);
+  EXPECT_EQ(texts(*empty), (QStringList{"-"}));
+  empty.reset();
+  list.reset();
+  EXPECT_EQ(ctx.AstNodeCount(), live);
+}
+
+// The model object and statistics live apart from the node: each node keeps its
+// own, copies take them, and a node freed on another thread takes its own along.
+TEST_F(Ast, ModelObjectsStayWithTheirNodes)
+{
+  TObject first, second;
+  auto a = Node(&ctx, "a");
+  auto b = Node(&ctx, "b");
+  auto plain = Node(&ctx, "plain");
+  a->SetModelObject(&first);
+  b->SetModelObject(&second);
+  b->PrepareCalcStatistics();
+  EXPECT_EQ(plain->ModelObject(), nullptr);
+  EXPECT_EQ(plain->UsedDatabaseObjects(), nullptr);
+
+  auto copy = CloneNode(b.get(), &ctx);
+  EXPECT_EQ(copy->ModelObject(), &second);
+  EXPECT_NE(copy->UsedDatabaseObjects(), nullptr);
+  EXPECT_NE(copy->UsedDatabaseObjects(), b->UsedDatabaseObjects());
+
+  std::thread([&] { a.reset(); }).join();
+  EXPECT_EQ(b->ModelObject(), &second);
+  b->SetModelObject(nullptr);
+  EXPECT_EQ(b->ModelObject(), nullptr);
+  // A new node at the freed node's address has none.
+  auto fresh = Node(&ctx, "fresh");
+  EXPECT_EQ(fresh->ModelObject(), nullptr);
 }
 
 TEST_F(Ast, RegistryFollowsNodeLifetimes)

@@ -34,7 +34,7 @@ const std::map<std::string, std::size_t>& FieldBytes()
       // FText: written upper-cased.
       {"TSQLOperator", 24},
       // FFieldType, FFieldTypeName: the type the model derives, not the text's.
-      {"TSQLExpressionItem", 24},
+      {"TSQLExpressionItem", 32},
       {"TSQLExpressionItemWithList", 16},
       // Bindings the query model sets (compare operator, column, metadata, owner
       // tag); the parameter's text is a child.
@@ -76,8 +76,14 @@ const std::map<std::string, std::size_t>& FieldBytes()
       // FAsKeyword records how the text was written: no meaning.
       {"TSQLAliasExpressionAlias", 8},
       {"TSQLAliasObjectAlias", 8},
-      // FLimitOffset: written.
-      {"TSQLOffsetLimit", 8},
+      // FLimitCount of TSQLLimit and FLimitOffset of TSQLOffset: written.
+      {"TSQLLimit", 8},
+      {"TSQLOffset", 8},
+      // FLevel: written.
+      {"TastNodeSpace", 8},
+      // FWithKeyword records how the text was written: no meaning.
+      {"TSQLJoinKindInner", 8},
+      {"TSQLJoinKindOuter", 8},
       // FPercent, FWithTies: written.
       {"TSQLSubDaderRowsClause", 8},
       {"TSQLFetchFirstClause", 8},
@@ -90,9 +96,7 @@ const std::map<std::string, std::size_t>& FieldBytes()
       // model; the proxy means the tree it generates, which clones and renders take.
       {"TvxSubSelectStatementProxy", 24},
       // Fields that fit in their parent's tail padding add no bytes, so they are not
-      // seen here: FLevel of TastNodeSpace, FLimitCount of TSQLLimit and FLimitOffset of
-      // TSQLOffset (written), FWithKeyword of the join kinds (how
-      // the text was written).
+      // seen here: FLimitOffset of TSQLOffsetLimit (written).
   };
   return bytes;
 }
