@@ -39,3 +39,15 @@ function(vx_precompile_headers target)
     target_precompile_headers(${target} PRIVATE ${VX_PCH_HEADERS} ${ARGN})
   endif()
 endfunction()
+
+# Links a benchmark or study tool with libpg_query where it is installed (it has no
+# pkg-config file), defining VX_HAVE_PG_QUERY for its sources.
+function(vx_link_pg_query target)
+  find_library(VX_PG_QUERY_LIBRARY pg_query)
+  find_path(VX_PG_QUERY_INCLUDE pg_query.h)
+  if(VX_PG_QUERY_LIBRARY AND VX_PG_QUERY_INCLUDE)
+    target_include_directories(${target} SYSTEM PRIVATE ${VX_PG_QUERY_INCLUDE})
+    target_link_libraries(${target} PRIVATE ${VX_PG_QUERY_LIBRARY})
+    target_compile_definitions(${target} PRIVATE VX_HAVE_PG_QUERY=1)
+  endif()
+endfunction()

@@ -270,28 +270,22 @@ private:
   // way of writing, so that no virtual call is made for every token.
   bool BeforeToken()
   {
-    if (FDirectOutput) {
-      if (FLineStart) {
-        DoIndent();
-        FSpacePending = false;
-        FLineStart = false;
-      }
-      if (FSpacePending) {
-        FSpacePending = false;
-        FResultBuffer->Append(u' ');
-      }
-      return true;
-    }
     if (FLineStart) {
-      WriteIndent();
+      if (FDirectOutput)
+        DoIndent();
+      else
+        WriteIndent();
       FSpacePending = false;
       FLineStart = false;
     }
     if (FSpacePending) {
       FSpacePending = false;
-      SpaceInternal(FPendingSpaceLevel);
+      if (FDirectOutput)
+        FResultBuffer->Append(u' ');
+      else
+        SpaceInternal(FPendingSpaceLevel);
     }
-    return false;
+    return FDirectOutput;
   }
   QStringView IndentText(qsizetype count);
 
