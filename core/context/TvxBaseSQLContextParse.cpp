@@ -370,16 +370,37 @@ bool TvxBaseSQLContext::IsValidIdent(const QString& text)
 
 // ---- Identifier rules ----
 
+namespace {
+
+// How the identifier rule folds a text before comparing it.
+enum class Fold : unsigned char { None, Upper, Lower };
+
+// The dialect's rule for an identifier, quoted (case-sensitive) or not.
+Fold IdentifierFold(const TvxBaseSyntaxProvider* provider, bool quoted)
+{
+  if (!provider)
+    return quoted ? Fold::None : Fold::Upper;
+  if (!provider->IsIdentifiersCaseSensitive())
+    return Fold::Upper;
+  if (quoted)
+    return Fold::None;
+  return provider->IsNonQuotedIdentifiersToUpperCase() ? Fold::Upper : Fold::Lower;
+}
+
+} // namespace
+
 QString TvxBaseSQLContext::FoldIdentifier(const TastTokenIdentifier& identifier) const
 {
   const QString& text = identifier.Token();
-  if (!FSyntaxProvider)
-    return identifier.CaseSensitive() ? text : text.toUpper();
-  if (!FSyntaxProvider->IsIdentifiersCaseSensitive())
+  switch (IdentifierFold(FSyntaxProvider, identifier.CaseSensitive())) {
+  case Fold::Upper:
     return text.toUpper();
-  if (identifier.CaseSensitive())
-    return text;
-  return FSyntaxProvider->IsNonQuotedIdentifiersToUpperCase() ? text.toUpper() : text.toLower();
+  case Fold::Lower:
+    return text.toLower();
+  case Fold::None:
+    break;
+  }
+  return text;
 }
 
 int TvxBaseSQLContext::CompareIdentifiers(const TastTokenIdentifier* a, const TastTokenIdentifier* b) const
@@ -408,9 +429,6 @@ int TvxBaseSQLContext::CompareTokens(const TastToken* a, const TastToken* b) con
 }
 
 namespace {
-
-// How the identifier rule folds a text before comparing it.
-enum class Fold : unsigned char { None, Upper, Lower };
 
 char16_t FoldAscii(char16_t c, Fold fold)
 {
@@ -456,14 +474,7 @@ bool TvxBaseSQLContext::IsTokensEqual(const TastToken* a, const TastToken* b) co
   if (a->NodeClass()->InheritsFrom(identifier) && b->NodeClass()->InheritsFrom(identifier)) {
     // As FoldIdentifier decides.
     auto fold = [this](const TastToken* token) {
-      const bool quoted = static_cast<const TastTokenIdentifier*>(token)->CaseSensitive();
-      if (!FSyntaxProvider)
-        return quoted ? Fold::None : Fold::Upper;
-      if (!FSyntaxProvider->IsIdentifiersCaseSensitive())
-        return Fold::Upper;
-      if (quoted)
-        return Fold::None;
-      return FSyntaxProvider->IsNonQuotedIdentifiersToUpperCase() ? Fold::Upper : Fold::Lower;
+      return IdentifierFold(FSyntaxProvider, static_cast<const TastTokenIdentifier*>(token)->CaseSensitive());
     };
     foldA = fold(a);
     foldB = fold(b);
