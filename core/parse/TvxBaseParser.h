@@ -871,6 +871,59 @@ public:
   bool FastLA2Not(TvxKindSet kinds) const { return LA2Keeps(FFastAt, kinds); }
   bool FastLANotIn(const QStringList& strings) const { return LANotInKeeps(FFastAt, strings); }
 
+  // ---- Chains (a generated parser's <production>ChainFast) ----
+  // Productions that pass their first token on to the one below are entered
+  // together and left together; decisions, nesting and call sites stay those
+  // of walking each. Whether levels more productions fit below the depth
+  // limit and the stack is not short (else each walks with its own guard).
+  VX_PARSE_INLINE bool FastChainRoom(int levels) const
+  {
+    return FDepth + levels <= FFastSitesCap &&
+           !(FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit);
+  }
+  // Enters a level as EnterFast does, FastChainRoom having checked the guard.
+  VX_PARSE_INLINE void FastChainDown()
+  {
+    if (++FDepth > FFastDepth)
+      FFastDepth = FDepth;
+  }
+  // Whether the look-ahead (or the second token) leaves branch b of the
+  // alternatives alone, as FastAlt decides; recorded only then.
+  VX_PARSE_INLINE bool FastPasses(const TvxAltShape& shape, int b)
+  {
+    if (!shape.Table)
+      return false;
+    const int t = shape.Table[FastLA() + 1];
+    if (t != b && !(t <= -3 && SecondDecidesAt(FFastAt, shape.Groups[-3 - t]) == b))
+      return false;
+    FDecisions.push_back(b);
+    return true;
+  }
+  // Leaves a level whose rest recorded skips decisions 0.
+  VX_PARSE_INLINE void FastChainLeave(int skips)
+  {
+    FDecisions.resize(FDecisions.size() + std::size_t(skips));
+    --FDepth;
+  }
+  // Leaves a level at once when the look-ahead is in exit, the kinds at
+  // which its rest only skips; FastChainExit also checks the level's end as
+  // FastFollows does. Otherwise the caller walks the rest.
+  VX_PARSE_INLINE bool FastChainSkips(TvxKindSet exit, int skips)
+  {
+    if (!exit.Contains(FastLA()))
+      return false;
+    FastChainLeave(skips);
+    return true;
+  }
+  VX_PARSE_INLINE bool FastChainExit(TvxKindSet exit, int skips)
+  {
+    const int la = FastLA();
+    if (!exit.Contains(la) || (FFastTrying && !FastCallersAdmit(la)))
+      return false;
+    FastChainLeave(skips);
+    return true;
+  }
+
 private:
   // A single way whose look-ahead is not in the body's FIRST set only skips
   // an option or leaves a repetition after no round (when the skip's check

@@ -3,6 +3,7 @@
 #include "tests/support/oracle/TvxGrammarInterpreter.h"
 #include "core/parse/TvxScannerKit.h"
 #include "tests/tools/grammars/BRANCHESParser.h"
+#include "tests/tools/grammars/CHAINParser.h"
 #include "tests/tools/grammars/DERIVEDParser.h"
 #include "tests/tools/grammars/FASTParser.h"
 #include "tests/tools/grammars/GROUPSParser.h"
@@ -247,6 +248,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<WALKParser>("CallerAdmitsTheShorterBranch", "a b c", kL, "010", true, 1),
                       Case<WALKParser>("CallerAdmitsBothBranches", "a b b c", kL, "011", true, 0)),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Levels passing their first token down to an operand are walked as one
+// chain: operators at any level, prefixes, gates and predicates of the
+// passing branches, and chains on trial decide as each production would.
+INSTANTIATE_TEST_SUITE_P(
+    Chain, Micro,
+    ::testing::Values(Case<CHAINParser>("OperandAlone", "p", kS, "00100000", true, 1),
+                      Case<CHAINParser>("OperatorAtTheBottom", "p x q", kS, "0010100000", true, 1),
+                      Case<CHAINParser>("OperatorInTheMiddle", "p b q", kS, "001001100000", true, 1),
+                      Case<CHAINParser>("OperatorAtTheTop", "p a q", kS, "0010001100000", true, 1),
+                      Case<CHAINParser>("EveryLevel", "p x q b r a s c t", kS, "0010100110001100001100000", true, 1),
+                      Case<CHAINParser>("PrefixAtTheBottom", "x p a q", kS, "000100001100000", true, 1),
+                      Case<CHAINParser>("NestedBrackets", "((p a q) x r) b s", kS, "00111110001100001000001100000", true, 1),
+                      Case<CHAINParser>("EnteredBelowTheTop", "p x q", kV, "00100", true, 1),
+                      Case<CHAINParser>("PrefixRefusedByItsPredicate", "x b p", kE, "", true, 0),
+                      Case<CHAINParser>("PassingBranchGateClosed", "p", kE, "", false, 0),
+                      Case<CHAINParser>("BelowTheGatedLevel", "p x q", kV, "00100", false, 1),
+                      Case<CHAINParser>("ChainOnTrialEndsByItsCaller", "(p c)", kS, "0100", true, 1),
+                      Case<CHAINParser>("ChainOnTrialLives", "(p b q) c r", kS, "00111001100000001100000", true, 1),
+                      Case<CHAINParser>("ChainInBothWaysOfAnOption", "p a q", kL, "011000010000", true, -1),
+                      Case<CHAINParser>("OperandMissing", "p a", kS, "", true, 0)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Nesting grows the walk's room for call sites as it goes: a chain without
+// room walks level by level, with the decisions and the way of the general
+// scheme; past the depth limit the general scheme decides and reports it.
+TEST(Grammarc, ChainNestingAgreesWithTheGeneralScheme)
+{
+  for (int n = 1; n <= 70; ++n) {
+    const QString text = QString(n, '(') + "p" + QString(n, ')') + " a q";
+    const Result walked = Generated<CHAINParser>(text, kS);
+    const Result general = Generated<CHAINParser>(text, kS, {}, true, false);
+    ASSERT_TRUE(walked.Fast) << n;
+    ASSERT_EQ(walked.Way, general.Way) << n;
+  }
+  const int depth = MaxParseDepth / 4 + 10;
+  const Result deep = Generated<CHAINParser>(QString(depth, '(') + "p" + QString(depth, ')'), kS);
+  EXPECT_FALSE(deep.Ok);
+  EXPECT_FALSE(deep.Fast);
+  EXPECT_TRUE(deep.Limit);
+}
 
 // Nesting past the depth limit: the walk leaves it to the general scheme,
 // which reports the limit.

@@ -420,6 +420,14 @@ std::string Emitter::ParserHeader() const
     if (p.Memo)
       o << "  void " << p.Name << "Decide(TvxWayPointsList& l);\n";
   }
+  // The chains' walks (see ChainWalk); the levels' shape does not depend on
+  // how their ends are checked.
+  const Chains chains = FindChains(A, [](int) { return false; });
+  for (const Chain& c : chains.List) {
+    o << "  bool " << A.Productions()[std::size_t(c.Levels.front().Production)].Name << "ChainFast(int from);\n";
+    for (const ChainLevel& l : c.Levels)
+      o << "  bool " << A.Productions()[std::size_t(l.Production)].Name << "AfterFast();\n";
+  }
   for (const ConstructRef& c : A.Options())
     o << "  void Opt" << c.Construct->Number << "(TvxWayPointsList& l);\n";
   for (const ConstructRef& c : A.Repetitions())
@@ -644,8 +652,7 @@ void Emitter::Fast(const Node& seq, int indent, std::string& out)
       // Only a site that a walk may read is recorded.
       if (FReadsSite[std::size_t(n.Symbol)])
         out += pad + "FastCallFrom(" + FastSite(n) + ");\n";
-      out += pad + "if (!" +
-             A.Productions()[std::size_t(n.Symbol)].Name + "Fast())\n" + pad + "  return false;\n";
+      out += pad + "if (!" + WalkCall(n.Symbol) + ")\n" + pad + "  return false;\n";
       break;
     case NodeKind::Option: {
       const std::string preds = FastPredicates(n.Predicates);
@@ -718,6 +725,100 @@ void Emitter::Fast(const Node& seq, int indent, std::string& out)
       break;
     }
   }
+}
+
+std::string Emitter::WalkCall(int production) const
+{
+  const int c = production >= 0 && std::size_t(production) < FChains.ChainOf.size()
+                    ? FChains.ChainOf[std::size_t(production)]
+                    : -1;
+  if (c < 0)
+    return A.Productions()[std::size_t(production)].Name + "Fast()";
+  const Chain& chain = FChains.List[std::size_t(c)];
+  return A.Productions()[std::size_t(chain.Levels.front().Production)].Name + "ChainFast(" +
+         std::to_string(FChains.LevelOf[std::size_t(production)]) + ")";
+}
+
+// A chain walked with one frame: from the level it is entered at, each level
+// the first token passes through is entered at once (its call site recorded,
+// its branch decided by the table alone); the first level the token does not
+// pass walks as its production, else the operand is walked. Then each level
+// is left at once where the next token admits none of its operators (its
+// skips recorded), else by the rest of its production. The decisions, the
+// nesting and the call sites are those of walking each production.
+void Emitter::ChainWalk(const Chain& c, std::string& out)
+{
+  const std::string cls = Name() + "Parser";
+  const std::vector<Production>& prods = A.Productions();
+  const std::size_t n = c.Levels.size();
+  std::string descent, fallback, climb, after;
+  FFastParser = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const ChainLevel& l = c.Levels[i];
+    const std::string name = prods[std::size_t(l.Production)].Name;
+    descent += "  case " + std::to_string(i) + ":\n";
+    if (l.Alt)
+      descent += "    if (!FastPasses(kAlt" + std::to_string(l.Alt->Number) + ", " + std::to_string(l.Branch) +
+                 "))\n      break;\n";
+    descent += "    FastChainDown();\n";
+    const std::string preds = FastPredicates(l.Predicates);
+    if (!preds.empty())
+      descent += "    if (!(" + preds + "))\n      return false;\n";
+    if (FReadsSite[std::size_t(l.Call->Symbol)])
+      descent += "    FastCallFrom(" + FastSite(*l.Call) + ");\n";
+    descent += "    k = " + std::to_string(i + 1) + ";\n    [[fallthrough]];\n";
+    fallback += "  case " + std::to_string(i) + ":\n    ok = " + name + "Fast();\n    break;\n";
+  }
+  const bool gates = FFastParser;
+  for (std::size_t i = n; i-- > 0;) {
+    const ChainLevel& l = c.Levels[i];
+    const std::string name = prods[std::size_t(l.Production)].Name;
+    FFastProd = l.Production;
+    const bool checksEnd = NeedsRest(prods[std::size_t(l.Production)].Body);
+    climb += "  case " + std::to_string(i + 1) + ":\n    if (from > " + std::to_string(i) +
+             ")\n      return true;\n";
+    bool all = true;
+    for (int k = 0; k <= A.Tokens().NoSym(); ++k)
+      all = all && l.Exit.Contains(k);
+    if (all && !checksEnd) {
+      climb += "    FastChainLeave(" + std::to_string(l.Skips) + ");\n    [[fallthrough]];\n";
+      continue;
+    }
+    const bool any = !l.Exit.Kinds().empty();
+    climb += "    if (" +
+             (any ? std::string(checksEnd ? "!FastChainExit(" : "!FastChainSkips(") + SetRef(l.Exit) + ", " +
+                        std::to_string(l.Skips) + ") && "
+                  : std::string()) +
+             "!" + name + "AfterFast())\n      return false;\n    [[fallthrough]];\n";
+    // The rest of the level after its operand, as its production walks it.
+    FFastParser = false;
+    std::string walk;
+    if (checksEnd) {
+      walk = "  const auto end = [this] { return FastFollows(" + SetRef(prods[std::size_t(l.Production)].Follow) +
+             "); };\n  if (![&]() -> bool {\n";
+      FastRest(l.Rest, 0, 2, "end()", 0, walk);
+      walk += "      }())\n    return false;\n";
+    } else {
+      Fast(l.Rest, 1, walk);
+    }
+    after += "bool " + cls + "::" + name + "AfterFast()\n{\n" +
+             (FFastParser ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") + walk +
+             "  Leave();\n  return true;\n}\n\n";
+  }
+  out += "bool " + cls + "::" + prods[std::size_t(c.Levels.front().Production)].Name + "ChainFast(int from)\n{\n" +
+         (gates ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") +
+         "  // Without room for every level, each walks as its production.\n  int k = from;\n  if (FastChainRoom(" +
+         std::to_string(n) + " - from)) {\n    switch (from) {\n";
+  // The descent's cases, indented into the room check.
+  std::size_t at = 0;
+  while (at < descent.size()) {
+    const std::size_t end = descent.find('\n', at);
+    out += "  " + descent.substr(at, end - at + 1);
+    at = end + 1;
+  }
+  out += "    default:\n      break;\n    }\n  }\n  bool ok;\n  switch (k) {\n" + fallback + "  default:\n    ok = " +
+         WalkCall(c.Operand) + ";\n    break;\n  }\n  if (!ok)\n    return false;\n  switch (k) {\n" + climb +
+         "  default:\n    return true;\n  }\n}\n\n" + after;
 }
 
 // Alternatives as data for the kernel's RunAlt: the branches' checks, the
@@ -1094,10 +1195,14 @@ std::string Emitter::ParserSource()
   for (const ConstructRef& c : A.Alternatives())
     Construct(c, constructs);
   body += constructs;
+  FChains = FindChains(A, [this](int p) {
+    FFastProd = p;
+    return NeedsRest(A.Productions()[std::size_t(p)].Body);
+  });
   body += "// ---- Deterministic walk ----\n\n";
   body += "bool " + cls + "::EntryFast(TvxParseEntry entry)\n{\n  switch (entry) {\n";
   for (const Entry& e : A.Grammar().Entries)
-    body += "  case TvxParseEntry::" + e.Name + ":\n    return " + e.Production + "Fast();\n";
+    body += "  case TvxParseEntry::" + e.Name + ":\n    return " + WalkCall(A.Find(e.Production)) + ";\n";
   body += "  default:\n    return false;\n  }\n}\n\n";
   // Names of the shapes where the walk may give up, for tools that study it.
   body += "const char* " + cls + "::FastConstructName(const void* shape) const\n{\n"
@@ -1151,6 +1256,8 @@ std::string Emitter::ParserSource()
             (FFastParser ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") + walk +
             "  Leave();\n  return true;\n}\n\n";
   }
+  for (const Chain& c : FChains.List)
+    ChainWalk(c, body);
 
   body += "// ---- Replay ----\n\n";
   for (const Production& p : A.Productions()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analysis.h"
+#include "Chains.h"
 #include "TwoTokenLook.h"
 
 #include <map>
@@ -61,6 +62,11 @@ private:
   // within its production (a constant declared once per distinct site).
   std::string FastSite(const Node& call);
   std::string FastPredicates(const std::vector<Predicate>& preds);
+  // How the walk calls a production: a level of a chain through the chain's
+  // walk, entered at that level.
+  std::string WalkCall(int production) const;
+  // A chain's walk, and the rest of each level after its operand.
+  void ChainWalk(const Chain& c, std::string& out);
   // The group of choices among groups (added when new), or -1 when the
   // second token can never leave one way that surely consumes the first.
   static int GroupOf(const std::vector<SecondChoice>& choices, std::vector<std::vector<SecondChoice>>& groups);
@@ -88,6 +94,7 @@ private:
   // Per production, whether the walk records where it is called from.
   std::vector<bool> FReadsSite;
   std::map<std::vector<int>, int> FTableIndex;
+  Chains FChains;
 };
 
 } // namespace vx::grammarc
