@@ -32,19 +32,6 @@ template <class Keep> bool Filter(TvxWayPointsList& list, TvxWayPointStash* stas
   return w > 0;
 }
 
-// The deterministic walk's choice at an option or a repetition: 1 the body, 0
-// the skip or exit (before any round when first), -1 neither (the way dies),
-// -2 both. pre: whether the construct's predicates keep the way, -1 for none.
-VX_PARSE_INLINE int LoopChoice(const TvxBaseParser& parser, const TvxLoopShape& shape, int pre, bool first)
-{
-  const int la = parser.FastLA();
-  const TvxKindSet* leave = first ? (shape.Skip ? shape.Skip : shape.Prune) : shape.RoundPrune;
-  const bool take =
-      pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || parser.FastLA2() == shape.Second);
-  const bool leaves = !leave || leave->Contains(la);
-  return take == leaves ? (take ? -2 : -1) : int(take);
-}
-
 // Counts a trial of ways for as long as it runs.
 class TvxTrying {
 public:
@@ -325,7 +312,7 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   return true;
 }
 
-int TvxBaseParser::FastOpt(const TvxLoopShape& shape, int pre)
+int TvxBaseParser::FastOptOutOfLine(const TvxLoopShape& shape, int pre)
 {
   const int v = FastOptChoice(shape, pre);
   return v == -2 ? (FastGiveUp(TvxFastGiveUp::Option, &shape), -1) : v;
@@ -343,7 +330,7 @@ int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int pre)
       return v;
     }
   }
-  const int c = LoopChoice(*this, shape, pre, true);
+  const int c = FastLoopChoice(shape, pre, true);
   if (c >= 0)
     FDecisions.push_back(c);
   return c;
@@ -375,7 +362,7 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
   // decide otherwise).
   const auto done = [] { return true; };
   for (;; first = false) {
-    const int c = LoopChoice(*this, shape, -1, first);
+    const int c = FastLoopChoice(shape, -1, first);
     if (c == -2)
       break;
     if (c == -1)
@@ -449,17 +436,7 @@ bool TvxBaseParser::FastOverBudget() const
   return FFastDropped > 8LL * FScanner->GetCount() + 512;
 }
 
-int TvxBaseParser::FastRound(const TvxLoopShape& shape, int pre, bool first)
-{
-  const int c = LoopChoice(*this, shape, pre, first);
-  if (c == -2)
-    return FastGiveUp(TvxFastGiveUp::Round, &shape), -1;
-  if (c >= 0)
-    FDecisions.push_back(c);
-  return c;
-}
-
-int TvxBaseParser::FastAlt(const TvxAltShape& shape)
+int TvxBaseParser::FastAltOutOfLine(const TvxAltShape& shape)
 {
   if (!shape.Table)
     return -1;

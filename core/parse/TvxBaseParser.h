@@ -785,14 +785,58 @@ public:
   // An option: 1 taken, 0 skipped (the decision is recorded), -1 when the way
   // dies or the walk gives up. pre is whether its predicates keep the way, -1
   // when it has none.
-  int FastOpt(const TvxLoopShape& shape, int pre);
+  // The look-ahead alone decides most options: that needs no call.
+  VX_PARSE_INLINE int FastOpt(const TvxLoopShape& shape, int pre)
+  {
+    if (!shape.Pairs) {
+      const int c = FastLoopChoice(shape, pre, true);
+      if (c >= 0) {
+        FDecisions.push_back(c);
+        return c;
+      }
+    }
+    return FastOptOutOfLine(shape, pre);
+  }
+  int FastOptOutOfLine(const TvxLoopShape& shape, int pre);
   // A repetition's next decision: 1 another round, 0 the exit; first for the
   // decision before any round.
-  int FastRound(const TvxLoopShape& shape, int pre, bool first);
+  VX_PARSE_INLINE int FastRound(const TvxLoopShape& shape, int pre, bool first)
+  {
+    const int c = FastLoopChoice(shape, pre, first);
+    if (c >= 0) {
+      FDecisions.push_back(c);
+      return c;
+    }
+    return c == -2 ? (FastGiveUp(TvxFastGiveUp::Round, &shape), -1) : -1;
+  }
+  // The choice at an option or a repetition: 1 the body, 0 the skip or exit
+  // (before any round when first), -1 neither (the way dies), -2 both. pre:
+  // whether the construct's predicates keep the way, -1 for none.
+  VX_PARSE_INLINE int FastLoopChoice(const TvxLoopShape& shape, int pre, bool first) const
+  {
+    const int la = FastLA();
+    const TvxKindSet* leave = first ? (shape.Skip ? shape.Skip : shape.Prune) : shape.RoundPrune;
+    const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
+    const bool leaves = !leave || leave->Contains(la);
+    return take == leaves ? (take ? -2 : -1) : int(take);
+  }
   // The branch of alternatives the look-ahead (or the second token) admits
   // alone (recorded); -1 when none does (the way dies), -2 when several do.
   // The branch's gates and predicates are the caller's.
-  int FastAlt(const TvxAltShape& shape);
+  VX_PARSE_INLINE int FastAlt(const TvxAltShape& shape)
+  {
+    if (shape.Table) {
+      const int t = shape.Table[FastLA() + 1];
+      if (t >= 0) {
+        FDecisions.push_back(t);
+        return t;
+      }
+      if (t > -3)
+        return t;
+    }
+    return FastAltOutOfLine(shape);
+  }
+  int FastAltOutOfLine(const TvxAltShape& shape);
   // Alternatives whose branches are single terminals (shape.Tokens).
   bool FastAltToken(const TvxAltShape& shape)
   {
@@ -902,7 +946,8 @@ public:
   // Leaves a level whose rest recorded skips decisions 0.
   VX_PARSE_INLINE void FastChainLeave(int skips)
   {
-    FDecisions.resize(FDecisions.size() + std::size_t(skips));
+    for (int i = 0; i < skips; ++i)
+      FDecisions.push_back(0);
     --FDepth;
   }
   // Leaves a level at once when the look-ahead is in exit, the kinds at
