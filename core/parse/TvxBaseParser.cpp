@@ -312,13 +312,8 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   return true;
 }
 
-int TvxBaseParser::FastOptOutOfLine(const TvxLoopShape& shape, int pre)
-{
-  const int v = FastOptChoice(shape, pre);
-  return v == -2 ? (FastGiveUp(TvxFastGiveUp::Option, &shape), -1) : v;
-}
-
-int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int pre)
+// Inline into its two callers here: every option the walk meets asks it.
+VX_PARSE_INLINE int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int pre)
 {
   const int la = FastLA();
   if (shape.Pairs) {
@@ -335,6 +330,13 @@ int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int pre)
     FDecisions.push_back(c);
   return c;
 }
+
+int TvxBaseParser::FastOptOutOfLine(const TvxLoopShape& shape, int pre)
+{
+  const int v = FastOptChoice(shape, pre);
+  return v == -2 ? (FastGiveUp(TvxFastGiveUp::Option, &shape), -1) : v;
+}
+
 
 bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
                                 TvxFnRef<bool()> rest)
