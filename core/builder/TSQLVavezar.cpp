@@ -11,12 +11,20 @@ namespace vx {
 
 void detail::TextBuffer::Grow(qsizetype extra)
 {
-  const qsizetype capacity = std::max(FLength + extra, FCapacity * 2 + 256);
+  const qsizetype length = Length();
+  const qsizetype capacity = std::max(length + extra, qsizetype(FLimit - FData.get()) * 2 + 256);
   auto data = std::make_unique_for_overwrite<char16_t[]>(size_t(capacity));
-  if (FLength > 0)
-    std::memcpy(data.get(), FData.get(), size_t(FLength) * sizeof(char16_t));
+  if (length > 0)
+    std::memcpy(data.get(), FData.get(), size_t(length) * sizeof(char16_t));
   FData = std::move(data);
-  FCapacity = capacity;
+  FEnd = FData.get() + length;
+  FLimit = FData.get() + capacity;
+}
+
+void detail::TextBuffer::AppendSpacedGrowing(bool space, const QChar* text, qsizetype length)
+{
+  Grow(length + 1);
+  AppendSpaced(space, text, length);
 }
 
 TSQLVavezar::TSQLVavezar(IvxBatchUpdatable* parent) : TSQLVavezar(parent, QStringLiteral("\r\n"))
@@ -24,7 +32,7 @@ TSQLVavezar::TSQLVavezar(IvxBatchUpdatable* parent) : TSQLVavezar(parent, QStrin
 }
 
 TSQLVavezar::TSQLVavezar(IvxBatchUpdatable* parent, QString newLineText)
-    : FNewLineText(std::move(newLineText)), FResultBuffer(std::make_unique<TvxSimpleStringVavezar>())
+    : FNewLineText(std::move(newLineText))
 {
   FMainDaderFormat = std::make_unique<TSQLVavezarSelectFormat>(this);
   FExpressionsSubDaderFormat = std::make_unique<TSQLVavezarSelectFormat>(this);
@@ -53,7 +61,6 @@ TSQLVavezar::~TSQLVavezar()
   FFromSubDaderFormat.reset();
   FExpressionsSubDaderFormat.reset();
   FMainDaderFormat.reset();
-  FResultBuffer.reset();
 }
 
 void TSQLVavezar::Assign(const TPersistent* source)
@@ -95,11 +102,10 @@ void TSQLVavezar::SetRightMargin(int value)
 
 void TSQLVavezar::BeginBuild()
 {
-  FDirectOutput = typeid(*this) == typeid(TSQLVavezar) || typeid(*this) == typeid(TSQLVavezarFast);
+  const bool direct = typeid(*this) == typeid(TSQLVavezar) || typeid(*this) == typeid(TSQLVavezarFast);
   BeginBuildInternal();
   FIndentTop = -1;
-  FLineStart = true;
-  FSpacePending = false;
+  FTokenState = direct ? kLineStart : kLineStart | kIndirect;
   FPendingSpaceLevel = 2147483647;
 }
 
@@ -110,7 +116,7 @@ void TSQLVavezar::EndBuild()
 
 QString TSQLVavezar::GetResult() const
 {
-  return FResultBuffer->ToWideString();
+  return FResultBuffer.ToWideString();
 }
 
 namespace {
@@ -143,106 +149,80 @@ template <bool Upper, class Write> void WriteCaseMapped(QStringView text, Write&
 
 } // namespace
 
-void TSQLVavezar::WriteKeyword(QStringView text)
+// A token at a line start, a case-mapped keyword, or any token of a builder that
+// writes in its own way: the owed indentation and the pending space first, then
+// the text.
+void TSQLVavezar::WriteTokenSlow(TokenKind kind, QStringView text)
 {
-  const bool direct = BeforeToken();
-  const auto write = [this, direct](QStringView mapped) {
+  const bool direct = !(FTokenState & kIndirect);
+  if (FTokenState & kLineStart) {
     if (direct)
-      FResultBuffer->Append(mapped);
+      DoIndent();
     else
-      WriteKeywordInternal(mapped);
-  };
-  switch (FKeywordFormat) {
-  case TvxKeywordFormat::akfUpperCase:
-    WriteCaseMapped<true>(text, write);
-    break;
-  case TvxKeywordFormat::akfLowerCase:
-    WriteCaseMapped<false>(text, write);
-    break;
-  case TvxKeywordFormat::akfFirstUpper:
-    write(text);
-    break;
+      WriteIndent();
+    FTokenState &= std::uint8_t(~(kLineStart | kSpacePending));
   }
-  FLineStart = false;
-}
-
-void TSQLVavezar::WriteBuiltin(QStringView text)
-{
-  if (BeforeToken())
-    FResultBuffer->Append(text);
-  else
-    WriteBuiltinInternal(text);
-  FLineStart = false;
-}
-
-void TSQLVavezar::WriteIdentifier(QStringView text)
-{
-  if (BeforeToken())
-    FResultBuffer->Append(text);
-  else
-    WriteIdentifierInternal(text);
-  FLineStart = false;
-}
-
-void TSQLVavezar::WriteSymbol(QStringView text)
-{
-  if (BeforeToken())
-    FResultBuffer->Append(text);
-  else
-    WriteSymbolInternal(text);
-  FLineStart = false;
-}
-
-void TSQLVavezar::WriteNumber(QStringView text)
-{
-  if (BeforeToken())
-    FResultBuffer->Append(text);
-  else
-    WriteNumberInternal(text);
-  FLineStart = false;
-}
-
-void TSQLVavezar::WriteString(QStringView text)
-{
-  if (BeforeToken())
-    FResultBuffer->Append(text);
-  else
-    WriteStringInternal(text);
-  FLineStart = false;
-}
-
-void TSQLVavezar::WriteKeywordAndSpace(QStringView text, int level)
-{
-  WriteKeyword(text);
-  Space(level);
-}
-
-void TSQLVavezar::Space(int level)
-{
-  if (!FSpacePending) {
-    FSpacePending = true;
-    FPendingSpaceLevel = level;
-  } else if (level < FPendingSpaceLevel) {
-    FPendingSpaceLevel = level;
+  if (FTokenState & kSpacePending) {
+    FTokenState &= std::uint8_t(~kSpacePending);
+    if (direct)
+      FResultBuffer.Append(u' ');
+    else
+      SpaceInternal(FPendingSpaceLevel);
   }
+  if (kind == TokenKind::Keyword) {
+    const auto write = [this, direct](QStringView mapped) {
+      if (direct)
+        FResultBuffer.Append(mapped);
+      else
+        WriteKeywordInternal(mapped);
+    };
+    switch (FKeywordFormat) {
+    case TvxKeywordFormat::akfUpperCase:
+      WriteCaseMapped<true>(text, write);
+      break;
+    case TvxKeywordFormat::akfLowerCase:
+      WriteCaseMapped<false>(text, write);
+      break;
+    case TvxKeywordFormat::akfFirstUpper:
+      write(text);
+      break;
+    }
+  } else if (direct) {
+    FResultBuffer.Append(text);
+  } else {
+    switch (kind) {
+    case TokenKind::Keyword: // written above
+      break;
+    case TokenKind::Identifier:
+      WriteIdentifierInternal(text);
+      break;
+    case TokenKind::Builtin:
+      WriteBuiltinInternal(text);
+      break;
+    case TokenKind::Symbol:
+      WriteSymbolInternal(text);
+      break;
+    case TokenKind::Number:
+      WriteNumberInternal(text);
+      break;
+    case TokenKind::String:
+      WriteStringInternal(text);
+      break;
+    }
+  }
+  FTokenState &= std::uint8_t(~kLineStart);
 }
 
 void TSQLVavezar::NewLine()
 {
   // A space requested before the break is dropped first, so that writing the break
   // through WriteSymbol does not leave it at the end of the line.
-  FSpacePending = false;
-  if (!FLineStart)
+  FTokenState &= std::uint8_t(~kSpacePending);
+  if (FTokenState == 0)
+    FResultBuffer.Append(FNewLineText); // what NewLineInternal writes, without the calls
+  else if (!(FTokenState & kLineStart))
     NewLineInternal();
-  FLineStart = true;
-}
-
-void TSQLVavezar::NewLineOrSpace(bool newLine, int level)
-{
-  if (newLine)
-    NewLine();
-  else
-    Space(level);
+  FTokenState |= kLineStart;
 }
 
 void TSQLVavezar::AddIndent(double amount)
@@ -275,10 +255,11 @@ void TSQLVavezar::DoIndent()
   const double x = CurrentIndent();
   if (x <= 0)
     return;
-  double unit = CalcWeight(u" ");
+  // The classes that write directly measure a space as 1.
+  double unit = FTokenState & kIndirect ? CalcWeight(u" ") : 1.0;
   if (!(unit > 0))
     unit = 1;
-  WriteStringToResult(IndentText(qsizetype(std::ceil(x / unit))));
+  FResultBuffer.AppendRepeated(u' ', qsizetype(std::ceil(x / unit)));
 }
 
 double TSQLVavezar::CalcWeight(QStringView text) const
@@ -305,7 +286,7 @@ void TSQLVavezar::DoEndIndent()
 
 void TSQLVavezar::BeginBuildInternal()
 {
-  FResultBuffer->Clear();
+  FResultBuffer.Clear();
 }
 
 void TSQLVavezar::EndBuildInternal()
@@ -333,48 +314,32 @@ void TSQLVavezar::GoodNewLinePosInternal(int)
 
 void TSQLVavezar::WriteKeywordInternal(QStringView text)
 {
-  FResultBuffer->Append(text);
+  FResultBuffer.Append(text);
 }
 
 void TSQLVavezar::WriteBuiltinInternal(QStringView text)
 {
-  FResultBuffer->Append(text);
+  FResultBuffer.Append(text);
 }
 
 void TSQLVavezar::WriteIdentifierInternal(QStringView text)
 {
-  FResultBuffer->Append(text);
+  FResultBuffer.Append(text);
 }
 
 void TSQLVavezar::WriteSymbolInternal(QStringView text)
 {
-  FResultBuffer->Append(text);
+  FResultBuffer.Append(text);
 }
 
 void TSQLVavezar::WriteNumberInternal(QStringView text)
 {
-  FResultBuffer->Append(text);
+  FResultBuffer.Append(text);
 }
 
 void TSQLVavezar::WriteStringInternal(QStringView text)
 {
-  FResultBuffer->Append(text);
-}
-
-QStringView TSQLVavezar::IndentText(qsizetype count)
-{
-  // Indents are few and short; only those are kept, so a freak deep one costs no memory later.
-  constexpr qsizetype kCached = 256;
-  if (count > kCached) {
-    FDeepIndent = QString(count, u' ');
-    return FDeepIndent;
-  }
-  if (FIndentTexts.size() <= size_t(count))
-    FIndentTexts.resize(size_t(count) + 1);
-  QString& text = FIndentTexts[size_t(count)];
-  if (text.isNull())
-    text = QString(count, u' ');
-  return text;
+  FResultBuffer.Append(text);
 }
 
 TSQLVavezarFast::TSQLVavezarFast(IvxBatchUpdatable* parent) : TSQLVavezar(parent, QStringLiteral(" "))

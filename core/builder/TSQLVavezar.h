@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -21,20 +22,74 @@ class TvxMetadataContainer;
 namespace detail {
 
 // A growable run of UTF-16 code units with an inline append; emptying it keeps the
-// capacity, so a reused builder stops allocating after its first build.
+// capacity, so a reused builder stops allocating after its first build. It is held
+// as a write cursor and a limit, so an append checks the room left and moves one
+// pointer.
 class TextBuffer {
 public:
   void Append(const QChar* text, qsizetype length)
   {
-    if (length > FCapacity - FLength)
+    Reserve(length);
+    FEnd = Copy(FEnd, text, length);
+  }
+  // The pending space between tokens and the token with one check of the room left;
+  // the space is stored always and kept only when asked for, which saves a branch.
+  void AppendSpaced(bool space, const QChar* text, qsizetype length)
+  {
+    // Growing is left to a call of its own that does the whole append, so that
+    // the usual path makes no call it has to come back from.
+    if (FLimit - FEnd <= length) [[unlikely]]
+      return AppendSpacedGrowing(space, text, length);
+    char16_t* to = FEnd;
+    *to = u' ';
+    to += int(space);
+    // The cursor moves before the copy, so that the copy is the last thing done.
+    FEnd = to + length;
+    Copy(to, text, length);
+  }
+  void Append(char16_t c)
+  {
+    Reserve(1);
+    *FEnd++ = c;
+  }
+  void AppendRepeated(char16_t c, qsizetype count)
+  {
+    Reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+      *FEnd++ = c;
+  }
+  void Clear() { FEnd = FData.get(); }
+  qsizetype Length() const { return qsizetype(FEnd - FData.get()); }
+  QStringView View(qsizetype start, qsizetype length) const
+  {
+    return QStringView(FData.get() + start, length);
+  }
+  QStringView View() const { return View(0, Length()); }
+
+private:
+  void Reserve(qsizetype length)
+  {
+    if (FLimit - FEnd < length) [[unlikely]]
       Grow(length);
-    auto* out = reinterpret_cast<char*>(FData.get() + FLength);
+  }
+  // Most pieces are a few characters: two overlapping fixed-size moves copy them
+  // without a loop or a call. Returns the end of the copy. Inlined for a literal
+  // whose length the compiler does not fold, the branches for other lengths draw
+  // bounds warnings about code that never runs.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
+  static char16_t* Copy(char16_t* to, const QChar* text, qsizetype length)
+  {
+    auto* out = reinterpret_cast<char*>(to);
     const auto* in = reinterpret_cast<const char*>(text);
     const std::size_t bytes = std::size_t(length) * sizeof(char16_t);
-    // Most pieces are a few characters: two overlapping fixed-size moves copy them
-    // without a loop or a call.
-    if (bytes > 16) {
+    if (bytes > 32) {
       std::memcpy(out, in, bytes);
+    } else if (bytes >= 16) {
+      Move<16>(out, in, bytes);
     } else if (bytes >= 8) {
       Move<8>(out, in, bytes);
     } else if (bytes >= 4) {
@@ -42,23 +97,11 @@ public:
     } else if (bytes == 2) {
       std::memcpy(out, in, 2);
     }
-    FLength += length;
+    return to + length;
   }
-  void Append(char16_t c)
-  {
-    if (FLength == FCapacity)
-      Grow(1);
-    FData[size_t(FLength++)] = c;
-  }
-  void Clear() { FLength = 0; }
-  qsizetype Length() const { return FLength; }
-  QStringView View(qsizetype start, qsizetype length) const
-  {
-    return QStringView(FData.get() + start, length);
-  }
-  QStringView View() const { return View(0, FLength); }
-
-private:
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   // Copies bytes (N to 2N of them) as a head and a tail of N bytes each.
   template <std::size_t N> static void Move(char* out, const char* in, std::size_t bytes)
   {
@@ -69,10 +112,11 @@ private:
     std::memcpy(out + bytes - N, tail, N);
   }
   void Grow(qsizetype extra);
+  [[gnu::noinline]] void AppendSpacedGrowing(bool space, const QChar* text, qsizetype length);
 
   std::unique_ptr<char16_t[]> FData;
-  qsizetype FLength = 0;
-  qsizetype FCapacity = 0;
+  char16_t* FEnd = nullptr;
+  char16_t* FLimit = nullptr;
 };
 
 } // namespace detail
@@ -84,6 +128,9 @@ class TvxSimpleStringVavezar {
 public:
   void Append(QStringView text) { FText.Append(text.data(), text.size()); }
   void Append(char16_t c) { FText.Append(c); }
+  // A space first when space is set.
+  void AppendSpaced(bool space, QStringView text) { FText.AppendSpaced(space, text.data(), text.size()); }
+  void AppendRepeated(char16_t c, qsizetype count) { FText.AppendRepeated(c, count); }
   void Clear() { FText.Clear(); }
   QString ToWideString() const { return FText.View().toString(); }
 
@@ -112,13 +159,39 @@ public:
   void EndBuild();
   QString GetResult() const;
 
-  void WriteKeyword(QStringView text);
-  void WriteBuiltin(QStringView text);
-  void WriteIdentifier(QStringView text);
-  void WriteSymbol(QStringView text);
-  void WriteNumber(QStringView text);
-  void WriteString(QStringView text);
-  void WriteKeywordAndSpace(QStringView text, int level);
+  // The tokens. A token in the middle of a line goes straight into the result here,
+  // inline, for the classes that write as the base does; the rest (indentation at a
+  // line start, case-mapped keywords, the virtual writers of subclasses) goes
+  // through WriteTokenSlow.
+  void WriteKeyword(QStringView text)
+  {
+    if (FTokenState <= kSpacePending && FKeywordFormat == TvxKeywordFormat::akfFirstUpper) [[likely]]
+      AppendToken(text);
+    else
+      WriteTokenSlow(TokenKind::Keyword, text);
+  }
+  void WriteBuiltin(QStringView text) { WriteToken(TokenKind::Builtin, text); }
+  void WriteIdentifier(QStringView text) { WriteToken(TokenKind::Identifier, text); }
+  void WriteSymbol(QStringView text) { WriteToken(TokenKind::Symbol, text); }
+  void WriteNumber(QStringView text) { WriteToken(TokenKind::Number, text); }
+  void WriteString(QStringView text) { WriteToken(TokenKind::String, text); }
+  void WriteKeywordAndSpace(QStringView text, int level)
+  {
+    WriteKeyword(text);
+    Space(level);
+  }
+  // Literals have their length known where they are written, so that the copy
+  // of a one-character symbol or a short keyword is a fixed-size move.
+  template <std::size_t N> void WriteKeyword(const char16_t (&text)[N]) { WriteKeyword(Literal(text)); }
+  template <std::size_t N> void WriteBuiltin(const char16_t (&text)[N]) { WriteBuiltin(Literal(text)); }
+  template <std::size_t N> void WriteIdentifier(const char16_t (&text)[N]) { WriteIdentifier(Literal(text)); }
+  template <std::size_t N> void WriteSymbol(const char16_t (&text)[N]) { WriteSymbol(Literal(text)); }
+  template <std::size_t N> void WriteNumber(const char16_t (&text)[N]) { WriteNumber(Literal(text)); }
+  template <std::size_t N> void WriteString(const char16_t (&text)[N]) { WriteString(Literal(text)); }
+  template <std::size_t N> void WriteKeywordAndSpace(const char16_t (&text)[N], int level)
+  {
+    WriteKeywordAndSpace(Literal(text), level);
+  }
   // For callers holding a QString or a narrow literal.
   void WriteKeyword(const QString& text) { WriteKeyword(QStringView(text)); }
   void WriteBuiltin(const QString& text) { WriteBuiltin(QStringView(text)); }
@@ -129,10 +202,24 @@ public:
   void WriteKeywordAndSpace(const QString& text, int level) { WriteKeywordAndSpace(QStringView(text), level); }
 
   // Requests a space before the next token; of several requests the lowest level is kept.
-  void Space(int level);
+  void Space(int level)
+  {
+    if (!(FTokenState & kSpacePending)) {
+      FTokenState |= kSpacePending;
+      FPendingSpaceLevel = level;
+    } else if (level < FPendingSpaceLevel) {
+      FPendingSpaceLevel = level;
+    }
+  }
   // Requests a line break; a break at the start of a line is dropped.
   virtual void NewLine();
-  void NewLineOrSpace(bool newLine, int level);
+  void NewLineOrSpace(bool newLine, int level)
+  {
+    if (newLine)
+      NewLine();
+    else
+      Space(level);
+  }
   // Indentation levels are cumulative and always used in pairs.
   virtual void AddIndent(double amount);
   virtual void EndIndent();
@@ -141,7 +228,7 @@ public:
   // Marks a good place for a line break; only the wrapping builder uses it.
   void GoodNewLinePos(int priority);
   void DoIndent();
-  void WriteStringToResult(QStringView text) { FResultBuffer->Append(text); }
+  void WriteStringToResult(QStringView text) { FResultBuffer.Append(text); }
 
   // Nodes call these around their text; without handlers a node skips both.
   bool HasNodeEvents() const { return OnBeginBuildSQLForNode || OnEndBuildSQLForNode; }
@@ -261,40 +348,42 @@ protected:
   virtual void WriteNumberInternal(QStringView text);
   virtual void WriteStringInternal(QStringView text);
 
-  TvxSimpleStringVavezar& ResultBuffer() { return *FResultBuffer; }
+  TvxSimpleStringVavezar& ResultBuffer() { return FResultBuffer; }
   int IndentTop() const { return FIndentTop; }
 
 private:
-  // Writes the owed indentation and the pending space before a token. True when
-  // the token goes straight into the result: the builder's class keeps the base's
-  // way of writing, so that no virtual call is made for every token.
-  bool BeforeToken()
-  {
-    if (FLineStart) {
-      if (FDirectOutput)
-        DoIndent();
-      else
-        WriteIndent();
-      FSpacePending = false;
-      FLineStart = false;
-    }
-    if (FSpacePending) {
-      FSpacePending = false;
-      if (FDirectOutput)
-        FResultBuffer->Append(u' ');
-      else
-        SpaceInternal(FPendingSpaceLevel);
-    }
-    return FDirectOutput;
-  }
-  QStringView IndentText(qsizetype count);
+  enum class TokenKind { Keyword, Builtin, Identifier, Symbol, Number, String };
+  // What stands between a token and a plain append, as bits of FTokenState: the
+  // token is written inline only when no bit but the pending space is set.
+  static constexpr std::uint8_t kSpacePending = 1;
+  static constexpr std::uint8_t kLineStart = 2;
+  // The builder's class writes, spaces or indents in its own way (set by BeginBuild).
+  static constexpr std::uint8_t kIndirect = 4;
 
-  TvxMetadataContainer* FMetadataContainer = nullptr;
-  bool FLineStart = true;
-  bool FSpacePending = false;
-  // Set by BeginBuild for the classes that write, indent and space as the base does.
-  bool FDirectOutput = false;
+  // A string literal's text: all of the array but its terminating null.
+  template <std::size_t N> static constexpr QStringView Literal(const char16_t (&text)[N])
+  {
+    return QStringView(text, qsizetype(N - 1));
+  }
+  void WriteToken(TokenKind kind, QStringView text)
+  {
+    if (FTokenState <= kSpacePending) [[likely]]
+      AppendToken(text);
+    else
+      WriteTokenSlow(kind, text);
+  }
+  void AppendToken(QStringView text)
+  {
+    const bool space = FTokenState != 0;
+    FTokenState = 0;
+    FResultBuffer.AppendSpaced(space, text);
+  }
+  [[gnu::noinline]] void WriteTokenSlow(TokenKind kind, QStringView text);
+
+  std::uint8_t FTokenState = kLineStart | kIndirect;
   int FPendingSpaceLevel = 2147483647;
+  TvxSimpleStringVavezar FResultBuffer;
+  TvxMetadataContainer* FMetadataContainer = nullptr;
   int FRightMargin = 80;
   std::unique_ptr<TSQLVavezarSelectFormat> FExpressionsSubDaderFormat;
   std::unique_ptr<TSQLVavezarSelectFormat> FMainDaderFormat;
@@ -309,7 +398,6 @@ private:
   bool FUseAltNames = true;
   bool FExpandVirtualFields = false;
   bool FExpandVirtualObjects = false;
-  std::unique_ptr<TvxSimpleStringVavezar> FResultBuffer;
   double FMarginWidth = 80.0;
   TvxSkipKeywordMode FOuterKeywordInLinks = TvxSkipKeywordMode::skDontCare;
   TvxSkipKeywordMode FInnerKeywordInLinks = TvxSkipKeywordMode::skDontCare;
@@ -317,10 +405,6 @@ private:
   TvxSkipKeywordMode FAsKeywordInObjectAlias = TvxSkipKeywordMode::skDontCare;
   bool FParenthesizeANDGroups = true;
   bool FParenthesizeSingleCriterion = false;
-  // Runs of spaces already made for DoIndent, indexed by their length.
-  std::vector<QString> FIndentTexts;
-  // The last indentation deeper than those kept, alive until the next one.
-  QString FDeepIndent;
 };
 
 // One-line text: every line break becomes a space and indentation is always 0. The

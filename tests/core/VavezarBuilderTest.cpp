@@ -144,7 +144,12 @@ QString Render(TSQLVavezar& b, const Script& script)
   return b.GetResult();
 }
 
-enum class Kind { Plain, Fast, Piped };
+// The Subclass kinds add nothing to their base, but as subclasses they write through
+// the virtual writers rather than straight into the result: they must agree with it.
+enum class Kind { Plain, PlainSubclass, Fast, FastSubclass, Piped };
+
+struct PlainSubclass : TSQLVavezar {};
+struct FastSubclass : TSQLVavezarFast {};
 
 std::unique_ptr<TSQLVavezar> Make(Kind kind, const QString& newLine = QStringLiteral("\n"))
 {
@@ -153,14 +158,20 @@ std::unique_ptr<TSQLVavezar> Make(Kind kind, const QString& newLine = QStringLit
   case Kind::Plain:
     b = std::make_unique<TSQLVavezar>();
     break;
+  case Kind::PlainSubclass:
+    b = std::make_unique<PlainSubclass>();
+    break;
   case Kind::Fast:
     b = std::make_unique<TSQLVavezarFast>();
+    break;
+  case Kind::FastSubclass:
+    b = std::make_unique<FastSubclass>();
     break;
   case Kind::Piped:
     b = std::make_unique<TSQLVavezarPiped>();
     break;
   }
-  if (kind != Kind::Fast)
+  if (kind != Kind::Fast && kind != Kind::FastSubclass)
     b->SetNewLineText(newLine);
   return b;
 }
@@ -170,8 +181,12 @@ std::string KindName(Kind kind)
   switch (kind) {
   case Kind::Plain:
     return "Plain";
+  case Kind::PlainSubclass:
+    return "PlainSubclass";
   case Kind::Fast:
     return "Fast";
+  case Kind::FastSubclass:
+    return "FastSubclass";
   case Kind::Piped:
     return "Piped";
   }
@@ -234,7 +249,7 @@ TEST_P(WriteTest, WritesAsExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Vavezar, WriteTest,
-                         ::testing::Combine(::testing::Values(Kind::Plain, Kind::Piped),
+                         ::testing::Combine(::testing::Values(Kind::Plain, Kind::PlainSubclass, Kind::Piped),
                                             ::testing::Range(size_t(0), WriteCases().size())),
                          [](const auto& info) {
                            return KindName(std::get<0>(info.param)) + "_" +
@@ -262,6 +277,24 @@ TEST(Vavezar, IndentIsCeilOfAmountOverTheWidthOfASpace)
   HalfUnits b;
   b.SetNewLineText("\n");
   EXPECT_EQ(Render(b, {Add(3), Sym("x"), NL(), Add(2), Sym("y"), End(), End()}), "  x\n   y");
+}
+
+// Tokens are copied in pieces chosen by their length, with the pending space written
+// in the same step; every length up to past the largest piece comes out whole.
+TEST(Vavezar, TokensOfEveryLengthAreWrittenWhole)
+{
+  for (const Kind kind : {Kind::Plain, Kind::PlainSubclass}) {
+    auto b = Make(kind);
+    Script script;
+    QStringList tokens;
+    for (int n = 0; n <= 40; ++n) {
+      tokens << QString(n, QChar(u'a' + n % 26));
+      script.push_back(n % 3 == 0 ? I(tokens.back()) : n % 3 == 1 ? Sym(tokens.back()) : K(tokens.back()));
+      script.push_back(Sp(3));
+    }
+    // The first token, empty, still ends the line start: the space after it is written.
+    EXPECT_EQ(Render(*b, script), tokens.join(u' ')) << KindName(kind);
+  }
 }
 
 TEST(Vavezar, CurrentIndentIsCumulative)
@@ -312,7 +345,8 @@ TEST_P(KeywordCaseTest, OnlyKeywordsAreConverted)
 
 INSTANTIATE_TEST_SUITE_P(
     Vavezar, KeywordCaseTest,
-    ::testing::Combine(::testing::Values(Kind::Plain, Kind::Fast, Kind::Piped),
+    ::testing::Combine(::testing::Values(Kind::Plain, Kind::PlainSubclass, Kind::Fast, Kind::FastSubclass,
+                                         Kind::Piped),
                        ::testing::Values(KeywordCase{TvxKeywordFormat::akfFirstUpper, "Select", "Select"},
                                          KeywordCase{TvxKeywordFormat::akfUpperCase, "Select", "SELECT"},
                                          KeywordCase{TvxKeywordFormat::akfLowerCase, "Select", "select"},
