@@ -88,7 +88,7 @@ thread_local NodeChunk* tSpare = nullptr;
 thread_local bool tRetired = false;
 
 // Lets go of the thread's chunk: its nodes may live on, and the last one freed frees it.
-void Retire(NodeChunk* chunk)
+void RetireChunk(NodeChunk* chunk)
 {
   const std::int64_t unused = Bias - chunk->Allocated;
   if (chunk->Balance.fetch_sub(unused, std::memory_order_acq_rel) == unused)
@@ -101,7 +101,7 @@ struct ThreadChunks {
     tRetired = true;
     if (NodeChunk* chunk = tChunk) {
       tChunk = nullptr;
-      Retire(chunk);
+      RetireChunk(chunk);
     }
     if (NodeChunk* spare = tSpare) {
       tSpare = nullptr;
@@ -110,7 +110,7 @@ struct ThreadChunks {
   }
 };
 
-void Restart(NodeChunk* chunk)
+void RestartChunk(NodeChunk* chunk)
 {
   chunk->Balance.store(Bias, std::memory_order_relaxed);
   chunk->Allocated = 0;
@@ -133,10 +133,10 @@ void Restart(NodeChunk* chunk)
     (void)owner;
   } else if (Bias - chunk->Balance.load(std::memory_order_acquire) == chunk->Allocated) {
     // Every node of the full chunk is gone already: fill it again.
-    Restart(chunk);
+    RestartChunk(chunk);
   } else {
     tChunk = nullptr;
-    Retire(chunk);
+    RetireChunk(chunk);
     chunk = nullptr;
   }
   if (!chunk) {
@@ -144,7 +144,7 @@ void Restart(NodeChunk* chunk)
       tSpare = nullptr;
     else
       chunk = NewChunk(ChunkSize);
-    Restart(chunk);
+    RestartChunk(chunk);
     tChunk = chunk;
   }
   char* block = chunk->Next;
@@ -164,7 +164,7 @@ void Restart(NodeChunk* chunk)
 }
 
 // Inline in both users: node construction is the hot one.
-inline void* Allocate(std::size_t size)
+inline void* AllocateInChunk(std::size_t size)
 {
   if constexpr (!ChunksEnabled) {
     if (void* block = std::malloc(size))
@@ -183,7 +183,7 @@ inline void* Allocate(std::size_t size)
   return NewInFreshChunk(size);
 }
 
-inline void Free(void* block) noexcept
+inline void FreeInChunk(void* block) noexcept
 {
   if constexpr (!ChunksEnabled) {
     std::free(block);
@@ -198,23 +198,23 @@ inline void Free(void* block) noexcept
 
 void* TastNodeBase::operator new(std::size_t size)
 {
-  return Allocate(size);
+  return AllocateInChunk(size);
 }
 
 void TastNodeBase::operator delete(void* block, std::size_t) noexcept
 {
-  Free(block);
+  FreeInChunk(block);
 }
 
 void* AllocateNodeMemory(std::size_t size)
 {
-  return Allocate(size);
+  return AllocateInChunk(size);
 }
 
 void FreeNodeMemory(void* block) noexcept
 {
   if (block)
-    Free(block);
+    FreeInChunk(block);
 }
 
 } // namespace vx
