@@ -1,5 +1,7 @@
 #include "core/ast/TastNode.h"
 
+#include "core/ast/TastNodeMemory.h"
+
 #include "core/ast/TvxStats.h"
 #include "core/base/VxException.h"
 #include "core/base/VxScopeGuard.h"
@@ -10,9 +12,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdlib>
 #include <mutex>
-#include <new>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -89,131 +89,6 @@ TastPrepareAndFixupHook& FixupHook()
 }
 } // namespace
 
-// ---- node memory --------------------------------------------------------------------
-
-namespace {
-// Free blocks by size class (16-byte steps); each block is an ordinary heap block, so
-// any thread may free what another allocated, and a full cache hands blocks back.
-// A class's blocks are 8 bytes over a multiple of 16: the heap adds an 8-byte header
-// and rounds to 16, so no byte of a block is lost to rounding.
-class NodeBlockCache {
-public:
-  static constexpr std::size_t Step = 16;
-  static constexpr std::size_t Classes = 32; // up to 520 bytes
-  // What one thread keeps at most: enough for the trees of large statements.
-  static constexpr std::size_t MaxCachedBytes = 8u << 20;
-  // Under AddressSanitizer every node goes back to the heap, so a use after free is caught.
-#if defined(__SANITIZE_ADDRESS__)
-  static constexpr bool Enabled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  static constexpr bool Enabled = false;
-#else
-  static constexpr bool Enabled = true;
-#endif
-#else
-  static constexpr bool Enabled = true;
-#endif
-
-  ~NodeBlockCache();
-  void FreeAll()
-  {
-    for (FreeBlock*& head : FHeads)
-      while (head) {
-        FreeBlock* next = head->Next;
-        std::free(head);
-        head = next;
-      }
-  }
-
-  static std::size_t ClassOf(std::size_t size)
-  {
-    return (size + Step / 2 - 1) / Step;
-  }
-  static std::size_t BlockSize(std::size_t cls)
-  {
-    return cls * Step + Step / 2;
-  }
-
-  void* Take(std::size_t cls)
-  {
-    FreeBlock* block = FHeads[cls];
-    if (!block)
-      return nullptr;
-    FHeads[cls] = block->Next;
-    FCachedBytes -= BlockSize(cls);
-    return block;
-  }
-
-  bool Keep(void* memory, std::size_t cls)
-  {
-    if (!Enabled)
-      return false;
-    if (FCachedBytes + BlockSize(cls) > MaxCachedBytes)
-      return false;
-    auto* block = static_cast<FreeBlock*>(memory);
-    block->Next = FHeads[cls];
-    FHeads[cls] = block;
-    FCachedBytes += BlockSize(cls);
-    return true;
-  }
-
-private:
-  struct FreeBlock {
-    FreeBlock* Next;
-  };
-  FreeBlock* FHeads[Classes + 1] = {};
-  std::size_t FCachedBytes = 0;
-};
-
-// Read on every node made and freed. A thread-local with a destructor is reached through
-// a TLS call on each access, so the hot paths read this plain pointer instead.
-thread_local NodeBlockCache* tNodeBlocks = nullptr;
-// Set once the thread's cache is destroyed: nodes freed later (trees held by thread-local
-// or static objects) go straight back to the heap.
-thread_local bool tNodeBlocksRetired = false;
-
-NodeBlockCache::~NodeBlockCache()
-{
-  tNodeBlocks = nullptr;
-  tNodeBlocksRetired = true;
-  FreeAll();
-}
-
-NodeBlockCache* NodeBlocks()
-{
-  if (NodeBlockCache* cache = tNodeBlocks)
-    return cache;
-  if (tNodeBlocksRetired)
-    return nullptr;
-  thread_local NodeBlockCache cache;
-  tNodeBlocks = &cache;
-  return &cache;
-}
-} // namespace
-
-void* TastNodeBase::operator new(std::size_t size)
-{
-  const std::size_t cls = NodeBlockCache::ClassOf(size);
-  if (cls <= NodeBlockCache::Classes)
-    if (NodeBlockCache* cache = NodeBlocks())
-      if (void* block = cache->Take(cls))
-        return block;
-  const std::size_t rounded = cls <= NodeBlockCache::Classes ? NodeBlockCache::BlockSize(cls) : size;
-  if (void* block = std::malloc(rounded))
-    return block;
-  throw std::bad_alloc();
-}
-
-void TastNodeBase::operator delete(void* block, std::size_t size) noexcept
-{
-  const std::size_t cls = NodeBlockCache::ClassOf(size);
-  if (cls <= NodeBlockCache::Classes)
-    if (NodeBlockCache* cache = NodeBlocks(); cache && cache->Keep(block, cls))
-      return;
-  std::free(block);
-}
-
 void SetPrepareAndFixupHook(TastPrepareAndFixupHook hook)
 {
   FixupHook() = std::move(hook);
@@ -236,6 +111,19 @@ void DisposeAstNode(TastNodeBase* node)
     pending.pop_back();
     delete next;
   }
+}
+
+void DisposeAstNodes(TastNode* const* nodes, int count)
+{
+  // Inside a disposal the nodes only join its queue, found once for all of them.
+  if (std::vector<TastNodeBase*>* pending = tDisposalPending) {
+    for (int i = 0; i < count; ++i)
+      if (TastNode* node = nodes[i])
+        pending->push_back(node);
+    return;
+  }
+  for (int i = 0; i < count; ++i)
+    DisposeAstNode(nodes[i]);
 }
 
 // ---- child slots ---------------------------------------------------------------------
@@ -411,47 +299,59 @@ TastNodeBase::TastNodeBase(TvxBaseSQLContext* context) : FContext(context)
 {
 }
 
-TastNodeBase::~TastNodeBase()
+namespace {
+// Kept out of the destructor, so that nodes without extras or children, the most
+// common, pay for no more than the tests.
+[[gnu::noinline]] void DropExtras(const TastNodeBase* node, bool& hasExtras)
 {
-  if (FHasExtras) {
-    std::unique_ptr<Extras> extras;
-    {
-      ExtrasTable& table = AllExtras();
-      std::lock_guard lock(table.Lock);
-      auto found = table.Items.find(this);
-      extras = std::move(found->second);
-      table.Items.erase(found);
-    }
-    FHasExtras = false;
-    // Statistics go outside the lock: freeing them may free nodes with extras.
-    extras->UsedDatabaseObjectColumns.reset();
-    extras->UsedDatabaseObjects.reset();
+  std::unique_ptr<TastNodeBase::Extras> extras;
+  {
+    ExtrasTable& table = AllExtras();
+    std::lock_guard lock(table.Lock);
+    auto found = table.Items.find(node);
+    extras = std::move(found->second);
+    table.Items.erase(found);
   }
-  const TastSlotLayout* layout = Slots();
-  if (!layout)
-    return;
-  // Inside a disposal the children only join its queue: the queue is looked up
-  // once for all of them rather than once a child.
-  std::vector<TastNodeBase*>* pending = nullptr;
-  bool looked = false;
-  for (auto entry = layout->Entries.rbegin(); entry != layout->Entries.rend(); ++entry) {
-    TastChildSlot& slot = SlotAt(*entry);
+  hasExtras = false;
+  // Statistics go outside the lock: freeing them may free nodes with extras.
+  extras->UsedDatabaseObjectColumns.reset();
+  extras->UsedDatabaseObjects.reset();
+}
+
+// Frees the children in the slots of the node at base, the last slot first. Inside a
+// disposal they only join its queue, looked up once for all of them.
+[[gnu::noinline]] void ReleaseChildSlots(char* base, const TastSlotLayout& layout)
+{
+  std::vector<TastNodeBase*>* pending = tDisposalPending;
+  for (auto entry = layout.Entries.rbegin(); entry != layout.Entries.rend(); ++entry) {
+    TastChildSlot& slot = *reinterpret_cast<TastChildSlot*>(base + entry->Offset);
     TastNodeBase* child = slot.Node;
     if (!child)
       continue;
     slot.Node = nullptr;
-    if (!looked) {
-      pending = tDisposalPending;
-      looked = true;
-    }
     if (pending)
       pending->push_back(child);
     else
       DisposeAstNode(child);
   }
+}
+} // namespace
+
+TastNodeBase::~TastNodeBase()
+{
+  if (FHasExtras) [[unlikely]]
+    DropExtras(this, FHasExtras);
+  const TastSlotLayout* layout = Slots();
+  if (!layout)
+    return;
+  for (const TastSlotLayout::Entry& entry : layout->Entries)
+    if (SlotAt(entry).Node) {
+      ReleaseChildSlots(reinterpret_cast<char*>(this), *layout);
+      break;
+    }
   // A layout still being recorded may be short of slots if construction failed:
   // it is never shared.
-  if (!layout->Sealed)
+  if (!layout->Sealed) [[unlikely]]
     delete layout;
 }
 

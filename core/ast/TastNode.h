@@ -96,8 +96,9 @@ public:
   explicit TastNodeBase(TvxBaseSQLContext* context);
   ~TastNodeBase() override;
 
-  // Node memory comes from a small per-thread cache: trees are built and dropped
-  // node by node, many thousands per statement.
+  // Node memory comes from chunks the thread fills front to back and that go when
+  // their last node goes (TastNodeMemory.cpp): trees are built and dropped node by
+  // node, many thousands per statement.
   static void* operator new(std::size_t size);
   static void operator delete(void* block, std::size_t size) noexcept;
 

@@ -1,5 +1,6 @@
 #include "core/ast/TastNodeWithList.h"
 
+#include "core/ast/TastNodeMemory.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxException.h"
 #include "core/builder/TSQLVavezar.h"
@@ -7,9 +8,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace vx {
 
@@ -43,12 +42,15 @@ void TastOwnedNodes::Reserve(int count)
   int capacity = FCapacity > 1 ? FCapacity : 3;
   while (capacity < count)
     capacity = capacity * 2 + 1;
-  TastNode** old = FCapacity > 1 ? FItems : nullptr;
-  auto* items = static_cast<TastNode**>(std::realloc(old, std::size_t(capacity) * sizeof(TastNode*)));
-  if (!items)
-    throw std::bad_alloc();
-  if (FCapacity == 1)
+  // The array lives beside the nodes, in their chunks: it costs no heap call and
+  // goes back with them.
+  auto* items = static_cast<TastNode**>(AllocateNodeMemory(std::size_t(capacity) * sizeof(TastNode*)));
+  if (FCapacity == 1) {
     items[0] = FOne;
+  } else if (FCapacity > 1) {
+    std::memcpy(items, FItems, std::size_t(FCount) * sizeof(TastNode*));
+    FreeNodeMemory(FItems);
+  }
   FItems = items;
   FCapacity = capacity;
 }
@@ -106,10 +108,9 @@ void TastOwnedNodes::Clear()
   FOne = nullptr;
   FCount = 0;
   FCapacity = 0;
-  for (int i = 0; i < count; ++i)
-    DisposeAstNode(items[i]);
+  DisposeAstNodes(items, count);
   if (owned)
-    std::free(items);
+    FreeNodeMemory(items);
 }
 
 int TastOwnedNodes::IndexOf(const TastNode* node) const

@@ -317,36 +317,25 @@ void TvxBaseSQLContext::DoUpdated()
   TvxUpdatablePersistent::DoUpdated();
 }
 
-int TvxBaseSQLContext::RegisterAstNode(IvxContextNode* node)
+int TvxBaseSQLContext::RegisterAstNodeAtEnd(IvxContextNode* node)
 {
   if (!node)
     throw EInvalidOperation(ClassName() + QStringLiteral(".RegisterAstNode: no node given"));
-  int index;
-  if (!FFreeAstNodeSlots.empty()) {
-    index = FFreeAstNodeSlots.back();
-    FFreeAstNodeSlots.pop_back();
-    AstNodeSlot(index) = node;
-  } else {
-    if (std::size_t(FAstNodeSlotCount) == FAstNodeChunks.size() * InitialAstNodeCapacity)
-      FAstNodeChunks.push_back(std::make_unique<IvxContextNode*[]>(InitialAstNodeCapacity));
-    index = FAstNodeSlotCount++;
-    AstNodeSlot(index) = node;
-  }
+  if (std::size_t(FAstNodeSlotCount) == FAstNodeChunks.size() * InitialAstNodeCapacity)
+    FAstNodeChunks.push_back(std::make_unique<IvxContextNode*[]>(InitialAstNodeCapacity));
+  const int index = FAstNodeSlotCount++;
+  AstNodeSlot(index) = node;
   ++FAstNodeCount;
   return index;
 }
 
-void TvxBaseSQLContext::UnregisterAstNode(IvxContextNode* node, int index)
+void TvxBaseSQLContext::RefuseUnregistration(int index) const
 {
   if (index < 0 || index >= FAstNodeSlotCount)
     throw EListError::IndexError(index);
   // A slot released twice would be handed to two nodes.
-  if (AstNodeSlot(index) != node || !node)
-    throw EInvalidOperation(
-        Format("%s.UnregisterAstNode: registry slot %d does not hold this node", {ClassName(), index}));
-  FFreeAstNodeSlots.push_back(index);
-  AstNodeSlot(index) = nullptr;
-  --FAstNodeCount;
+  throw EInvalidOperation(
+      Format("%s.UnregisterAstNode: registry slot %d does not hold this node", {ClassName(), index}));
 }
 
 IvxContextNode* TvxBaseSQLContext::AstNodeAt(int index) const

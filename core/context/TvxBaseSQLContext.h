@@ -279,10 +279,27 @@ public:
 
   // The node registry, called by nodes as they are made and destroyed. Constant
   // time: a node takes the slot freed last, or a new one at the end.
-  int RegisterAstNode(IvxContextNode* node);
+  // Inline: every node passes here twice.
+  int RegisterAstNode(IvxContextNode* node)
+  {
+    if (!node || FFreeAstNodeSlots.empty())
+      return RegisterAstNodeAtEnd(node);
+    const int index = FFreeAstNodeSlots.back();
+    FFreeAstNodeSlots.pop_back();
+    AstNodeSlot(index) = node;
+    ++FAstNodeCount;
+    return index;
+  }
   // Raises EListError for an index outside the registry and EInvalidOperation when
   // the slot does not hold node; nothing changes then.
-  void UnregisterAstNode(IvxContextNode* node, int index);
+  void UnregisterAstNode(IvxContextNode* node, int index)
+  {
+    if (unsigned(index) >= unsigned(FAstNodeSlotCount) || !node || AstNodeSlot(index) != node) [[unlikely]]
+      RefuseUnregistration(index);
+    FFreeAstNodeSlots.push_back(index);
+    AstNodeSlot(index) = nullptr;
+    --FAstNodeCount;
+  }
   // Slots in use or free; never shrinks.
   int AstNodeSlotCount() const { return FAstNodeSlotCount; }
   int AstNodeCount() const { return FAstNodeCount; }
@@ -346,6 +363,8 @@ private:
   TvxBaseSyntaxProvider* FSyntaxProvider = nullptr;
   TvxBaseMetadataProvider* FMetadataProvider = nullptr;
   TvxMetadataContainer* FMetadataContainer = nullptr;
+  int RegisterAstNodeAtEnd(IvxContextNode* node);
+  [[noreturn]] void RefuseUnregistration(int index) const;
   // The registry's slots in chunks of InitialAstNodeCapacity: growing never moves
   // them and leaves at most one chunk unused. A slot holds nullptr once its node
   // unregistered.

@@ -1,0 +1,220 @@
+// Memory of syntax-tree nodes.
+//
+// A thread carves the nodes it makes out of chunks, front to back, so the nodes
+// of one statement (and of the statements parsed just before and after it) lie
+// side by side and cost no heap call of their own. A chunk counts its live nodes
+// and goes back to the heap when the last one is freed, on whichever thread that
+// is: nodes are moved between trees, kept by the query model after their tree is
+// gone and freed on other threads. Freeing finds the chunk from the node's
+// address, so it needs no thread-local look-up.
+
+#include "core/ast/TastNodeMemory.h"
+
+#include "core/ast/TastNode.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace vx {
+
+namespace {
+
+// Under AddressSanitizer every node is a heap block of its own, so a use after free is caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ChunksEnabled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ChunksEnabled = false;
+#else
+constexpr bool ChunksEnabled = true;
+#endif
+#else
+constexpr bool ChunksEnabled = true;
+#endif
+
+// Chunks are aligned to their size, so a node's chunk is its address rounded down.
+constexpr std::size_t ChunkSize = std::size_t(32) << 10;
+// Larger nodes get a chunk of their own; no node class comes near this.
+constexpr std::size_t LargestShared = 2048;
+// Node classes hold pointers and integers at most: 8 bytes keep every field aligned.
+constexpr std::size_t Grain = 8;
+
+struct NodeChunk {
+  // While a thread fills the chunk: Bias less the nodes freed so far (by any
+  // thread); the filling thread counts what it handed out in Allocated without
+  // atomics and settles the difference when it moves on. After that: the live
+  // nodes. The chunk goes when it reaches zero.
+  std::atomic<std::int64_t> Balance;
+  // -1 in a chunk of one large or late node.
+  std::int64_t Allocated;
+  char* Next;
+  char* End;
+};
+static_assert(sizeof(NodeChunk) % Grain == 0);
+
+constexpr std::int64_t Bias = std::int64_t(1) << 48;
+
+NodeChunk* ChunkOf(void* node)
+{
+  return reinterpret_cast<NodeChunk*>(reinterpret_cast<std::uintptr_t>(node) & ~(ChunkSize - 1));
+}
+
+NodeChunk* NewChunk(std::size_t bytes)
+{
+  void* memory = nullptr;
+  if (posix_memalign(&memory, ChunkSize, bytes) != 0)
+    throw std::bad_alloc();
+  auto* chunk = new (memory) NodeChunk;
+  chunk->Next = reinterpret_cast<char*>(chunk + 1);
+  chunk->End = reinterpret_cast<char*>(chunk) + bytes;
+  return chunk;
+}
+
+void FreeChunk(NodeChunk* chunk)
+{
+  chunk->~NodeChunk();
+  std::free(chunk);
+}
+
+// The chunk this thread fills; a plain pointer, read on every node made, since a
+// thread-local with a destructor costs a guard on each access.
+thread_local NodeChunk* tChunk = nullptr;
+// An emptied chunk kept for the next one this thread needs.
+thread_local NodeChunk* tSpare = nullptr;
+// Set once the thread's chunks are let go at its exit: nodes made later (trees of
+// thread-local or static objects) get a chunk each, which no thread fills.
+thread_local bool tRetired = false;
+
+// Lets go of the thread's chunk: its nodes may live on, and the last one freed frees it.
+void RetireChunk(NodeChunk* chunk)
+{
+  const std::int64_t unused = Bias - chunk->Allocated;
+  if (chunk->Balance.fetch_sub(unused, std::memory_order_acq_rel) == unused)
+    FreeChunk(chunk);
+}
+
+struct ThreadChunks {
+  ~ThreadChunks()
+  {
+    tRetired = true;
+    if (NodeChunk* chunk = tChunk) {
+      tChunk = nullptr;
+      RetireChunk(chunk);
+    }
+    if (NodeChunk* spare = tSpare) {
+      tSpare = nullptr;
+      FreeChunk(spare);
+    }
+  }
+};
+
+void RestartChunk(NodeChunk* chunk)
+{
+  chunk->Balance.store(Bias, std::memory_order_relaxed);
+  chunk->Allocated = 0;
+  chunk->Next = reinterpret_cast<char*>(chunk + 1);
+  chunk->End = reinterpret_cast<char*>(chunk) + ChunkSize;
+}
+
+[[gnu::noinline]] void* NewInFreshChunk(std::size_t size)
+{
+  if (size > LargestShared || tRetired) {
+    NodeChunk* own = NewChunk(sizeof(NodeChunk) + size);
+    own->Balance.store(1, std::memory_order_relaxed);
+    own->Allocated = -1;
+    return own + 1;
+  }
+  NodeChunk* chunk = tChunk;
+  if (!chunk) {
+    // Made on the thread's first node, so it goes at the thread's exit.
+    thread_local ThreadChunks owner;
+    (void)owner;
+  } else if (Bias - chunk->Balance.load(std::memory_order_acquire) == chunk->Allocated) {
+    // Every node of the full chunk is gone already: fill it again.
+    RestartChunk(chunk);
+  } else {
+    tChunk = nullptr;
+    RetireChunk(chunk);
+    chunk = nullptr;
+  }
+  if (!chunk) {
+    if ((chunk = tSpare))
+      tSpare = nullptr;
+    else
+      chunk = NewChunk(ChunkSize);
+    RestartChunk(chunk);
+    tChunk = chunk;
+  }
+  char* block = chunk->Next;
+  chunk->Next = block + size;
+  ++chunk->Allocated;
+  return block;
+}
+
+[[gnu::noinline]] void ChunkEmptied(NodeChunk* chunk)
+{
+  // One emptied chunk is kept by a thread that fills chunks itself (its exit frees it).
+  if (chunk->Allocated >= 0 && tChunk && !tSpare) {
+    tSpare = chunk;
+    return;
+  }
+  FreeChunk(chunk);
+}
+
+// Inline in both users: node construction is the hot one.
+inline void* AllocateInChunk(std::size_t size)
+{
+  if constexpr (!ChunksEnabled) {
+    if (void* block = std::malloc(size))
+      return block;
+    throw std::bad_alloc();
+  }
+  size = (size + Grain - 1) & ~(Grain - 1);
+  if (NodeChunk* chunk = tChunk) {
+    char* block = chunk->Next;
+    if (size <= std::size_t(chunk->End - block)) {
+      chunk->Next = block + size;
+      ++chunk->Allocated;
+      return block;
+    }
+  }
+  return NewInFreshChunk(size);
+}
+
+inline void FreeInChunk(void* block) noexcept
+{
+  if constexpr (!ChunksEnabled) {
+    std::free(block);
+    return;
+  }
+  NodeChunk* chunk = ChunkOf(block);
+  if (chunk->Balance.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    ChunkEmptied(chunk);
+}
+
+} // namespace
+
+void* TastNodeBase::operator new(std::size_t size)
+{
+  return AllocateInChunk(size);
+}
+
+void TastNodeBase::operator delete(void* block, std::size_t) noexcept
+{
+  FreeInChunk(block);
+}
+
+void* AllocateNodeMemory(std::size_t size)
+{
+  return AllocateInChunk(size);
+}
+
+void FreeNodeMemory(void* block) noexcept
+{
+  if (block)
+    FreeInChunk(block);
+}
+
+} // namespace vx
