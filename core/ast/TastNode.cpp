@@ -734,11 +734,20 @@ TastNode::~TastNode()
 
 void TastNode::AfterConstruction()
 {
+  CompleteConstruction(*NodeClass());
+}
+
+void TastNode::CompleteConstruction(const TastNodeClass& nodeClass)
+{
   // Without a context there is no dialect: no extender to choose, no registry.
   TvxBaseSQLContext* context = Context();
   if (!context)
     return;
-  UpdateExtender();
+  // Every node made passes here, and most classes have no extender: the answer
+  // comes from the registry's per-class cache, for the class the caller knows.
+  if (const TvxBaseSyntaxProvider* provider = context->SyntaxProvider())
+    if (const TastNodeClass* extenderClass = provider->FindExtenderClass(&nodeClass, true))
+      TakeExtender(extenderClass);
   FRegistryIndex = context->RegisterAstNode(this);
 }
 
@@ -766,6 +775,11 @@ void TastNode::UpdateExtender()
       FExtender.Reset();
     return;
   }
+  TakeExtender(extenderClass);
+}
+
+void TastNode::TakeExtender(const TastNodeClass* extenderClass)
+{
   if (FExtender && FExtender->NodeClass() == extenderClass)
     return;
   std::unique_ptr<TastExtender> fresh(static_cast<TastExtender*>(extenderClass->CreateInstance(Context())));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QObject;
@@ -294,6 +295,9 @@ public:
   bool HasMeaning() const override { return true; }
 
   virtual void UpdateExtender();
+  // What AfterConstruction does, for a node whose class is known: takes the
+  // extender of nodeClass (the node's own class) and registers the node.
+  void CompleteConstruction(const TastNodeClass& nodeClass);
   void SyntaxProviderChanged() override;
   virtual void BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   virtual void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
@@ -306,8 +310,22 @@ public:
   virtual bool EditPropsInternal(TastNode* node, QObject* owner);
 
 private:
+  void TakeExtender(const TastNodeClass* extenderClass);
+
   VX_CHILD(TastExtender, FExtender);
 };
+
+namespace detail {
+// Whether T completes construction as TastNode does: then NewNode passes T's
+// class along instead of asking the node for it through a virtual call.
+template <class T> constexpr bool CompletesAsTastNode()
+{
+  if constexpr (std::is_base_of_v<TastNode, T>)
+    return std::is_same_v<decltype(&T::AfterConstruction), void (TastNode::*)()>;
+  else
+    return false;
+}
+} // namespace detail
 
 // Creates a node or extender in two phases: construction, then what needs the most
 // derived class (choosing the extender, registering in the context).
@@ -315,7 +333,11 @@ template <class T, class... Args> std::unique_ptr<T> NewNode(TvxBaseSQLContext* 
 {
   std::unique_ptr<T> node(new T(context, std::forward<Args>(args)...));
   node->SealChildSlots();
-  node->AfterConstruction();
+  // The node is a T, not a descendant: its AfterConstruction is T's.
+  if constexpr (detail::CompletesAsTastNode<T>())
+    node->CompleteConstruction(T::StaticClass());
+  else
+    node->T::AfterConstruction();
   return node;
 }
 

@@ -15,11 +15,6 @@ VX_AST_CLASS_IMPL(TastTokenUnicodeString)
 VX_AST_CLASS_IMPL(TastNodeSpace)
 VX_AST_CLASS_IMPL(TastNodeNewLine)
 
-TastToken::TastToken(TvxBaseSQLContext* context, const QString& text) : TastNode(context)
-{
-  FToken = text;
-}
-
 void TastToken::Assign(const TPersistent* source)
 {
   TastNode::Assign(source);

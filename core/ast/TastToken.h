@@ -10,7 +10,7 @@ class TastToken : public TastNode {
 public:
   void DescribeMeaning(TastMeaning& meaning) const override;
   explicit TastToken(TvxBaseSQLContext* context) : TastNode(context) {}
-  TastToken(TvxBaseSQLContext* context, const QString& text);
+  TastToken(TvxBaseSQLContext* context, QString text) : TastNode(context), FToken(std::move(text)) {}
 
   const QString& Token() const { return FToken; }
   virtual void SetToken(const QString& text) { FToken = text; }
@@ -29,7 +29,7 @@ private:
     VX_AST_CLASS(Class, Base)                                                                                \
   public:                                                                                                    \
     explicit Class(TvxBaseSQLContext* context) : Base(context) {}                                            \
-    Class(TvxBaseSQLContext* context, const QString& text) : Base(context) { SetToken(text); }               \
+    Class(TvxBaseSQLContext* context, QString text) : Base(context, std::move(text)) {}                      \
     void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;                     \
     void DescribeMeaning(TastMeaning& meaning) const override;                                               \
   };
@@ -45,7 +45,7 @@ class TastTokenUnicodeString : public TastTokenString {
   VX_AST_CLASS(TastTokenUnicodeString, TastTokenString)
 public:
   explicit TastTokenUnicodeString(TvxBaseSQLContext* context) : TastTokenString(context) {}
-  TastTokenUnicodeString(TvxBaseSQLContext* context, const QString& text) : TastTokenString(context, text) {}
+  TastTokenUnicodeString(TvxBaseSQLContext* context, QString text) : TastTokenString(context, std::move(text)) {}
 
   TastTokenString* Escape() const { return FEscape.get(); }
   void SetEscape(std::unique_ptr<TastTokenString> escape) { FEscape.Reset(std::move(escape)); }

@@ -30,9 +30,9 @@ TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, const QStri
   TastTokenIdentifier::SetToken(text);
 }
 
-TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text, bool caseSensitive,
+TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, QString text, bool caseSensitive,
                                          bool validIdentifier)
-    : TastToken(context, text), FCaseSensitive(caseSensitive), FValidIdentifier(validIdentifier)
+    : TastToken(context, std::move(text)), FCaseSensitive(caseSensitive), FValidIdentifier(validIdentifier)
 {
 }
 

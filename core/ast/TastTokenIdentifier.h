@@ -21,7 +21,7 @@ public:
   TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text);
   // A name its parser already judged: whether the text may be written
   // unquoted is given, not looked up (parsers create thousands a statement).
-  TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text, bool caseSensitive, bool validIdentifier);
+  TastTokenIdentifier(TvxBaseSQLContext* context, QString text, bool caseSensitive, bool validIdentifier);
 
   bool CaseSensitive() const { return FCaseSensitive; }
   void SetCaseSensitive(bool value) { FCaseSensitive = value; }

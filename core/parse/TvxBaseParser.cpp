@@ -527,11 +527,6 @@ EvxSQLError TvxBaseParser::ParseError(const QString& message, TvxParseErrorKind 
 
 // ---- Guards ----
 
-bool TvxBaseParser::StackShort() const
-{
-  return FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit;
-}
-
 void TvxBaseParser::DecisionTooDeep(const TvxWayPointsList& list)
 {
   FLimitHit = TvxParseLimit::Depth;
@@ -547,15 +542,26 @@ void TvxBaseParser::WorkExhausted(const TvxWayPointsList& list)
   throw TvxParseAbort{};
 }
 
-void TvxBaseParser::EnterReplay()
+void TvxBaseParser::ReplayTooDeep()
 {
-  if (FDepth < MaxParseDepth && !StackShort()) {
-    ++FDepth;
-    return;
-  }
   FLimitHit = TvxParseLimit::Depth;
   throw EvxSQLError(LocalizedMessage(vxRDNestingTooDeep),
                     &FScanner->GetToken(FScanner->NextSignificant(FReplayIndex + 1)));
+}
+
+void TvxBaseParser::EnterTracedReplay(const char* production)
+{
+  EnterReplay();
+  if (!FReplayTrace)
+    return;
+  if (!FReplayTrace->isEmpty())
+    *FReplayTrace += QLatin1Char(' ');
+  *FReplayTrace += QLatin1Char('(') + QLatin1String(production);
+}
+
+void TvxBaseParser::TraceCloseText()
+{
+  *FReplayTrace += QLatin1Char(')');
 }
 
 // ---- Decision phase ----
@@ -1110,6 +1116,20 @@ const TvxToken* TvxBaseParser::Get()
   FReplayIndex = FScanner->NextSignificant(FReplayIndex + 1);
   FCurrentToken = &FScanner->GetToken(FReplayIndex);
   return FCurrentToken;
+}
+
+void TvxBaseParser::Consume()
+{
+  // A replay runs after a successful decision phase, from index -1, and never
+  // moves past the end of text: the entry after the current index is always
+  // in the table (which repeats the end of text one past the last token).
+  const int next = FScanner->NextSignificantTable()[FReplayIndex + 1].Index;
+  FReplayIndex = next;
+  FCurrentToken = FScanner->Tokens().data() + next;
+  if (FReplayTrace) {
+    *FReplayTrace += QLatin1Char(' ');
+    *FReplayTrace += FCurrentToken->TextView();
+  }
 }
 
 std::string TvxBaseParser::WayStr(const TvxWayPoint* point) const

@@ -449,6 +449,21 @@ public:
   [[noreturn]] static void WrongDecision(int decision);
   // Consumes the next significant token.
   const TvxToken* Get();
+  // Get for a terminal of the replay, written to the trace when one is set.
+  void Consume();
+  // When set, the replay writes the tree it walks: "(production token ...)".
+  void SetReplayTrace(QString* trace)
+  {
+    FReplayTrace = trace;
+    // A trace takes every production entry off the inline path (EnterReplay).
+    FReplayDepthCap = trace ? 0 : MaxParseDepth;
+  }
+  // Ends a production of the replay in the trace (entering is TvxReplayScope's).
+  void TraceClose()
+  {
+    if (FReplayTrace)
+      TraceCloseText();
+  }
   int GetBadToken() const { return FScanner->NextSignificant(FMaxTokenIndex + 1); }
   // The values of the chain from the start point to point, as decimal digits
   // (a chain of plain points, as ChosenWay holds).
@@ -710,7 +725,24 @@ public:
     }
     DecisionTooDeep(list);
   }
-  void EnterReplay();
+  VX_PARSE_INLINE void EnterReplay()
+  {
+    if (FDepth < MaxParseDepth && !ReplayStackShort()) {
+      ++FDepth;
+      return;
+    }
+    ReplayTooDeep();
+  }
+  // As EnterReplay, and opens the production in the trace: one test for both on
+  // the common path, where there is no trace (FReplayDepthCap is 0 with one).
+  VX_PARSE_INLINE void EnterReplay(const char* production)
+  {
+    if (FDepth < FReplayDepthCap && !ReplayStackShort()) {
+      ++FDepth;
+      return;
+    }
+    EnterTracedReplay(production);
+  }
   void Leave() { --FDepth; }
 
   // The kind of the next significant token after tokenIndex (a table during a
@@ -1049,7 +1081,6 @@ private:
   [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
   bool GraftMemo(TvxWayPointsList& list, int slot, int start);
   void RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head);
-  bool StackShort() const;
   int NextTokenFor(int from) const;
 
   TvxBaseScanner* FScanner;
@@ -1073,6 +1104,26 @@ private:
   const TvxToken* FCurrentToken = nullptr;
   int FMaxTokenIndex = -1;
   int FReplayIndex = -1;
+  int FReplayDepthCap = MaxParseDepth;
+  QString* FReplayTrace = nullptr;
+  // Replay guards and trace, out of line: the generated productions inline
+  // only the common path.
+  VX_PARSE_INLINE bool ReplayStackShort() const
+  {
+    // Without a limit FStackLimit is null, and no stack lies below it. The stack
+    // pointer is read directly where possible: asking for the frame address
+    // would give every production a frame pointer.
+#if defined(__x86_64__)
+    std::uintptr_t sp;
+    asm("mov %%rsp, %0" : "=r"(sp));
+#else
+    const auto sp = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+#endif
+    return sp < reinterpret_cast<std::uintptr_t>(FStackLimit);
+  }
+  [[noreturn]] void ReplayTooDeep();
+  void EnterTracedReplay(const char* production);
+  void TraceCloseText();
   int FWayNodeIndex = -1;
   int FVersion = 0;
   bool FLeftOperandRequired = true;
@@ -1155,6 +1206,11 @@ private:
 class TvxReplayScope {
 public:
   explicit TvxReplayScope(TvxBaseParser& parser) : FParser(parser) { parser.EnterReplay(); }
+  // Also opens the production in the parser's trace, when one is set.
+  TvxReplayScope(TvxBaseParser& parser, const char* production) : FParser(parser)
+  {
+    parser.EnterReplay(production);
+  }
   ~TvxReplayScope() { FParser.Leave(); }
   TvxReplayScope(const TvxReplayScope&) = delete;
   TvxReplayScope& operator=(const TvxReplayScope&) = delete;

@@ -44,11 +44,11 @@ std::unique_ptr<TastTokenIdentifier> Identifier(const TvxBaseParser& parser)
 {
   // The grammar read the token as one name, which is what makes a text valid
   // unquoted; only the dialect's own refusals remain to be asked.
-  const QString text = Text(parser);
-  const TvxBaseSQLContext* context = parser.SQLContext();
+  QString text = Text(parser);
+  TvxBaseSQLContext* context = parser.SQLContext();
   const TvxBaseSyntaxProvider* provider = context ? context->SyntaxProvider() : nullptr;
   const bool valid = provider && provider->IsValidIdent(text);
-  return Make<TastTokenIdentifier>(parser, text, false, valid);
+  return NewNode<TastTokenIdentifier>(context, std::move(text), false, valid);
 }
 
 std::unique_ptr<TastTokenIdentifier> QuotedIdentifier(const TvxBaseParser& parser, const char16_t* quoteBegin,

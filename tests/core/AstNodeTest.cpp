@@ -294,6 +294,61 @@ TEST_F(Ast, ExtendersFollowTheProvider)
   EXPECT_EQ(plain->Extender(), nullptr);
 }
 
+TEST_F(Ast, NewNodesTakeTheExtenderOfTheRegistrationsNow)
+{
+  // Nodes of the class exist before each change, so any answer kept from them
+  // would be stale.
+  TvxBaseSyntaxProvider provider;
+  ctx.SetSyntaxProvider(&provider);
+  auto before = NewNode<TTestLeft>(&ctx);
+  EXPECT_EQ(before->Extender(), nullptr);
+
+  provider.RegisterExtender(&TTestNode::StaticClass(), &TTestExtender::StaticClass());
+  auto registered = NewNode<TTestLeft>(&ctx);
+  ASSERT_NE(registered->Extender(), nullptr);
+  EXPECT_EQ(registered->Extender()->NodeClass(), &TTestExtender::StaticClass());
+  std::unique_ptr<TastNodeBase> byClass(TTestLeft::StaticClass().CreateInstance(&ctx));
+  EXPECT_EQ(static_cast<TastNode*>(byClass.get())->Extender()->NodeClass(), &TTestExtender::StaticClass());
+  // Registered nodes stay as they were made.
+  EXPECT_EQ(before->Extender(), nullptr);
+
+  provider.UnregisterExtender(&TTestNode::StaticClass());
+  EXPECT_EQ(NewNode<TTestLeft>(&ctx)->Extender(), nullptr);
+
+  // Another provider: its own registrations answer for new nodes.
+  TvxBaseSyntaxProvider other;
+  other.RegisterExtender(&TTestLeft::StaticClass(), &TOtherExtender::StaticClass());
+  ctx.SetSyntaxProvider(&other);
+  EXPECT_EQ(NewNode<TTestLeft>(&ctx)->Extender()->NodeClass(), &TOtherExtender::StaticClass());
+  EXPECT_EQ(NewNode<TTestRight>(&ctx)->Extender(), nullptr);
+  ctx.SetSyntaxProvider(nullptr);
+}
+
+TEST_F(Ast, NewNodeRunsTheSecondPhaseOfTheNodesOwnClass)
+{
+  // A class with a second phase of its own still gets the extender and the
+  // registration when it calls the base's.
+  class Completing : public TTestNode {
+  public:
+    using TTestNode::TTestNode;
+    void AfterConstruction() override
+    {
+      TTestNode::AfterConstruction();
+      Tag = QStringLiteral("done");
+    }
+  };
+  TvxBaseSyntaxProvider provider;
+  provider.RegisterExtender(&TTestNode::StaticClass(), &TTestExtender::StaticClass());
+  ctx.SetSyntaxProvider(&provider);
+  const int live = ctx.AstNodeCount();
+  auto node = NewNode<Completing>(&ctx);
+  EXPECT_EQ(node->Tag, "done");
+  EXPECT_EQ(node->Extender()->NodeClass(), &TTestExtender::StaticClass());
+  EXPECT_EQ(ctx.AstNodeCount(), live + 1);
+  node.reset();
+  ctx.SetSyntaxProvider(nullptr);
+}
+
 TEST_F(Ast, CloneIntoAnotherContextTakesThatDialectsExtender)
 {
   TvxBaseSyntaxProvider first, second;

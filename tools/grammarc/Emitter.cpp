@@ -404,9 +404,7 @@ std::string Emitter::ParserHeader() const
   o << "\n  // The decision method of the start production (" << A.Grammar().Start << ").\n"
     << "  void StartWayCalc(TvxWayPointsList& l);\n"
     << "  // The replay after a successful decision phase of an entry or of the start\n"
-    << "  // production.\n  void Replay(TvxParseEntry entry);\n  void ReplayStart();\n"
-    << "  // When set, the replay writes the tree it walks: \"(production token ...)\".\n"
-    << "  void SetReplayTrace(QString* trace) { FReplayTrace = trace; }\n\n"
+    << "  // production.\n  void Replay(TvxParseEntry entry);\n  void ReplayStart();\n\n"
     << "  // The grammar as IR, for the reference interpreter of the tests (defined in\n"
     << "  // " << Name() << "Grammar.cpp, which the oracle library compiles, not the dialect).\n"
     << "  static TvxGrammar& Grammar();\n"
@@ -437,13 +435,7 @@ std::string Emitter::ParserHeader() const
   o << "\n";
   for (const Production& p : A.Productions())
     o << "  void " << p.Name << "(" << p.Attributes << ");\n";
-  o << "\n"
-    << "  // The trace checks stay inline: a replay without a trace makes no calls for them.\n"
-    << "  void Consume()\n  {\n    Get();\n    if (FReplayTrace)\n      TraceToken();\n  }\n"
-    << "  void TraceOpen(const char* name)\n  {\n    if (FReplayTrace)\n      TraceOpenText(name);\n  }\n"
-    << "  void TraceClose()\n  {\n    if (FReplayTrace)\n      *FReplayTrace += QLatin1Char(')');\n  }\n"
-    << "  void TraceToken();\n  void TraceOpenText(const char* name);\n\n"
-    << "  QString* FReplayTrace = nullptr;\n};\n\n} // namespace vx\n";
+  o << "};\n\n} // namespace vx\n";
   return o.str();
 }
 
@@ -1164,13 +1156,6 @@ std::string Emitter::ParserSource()
   body += start.Attributes.empty() ? "  " + start.Name + "();\n}\n\n"
                                    : "  throw EInvalidOperation(QStringLiteral(\"" + cls +
                                          ": the start production takes attributes\"));\n}\n\n";
-  body += "void " + cls +
-          "::TraceToken()\n{\n  *FReplayTrace += QLatin1Char(' ');\n"
-          "  *FReplayTrace += CurrentToken()->TextView();\n}\n\n";
-  body += "void " + cls +
-          "::TraceOpenText(const char* name)\n{\n"
-          "  if (!FReplayTrace->isEmpty())\n    *FReplayTrace += QLatin1Char(' ');\n"
-          "  *FReplayTrace += QLatin1Char('(') + QLatin1String(name);\n}\n\n";
 
   body += "// ---- Decision phase ----\n\n";
   for (std::size_t i = 0; i < A.Productions().size(); ++i) {
@@ -1262,7 +1247,7 @@ std::string Emitter::ParserSource()
   body += "// ---- Replay ----\n\n";
   for (const Production& p : A.Productions()) {
     body += "void " + cls + "::" + p.Name + "(" + p.Attributes +
-            ")\n{\n  TvxReplayScope scope(*this);\n  TraceOpen(\"" + p.Name + "\");\n";
+            ")\n{\n  TvxReplayScope scope(*this, \"" + p.Name + "\");\n";
     if (!p.Locals.empty())
       Code(p.Locals, p.File, p.LocalsLine, 1, body);
     Replay(p.Body, 1, 0, body);
