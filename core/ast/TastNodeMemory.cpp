@@ -163,14 +163,26 @@ void RestartChunk(NodeChunk* chunk)
   FreeChunk(chunk);
 }
 
+// The plain heap blocks of a sanitizer build. Out of line: inlined into a node
+// class's operator new and delete, gcc would take the malloc/free pair for a
+// mismatch with the operator new the node was made by.
+[[gnu::noinline, maybe_unused]] void* HeapBlock(std::size_t size)
+{
+  if (void* block = std::malloc(size))
+    return block;
+  throw std::bad_alloc();
+}
+
+[[gnu::noinline, maybe_unused]] void FreeHeapBlock(void* block) noexcept
+{
+  std::free(block);
+}
+
 // Inline in both users: node construction is the hot one.
 inline void* AllocateInChunk(std::size_t size)
 {
-  if constexpr (!ChunksEnabled) {
-    if (void* block = std::malloc(size))
-      return block;
-    throw std::bad_alloc();
-  }
+  if constexpr (!ChunksEnabled)
+    return HeapBlock(size);
   size = (size + Grain - 1) & ~(Grain - 1);
   if (NodeChunk* chunk = tChunk) {
     char* block = chunk->Next;
@@ -186,7 +198,7 @@ inline void* AllocateInChunk(std::size_t size)
 inline void FreeInChunk(void* block) noexcept
 {
   if constexpr (!ChunksEnabled) {
-    std::free(block);
+    FreeHeapBlock(block);
     return;
   }
   NodeChunk* chunk = ChunkOf(block);
