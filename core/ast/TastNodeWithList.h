@@ -45,8 +45,8 @@ private:
   TastNode** Items() { return FCapacity <= 1 ? &FOne : FItems; }
   TastNode* const* Items() const { return FCapacity <= 1 ? &FOne : FItems; }
 
-  // A plain array rather than a vector: a list node is smaller by a pointer, and
-  // the room grows to sizes the heap hands out without rounding (3, 7, 15 … items).
+  // A plain array rather than a vector: a list node is smaller by a pointer. The
+  // array comes from the node chunks; the room grows to 3, 7, 15 … items.
   // Most lists hold one item (a name of one part, a select list of one column):
   // with room for one the item stands in place of the array.
   union {
