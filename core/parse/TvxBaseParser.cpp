@@ -337,7 +337,6 @@ int TvxBaseParser::FastOptOutOfLine(const TvxLoopShape& shape, int pre)
   return v == -2 ? (FastGiveUp(TvxFastGiveUp::Option, &shape), -1) : v;
 }
 
-
 bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
                                 TvxFnRef<bool()> rest)
 {

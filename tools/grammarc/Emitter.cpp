@@ -719,6 +719,24 @@ void Emitter::Fast(const Node& seq, int indent, std::string& out)
   }
 }
 
+// The walk of seq in production p (its body, or a chain level's rest). With
+// checksEnd, ways that part at an option are walked to the production's end,
+// where the next token must be able to follow it. A walk that tests gates or
+// predicates starts by naming the parser.
+std::string Emitter::WalkOf(const Node& seq, const Production& p, bool checksEnd)
+{
+  FFastParser = false;
+  std::string walk;
+  if (checksEnd) {
+    walk = "  const auto end = [this] { return FastFollows(" + SetRef(p.Follow) + "); };\n  if (![&]() -> bool {\n";
+    FastRest(seq, 0, 2, "end()", 0, walk);
+    walk += "      }())\n    return false;\n";
+  } else {
+    Fast(seq, 1, walk);
+  }
+  return (FFastParser ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") + walk;
+}
+
 std::string Emitter::WalkCall(int production) const
 {
   const int c = production >= 0 && std::size_t(production) < FChains.ChainOf.size()
@@ -783,19 +801,8 @@ void Emitter::ChainWalk(const Chain& c, std::string& out)
                   : std::string()) +
              "!" + name + "AfterFast())\n      return false;\n    [[fallthrough]];\n";
     // The rest of the level after its operand, as its production walks it.
-    FFastParser = false;
-    std::string walk;
-    if (checksEnd) {
-      walk = "  const auto end = [this] { return FastFollows(" + SetRef(prods[std::size_t(l.Production)].Follow) +
-             "); };\n  if (![&]() -> bool {\n";
-      FastRest(l.Rest, 0, 2, "end()", 0, walk);
-      walk += "      }())\n    return false;\n";
-    } else {
-      Fast(l.Rest, 1, walk);
-    }
     after += "bool " + cls + "::" + name + "AfterFast()\n{\n" +
-             (FFastParser ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") + walk +
-             "  Leave();\n  return true;\n}\n\n";
+             WalkOf(l.Rest, prods[std::size_t(l.Production)], checksEnd) + "  Leave();\n  return true;\n}\n\n";
   }
   out += "bool " + cls + "::" + prods[std::size_t(c.Levels.front().Production)].Name + "ChainFast(int from)\n{\n" +
          (gates ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") +
@@ -1224,22 +1231,9 @@ std::string Emitter::ParserSource()
   }
   for (std::size_t i = 0; i < A.Productions().size(); ++i) {
     const Production& p = A.Productions()[i];
-    FFastParser = false;
     FFastProd = int(i);
-    std::string walk;
-    if (NeedsRest(p.Body)) {
-      // Ways that part at an option are walked to the production's end,
-      // where the next token must be able to follow it.
-      walk = "  const auto end = [this] { return FastFollows(" + SetRef(p.Follow) +
-             "); };\n  if (![&]() -> bool {\n";
-      FastRest(p.Body, 0, 2, "end()", 0, walk);
-      walk += "      }())\n    return false;\n";
-    } else {
-      Fast(p.Body, 1, walk);
-    }
     body += "bool " + cls + "::" + p.Name + "Fast()\n{\n  if (!EnterFast())\n    return false;\n" +
-            (FFastParser ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") + walk +
-            "  Leave();\n  return true;\n}\n\n";
+            WalkOf(p.Body, p, NeedsRest(p.Body)) + "  Leave();\n  return true;\n}\n\n";
   }
   for (const Chain& c : FChains.List)
     ChainWalk(c, body);

@@ -65,6 +65,7 @@ private:
   // How the walk calls a production: a level of a chain through the chain's
   // walk, entered at that level.
   std::string WalkCall(int production) const;
+  std::string WalkOf(const Node& seq, const Production& p, bool checksEnd);
   // A chain's walk, and the rest of each level after its operand.
   void ChainWalk(const Chain& c, std::string& out);
   // The group of choices among groups (added when new), or -1 when the
