@@ -2,6 +2,7 @@
 
 #include "core/ast/TastNodeMemory.h"
 
+#include "core/ast/TvxExtenderRegistry.h"
 #include "core/ast/TvxStats.h"
 #include "core/base/VxException.h"
 #include "core/base/VxScopeGuard.h"
@@ -42,11 +43,8 @@ int TastNodeClass::AssignId() const
   return id;
 }
 
-const TastNodeClass& TastNodeBase::StaticClass()
-{
-  static const TastNodeClass cls{"TastNodeBase", nullptr, nullptr, sizeof(TastNodeBase), 0};
-  return cls;
-}
+constinit const TastNodeClass TastNodeBase::ClassReference{"TastNodeBase", nullptr, nullptr, sizeof(TastNodeBase),
+                                                            0};
 
 namespace {
 std::vector<const TastNodeClass*>& ClassList()
@@ -743,11 +741,13 @@ void TastNode::CompleteConstruction(const TastNodeClass& nodeClass)
   TvxBaseSQLContext* context = Context();
   if (!context)
     return;
-  // Every node made passes here, and most classes have no extender: the answer
-  // comes from the registry's per-class cache, for the class the caller knows.
-  if (const TvxBaseSyntaxProvider* provider = context->SyntaxProvider())
-    if (const TastNodeClass* extenderClass = provider->FindExtenderClass(&nodeClass, true))
-      TakeExtender(extenderClass);
+  // Every node made passes here, and most classes have no extender in any
+  // dialect: those skip the provider. The others get the answer from the
+  // registry's per-class cache, for the class the caller knows.
+  if (!TvxExtenderRegistry::NoneAnywhere(nodeClass))
+    if (const TvxBaseSyntaxProvider* provider = context->SyntaxProvider())
+      if (const TastNodeClass* extenderClass = provider->FindExtenderClass(&nodeClass, true))
+        TakeExtender(extenderClass);
   FRegistryIndex = context->RegisterAstNode(this);
 }
 

@@ -90,7 +90,8 @@ void DisposeAstNode(TastNodeBase* node);
 // copies and enumerates them.
 class TastNodeBase : public TPersistent {
 public:
-  static const TastNodeClass& StaticClass();
+  static const TastNodeClass ClassReference;
+  static const TastNodeClass& StaticClass() { return ClassReference; }
   virtual const TastNodeClass* NodeClass() const { return &StaticClass(); }
   QString ClassName() const override { return NodeClass()->ClassName(); }
 

@@ -71,6 +71,11 @@ struct TastNodeClass {
     return id ? id : AssignId();
   }
   mutable std::atomic<int> FId{0};
+  // For construction's extender look-up (TvxExtenderRegistry::NoneAnywhere): whether
+  // any registry was ever given an extender for this class, and the registration
+  // count at which neither this class nor an ancestor had been (0: not yet asked).
+  mutable std::atomic<bool> FEverExtended{false};
+  mutable std::atomic<std::uint64_t> FUnextendedAt{0};
 
   QString ClassName() const { return QString::fromLatin1(Name); }
   bool IsAbstract() const { return Factory == nullptr; }
@@ -103,7 +108,10 @@ private:
 #define VX_AST_CLASS(Class, Base)                                                                            \
 public:                                                                                                      \
   using Inherited = Base;                                                                                    \
-  static const ::vx::TastNodeClass& StaticClass();                                                           \
+  /* Constant-initialised, so reading it needs no call and no guard: every node */                           \
+  /* made asks for its class. Defined by VX_AST_CLASS_IMPL. */                                               \
+  static const ::vx::TastNodeClass ClassReference;                                                           \
+  static const ::vx::TastNodeClass& StaticClass() { return ClassReference; }                                 \
   const ::vx::TastNodeClass* NodeClass() const override                                                      \
   {                                                                                                          \
     return &StaticClass();                                                                                   \
@@ -121,22 +129,14 @@ private:
 
 // Defines the class reference of a concrete class (constructible from a context).
 #define VX_AST_CLASS_IMPL(Class)                                                                             \
-  const ::vx::TastNodeClass& Class::StaticClass()                                                            \
-  {                                                                                                          \
-    static const ::vx::TastNodeClass cls{                                                                    \
-        #Class, &Class::Inherited::StaticClass(),                                                            \
-        [](::vx::TvxBaseSQLContext* ctx) -> ::vx::TastNodeBase* { return new Class(ctx); }, sizeof(Class),   \
-        sizeof(Class::Inherited)};                                                                           \
-    return cls;                                                                                              \
-  }                                                                                                          \
+  constinit const ::vx::TastNodeClass Class::ClassReference{                                                 \
+      #Class, &Class::Inherited::ClassReference,                                                             \
+      [](::vx::TvxBaseSQLContext* ctx) -> ::vx::TastNodeBase* { return new Class(ctx); }, sizeof(Class),     \
+      sizeof(Class::Inherited)};                                                                             \
   VX_AST_CLASS_REGISTER(Class)
 
 // Defines the class reference of an abstract class.
 #define VX_AST_ABSTRACT_CLASS_IMPL(Class)                                                                    \
-  const ::vx::TastNodeClass& Class::StaticClass()                                                            \
-  {                                                                                                          \
-    static const ::vx::TastNodeClass cls{#Class, &Class::Inherited::StaticClass(), nullptr, sizeof(Class),   \
-                                         sizeof(Class::Inherited)};                                          \
-    return cls;                                                                                              \
-  }                                                                                                          \
+  constinit const ::vx::TastNodeClass Class::ClassReference{#Class, &Class::Inherited::ClassReference,       \
+                                                            nullptr, sizeof(Class), sizeof(Class::Inherited)}; \
   VX_AST_CLASS_REGISTER(Class)

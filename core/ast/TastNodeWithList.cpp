@@ -30,15 +30,8 @@ void TastOwnedNodes::ThrowIndexError(int index)
   throw EListError::IndexError(index);
 }
 
-void TastOwnedNodes::Reserve(int count)
+void TastOwnedNodes::Grow(int count)
 {
-  if (count <= FCapacity)
-    return;
-  if (count == 1) {
-    FOne = nullptr;
-    FCapacity = 1;
-    return;
-  }
   int capacity = FCapacity > 1 ? FCapacity : 3;
   while (capacity < count)
     capacity = capacity * 2 + 1;
@@ -53,23 +46,6 @@ void TastOwnedNodes::Reserve(int count)
   }
   FItems = items;
   FCapacity = capacity;
-}
-
-int TastOwnedNodes::Add(std::unique_ptr<TastNode> node)
-{
-  Reserve(FCount + 1);
-  Items()[FCount] = node.release();
-  return FCount++;
-}
-
-void TastOwnedNodes::Insert(int index, std::unique_ptr<TastNode> node)
-{
-  CheckIndex(index, Count() + 1);
-  Reserve(FCount + 1);
-  TastNode** items = Items();
-  std::memmove(items + index + 1, items + index, std::size_t(FCount - index) * sizeof(TastNode*));
-  items[index] = node.release();
-  ++FCount;
 }
 
 void TastOwnedNodes::Delete(int index)

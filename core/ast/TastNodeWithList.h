@@ -23,8 +23,25 @@ public:
       ThrowIndexError(index);
     return Items()[index];
   }
-  int Add(std::unique_ptr<TastNode> node);
-  void Insert(int index, std::unique_ptr<TastNode> node);
+  // Inline: the replay appends every list item through them.
+  int Add(std::unique_ptr<TastNode> node)
+  {
+    Reserve(FCount + 1);
+    Items()[FCount] = node.release();
+    return FCount++;
+  }
+  void Insert(int index, std::unique_ptr<TastNode> node)
+  {
+    if (unsigned(index) > unsigned(FCount)) [[unlikely]]
+      ThrowIndexError(index);
+    Reserve(FCount + 1);
+    // Names gain their parts at the front, ahead of few items.
+    TastNode** items = Items();
+    for (int i = FCount; i > index; --i)
+      items[i] = items[i - 1];
+    items[index] = node.release();
+    ++FCount;
+  }
   void Delete(int index);
   std::unique_ptr<TastNode> Extract(int index);
   void Replace(int index, std::unique_ptr<TastNode> node);
@@ -40,8 +57,19 @@ public:
 private:
   void CheckIndex(int index, int limit) const;
   [[noreturn]] static void ThrowIndexError(int index);
-  // Room for at least count items.
-  void Reserve(int count);
+  // Room for at least count items; the first item stands in place of the array.
+  void Reserve(int count)
+  {
+    if (count <= FCapacity)
+      return;
+    if (count == 1) {
+      FOne = nullptr;
+      FCapacity = 1;
+      return;
+    }
+    Grow(count);
+  }
+  void Grow(int count);
   TastNode** Items() { return FCapacity <= 1 ? &FOne : FItems; }
   TastNode* const* Items() const { return FCapacity <= 1 ? &FOne : FItems; }
 

@@ -11,6 +11,9 @@ void TvxExtenderRegistry::RegisterExtender(const TastNodeClass* nodeClass, const
                     QStringLiteral("\" already registered!"));
   FEntries.push_back({nodeClass, extenderClass});
   ForgetAnswers();
+  // The mark first: whoever sees the new count also sees the mark.
+  nodeClass->FEverExtended.store(true, std::memory_order_release);
+  FRegistrations.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void TvxExtenderRegistry::RegisterExtender(std::initializer_list<const TastNodeClass*> nodeClasses,
@@ -31,6 +34,20 @@ void TvxExtenderRegistry::UnregisterExtender(const TastNodeClass* nodeClass)
 }
 
 const TastNodeClass TvxExtenderRegistry::NoExtender{"", nullptr, nullptr};
+
+std::atomic<std::uint64_t> TvxExtenderRegistry::FRegistrations{1};
+
+bool TvxExtenderRegistry::CheckNoneAnywhere(const TastNodeClass& nodeClass)
+{
+  // Read before the marks: a registration meanwhile moves the count past it, and
+  // the answer kept here is not used again.
+  const std::uint64_t registrations = FRegistrations.load(std::memory_order_acquire);
+  for (const TastNodeClass* c = &nodeClass; c; c = c->Parent)
+    if (c->FEverExtended.load(std::memory_order_acquire))
+      return false;
+  nodeClass.FUnextendedAt.store(registrations, std::memory_order_release);
+  return true;
+}
 
 void TvxExtenderRegistry::ForgetAnswers()
 {

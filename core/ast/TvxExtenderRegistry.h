@@ -3,6 +3,7 @@
 #include "core/ast/TastNodeClass.h"
 
 #include <atomic>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -32,6 +33,15 @@ public:
     return FindAndRemember(nodeClass, allowAncestors);
   }
   int Count() const { return int(FEntries.size()); }
+  // True when no registry of the program has ever been given an extender for
+  // nodeClass or one of its ancestors, so that a new node needs no look-up. Known
+  // from the class itself until the next registration anywhere.
+  static bool NoneAnywhere(const TastNodeClass& nodeClass)
+  {
+    return nodeClass.FUnextendedAt.load(std::memory_order_acquire) ==
+               FRegistrations.load(std::memory_order_acquire) ||
+           CheckNoneAnywhere(nodeClass);
+  }
 
   TvxExtenderRegistry() = default;
   TvxExtenderRegistry(const TvxExtenderRegistry&) = delete;
@@ -47,6 +57,9 @@ private:
   // Stands for "no extender" among the cached answers.
   static const TastNodeClass NoExtender;
   void ForgetAnswers();
+  static bool CheckNoneAnywhere(const TastNodeClass& nodeClass);
+  // Registrations made in all registries, counted from 1; see NoneAnywhere.
+  static std::atomic<std::uint64_t> FRegistrations;
 
   std::vector<Entry> FEntries;
   // By class number: the answer with ancestors, a marker for "none", or null when

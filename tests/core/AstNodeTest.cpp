@@ -644,4 +644,73 @@ TEST_F(Ast, RegistryFollowsNodeLifetimes)
   EXPECT_EQ(b->RegistryIndex(), index);
 }
 
+// Classes that no other test gives an extender: nodes made before any
+// registration must not let construction skip the look-up for good.
+class TLateBase : public TastNode {
+  VX_AST_CLASS(TLateBase, TastNode)
+public:
+  explicit TLateBase(TvxBaseSQLContext* context) : TastNode(context) {}
+};
+
+class TLateDerived : public TLateBase {
+  VX_AST_CLASS(TLateDerived, TLateBase)
+public:
+  explicit TLateDerived(TvxBaseSQLContext* context) : TLateBase(context) {}
+};
+
+VX_AST_CLASS_IMPL(TLateBase)
+VX_AST_CLASS_IMPL(TLateDerived)
+
+TEST_F(Ast, ExtendersRegisteredLaterReachNewNodesOfDerivedClasses)
+{
+  TvxBaseSyntaxProvider provider, elsewhere;
+  ctx.SetSyntaxProvider(&provider);
+  EXPECT_EQ(NewNode<TLateDerived>(&ctx)->Extender(), nullptr);
+
+  // A registration in a provider the context does not use changes nothing here.
+  elsewhere.RegisterExtender(&TLateBase::StaticClass(), &TOtherExtender::StaticClass());
+  EXPECT_EQ(NewNode<TLateDerived>(&ctx)->Extender(), nullptr);
+
+  provider.RegisterExtender(&TLateBase::StaticClass(), &TTestExtender::StaticClass());
+  auto derived = NewNode<TLateDerived>(&ctx);
+  ASSERT_NE(derived->Extender(), nullptr);
+  EXPECT_EQ(derived->Extender()->NodeClass(), &TTestExtender::StaticClass());
+  std::unique_ptr<TastNodeBase> byClass(TLateDerived::StaticClass().CreateInstance(&ctx));
+  EXPECT_EQ(static_cast<TastNode*>(byClass.get())->Extender()->NodeClass(), &TTestExtender::StaticClass());
+
+  provider.UnregisterExtender(&TLateBase::StaticClass());
+  EXPECT_EQ(NewNode<TLateDerived>(&ctx)->Extender(), nullptr);
+  ctx.SetSyntaxProvider(&elsewhere);
+  EXPECT_EQ(NewNode<TLateDerived>(&ctx)->Extender()->NodeClass(), &TOtherExtender::StaticClass());
+  ctx.SetSyntaxProvider(nullptr);
+}
+
+// Inserting at every position of lists of every size up to past the second
+// growth of their item array keeps the order; a position outside the list
+// raises and frees the node offered.
+TEST_F(Ast, ListInsertAtEveryPosition)
+{
+  const int live = ctx.AstNodeCount();
+  for (int size = 0; size <= 8; ++size)
+    for (int at = -1; at <= size + 1; ++at) {
+      auto list = NewNode<TastNodeWithList>(&ctx);
+      QStringList expected;
+      for (int i = 0; i < size; ++i) {
+        list->Add(Tok(&ctx, QString::number(i)));
+        expected << QString::number(i);
+      }
+      if (at < 0 || at > size) {
+        EXPECT_THROW(list->Insert(at, Tok(&ctx, "x")), EListError) << size << " at " << at;
+      } else {
+        list->Insert(at, Tok(&ctx, "x"));
+        expected.insert(at, "x");
+      }
+      QStringList texts;
+      for (int i = 0; i < list->GetCount(); ++i)
+        texts << static_cast<TastToken*>(list->GetItems(i))->Token();
+      EXPECT_EQ(texts, expected) << size << " at " << at;
+    }
+  EXPECT_EQ(ctx.AstNodeCount(), live);
+}
+
 } // namespace
