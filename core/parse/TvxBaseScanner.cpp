@@ -69,39 +69,40 @@ void TvxBaseScanner::Init(const QString& text)
   FLine = 1;
   FLineStartOffset = 0;
   NextCh();
-  // The look-ahead table is filled as the tokens come: a significant token
-  // completes the entries from the first one still waiting up to its own.
-  std::size_t waiting = 0, count = 0;
-  qsizetype significantUnits = 0;
   for (;;) {
     const int before = FPos;
     // Constructed in the list itself: the token NextToken returns is not copied.
-    const TvxToken& t = FTokens.emplace_back(TvxNextToken{this});
-    ++count;
-    const int kind = t.Kind();
-    // A dialect automaton that accepts nothing would loop for ever.
-    if (kind != _EOF && FPos == before)
-      throw EInvalidOperation(QStringLiteral("%1.NextToken consumed no character").arg(ClassName()));
-    if (count >= FNextSigCapacity)
-      GrowNextSignificant(waiting);
+    const int kind = FTokens.emplace_back(TvxNextToken{this}).Kind();
     if (kind == _EOF)
       break;
-    if (t.IsSignificant()) {
-      const TvxNextSignificant next{int(count) - 1, t.MatchKind()};
-      TvxNextSignificant* table = FNextSig.get();
-      for (; waiting < count; ++waiting)
-        table[waiting] = next;
-      significantUnits += t.TextView().size() + 1;
-    }
+    // A dialect automaton that accepts nothing would loop for ever.
+    if (FPos == before)
+      throw EInvalidOperation(QStringLiteral("%1.NextToken consumed no character").arg(ClassName()));
   }
-  TvxToken& eof = FTokens.back();
-  eof.SetTextView(QStringView(kEofText));
-  const TvxNextSignificant last{int(FTokens.size()) - 1, eof.MatchKind()};
-  for (; waiting <= FTokens.size(); ++waiting)
-    FNextSig[waiting] = last;
-  significantUnits += eof.TextView().size() + 1;
+  FTokens.back().SetTextView(QStringView(kEofText));
   FChars = nullptr;
   FSize = 0;
+
+  // The look-ahead table in one pass from the end: every entry takes the
+  // nearest significant token at or after it (the end of text is one).
+  const std::size_t count = FTokens.size();
+  if (FNextSigCapacity < count + 1)
+    GrowNextSignificant(0);
+  TvxNextSignificant* table = FNextSig.get();
+  const TvxToken* tokens = FTokens.data();
+  TvxNextSignificant next{int(count) - 1, tokens[count - 1].MatchKind()};
+  table[count] = next;
+  // The units of the significant tokens' texts, one more each: what the tree
+  // texts expect to copy.
+  qsizetype significantUnits = 0;
+  for (std::size_t i = count; i-- > 0;) {
+    const TvxToken& t = tokens[i];
+    if (t.IsSignificant()) {
+      next = {int(i), t.MatchKind()};
+      significantUnits += t.TextView().size() + 1;
+    }
+    table[i] = next;
+  }
   FTreeTexts.Expect(significantUnits);
 }
 

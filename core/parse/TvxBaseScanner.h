@@ -161,7 +161,7 @@ private:
   static const TvxToken& NoToken();
 
   std::vector<TvxToken> FTokens;
-  // GetCount() + 1 entries, written once each while the tokens are read.
+  // GetCount() + 1 entries, written once each after the tokens are read.
   std::unique_ptr<TvxNextSignificant[]> FNextSig;
   std::size_t FNextSigCapacity = 0;
   std::deque<QString> FStoredTexts;

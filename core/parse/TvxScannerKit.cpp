@@ -69,12 +69,12 @@ bool TvxSymbolTable::Starts(int ch) const
 
 bool TvxScannerKit::LookingAt(std::u16string_view s) const
 {
-  const QString& src = Source();
+  const char16_t* src = Chars();
   const int p = Pos();
-  if (p < 0 || std::size_t(src.size() - p) < s.size())
+  if (p < 0 || std::size_t(Size() - p) < s.size())
     return false;
   for (std::size_t i = 0; i < s.size(); ++i)
-    if (LowerCase(src[p + qsizetype(i)].unicode()) != s[i])
+    if (ToLower(src[p + int(i)]) != s[i])
       return false;
   return true;
 }
@@ -85,23 +85,7 @@ void TvxScannerKit::Skip(std::size_t n)
     NextCh();
 }
 
-TvxToken TvxScannerKit::Single(int kind)
-{
-  TvxToken t = BeginToken(kind);
-  NextCh();
-  EndToken(t);
-  return t;
-}
-
-TvxToken TvxScannerKit::Run(const TvxCharSet& cls, int kind)
-{
-  TvxToken t = BeginToken(kind);
-  MoveTo(RunEnd(cls, Pos() + 1));
-  EndToken(t);
-  return t;
-}
-
-TvxToken TvxScannerKit::IdentifierOrEndExec(const TvxCharSet& cont, int identKind, int endExecKind)
+TvxToken TvxScannerKit::EndExecOrIdentifier(const TvxCharSet& cont, int identKind, int endExecKind)
 {
   TvxToken t = BeginToken(identKind);
   int from = Pos() + 1;
@@ -130,30 +114,6 @@ TvxToken TvxScannerKit::IdentifierOrEndExec(const TvxCharSet& cont, int identKin
   }
   MoveTo(RunEnd(cont, from));
   EndToken(t);
-  CheckLiteral(t);
-  return t;
-}
-
-TvxToken TvxScannerKit::SymbolPair(int single, std::initializer_list<std::pair<char16_t, int>> pairs,
-                                   bool aloneIsError)
-{
-  TvxToken t = BeginToken(single);
-  NextCh();
-  for (const auto& [second, kind] : pairs)
-    if (Ch() == second) {
-      t.SetKind(kind);
-      NextCh();
-      EndToken(t);
-      return t;
-    }
-  t.SetIsError(aloneIsError);
-  EndToken(t);
-  return t;
-}
-
-TvxToken TvxScannerKit::Identifier(const TvxCharSet& cont, int identKind)
-{
-  TvxToken t = Run(cont, identKind);
   CheckLiteral(t);
   return t;
 }

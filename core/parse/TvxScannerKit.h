@@ -73,13 +73,33 @@ class TvxScannerKit : public TvxBaseScanner {
  protected:
   // The end-of-text token at the current position.
   TvxToken EofToken() const { return BeginToken(_EOF); }
+  // The readers of the most frequent tokens are inline, so that a dialect's
+  // NextToken builds the token in place without a call per token.
+
   // One character of a kind (an unrecognised character gives the dialect's noSym).
-  TvxToken Single(int kind);
+  TvxToken Single(int kind)
+  {
+    TvxToken t = BeginToken(kind);
+    NextCh();
+    EndToken(t);
+    return t;
+  }
   // The current character and every following one in cls (tested on Ch).
-  TvxToken Run(const TvxCharSet& cls, int kind);
+  [[gnu::always_inline]] TvxToken Run(const TvxCharSet& cls, int kind)
+  {
+    TvxToken t = BeginToken(kind);
+    MoveTo(RunEnd(cls, Pos() + 1));
+    EndToken(t);
+    return t;
+  }
   // An identifier: the current character and every following one in cont; when
   // the result has identKind, CheckLiteral may make it a keyword.
-  TvxToken Identifier(const TvxCharSet& cont, int identKind);
+  [[gnu::always_inline]] TvxToken Identifier(const TvxCharSet& cont, int identKind)
+  {
+    TvxToken t = Run(cont, identKind);
+    CheckLiteral(t);
+    return t;
+  }
 
   // A comment from opener (lower case, its first character current) to the end
   // of the line, the line break excluded; nothing, with the state restored,
@@ -108,12 +128,33 @@ class TvxScannerKit : public TvxBaseScanner {
   // An identifier as Identifier reads it, except that "end-" goes on into the fixed
   // word END-EXEC (endExecKind), which ends IsError where the text breaks off from
   // it. "end" directly before a line comment stays an identifier (the keyword END).
-  TvxToken IdentifierOrEndExec(const TvxCharSet& cont, int identKind, int endExecKind);
+  [[gnu::always_inline]] TvxToken IdentifierOrEndExec(const TvxCharSet& cont, int identKind, int endExecKind)
+  {
+    // Only a word spelled "end-" needs the careful reading; any other is a plain
+    // run, as long as cont holds the letters the careful reading passes over.
+    if (Ch() == 'e' && !(cont.HasLowerCaseOf('n') && cont.HasLowerCaseOf('d') && !EndDashAhead()))
+      return EndExecOrIdentifier(cont, identKind, endExecKind);
+    return Identifier(cont, identKind);
+  }
   // The current character as kind single, or together with the next one (lower
   // case) as the kind pairs gives it; a character left alone is IsError when
   // aloneIsError (a lone "!" where only "!=" and the like exist).
   TvxToken SymbolPair(int single, std::initializer_list<std::pair<char16_t, int>> pairs,
-                      bool aloneIsError = false);
+                      bool aloneIsError = false)
+  {
+    TvxToken t = BeginToken(single);
+    NextCh();
+    for (const auto& [second, kind] : pairs)
+      if (Ch() == second) {
+        t.SetKind(kind);
+        NextCh();
+        EndToken(t);
+        return t;
+      }
+    t.SetIsError(aloneIsError);
+    EndToken(t);
+    return t;
+  }
 
   // CheckLiteral through a keyword table.
   static void CheckKeyword(const TvxKeywordTable& table, TvxToken& token)
@@ -139,20 +180,41 @@ class TvxScannerKit : public TvxBaseScanner {
   }
 
  private:
-  // The first position from pos on whose code unit (lower case) is not in cls.
-  int RunEnd(const TvxCharSet& cls, int pos) const
+  // The first position from pos (at most the text's length) on whose code unit
+  // (lower case) is not in cls. The text is a QString's, so a zero code unit
+  // follows its last: only a zero needs the bounds test.
+  [[gnu::always_inline]] int RunEnd(const TvxCharSet& cls, int pos) const
   {
     const char16_t* s = Chars();
-    const int n = Size();
-    for (; pos < n; ++pos) {
+    for (;; ++pos) {
       const char16_t c = s[pos];
-      if (c < 128 ? !cls.HasLowerCaseOf(c) : !cls.Items(LowerCase(c)))
+      if (char16_t(c - 1) < 127) {
+        if (!cls.HasLowerCaseOf(c))
+          break;
+      } else if (pos >= Size() || !cls.Items(ToLower(c))) {
         break;
+      }
     }
     return pos;
   }
+  // IdentifierOrEndExec for a word that begins with "e".
+  TvxToken EndExecOrIdentifier(const TvxCharSet& cont, int identKind, int endExecKind);
+  // Whether the text from the current character on (lower case) is "end-" and
+  // no second "-" follows.
+  bool EndDashAhead() const
+  {
+    const char16_t* s = Chars();
+    const int p = Pos();
+    return p + 4 <= Size() && ToLower(s[p + 1]) == 'n' && ToLower(s[p + 2]) == 'd' && s[p + 3] == u'-' &&
+           (p + 4 == Size() || s[p + 4] != u'-');
+  }
   // Whether the characters from the current one on (lower case) spell s.
   bool LookingAt(std::u16string_view s) const;
+  // LowerCase with ASCII decided inline, as the current character is lowered.
+  static char16_t ToLower(char16_t c)
+  {
+    return c < 128 ? (unsigned(c - u'A') < 26u ? char16_t(c + 32) : c) : LowerCase(c);
+  }
   void Skip(std::size_t n);
 };
 

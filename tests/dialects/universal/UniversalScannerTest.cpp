@@ -17,6 +17,12 @@ QString Dump(const QString& text)
   return dialect_test::DumpTokens<UNIVERSALScanner>(text, universal::KindName);
 }
 
+// A text with zero code units in it.
+template <std::size_t N> QString WithZeros(const char16_t (&s)[N])
+{
+  return QString::fromUtf16(s, qsizetype(N - 1));
+}
+
 struct ScanCase {
   const char* name;
   QString text;
@@ -95,7 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"Unicode", "\u00e9t\u00e9 z\u00df",
                  "NonQuotedIdentifier \u00e9t\u00e9 | _ignor   | NonQuotedIdentifier z\u00df | EOF EOF"},
         ScanCase{"ControlCharactersAreBlank", "a\tb\x0b",
-                 "NonQuotedIdentifier a | _ignor \t | NonQuotedIdentifier b | _ignor \x0b | EOF EOF"}),
+                 "NonQuotedIdentifier a | _ignor \t | NonQuotedIdentifier b | _ignor \x0b | EOF EOF"},
+        // A zero code unit is an identifier character, inside a word and as the
+        // text's last: only the string's own terminator ends a run.
+        ScanCase{"ZeroCodeUnits", WithZeros(u"a\0b \0"),
+                 WithZeros(u"NonQuotedIdentifier a\0b | _ignor   | NonQuotedIdentifier \0 | EOF EOF")},
+        ScanCase{"EndDashAtTheEnd", "x END-", "NonQuotedIdentifier x | _ignor   | END-EXEC END-! | EOF EOF"},
+        ScanCase{"KeywordThenSymbol", "select*from", "SELECT select | '*' * | FROM from | EOF EOF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UniversalScanner, PositionsAfterCommentsAndMultiLineLiterals)
