@@ -331,18 +331,57 @@ VX_PARSE_INLINE int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int 
   return c;
 }
 
+int TvxBaseParser::FastScan(const TvxScanShape* scan)
+{
+  // A value the scan settles is the one every other way dies before: the
+  // general scheme's survivor. Ways it ruled out went no deeper than Depth
+  // below here, which the general scheme's stack must still afford.
+  if (!scan || FDepth + scan->Depth > MaxParseDepth)
+    return -1;
+  int at = FFastAt, state = 0;
+  for (;;) {
+    const TvxLAEntry a = FLA[std::size_t(at + 1)];
+    const int v = scan->Next[state * scan->Classes + scan->Class[a.Kind + 1]];
+    if (v < 0) {
+      FFastDepth = std::max(FFastDepth, FDepth + scan->Depth);
+      FDecisions.push_back(-1 - v);
+      return -1 - v;
+    }
+    if (v == 0)
+      return -1;
+    state = v;
+    at = a.Index;
+  }
+}
+
 int TvxBaseParser::FastOptOutOfLine(const TvxLoopShape& shape, int pre)
 {
   const int v = FastOptChoice(shape, pre);
-  return v == -2 ? (FastGiveUp(TvxFastGiveUp::Option, &shape), -1) : v;
+  if (v != -2)
+    return v;
+  const int s = FastScan(shape.Scan);
+  return s >= 0 ? s : (FastGiveUp(TvxFastGiveUp::Option, &shape), -1);
+}
+
+int TvxBaseParser::FastRoundScan(const TvxLoopShape& shape)
+{
+  const int v = FastScan(shape.Scan);
+  return v >= 0 ? v : (FastGiveUp(TvxFastGiveUp::Round, &shape), -1);
+}
+
+bool TvxBaseParser::FastAltTokenScan(const TvxAltShape& shape)
+{
+  const int b = FastScan(shape.Scan);
+  return b >= 0 ? FastExpect(shape.Tokens[b]) : FastGiveUp(TvxFastGiveUp::Branches, &shape);
 }
 
 bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
                                 TvxFnRef<bool()> rest)
 {
   const int v = FastOptChoice(shape, pre);
-  if (v >= 0)
-    return v ? body(rest) : rest();
+  const int s = v == -2 ? FastScan(shape.Scan) : v;
+  if (s >= 0)
+    return s ? body(rest) : rest();
   if (v == -1)
     return false;
   // Both ways, each to the production's end: the taking one first.
@@ -363,12 +402,13 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
   // decide otherwise).
   const auto done = [] { return true; };
   for (;; first = false) {
-    const int c = FastLoopChoice(shape, -1, first);
-    if (c == -2)
-      break;
+    int c = FastLoopChoice(shape, -1, first);
     if (c == -1)
       return false;
-    FDecisions.push_back(c);
+    if (c >= 0)
+      FDecisions.push_back(c);
+    else if ((c = FastScan(shape.Scan)) < 0)
+      break;
     if (!c)
       return rest();
     if (!body(done))
@@ -466,6 +506,8 @@ bool TvxBaseParser::FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> bran
 bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, TvxFastRest)> branch,
                                   TvxFastRest rest)
 {
+  if (const int b = FastScan(shape.Scan); b >= 0)
+    return branch(b, rest);
   if (FastOverBudget())
     return FastGiveUp(TvxFastGiveUp::Budget, &shape);
   const TvxTrying trying(FFastTrying);

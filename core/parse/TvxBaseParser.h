@@ -144,6 +144,18 @@ struct TvxFastSite {
   bool Nullable = true;
 };
 
+// A bounded look-ahead automaton over the next tokens of a decision whose
+// look-ahead admits several ways: from the decision's first token, each
+// token's class leads to another state, to "undecided" (0) or to the only
+// value whose way can still live (-1 - value). Depth is the nesting of
+// productions it looked into below the decision's.
+struct TvxScanShape {
+  const std::int16_t* Class = nullptr; // per kind + 1
+  const std::int16_t* Next = nullptr;  // per state, per class
+  int Classes = 0;
+  int Depth = 0;
+};
+
 // An option or a repetition as data, for RunOpt and RunIter.
 struct TvxLoopShape {
   // The look-ahead of the body, and its second terminal (-1 for none, see
@@ -164,6 +176,8 @@ struct TvxLoopShape {
   // kind + 1: the group of Groups deciding by the second token, else -1.
   const std::int16_t* Pairs = nullptr;
   const TvxSecondGroup* Groups = nullptr;
+  // Settles taking (1) and skipping (0) where both admit the look-ahead.
+  const TvxScanShape* Scan = nullptr;
 };
 
 // A branch of alternatives: its check (always applied), or, for an empty
@@ -191,6 +205,8 @@ struct TvxAltShape {
   // Per branch, its kind when every branch is a single terminal, else null.
   const std::int16_t* Tokens = nullptr;
   const TvxSecondGroup* Groups = nullptr;
+  // Settles the branch where the tables leave several.
+  const TvxScanShape* Scan = nullptr;
 };
 
 // Why the last decision phase gave up early.
@@ -839,8 +855,9 @@ public:
       FDecisions.push_back(c);
       return c;
     }
-    return c == -2 ? (FastGiveUp(TvxFastGiveUp::Round, &shape), -1) : -1;
+    return c == -2 ? FastRoundScan(shape) : -1;
   }
+  int FastRoundScan(const TvxLoopShape& shape);
   // The choice at an option or a repetition: 1 the body, 0 the skip or exit
   // (before any round when first), -1 neither (the way dies), -2 both. pre:
   // whether the construct's predicates keep the way, -1 for none.
@@ -875,8 +892,9 @@ public:
     const int b = FastAlt(shape);
     if (b >= 0)
       return FastExpect(shape.Tokens[b]);
-    return b == -1 ? false : FastGiveUp(TvxFastGiveUp::Branches, &shape);
+    return b == -1 ? false : FastAltTokenScan(shape);
   }
+  bool FastAltTokenScan(const TvxAltShape& shape);
   // Alternatives whose look-ahead may admit several branches: branch(b)
   // walks branch b (its predicates first). Several branches are each walked
   // from here; when one way survives them (or all survivors end at one
@@ -1069,6 +1087,9 @@ private:
   bool FastOverBudget() const;
   // Room for the call site of one more production; false at the depth limit.
   bool FastMoreSites();
+  // The value scan leaves alone from the walk's index (recorded), or -1;
+  // only where the nesting it looked into stays within the depth limit.
+  int FastScan(const TvxScanShape* scan);
   // FastOpt's decision: -2 (nothing recorded) where both ways live on.
   int FastOptChoice(const TvxLoopShape& shape, int pre);
   // Walks the way from here (after decision, recorded) and the way from

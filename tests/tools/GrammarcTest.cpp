@@ -12,6 +12,7 @@
 #include "tests/tools/grammars/ORDERParser.h"
 #include "tests/tools/grammars/PAIRSParser.h"
 #include "tests/tools/grammars/PREDICATESParser.h"
+#include "tests/tools/grammars/SCANParser.h"
 #include "tests/tools/grammars/SECONDParser.h"
 #include "tests/tools/grammars/WALKParser.h"
 
@@ -249,6 +250,56 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<WALKParser>("CallerAdmitsBothBranches", "a b b c", kL, "011", true, 0)),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Decisions settled by scanning the next tokens: columns of up to five parts
+// against calls of qualified names, brackets around terms against
+// sub-queries, and what the scan must leave to the trials (branches alike
+// for longer than it looks, a branch ending where the caller decides, a
+// gate it cannot ask).
+INSTANTIATE_TEST_SUITE_P(
+    Scan, Micro,
+    ::testing::Values(Case<SCANParser>("ColumnOfOnePart", "p", kS, "00000", true, 1),
+                      Case<SCANParser>("ColumnOfTwoParts", "p x q", kS, "0010000", true, 1),
+                      Case<SCANParser>("ColumnOfFiveParts", "p x q x r x s x t", kS, "001111000000000", true, 1),
+                      Case<SCANParser>("SixPartsFitNothing", "p x q x r x s x t x u", kS, "", true, 0),
+                      Case<SCANParser>("ColumnBeforeAnOperator", "p x q b r x s", kS, "0010001010000", true, 1),
+                      Case<SCANParser>("CallOfOneName", "p ( q )", kS, "0100100000", true, 1),
+                      Case<SCANParser>("CallOfAQualifiedName", "p x q x r ( )", kS, "0110100000", true, 1),
+                      Case<SCANParser>("CallOfSixParts", "p x q x r x s x t x u ( q b r )", kS, "011010101010001000100000", true, 1),
+                      Case<SCANParser>("PartLeftOut", "p x x q x r", kS, "001110001000", true, 1),
+                      Case<SCANParser>("PartLeftOutBeforeTheLastTwo", "p x x q", kS, "", true, 0),
+                      Case<SCANParser>("PartsLeftOutBeforeACall", "p x x q ( )", kS, "", true, 0),
+                      Case<SCANParser>("DotAtTheEnd", "p x", kS, "", true, 0),
+                      Case<SCANParser>("KeywordAsName", "a x p b a ( a )", kS, "0010101101100100", true, 1),
+                      Case<SCANParser>("BracketedTerms", "( p b q x r )", kS, "0200010100000", true, 1),
+                      Case<SCANParser>("SubQuery", "( c p x q )", kS, "030100000", true, 1),
+                      Case<SCANParser>("NestedSubQueries", "( ( c ( c p ) ) b p ( ( q ) ) )", kS, "0233000001100120000000", true, 1),
+                      Case<SCANParser>("BracketNotClosed", "( p x q", kS, "", true, 0),
+                      Case<SCANParser>("TrialAroundScans", "p x q b r ( s x t ) c c", kU, "0001000110010100000", true, 1),
+                      Case<SCANParser>("TrialAroundScansOtherBranch", "p x q b r ( s x t ) c", kU, "0101000110010100000", true, 1),
+                      Case<SCANParser>("BranchEndsWhereTheCallerDecides", "( a b )", kL, "001", true, 1),
+                      Case<SCANParser>("BothBranchesEndAndGoOn", "a b b c", kL, "011", true, 0),
+                      Case<SCANParser>("LongerBranchDiesAfterItsEnd", "a b c", kL, "010", true, 1),
+                      Case<SCANParser>("GateOnTheScannedBranchOpen", "p a", kV, "00", true, 1),
+                      Case<SCANParser>("GateOnTheScannedBranchClosed", "p a", kV, "", false, 0),
+                      Case<SCANParser>("GateBesideTheScannedBranch", "p b", kV, "01", false, 1)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The scan looks into a few productions below its decision: near the depth
+// limit the walk leaves the decision to its trial, and past it to the
+// general scheme, with the general scheme's way, error and limit.
+TEST(Grammarc, ScanNearTheDepthLimitAgreesWithTheGeneralScheme)
+{
+  for (const int n : {10, MaxParseDepth / 2 - 4, MaxParseDepth / 2 - 1, MaxParseDepth / 2, MaxParseDepth / 2 + 2}) {
+    const QString text = QString(n, '(') + "p x q" + QString(n, ')');
+    const Result walked = Generated<SCANParser>(text, kS);
+    const Result general = Generated<SCANParser>(text, kS, {}, true, false);
+    EXPECT_EQ(walked.Ok, general.Ok) << n;
+    EXPECT_EQ(walked.Way, general.Way) << n;
+    EXPECT_EQ(walked.Bad, general.Bad) << n;
+    EXPECT_EQ(walked.Limit, general.Limit) << n;
+  }
+}
+
 // Levels passing their first token down to an operand are walked as one
 // chain: operators at any level, prefixes, gates and predicates of the
 // passing branches, and chains on trial decide as each production would.
@@ -379,6 +430,20 @@ TEST(Grammarc, LineDirectivesAndDepfile)
   EXPECT_TRUE(deps.startsWith(QDir::cleanPath(d.Path("GTokens.h")) + QLatin1Char(':'))) << deps.toStdString();
   for (const char* file : {"g.grm", "nested.grm", "micro.tokens"})
     EXPECT_TRUE(deps.contains(QDir::cleanPath(d.Path(file)))) << file;
+}
+
+// A scan decides only where one way dies within the tokens it looks at:
+// branches alike for longer get none (the walk keeps its trial).
+TEST(Grammarc, ScanOnlyWhereOneWayDiesWithinItsBound)
+{
+  GrammarDir d({{"g.grm", "grammar G;\ntokens \"micro.tokens\";\nnamespace g;\nstart S;\n"
+                          "S = ( E | F ) ;\n"
+                          "E = ( A A A A A A A A A B | A A A A A A A A A C ) ;\n"
+                          "F = ( B B C | B B X ) ;\n"}});
+  ASSERT_EQ(d.Run("g.grm", {}), 0);
+  const QString code = d.Read("GParser.cpp");
+  EXPECT_FALSE(code.contains(QStringLiteral("kAlt2Scan"))) << "nine equal tokens";
+  EXPECT_TRUE(code.contains(QStringLiteral("kAlt3Scan"))) << "the third token decides";
 }
 
 TEST(Grammarc, ExtendsCycleIsReportedAsACycle)

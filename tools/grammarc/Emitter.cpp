@@ -905,9 +905,11 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
   FShapes += "constexpr TvxBranchShape " + name + "Branches[" + count + "] = {" + branches + "};\n";
   if (allTokens && tests.empty())
     FShapes += "constexpr std::int16_t " + name + "Tokens[" + count + "] = {" + tokens + "};\n";
+  const std::string scan = FAltSeveral.count(n.Number) > 0 ? Scan(c, name) : std::string();
   FShapes += "constexpr TvxAltShape " + name + "{" + count + ", " + name + "Branches, " + table + ", " +
              (anyUnchecked ? "true" : "false") + ", " +
-             (allTokens && tests.empty() ? name + "Tokens" : std::string("nullptr")) + ", " + groupsRef + "};\n";
+             (allTokens && tests.empty() ? name + "Tokens" : std::string("nullptr")) + ", " + groupsRef +
+             (scan.empty() ? "" : ", &" + scan) + "};\n";
   out += "void " + Name() + "Parser::Alt" + std::to_string(n.Number) + "(TvxWayPointsList& l)\n{\n  // " +
          prod.Name + ": " + A.Text(n, 150) + "\n  const TvxAltShape& shape = " + name + ";\n";
   if (allTokens && tests.empty()) {
@@ -933,6 +935,18 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
            "    (void)w;\n    switch (b) {\n" +
            tests + "    default:\n      return true;\n    }\n  }";
   out += ");\n}\n\n";
+}
+
+std::string Emitter::Scan(const ConstructRef& c, const std::string& prefix)
+{
+  const std::optional<ScanTable> t = FScan->Build(c);
+  if (!t)
+    return std::string();
+  const std::string name = prefix + "Scan";
+  FShapes += "constexpr TvxScanShape " + name + "{kT" + std::to_string(Table(t->Class)) + ", kT" +
+             std::to_string(Table(t->Next)) + ", " + std::to_string(t->Classes) + ", " + std::to_string(t->Depth) +
+             "};\n";
+  return name;
 }
 
 int Emitter::GroupOf(const std::vector<SecondChoice>& choices, std::vector<std::vector<SecondChoice>>& groups)
@@ -1038,6 +1052,14 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
         fields +=
             ", .Pairs = kT" + std::to_string(Table(pairs)) + ", .Groups = " + SecondGroups(groups, name, FShapes);
     }
+    // Where taking and skipping (or another round and the exit) may both
+    // admit the look-ahead, the walk asks the construct's scan.
+    KindSet leave = A.PruneSet(n, c.Production);
+    if (!n.RestNullable)
+      leave.AddAll(n.RestFirst);
+    if (bodyNode.First.Intersects(leave))
+      if (const std::string scan = Scan(c, name); !scan.empty())
+        fields += ", .Scan = &" + scan;
     std::string pre = "{}";
     if (!n.Predicates.empty()) {
       pre = "[this](TvxWayPointsList& w) {\n" +
@@ -1135,6 +1157,7 @@ std::string Emitter::ParserSource()
 {
   const std::string cls = Name() + "Parser";
   FLook = std::make_unique<TwoTokenLook>(A);
+  FScan = std::make_unique<LookScan>(A);
   std::string body;
   for (const Entry& e : A.Grammar().Entries) {
     const Production& p = A.Productions()[std::size_t(A.Find(e.Production))];

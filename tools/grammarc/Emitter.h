@@ -2,6 +2,7 @@
 
 #include "Analysis.h"
 #include "Chains.h"
+#include "LookScan.h"
 #include "TwoTokenLook.h"
 
 #include <map>
@@ -42,6 +43,9 @@ private:
   void Predicates(const std::vector<Predicate>& preds, const std::string& list, int indent, bool gates,
                   std::string& out);
   void Construct(const ConstructRef& c, std::string& out);
+  // Declares construct c's look-ahead scan and returns its name, or "" when
+  // the scan never decides.
+  std::string Scan(const ConstructRef& c, const std::string& prefix);
   void AltData(const ConstructRef& c, std::string& out);
   // Declares the groups of second-token choices (named groups) and returns
   // their initialiser's name, or "nullptr" when there are none.
@@ -80,6 +84,7 @@ private:
   const Analysis& A;
   std::string FPrefix;
   std::unique_ptr<TwoTokenLook> FLook;
+  std::unique_ptr<LookScan> FScan;
   std::vector<std::vector<std::uint64_t>> FSets;
   std::map<std::vector<std::uint64_t>, int> FSetIndex;
   std::vector<std::vector<int>> FTables;

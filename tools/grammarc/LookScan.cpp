@@ -1,0 +1,288 @@
+#include "LookScan.h"
+
+#include <algorithm>
+#include <set>
+
+namespace vx::grammarc {
+
+namespace {
+
+// Stacks kept per way and state: past it the way lives on unknown.
+constexpr std::size_t kMaxStacks = 96;
+
+int Size(const LookScan::Frame& f) { return f.Single ? 1 : int(f.Of->Items.size()); }
+const Node& At(const LookScan::Frame& f) { return f.Single ? *f.Of : f.Of->Items[std::size_t(f.Index)]; }
+
+LookScan::Frame Body(const Production& p)
+{
+  return {&p.Body, 0, p.Body.Kind != NodeKind::Sequence, true};
+}
+
+// The terminal a branch is, or -1.
+int TokenOf(const Node& branch)
+{
+  int token = -1, items = 0;
+  for (const Node& item : branch.Items)
+    if (item.Kind != NodeKind::Action) {
+      ++items;
+      token = item.Kind == NodeKind::Terminal ? item.Symbol : -1;
+    }
+  return items == 1 ? token : -1;
+}
+
+// The kinds a waiting position takes: its terminal, or the branches of its
+// alternatives that are single terminals (one position for a keyword list).
+KindSet Takes(const Node& item)
+{
+  KindSet r;
+  if (item.Kind == NodeKind::Terminal)
+    r.Add(item.Symbol);
+  else
+    for (const Node& b : item.Items)
+      r.Add(TokenOf(b));
+  return r;
+}
+
+} // namespace
+
+LookScan::LookScan(const Analysis& a, int maxTokens, int maxDepth, int maxStates)
+    : A(a), FMaxTokens(maxTokens), FMaxDepth(maxDepth), FMaxStates(maxStates)
+{
+  for (std::size_t p = 0; p < a.Productions().size(); ++p) {
+    Stack stack;
+    Frame f = Body(a.Productions()[p]);
+    f.Call = false;
+    stack.push_back(f);
+    Paths(a.Productions()[p].Body, int(p), stack);
+  }
+}
+
+// Records the frames down to every construct of the frame on top of stack.
+void LookScan::Paths(const Node& n, int production, Stack& stack)
+{
+  (void)n;
+  const Frame top = stack.back();
+  for (int i = 0; i < Size(top); ++i) {
+    stack.back().Index = i;
+    const Node& item = At(stack.back());
+    if (item.Kind == NodeKind::Option || item.Kind == NodeKind::Repetition || item.Kind == NodeKind::Alternatives)
+      FPaths[&item] = stack;
+    // Inside a construct the frame below waits after it (a round returns to
+    // its repetition).
+    stack.back().Index = item.Kind == NodeKind::Repetition ? i : i + 1;
+    std::vector<const Node*> inner;
+    if (item.Kind == NodeKind::Option || item.Kind == NodeKind::Repetition || item.Kind == NodeKind::Sequence)
+      inner.push_back(item.Kind == NodeKind::Sequence ? &item : &item.Items.front());
+    else if (item.Kind == NodeKind::Alternatives)
+      for (const Node& b : item.Items)
+        inner.push_back(&b);
+    for (const Node* s : inner) {
+      stack.push_back({s, 0, false, false});
+      Paths(*s, production, stack);
+      stack.pop_back();
+    }
+  }
+  stack.back() = top;
+}
+
+// Adds to out the stacks of every derivation from stack up to its next
+// terminal; calls counts the productions entered below the decision's.
+void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
+{
+  while (!out.Unknown) {
+    if (stack.empty()) {
+      out.End = true;
+      return;
+    }
+    Frame& f = stack.back();
+    if (f.Index == Size(f)) {
+      calls -= f.Call ? 1 : 0;
+      stack.pop_back();
+      continue;
+    }
+    const Node& item = At(f);
+    switch (item.Kind) {
+    case NodeKind::Terminal:
+    wait:
+      if (std::find(out.Waits.begin(), out.Waits.end(), stack) == out.Waits.end()) {
+        if (out.Waits.size() >= kMaxStacks) {
+          out.Unknown = true;
+          return;
+        }
+        out.Waits.push_back(stack);
+      }
+      return;
+    case NodeKind::Production:
+      if (calls >= FMaxDepth) {
+        out.Unknown = true;
+        return;
+      }
+      ++f.Index;
+      stack.push_back(Body(A.Productions()[std::size_t(item.Symbol)]));
+      depth = std::max(depth, ++calls);
+      continue;
+    case NodeKind::Option:
+    case NodeKind::Repetition: {
+      Stack take = stack;
+      take.back().Index += item.Kind == NodeKind::Option ? 1 : 0;
+      take.push_back({&item.Items.front(), 0, false, false});
+      Expand(std::move(take), calls, out, depth);
+      ++f.Index;
+      continue;
+    }
+    case NodeKind::Alternatives: {
+      bool tokens = false;
+      for (const Node& b : item.Items)
+        tokens |= TokenOf(b) >= 0;
+      const Stack here = stack;
+      ++f.Index;
+      for (const Node& b : item.Items) {
+        if (TokenOf(b) >= 0)
+          continue;
+        Stack branch = stack;
+        branch.push_back({&b, 0, false, false});
+        Expand(std::move(branch), calls, out, depth);
+      }
+      if (!tokens)
+        return;
+      stack = here;
+      goto wait;
+    }
+    case NodeKind::Sequence:
+      ++f.Index;
+      stack.push_back({&item, 0, false, false});
+      continue;
+    default:
+      ++f.Index;
+      continue;
+    }
+  }
+}
+
+LookScan::Way LookScan::Step(const Way& w, int kind, const KindSet& follow, int& depth) const
+{
+  Way r;
+  r.Unknown = w.Unknown || (w.End && follow.Contains(kind));
+  for (const Stack& s : w.Waits) {
+    if (r.Unknown)
+      break;
+    if (!Takes(At(s.back())).Contains(kind))
+      continue;
+    Stack next = s;
+    ++next.back().Index;
+    int calls = 0;
+    for (const Frame& f : next)
+      calls += f.Call ? 1 : 0;
+    Expand(std::move(next), calls, r, depth);
+  }
+  if (r.Unknown) {
+    r.End = false;
+    r.Waits.clear();
+  }
+  std::sort(r.Waits.begin(), r.Waits.end());
+  return r;
+}
+
+std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
+{
+  const auto path = FPaths.find(c.Construct);
+  if (path == FPaths.end())
+    return std::nullopt;
+  const Node& n = *c.Construct;
+  const KindSet& follow = A.Productions()[std::size_t(c.Production)].Follow;
+  ScanTable t;
+  // The ways of each value, before the decision's first token.
+  std::vector<Way> start;
+  const auto way = [&](bool into, const Node* seq) {
+    Stack s = path->second;
+    s.back().Index += into && n.Kind == NodeKind::Repetition ? 0 : 1;
+    if (into)
+      s.push_back({seq, 0, false, false});
+    Way w;
+    Expand(std::move(s), 0, w, t.Depth);
+    std::sort(w.Waits.begin(), w.Waits.end());
+    start.push_back(std::move(w));
+  };
+  if (n.Kind == NodeKind::Alternatives) {
+    for (const Node& b : n.Items)
+      way(true, &b);
+  } else {
+    way(false, nullptr);
+    way(true, &n.Items.front());
+  }
+
+  // States by their ways, breadth first; a state's row per kind, with -2
+  // standing for the kinds no way of it names (every waiting way dies).
+  std::map<std::vector<Way>, int> index{{start, 0}};
+  std::vector<std::vector<Way>> states{start};
+  std::vector<int> tokens{0};
+  std::vector<std::map<int, int>> rows;
+  bool decides = false;
+  for (std::size_t s = 0; s < states.size(); ++s) {
+    std::set<int> kinds{-2};
+    bool end = false;
+    for (const Way& w : states[s]) {
+      end |= w.End;
+      for (const Stack& st : w.Waits)
+        for (int k : Takes(At(st.back())).Kinds())
+          kinds.insert(k);
+    }
+    if (end)
+      for (int k : follow.Kinds())
+        kinds.insert(k);
+    std::map<int, int> row;
+    for (int k : kinds) {
+      std::vector<Way> next;
+      int alive = 0, value = -1;
+      bool unsure = true;
+      for (std::size_t v = 0; v < states[s].size(); ++v) {
+        next.push_back(Step(states[s][v], k, follow, t.Depth));
+        if (!next.back().Dead()) {
+          ++alive;
+          value = int(v);
+          unsure &= next.back().Unknown;
+        }
+      }
+      int to = 0;
+      if (alive == 1) {
+        to = -1 - value;
+        decides = true;
+      } else if (alive > 1 && !unsure && k > 0 && tokens[s] + 1 < FMaxTokens) {
+        const auto it = index.find(next);
+        if (it != index.end()) {
+          to = it->second;
+        } else if (int(states.size()) < FMaxStates) {
+          to = int(states.size());
+          index.emplace(next, to);
+          states.push_back(std::move(next));
+          tokens.push_back(tokens[s] + 1);
+        }
+      }
+      row[k] = to;
+    }
+    rows.push_back(std::move(row));
+  }
+  if (!decides)
+    return std::nullopt;
+
+  // Kinds whose columns agree share a class.
+  const int kinds = A.Tokens().NoSym() + 1;
+  std::map<std::vector<int>, int> classes;
+  for (int k = -1; k < kinds; ++k) {
+    std::vector<int> column;
+    for (const std::map<int, int>& row : rows) {
+      const auto it = row.find(k);
+      column.push_back(it != row.end() ? it->second : row.at(-2));
+    }
+    const auto [it, added] = classes.emplace(column, int(classes.size()));
+    t.Class.push_back(it->second);
+  }
+  t.Classes = int(classes.size());
+  t.Next.assign(rows.size() * std::size_t(t.Classes), 0);
+  for (const auto& [column, cls] : classes)
+    for (std::size_t s = 0; s < rows.size(); ++s)
+      t.Next[s * std::size_t(t.Classes) + std::size_t(cls)] = column[s];
+  return t;
+}
+
+} // namespace vx::grammarc

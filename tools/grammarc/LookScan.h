@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Analysis.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace vx::grammarc {
+
+// A bounded look-ahead automaton over token kinds for one decision: from the
+// decision's first token on, it tells the only way that can still live.
+struct ScanTable {
+  // Per kind + 1 (from -1), the kind's class.
+  std::vector<int> Class;
+  int Classes = 0;
+  // Per state and class: a state (> 0), 0 for "undecided", or -1 - v for
+  // the decision value v. State 0 is the start.
+  std::vector<int> Next;
+  // The deepest nesting of productions the scan entered below the decision's.
+  int Depth = 0;
+};
+
+// Builds the automata the walk asks before it walks a decision's ways on
+// trial. Ways are simulated over the grammar, entering productions with a
+// bounded stack; predicates are ignored (they only remove ways), so a way
+// counts as dead only when no derivation admits the tokens seen. A way that
+// reaches the production's end lives on unknown after any token of FOLLOW
+// (a superset of every caller's context), as does one past the bounds. The
+// automaton decides a value only when every other way is dead.
+class LookScan {
+public:
+  explicit LookScan(const Analysis& a, int maxTokens = 8, int maxDepth = 8, int maxStates = 48);
+
+  // The automaton of construct c (alternatives: the branches; an option: 1
+  // taken, 0 skipped; a repetition: 1 another round, 0 the exit), or none
+  // when it never decides.
+  std::optional<ScanTable> Build(const ConstructRef& c) const;
+
+  // A frame of the simulated stack: a sequence (or, with Single, the one
+  // node Of) and the index of its next item.
+  struct Frame {
+    const Node* Of = nullptr;
+    int Index = 0;
+    bool Single = false;
+    bool Call = false; // the body of a production the scan entered
+    auto operator<=>(const Frame&) const = default;
+  };
+  using Stack = std::vector<Frame>;
+  // The ways of one decision value after some tokens: stacks waiting for a
+  // terminal, whether one reached the production's end, whether one may live
+  // on unknown.
+  struct Way {
+    bool Unknown = false;
+    bool End = false;
+    std::vector<Stack> Waits;
+    auto operator<=>(const Way&) const = default;
+    bool Dead() const { return !Unknown && !End && Waits.empty(); }
+  };
+
+private:
+  void Paths(const Node& n, int production, Stack& stack);
+  void Expand(Stack stack, int calls, Way& out, int& depth) const;
+  Way Step(const Way& w, int kind, const KindSet& follow, int& depth) const;
+
+  const Analysis& A;
+  int FMaxTokens, FMaxDepth, FMaxStates;
+  // Per construct, the frames down to it (the last frame's index at it).
+  std::map<const Node*, Stack> FPaths;
+};
+
+} // namespace vx::grammarc
