@@ -857,6 +857,8 @@ public:
     }
     return c == -2 ? FastRoundScan(shape) : -1;
   }
+  // Where another round and the exit both admit the look-ahead: the value the
+  // construct's scan settles (recorded), else the walk gives up.
   int FastRoundScan(const TvxLoopShape& shape);
   // The choice at an option or a repetition: 1 the body, 0 the skip or exit
   // (before any round when first), -1 neither (the way dies), -2 both. pre:
@@ -894,6 +896,8 @@ public:
       return FastExpect(shape.Tokens[b]);
     return b == -1 ? false : FastAltTokenScan(shape);
   }
+  // Where several single-terminal branches admit the look-ahead: the branch
+  // the scan settles is expected, else the walk gives up.
   bool FastAltTokenScan(const TvxAltShape& shape);
   // Alternatives whose look-ahead may admit several branches: branch(b)
   // walks branch b (its predicates first). Several branches are each walked

@@ -161,6 +161,8 @@ public:
   }
   void UnregisterExtender(const TastNodeClass* nodeClass) { FExtenders.UnregisterExtender(nodeClass); }
   // The extender of the class itself, else (when allowed) of its nearest registered ancestor.
+  // Node construction asks only for classes some provider's registry has ever had an extender
+  // for: an override must answer from registered extenders.
   virtual const TastNodeClass* FindExtenderClass(const TastNodeClass* nodeClass, bool allowAncestors) const
   {
     return FExtenders.FindExtenderClass(nodeClass, allowAncestors);
