@@ -105,7 +105,7 @@ protected:
     }
     const char16_t c = FChars[pos];
     FOrigCh = c;
-    FCh = c < 128 ? (unsigned(c - u'A') < 26u ? c + 32 : c) : LowerCase(c);
+    FCh = ToLower(c);
   }
   // Reads one line break (CR LF, CR or LF) as a new-line token, or nothing when
   // the current character is no line break.
@@ -151,6 +151,11 @@ protected:
   int Size() const { return FSize; }
 
   static char16_t LowerCase(char16_t c);
+  // LowerCase with ASCII decided inline: every character read is lowered.
+  static char16_t ToLower(char16_t c)
+  {
+    return c < 128 ? (unsigned(c - u'A') < 26u ? char16_t(c + 32) : c) : LowerCase(c);
+  }
 
 private:
   // Room for an entry per token the list has room for, and one more; keeps the

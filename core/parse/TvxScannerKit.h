@@ -210,11 +210,6 @@ class TvxScannerKit : public TvxBaseScanner {
   }
   // Whether the characters from the current one on (lower case) spell s.
   bool LookingAt(std::u16string_view s) const;
-  // LowerCase with ASCII decided inline, as the current character is lowered.
-  static char16_t ToLower(char16_t c)
-  {
-    return c < 128 ? (unsigned(c - u'A') < 26u ? char16_t(c + 32) : c) : LowerCase(c);
-  }
   void Skip(std::size_t n);
 };
 
