@@ -6,6 +6,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 

@@ -7,6 +7,7 @@
 
 #include "DialectCorpusBench.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
+#include "VxTestPaths.h"
 
 #include <dlfcn.h>
 #include <sqlite3.h>

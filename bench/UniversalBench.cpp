@@ -5,6 +5,7 @@
 
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 

@@ -21,6 +21,7 @@
 #include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 

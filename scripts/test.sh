@@ -17,8 +17,11 @@ if [ -z "${VX_PG_HOST:-}" ] && [ "${VX_DB_SERVERS_OPTIONAL:-}" != 1 ]; then
   fi
   eval "$servers_env"
 fi
-# VX_UNITY_BUILD=ON|OFF overrides the preset's choice of batched compilation (CI sets it).
-cmake --preset "$preset" ${VX_UNITY_BUILD:+-DVX_UNITY_BUILD="$VX_UNITY_BUILD"}
+# VX_UNITY_BUILD=ON|OFF overrides the preset's choice of batched compilation (CI sets it);
+# VX_RELWITHDEBINFO_FLAGS overrides the default preset's optimisation and debug flags (CI
+# keeps only line tables, which backtraces need and which cost a third less to compile).
+cmake --preset "$preset" ${VX_UNITY_BUILD:+-DVX_UNITY_BUILD="$VX_UNITY_BUILD"} \
+  ${VX_RELWITHDEBINFO_FLAGS:+"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$VX_RELWITHDEBINFO_FLAGS"}
 if (($#)); then
   cmake --build --preset "$preset" -j "$jobs" --target "$@"
 else

@@ -4,6 +4,7 @@
 #include "core/base/VxException.h"
 #include "core/lang/TvxWideStringMemIniFile.h"
 #include "core/lang/TvxWideStrings.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 

@@ -5,6 +5,7 @@
 #include "core/lang/TvxRDLanguageSource.h"
 #include "core/lang/VxCodePage.h"
 #include "core/lang/VxResources.h"
+#include "VxTestPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "core/base/VxException.h"
 #include "core/utils/VxHelpers.h"
 #include "core/xml/VxXmlHelpers.h"
+#include "VxTestPaths.h"
 
 #include <QDate>
 #include <QLocale>

@@ -3,6 +3,7 @@
 // edges against the order that exist are listed in KnownEdges and nowhere else;
 // a new one fails the test.
 #include "VxTestSupport.h"
+#include "VxTestPaths.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,6 @@
 // Only the GUI folders may use QtGui or QtWidgets: the core library links QtCore alone.
 #include "VxTestSupport.h"
+#include "VxTestPaths.h"
 
 #include <QDir>
 #include <QDirIterator>

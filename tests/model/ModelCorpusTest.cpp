@@ -10,6 +10,7 @@
 #include "core/ast/TastMeaning.h"
 #include "core/ast/TSQLFromSource.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
+#include "VxTestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "tests/tools/grammars/SCANParser.h"
 #include "tests/tools/grammars/SECONDParser.h"
 #include "tests/tools/grammars/WALKParser.h"
+#include "VxTestPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 // The demo as a program: --screenshot renders the window into a PNG, and without a
 // display it says so instead of aborting in Qt.
 #include "VxTestSupport.h"
+#include "VxTestPaths.h"
 
 #include <QImage>
 #include <QProcess>

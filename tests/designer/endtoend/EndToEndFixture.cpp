@@ -11,6 +11,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "metadata/db/TDataSet.h"
 #include "model/TvxSelectList.h"
+#include "VxTestPaths.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

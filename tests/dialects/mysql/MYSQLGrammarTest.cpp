@@ -5,6 +5,7 @@
 #include "dialects/mysql/MYSQLScanner.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "VxTestPaths.h"
 
 #include <QRegularExpression>
 

@@ -2,6 +2,7 @@
 
 #include "VxDialectParse.h"
 #include "dialects/mysql/MYSQLScanner.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 #include <QHash>

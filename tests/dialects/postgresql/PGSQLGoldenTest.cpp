@@ -4,6 +4,7 @@
 
 #include "VxGoldenTest.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
+#include "VxTestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "VxDialectParse.h"
 #include "dialects/postgresql/PGSQLParser.h"
 #include "dialects/postgresql/PGSQLScanner.h"
+#include "VxTestPaths.h"
 
 #include <QRegularExpression>
 

@@ -9,6 +9,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
+#include "VxTestPaths.h"
 
 #include <pg_query.h>
 

@@ -1,6 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "SQL92Parse.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 #include <QSet>

@@ -4,6 +4,7 @@
 
 #include "VxGoldenTest.h"
 #include "dialects/sql92/TvxSQL92SyntaxProvider.h"
+#include "VxTestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "SQL92Parse.h"
 #include "core/parse/EvxSQLError.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 #include <QRegularExpression>

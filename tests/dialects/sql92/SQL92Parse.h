@@ -3,6 +3,7 @@
 #include "VxDialectParse.h"
 #include "dialects/sql92/SQL92Parser.h"
 #include "dialects/sql92/SQL92Scanner.h"
+#include "VxTestPaths.h"
 
 namespace vx::sql92_test {
 

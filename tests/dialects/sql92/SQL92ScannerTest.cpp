@@ -2,6 +2,7 @@
 
 #include "VxDialectParse.h"
 #include "dialects/sql92/SQL92Scanner.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 #include <QHash>

@@ -10,6 +10,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/parse/EvxSQLError.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
+#include "VxTestPaths.h"
 
 #include <sqlite3.h>
 

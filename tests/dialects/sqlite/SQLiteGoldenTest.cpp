@@ -4,6 +4,7 @@
 
 #include "VxGoldenTest.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
+#include "VxTestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "VxDialectParse.h"
 #include "dialects/sqlite/SQLiteParser.h"
 #include "dialects/sqlite/SQLiteScanner.h"
+#include "VxTestPaths.h"
 
 #include <QSet>
 

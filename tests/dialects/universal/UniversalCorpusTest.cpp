@@ -3,6 +3,7 @@
 #include "UniversalParse.h"
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 #include <QProcess>

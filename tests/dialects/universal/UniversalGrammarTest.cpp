@@ -4,6 +4,7 @@
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 #include "tests/support/oracle/TvxGrammar.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 

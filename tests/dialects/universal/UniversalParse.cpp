@@ -2,6 +2,7 @@
 
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
+#include "VxTestPaths.h"
 
 namespace vx::universal_test {
 

@@ -24,6 +24,7 @@
 #include "metadata/TvxMetadataContainer.h"
 #include "model/engine/DaderEngine.h"
 #include "tests/dialects/postgresql/db/PGSQLStatementRows.h"
+#include "VxTestPaths.h"
 
 #include <functional>
 

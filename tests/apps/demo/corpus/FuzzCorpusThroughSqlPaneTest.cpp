@@ -7,6 +7,7 @@
 #include "apps/demo/TvxSampleDatabase.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "designer/frame/TVorlex.h"
+#include "VxTestPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,6 +13,7 @@
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "metadata/db/TField.h"
 #include "tests/connectivity/DbServers.h"
+#include "VxTestPaths.h"
 
 #include <QRegularExpression>
 

@@ -16,6 +16,7 @@
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "tests/dialects/postgresql/db/PGSQLStatementRows.h"
+#include "VxTestPaths.h"
 
 #include <gtest/gtest.h>
 

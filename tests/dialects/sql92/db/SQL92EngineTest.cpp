@@ -12,6 +12,7 @@
 #include "dialects/sql92/TvxSQL92SyntaxProvider.h"
 #include "metadata/db/TField.h"
 #include "tests/connectivity/DbServers.h"
+#include "VxTestPaths.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -17,6 +17,7 @@
 #include "metadata/TvxMetadataRelation.h"
 #include "metadata/VxLoadMetadataHelpers.h"
 #include "metadata/db/TDataSet.h"
+#include "VxTestPaths.h"
 
 #include <QTemporaryDir>
 
