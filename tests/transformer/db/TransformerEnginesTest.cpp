@@ -396,28 +396,19 @@ std::vector<Transformation> Transformations()
                       Truth(key != 2));
          });
        }});
-  list.push_back({"SortDescendingThenByKey",
-                  [](TvxDaderTransformer& t, const UserQuery& q, const Values&) {
-                    t.OrderBy(t.Columns()->Items(q.Num), false);
-                    if (q.Key != q.Num)
-                      t.OrderBy(t.Columns()->Items(q.Key), true);
-                  },
-                  [](const UserQuery& q, const Values&, const Server& s, Rows rows) {
-                    SortBy(rows, q.Num, true, q.Key, s);
-                    return rows;
-                  },
-                  true});
-  list.push_back({"SortAscending",
-                  [](TvxDaderTransformer& t, const UserQuery& q, const Values&) {
-                    t.OrderBy(t.Columns()->Items(q.Num), true);
-                    if (q.Key != q.Num)
-                      t.OrderBy(t.Columns()->Items(q.Key), true);
-                  },
-                  [](const UserQuery& q, const Values&, const Server& s, Rows rows) {
-                    SortBy(rows, q.Num, false, q.Key, s);
-                    return rows;
-                  },
-                  true});
+  for (const bool descending : {true, false}) {
+    list.push_back({descending ? "SortDescendingThenByKey" : "SortAscendingThenByKey",
+                    [descending](TvxDaderTransformer& t, const UserQuery& q, const Values&) {
+                      t.OrderBy(t.Columns()->Items(q.Num), !descending);
+                      if (q.Key != q.Num)
+                        t.OrderBy(t.Columns()->Items(q.Key), true);
+                    },
+                    [descending](const UserQuery& q, const Values&, const Server& s, Rows rows) {
+                      SortBy(rows, q.Num, descending, q.Key, s);
+                      return rows;
+                    },
+                    true});
+  }
   const std::tuple<const char*, const char*, const char*, size_t, std::optional<size_t>> pages[] = {
       {"SkipOnly", "2", "", 2, std::nullopt}, {"TakeOnly", "", "3", 0, 3}, {"SkipAndTake", "1", "2", 1, 2}};
   for (const auto& [name, skip, take, skipped, taken] : pages) {
@@ -484,6 +475,22 @@ std::vector<Transformation> Transformations()
          return Rows{{Aggregate("Sum", q, rows), QString::number(rows.size())}};
        },
        true});
+  list.push_back({"Rename",
+                  [](TvxDaderTransformer& t, const UserQuery& q, const Values&) {
+                    t.Columns()->Items(q.Num)->SetPreassignedName("select");
+                  },
+                  [](const UserQuery&, const Values&, const Server&, Rows rows) { return rows; }});
+  list.push_back({"RenameDuplicatesAndExpand",
+                  [](TvxDaderTransformer& t, const UserQuery& q, const Values&) {
+                    t.SetRenameDuplicatedColumns(true);
+                    t.SetAlwaysExpandColumnsInDader(true);
+                    t.OrderBy(t.Columns()->Items(q.Key), false);
+                  },
+                  [](const UserQuery& q, const Values&, const Server& s, Rows rows) {
+                    SortBy(rows, q.Key, true, q.Key, s);
+                    return rows;
+                  },
+                  true});
   list.push_back({"Distinct",
                   [](TvxDaderTransformer& t, const UserQuery&, const Values&) {
                     t.SetSelectMode(smDistinct);
@@ -595,7 +602,10 @@ TEST_P(TransformerEngines, RowsEqualTheTransformationOfTheUserRows)
       // A second transformer that reads the first one's state gives the same text, and
       // so the same rows; they are fetched only when the text differs.
       TvxDaderTransformer copy;
+      // The switches are the component's published properties, not part of the state.
       copy.SetAlwaysWrapInSubDader(t.AlwaysWrapInSubDader());
+      copy.SetAlwaysExpandColumnsInDader(t.AlwaysExpandColumnsInDader());
+      copy.SetRenameDuplicatedColumns(t.RenameDuplicatedColumns());
       copy.SetDaderVavezar(&engine);
       QString copied;
       try {
