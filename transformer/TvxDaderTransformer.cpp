@@ -268,9 +268,11 @@ void TvxDaderTransformer::SetSourceAst(TSQLSelectStatement* value)
       FFilters->Clear();
       FSortings->Clear();
     }
-    FAggregations->Cleanup(FColumns.get());
+    FDroppedAggregations = FAggregations->Cleanup(FColumns.get());
     NotifyChanged();
   });
+  if (!FDroppedAggregations.isEmpty() && OnAggregationsDropped && !FDestroying)
+    OnAggregationsDropped(this, FDroppedAggregations);
 }
 
 // ---- Change flow ----

@@ -112,6 +112,11 @@ public:
   TSQLSelectStatement* SourceAst() const { return FSourceAst; }
   void SetSourceAst(TSQLSelectStatement* value);
 
+  // The expressions of the aggregations that the last change of the user's query
+  // deleted because their columns had gone; OnAggregationsDropped reports them too.
+  const QStringList& DroppedAggregations() const { return FDroppedAggregations; }
+  std::function<void(QObject* sender, const QStringList& expressions)> OnAggregationsDropped;
+
   std::function<void(QObject* sender)> OnSQLUpdated;
   TvxNotificationEvent& OnSQLUpdatedEvent() { return *FOnSQLUpdatedEvent; }
 
@@ -143,6 +148,7 @@ private:
   bool FAlwaysExpandColumnsInDader = false;
   bool FRenameDuplicatedColumns = false;
   TSQLSelectStatement* FSourceAst = nullptr;
+  QStringList FDroppedAggregations;
   std::unique_ptr<TSQLSelectStatement> FResult;
   bool FDestroying = false;
 };

@@ -296,6 +296,9 @@ public:
     auto orderBy = NewNode<TSQLOrderByClause>(Context);
     for (int i = 0; i < T.Sortings()->Count(); ++i) {
       TvxSortedColumn* sorting = T.Sortings()->Items(i);
+      // A sorting without direction only takes the query's own ordering away.
+      if (sorting->SortType() == stNone)
+        continue;
       QString text = sorting->Text();
       const bool bound = text.isEmpty() && sorting->Column();
       if (bound) {
@@ -336,10 +339,26 @@ public:
     if (!Provider->IsSupportLimitOffset() && !Provider->IsSupportLimitCount())
       return;
     Statement->RestoreColumnPrefixRecursive(true);
+    const bool offset = !T.ResultOffset().isEmpty(), count = !T.ResultCount().isEmpty();
+    // Rows skipped or cut where the grid expects them would be wrong rows, not an error.
+    if ((offset && !Provider->IsSupportLimitOffset()) || (count && !Provider->IsSupportLimitCount()))
+      throw EVorlexError(QStringLiteral("This syntax cannot limit the rows to the offset and count given."));
     std::unique_ptr<TSQLSelectStatement> limited =
         Provider->TransformDaderLimits(Statement.get(), T.ResultOffset(), T.ResultCount());
-    if (limited)
-      Statement = ParseBound(Context, Text(limited.get()));
+    QString gotOffset, gotCount;
+    if (!limited || !Provider->GetDaderLimits(limited.get(), gotOffset, gotCount) ||
+        (offset && !SameNumber(gotOffset, T.ResultOffset())) ||
+        (count && !SameNumber(gotCount, T.ResultCount())))
+      throw EVorlexError(
+          QStringLiteral("The rows of this query cannot be limited to the offset and count given."));
+    Statement = ParseBound(Context, Text(limited.get()));
+  }
+
+  static bool SameNumber(const QString& a, const QString& b)
+  {
+    bool okA = false, okB = false;
+    const qlonglong x = a.trimmed().toLongLong(&okA), y = b.trimmed().toLongLong(&okB);
+    return okA && okB ? x == y : a.trimmed() == b.trimmed();
   }
 
   // Replaces the outer select list by items read from texts.

@@ -1,5 +1,6 @@
 #include "transformer/TvxFilterCondition.h"
 
+#include "core/xml/VxXmlHelpers.h"
 #include "metadata/TvxMetadataBase.h"
 #include "transformer/TvxOutputColumn.h"
 
@@ -27,9 +28,12 @@ QString TvxFilterColumnCondition::GetCondition(const TvxColumnExpressionResolver
 TvxXmlNode TvxFilterColumnCondition::Write(TvxXmlNode parent) const
 {
   TvxXmlNode element = parent.AppendElement(QStringLiteral("column_condition"));
-  if (FColumn)
-    element.SetAttribute(QStringLiteral("column"), FColumn->OriginalName());
+  WriteColumn(element, FColumn);
   element.SetAttribute(QStringLiteral("expression"), GetCondition());
+  // The text as given, with its placeholder: the expression above is how the column
+  // reads inside the user's query, which a wrapped or grouped query cannot name.
+  if (FColumn)
+    element.SetAttribute(QStringLiteral("text"), FText);
   return element;
 }
 
@@ -138,7 +142,8 @@ void TvxFilterConditionJunction::Assign(const TvxFilterConditionJunction* source
             condition->Column() && columns
                 ? columns->FindColumnByOriginalName(condition->Column()->StatisticsColumn().ColumnNameInDader)
                 : nullptr;
-        Add(std::make_unique<TvxFilterColumnCondition>(column, condition->GetCondition()));
+        Add(std::make_unique<TvxFilterColumnCondition>(column, column ? condition->Text()
+                                                                      : condition->GetCondition()));
       } else {
         throw Exception(QStringLiteral("TvxFilterConditionJunction.Assign: Unknown filter type: %1")
                             .arg(item->ClassName()));
@@ -152,6 +157,9 @@ void TvxFilterConditionJunction::Read(TvxXmlNode element, const TvxOutputColumns
   InBatchUpdate(*this, [&] {
     Clear();
     SetOperator(element.Attribute(QStringLiteral("operator")) == u"or" ? jtOr : jtAnd);
+    // Written only when set: a state without it was written by a junction without it.
+    SetNot(element.HasAttribute(QStringLiteral("not")) &&
+           XmlTextToBool(element.Attribute(QStringLiteral("not"))));
     for (TvxXmlNode child = element.FirstChild(); child; child = child.NextSibling()) {
       if (!child.IsElement())
         continue;
@@ -163,9 +171,13 @@ void TvxFilterConditionJunction::Read(TvxXmlNode element, const TvxOutputColumns
       }
       bool found = false;
       const TvxOutputColumn* column = ReadColumn(child, columns, found);
-      if (found)
-        Add(std::make_unique<TvxFilterColumnCondition>(column,
-                                                       child.Attribute(QStringLiteral("expression"))));
+      if (!found)
+        continue;
+      const QString text = child.Attribute(QStringLiteral("text"));
+      Add(std::make_unique<TvxFilterColumnCondition>(column,
+                                                     column && text.contains(QStringLiteral("{column}"))
+                                                         ? text
+                                                         : child.Attribute(QStringLiteral("expression"))));
     }
   });
 }
@@ -175,6 +187,8 @@ TvxXmlNode TvxFilterConditionJunction::Write(TvxXmlNode parent) const
   TvxXmlNode element = parent.AppendElement(QStringLiteral("junction"));
   element.SetAttribute(QStringLiteral("operator"),
                        FOperator == jtAnd ? QStringLiteral("and") : QStringLiteral("or"));
+  if (FNot)
+    element.SetAttribute(QStringLiteral("not"), QStringLiteral("true"));
   for (const auto& item : FItems)
     item->Write(element);
   return element;

@@ -204,17 +204,31 @@ QString TvxOutputColumn::QuoteIdentifierIfNeeded(const QString& text) const
   return identifier ? identifier->SimpleSQL(context->SQLVavezarExpression()) : text;
 }
 
+// An alias is kept as written without its quotes; a name with a space or a keyword
+// ("Customer Id", "select") needs them again to be read as a column.
+QString TvxOutputColumn::ColumnNameInDaderSql() const
+{
+  return FStatistics.Alias.isEmpty() ? FStatistics.ColumnNameInDader
+                                     : QuoteIdentifierIfNeeded(FStatistics.Alias);
+}
+
+QString TvxOutputColumn::QualifiedColumnName() const
+{
+  return FStatistics.ObjectNameInDader + QLatin1Char('.') + QuoteIdentifierIfNeeded(FStatistics.ColumnName);
+}
+
 QString TvxOutputColumn::GetStatisticsColumnExpressionForFiltration() const
 {
   const TStatistics& s = FStatistics;
   if (!s.ObjectName.isEmpty()) {
-    // Qualified, the column is named by its field, not by the alias it is output under.
-    if (MainDaderHasUnions())
-      return QuoteIdentifierIfNeeded(s.ColumnNameInDader);
-    return s.ObjectNameInDader + QLatin1Char('.') + QuoteIdentifierIfNeeded(s.ColumnName);
+    // Qualified, the column is named by its field, not by the alias it is output under;
+    // so is a column that a star expands to, whose name another table may have too.
+    if (!s.SingleSelect)
+      return ColumnNameInDaderSql();
+    return QualifiedColumnName();
   }
   if (MainDaderHasUnions())
-    return !s.Alias.isEmpty() ? s.Alias : s.ColumnNameInDader;
+    return ColumnNameInDaderSql();
   return QLatin1Char('(') + s.Expression + QLatin1Char(')');
 }
 
@@ -222,7 +236,9 @@ QString TvxOutputColumn::GetStatisticsColumnExpressionForSorting() const
 {
   const TStatistics& s = FStatistics;
   if (!s.Alias.isEmpty())
-    return s.Alias;
+    return ColumnNameInDaderSql();
+  if (!s.ObjectName.isEmpty() && s.SingleSelect && !s.HasSelectItem)
+    return QualifiedColumnName();
   if (MainDaderHasUnions())
     return !s.ObjectName.isEmpty() ? QuoteIdentifierIfNeeded(s.ColumnName) : s.ColumnNameInDader;
   return s.Expression;
@@ -232,7 +248,7 @@ QString TvxOutputColumn::GetStatisticsColumnExpressionForWrappedDader() const
 {
   const TStatistics& s = FStatistics;
   if (!s.Alias.isEmpty())
-    return s.Alias;
+    return ColumnNameInDaderSql();
   return !s.ObjectName.isEmpty() ? QuoteIdentifierIfNeeded(s.ColumnName) : s.ColumnNameInDader;
 }
 
@@ -242,16 +258,34 @@ TvxXmlNode TvxOutputColumn::Write(TvxXmlNode parent) const
   element.SetAttribute(QStringLiteral("name"), FOriginalName);
   element.SetAttribute(QStringLiteral("visible"),
                        FVisible ? QStringLiteral("true") : QStringLiteral("false"));
+  if (!FPreassignedName.isEmpty())
+    element.SetAttribute(QStringLiteral("preassigned_name"), FPreassignedName);
+  element.SetAttribute(QStringLiteral("index"), QString::number(FList->IndexOf(this)));
   return element;
+}
+
+void WriteColumn(TvxXmlNode element, const TvxOutputColumn* column)
+{
+  if (!column)
+    return;
+  element.SetAttribute(QStringLiteral("column"), column->OriginalName());
+  // Two columns may share a name (c.id, o.id); the position tells them apart when the
+  // state is read on the same query.
+  element.SetAttribute(QStringLiteral("column_index"), QString::number(column->List()->IndexOf(column)));
 }
 
 const TvxOutputColumn* ReadColumn(TvxXmlNode element, const TvxOutputColumnsList* columns, bool& found)
 {
   const QString name = element.Attribute(QStringLiteral("column"));
   found = true;
-  if (name.isEmpty())
+  const bool indexed = element.HasAttribute(QStringLiteral("column_index"));
+  if (name.isEmpty() && !indexed)
     return nullptr;
-  const TvxOutputColumn* column = columns ? columns->FindColumnByOriginalName(name) : nullptr;
+  // An expression without alias has no name: only its position finds it again.
+  const TvxOutputColumn* column =
+      columns && !name.isEmpty() ? columns->FindColumnByOriginalName(name) : nullptr;
+  if (!column && columns && indexed)
+    column = columns->ColumnAt(element.Attribute(QStringLiteral("column_index")), name);
   found = column != nullptr;
   return column;
 }
@@ -283,6 +317,15 @@ int TvxOutputColumnsList::IndexOfByOriginalName(const QString& name) const
       found = int(i);
     }
   return found;
+}
+
+TvxOutputColumn* TvxOutputColumnsList::ColumnAt(const QString& index, const QString& name) const
+{
+  bool ok = false;
+  const int i = index.toInt(&ok);
+  return ok && i >= 0 && i < Count() && SameTextAscii(Items(i)->StatisticsColumn().ColumnName, name)
+             ? Items(i)
+             : nullptr;
 }
 
 TvxOutputColumn* TvxOutputColumnsList::FindColumnByOriginalName(const QString& name) const
@@ -374,8 +417,15 @@ void TvxOutputColumnsList::Read(TvxXmlNode element)
   for (TvxXmlNode child = element.FirstChild(); child; child = child.NextSibling()) {
     if (!child.IsElement() || child.NodeName() != u"column")
       continue;
-    if (TvxOutputColumn* column = FindColumnByOriginalName(child.Attribute(QStringLiteral("name"))))
+    const QString name = child.Attribute(QStringLiteral("name"));
+    TvxOutputColumn* column = FindColumnByOriginalName(name);
+    if (!column && child.HasAttribute(QStringLiteral("index")))
+      column = ColumnAt(child.Attribute(QStringLiteral("index")), name);
+    if (column) {
       column->SetVisible(XmlTextToBool(child.Attribute(QStringLiteral("visible"))));
+      if (child.HasAttribute(QStringLiteral("preassigned_name")))
+        column->SetPreassignedName(child.Attribute(QStringLiteral("preassigned_name")));
+    }
   }
 }
 

@@ -104,6 +104,8 @@ public:
 
 private:
   std::unique_ptr<TvxFilterColumnCondition> Make(const QString& tail) const;
+  QString ColumnNameInDaderSql() const;
+  QString QualifiedColumnName() const;
   std::unique_ptr<TvxAggregatedColumn> Aggregate(const QString& function) const;
 
   TvxOutputColumnsList* FList;
@@ -128,6 +130,9 @@ public:
   // The one column whose name matches ignoring ASCII case; -1 for none or several.
   int IndexOfByOriginalName(const QString& name) const;
   TvxOutputColumn* FindColumnByOriginalName(const QString& name) const;
+  // The column at the index (as text) when it has that name; null otherwise. Tells
+  // apart columns of one name in a state read on the query it was written for.
+  TvxOutputColumn* ColumnAt(const QString& index, const QString& name) const;
   TvxOutputColumn* ColumnByOriginalName(const QString& name) const;
   // May generate the result.
   int IndexOfByResultName(const QString& name) const;
@@ -149,6 +154,8 @@ private:
   std::vector<std::unique_ptr<TvxOutputColumn>> FItems;
 };
 
+// Names the column (none for null) in an element of the state XML.
+void WriteColumn(TvxXmlNode element, const TvxOutputColumn* column);
 // The column an element of the state XML names in its "column" attribute (null for
 // none); found is false when it names a column that columns does not have.
 const TvxOutputColumn* ReadColumn(TvxXmlNode element, const TvxOutputColumnsList* columns, bool& found);

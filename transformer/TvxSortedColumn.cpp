@@ -75,8 +75,7 @@ TvxXmlNode TvxSortedColumn::Write(TvxXmlNode parent) const
 {
   TvxXmlNode element = parent.AppendElement(QStringLiteral("sort"));
   element.SetAttribute(QStringLiteral("expression"), FText);
-  if (FColumn)
-    element.SetAttribute(QStringLiteral("column"), FColumn->OriginalName());
+  WriteColumn(element, FColumn);
   if (FSortType == stAsc)
     element.SetAttribute(QStringLiteral("type"), QStringLiteral("asc"));
   else if (FSortType == stDesc)
@@ -206,8 +205,10 @@ void TvxSortedColumnsList::Cleanup(const TvxOutputColumnsList* columns)
 
 TvxAggregatedColumn::TvxAggregatedColumn(const TvxOutputColumn* column, const QString& alias,
                                          const QString& expression)
-    : FColumn(column), FColumnName(column ? column->OriginalName() : QString()), FExpression(expression),
-      FAlias(alias)
+    : FColumn(column), FHadColumn(column != nullptr),
+      FColumnName(column ? column->OriginalName() : QString()),
+      FSavedExpression(column ? column->GetStatisticsColumnExpressionForFiltration() : QString()),
+      FExpression(expression), FAlias(alias)
 {
 }
 
@@ -222,8 +223,7 @@ void TvxAggregatedColumn::SetAlias(const QString& value)
 TvxXmlNode TvxAggregatedColumn::Write(TvxXmlNode parent) const
 {
   TvxXmlNode element = parent.AppendElement(QStringLiteral("aggregation"));
-  if (FColumn)
-    element.SetAttribute(QStringLiteral("column"), FColumn->OriginalName());
+  WriteColumn(element, FColumn);
   element.SetAttribute(QStringLiteral("expression"), FExpression);
   if (!FAlias.isEmpty())
     element.SetAttribute(QStringLiteral("alias"), FAlias);
@@ -313,12 +313,34 @@ void TvxAggregatedColumnsList::Read(TvxXmlNode element, const TvxOutputColumnsLi
   });
 }
 
-// Aggregations keep their expression; only the column they name is looked up again.
-void TvxAggregatedColumnsList::Cleanup(const TvxOutputColumnsList* columns)
+// An aggregation on a column follows the column of its name (of the two that share a
+// name, the one read from the same place); its expression names that column, so it
+// goes with the column.
+QStringList TvxAggregatedColumnsList::Cleanup(const TvxOutputColumnsList* columns)
 {
-  for (const auto& item : FItems)
-    if (!item->ColumnName().isEmpty())
-      item->SetColumn(columns ? columns->FindColumnByOriginalName(item->ColumnName()) : nullptr);
+  QStringList dropped;
+  InBatchUpdate(*this, [&] {
+    for (int i = Count() - 1; i >= 0; --i) {
+      TvxAggregatedColumn* item = Items(i);
+      if (!item->HadColumn())
+        continue;
+      const TvxOutputColumn* match = columns && !item->ColumnName().isEmpty()
+                                         ? columns->FindColumnByOriginalName(item->ColumnName())
+                                         : nullptr;
+      for (int c = 0; columns && c < columns->Count() && !match; ++c)
+        if (SameTextAscii(columns->Items(c)->OriginalName(), item->ColumnName()) &&
+            columns->Items(c)->GetStatisticsColumnExpressionForFiltration() ==
+                item->SavedFiltrationExpression())
+          match = columns->Items(c);
+      if (match) {
+        item->SetColumn(match);
+      } else {
+        dropped.prepend(item->Expression());
+        Delete(i);
+      }
+    }
+  });
+  return dropped;
 }
 
 TvxXmlNode TvxAggregatedColumnsList::Write(TvxXmlNode parent) const

@@ -76,6 +76,10 @@ public:
   const TvxOutputColumn* Column() const { return FColumn; }
   void SetColumn(const TvxOutputColumn* column) { FColumn = column; }
   const QString& ColumnName() const { return FColumnName; }
+  // Made on a column (which an expression without alias has no name for).
+  bool HadColumn() const { return FHadColumn; }
+  // The column's expression for filtration when the aggregation was made.
+  const QString& SavedFiltrationExpression() const { return FSavedExpression; }
   const QString& Expression() const { return FExpression; }
   const QString& Alias() const { return FAlias; }
   void SetAlias(const QString& value);
@@ -84,7 +88,9 @@ public:
 
 private:
   const TvxOutputColumn* FColumn;
+  bool FHadColumn;
   QString FColumnName;
+  QString FSavedExpression;
   QString FExpression;
   QString FAlias;
 };
@@ -110,7 +116,9 @@ public:
   void Assign(const TvxAggregatedColumnsList* source, const TvxOutputColumnsList* columns);
   void Read(TvxXmlNode element, const TvxOutputColumnsList* columns);
   TvxXmlNode Write(TvxXmlNode parent) const;
-  void Cleanup(const TvxOutputColumnsList* columns);
+  // Rebinds the aggregations to the current columns; those whose column has gone are
+  // deleted, and their expressions returned.
+  QStringList Cleanup(const TvxOutputColumnsList* columns);
 
 private:
   int RemoveAt(int index);

@@ -395,7 +395,7 @@ TvxMYSQLSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, con
     return nullptr;
   // Converted first: a text that is no integer raises before anything is built.
   std::unique_ptr<TSQLLimit> limit;
-  if (!count.isEmpty()) {
+  if (!count.isEmpty() || !offset.isEmpty()) {
     if (offset.isEmpty()) {
       limit = NewNode<TSQLLimit>(statement->Context());
     } else {
@@ -403,7 +403,9 @@ TvxMYSQLSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, con
       both->SetLimitOffset(actions::ToInt32(offset));
       limit = std::move(both);
     }
-    limit->SetLimitCount(actions::ToInt32(count));
+    // MySQL has no OFFSET without LIMIT: an offset alone gets the largest count the
+    // limit holds, so that the rows after it are all returned.
+    limit->SetLimitCount(count.isEmpty() ? INT32_MAX : actions::ToInt32(count));
   }
   std::unique_ptr<TSQLSelectStatement> clone = CloneNode(statement, statement->Context());
   clone->RestoreColumnPrefixRecursive(true);

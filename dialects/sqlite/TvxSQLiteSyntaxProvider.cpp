@@ -237,17 +237,19 @@ TvxSQLiteSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, co
   clone->RestoreColumnPrefixRecursive(true);
   if (TSQLtSubSelectStatementExtender* x = LimitOf(clone.get())) {
     x->SetLimit(nullptr);
-    // SQLite takes OFFSET only after LIMIT: an offset alone is dropped.
-    if (!count.isEmpty()) {
+    // SQLite takes OFFSET only after LIMIT: an offset alone gets the largest count the
+    // limit holds, so that the rows after it are all returned.
+    if (!count.isEmpty() || !offset.isEmpty()) {
+      const std::int32_t rows = count.isEmpty() ? INT32_MAX : actions::ToInt32(count);
       std::unique_ptr<TSQLLimit> limit;
       if (!offset.isEmpty()) {
         auto both = NewNode<TSQLLimitOffset>(clone->Context());
-        both->SetLimitCount(actions::ToInt32(count));
+        both->SetLimitCount(rows);
         both->SetLimitOffset(actions::ToInt32(offset));
         limit = std::move(both);
       } else {
         limit = NewNode<TSQLLimit>(clone->Context());
-        limit->SetLimitCount(actions::ToInt32(count));
+        limit->SetLimitCount(rows);
       }
       x->SetLimit(std::move(limit));
     }

@@ -114,6 +114,23 @@ const ResultCase kCases[] = {
     {"PagingAPlainSelect", "select id from customers order by id",
      [](TvxDaderTransformer& t) { t.Skip("1").Take("2"); },
      "Select customers.id From customers Order By customers.id Limit 2 Offset 1"},
+    // SQLite reads no OFFSET without LIMIT: every row after the offset is counted in.
+    {"SkipWithoutTake", "select id from customers order by id limit 3",
+     [](TvxDaderTransformer& t) { t.Skip("1"); },
+     "Select * From (Select customers.id id From customers Order By customers.id Limit 3) q Order By q.id "
+     "Limit 2147483647 Offset 1"},
+    // A sorting without direction takes the query's ordering away and adds none.
+    {"SortingWithoutDirectionDoesNotOrder", "select id, name from customers order by name",
+     [](TvxDaderTransformer& t) { t.OrderBy(std::make_unique<TvxSortedColumn>(Col(t, 0), stNone, "")); },
+     "Select customers.id, customers.name From customers"},
+    {"SortByAnAliasThatNeedsQuotes", "select c.id as \"Customer Id\", c.name as \"select\" from customers c",
+     [](TvxDaderTransformer& t) { t.OrderBy(Col(t, 0), false).OrderBy(Col(t, 1), true); },
+     "Select c.id As [Customer Id], c.name As [select] From customers c Order By [Customer Id] Desc, "
+     "[select]"},
+    // Two tables of a star have an id each.
+    {"FilterOnAColumnOfAStarOverAJoin", "select * from customers c join orders o on o.customer_id = c.id",
+     [](TvxDaderTransformer& t) { t.Where(Col(t, 3)->Greater("1")).OrderBy(Col(t, 3), true); },
+     "Select * From customers c Inner Join orders o On o.customer_id = c.id Where (o.id > 1) Order By o.id"},
 };
 
 class TransformerCases : public TransformerTest, public ::testing::WithParamInterface<ResultCase> {};
@@ -186,6 +203,41 @@ TEST_F(TransformerResult, ResultIsCachedUntilAChange)
   Engine.SetSql("select name from customers");
   EXPECT_EQ(updates, 2);
   EXPECT_EQ(T.Sql(), "Select customers.name From customers Limit 3");
+}
+
+// The text of an aggregation names its column: when the column leaves the query the
+// aggregation goes too, as the filters and sortings on it do, and the application hears.
+TEST_F(TransformerResult, AggregationOfAColumnThatLeftIsDropped)
+{
+  Engine.SetSql("select id, amount from orders");
+  T.Select(Column("amount")->Sum(), "s").SelectRecordsCount("n");
+  T.Where(Column("amount")->Greater("1"));
+  QStringList reported;
+  T.OnAggregationsDropped = [&](QObject* sender, const QStringList& expressions) {
+    EXPECT_EQ(sender, &T);
+    reported += expressions;
+  };
+  Engine.SetSql("select id from orders");
+  EXPECT_EQ(reported, QStringList{"Sum(amount)"});
+  EXPECT_EQ(T.DroppedAggregations(), QStringList{"Sum(amount)"});
+  EXPECT_EQ(T.Filters()->Count(), 0);
+  EXPECT_EQ(T.Sql(), "Select Count(*) As n From (Select orders.id id From orders) q");
+  // A change that keeps the column keeps the aggregation and reports nothing.
+  Engine.SetSql("select id, amount from orders");
+  T.Select(Column("amount")->Max(), "");
+  Engine.SetSql("select amount, id from orders");
+  EXPECT_EQ(T.Aggregations()->Count(), 2);
+  EXPECT_TRUE(T.DroppedAggregations().isEmpty());
+}
+
+// SQL that does not parse leaves the main component without a query: the transformer
+// gives the empty text, not an error, whatever it was set to do.
+TEST_F(TransformerResult, UnparsableUserSqlGivesEmptySql)
+{
+  T.Where("id > 1").OrderBy("id").Take("2").SelectRecordsCount("n");
+  EXPECT_THROW(Engine.SetSql("select id from customers where"), Exception);
+  EXPECT_EQ(T.Sql(), "");
+  EXPECT_EQ(T.ResultAst(), nullptr);
 }
 
 TEST_F(TransformerResult, BadFilterTextRaisesOnRead)

@@ -100,8 +100,9 @@ TEST_F(TransformerSettings, AssignCopiesAllButTheComponentsAndRenaming)
 TEST_F(TransformerSettings, ColumnsThatCannotBeSortedOrFiltered)
 {
   Engine.SetSql("select * from customers");
-  // Columns a star stands for are named by their column name alone.
-  EXPECT_EQ(Column("name")->GetStatisticsColumnExpressionForFiltration(), "name");
+  // Columns a star stands for are qualified by their table: in a join another table
+  // may have a column of the same name.
+  EXPECT_EQ(Column("name")->GetStatisticsColumnExpressionForFiltration(), "customers.name");
   T.Where(Column("name")->Equal("'Bob'"));
   EXPECT_EQ(T.Sql(), "Select * From customers Where (customers.name = 'Bob')");
 }

@@ -3,6 +3,8 @@
 
 #include "core/xml/TvxXmlDocument.h"
 
+#include <functional>
+
 namespace vx::test {
 namespace {
 
@@ -43,6 +45,64 @@ TEST_F(TransformerStateXml, RoundTrip)
   EXPECT_EQ(copy.Sortings()->Items(0)->Column(), copy.Columns()->Items(1));
   EXPECT_EQ(copy.Aggregations()->Items(1)->Column(), copy.Columns()->Items(0));
 }
+
+// What a user set comes back as the same SQL on the same query, also where a column's
+// text inside the user's query means nothing outside it.
+struct ReadBackCase {
+  const char* Name;
+  const char* Sql;
+  std::function<void(TvxDaderTransformer&)> Set;
+};
+
+const ReadBackCase kReadBackCases[] = {
+    {"FilterOnAnAggregateOfAGroupedQuery",
+     "select o.customer_id, SUM(o.amount) AS Total from orders o group by o.customer_id",
+     [](TvxDaderTransformer& t) { t.Where(t.Columns()->Items(1)->Greater("10")); }},
+    {"FilterOnAScalarSubDader",
+     "select c.id, (select max(o.amount) from orders o where o.customer_id = c.id) as top from customers c",
+     [](TvxDaderTransformer& t) { t.Where(t.Columns()->Items(1)->IsNotNull()); }},
+    {"WrappedFilterOnAnAlias", "select c.name as who, c.id from customers c",
+     [](TvxDaderTransformer& t) {
+       t.Columns()->Items(1)->SetVisible(false);
+       t.Where(t.Columns()->Items(0)->Like("'A%'"));
+     }},
+    {"AggregateOfAnUnnamedExpression", "select id, amount * 2 from orders",
+     [](TvxDaderTransformer& t) {
+       t.Select(t.Columns()->Items(1)->Sum(), "s");
+       t.Where(t.Columns()->Items(1)->Less("9"));
+     }},
+    {"SortingOnTheSecondOfTwoNames",
+     "select c.id, o.id from customers c join orders o on o.customer_id = c.id",
+     [](TvxDaderTransformer& t) {
+       t.OrderBy(t.Columns()->Items(1), false).Select(t.Columns()->Items(1)->Max(), "");
+     }},
+    {"NotJunctionAndANewName", "select id, name from customers",
+     [](TvxDaderTransformer& t) {
+       auto none = TvxFilterFactory::Or_();
+       none->Add(t.Columns()->Items(0)->Equal("1"));
+       none->SetNot(true);
+       t.Where(std::move(none));
+       t.Columns()->Items(1)->SetPreassignedName("Customer Name");
+     }},
+};
+
+class TransformerStateReadBack : public TransformerTest,
+                                 public ::testing::WithParamInterface<ReadBackCase> {};
+
+TEST_P(TransformerStateReadBack, SameSql)
+{
+  Engine.SetSql(GetParam().Sql);
+  GetParam().Set(T);
+  const QString sql = T.Sql();
+  TvxDaderTransformer copy;
+  copy.SetDaderVavezar(&Engine);
+  copy.SetStateXml(T.StateXml());
+  EXPECT_EQ(copy.Sql(), sql) << T.StateXml().toStdString();
+  EXPECT_EQ(copy.StateXml(), T.StateXml());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TransformerStateReadBack, ::testing::ValuesIn(kReadBackCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TransformerStateXml, ReadingRules)
 {

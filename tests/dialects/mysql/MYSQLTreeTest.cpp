@@ -179,7 +179,8 @@ TEST_F(MYSQLTree, TransformsTheLimitsOfACopy)
   } cases[] = {
       {"20", "30", "Select a From t Limit 30 Offset 20"},
       {"", "7", "Select a From t Limit 7"},
-      {"20", "", "Select a From t"},
+      // No OFFSET without LIMIT here: an offset alone takes every row after it.
+      {"20", "", "Select a From t Limit 2147483647 Offset 20"},
   };
   for (const auto& c : cases) {
     auto t = provider.TransformDaderLimits(s.get(), QLatin1String(c.offset), QLatin1String(c.count));

@@ -142,7 +142,7 @@ TEST(SQLiteEngine, TransformedLimitsPickTheirRows)
       {"SELECT id FROM customers ORDER BY id", "1", "2", {"2", "3"}},
       {"SELECT id FROM customers ORDER BY id LIMIT 0, 1", "", "3", {"1", "2", "3"}},
       {"SELECT id FROM customers UNION SELECT id FROM orders ORDER BY 1 DESC", "2", "2", {"13", "12"}},
-      {"SELECT id FROM customers ORDER BY id LIMIT 1", "3", "", {"1", "2", "3", "4", "5"}},
+      {"SELECT id FROM customers ORDER BY id LIMIT 1", "3", "", {"4", "5"}},
   };
   for (const auto& c : cases) {
     auto t = provider.TransformDaderLimits(checker.Parse(QString::fromUtf8(c.text)).get(),

@@ -77,8 +77,8 @@ TEST_F(SQLiteProvider, LimitBeyond32BitsIsAnErrorOfTheStatement)
   EXPECT_NO_THROW(Parse("SELECT 1 LIMIT 2147483647"));
 }
 
-// LIMIT count OFFSET offset after the whole chain; an offset alone is dropped,
-// since SQLite takes OFFSET only after LIMIT.
+// LIMIT count OFFSET offset after the whole chain; an offset alone gets the largest
+// count, since SQLite takes OFFSET only after LIMIT.
 TEST_F(SQLiteProvider, TransformWritesLimitAfterTheChain)
 {
   auto s = Parse("SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 LIMIT 3, 4");
@@ -88,7 +88,7 @@ TEST_F(SQLiteProvider, TransformWritesLimitAfterTheChain)
     const char* tail;
   } cases[] = {{"5", "10", "Order By 1 Limit 10 Offset 5"},
                {"", "10", "Order By 1 Limit 10"},
-               {"5", "", "Order By 1"},
+               {"5", "", "Order By 1 Limit 2147483647 Offset 5"},
                {"", "", "Order By 1"}};
   for (const auto& c : cases) {
     auto t = provider.TransformDaderLimits(s.get(), QLatin1String(c.offset), QLatin1String(c.count));
