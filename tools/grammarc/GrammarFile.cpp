@@ -906,11 +906,17 @@ std::string GrammarFile::Origins() const
   const std::filesystem::path dir = std::filesystem::path(Files.front()).parent_path();
   std::ostringstream o;
   o << "\nProductions by origin (inherited from a base, replaced, added, dropped):\n";
+  // Paths relative to this grammar's folder while that stays short (a sibling dialect's
+  // folder), else absolute.
+  auto shown = [&](int file) {
+    const std::filesystem::path p(Files[std::size_t(file)]);
+    const std::string rel = p.lexically_relative(dir).string();
+    return rel.empty() || rel.rfind("../../../", 0) == 0 ? p.string() : rel;
+  };
   auto line = [&](int file, const char* what, const std::vector<std::string>& names) {
     if (names.empty())
       return;
-    o << "  " << std::filesystem::path(Files[std::size_t(file)]).lexically_relative(dir).string() << ": "
-      << names.size() << ' ' << what << ':';
+    o << "  " << shown(file) << ": " << names.size() << ' ' << what << ':';
     for (const std::string& n : names)
       o << ' ' << n;
     o << '\n';
