@@ -532,15 +532,14 @@ void Place(Reader& r, GrammarFile& g, const std::vector<Placement>& placements,
       };
       if (has(placed))
         r.Fail(n, "add: " + n.Text + " is placed twice");
-      if (!has(added))
-        r.Fail(n, FindProduction(g, n.Text) >= 0
-                      ? "add: " + n.Text + " is not a production this grammar adds; a replaced or " +
-                            "inherited production keeps its place"
-                      : "add: no production " + n.Text + " is defined in this grammar");
+      const int i = FindProduction(g, n.Text);
+      if (!has(added) || i < 0) // not defined here, or defined and dropped again
+        r.Fail(n, i >= 0 ? "add: " + n.Text + " is not a production this grammar adds; a replaced or " +
+                               "inherited production keeps its place"
+                         : "add: no production " + n.Text + " is defined in this grammar");
       if (n.Text == pl.Anchor.Text)
         r.Fail(n, "add: " + n.Text + " cannot be placed next to itself");
       placed.push_back(n.Text);
-      const int i = FindProduction(g, n.Text);
       moved.push_back(std::move(g.Productions[std::size_t(i)]));
       g.Productions.erase(g.Productions.begin() + i);
     }
