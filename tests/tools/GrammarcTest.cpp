@@ -11,6 +11,7 @@
 #include "tests/tools/grammars/NESTEDParser.h"
 #include "tests/tools/grammars/ORDERParser.h"
 #include "tests/tools/grammars/PAIRSParser.h"
+#include "tests/tools/grammars/PLACEDParser.h"
 #include "tests/tools/grammars/PREDICATESParser.h"
 #include "tests/tools/grammars/SCANParser.h"
 #include "tests/tools/grammars/SECONDParser.h"
@@ -184,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<BRANCHESParser>("DroppedBranch", "(a) c", kS, ""),
                       Case<BRANCHESParser>("AddedBranch", "y a", kS, "012"),
                       Case<BRANCHESParser>("KeptBranch", "(a b a) b", kS, "0101101"),
+                      Case<PLACEDParser>("PlacedBeforeBase", "x c", kS, "021"),
+                      Case<PLACEDParser>("PlacedAfterBase", "c a x b", kS, "03110"),
                       Case<SECONDParser>("SecondTokenTakesOption", "a ) c", kS, "010"),
                       Case<SECONDParser>("SecondTokenSkipsOption", "c", kS, "00"),
                       Case<SECONDParser>("DroppedWayReachedItsFirstToken", "a c", kS, ""),
@@ -374,6 +377,54 @@ TEST(Grammarc, GeneratedNumbersAndDifferences)
   EXPECT_EQ(micro_branches::_Y, micro_nested::noSym);
   EXPECT_EQ(micro_branches::noSym, micro_nested::noSym + 1);
   EXPECT_EQ(micro_branches::KeywordKind(u"Y"), micro_branches::_Y);
+  // PLACED adds P before E and Q, R after it (R is written before Q).
+  const char* placed[] = {"S", "P", "E", "Q", "R"};
+  ASSERT_EQ(PLACEDParser::ProductionCount, 5);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(PLACEDParser::Grammar().Production(i).Name, placed[i]);
+}
+
+// Placed productions take the numbers of their place, and the report says which
+// productions a derived grammar inherits, replaces, changes, adds and drops.
+TEST(Grammarc, PlacementNumbersAndReportedOrigins)
+{
+  QTemporaryDir dir;
+  for (const char* file : {"micro.tokens", "nested.grm", "placed.grm"})
+    QFile::copy(QStringLiteral(VX_MICRO_DIR "/") + file, dir.filePath(file));
+  QFile top(dir.filePath("top.grm"));
+  ASSERT_TRUE(top.open(QIODevice::WriteOnly));
+  top.write("grammar TOP;\nextends \"placed.grm\";\ndrop R;\nextend E = X ;\nreplace Q = C ;\n"
+            "add T before S;\nT = B ;\nstart T;\n");
+  top.close();
+  for (const char* grm : {"placed.grm", "top.grm"}) {
+    QProcess gc;
+    gc.start(QStringLiteral(VX_GRAMMARC),
+             {dir.filePath(grm), QStringLiteral("--out"), dir.path(), QStringLiteral("--no-code")});
+    ASSERT_TRUE(gc.waitForFinished(30000));
+    ASSERT_EQ(gc.exitCode(), 0) << gc.readAllStandardError().toStdString();
+  }
+  auto report = [&](const char* name) {
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(f.readAll());
+  };
+  const QString placed = report("PLACED.report.txt");
+  EXPECT_TRUE(placed.contains("\n  2 P                        FIRST   1  Alt2\n"
+                              "  3 E                        FIRST   2  memo  Opt1 Iter1 Alt3\n"
+                              "  4 Q                        FIRST   1  Opt2\n"
+                              "  5 R                        FIRST   2  Iter2\n"))
+      << placed.toStdString();
+  EXPECT_TRUE(placed.contains("\n  nested.grm: 1 inherited: E\n  placed.grm: 3 added: P Q R\n"
+                              "  placed.grm: 1 replaced: S\n"))
+      << placed.toStdString();
+  // Two levels: what each grammar of the chain did stays on its own lines.
+  EXPECT_TRUE(report("TOP.report.txt")
+                  .contains("\n  nested.grm: 1 inherited: E\n"
+                            "  placed.grm: 1 inherited, added there: P\n"
+                            "  placed.grm: 1 inherited, replaced there: S\n"
+                            "  top.grm: 1 added: T\n  top.grm: 1 replaced: Q\n"
+                            "  top.grm: 1 with branches added or dropped: E\n  top.grm: 1 dropped: R\n"))
+      << report("TOP.report.txt").toStdString();
 }
 
 // A QTemporaryDir holding the micro token table, nested.grm and the given grammars.
@@ -536,6 +587,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "4:6: error: no branch of E holds X"},
         ErrorCase{"AmbiguousBranch", "extends \"nested.grm\";\nextend E after '(' = X ;\n",
                   "4:16: error: '(' stands in 2 branches of E; name a symbol of one branch only"},
+        ErrorCase{"PlaceAfterUnknown", "extends \"nested.grm\";\nadd P after Q;\nP = A ;\n",
+                  "4:13: error: add: no production Q to place P after"},
+        ErrorCase{"PlaceNextToDropped", "extends \"nested.grm\";\ndrop E;\nadd P before E;\nP = A ;\n",
+                  "5:14: error: add: no production E to place P before (it is dropped)"},
+        ErrorCase{"PlaceInherited", "extends \"nested.grm\";\nadd E after S;\n",
+                  "4:5: error: add: E is not a production this grammar adds; a replaced or inherited "
+                  "production keeps its place"},
+        ErrorCase{"PlaceUndefined", "extends \"nested.grm\";\nadd P after S;\n",
+                  "4:5: error: add: no production P is defined in this grammar"},
+        ErrorCase{"PlaceTwice", "extends \"nested.grm\";\nadd P after S;\nadd P before E;\nP = A ;\n",
+                  "5:5: error: add: P is placed twice"},
+        ErrorCase{"PlaceWithoutSide", "extends \"nested.grm\";\nadd P S;\n",
+                  "4:7: error: add: expected after or before, found 'S'"},
+        ErrorCase{"DropUnlistedFunction", "functions A;\ndrop functions B;\nS = A ;\n",
+                  "4:16: error: drop functions: B is not in the functions list"},
         ErrorCase{"AddedTokenTwice", "extends \"nested.grm\";\ntoken _A2 keyword \"a\";\n",
                   "4:1: error: the token table already has a"}),
     [](const auto& info) { return std::string(info.param.name); });

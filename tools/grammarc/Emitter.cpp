@@ -1404,6 +1404,7 @@ std::string Emitter::Report(const Coverage* coverage) const
     << "Start: " << A.Grammar().Start << "\n";
   for (const Entry& e : A.Grammar().Entries)
     o << "Entry " << e.Name << " = " << e.Production << "\n";
+  o << A.Grammar().Origins();
 
   o << "\nProductions in grammar order (FIRST size, nullable, constructs, memo):\n";
   for (std::size_t i = 0; i < prods.size(); ++i) {

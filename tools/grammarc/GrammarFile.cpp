@@ -1,5 +1,6 @@
 #include "GrammarFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -502,12 +503,58 @@ std::string Canonical(const std::string& path)
   return ec ? path : c.string();
 }
 
+// add a, b after|before anchor;  moves productions this grammar adds next to a production,
+// so that the constructs keep the numbers the grammar's order gives them.
+struct Placement {
+  std::vector<Token> Names;
+  bool After = true;
+  Token Anchor;
+};
+
 struct Loader {
   std::vector<std::string> Files;
   std::vector<std::string> Chain; // the grammars being read, outermost first
 
   GrammarFile Load(const std::string& path, const std::string& from, int fromLine, int fromColumn);
 };
+
+// Applies the placements in the order written; names are productions the file added
+// (defined without replace), each placed once.
+void Place(Reader& r, GrammarFile& g, const std::vector<Placement>& placements,
+           const std::vector<std::string>& added)
+{
+  std::vector<std::string> placed;
+  for (const Placement& pl : placements) {
+    std::vector<Production> moved;
+    for (const Token& n : pl.Names) {
+      const auto has = [&](const std::vector<std::string>& v) {
+        return std::find(v.begin(), v.end(), n.Text) != v.end();
+      };
+      if (has(placed))
+        r.Fail(n, "add: " + n.Text + " is placed twice");
+      const int i = FindProduction(g, n.Text);
+      if (!has(added) || i < 0) // not defined here, or defined and dropped again
+        r.Fail(n, i >= 0 ? "add: " + n.Text + " is not a production this grammar adds; a replaced or " +
+                               "inherited production keeps its place"
+                         : "add: no production " + n.Text + " is defined in this grammar");
+      if (n.Text == pl.Anchor.Text)
+        r.Fail(n, "add: " + n.Text + " cannot be placed next to itself");
+      placed.push_back(n.Text);
+      moved.push_back(std::move(g.Productions[std::size_t(i)]));
+      g.Productions.erase(g.Productions.begin() + i);
+    }
+    const int anchor = FindProduction(g, pl.Anchor.Text);
+    if (anchor < 0) {
+      bool dropped = false;
+      for (const GrammarFile::Dropped& d : g.DroppedProductions)
+        dropped |= d.Name == pl.Anchor.Text;
+      r.Fail(pl.Anchor, "add: no production " + pl.Anchor.Text + " to place " + pl.Names.front().Text +
+                            (pl.After ? " after" : " before") + (dropped ? " (it is dropped)" : ""));
+    }
+    g.Productions.insert(g.Productions.begin() + anchor + (pl.After ? 1 : 0),
+                         std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+  }
+}
 
 GrammarFile Loader::Load(const std::string& path, const std::string& from, int fromLine, int fromColumn)
 {
@@ -527,7 +574,9 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
   Parser p(r, file);
   GrammarFile g;
   g.Path = path;
-  std::vector<std::string> own; // productions defined in this file
+  std::vector<std::string> own;   // productions defined in this file
+  std::vector<std::string> added; // the ones of them that are new, not replacing
+  std::vector<Placement> placements;
   bool extended = false, ownTokens = false;
   auto production = [&](const Token& at, const std::string& name) -> Production& {
     const int i = FindProduction(g, name);
@@ -626,10 +675,30 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
         g.AddedTokens.insert(g.AddedTokens.begin(), b.AddedTokens.begin(), b.AddedTokens.end());
       }
       g.Includes.insert(g.Includes.begin(), b.Includes.begin(), b.Includes.end());
+      g.DroppedProductions = std::move(b.DroppedProductions);
       extended = true;
     } else if (w == "drop") {
       // drop a, b;  or  drop SYMBOL in production;  (the branch that holds SYMBOL)
+      // or  drop functions F, G;  (built-in functions of the inherited list)
       r.Next();
+      if (r.IsIdent("functions")) {
+        r.Next();
+        for (;;) {
+          const Token n = r.Peek();
+          const std::string name = r.ExpectIdent();
+          const auto f =
+              std::find_if(g.Functions.begin(), g.Functions.end(),
+                           [&](const GrammarFile::Function& o) { return Upper(o.Spelling) == Upper(name); });
+          if (f == g.Functions.end())
+            r.Fail(n, "drop functions: " + name + " is not in the functions list");
+          g.Functions.erase(f);
+          if (!r.IsPunct(","))
+            break;
+          r.Next();
+        }
+        r.Expect(";");
+        continue;
+      }
       for (;;) {
         const Token n = r.Peek();
         const std::string name = SymbolName(r);
@@ -641,11 +710,13 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
           if (group->Items.size() < 2)
             r.Fail(n, "the branch holding " + name + " is the last of its group");
           group->Items.erase(group->Items.begin() + std::ptrdiff_t(index));
+          prod.EditedIn = file;
         } else {
           const int i = FindProduction(g, name);
           if (i < 0)
             r.Fail(n, "drop: no production " + name + " to drop");
           g.Productions.erase(g.Productions.begin() + i);
+          g.DroppedProductions.push_back({name, file});
         }
         if (!r.IsPunct(","))
           break;
@@ -686,6 +757,27 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
       }
       group->Items.insert(group->Items.begin() + std::ptrdiff_t(at),
                           std::make_move_iterator(branches.begin()), std::make_move_iterator(branches.end()));
+      prod.EditedIn = file;
+    } else if (w == "add") {
+      // add a, b after|before anchor ;  (applied once the whole file is read)
+      r.Next();
+      Placement pl;
+      for (;;) {
+        if (r.Peek().Kind != Tok::Ident)
+          r.Fail(r.Peek(), "expected a name" + r.Found());
+        pl.Names.push_back(r.Next());
+        if (!r.IsPunct(","))
+          break;
+        r.Next();
+      }
+      if (!r.IsIdent("after") && !r.IsIdent("before"))
+        r.Fail(r.Peek(), "add: expected after or before" + r.Found());
+      pl.After = r.Next().Text == "after";
+      if (r.Peek().Kind != Tok::Ident)
+        r.Fail(r.Peek(), "expected a name" + r.Found());
+      pl.Anchor = r.Next();
+      r.Expect(";");
+      placements.push_back(std::move(pl));
     } else if (w == "entry") {
       r.Next();
       Entry e;
@@ -763,15 +855,18 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
       if (replace) {
         if (at < 0)
           r.Fail(nameTok, "replace: the base grammar has no production " + prod.Name);
+        prod.Replaces = true;
         g.Productions[std::size_t(at)] = std::move(prod);
       } else {
         if (at >= 0)
           r.Fail(nameTok, "production " + prod.Name + " is already defined" +
                               (extended ? " in the base grammar; write replace" : ""));
+        added.push_back(prod.Name);
         g.Productions.push_back(std::move(prod));
       }
     }
   }
+  Place(r, g, placements, added);
   Chain.pop_back();
   if (g.Name.empty())
     throw GrammarError(path, 1, 1, "missing 'grammar NAME;'");
@@ -795,6 +890,54 @@ GrammarFile GrammarFile::Load(const std::string& path)
   for (Production& p : g.Productions)
     ExpandFunctions(p.Body, g);
   return g;
+}
+
+} // namespace vx::grammarc
+
+namespace vx::grammarc {
+
+std::string GrammarFile::Origins() const
+{
+  // Files: this grammar, its bases outward, the token table last.
+  if (Files.size() < 3)
+    return std::string();
+  const int grammars = int(Files.size()) - 1;
+  const std::filesystem::path dir = std::filesystem::path(Files.front()).parent_path();
+  std::ostringstream o;
+  o << "\nProductions by origin (inherited from a base, replaced, added, dropped):\n";
+  // Paths relative to this grammar's folder while that stays short (a sibling dialect's
+  // folder), else absolute.
+  auto shown = [&](int file) {
+    const std::filesystem::path p(Files[std::size_t(file)]);
+    const std::string rel = p.lexically_relative(dir).string();
+    return rel.empty() || rel.rfind("../../../", 0) == 0 ? p.string() : rel;
+  };
+  auto line = [&](int file, const char* what, const std::vector<std::string>& names) {
+    if (names.empty())
+      return;
+    o << "  " << shown(file) << ": " << names.size() << ' ' << what << ':';
+    for (const std::string& n : names)
+      o << ' ' << n;
+    o << '\n';
+  };
+  // The deepest base first, as the productions came down the chain.
+  for (int f = grammars - 1; f >= 0; --f) {
+    std::vector<std::string> defined, replaced, edited, dropped;
+    for (const Production& p : Productions) {
+      if (p.File == f)
+        (p.Replaces ? replaced : defined).push_back(p.Name);
+      if (p.EditedIn == f)
+        edited.push_back(p.Name);
+    }
+    for (const Dropped& d : DroppedProductions)
+      if (d.File == f)
+        dropped.push_back(d.Name);
+    line(f, f == 0 ? "added" : f == grammars - 1 ? "inherited" : "inherited, added there", defined);
+    line(f, f == 0 ? "replaced" : "inherited, replaced there", replaced);
+    line(f, f == 0 ? "with branches added or dropped" : "inherited, branches added or dropped there", edited);
+    line(f, "dropped", dropped);
+  }
+  return o.str();
 }
 
 } // namespace vx::grammarc

@@ -33,9 +33,20 @@ struct GrammarFile {
   // Kinds a derived grammar adds to the table it inherits (numbered when the
   // table is read: after the base's kinds, before nosym).
   std::vector<TokenEntry> AddedTokens;
-  // Every file read: the grammars (this one last) and the token table. Nodes
-  // and productions point into it; the depfile lists it.
+  // Base productions a grammar of the chain dropped, with the file that dropped them.
+  struct Dropped {
+    std::string Name;
+    int File = 0;
+  };
+  std::vector<Dropped> DroppedProductions;
+  // Every file read: the grammars (this one first, then its bases) and the token
+  // table last. Nodes and productions point into it; the depfile lists it.
   std::vector<std::string> Files;
+
+  // For a derived grammar, the report's lines saying which productions come from
+  // which grammar file (inherited, replaced, added) and which were dropped; empty
+  // for a grammar that extends none.
+  std::string Origins() const;
 
   // Reads path; raises GrammarError pointing at the offending line.
   static GrammarFile Load(const std::string& path);

@@ -112,6 +112,8 @@ struct Production {
   int LocalsLine = 0; // the first line of Locals
   int File = 0;       // index into GrammarFile::Files
   enum class TMemo { Auto, On, Off } MemoMark = TMemo::Auto;
+  bool Replaces = false; // written with replace: stands in place of a base production
+  int EditedIn = -1;     // the last file whose extend or drop ... in changed its branches
 
   // Analysis.
   KindSet Follow;
