@@ -68,7 +68,10 @@ TEST_P(EndToEnd, DraggingATableOntoThePaneAddsItsWindowWhereItIsDropped)
   const QPoint onPane = Pane()->viewport()->mapFromGlobal(list->viewport()->mapToGlobal(over));
   DragFromTree(QStringLiteral("Customers"), list->viewport(), over);
   ASSERT_EQ(Select()->GetDatasources().size(), 2u);
-  EXPECT_EQ(Window(QStringLiteral("Customers"))->ContentGeometry().topLeft(), onPane);
+  // The window snaps to the pane's grid, wherever the row's middle falls with the font.
+  const int grid = Engine().SnapToGrid() ? Engine().GridSize() : 1;
+  const QPoint snapped(onPane.x() - onPane.x() % grid, onPane.y() - onPane.y() % grid);
+  EXPECT_EQ(Window(QStringLiteral("Customers"))->ContentGeometry().topLeft(), snapped);
   EXPECT_EQ(Sql(), Rendered(R"(Select * From "Orders" Inner Join "Customers" On "Customers"."ID" = )"
                             R"("Orders"."CustomerID")"));
   SaveScreenshot();
