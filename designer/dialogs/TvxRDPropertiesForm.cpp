@@ -67,10 +67,11 @@ QWidget* TvxRDPropertiesForm::CreateButtonsPanel()
   FOk = new QPushButton(QStringLiteral("OK"), panel);
   FOk->setObjectName(QStringLiteral("bOk"));
   FOk->setDefault(true);
-  FOk->setFixedWidth(75);
+  // At least the usual width; a longer translation widens the button.
+  FOk->setMinimumWidth(75);
   FCancel = new QPushButton(QStringLiteral("Cancel"), panel);
   FCancel->setObjectName(QStringLiteral("bCancel"));
-  FCancel->setFixedWidth(75);
+  FCancel->setMinimumWidth(75);
   layout->addWidget(FOk);
   layout->addWidget(FCancel);
   connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
