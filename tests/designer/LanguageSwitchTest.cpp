@@ -7,9 +7,11 @@
 #include "designer/dialogs/TvxRDPropertiesForm.h"
 #include "designer/frame/TVorlexPageControl.h"
 #include "designer/metadata/TfvxRDMetadataContainerLoad.h"
+#include "designer/pane/TVorlexWorkArea.h"
 #include "designer/structure/TvxTreeViewDaderStructure.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -39,8 +41,8 @@ class LanguageSwitch : public DesignerLanguageTest {
 public:
   QString FirstTab() { return Vorlex.PageControl()->tabText(0); }
   QString FirstTreeNode() { return Vorlex.StructureTree()->topLevelItem(0)->text(0); }
-  // The entries of the designer's shared menu as the user sees it on the query tab.
-  QStringList TabMenu(Qt::LayoutDirection* direction = nullptr)
+  // The entries of the design pane's menu as the user sees it.
+  QStringList PaneMenu(Qt::LayoutDirection* direction = nullptr)
   {
     QStringList shown;
     QTimer::singleShot(0, [&] {
@@ -53,8 +55,10 @@ public:
         menu->close();
       }
     });
-    QTabBar* bar = Vorlex.PageControl()->tabBar();
-    QTest::mouseClick(bar, Qt::RightButton, {}, bar->tabRect(0).center());
+    auto* pane = Vorlex.findChild<TVorlexWorkArea*>();
+    const QPoint at(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, pane->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(pane->viewport(), &event);
     return shown;
   }
 };
@@ -78,7 +82,7 @@ TEST_F(LanguageSwitch, TheOpenDesignerAndItsDialogsFollowTheLanguage)
   EXPECT_TRUE(germanHeaders.contains("Alias")) << "a key the language lacks keeps its built-in text";
   EXPECT_EQ(FirstTab(), "Hauptabfrage");
   EXPECT_EQ(FirstTreeNode(), "Hauptabfrage");
-  EXPECT_TRUE(TabMenu().contains("Über Vorlex..."));
+  EXPECT_TRUE(PaneMenu().contains("Über Vorlex..."));
   EXPECT_EQ(link->windowTitle(), "Verknüpfung");
   EXPECT_EQ(cancel->text(), "Abbrechen");
   EXPECT_EQ(wizard.windowTitle(), "Metadaten laden");
@@ -91,7 +95,7 @@ TEST_F(LanguageSwitch, TheOpenDesignerAndItsDialogsFollowTheLanguage)
   EXPECT_EQ(GridHeaders(), englishHeaders);
   EXPECT_EQ(FirstTab(), "Main");
   EXPECT_EQ(FirstTreeNode(), "Main");
-  EXPECT_TRUE(TabMenu().contains("About Vorlex..."));
+  EXPECT_TRUE(PaneMenu().contains("About Vorlex..."));
   EXPECT_EQ(cancel->text(), "Cancel");
   EXPECT_EQ(wizard.windowTitle(), "Load Metadata Wizard");
   EXPECT_EQ(header->text(), "Welcome to the Vorlex Load Metadata Wizard");
@@ -122,7 +126,7 @@ TEST_F(LanguageSwitch, FarsiLaysTheDesignerOutFromTheRight)
   TVorlexSelectListControl* grid = Grid();
   EXPECT_GT(grid->horizontalHeader()->sectionViewportPosition(0), grid->viewport()->width() / 2);
   Qt::LayoutDirection menuDirection = Qt::LeftToRight;
-  TabMenu(&menuDirection);
+  PaneMenu(&menuDirection);
   EXPECT_EQ(menuDirection, Qt::RightToLeft);
   // A dialog opened while Farsi is current reads from the right as well.
   TfvxRDMetadataContainerLoad wizard(&Vorlex, Engine().MetadataContainer(), false);
@@ -135,7 +139,7 @@ TEST_F(LanguageSwitch, FarsiLaysTheDesignerOutFromTheRight)
                             static_cast<QWidget*>(link.get()), static_cast<QWidget*>(wizard.NextButton())})
       EXPECT_FALSE(widget->isRightToLeft()) << widget->metaObject()->className() << " " << index;
     EXPECT_TRUE(structureAtLeft()) << index;
-    TabMenu(&menuDirection);
+    PaneMenu(&menuDirection);
     EXPECT_EQ(menuDirection, Qt::LeftToRight) << index;
   }
 }
