@@ -181,7 +181,6 @@ public:
     return found;
   }
 
-private:
   std::vector<std::unique_ptr<QWidget>> FForms;
 };
 
@@ -191,6 +190,18 @@ TEST_F(TextFit, EveryTextFitsInEnglishAndInALongerLanguage)
   Use(AddLanguage("Longer", LongLanguage()));
   ASSERT_TRUE(GridHeaders().contains(Longer("Expression")));
   EXPECT_EQ(AllOverflows().join(u'\n').toStdString(), "");
+}
+
+// A path that names no widget would leave its text untranslated in every language.
+TEST_F(TextFit, EveryTranslatedPathNamesAText)
+{
+  for (const auto& form : FForms) {
+    auto* localizer = form->findChild<TvxRDLocalizerForm*>();
+    for (const QString& property : localizer ? localizer->Properties() : QStringList()) {
+      EXPECT_TRUE(localizer->IsWStrHaveDefValue(property))
+          << localizer->GetSectionName().toStdString() << " " << property.toStdString();
+    }
+  }
 }
 
 } // namespace
