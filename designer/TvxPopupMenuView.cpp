@@ -46,6 +46,9 @@ void TvxPopupMenuView::Fill(QMenu& menu, const TvxMenuItem& item)
 bool TvxPopupMenuView::Popup(const TvxMenuItem& item, const QPoint& globalPos, QWidget* parent)
 {
   QMenu menu(parent);
+  // A menu is a window of its own: it reads in the order of the control it was asked for.
+  if (parent)
+    menu.setLayoutDirection(parent->layoutDirection());
   Fill(menu, item);
   QAction* chosen = menu.exec(globalPos);
   if (!chosen)

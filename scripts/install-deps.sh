@@ -6,8 +6,9 @@ packages=(
   build-essential cmake ninja-build pkg-config git ccache
   clang-14 libclang-rt-14-dev
   qt6-base-dev
-  # the GUI tests measure and draw text on the offscreen platform
-  fonts-dejavu-core
+  # the GUI tests measure and draw text on the offscreen platform; Noto covers the scripts
+  # of the built-in languages (Arabic for Farsi, CJK for Chinese and Japanese, Greek, Cyrillic)
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   libpugixml-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev

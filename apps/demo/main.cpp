@@ -3,10 +3,13 @@
 
 #include "apps/demo/TvxDemoWindow.h"
 #include "apps/demo/TvxSampleDatabase.h"
+#include "core/base/VxException.h"
+#include "core/lang/TvxRDLanguageManager.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QThread>
 #include <QWindow>
@@ -57,6 +60,31 @@ void Settle(QWidget& window)
   }
 }
 
+// Makes the language named by value current: a language of the manager by its name (in
+// any letter case), or a language file. Returns what went wrong, or nothing.
+QString ChooseLanguage(const QString& value)
+{
+  vx::TvxRDLanguageManager* manager = vx::vxRDLanguageManager();
+  QStringList names;
+  for (int i = 0; i < manager->GetLanguagesCount(); ++i) {
+    const QString name = manager->GetLanguage(i)->LanguageName();
+    if (name.compare(value, Qt::CaseInsensitive) == 0) {
+      manager->SetCurrentLanguageIndex(i);
+      return {};
+    }
+    names << name;
+  }
+  if (QFileInfo(value).isFile()) {
+    try {
+      manager->SetCurrentLanguageIndex(manager->AddLanguageFromFile(QFileInfo(value).baseName(), value));
+      return {};
+    } catch (const vx::Exception& error) {
+      return QStringLiteral("cannot read the language file %1: %2").arg(value, error.Message());
+    }
+  }
+  return QStringLiteral("unknown language %1 (neither a file nor one of: %2)").arg(value, names.join(u", "));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -87,8 +115,14 @@ int main(int argc, char** argv)
   const QCommandLineOption screenshot(
       QStringLiteral("screenshot"),
       QStringLiteral("Render the main window offscreen into a PNG file and exit."), QStringLiteral("FILE"));
+  const QCommandLineOption language(
+      QStringLiteral("language"),
+      QStringLiteral("The language of the designer: a built-in language's name (English, German, Farsi, ...) "
+                     "or a language file."),
+      QStringLiteral("NAME|FILE"));
   parser.addOption(database);
   parser.addOption(screenshot);
+  parser.addOption(language);
   parser.process(app);
   if (!parser.positionalArguments().isEmpty()) {
     std::cerr << "vorlex-demo: unexpected argument " << parser.positionalArguments().front().toStdString()
@@ -102,6 +136,11 @@ int main(int argc, char** argv)
   }
 
   vx::InitializeDemo();
+  if (parser.isSet(language))
+    if (const QString problem = ChooseLanguage(parser.value(language)); !problem.isEmpty()) {
+      std::cerr << "vorlex-demo: " << problem.toStdString() << "\n";
+      return 2;
+    }
   vx::TvxDemoWindow window;
   window.resize(kWidth, kHeight);
   window.show();

@@ -142,6 +142,9 @@ bool TfVxRDAboutForm::eventFilter(QObject* watched, QEvent* event)
 void ShowVorlexAbout(QWidget* parent)
 {
   auto form = std::make_unique<TfVxRDAboutForm>(parent);
+  // A window does not inherit the reading order of the widget that opened it.
+  if (parent)
+    form->setLayoutDirection(parent->layoutDirection());
   form->exec();
 }
 

@@ -137,12 +137,13 @@ TvxAddObjectForm::TvxAddObjectForm(DaderEngine* component, TvxMetadataContainer*
   bottomLayout->setContentsMargins(4, 4, 6, 5);
   FAdd = new QPushButton(QStringLiteral("&Add Object"), bottom);
   FAdd->setObjectName(QStringLiteral("bAdd"));
-  FAdd->setFixedWidth(120);
+  // At least the usual widths; a longer translation widens the buttons.
+  FAdd->setMinimumWidth(120);
   FAdd->setEnabled(false);
   FAdd->setAutoDefault(false);
   FClose = new QPushButton(QStringLiteral("Close"), bottom);
   FClose->setObjectName(QStringLiteral("bClose"));
-  FClose->setFixedWidth(75);
+  FClose->setMinimumWidth(75);
   FClose->setDefault(true);
   bottomLayout->addWidget(FAdd);
   bottomLayout->addStretch();

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
@@ -56,6 +58,11 @@ TvxProcedureParams::TvxProcedureParams(QWidget* parent, TvxBaseSQLContext* conte
   FLocalizer = new TvxRDLocalizerForm(this);
   FLocalizer->SetProperties({QStringLiteral("Caption"), QStringLiteral("lPrompt.Caption"),
                              QStringLiteral("bOk.Caption"), QStringLiteral("bCancel.Caption")});
+  // Translated texts have other lengths: the hand-placed widgets are placed again.
+  FLocalizer->OnLocalize = [this](TObject*) {
+    FPrompt->adjustSize();
+    Layout();
+  };
   FLocalizer->Loaded();
 }
 
@@ -67,12 +74,14 @@ void TvxProcedureParams::Layout()
   FProcName->move(9, labelTop);
   FParams->move(FProcName->x() + FProcName->width() + 4, FParams->y());
   FProcBracket->move(FParams->x() + FParams->width() + 4, labelTop);
-  const int formWidth =
-      std::max(FProcBracket->x() + FProcBracket->width() + 20, FPrompt->x() + FPrompt->width() + 9);
+  // The buttons keep to the right edge, and widen for a longer translation.
+  const int cancelWidth = std::max(75, FCancel->sizeHint().width());
+  const int okWidth = std::max(75, FOk->sizeHint().width());
+  const int formWidth = std::max({FProcBracket->x() + FProcBracket->width() + 20,
+                                  FPrompt->x() + FPrompt->width() + 9, 9 + okWidth + 8 + cancelWidth + 6});
   resize(formWidth, height());
-  // The buttons keep to the right edge.
-  FCancel->setGeometry(formWidth - 6 - 75, height() - 5 - 25, 75, 25);
-  FOk->setGeometry(FCancel->x() - 8 - 75, FCancel->y(), 75, 25);
+  FCancel->setGeometry(formWidth - 6 - cancelWidth, height() - 5 - 25, cancelWidth, 25);
+  FOk->setGeometry(FCancel->x() - 8 - okWidth, FCancel->y(), okWidth, 25);
 }
 
 int TvxProcedureParams::ShowModal(const QString& procName)

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace vx {
 
 TvxRDPropertiesForm::TvxRDPropertiesForm(QWidget* parent) : QDialog(parent)
@@ -67,10 +69,11 @@ QWidget* TvxRDPropertiesForm::CreateButtonsPanel()
   FOk = new QPushButton(QStringLiteral("OK"), panel);
   FOk->setObjectName(QStringLiteral("bOk"));
   FOk->setDefault(true);
-  FOk->setFixedWidth(75);
+  // At least the usual width; a longer translation widens the button.
+  FOk->setMinimumWidth(75);
   FCancel = new QPushButton(QStringLiteral("Cancel"), panel);
   FCancel->setObjectName(QStringLiteral("bCancel"));
-  FCancel->setFixedWidth(75);
+  FCancel->setMinimumWidth(75);
   layout->addWidget(FOk);
   layout->addWidget(FCancel);
   connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -82,7 +85,32 @@ void TvxRDPropertiesForm::CreateLocalizer(const QStringList& properties)
 {
   FLocalizer = new TvxRDLocalizerForm(this);
   FLocalizer->SetProperties(properties);
+  // An open form takes the new texts' sizes once its layouts have been redone.
+  FLocalizer->OnLocalize = [this](TObject*) {
+    if (isVisible())
+      QMetaObject::invokeMethod(this, &TvxRDPropertiesForm::FitToLayout, Qt::QueuedConnection);
+  };
   FLocalizer->Loaded();
+}
+
+void TvxRDPropertiesForm::showEvent(QShowEvent* event)
+{
+  FitToLayout();
+  QDialog::showEvent(event);
+}
+
+void TvxRDPropertiesForm::FitToLayout()
+{
+  // The forms set a size of their own, which their layouts only shrink the texts into: a
+  // longer translation would be cut off.
+  if (!layout())
+    return;
+  // Texts changed while the form was hidden leave stale size hints in its layouts.
+  for (QWidget* child : findChildren<QWidget*>())
+    child->updateGeometry();
+  const QSize needed = layout()->sizeHint();
+  if (width() < needed.width() || height() < needed.height())
+    resize(std::max(width(), needed.width()), std::max(height(), needed.height()));
 }
 
 QString TvxRDPropertiesForm::LocalizedText(const QString& key, const QString& defaultText) const

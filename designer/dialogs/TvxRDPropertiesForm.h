@@ -55,8 +55,12 @@ protected:
   void CreateLocalizer(const QStringList& properties);
   // A text of the form's own language section, by key, with the built-in default.
   QString LocalizedText(const QString& key, const QString& defaultText) const;
+  void showEvent(QShowEvent* event) override;
 
 private:
+  // Grows the form to what its layout needs.
+  void FitToLayout();
+
   TvxBaseSQLContext* FSQLContext = nullptr;
   TObject* FEditedObject = nullptr;
   QPushButton* FOk = nullptr;

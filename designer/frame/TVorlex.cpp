@@ -3,6 +3,7 @@
 #include "core/base/TvxUiDispatcher.h"
 #include "core/base/VxException.h"
 #include "core/base/VxScopeGuard.h"
+#include "core/gui/VxWidgetLocalization.h"
 #include "designer/IvxUnionPageWidgets.h"
 #include "designer/TvxPopupMenuView.h"
 #include "designer/TvxWidgetControlFactory.h"
@@ -69,6 +70,7 @@ TVorlex::TVorlex(QWidget* parent) : QWidget(parent)
 {
   RegisterDesignerControls();
   RegisterDesignerForms();
+  InstallWidgetLocalizerHook();
   FDispatcher = std::make_unique<TvxQtUiDispatcher>();
   FDispatcher->SetErrorHandler([this](std::exception_ptr error) { HandleError(error); });
   FInteraction = std::make_unique<TvxWidgetUserInteraction>(this);
@@ -350,6 +352,9 @@ void TVorlex::DoUpdateControlParams()
 
 void TVorlex::UpdateControlParams()
 {
+  // Every inner control inherits the reading order; only windows (menus, dialogs) take it
+  // themselves.
+  ApplyLanguageLayoutDirection(this);
   if (!ControlsCreated() || !FPageControl)
     return;
   FPageControl->tabBar()->setAttribute(Qt::WA_Hover, FEngine->TabHotTrack());

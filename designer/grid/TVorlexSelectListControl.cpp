@@ -390,6 +390,7 @@ void TVorlexSelectListControl::UpdateControlVisualParams()
   SetAlternateRowColor(component->GridAlternateRowColor());
   setTabKeyNavigation(Options() && Options()->AcceptTabs());
   FillList();
+  FitColumnsToHeaders();
 }
 
 std::vector<int> TVorlexSelectListControl::GetGeneralColumnsWidth() const
@@ -1153,6 +1154,24 @@ void TVorlexSelectListControl::CalcColumnWidthByContent(int col)
   }
   setColumnWidth(col - FFixedCols, widest);
   ColumnWidthsChanged();
+}
+
+void TVorlexSelectListControl::FitColumnsToHeaders()
+{
+  const QFontMetrics metrics(FHeader->font());
+  const int margins = 2 * FHeader->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, FHeader);
+  bool widened = false;
+  for (int col = FFixedCols; col < ColCount(); ++col) {
+    int needed = metrics.horizontalAdvance(MyGetCellText(col, 0)) + margins;
+    if (col == FColumnOfKind[slcGrouping])
+      needed += CheckSize().width() + 6;
+    if (columnWidth(col - FFixedCols) < needed) {
+      setColumnWidth(col - FFixedCols, needed);
+      widened = true;
+    }
+  }
+  if (widened)
+    ColumnWidthsChanged();
 }
 
 void TVorlexSelectListControl::ColumnWidthsChanged()

@@ -153,6 +153,8 @@ public:
   // Reorders the rows after the row from was dragged onto row to (selected rows move as a block).
   void RowMoved(int from, int to);
   void CalcColumnWidthByContent(int col);
+  // Widens the columns whose header text does not fit (a longer translation, a larger font).
+  void FitColumnsToHeaders();
   void ColumnWidthsChanged();
 
   // ---- In-application drops ----

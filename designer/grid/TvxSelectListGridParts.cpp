@@ -487,8 +487,12 @@ QRect TvxSelectListHeader::GroupingStrip() const
   const int col = FGrid->ColumnOfKind(slcGrouping);
   if (col < 0)
     return {};
-  const int left = sectionViewportPosition(col - FGrid->FixedCols());
-  return QRect(left + 2, 0, TVorlexSelectListControl::CheckSize().width() + 3, height());
+  const int index = col - FGrid->FixedCols();
+  const int width = TVorlexSelectListControl::CheckSize().width() + 3;
+  // The check box sits at the start of the section: its right end when read from the right.
+  const int left = isRightToLeft() ? sectionViewportPosition(index) + sectionSize(index) - 2 - width
+                                   : sectionViewportPosition(index) + 2;
+  return QRect(left, 0, width, height());
 }
 
 void TvxSelectListHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -510,8 +514,9 @@ void TvxSelectListHeader::paintSection(QPainter* painter, const QRect& rect, int
   style()->drawControl(QStyle::CE_Header, &option, painter, this);
   painter->restore();
   const QSize check = TVorlexSelectListControl::CheckSize();
-  const QRect box(rect.left() + 2, rect.top() + (rect.height() - check.height()) / 2, check.width(),
-                  check.height());
+  const bool rtl = isRightToLeft();
+  const QRect box(rtl ? rect.right() - 1 - check.width() : rect.left() + 2,
+                  rect.top() + (rect.height() - check.height()) / 2, check.width(), check.height());
   painter->save();
   QStyleOptionButton button;
   button.rect = box;
@@ -519,8 +524,9 @@ void TvxSelectListHeader::paintSection(QPainter* painter, const QRect& rect, int
                  (FGrid->HeaderGroupingEnabled() ? QStyle::State_Enabled : QStyle::State_None);
   style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &button, painter, this);
   painter->setPen(palette().color(QPalette::ButtonText));
-  painter->drawText(rect.adjusted(box.width() + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                    FGrid->MyGetCellText(col, 0));
+  painter->drawText(rtl ? rect.adjusted(0, 0, -(box.width() + 6), 0)
+                        : rect.adjusted(box.width() + 6, 0, 0, 0),
+                    (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, FGrid->MyGetCellText(col, 0));
   painter->restore();
 }
 

@@ -3,6 +3,7 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/TvxRDLocalizerForm.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/utils/VxFieldTypes.h"
@@ -113,6 +114,17 @@ TfMetadataContainerEditor::TfMetadataContainerEditor(QWidget* owner, bool withou
   LoadMetadataTree();
   UpdateButtons();
   UpdatePropsWindow();
+  auto* localizer = new TvxRDLocalizerForm(this);
+  QStringList properties;
+  for (const char* path : {"Caption", "lMetadataContainer.Caption", "lItemProperties.Caption",
+                           "lNoProperties.Caption", "bDelete.Hint", "bLoad.Caption", "bLoad.Hint",
+                           "bSaveXML.Caption", "bLoadXML.Caption", "bOk.Caption", "bCancel.Caption"})
+    properties << QLatin1String(path);
+  for (QToolButton* button : {bUser, bSystem, bTables, bViews, bProcedures, bSynonyms})
+    properties << button->objectName() + QStringLiteral(".Caption")
+               << button->objectName() + QStringLiteral(".Hint");
+  localizer->SetProperties(properties);
+  localizer->Loaded();
   resize(640, 460);
 }
 
@@ -135,7 +147,9 @@ void TfMetadataContainerEditor::BuildForm(bool withoutCancel)
   auto* left = new QWidget(splitter);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
-  leftLayout->addWidget(new QLabel(QStringLiteral("Metadata Container:"), left));
+  auto* heading = new QLabel(QStringLiteral("Metadata Container:"), left);
+  heading->setObjectName(QStringLiteral("lMetadataContainer"));
+  leftLayout->addWidget(heading);
   auto* tools = new QHBoxLayout;
   bUser = Toggle(left, QStringLiteral("bUser"), QStringLiteral("U"), QStringLiteral("Show User Objects"));
   bSystem =
@@ -178,10 +192,13 @@ void TfMetadataContainerEditor::BuildForm(bool withoutCancel)
   auto* right = new QWidget(splitter);
   auto* rightLayout = new QVBoxLayout(right);
   rightLayout->setContentsMargins(0, 0, 0, 0);
-  rightLayout->addWidget(new QLabel(QStringLiteral("Metadata Item Properties:"), right));
+  auto* propertiesHeading = new QLabel(QStringLiteral("Metadata Item Properties:"), right);
+  propertiesHeading->setObjectName(QStringLiteral("lItemProperties"));
+  rightLayout->addWidget(propertiesHeading);
   FProps = new QStackedWidget(right);
   rightLayout->addWidget(FProps, 1);
   auto* empty = new QLabel(QStringLiteral("No properties for this node"), FProps);
+  empty->setObjectName(QStringLiteral("lNoProperties"));
   empty->setAlignment(Qt::AlignCenter);
   FProps->addWidget(empty);
 

@@ -5,6 +5,7 @@
 #include "core/base/VxException.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/TvxRDLocalizerForm.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
@@ -105,6 +106,17 @@ TfvxRDMetadataContainerLoad::TfvxRDMetadataContainerLoad(QWidget* owner, TvxMeta
   ActivatePage(0);
   (this->*FPages[0].Show)();
   LoadUI();
+  // The page headers are found by "<page>.lHeader".
+  auto* localizer = new TvxRDLocalizerForm(this);
+  QStringList properties{QStringLiteral("Caption"), QStringLiteral("tsMetadataOpts.bTestConnection.Caption"),
+                         QStringLiteral("tsSaveToFile.bBrowse.Caption")};
+  for (QWidget* sheet :
+       {tsWelcome, tsSyntax, tsMetadata, tsMetadataOpts, tsLoadOpts, tsFilter, tsSaveToFile, tsLoading})
+    properties << sheet->objectName() + QStringLiteral(".lHeader.Caption");
+  for (QPushButton* button : {FBack, FNext, FLoad, FClose})
+    properties << button->objectName() + QStringLiteral(".Caption");
+  localizer->SetProperties(properties);
+  localizer->Loaded();
   resize(520, 420);
 }
 
@@ -131,6 +143,7 @@ QWidget* TfvxRDMetadataContainerLoad::AddSheet(const QString& name, const QStrin
   sheet->setObjectName(name);
   auto* layout = new QVBoxLayout(sheet);
   auto* title = new QLabel(header, sheet);
+  title->setObjectName(QStringLiteral("lHeader"));
   QFont font = title->font();
   font.setBold(true);
   title->setFont(font);

@@ -5,6 +5,7 @@
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/TvxRDLocalizer.h"
 #include "core/lang/VxMessages.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataFilter.h"
@@ -56,6 +57,7 @@ DaderEngine::DaderEngine(QObject* parent) : QObject(parent)
       },
       [&] { EndUpdate(); });
   FMetadataContainer->OnUpdated().AddHandler<&DaderEngine::MetadataContainerUpdated>(this);
+  DaderVavezarLocalizer()->RegisterLocalizeNotification<&DaderEngine::DoLocalize>(this);
   FSQLContext->OnSyntaxProviderChanged().AddHandler<&DaderEngine::SyntaxProviderPropsChanged>(this);
   ResetUniqueDaderNameCounter();
 }
@@ -64,6 +66,7 @@ DaderEngine::~DaderEngine()
 {
   CancelAsyncMetadataLoading();
   *FAlive = false;
+  DaderVavezarLocalizer()->UnregisterLocalizeNotification<&DaderEngine::DoLocalize>(this);
   FMetadataContainer->OnUpdated().RemoveHandler<&DaderEngine::MetadataContainerUpdated>(this);
   FSQLContext->OnSyntaxProviderChanged().RemoveHandler<&DaderEngine::SyntaxProviderPropsChanged>(this);
   FDestroying = true;
@@ -175,6 +178,12 @@ void DaderEngine::DoUpdateControlParams()
   // The model's controls read the settings themselves, with or without a frame.
   if (FDader->ControlsCreated())
     FDader->DoUpdateContolParams();
+}
+
+void DaderEngine::DoLocalize(TObject*)
+{
+  // Fonts have no character set here; the reading order is the host's to apply.
+  DoUpdateControlParams();
 }
 
 TvxParametersList* DaderEngine::Parameters() const

@@ -585,6 +585,8 @@ private:
   int AsKeywordInObjectAliasOrdinal() const { return int(AsKeywordInObjectAlias()); }
   void SetAsKeywordInObjectAliasOrdinal(int value) { SetAsKeywordInObjectAlias(TvxSkipKeywordMode(value)); }
   void OptionsViewUpdated(TObject* sender);
+  // After every change of language: the controls read their texts and the reading order again.
+  void DoLocalize(TObject* sender);
   void DatasourceOptionsUpdated(TObject* sender);
   void MetadataContainerUpdated(TObject* sender);
   // The dialect was replaced or changed: the same query reads differently.

@@ -54,6 +54,25 @@ TEST(DemoProgram, ScreenshotRendersTheWindowIntoAPngOnTheDefaultDatabase)
       << "the sample database is made in the per-user data folder";
 }
 
+TEST(DemoProgram, ScreenshotInALanguageFromAFileOrByName)
+{
+  QTemporaryDir home;
+  QFile file(home.filePath(QStringLiteral("farsi.lng")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[General Settings]\nCharSet=ARABIC_CHARSET\nBiDiMode=BiDiRightToLeft\n"
+             "[Vorlex]\nvxRDMainDader=\xd8\xa7\xd8\xb5\xd9\x84\xdb\x8c\n");
+  file.close();
+  for (const QString& language : {file.fileName(), QStringLiteral("german")}) {
+    SCOPED_TRACE(language.toStdString());
+    const QString picture = home.filePath(QStringLiteral("demo.png"));
+    QFile::remove(picture);
+    const TDemoRun run =
+        RunDemo(home, {QStringLiteral("--language"), language, QStringLiteral("--screenshot"), picture});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(QImage(picture).size(), QSize(1280, 800));
+  }
+}
+
 TEST(DemoProgram, FailuresExitNonZeroWithAMessage)
 {
   QTemporaryDir home;
@@ -66,6 +85,10 @@ TEST(DemoProgram, FailuresExitNonZeroWithAMessage)
       // The picture cannot be written.
       {{QStringLiteral("--screenshot"), home.filePath(QStringLiteral("no/such/folder/x.png"))},
        "cannot write"},
+      // A language that is neither built in nor a file.
+      {{QStringLiteral("--language"), QStringLiteral("Klingon"), QStringLiteral("--screenshot"),
+        home.filePath(QStringLiteral("x.png"))},
+       "unknown language Klingon"},
       // The database cannot be made.
       {{QStringLiteral("--database"), home.filePath(QStringLiteral("file/sample.db")),
         QStringLiteral("--screenshot"), home.filePath(QStringLiteral("x.png"))},
