@@ -54,7 +54,7 @@ public:
       set = Snapshot(d);
       EXPECT_EQ(PressOk(d), "");
     });
-    EXPECT_EQ(Sql(), expected);
+    EXPECT_EQ(Sql().toStdString(), QString(expected).toStdString());
     Edit([&](QDialog* d) {
       reopened = Snapshot(d);
       for (auto* button : d->findChildren<QCheckBox*>())
@@ -64,7 +64,7 @@ public:
       QTest::mouseClick(static_cast<TvxRDPropertiesForm*>(d)->CancelButton(), Qt::LeftButton);
     });
     EXPECT_EQ(reopened, set);
-    EXPECT_EQ(Sql(), expected);
+    EXPECT_EQ(Sql().toStdString(), QString(expected).toStdString());
   }
 
   TvxMYSQLSyntaxProvider MySQL;
@@ -93,8 +93,8 @@ TEST_F(DialectDialogs, MySQLEveryOptionRoundTrips)
         Type(d, "eFEnc", "\"");
         Type(d, "eRStart", "> ");
       },
-      "Select Distinct High_Priority Straight_Join Sql_Small_Result Sql_Big_Result Sql_Buffer_Result "
-      "Sql_No_Cache Sql_Calc_Found_Rows a Into Outfile '/tmp/it''s.txt' Fields Terminated By ',' Optionally "
+      "Select Distinct High_Priority Straight_Join SQL_Small_Result SQL_Big_Result SQL_Buffer_Result "
+      "SQL_No_Cache SQL_Calc_Found_Rows a Into Outfile '/tmp/it''s.txt' Fields Terminated By ',' Optionally "
       "Enclosed By '\"' Escaped By '\\\\' Lines Starting By '> ' Terminated By '\\n' From t Group By a With "
       "Rollup Limit 10 Offset 5 Lock In Share Mode");
 }
@@ -108,7 +108,7 @@ TEST_F(DialectDialogs, MySQLLoadsAndSavesTheClausesAsTheyWereWritten)
     const char* expected;
   } cases[] = {
       {"select distinctrow a from t", {}, "Select Distinct a From t"},
-      {"select sql_cache sql_no_cache a from t", {}, "Select Sql_Cache a From t"},
+      {"select sql_cache sql_no_cache a from t", {}, "Select SQL_Cache a From t"},
       {"select a from t limit 5, 10", {}, "Select a From t Limit 5, 10"},
       {"select a from t limit 5, 10", [](QDialog* d) { Click(d, "cbOffset"); }, "Select a From t Limit 10"},
       {"select a from t limit 10",
@@ -143,7 +143,7 @@ TEST_F(DialectDialogs, MySQLLoadsAndSavesTheClausesAsTheyWereWritten)
         c.act(d);
       PressOk(d);
     });
-    EXPECT_EQ(Sql(), c.expected) << c.sql;
+    EXPECT_EQ(Sql().toStdString(), QString(c.expected).toStdString()) << c.sql;
   }
 }
 
@@ -172,7 +172,7 @@ TEST_F(DialectDialogs, MySQLInitialStateAndWhatIsDisabled)
     EXPECT_TRUE(Checked(d, "cbCalcFoundRows"));
     PressOk(d);
   });
-  EXPECT_EQ(Sql(), "Select Sql_Calc_Found_Rows a From t");
+  EXPECT_EQ(Sql().toStdString(), QString("Select SQL_Calc_Found_Rows a From t").toStdString());
 
   // Without INTO in the dialect the page is gone and OK drops the clause.
   Engine.SetSql("select a into outfile 'f' from t");
@@ -183,7 +183,7 @@ TEST_F(DialectDialogs, MySQLInitialStateAndWhatIsDisabled)
     EXPECT_EQ(form->Pages()->count(), 2);
     PressOk(d);
   });
-  EXPECT_EQ(Sql(), "Select a From t");
+  EXPECT_EQ(Sql().toStdString(), QString("Select a From t").toStdString());
 }
 
 TEST_F(DialectDialogs, RowCountsAreCheckedOnlyWhereTheyAreSaved)
@@ -224,7 +224,7 @@ TEST_F(DialectDialogs, RowCountsAreCheckedOnlyWhereTheyAreSaved)
     });
     EXPECT_EQ(message, c.message) << c.sql << " " << c.text;
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(Sql(), "Select a From t") << before.toStdString();
+    EXPECT_EQ(Sql().toStdString(), QString("Select a From t").toStdString()) << before.toStdString();
   }
 }
 
@@ -266,7 +266,7 @@ TEST_F(DialectDialogs, PostgreSQLIntoAndLimitCases)
     Type(d, "eOffset", "1");
     PressOk(d);
   });
-  EXPECT_EQ(Sql(), "Select a Into Temporary Table t2 From t Offset 1");
+  EXPECT_EQ(Sql().toStdString(), QString("Select a Into Temporary Table t2 From t Offset 1").toStdString());
 
   // Without INTO in the dialect the panel is hidden, the dialog lower and the clause dropped.
   int withInto = 0, intoHeight = 0;
@@ -280,7 +280,7 @@ TEST_F(DialectDialogs, PostgreSQLIntoAndLimitCases)
     EXPECT_EQ(d->height(), withInto - intoHeight);
     PressOk(d);
   });
-  EXPECT_EQ(Sql(), "Select a From t Offset 1");
+  EXPECT_EQ(Sql().toStdString(), QString("Select a From t Offset 1").toStdString());
 }
 
 TEST_F(DialectDialogs, SQLiteEveryOptionRoundTrips)
@@ -340,7 +340,7 @@ TEST_F(DialectDialogs, SQLiteLimitKeepsItsForm)
       c.act(d);
       PressOk(d);
     });
-    EXPECT_EQ(Sql(), c.expected) << c.sql;
+    EXPECT_EQ(Sql().toStdString(), QString(c.expected).toStdString()) << c.sql;
   }
 }
 
@@ -378,7 +378,7 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
     });
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(300, 200));
     EXPECT_EQ(opened, c.form);
-    EXPECT_EQ(vorlex.Engine()->Dader()->GetSql(), c.expected) << c.form;
+    EXPECT_EQ(vorlex.Engine()->Dader()->GetSql().toStdString(), c.expected) << c.form;
   }
 }
 
