@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -95,6 +96,14 @@ void TvxDaderPropsBaseForm::SetChecked(QCheckBox* box, bool checked)
   // toggled does not fire when the state stays; the rules must run anyway.
   box->setChecked(!checked);
   box->setChecked(checked);
+}
+
+void TvxDaderPropsBaseForm::FitHeight()
+{
+  if (layout())
+    layout()->activate();
+  const QSize hint = sizeHint();
+  resize(qMax(width(), hint.width()), hint.height());
 }
 
 TvxBaseSyntaxProvider* TvxDaderPropsBaseForm::EffectiveSyntaxProvider() const

@@ -76,6 +76,9 @@ protected:
   // The enabling rules of the LIMIT row (LIMIT's click rule, then OFFSET's).
   void UpdateLimitControls();
 
+  // The height the visible panels need, keeping the designed width unless the texts
+  // need more.
+  void FitHeight();
   // Ticks or clears a box and runs the rule its clicks run.
   static void SetChecked(QCheckBox* box, bool checked);
 

@@ -299,7 +299,7 @@ void TvxDaderPropsMYForm::LoadProps()
   else if (lock == TMYSQLSubDaderLockMode::mylmLockInShare)
     FInShareMode->setChecked(true);
   FPages->setCurrentIndex(0);
-  adjustSize();
+  FitHeight();
 }
 
 void TvxDaderPropsMYForm::LoadInto()

@@ -85,7 +85,7 @@ void TvxDaderPropsPgForm::LoadProps()
                           ? into->TableName()->SimpleSQL(SQLContext()->SQLVavezarExpression())
                           : QString());
   UpdateIntoControls();
-  adjustSize();
+  FitHeight();
 }
 
 void TvxDaderPropsPgForm::CheckCanClose()

@@ -34,7 +34,7 @@ void TvxDaderPropsSQLiteForm::LoadProps()
   TvxDaderPropsBaseForm::LoadProps();
   FStatementExtender = StatementExtender<TSQLtSubSelectStatementExtender>();
   LoadLimitNode(FStatementExtender ? FStatementExtender->Limit() : nullptr, true);
-  adjustSize();
+  FitHeight();
 }
 
 void TvxDaderPropsSQLiteForm::SaveProps()

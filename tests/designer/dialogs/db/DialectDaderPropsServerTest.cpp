@@ -20,7 +20,23 @@ struct TCase {
   std::function<void(QDialog*)> act;
   QStringList rows;
   TRun run = TRun::Rows;
+  // For Prepare: a hand-written text whose answer from the server must be the same.
+  const char* reference = nullptr;
 };
+
+// The server's answer to preparing sql: empty, or its error (a user without the FILE
+// privilege is refused only after the text has been read).
+QString PrepareOutcome(TSQLConnection& connection, QString sql)
+{
+  sql.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("'"), QLatin1String("\\'"));
+  try {
+    connection.CreateDataSet()->PSExecuteStatement(QStringLiteral("prepare vx_s from '%1'").arg(sql),
+                                                   TParams());
+    return {};
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+}
 
 class DialectDialogsOnServers : public DialogTest {
 public:
@@ -45,11 +61,10 @@ public:
           EXPECT_EQ(DataSetRows(*OpenQuery(*connection, sql)), c.rows);
           break;
         case TRun::Prepare: {
-          QString text = sql;
-          text.replace(QLatin1String("\\"), QLatin1String("\\\\"))
-              .replace(QLatin1String("'"), QLatin1String("\\'"));
-          connection->CreateDataSet()->PSExecuteStatement(QStringLiteral("prepare vx_s from '%1'").arg(text),
-                                                          TParams());
+          const QString outcome = PrepareOutcome(*connection, sql);
+          EXPECT_FALSE(outcome.contains(QLatin1String("syntax"))) << outcome.toStdString();
+          EXPECT_EQ(outcome.toStdString(),
+                    PrepareOutcome(*connection, QString::fromUtf8(c.reference)).toStdString());
           break;
         }
         case TRun::IntoTemp:
@@ -113,14 +128,18 @@ TEST_F(DialectDialogsOnServers, MariaDB)
              Type(d, "eRStart", "\\\\");
            },
            {},
-           TRun::Prepare},
+           TRun::Prepare,
+           "select id, name into outfile '/nonexistent/o''k.txt' fields terminated by ';' optionally "
+           "enclosed by "
+           "'\"' escaped by '\\\\' lines starting by '\\\\' terminated by '\\n' from customers"},
           {"select id, name from customers",
            [](QDialog* d) {
              Click(d, "cbInto");
              Click(d, "rbDumpFile");
            },
            {},
-           TRun::Prepare},
+           TRun::Prepare,
+           "select id, name into dumpfile 'filename.dat' from customers"},
       });
 }
 
