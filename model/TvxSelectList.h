@@ -76,6 +76,9 @@ public:
   void AddConditionOrder(TvxConditionsType type, TvxSelectItem* item);
   void LoadGroupByListFromAST(std::unique_ptr<TSQLGroupByList> node);
   std::unique_ptr<TSQLGroupByList> GetGroupByTree() const;
+  // The GROUP BY node the clause is built from (its items are the rows'); a dialect's
+  // extender on it keeps what the rows do not show (WITH ROLLUP).
+  TSQLGroupByList* GroupByAST() const { return FGroupByAST.get(); }
   void LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> node, bool load);
   std::unique_ptr<TSQLOrderByClause> GetOrderByClause() const;
   TvxSelectItem* GetOrderByItems(int index) const { return FOrderByItems.at(size_t(index)); }

@@ -140,5 +140,16 @@
   X(vxRDNestingTooDeep, u"The statement is nested too deeply.") \
   X(vxRDStatementTooComplex, u"The statement is too complex to parse.") \
   X(vxRDTextTooLong, u"The SQL text is too long.") \
-  X(vxRDFieldsListBadCollapseExpandButtonLocation, u"TvxFieldsListOptions.CollapseExpandButtonLocation: the only valid values are alTop and alBottom")
+  X(vxRDFieldsListBadCollapseExpandButtonLocation, u"TvxFieldsListOptions.CollapseExpandButtonLocation: the only valid values are alTop and alBottom") \
+  X(vxRDButtonOk, u"OK") \
+  X(vxRDButtonCancel, u"Cancel") \
+  X(vxRDDaderPropsCaption, u"Dader Properties") \
+  X(vxRDDaderPropsSelectType, u"SELECT Type") \
+  X(vxRDDaderPropsDefault, u"Default") \
+  X(vxRDDaderPropsGeneral, u"General") \
+  X(vxRDDaderPropsIntoClause, u"INTO Clause") \
+  X(vxRDDaderPropsOptions, u"Options") \
+  X(vxRDDaderPropsCacheOption, u"Cache Option:") \
+  X(vxRDBadInteger, u"'%s' is not a valid integer value") \
+  X(vxRDNegativeRowCount, u"'%s' is not a valid number of rows: it must not be negative")
 // clang-format on

@@ -3,6 +3,9 @@
 #include "designer/dialogs/TvxDaderPropsForm.h"
 #include "designer/dialogs/TvxDatasourcePropsForm.h"
 #include "designer/dialogs/TvxLinkPropsForm.h"
+#include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
+#include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
+#include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
 
 #include <QHash>
 
@@ -44,10 +47,10 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxLinkPropsForm>(QStringLiteral("TvxLinkPropsForm"));
     TvxPropertiesFormRegistry::Register<TvxDatasourcePropsForm>(QStringLiteral("TvxDatasourcePropsForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsForm>(QStringLiteral("TvxDaderPropsForm"));
-    // The dialects' own query dialogs edit more than the SELECT mode; until they are
-    // registered here, the generic one edits what they share with it.
-    for (const char* key : {"TvxDaderPropsMYForm", "TvxDaderPropsPgForm", "TvxDaderPropsSQLiteForm"})
-      TvxPropertiesFormRegistry::Register<TvxDaderPropsForm>(QLatin1String(key));
+    // The dialects' own query dialogs.
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsMYForm>(QStringLiteral("TvxDaderPropsMYForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsPgForm>(QStringLiteral("TvxDaderPropsPgForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsSQLiteForm>(QStringLiteral("TvxDaderPropsSQLiteForm"));
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/base/VxException.h"
 #include "core/lang/TvxRDLocalizerForm.h"
+#include "core/lang/VxMessages.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -62,16 +63,18 @@ QWidget* TvxRDPropertiesForm::CreateButtonsPanel()
 {
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("pButtons"));
-  panel->setFixedHeight(34);
+  // At least the designed height; more when a larger font needs it.
+  panel->setMinimumHeight(34);
+  panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(4, 4, 6, 5);
   layout->addStretch();
-  FOk = new QPushButton(QStringLiteral("OK"), panel);
+  FOk = new QPushButton(LocalizedMessage(vxRDButtonOk), panel);
   FOk->setObjectName(QStringLiteral("bOk"));
   FOk->setDefault(true);
   // At least the usual width; a longer translation widens the button.
   FOk->setMinimumWidth(75);
-  FCancel = new QPushButton(QStringLiteral("Cancel"), panel);
+  FCancel = new QPushButton(LocalizedMessage(vxRDButtonCancel), panel);
   FCancel->setObjectName(QStringLiteral("bCancel"));
   FCancel->setMinimumWidth(75);
   layout->addWidget(FOk);

@@ -58,6 +58,10 @@ QString FolderOf(const QString& path)
   const QStringList parts = path.split(u'/');
   if (parts.size() < 2 || !Order().contains(parts[0]))
     return {};
+  // The gui/ folders of the dialects and the connectivity backends hold their dialogs
+  // and frames, built into the widgets library: they stand where the designer does.
+  if ((parts[0] == u"dialects" || parts[0] == u"connectivity") && parts.mid(1, parts.size() - 2).contains(u"gui"))
+    return QStringLiteral("designer");
   if (parts[0] == u"core")
     return parts.size() > 2 && CoreOrder().contains(parts[1]) ? QStringLiteral("core/") + parts[1]
                                                               : QString();
@@ -141,6 +145,11 @@ TEST(Layout, FolderOrderRule)
       {"core/context/A.cpp", "core/ast/B.h", true},
       {"core/parse/A.cpp", "core/parse/B.h", true},
       {"core/parse/A.cpp", "gtest/gtest.h", true},
+      {"dialects/mysql/gui/A.cpp", "designer/dialogs/B.h", true},
+      {"dialects/mysql/gui/A.cpp", "model/B.h", true},
+      {"designer/dialogs/A.cpp", "dialects/mysql/gui/B.h", true},
+      {"dialects/mysql/A.cpp", "dialects/mysql/gui/B.h", false},
+      {"model/A.cpp", "dialects/sqlite/gui/B.h", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Allowed(FolderOf(c.from), FolderOf(c.to)), c.allowed) << c.from << " -> " << c.to;

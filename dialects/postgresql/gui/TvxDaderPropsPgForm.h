@@ -1,0 +1,41 @@
+#pragma once
+
+#include "designer/dialogs/TvxDaderPropsBaseForm.h"
+
+class QLabel;
+
+namespace vx {
+
+class TPgSQLSubDaderSelectExpressionExtender;
+class TPgSQLSubSelectStatementExtender;
+
+// One SELECT of a PostgreSQL query: its mode, the LIMIT and OFFSET of the whole
+// statement, and INTO [TEMPORARY] TABLE.
+class TvxDaderPropsPgForm : public TvxDaderPropsBaseForm {
+  Q_OBJECT
+public:
+  explicit TvxDaderPropsPgForm(QWidget* parent = nullptr);
+
+  QWidget* IntoPanel() const { return FIntoPanel; }
+  QCheckBox* IntoBox() const { return FInto; }
+  QCheckBox* TemporaryBox() const { return FTemporary; }
+  QLineEdit* TableNameEdit() const { return FTableName; }
+
+protected:
+  void LoadProps() override;
+  void CheckCanClose() override;
+  void SaveProps() override;
+
+private:
+  void UpdateIntoControls();
+
+  TPgSQLSubDaderSelectExpressionExtender* FSelectExtender = nullptr;
+  TPgSQLSubSelectStatementExtender* FStatementExtender = nullptr;
+  QWidget* FIntoPanel = nullptr;
+  QCheckBox* FInto = nullptr;
+  QCheckBox* FTemporary = nullptr;
+  QLabel* FTableLabel = nullptr;
+  QLineEdit* FTableName = nullptr;
+};
+
+} // namespace vx
