@@ -214,7 +214,12 @@ TEST_F(FieldsList, AutomaticWidthCountsTheTypeButNeverTheDescription)
   // The mark column, the name, the type as measured, the check box and 24 pixels.
   EXPECT_EQ(list->CalcFieldWidth(true, amount),
             10 + name.Margin() + fm.horizontalAdvance("Amount") + fm.horizontalAdvance("Varchar(-1)") + 3);
-  EXPECT_EQ(byContent, list->CalcFieldWidth(true, amount) + TvxCheckListBox::GetCheckSize().width() + 24);
+  // The window takes the widest field's width (which field that is depends on the font).
+  int widest = 0;
+  for (int i = 0; i < list->count(); ++i)
+    widest = qMax(widest, list->CalcFieldWidth(true, list->Field(i)));
+  EXPECT_GE(widest, list->CalcFieldWidth(true, amount));
+  EXPECT_EQ(byContent, widest + TvxCheckListBox::GetCheckSize().width() + 24);
   EXPECT_LT(byName, byContent);
 
   amount->SetLongDescription(QStringLiteral("a description far longer than any name or type in this table"));
