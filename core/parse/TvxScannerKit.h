@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/parse/TvxBaseScanner.h"
+#include "core/parse/TvxScanTable.h"
 
 #include <QStringView>
 
@@ -10,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -59,12 +61,8 @@ class TvxSymbolTable {
   std::vector<std::pair<std::u16string, int>> FErrorKinds;
 };
 
-// Kinds of the number forms; -1 where the dialect lacks the form.
-struct TvxNumberKinds {
-  int Integer = -1;
-  int Real = -1; // digits with a point and/or an exponent
-  int Hex = -1;  // 0x followed by hexadecimal digits
-};
+// The hook of a table without hooks.
+struct TvxNoHook {};
 
 // The shared readers of the dialect scanners: whitespace and identifier runs,
 // comments, quoted literals, numbers and symbols. Each starts at the current
@@ -111,11 +109,12 @@ class TvxScannerKit : public TvxBaseScanner {
   // does not follow.
   std::optional<TvxToken> BlockComment(std::u16string_view opener, std::u16string_view closer, bool nested,
                                        int kind);
-  // A literal opened by the current character and closed by close; close
-  // written twice stands for itself. Without its closer, IsError. Line breaks
-  // inside count as lines, so later tokens report their true line and column;
-  // a dialect that must keep later tokens on the literal's line passes false.
-  TvxToken QuotedLiteral(char16_t close, int kind, bool countLines = true);
+  // A literal opened by the current character (after the prefix characters of
+  // a prefixed literal) and closed by close; with doubled, close written twice
+  // stands for itself. Without its closer, IsError. Line breaks inside count as
+  // lines, so later tokens report their true line and column; a dialect that
+  // must keep later tokens on the literal's line passes false.
+  TvxToken QuotedLiteral(char16_t close, int kind, bool countLines = true, bool doubled = true, int prefix = 0);
   // A number starting at a digit, or at a point followed by a digit: integer,
   // real (point, exponent) or 0x hexadecimal. An exponent or 0x without digits
   // ends the token with IsError and the kind it began.
@@ -156,6 +155,38 @@ class TvxScannerKit : public TvxBaseScanner {
     return t;
   }
 
+  // The entry's symbol: the current character alone or with the next one.
+  [[gnu::always_inline]] TvxToken SymbolPair(const TvxStartEntry& e)
+  {
+    TvxToken t = BeginToken(e.Kind);
+    NextCh();
+    for (int i = 0; i < e.PairCount; ++i)
+      if (Ch() == e.Pairs[std::size_t(i)].Second) {
+        t.SetKind(e.Pairs[std::size_t(i)].Kind);
+        NextCh();
+        EndToken(t);
+        return t;
+      }
+    t.SetIsError(e.AloneIsError);
+    EndToken(t);
+    return t;
+  }
+  // Whether the character after the current one makes a pair of the entry.
+  bool PairAhead(const TvxStartEntry& e) const
+  {
+    const int next = PeekCh();
+    for (int i = 0; i < e.PairCount; ++i)
+      if (next >= 0 && ToLower(char16_t(next)) == e.Pairs[std::size_t(i)].Second)
+        return true;
+    return false;
+  }
+  // A comment of the form, or nothing with the state restored.
+  std::optional<TvxToken> Comment(const TvxCommentForm& form)
+  {
+    return form.Closer.empty() ? LineComment(form.Opener, form.Kind)
+                               : BlockComment(form.Opener, form.Closer, form.Nested, form.Kind);
+  }
+
   // CheckLiteral through a keyword table.
   static void CheckKeyword(const TvxKeywordTable& table, TvxToken& token)
   {
@@ -168,15 +199,62 @@ class TvxScannerKit : public TvxBaseScanner {
       token.SetKind(keywordKind);
   }
 
-  // The start table from the ASCII characters' states; every other character starts
-  // defaultState.
-  void FillAsciiStartTable(const std::array<std::uint8_t, 128>& asciiStates, int defaultState)
+  // The start table from a scan table: each character's action as its state.
+  void FillStartTable(const TvxScanTable& table);
+
+  // The next token as table T says: the skeleton of every table-driven
+  // scanner. hook(n) reads a token where T names hook n. Inline over a
+  // compile-time table, so that each dialect gets a switch of its own.
+  template <const TvxScanTable& T, class Hook = TvxNoHook>
+  [[gnu::always_inline]] TvxToken Scan(Hook hook = {})
   {
-    TvxStartTable& t = StartTable();
-    t.SetDefault(defaultState);
-    for (int c = 0; c < 128; ++c)
-      if (asciiStates[std::size_t(c)] != defaultState)
-        t.SetItems(char16_t(c), asciiStates[std::size_t(c)]);
+    const int ch = Ch();
+    if (ch < 0)
+      return EofToken();
+    if (ch == '\r' || ch == '\n')
+      return *NewLineToken();
+    const TvxStartEntry& e = ch < 128 ? T.Ascii[std::size_t(ch)] : T.OtherEntry(char16_t(ch));
+    if (e.Comment >= 0)
+      if (auto c = Comment(T.Comments[std::size_t(e.Comment)]))
+        return *c;
+    switch (e.Action) {
+    case TvxScanAction::Space:
+      return Run(T.Space, T.SpaceKind);
+    case TvxScanAction::Identifier:
+      if constexpr (T.EndExecKind >= 0)
+        return IdentifierOrEndExec(T.IdentCont, T.IdentKind, T.EndExecKind);
+      else
+        return Identifier(T.IdentCont, T.IdentKind);
+    case TvxScanAction::Number:
+      return Number(T.NumberKinds);
+    case TvxScanAction::Point:
+      if (PeekCh() >= '0' && PeekCh() <= '9')
+        return Number(T.NumberKinds);
+      [[fallthrough]];
+    case TvxScanAction::Symbol:
+      if constexpr (!std::is_same_v<Hook, TvxNoHook>)
+        if (e.Else >= 0 && !PairAhead(e))
+          return hook(e.Else);
+      return SymbolPair(e);
+    case TvxScanAction::Quote: {
+      const TvxQuoteForm& q = T.Quotes[e.Form];
+      return QuotedLiteral(q.Close, q.Kind, q.CountLines, q.Doubled);
+    }
+    case TvxScanAction::Prefixed: {
+      const TvxQuoteForm& q = T.Quotes[e.Form];
+      if (PeekCh() == q.Open)
+        return QuotedLiteral(q.Close, q.Kind, q.CountLines, q.Doubled, 1);
+      return Identifier(T.IdentCont, T.IdentKind);
+    }
+    case TvxScanAction::Parameter:
+      return Run(T.IdentCont, e.Kind);
+    case TvxScanAction::Hook:
+      if constexpr (!std::is_same_v<Hook, TvxNoHook>)
+        return hook(e.Form);
+      [[fallthrough]];
+    default:
+      return Single(T.NoSym);
+    }
   }
 
  private:
