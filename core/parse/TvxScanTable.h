@@ -24,9 +24,11 @@ enum class TvxScanAction : std::uint8_t {
   Identifier, // a run of identifier characters, a keyword if CheckLiteral finds one
   Number,     // a number of the table's number forms
   Point,      // a number when a digit follows, else a symbol
+  Single,     // a one-character symbol
   Symbol,     // the character alone or with a second one from the entry's pairs
   Quote,      // a quoted literal of the entry's quote form
-  Prefixed,   // a letter prefixing a literal of the entry's quote form when its opener follows, else an identifier
+  Prefixed,   // a letter prefixing a literal of the entry's quote form when its opener follows, else an
+              // identifier
   Parameter,  // the character and the identifier characters after it
   Hook,       // read by the dialect's hook of the entry's number
 };
@@ -69,7 +71,7 @@ struct TvxStartEntry {
   // where only "!=" and the like exist), of Kind with the error flag.
   bool AloneIsError = false;
   std::uint8_t PairCount = 0;
-  // Symbol, Point: the kind of the character alone; Parameter: its kind.
+  // Single, Symbol, Point: the kind of the character alone; Parameter: its kind.
   int Kind = -1;
   std::array<TvxSymbolPair, 3> Pairs{};
 };
@@ -118,7 +120,7 @@ struct TvxScanTable {
   constexpr TvxScanTable& Singles(std::initializer_list<std::pair<char, int>> symbols)
   {
     for (const auto& [c, kind] : symbols)
-      Set(c, TvxScanAction::Symbol, kind, {});
+      Set(c, TvxScanAction::Single, kind, {});
     return *this;
   }
   constexpr TvxScanTable& Symbol(char c, int kind, std::initializer_list<TvxSymbolPair> pairs,
@@ -166,6 +168,27 @@ struct TvxScanTable {
     At(char(form.Opener[0])).Comment = std::int8_t(CommentCount++);
     return *this;
   }
+  // Whether every comment opener begins on a character whose action the
+  // skeleton reads after a failed comment: a symbol, a hook or no token.
+  constexpr bool CommentsValid() const
+  {
+    for (const TvxStartEntry& e : Ascii)
+      if (e.Comment >= 0 && e.Action != TvxScanAction::Single && e.Action != TvxScanAction::Symbol &&
+          e.Action != TvxScanAction::Hook && e.Action != TvxScanAction::NoSym)
+        return false;
+    return true;
+  }
+
+  // What the skeleton switches on per ASCII character: the action, with
+  // CommentFirst added where a comment opener begins.
+  static constexpr std::uint8_t CommentFirst = 0x10;
+  constexpr std::array<std::uint8_t, 128> Codes() const
+  {
+    std::array<std::uint8_t, 128> codes{};
+    for (std::size_t c = 0; c < 128; ++c)
+      codes[c] = std::uint8_t(std::uint8_t(Ascii[c].Action) | (Ascii[c].Comment >= 0 ? CommentFirst : 0));
+    return codes;
+  }
 
   // The entry of a non-ASCII character.
   constexpr const TvxStartEntry& OtherEntry(char16_t c) const
@@ -193,9 +216,10 @@ struct TvxScanTable {
   std::array<std::pair<char16_t, TvxStartEntry>, 4> OtherEntries{};
   int OtherCount = 0;
 
- private:
+private:
   constexpr TvxStartEntry& At(char c) { return Ascii[std::size_t(std::uint8_t(c))]; }
-  constexpr TvxStartEntry& Set(char c, TvxScanAction action, int kind, std::initializer_list<TvxSymbolPair> pairs)
+  constexpr TvxStartEntry& Set(char c, TvxScanAction action, int kind,
+                               std::initializer_list<TvxSymbolPair> pairs)
   {
     TvxStartEntry& e = At(c);
     const std::int8_t comment = e.Comment;

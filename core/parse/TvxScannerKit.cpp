@@ -67,7 +67,7 @@ bool TvxSymbolTable::Starts(int ch) const
 
 // ---- TvxScannerKit ----
 
-void TvxScannerKit::FillStartTable(const TvxScanTable& table)
+void TvxScannerKit::FillStartTableFrom(const TvxScanTable& table)
 {
   TvxStartTable& t = StartTable();
   t.SetDefault(int(table.Other.Action));
@@ -75,7 +75,8 @@ void TvxScannerKit::FillStartTable(const TvxScanTable& table)
     if (table.Ascii[std::size_t(c)].Action != table.Other.Action)
       t.SetItems(char16_t(c), std::uint16_t(table.Ascii[std::size_t(c)].Action));
   for (int i = 0; i < table.OtherCount; ++i)
-    t.SetItems(table.OtherEntries[std::size_t(i)].first, std::uint16_t(table.OtherEntries[std::size_t(i)].second.Action));
+    t.SetItems(table.OtherEntries[std::size_t(i)].first,
+               std::uint16_t(table.OtherEntries[std::size_t(i)].second.Action));
 }
 
 bool TvxScannerKit::LookingAt(std::u16string_view s) const
@@ -175,7 +176,7 @@ std::optional<TvxToken> TvxScannerKit::BlockComment(std::u16string_view opener, 
 TvxToken TvxScannerKit::QuotedLiteral(char16_t close, int kind, bool countLines, bool doubled, int prefix)
 {
   TvxToken t = BeginToken(kind);
-  Skip(std::size_t(prefix) + 1);
+  MoveTo(Pos() + prefix + 1); // the prefix and the opener, no line break among them
   const char16_t* s = Chars();
   for (;;) {
     // Plain characters in bulk: all but the closer and, when lines are counted, line breaks.

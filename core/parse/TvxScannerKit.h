@@ -20,7 +20,7 @@ namespace vx {
 // A dialect's keyword table: lower-case ASCII spellings with their kinds. When a
 // spelling occurs twice, the first entry wins, as in a linear comparison chain.
 class TvxKeywordTable {
- public:
+public:
   struct Entry {
     const char* Spelling;
     int Kind;
@@ -33,7 +33,7 @@ class TvxKeywordTable {
   int Find(QStringView text) const;
   int Count() const { return int(FSpellings.size()); }
 
- private:
+private:
   void Add(const Entry& e);
   std::vector<std::string> FSpellings;
   std::unordered_map<std::string, int> FKinds;
@@ -42,7 +42,7 @@ class TvxKeywordTable {
 
 // The fixed symbols of a dialect, read by longest match without backtracking.
 class TvxSymbolTable {
- public:
+public:
   struct Entry {
     const char* Text;
     int Kind;
@@ -55,7 +55,7 @@ class TvxSymbolTable {
   // Whether ch (lower case) begins a symbol.
   bool Starts(int ch) const;
 
- private:
+private:
   friend class TvxScannerKit;
   std::vector<std::pair<std::u16string, int>> FSymbols;
   std::vector<std::pair<std::u16string, int>> FErrorKinds;
@@ -64,11 +64,14 @@ class TvxSymbolTable {
 // The hook of a table without hooks.
 struct TvxNoHook {};
 
+// The switch codes of a scan table's ASCII characters.
+template <const TvxScanTable& T> inline constexpr std::array<std::uint8_t, 128> kScanCodes = T.Codes();
+
 // The shared readers of the dialect scanners: whitespace and identifier runs,
 // comments, quoted literals, numbers and symbols. Each starts at the current
 // character and returns a token whose text is the source as written.
 class TvxScannerKit : public TvxBaseScanner {
- protected:
+protected:
   // The end-of-text token at the current position.
   TvxToken EofToken() const { return BeginToken(_EOF); }
   // The readers of the most frequent tokens are inline, so that a dialect's
@@ -114,7 +117,8 @@ class TvxScannerKit : public TvxBaseScanner {
   // stands for itself. Without its closer, IsError. Line breaks inside count as
   // lines, so later tokens report their true line and column; a dialect that
   // must keep later tokens on the literal's line passes false.
-  TvxToken QuotedLiteral(char16_t close, int kind, bool countLines = true, bool doubled = true, int prefix = 0);
+  TvxToken QuotedLiteral(char16_t close, int kind, bool countLines = true, bool doubled = true,
+                         int prefix = 0);
   // A number starting at a digit, or at a point followed by a digit: integer,
   // real (point, exponent) or 0x hexadecimal. An exponent or 0x without digits
   // ends the token with IsError and the kind it began.
@@ -200,7 +204,7 @@ class TvxScannerKit : public TvxBaseScanner {
   }
 
   // The start table from a scan table: each character's action as its state.
-  void FillStartTable(const TvxScanTable& table);
+  void FillStartTableFrom(const TvxScanTable& table);
 
   // The next token as table T says: the skeleton of every table-driven
   // scanner. hook(n) reads a token where T names hook n. Inline over a
@@ -208,56 +212,90 @@ class TvxScannerKit : public TvxBaseScanner {
   template <const TvxScanTable& T, class Hook = TvxNoHook>
   [[gnu::always_inline]] TvxToken Scan(Hook hook = {})
   {
+    static_assert(T.CommentsValid(), "a comment opener begins on a symbol, a hook or no token");
     const int ch = Ch();
     if (ch < 0)
       return EofToken();
     if (ch == '\r' || ch == '\n')
       return *NewLineToken();
-    const TvxStartEntry& e = ch < 128 ? T.Ascii[std::size_t(ch)] : T.OtherEntry(char16_t(ch));
-    if (e.Comment >= 0)
-      if (auto c = Comment(T.Comments[std::size_t(e.Comment)]))
-        return *c;
-    switch (e.Action) {
-    case TvxScanAction::Space:
+    using A = TvxScanAction;
+    constexpr std::uint8_t C = TvxScanTable::CommentFirst;
+    // The entry is read only where the action needs more than the table's
+    // constants; nothing here takes ch's address, so it stays in a register.
+    switch (ch < 128 ? kScanCodes<T>[std::size_t(ch)] : std::uint8_t(T.OtherEntry(char16_t(ch)).Action)) {
+    case std::uint8_t(A::Space):
       return Run(T.Space, T.SpaceKind);
-    case TvxScanAction::Identifier:
+    case std::uint8_t(A::Identifier):
       if constexpr (T.EndExecKind >= 0)
         return IdentifierOrEndExec(T.IdentCont, T.IdentKind, T.EndExecKind);
       else
         return Identifier(T.IdentCont, T.IdentKind);
-    case TvxScanAction::Number:
+    case std::uint8_t(A::Number):
       return Number(T.NumberKinds);
-    case TvxScanAction::Point:
+    case std::uint8_t(A::Point):
       if (PeekCh() >= '0' && PeekCh() <= '9')
         return Number(T.NumberKinds);
-      [[fallthrough]];
-    case TvxScanAction::Symbol:
-      if constexpr (!std::is_same_v<Hook, TvxNoHook>)
-        if (e.Else >= 0 && !PairAhead(e))
-          return hook(e.Else);
-      return SymbolPair(e);
-    case TvxScanAction::Quote: {
-      const TvxQuoteForm& q = T.Quotes[e.Form];
+      return SymbolOrHook(EntryOf<T>(ch), hook);
+    case std::uint8_t(A::Single):
+      return Single(EntryOf<T>(ch).Kind);
+    case std::uint8_t(A::Symbol):
+      return SymbolOrHook(EntryOf<T>(ch), hook);
+    case std::uint8_t(A::Quote): {
+      const TvxQuoteForm& q = T.Quotes[EntryOf<T>(ch).Form];
       return QuotedLiteral(q.Close, q.Kind, q.CountLines, q.Doubled);
     }
-    case TvxScanAction::Prefixed: {
-      const TvxQuoteForm& q = T.Quotes[e.Form];
+    case std::uint8_t(A::Prefixed): {
+      const TvxQuoteForm& q = T.Quotes[EntryOf<T>(ch).Form];
       if (PeekCh() == q.Open)
         return QuotedLiteral(q.Close, q.Kind, q.CountLines, q.Doubled, 1);
       return Identifier(T.IdentCont, T.IdentKind);
     }
-    case TvxScanAction::Parameter:
-      return Run(T.IdentCont, e.Kind);
-    case TvxScanAction::Hook:
+    case std::uint8_t(A::Parameter):
+      return Run(T.IdentCont, EntryOf<T>(ch).Kind);
+    case std::uint8_t(A::Hook):
       if constexpr (!std::is_same_v<Hook, TvxNoHook>)
-        return hook(e.Form);
-      [[fallthrough]];
+        return hook(EntryOf<T>(ch).Form);
+      else
+        return Single(T.NoSym);
+    case C | std::uint8_t(A::Single):
+    case C | std::uint8_t(A::Symbol):
+    case C | std::uint8_t(A::Hook):
+    case C | std::uint8_t(A::NoSym):
+      return CommentOr<T>(ch, hook);
     default:
       return Single(T.NoSym);
     }
   }
+  template <const TvxScanTable& T> static const TvxStartEntry& EntryOf(int ch)
+  {
+    return ch < 128 ? T.Ascii[std::size_t(ch)] : T.OtherEntry(char16_t(ch));
+  }
+  // A comment opened at ch or, failing that, what ch's entry reads. Comments
+  // are rare: kept out of the skeleton's registers.
+  template <const TvxScanTable& T, class Hook> [[gnu::noinline]] TvxToken CommentOr(int ch, Hook& hook)
+  {
+    const TvxStartEntry& e = EntryOf<T>(ch);
+    if (auto c = Comment(T.Comments[std::size_t(e.Comment)]))
+      return *c;
+    if (e.Action == TvxScanAction::Single)
+      return Single(e.Kind);
+    if (e.Action == TvxScanAction::Symbol)
+      return SymbolOrHook(e, hook);
+    if constexpr (!std::is_same_v<Hook, TvxNoHook>)
+      if (e.Action == TvxScanAction::Hook)
+        return hook(e.Form);
+    return Single(T.NoSym);
+  }
+  // The entry's symbol or, where no pair follows and the entry says so, its hook.
+  template <class Hook> [[gnu::always_inline]] TvxToken SymbolOrHook(const TvxStartEntry& e, Hook& hook)
+  {
+    if constexpr (!std::is_same_v<Hook, TvxNoHook>)
+      if (e.Else >= 0 && !PairAhead(e))
+        return hook(e.Else);
+    return SymbolPair(e);
+  }
 
- private:
+private:
   // The first position from pos (at most the text's length) on whose code unit
   // (lower case) is not in cls. The text is a QString's, so a zero code unit
   // follows its last: only a zero needs the bounds test.

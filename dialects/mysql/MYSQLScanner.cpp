@@ -50,7 +50,7 @@ constexpr TvxScanTable kTable =
 
 void MYSQLScannerBase::InitInternal()
 {
-  FillStartTable(kTable);
+  FillStartTableFrom(kTable);
 }
 
 void MYSQLScannerBase::CheckLiteral(TvxToken& token)
@@ -92,8 +92,9 @@ TvxToken MYSQLScannerBase::StringLiteral()
 TvxToken MYSQLScannerBase::Parameter(int kind)
 {
   const int next = PeekCh();
-  TvxToken t = next == '`' || (FAnsiQuotes && next == '"') ? QuotedLiteral(char16_t(next), kind, false, true, 1)
-                                                          : Run(kName, kind);
+  TvxToken t = next == '`' || (FAnsiQuotes && next == '"')
+                   ? QuotedLiteral(char16_t(next), kind, false, true, 1)
+                   : Run(kName, kind);
   if (kind == _ParameterAmpersand)
     CheckLiteral(t);
   return t;

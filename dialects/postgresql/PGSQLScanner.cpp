@@ -66,7 +66,7 @@ bool IsTagPart(QChar c)
 
 void PGSQLScanner::InitInternal()
 {
-  FillStartTable(kTable);
+  FillStartTableFrom(kTable);
 }
 
 void PGSQLScanner::CheckLiteral(TvxToken& token)

@@ -40,7 +40,7 @@ constexpr TvxScanTable kTable =
 
 void SQL92Scanner::InitInternal()
 {
-  FillStartTable(kTable);
+  FillStartTableFrom(kTable);
 }
 
 void SQL92Scanner::CheckLiteral(TvxToken& token)

@@ -45,7 +45,7 @@ constexpr TvxScanTable kTable =
 
 void SQLiteScanner::InitInternal()
 {
-  FillStartTable(kTable);
+  FillStartTableFrom(kTable);
 }
 
 void SQLiteScanner::CheckLiteral(TvxToken& token)

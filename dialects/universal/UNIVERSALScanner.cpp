@@ -43,7 +43,7 @@ constexpr TvxScanTable kTable =
 
 void UNIVERSALScanner::InitInternal()
 {
-  FillStartTable(kTable);
+  FillStartTableFrom(kTable);
 }
 
 void UNIVERSALScanner::CheckLiteral(TvxToken& token)
