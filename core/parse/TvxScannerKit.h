@@ -159,8 +159,9 @@ protected:
     return t;
   }
 
-  // The entry's symbol: the current character alone or with the next one.
-  [[gnu::always_inline]] TvxToken SymbolPair(const TvxStartEntry& e)
+  // The entry's symbol: the current character alone or with the next one. Out
+  // of line, so that the skeleton keeps no entry in a register across reads.
+  [[gnu::noinline]] TvxToken SymbolPair(const TvxStartEntry& e)
   {
     TvxToken t = BeginToken(e.Kind);
     NextCh();
