@@ -67,6 +67,18 @@ bool TvxSymbolTable::Starts(int ch) const
 
 // ---- TvxScannerKit ----
 
+void TvxScannerKit::FillStartTableFrom(const TvxScanTable& table)
+{
+  TvxStartTable& t = StartTable();
+  t.SetDefault(int(table.Other.Action));
+  for (int c = 0; c < 128; ++c)
+    if (table.Ascii[std::size_t(c)].Action != table.Other.Action)
+      t.SetItems(char16_t(c), std::uint16_t(table.Ascii[std::size_t(c)].Action));
+  for (int i = 0; i < table.OtherCount; ++i)
+    t.SetItems(table.OtherEntries[std::size_t(i)].first,
+               std::uint16_t(table.OtherEntries[std::size_t(i)].second.Action));
+}
+
 bool TvxScannerKit::LookingAt(std::u16string_view s) const
 {
   const char16_t* src = Chars();
@@ -161,10 +173,10 @@ std::optional<TvxToken> TvxScannerKit::BlockComment(std::u16string_view opener, 
   return t;
 }
 
-TvxToken TvxScannerKit::QuotedLiteral(char16_t close, int kind, bool countLines)
+TvxToken TvxScannerKit::QuotedLiteral(char16_t close, int kind, bool countLines, bool doubled, int prefix)
 {
   TvxToken t = BeginToken(kind);
-  NextCh();
+  MoveTo(Pos() + prefix + 1); // the prefix and the opener, no line break among them
   const char16_t* s = Chars();
   for (;;) {
     // Plain characters in bulk: all but the closer and, when lines are counted, line breaks.
@@ -183,7 +195,7 @@ TvxToken TvxScannerKit::QuotedLiteral(char16_t close, int kind, bool countLines)
     }
     if (OrigCh() == close) {
       NextCh();
-      if (Ch() >= 0 && OrigCh() == close) {
+      if (doubled && Ch() >= 0 && OrigCh() == close) {
         NextCh();
         continue;
       }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/parse/TvxBaseScanner.h"
+#include "core/parse/TvxScanTable.h"
 
 #include <QStringView>
 
@@ -10,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace vx {
 // A dialect's keyword table: lower-case ASCII spellings with their kinds. When a
 // spelling occurs twice, the first entry wins, as in a linear comparison chain.
 class TvxKeywordTable {
- public:
+public:
   struct Entry {
     const char* Spelling;
     int Kind;
@@ -31,7 +33,7 @@ class TvxKeywordTable {
   int Find(QStringView text) const;
   int Count() const { return int(FSpellings.size()); }
 
- private:
+private:
   void Add(const Entry& e);
   std::vector<std::string> FSpellings;
   std::unordered_map<std::string, int> FKinds;
@@ -40,7 +42,7 @@ class TvxKeywordTable {
 
 // The fixed symbols of a dialect, read by longest match without backtracking.
 class TvxSymbolTable {
- public:
+public:
   struct Entry {
     const char* Text;
     int Kind;
@@ -53,24 +55,23 @@ class TvxSymbolTable {
   // Whether ch (lower case) begins a symbol.
   bool Starts(int ch) const;
 
- private:
+private:
   friend class TvxScannerKit;
   std::vector<std::pair<std::u16string, int>> FSymbols;
   std::vector<std::pair<std::u16string, int>> FErrorKinds;
 };
 
-// Kinds of the number forms; -1 where the dialect lacks the form.
-struct TvxNumberKinds {
-  int Integer = -1;
-  int Real = -1; // digits with a point and/or an exponent
-  int Hex = -1;  // 0x followed by hexadecimal digits
-};
+// The hook of a table without hooks.
+struct TvxNoHook {};
+
+// The switch codes of a scan table's ASCII characters.
+template <const TvxScanTable& T> inline constexpr std::array<std::uint8_t, 128> kScanCodes = T.Codes();
 
 // The shared readers of the dialect scanners: whitespace and identifier runs,
 // comments, quoted literals, numbers and symbols. Each starts at the current
 // character and returns a token whose text is the source as written.
 class TvxScannerKit : public TvxBaseScanner {
- protected:
+protected:
   // The end-of-text token at the current position.
   TvxToken EofToken() const { return BeginToken(_EOF); }
   // The readers of the most frequent tokens are inline, so that a dialect's
@@ -111,11 +112,13 @@ class TvxScannerKit : public TvxBaseScanner {
   // does not follow.
   std::optional<TvxToken> BlockComment(std::u16string_view opener, std::u16string_view closer, bool nested,
                                        int kind);
-  // A literal opened by the current character and closed by close; close
-  // written twice stands for itself. Without its closer, IsError. Line breaks
-  // inside count as lines, so later tokens report their true line and column;
-  // a dialect that must keep later tokens on the literal's line passes false.
-  TvxToken QuotedLiteral(char16_t close, int kind, bool countLines = true);
+  // A literal opened by the current character (after the prefix characters of
+  // a prefixed literal) and closed by close; with doubled, close written twice
+  // stands for itself. Without its closer, IsError. Line breaks inside count as
+  // lines, so later tokens report their true line and column; a dialect that
+  // must keep later tokens on the literal's line passes false.
+  TvxToken QuotedLiteral(char16_t close, int kind, bool countLines = true, bool doubled = true,
+                         int prefix = 0);
   // A number starting at a digit, or at a point followed by a digit: integer,
   // real (point, exponent) or 0x hexadecimal. An exponent or 0x without digits
   // ends the token with IsError and the kind it began.
@@ -156,6 +159,39 @@ class TvxScannerKit : public TvxBaseScanner {
     return t;
   }
 
+  // The entry's symbol: the current character alone or with the next one. Out
+  // of line, so that the skeleton keeps no entry in a register across reads.
+  [[gnu::noinline]] TvxToken SymbolPair(const TvxStartEntry& e)
+  {
+    TvxToken t = BeginToken(e.Kind);
+    NextCh();
+    for (int i = 0; i < e.PairCount; ++i)
+      if (Ch() == e.Pairs[std::size_t(i)].Second) {
+        t.SetKind(e.Pairs[std::size_t(i)].Kind);
+        NextCh();
+        EndToken(t);
+        return t;
+      }
+    t.SetIsError(e.AloneIsError);
+    EndToken(t);
+    return t;
+  }
+  // Whether the character after the current one makes a pair of the entry.
+  bool PairAhead(const TvxStartEntry& e) const
+  {
+    const int next = PeekCh();
+    for (int i = 0; i < e.PairCount; ++i)
+      if (next >= 0 && ToLower(char16_t(next)) == e.Pairs[std::size_t(i)].Second)
+        return true;
+    return false;
+  }
+  // A comment of the form, or nothing with the state restored.
+  std::optional<TvxToken> Comment(const TvxCommentForm& form)
+  {
+    return form.Closer.empty() ? LineComment(form.Opener, form.Kind)
+                               : BlockComment(form.Opener, form.Closer, form.Nested, form.Kind);
+  }
+
   // CheckLiteral through a keyword table.
   static void CheckKeyword(const TvxKeywordTable& table, TvxToken& token)
   {
@@ -168,18 +204,99 @@ class TvxScannerKit : public TvxBaseScanner {
       token.SetKind(keywordKind);
   }
 
-  // The start table from the ASCII characters' states; every other character starts
-  // defaultState.
-  void FillAsciiStartTable(const std::array<std::uint8_t, 128>& asciiStates, int defaultState)
+  // The start table from a scan table: each character's action as its state.
+  void FillStartTableFrom(const TvxScanTable& table);
+
+  // The next token as table T says: the skeleton of every table-driven
+  // scanner. hook(n) reads a token where T names hook n. Inline over a
+  // compile-time table, so that each dialect gets a switch of its own.
+  template <const TvxScanTable& T, class Hook = TvxNoHook>
+  [[gnu::always_inline]] TvxToken Scan(Hook hook = {})
   {
-    TvxStartTable& t = StartTable();
-    t.SetDefault(defaultState);
-    for (int c = 0; c < 128; ++c)
-      if (asciiStates[std::size_t(c)] != defaultState)
-        t.SetItems(char16_t(c), asciiStates[std::size_t(c)]);
+    static_assert(T.CommentsValid(), "a comment opener begins on a symbol, a hook or no token");
+    const int ch = Ch();
+    if (ch < 0)
+      return EofToken();
+    if (ch == '\r' || ch == '\n')
+      return *NewLineToken();
+    using A = TvxScanAction;
+    constexpr std::uint8_t C = TvxScanTable::CommentFirst;
+    // The entry is read only where the action needs more than the table's
+    // constants; nothing here takes ch's address, so it stays in a register.
+    switch (ch < 128 ? kScanCodes<T>[std::size_t(ch)] : std::uint8_t(T.OtherEntry(char16_t(ch)).Action)) {
+    case std::uint8_t(A::Space):
+      return Run(T.Space, T.SpaceKind);
+    case std::uint8_t(A::Identifier):
+      if constexpr (T.EndExecKind >= 0)
+        return IdentifierOrEndExec(T.IdentCont, T.IdentKind, T.EndExecKind);
+      else
+        return Identifier(T.IdentCont, T.IdentKind);
+    case std::uint8_t(A::Number):
+      return Number(T.NumberKinds);
+    case std::uint8_t(A::Point):
+      if (PeekCh() >= '0' && PeekCh() <= '9')
+        return Number(T.NumberKinds);
+      return SymbolOrHook(EntryOf<T>(ch), hook);
+    case std::uint8_t(A::Single):
+      return Single(EntryOf<T>(ch).Kind);
+    case std::uint8_t(A::Symbol):
+      return SymbolOrHook(EntryOf<T>(ch), hook);
+    case std::uint8_t(A::Quote): {
+      const TvxQuoteForm& q = T.Quotes[EntryOf<T>(ch).Form];
+      return QuotedLiteral(q.Close, q.Kind, q.CountLines, q.Doubled);
+    }
+    case std::uint8_t(A::Prefixed): {
+      const TvxQuoteForm& q = T.Quotes[EntryOf<T>(ch).Form];
+      if (PeekCh() == q.Open)
+        return QuotedLiteral(q.Close, q.Kind, q.CountLines, q.Doubled, 1);
+      return Identifier(T.IdentCont, T.IdentKind);
+    }
+    case std::uint8_t(A::Parameter):
+      return Run(T.IdentCont, EntryOf<T>(ch).Kind);
+    case std::uint8_t(A::Hook):
+      if constexpr (!std::is_same_v<Hook, TvxNoHook>)
+        return hook(EntryOf<T>(ch).Form);
+      else
+        return Single(T.NoSym);
+    case C | std::uint8_t(A::Single):
+    case C | std::uint8_t(A::Symbol):
+    case C | std::uint8_t(A::Hook):
+    case C | std::uint8_t(A::NoSym):
+      return CommentOr<T>(ch, hook);
+    default:
+      return Single(T.NoSym);
+    }
+  }
+  template <const TvxScanTable& T> static const TvxStartEntry& EntryOf(int ch)
+  {
+    return ch < 128 ? T.Ascii[std::size_t(ch)] : T.OtherEntry(char16_t(ch));
+  }
+  // A comment opened at ch or, failing that, what ch's entry reads. Comments
+  // are rare: kept out of the skeleton's registers.
+  template <const TvxScanTable& T, class Hook> [[gnu::noinline]] TvxToken CommentOr(int ch, Hook& hook)
+  {
+    const TvxStartEntry& e = EntryOf<T>(ch);
+    if (auto c = Comment(T.Comments[std::size_t(e.Comment)]))
+      return *c;
+    if (e.Action == TvxScanAction::Single)
+      return Single(e.Kind);
+    if (e.Action == TvxScanAction::Symbol)
+      return SymbolOrHook(e, hook);
+    if constexpr (!std::is_same_v<Hook, TvxNoHook>)
+      if (e.Action == TvxScanAction::Hook)
+        return hook(e.Form);
+    return Single(T.NoSym);
+  }
+  // The entry's symbol or, where no pair follows and the entry says so, its hook.
+  template <class Hook> [[gnu::always_inline]] TvxToken SymbolOrHook(const TvxStartEntry& e, Hook& hook)
+  {
+    if constexpr (!std::is_same_v<Hook, TvxNoHook>)
+      if (e.Else >= 0 && !PairAhead(e))
+        return hook(e.Else);
+    return SymbolPair(e);
   }
 
- private:
+private:
   // The first position from pos (at most the text's length) on whose code unit
   // (lower case) is not in cls. The text is a QString's, so a zero code unit
   // follows its last: only a zero needs the bounds test.

@@ -22,12 +22,11 @@ protected:
   void InitInternal() override;
 
 private:
+  // The tokens the table leaves to the scanner: strings, parameters, "<=>".
+  TvxToken Hook(int hook);
   // A string opened by the current character: a doubled quote stands for one,
   // and a quote right after a backslash never closes it.
   TvxToken StringLiteral();
-  // The body of a quoted name opened by the current character, up to its
-  // closer (a doubled closer stands for one); false when the text ends first.
-  bool ReadQuotedName();
   // '?', ':', '@' or '&', alone or with a name: name characters, a backquoted
   // name or, in the ANSI mode, a double-quoted one.
   TvxToken Parameter(int kind);

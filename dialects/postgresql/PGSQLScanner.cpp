@@ -6,78 +6,45 @@ using namespace postgresql;
 
 namespace {
 
-// Start states: only the distinctions matter.
-enum : std::uint8_t {
-  sNoSym,
-  sSpace,
-  sIdent,
-  sPrefix, // b, e, u: an identifier that may open a prefixed string
-  sQuote,
-  sString,
-  sDollar,
-  sZero,
-  sDigit,
-  sDot,
-  sColon,
-  sQuestion,
-  sMinus,
-  sSlash,
-  sOperator,
-  sBackQuote,
-  sFixed, // a one-character symbol
-};
+// The tokens the scanner's own readers read.
+enum Hook : std::uint8_t { hOperator, hPrefix, hString, hDollar, hZero, hBackQuote };
 
-constexpr TvxCharSet kSpace = TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32);
 // Tested on the lower-case character; code point 145 is an operator character.
 constexpr TvxCharSet kIdentCont =
     TvxCharSet().Add(0).Add("$_").Add('0', '9').Add('a', 'z').Add(127, 144).Add(146, 65535);
 constexpr TvxCharSet kOperator = TvxCharSet().Add("!#%&*+-/<=>?@^|~").Add(145);
 
-constexpr std::array<std::uint8_t, 128> MakeAsciiStates()
+constexpr TvxScanTable MakeTable()
 {
-  std::array<std::uint8_t, 128> a{};
-  for (int c = 0; c < 128; ++c)
-    a[std::size_t(c)] = sIdent;
-  for (int c = 1; c <= 32; ++c)
-    a[std::size_t(c)] = sSpace;
-  a['\n'] = a['\r'] = a['\\'] = sNoSym;
-  for (char c : {'!', '#', '%', '&', '*', '+', '<', '=', '>', '@', '^', '~', '|'})
-    a[std::size_t(c)] = sOperator;
-  for (int c = '1'; c <= '9'; ++c)
-    a[std::size_t(c)] = sDigit;
-  for (char c : {';', ',', '(', ')', '[', ']', '{', '}'})
-    a[std::size_t(c)] = sFixed;
-  const std::pair<char, std::uint8_t> other[] = {
-      {'"', sQuote},  {'\'', sString},  {'$', sDollar}, {'0', sZero},  {'.', sDot},
-      {':', sColon},  {'?', sQuestion}, {'-', sMinus},  {'/', sSlash}, {'`', sBackQuote},
-      {'b', sPrefix}, {'e', sPrefix},   {'u', sPrefix}};
-  for (const auto& [c, s] : other)
-    a[std::size_t(c)] = s;
-  return a;
+  TvxScanTable t(TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32), kIdentCont, noSym);
+  t.Kinds(_ignor, _NonQuotedIdentifier)
+      .Numbers({_integer, _Real, -1}, Sym("."), {{'*', Sym(".*")}})
+      .NoSyms("\\")
+      .Quote({'"', '"', _QuotedIdentifier, false})
+      .Singles({{';', Sym(";")},
+                {',', Sym(",")},
+                {'(', Sym("(")},
+                {')', Sym(")")},
+                {'[', Sym("[")},
+                {']', Sym("]")},
+                {'{', Sym("{")},
+                {'}', Sym("}")}})
+      .Symbol(':', Sym(":"), {{':', Sym("::")}})
+      .Symbol('?', Sym("?"), {{'=', Sym("?=")}})
+      .Comment({u"--", u"", false, _comment0})
+      .Comment({u"/*", u"*/", true, _comment1})
+      .Hook('0', hZero)
+      .Hook('\'', hString)
+      .Hook('$', hDollar)
+      .Hook('`', hBackQuote)
+      .HookOther(char16_t(145), hOperator);
+  for (char c : {'b', 'e', 'u'})
+    t.Hook(c, hPrefix);
+  for (char c : {'!', '#', '%', '&', '*', '+', '<', '=', '>', '@', '^', '~', '|', '-', '/'})
+    t.Hook(c, hOperator);
+  return t;
 }
-constexpr std::array<std::uint8_t, 128> kAsciiStates = MakeAsciiStates();
-
-int FixedKind(int ch)
-{
-  switch (ch) {
-  case ';':
-    return Sym(";");
-  case ',':
-    return Sym(",");
-  case '(':
-    return Sym("(");
-  case ')':
-    return Sym(")");
-  case '[':
-    return Sym("[");
-  case ']':
-    return Sym("]");
-  case '{':
-    return Sym("{");
-  default:
-    return Sym("}");
-  }
-}
+constexpr TvxScanTable kTable = MakeTable();
 
 bool IsDigit(int c)
 {
@@ -99,8 +66,7 @@ bool IsTagPart(QChar c)
 
 void PGSQLScanner::InitInternal()
 {
-  FillAsciiStartTable(kAsciiStates, sIdent);
-  StartTable().SetItems(char16_t(145), sOperator);
+  FillStartTableFrom(kTable);
 }
 
 void PGSQLScanner::CheckLiteral(TvxToken& token)
@@ -240,29 +206,24 @@ TvxToken PGSQLScanner::OperatorRun()
 
 TvxToken PGSQLScanner::NextToken()
 {
-  const int ch = Ch();
-  if (ch < 0)
-    return EofToken();
-  if (ch == '\r' || ch == '\n')
-    return *NewLineToken();
-  if (std::exchange(FParameterNumber, false) && IsDigit(ch)) {
+  if (std::exchange(FParameterNumber, false) && IsDigit(Ch())) {
     TvxToken t = BeginToken(_integer);
     while (IsDigit(Ch()))
       NextCh();
     EndToken(t);
     return t;
   }
-  const int state = ch < 128 ? kAsciiStates[std::size_t(ch)] : StartTable().Items(char16_t(ch));
-  switch (state) {
-  case sSpace:
-    return Run(kSpace, _ignor);
-  case sIdent:
-    return Identifier(kIdentCont, _NonQuotedIdentifier);
-  case sPrefix:
+  return Scan<kTable>([this](int hook) { return Hook(hook); });
+}
+
+TvxToken PGSQLScanner::Hook(int hook)
+{
+  switch (hook) {
+  case hPrefix:
     return PrefixedString();
-  case sString:
+  case hString:
     return *GetStringToken();
-  case sDollar:
+  case hDollar:
     if (auto s = GetStringToken())
       return *s;
     if (IsDigit(PeekCh())) {
@@ -270,31 +231,9 @@ TvxToken PGSQLScanner::NextToken()
       return Single(Sym("$"));
     }
     return Identifier(kIdentCont, _NonQuotedIdentifier);
-  case sQuote:
-    return QuotedLiteral(u'"', _QuotedIdentifier, false);
-  case sZero:
+  case hZero:
     return ZeroNumber();
-  case sDigit:
-    return Number({_integer, _Real, -1});
-  case sDot:
-    if (IsDigit(PeekCh()))
-      return Number({_integer, _Real, -1});
-    return SymbolPair(Sym("."), {{'*', Sym(".*")}});
-  case sColon:
-    return SymbolPair(Sym(":"), {{':', Sym("::")}});
-  case sQuestion:
-    return SymbolPair(Sym("?"), {{'=', Sym("?=")}});
-  case sMinus:
-    if (auto c = LineComment(u"--", _comment0))
-      return *c;
-    return OperatorRun();
-  case sSlash:
-    if (auto c = BlockComment(u"/*", u"*/", true, _comment1))
-      return *c;
-    return OperatorRun();
-  case sOperator:
-    return OperatorRun();
-  case sBackQuote: {
+  case hBackQuote: {
     TvxToken t = BeginToken(_ASCIIStringLiteral);
     int n = 0;
     while (n < 3 && OrigCh() == u'`') {
@@ -305,10 +244,8 @@ TvxToken PGSQLScanner::NextToken()
     EndToken(t);
     return t;
   }
-  case sFixed:
-    return Single(FixedKind(ch));
   default:
-    return Single(noSym);
+    return OperatorRun();
   }
 }
 

@@ -21,6 +21,9 @@ protected:
   void InitInternal() override;
 
 private:
+  // The tokens the table leaves to the scanner: prefixed strings, strings and
+  // dollar-quoted strings, parameters, 0x'..', ``` and operator runs.
+  TvxToken Hook(int hook);
   // A '...' string, or a $tag$...$tag$ string; nothing, with the state
   // restored, when a "$" opens no dollar-quoted string.
   std::optional<TvxToken> GetStringToken();

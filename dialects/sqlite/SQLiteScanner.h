@@ -18,9 +18,6 @@ protected:
   void CheckLiteral(TvxToken& token) override;
   TvxToken NextToken() override;
   void InitInternal() override;
-
-private:
-  TvxToken Blob();
 };
 
 } // namespace vx
