@@ -53,7 +53,15 @@ bool IfxSystemOwnerCounts(TvxBaseSQLContext* context, TCustomConnection* connect
   }
 }
 
-} // namespace
+// tabtype "T" is a table, "V" and "S" (a synonym of a table) views; other rows take the
+// inherited decision.
+class TvxIfxSQLMetadataObjectFetcherFromDader : public TvxMetadataObjectFetcherFromDader {
+public:
+  using TvxMetadataObjectFetcherFromDader::TvxMetadataObjectFetcherFromDader;
+
+protected:
+  TvxMetadataObjectClass CalcMetadataObjectClass() override;
+};
 
 TvxMetadataObjectClass TvxIfxSQLMetadataObjectFetcherFromDader::CalcMetadataObjectClass()
 {
@@ -134,6 +142,21 @@ bool LoadMetadataRelationsInformix(TvxBaseSQLContext* context, TCustomConnection
   fetcher.OrdinalFieldName = QStringLiteral("ORDINAL");
   fetcher.RelationIdFieldName = QStringLiteral("RELATION_ID");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& InformixCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.IdentCaseSens = icsSensitiveUpperCase},
+      .IsSupportConnectedServer = IsConnectedServerIsInformix,
+      .CalcServerVersion = CalcServerVersionInformix,
+      .GetSchemasList = GetSchemasListInformix,
+      .LoadMetadataObjects = LoadMetadataObjectsInformix,
+      .LoadMetadataRelations = LoadMetadataRelationsInformix,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -84,8 +84,6 @@ TFieldType InterbaseFieldType(int type, int subType, int scale)
   }
 }
 
-} // namespace
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsInterbase(TvxBaseMetadataProvider* provider,
                                                             TCustomConnection* connection)
 {
@@ -215,6 +213,38 @@ bool LoadParamsForProcedureFirebird(TvxBaseSQLContext* context, TCustomConnectio
                                     TvxMetadataProcedure* procedure)
 {
   return LoadParamsForProcedureInterbase(context, connection, procedure);
+}
+
+} // namespace
+
+const TvxServerCatalogue& InterbaseCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.IdentCaseSens = icsSensitiveUpperCase,
+                 .SupportCrossJoin = false,
+                 .SupportDatabases = false,
+                 .SupportSchemas = false},
+      .IsSupportConnectedServer = IsConnectedServerIsInterbase,
+      .LoadMetadataObjects = LoadMetadataObjectsInterbase,
+      .LoadMetadataRelations = LoadMetadataRelationsInterbase,
+      .LoadParamsForProcedure = LoadParamsForProcedureInterbase,
+  };
+  return catalogue;
+}
+
+const TvxServerCatalogue& FirebirdCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.IdentCaseSens = icsSensitiveUpperCase,
+                 .SupportCrossJoin = false,
+                 .SupportDatabases = false,
+                 .SupportSchemas = false},
+      .IsSupportConnectedServer = IsConnectedServerIsFirebird,
+      .LoadMetadataObjects = LoadMetadataObjectsFirebird,
+      .LoadMetadataRelations = LoadMetadataRelationsFirebird,
+      .LoadParamsForProcedure = LoadParamsForProcedureFirebird,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -223,8 +223,6 @@ const QString RelationsSQLFrom9 = QStringLiteral(
     "fk.referenced_column_id=pc.column_id and po.object_id=pc.object_id order by "
     "fk.referenced_object_id,fk.parent_object_id,fk.constraint_object_id,fk.constraint_column_id");
 
-} // namespace
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsMSSQL(TvxBaseMetadataProvider* provider,
                                                         TCustomConnection* connection)
 {
@@ -463,6 +461,35 @@ bool LoadMetadataRelationsMSSQLCompact(TvxBaseSQLContext* context, TCustomConnec
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("ORDINAL");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& MSSQLCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.QuoteBegin = u'[', .QuoteEnd = u']'},
+      .IsSupportConnectedServer = IsConnectedServerIsMSSQL,
+      .CalcServerVersion = CalcServerVersionMSSQL,
+      .GetDefaultDatabaseName = GetDefaultDatabaseNameMSSQL,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesMSSQL,
+      .GetDatabasesList = GetDatabasesListMSSQL,
+      .GetSchemasList = GetSchemasListMSSQL,
+      .LoadMetadataObjects = LoadMetadataObjectsMSSQL,
+      .LoadMetadataRelations = LoadMetadataRelationsMSSQL,
+  };
+  return catalogue;
+}
+
+const TvxServerCatalogue& MSSQLCompactCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.QuoteBegin = u'[', .QuoteEnd = u']'},
+      .IsSupportConnectedServer = IsConnectedServerIsMSSQLCompact,
+      .LoadMetadataObjects = LoadMetadataObjectsMSSQLCompact,
+      .LoadMetadataRelations = LoadMetadataRelationsMSSQLCompact,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -8,6 +8,8 @@
 
 namespace vx {
 
+namespace {
+
 TvxSyntaxSupportConectedServer IsConnectedServerIsMimerSQL(TvxBaseMetadataProvider* provider,
                                                            TCustomConnection* connection)
 {
@@ -71,6 +73,18 @@ bool LoadMetadataRelationsMimerSQL(TvxBaseSQLContext* context, TCustomConnection
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("Ordinal");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& MimerSQLCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .IsSupportConnectedServer = IsConnectedServerIsMimerSQL,
+      .LoadMetadataObjects = LoadMetadataObjectsMimerSQL,
+      .LoadMetadataRelations = LoadMetadataRelationsMimerSQL,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -38,8 +38,6 @@ QString NetezzaPrefix(const TNetezzaDatabase& database)
   return database.Server.isEmpty() ? QString() : database.Server + QStringLiteral("..");
 }
 
-} // namespace
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsNetezza(TvxBaseMetadataProvider* provider,
                                                           TCustomConnection* connection)
 {
@@ -133,6 +131,21 @@ bool LoadMetadataRelationsNetezza(TvxBaseSQLContext* context, TCustomConnection*
   fetcher.ChildFieldsFieldName = QStringLiteral("FKCOLUMN_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("key_seq");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& NetezzaCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .IsSupportConnectedServer = IsConnectedServerIsNetezza,
+      .GetDefaultDatabaseName = GetDefaultDatabaseNameNetezza,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesNetezza,
+      .GetSchemasList = GetSchemasListNetezza,
+      .LoadMetadataObjects = LoadMetadataObjectsNetezza,
+      .LoadMetadataRelations = LoadMetadataRelationsNetezza,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -92,8 +92,6 @@ const QString OracleRelationsSQL = QStringLiteral(
     "      (fkc.POSITION = pkc.POSITION) ) r where (%1) or (%2) order by r.FK_SCHEMA_NAME, "
     "r.FK_CONSTRAINT_NAME, r.ORDINAL");
 
-} // namespace
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsOracle(TvxBaseMetadataProvider* provider,
                                                          TCustomConnection* connection)
 {
@@ -248,6 +246,22 @@ bool LoadMetadataRelationsOracle(TvxBaseSQLContext* context, TCustomConnection* 
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("ORDINAL");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& OracleCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.IdentCaseSens = icsSensitiveUpperCase, .SupportDatabases = false},
+      .IsSupportConnectedServer = IsConnectedServerIsOracle,
+      .CalcServerVersion = CalcServerVersionOracle,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesOracle,
+      .GetSchemasList = GetSchemasListOracle,
+      .LoadMetadataObjects = LoadMetadataObjectsOracle,
+      .LoadMetadataRelations = LoadMetadataRelationsOracle,
+  };
+  return catalogue;
 }
 
 } // namespace vx

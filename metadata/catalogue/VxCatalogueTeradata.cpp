@@ -63,8 +63,6 @@ bool CanLoadTeradata(TvxBaseSQLContext* context, const TSQLQualifiedName* databa
   return CanRunCatalogueSQL(context->MetadataProvider()) && !database;
 }
 
-} // namespace
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsTeradata(TvxBaseMetadataProvider* provider,
                                                            TCustomConnection* connection)
 {
@@ -147,6 +145,20 @@ bool LoadMetadataRelationsTeradata(TvxBaseSQLContext* context, TCustomConnection
   fetcher.ChildNameFieldName = QStringLiteral("ChildTable");
   fetcher.ChildFieldsFieldName = QStringLiteral("ChildKeyColumn");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& TeradataCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .IsSupportConnectedServer = IsConnectedServerIsTeradata,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesTeradata,
+      .GetSchemasList = GetSchemasListTeradata,
+      .LoadMetadataObjects = LoadMetadataObjectsTeradata,
+      .LoadMetadataRelations = LoadMetadataRelationsTeradata,
+  };
+  return catalogue;
 }
 
 } // namespace vx
