@@ -120,6 +120,7 @@ std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameDB2(TvxBaseSQLContext* 
       context, connection, QStringLiteral("select CURRENT_SERVER as CATALOG_NAME from SYSIBM.SYSDUMMY1"));
 }
 
+// Errors of the query reach the caller.
 bool GetDefaultSchemaNamesDB2(TvxBaseSQLContext* context, TCustomConnection* connection,
                               TSQLIdentifiersCollection* names)
 {
@@ -182,6 +183,7 @@ bool LoadMetadataRelationsDB2(TvxBaseSQLContext* context, TCustomConnection* con
 
 } // namespace
 
+// The objects the system-table loader reads, from the QSYS2 catalogue instead.
 bool LoadMetadataObjectsDB2usingQSYS2(TvxBaseSQLContext* context, TCustomConnection* connection,
                                       TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                       const TSQLQualifiedName* database)

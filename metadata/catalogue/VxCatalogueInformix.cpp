@@ -82,6 +82,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsInformix(TvxBaseMetadataProvid
                               [](TDataSet&) { return scsMaybeSupport; });
 }
 
+// 8 to 11; 11 when the version cannot be read.
 int CalcServerVersionInformix(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
 {
   const std::optional<QString> text = ReadCatalogueValue(

@@ -161,6 +161,8 @@ bool LoadMetadataRelationsFirebird(TvxBaseSQLContext* context, TCustomConnection
   return LoadMetadataRelationsInterbase(context, connection, container, filter, database);
 }
 
+// The procedure's parameters from RDB$PROCEDURE_PARAMETERS, inputs then outputs, each in
+// declared order; false (nothing changed) when they cannot be read.
 bool LoadParamsForProcedureInterbase(TvxBaseSQLContext* context, TCustomConnection* connection,
                                      TvxMetadataProcedure* procedure)
 {
@@ -215,15 +217,18 @@ bool LoadParamsForProcedureFirebird(TvxBaseSQLContext* context, TCustomConnectio
   return LoadParamsForProcedureInterbase(context, connection, procedure);
 }
 
+// Both engines fold names to upper case and have neither databases nor schemas.
+constexpr TvxServerTraits InterbaseTraits{.IdentCaseSens = icsSensitiveUpperCase,
+                                          .SupportCrossJoin = false,
+                                          .SupportDatabases = false,
+                                          .SupportSchemas = false};
+
 } // namespace
 
 const TvxServerCatalogue& InterbaseCatalogue()
 {
   static const TvxServerCatalogue catalogue{
-      .Traits = {.IdentCaseSens = icsSensitiveUpperCase,
-                 .SupportCrossJoin = false,
-                 .SupportDatabases = false,
-                 .SupportSchemas = false},
+      .Traits = InterbaseTraits,
       .IsSupportConnectedServer = IsConnectedServerIsInterbase,
       .LoadMetadataObjects = LoadMetadataObjectsInterbase,
       .LoadMetadataRelations = LoadMetadataRelationsInterbase,
@@ -235,10 +240,7 @@ const TvxServerCatalogue& InterbaseCatalogue()
 const TvxServerCatalogue& FirebirdCatalogue()
 {
   static const TvxServerCatalogue catalogue{
-      .Traits = {.IdentCaseSens = icsSensitiveUpperCase,
-                 .SupportCrossJoin = false,
-                 .SupportDatabases = false,
-                 .SupportSchemas = false},
+      .Traits = InterbaseTraits,
       .IsSupportConnectedServer = IsConnectedServerIsFirebird,
       .LoadMetadataObjects = LoadMetadataObjectsFirebird,
       .LoadMetadataRelations = LoadMetadataRelationsFirebird,

@@ -236,6 +236,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsMSSQL(TvxBaseMetadataProvider*
       });
 }
 
+// The major version, kept within 7..12; 12 when it cannot be read.
 int CalcServerVersionMSSQL(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
 {
   const std::optional<QString> text =
@@ -342,6 +343,7 @@ bool GetSchemasListMSSQL(TvxBaseSQLContext* context, TCustomConnection* connecti
   return LoadSchemasBySQL(context, connection, sql, QStringLiteral("NAME"), schemas);
 }
 
+// A two-part database other than the default one names a linked server and its catalog.
 bool LoadMetadataObjectsMSSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
                               TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                               const TSQLQualifiedName* database)
@@ -463,12 +465,15 @@ bool LoadMetadataRelationsMSSQLCompact(TvxBaseSQLContext* context, TCustomConnec
   return RunCatalogueLoad(fetcher, container, filter, database);
 }
 
+// Both quote names in brackets.
+constexpr TvxServerTraits MSSQLTraits{.QuoteBegin = u'[', .QuoteEnd = u']'};
+
 } // namespace
 
 const TvxServerCatalogue& MSSQLCatalogue()
 {
   static const TvxServerCatalogue catalogue{
-      .Traits = {.QuoteBegin = u'[', .QuoteEnd = u']'},
+      .Traits = MSSQLTraits,
       .IsSupportConnectedServer = IsConnectedServerIsMSSQL,
       .CalcServerVersion = CalcServerVersionMSSQL,
       .GetDefaultDatabaseName = GetDefaultDatabaseNameMSSQL,
@@ -484,7 +489,7 @@ const TvxServerCatalogue& MSSQLCatalogue()
 const TvxServerCatalogue& MSSQLCompactCatalogue()
 {
   static const TvxServerCatalogue catalogue{
-      .Traits = {.QuoteBegin = u'[', .QuoteEnd = u']'},
+      .Traits = MSSQLTraits,
       .IsSupportConnectedServer = IsConnectedServerIsMSSQLCompact,
       .LoadMetadataObjects = LoadMetadataObjectsMSSQLCompact,
       .LoadMetadataRelations = LoadMetadataRelationsMSSQLCompact,

@@ -16,6 +16,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsMimerSQL(TvxBaseMetadataProvid
   return ProbeConnectedServer(provider, connection, QStringLiteral("select 1 from mimer.tables"));
 }
 
+// False when the tables cannot be read, also when synonyms were loaded.
 bool LoadMetadataObjectsMimerSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
                                  TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                  const TSQLQualifiedName* database)

@@ -64,6 +64,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsMySQL(TvxBaseMetadataProvider*
                               QStringLiteral("select DATABASE() as `database`, VERSION() as `version`"));
 }
 
+// 0 when SQL cannot run; errors of the version query reach the caller.
 int CalcServerVersionMYSQL(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
 {
   if (!CanRunCatalogueSQL(provider))

@@ -52,6 +52,7 @@ std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameNetezza(TvxBaseSQLConte
                                  QStringLiteral("select cast(current_catalog as varchar(255))"), true);
 }
 
+// Reads the provider's own connection: the current schema is a setting of its session.
 bool GetDefaultSchemaNamesNetezza(TvxBaseSQLContext* context, TCustomConnection*,
                                   TSQLIdentifiersCollection* names)
 {

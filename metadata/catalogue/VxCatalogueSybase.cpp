@@ -192,6 +192,7 @@ bool GetSchemasListSybase(TvxBaseSQLContext* context, TCustomConnection* connect
                           QStringLiteral("NAME"), schemas);
 }
 
+// A database object passed at all, even an empty one, runs that database's procedure.
 bool LoadMetadataObjectsSybase(TvxBaseSQLContext* context, TCustomConnection* connection,
                                TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                const TSQLQualifiedName* database)
@@ -215,6 +216,7 @@ bool LoadMetadataObjectsSybase(TvxBaseSQLContext* context, TCustomConnection* co
   return RunCatalogueLoad(fetcher, container, filter, database);
 }
 
+// The loader of the server kind the two tests find; false for neither.
 bool LoadMetadataRelationsSybase(TvxBaseSQLContext* context, TCustomConnection* connection,
                                  TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                  const TSQLQualifiedName* database)

@@ -73,6 +73,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsTeradata(TvxBaseMetadataProvid
       });
 }
 
+// True whenever "select database" ran, also when it gave no name.
 bool GetDefaultSchemaNamesTeradata(TvxBaseSQLContext* context, TCustomConnection* connection,
                                    TSQLIdentifiersCollection* names)
 {
@@ -105,6 +106,7 @@ bool GetSchemasListTeradata(TvxBaseSQLContext* context, TCustomConnection* conne
                           QStringLiteral("DATABASE_NAME"), schemas);
 }
 
+// Both loaders decline for any database object passed, even an empty one.
 bool LoadMetadataObjectsTeradata(TvxBaseSQLContext* context, TCustomConnection* connection,
                                  TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                  const TSQLQualifiedName* database)
