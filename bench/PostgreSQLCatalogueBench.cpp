@@ -119,11 +119,13 @@ struct Reader {
   bool Load(TSQLConnection* connection)
   {
     const std::unique_ptr<TSQLQualifiedName> database =
-        GetDefaultDatabaseNamePostgreSQL(&context, connection);
+        PostgreSQLCatalogue().GetDefaultDatabaseName(&context, connection);
     container->SetDefaultDatabaseName(database.get());
     return InBatchUpdate(*container, [&] {
-      return LoadMetadataObjectsPostgreSQL(&context, connection, container.get(), nullptr, nullptr) &&
-             LoadMetadataRelationsPostgreSQL(&context, connection, container.get(), nullptr, nullptr);
+      return PostgreSQLCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr,
+                                                       nullptr) &&
+             PostgreSQLCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr,
+                                                         nullptr);
     });
   }
 };

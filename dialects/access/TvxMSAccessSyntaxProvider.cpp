@@ -5,18 +5,13 @@
 
 namespace vx {
 
-TvxMSAccessSyntaxProvider::TvxMSAccessSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxMSAccessSyntaxProvider::TvxMSAccessSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxMSAccessSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                    QObject* component)
+const TvxServerCatalogue* TvxMSAccessSyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsMSAccess, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &MSAccessCatalogue();
 }
 
 std::vector<int> TvxMSAccessSyntaxProvider::GetStringTokenIds() const

@@ -5,18 +5,13 @@
 
 namespace vx {
 
-TvxAdvantageSyntaxProvider::TvxAdvantageSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxAdvantageSyntaxProvider::TvxAdvantageSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxAdvantageSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                     QObject* component)
+const TvxServerCatalogue* TvxAdvantageSyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsAdvantage, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &AdvantageCatalogue();
 }
 
 std::vector<int> TvxAdvantageSyntaxProvider::GetStringTokenIds() const

@@ -5,17 +5,13 @@
 
 namespace vx {
 
-TvxDB2SyntaxProvider::TvxDB2SyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxDB2SyntaxProvider::TvxDB2SyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxDB2SyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider, QObject* component)
+const TvxServerCatalogue* TvxDB2SyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsDB2, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &DB2Catalogue();
 }
 
 std::vector<int> TvxDB2SyntaxProvider::GetStringTokenIds() const

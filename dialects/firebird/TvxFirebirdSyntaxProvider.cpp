@@ -5,18 +5,13 @@
 
 namespace vx {
 
-TvxFirebirdSyntaxProvider::TvxFirebirdSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxFirebirdSyntaxProvider::TvxFirebirdSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxFirebirdSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                    QObject* component)
+const TvxServerCatalogue* TvxFirebirdSyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsFirebird, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &FirebirdCatalogue();
 }
 
 std::vector<int> TvxFirebirdSyntaxProvider::GetStringTokenIds() const

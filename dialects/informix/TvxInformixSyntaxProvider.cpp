@@ -5,18 +5,13 @@
 
 namespace vx {
 
-TvxInformixSyntaxProvider::TvxInformixSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxInformixSyntaxProvider::TvxInformixSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxInformixSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                    QObject* component)
+const TvxServerCatalogue* TvxInformixSyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsInformix, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &InformixCatalogue();
 }
 
 std::vector<int> TvxInformixSyntaxProvider::GetStringTokenIds() const

@@ -1,24 +1,22 @@
 #pragma once
 
-#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/catalogue/TvxCatalogueSyntaxProvider.h"
 
 namespace vx {
 
-// The Informix dialect: its provider answers whether a connected server is Informix; scanning and parsing
+// The Informix dialect: its provider probes for Informix and reads its catalogue; scanning and parsing
 // come with its grammar.
-class TvxInformixSyntaxProvider : public TvxBaseSyntaxProvider {
+class TvxInformixSyntaxProvider : public TvxCatalogueSyntaxProvider {
   Q_OBJECT
 
 public:
   Q_INVOKABLE explicit TvxInformixSyntaxProvider(QObject* owner = nullptr);
 
-  // The server probe's answer; the inherited one when the probe does not know.
-  TvxSyntaxSupportConectedServer IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                          QObject* component) override;
   // Raise: the dialect has no scanner and parser yet.
   std::vector<int> GetStringTokenIds() const override;
 
 protected:
+  const TvxServerCatalogue* ServerCatalogue() const override;
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;
   std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner,
                                            TvxBaseSQLContext* context) const override;

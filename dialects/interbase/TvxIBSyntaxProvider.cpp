@@ -5,17 +5,13 @@
 
 namespace vx {
 
-TvxIBSyntaxProvider::TvxIBSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxIBSyntaxProvider::TvxIBSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxIBSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider, QObject* component)
+const TvxServerCatalogue* TvxIBSyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsInterbase, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &InterbaseCatalogue();
 }
 
 std::vector<int> TvxIBSyntaxProvider::GetStringTokenIds() const

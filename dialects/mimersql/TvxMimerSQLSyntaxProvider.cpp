@@ -5,18 +5,13 @@
 
 namespace vx {
 
-TvxMimerSQLSyntaxProvider::TvxMimerSQLSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxMimerSQLSyntaxProvider::TvxMimerSQLSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxMimerSQLSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                    QObject* component)
+const TvxServerCatalogue* TvxMimerSQLSyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsMimerSQL, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &MimerSQLCatalogue();
 }
 
 std::vector<int> TvxMimerSQLSyntaxProvider::GetStringTokenIds() const

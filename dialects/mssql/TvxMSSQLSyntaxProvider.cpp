@@ -5,18 +5,13 @@
 
 namespace vx {
 
-TvxMSSQLSyntaxProvider::TvxMSSQLSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxMSSQLSyntaxProvider::TvxMSSQLSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxMSSQLSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                 QObject* component)
+const TvxServerCatalogue* TvxMSSQLSyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsMSSQL, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &MSSQLCatalogue();
 }
 
 std::vector<int> TvxMSSQLSyntaxProvider::GetStringTokenIds() const

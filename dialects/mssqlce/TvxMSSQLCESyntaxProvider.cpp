@@ -13,10 +13,18 @@ TvxMSSQLCESyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* meta
                                                    QObject* component)
 {
   const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsMSSQLCompact, metadataProvider, component);
-  return answer != scsDontKnow
-             ? answer
-             : TvxMSSQLSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+      ProbeServerOfComponent(MSSQLCompactCatalogue(), metadataProvider, component);
+  if (answer != scsDontKnow)
+    return answer;
+  const TvxSyntaxSupportConectedServer server =
+      ProbeServerOfComponent(MSSQLCatalogue(), metadataProvider, component);
+  return server != scsDontKnow ? server
+                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+}
+
+const TvxServerCatalogue* TvxMSSQLCESyntaxProvider::ServerCatalogue() const
+{
+  return &MSSQLCompactCatalogue();
 }
 
 } // namespace vx

@@ -4,8 +4,8 @@
 
 namespace vx {
 
-// The SQL Server Compact dialect: its provider answers whether a connected server is SQL Server Compact;
-// scanning and parsing come with its grammar.
+// The SQL Server Compact dialect: its provider probes for SQL Server Compact and reads its
+// catalogue; scanning and parsing come with its grammar.
 class TvxMSSQLCESyntaxProvider : public TvxMSSQLSyntaxProvider {
   Q_OBJECT
 
@@ -15,6 +15,9 @@ public:
   // The SQL Server Compact probe's answer; the SQL Server dialect's answer when it does not know.
   TvxSyntaxSupportConectedServer IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
                                                           QObject* component) override;
+
+protected:
+  const TvxServerCatalogue* ServerCatalogue() const override;
 };
 
 } // namespace vx

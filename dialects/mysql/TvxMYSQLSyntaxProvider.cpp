@@ -62,7 +62,7 @@ TMYSQLSubDaderSelectExpressionExtender* ExtenderOf(TSQLSubDaderSelectExpression*
 
 } // namespace
 
-TvxMYSQLSyntaxProvider::TvxMYSQLSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxMYSQLSyntaxProvider::TvxMYSQLSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
   SetIdentCaseSens(TvxIdentCaseSensitivity::icsNonSensitive);
   RegisterExtender(&TSQLSubDaderSelectExpression::StaticClass(),
@@ -136,18 +136,8 @@ void TvxMYSQLSyntaxProvider::DoDetectServerVersion(TvxBaseMetadataProvider* meta
                                                    QObject* component)
 {
   TvxBaseSyntaxProvider::DoDetectServerVersion(metadataProvider, component);
-  SetServerVersionInt(CalcServerVersionMYSQL(metadataProvider, qobject_cast<TCustomConnection*>(component)));
-}
-
-TvxSyntaxSupportConectedServer
-TvxMYSQLSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                 QObject* component)
-{
-  const TvxSyntaxSupportConectedServer answer =
-      IsConnectedServerIsMySQL(metadataProvider, qobject_cast<TCustomConnection*>(component));
-  if (answer == scsDontKnow)
-    return TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
-  return answer;
+  SetServerVersionInt(
+      MySQLCatalogue().CalcServerVersion(metadataProvider, qobject_cast<TCustomConnection*>(component)));
 }
 
 std::vector<int> TvxMYSQLSyntaxProvider::GetStringTokenIds() const
@@ -269,21 +259,23 @@ void TvxMYSQLSyntaxProvider::DetectStep(TvxBaseSQLContext* context, TCustomConne
     DoDetectServerVersion(context ? context->MetadataProvider() : nullptr, connection);
 }
 
+const TvxServerCatalogue* TvxMYSQLSyntaxProvider::ServerCatalogue() const
+{
+  return &MySQLCatalogue();
+}
+
 void TvxMYSQLSyntaxProvider::GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
                                               TSQLQualifiedNamesList* list)
 {
   DetectStep(context, connection);
-  if (!GetDatabasesListMySQL(context, connection, list))
-    TvxBaseSyntaxProvider::GetDatabasesList(context, connection, list);
+  TvxCatalogueSyntaxProvider::GetDatabasesList(context, connection, list);
 }
 
 std::unique_ptr<TSQLQualifiedName>
 TvxMYSQLSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
 {
   DetectStep(context, connection);
-  if (auto name = GetDefaultDatabaseNameMySQL(context, connection))
-    return name;
-  return TvxBaseSyntaxProvider::GetDefaultDatabaseName(context, connection);
+  return TvxCatalogueSyntaxProvider::GetDefaultDatabaseName(context, connection);
 }
 
 void TvxMYSQLSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
@@ -292,8 +284,7 @@ void TvxMYSQLSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCu
                                                  const TSQLQualifiedName* database)
 {
   DetectStep(context, connection);
-  if (!LoadMetadataObjectsMySQL(context, connection, container, filter, database))
-    TvxBaseSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
+  TvxCatalogueSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
 }
 
 void TvxMYSQLSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
@@ -302,59 +293,9 @@ void TvxMYSQLSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, T
                                                    const TSQLQualifiedName* database)
 {
   DetectStep(context, connection);
-  if (!LoadMetadataRelationsMySQL(context, connection, container, filter, database) &&
+  if (!MySQLCatalogue().LoadMetadataRelations(context, connection, container, filter, database) &&
       FTryToSelectLinksViaDriver)
     TvxBaseSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
-}
-
-QString TvxMYSQLSyntaxProvider::ShowColumnsSQL(const QString& quotedDatabase, const QString& quotedName)
-{
-  return QStringLiteral("show columns from ") +
-         (quotedDatabase.isEmpty() ? QString() : quotedDatabase + QLatin1Char('.')) + quotedName;
-}
-
-QString TvxMYSQLSyntaxProvider::InformationSchemaColumnsSQL()
-{
-  // The names go in as parameters, never pasted into the text.
-  return QStringLiteral("select * from INFORMATION_SCHEMA.COLUMNS isc where isc.TABLE_NAME=:TABLE_NAME and "
-                        "isc.TABLE_SCHEMA=:TABLE_SCHEMA order by isc.ORDINAL_POSITION");
-}
-
-void TvxMYSQLSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
-                                                           TCustomConnection* connection,
-                                                           TvxMetadataObject* object)
-{
-  if (!object)
-    return;
-  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
-  fetcher.NullableFalseValue = QStringLiteral("NO");
-  fetcher.PrimaryKeyTrueValue = QStringLiteral("PRI");
-  if (FServerVersion < 50000) {
-    // SHOW takes no parameters: the names are written quoted, quotes inside doubled.
-    fetcher.SetSQL(ShowColumnsSQL(object->DatabaseStr(), object->NameStr()));
-    fetcher.NameFieldName = QStringLiteral("Field");
-    fetcher.TypeFieldName = QStringLiteral("Type");
-    fetcher.DefaultValueFieldName = QStringLiteral("Default");
-    fetcher.NullableFieldName = QStringLiteral("Null");
-    fetcher.PrimaryKeyFieldName = QStringLiteral("Key");
-  } else {
-    fetcher.SetSQL(InformationSchemaColumnsSQL());
-    TParams& params = fetcher.Params();
-    params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_NAME"), TParamType::ptInput)
-        .SetAsString(object->NameStrNotQuoted());
-    params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_SCHEMA"), TParamType::ptInput)
-        .SetAsString(object->DatabaseStrNotQuoted());
-    fetcher.NameFieldName = QStringLiteral("COLUMN_NAME");
-    fetcher.TypeFieldName = QStringLiteral("DATA_TYPE");
-    fetcher.SizeFieldName = QStringLiteral("CHARACTER_MAXIMUM_LENGTH");
-    fetcher.PrecisionFieldName = QStringLiteral("NUMERIC_PRECISION");
-    fetcher.ScaleFieldName = QStringLiteral("NUMERIC_SCALE");
-    fetcher.DefaultValueFieldName = QStringLiteral("COLUMN_DEFAULT");
-    fetcher.NullableFieldName = QStringLiteral("IS_NULLABLE");
-    fetcher.PrimaryKeyFieldName = QStringLiteral("COLUMN_KEY");
-    fetcher.ShortDescriptionFieldName = QStringLiteral("COLUMN_COMMENT");
-  }
-  fetcher.LoadFields(object->Fields());
 }
 
 // ---- INTO and row limits ----

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/catalogue/TvxCatalogueSyntaxProvider.h"
 
 namespace vx {
 
@@ -12,7 +12,7 @@ namespace vx {
 // field, each field two decimal digits filled like a fraction: 5.1.41 is
 // 51041, 5.5.8 is 55080, 5.02 is 50200.
 // ServerVersion is stored only while detection is off (IsServerVersionStored).
-class TvxMYSQLSyntaxProvider : public TvxBaseSyntaxProvider {
+class TvxMYSQLSyntaxProvider : public TvxCatalogueSyntaxProvider {
   Q_OBJECT
   Q_PROPERTY(bool AnsiQuotes READ AnsiQuotes WRITE SetAnsiQuotes)
   Q_PROPERTY(bool TryToSelectLinksViaDriver READ TryToSelectLinksViaDriver WRITE SetTryToSelectLinksViaDriver)
@@ -50,8 +50,6 @@ public:
 
   bool CanDetectServerVersion() const override { return true; }
   void DoDetectServerVersion(TvxBaseMetadataProvider* metadataProvider, QObject* component) override;
-  TvxSyntaxSupportConectedServer IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                          QObject* component) override;
 
   // ---- Dialect description ----
   std::vector<int> GetStringTokenIds() const override;
@@ -106,12 +104,6 @@ public:
   void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                              const TSQLQualifiedName* database) override;
-  // SHOW COLUMNS below 5.0, INFORMATION_SCHEMA.COLUMNS from 5.0 on (by the held version).
-  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                     TvxMetadataObject* object) override;
-  // The two fields queries (the names already quoted for SHOW).
-  static QString ShowColumnsSQL(const QString& quotedDatabase, const QString& quotedName);
-  static QString InformationSchemaColumnsSQL();
 
   // ---- INTO and row limits: LIMIT on a single SELECT ----
   bool IsDaderWithIntoClause(TSQLSelectStatement* statement) const override;
@@ -125,6 +117,9 @@ public:
                                                             const QString& count) const override;
 
 protected:
+  const TvxServerCatalogue* ServerCatalogue() const override;
+  // The fields query follows the held version: SHOW COLUMNS below 5.0.
+  int CatalogueServerVersion() const override { return FServerVersion; }
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;
   std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner,
                                            TvxBaseSQLContext* context) const override;

@@ -5,18 +5,13 @@
 
 namespace vx {
 
-TvxOracleSyntaxProvider::TvxOracleSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxOracleSyntaxProvider::TvxOracleSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxOracleSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                  QObject* component)
+const TvxServerCatalogue* TvxOracleSyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsOracle, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &OracleCatalogue();
 }
 
 std::vector<int> TvxOracleSyntaxProvider::GetStringTokenIds() const

@@ -101,7 +101,7 @@ TPgSQLSubSelectStatementExtender* LimitsOf(const TSQLSelectStatement* statement)
 } // namespace
 
 TvxPGSQLSyntaxProvider::TvxPGSQLSyntaxProvider(QObject* owner)
-    : TvxBaseSyntaxProvider(owner), FComparisonOperators(PGSQLParser::DefaultComparisonOperators())
+    : TvxCatalogueSyntaxProvider(owner), FComparisonOperators(PGSQLParser::DefaultComparisonOperators())
 {
   SetIdentCaseSens(TvxIdentCaseSensitivity::icsSensitiveLowerCase);
   RegisterExtender(&TSQLSubSelectStatement::StaticClass(), &TPgSQLSubSelectStatementExtender::StaticClass());
@@ -192,16 +192,6 @@ QString TvxPGSQLSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) 
   return key.isEmpty() ? TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
 }
 
-TvxSyntaxSupportConectedServer
-TvxPGSQLSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                 QObject* component)
-{
-  const TvxSyntaxSupportConectedServer answer =
-      IsConnectedServerIsPostgreSQL(metadataProvider, dynamic_cast<TCustomConnection*>(component));
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
-}
-
 bool TvxPGSQLSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 {
   static const QStringList sized = {QStringLiteral("char"),       QStringLiteral("character"),
@@ -213,99 +203,9 @@ bool TvxPGSQLSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 
 // ---- Catalogue ----
 
-void TvxPGSQLSyntaxProvider::GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                            TSQLIdentifiersCollection* schemas,
-                                            const TSQLQualifiedName* database)
+const TvxServerCatalogue* TvxPGSQLSyntaxProvider::ServerCatalogue() const
 {
-  if (!GetSchemasListPostgreSQL(context, connection, schemas, database))
-    TvxBaseSyntaxProvider::GetSchemasList(context, connection, schemas, database);
-}
-
-void TvxPGSQLSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                 TvxMetadataContainer* container,
-                                                 const TvxMetadataFilter* filter,
-                                                 const TSQLQualifiedName* database)
-{
-  if (!LoadMetadataObjectsPostgreSQL(context, connection, container, filter, database))
-    TvxBaseSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
-}
-
-void TvxPGSQLSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                   TvxMetadataContainer* container,
-                                                   const TvxMetadataFilter* filter,
-                                                   const TSQLQualifiedName* database)
-{
-  if (!LoadMetadataRelationsPostgreSQL(context, connection, container, filter, database))
-    TvxBaseSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
-}
-
-QString TvxPGSQLSyntaxProvider::FieldsSQL(bool withSchema)
-{
-  // The flags come as 0 or 1: drivers differ in how they hand over booleans, and a
-  // boolean would be taken as the flag itself, which attnotnull is not.
-  return QStringLiteral(
-             "SELECT cl.relname, na.nspname, att.attname, pg_catalog.format_type(ty.oid, NULL) AS typname, "
-             "isc.character_maximum_length AS size, isc.numeric_precision AS precision, "
-             "isc.numeric_scale AS scale, CASE WHEN att.attnotnull THEN 0 ELSE 1 END AS isnullable, "
-             "pg_catalog.pg_get_expr(def.adbin, def.adrelid) AS defval, "
-             "CASE WHEN EXISTS(SELECT 1 FROM pg_catalog.pg_constraint WHERE conrelid=att.attrelid AND "
-             "contype='f' AND att.attnum=ANY(conkey)) THEN 1 ELSE 0 END AS isfk, "
-             "CASE WHEN EXISTS(SELECT 1 FROM pg_catalog.pg_constraint WHERE conrelid=att.attrelid AND "
-             "contype='p' AND att.attnum=ANY(conkey)) THEN 1 ELSE 0 END AS ispk, des.description "
-             "FROM pg_catalog.pg_attribute att JOIN pg_catalog.pg_type ty ON ty.oid=att.atttypid "
-             "JOIN pg_catalog.pg_class cl ON cl.oid=att.attrelid "
-             "JOIN pg_catalog.pg_namespace na ON na.oid=cl.relnamespace "
-             "LEFT OUTER JOIN information_schema.columns isc ON att.attname=isc.column_name AND "
-             "cl.relname=isc.table_name AND na.nspname=isc.table_schema "
-             "LEFT OUTER JOIN pg_catalog.pg_attrdef def ON def.adrelid=att.attrelid AND def.adnum=att.attnum "
-             "LEFT OUTER JOIN pg_catalog.pg_description des ON des.objoid=att.attrelid AND "
-             "des.classoid='pg_catalog.pg_class'::pg_catalog.regclass AND des.objsubid=att.attnum "
-             "WHERE cl.relname=:relname AND ") +
-         (withSchema ? QStringLiteral("na.nspname=:nspname")
-                     : QStringLiteral("pg_catalog.pg_table_is_visible(cl.oid)")) +
-         QStringLiteral(" AND att.attnum > 0 AND NOT att.attisdropped ORDER BY att.attnum");
-}
-
-void TvxPGSQLSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
-                                                           TCustomConnection* connection,
-                                                           TvxMetadataObject* object)
-{
-  if (!object)
-    return;
-  const QString schema = object->SchemaStrNotQuoted();
-  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(FieldsSQL(!schema.isEmpty()));
-  TParams& params = fetcher.Params();
-  params.CreateParam(TFieldType::ftString, QStringLiteral("relname"), TParamType::ptInput)
-      .SetAsString(object->NameStrNotQuoted());
-  if (!schema.isEmpty())
-    params.CreateParam(TFieldType::ftString, QStringLiteral("nspname"), TParamType::ptInput)
-        .SetAsString(schema);
-  fetcher.NameFieldName = QStringLiteral("attname");
-  fetcher.TypeFieldName = QStringLiteral("typname");
-  fetcher.SizeFieldName = QStringLiteral("size");
-  fetcher.PrecisionFieldName = QStringLiteral("precision");
-  fetcher.ScaleFieldName = QStringLiteral("scale");
-  fetcher.DefaultValueFieldName = QStringLiteral("defval");
-  fetcher.LongDescriptionFieldName = QStringLiteral("description");
-  fetcher.PrimaryKeyFieldName = QStringLiteral("ispk");
-  fetcher.NullableFieldName = QStringLiteral("isnullable");
-  fetcher.LoadFields(object->Fields());
-}
-
-std::unique_ptr<TSQLQualifiedName>
-TvxPGSQLSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
-{
-  if (auto name = GetDefaultDatabaseNamePostgreSQL(context, connection))
-    return name;
-  return TvxBaseSyntaxProvider::GetDefaultDatabaseName(context, connection);
-}
-
-void TvxPGSQLSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                   TSQLIdentifiersCollection* schemas)
-{
-  if (!GetDefaultSchemaNamesPostgreSQL(context, connection, schemas))
-    TvxBaseSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);
+  return &PostgreSQLCatalogue();
 }
 
 QString TvxPGSQLSyntaxProvider::CustomAggregatesSQL()

@@ -18,8 +18,6 @@
 #include "metadata/db/TCustomConnection.h"
 #include "metadata/db/TDataSet.h"
 
-#include <QRegularExpression>
-
 namespace vx {
 
 namespace {
@@ -35,32 +33,9 @@ TSQLtSubSelectStatementExtender* LimitOf(const TSQLSelectStatement* statement)
   return statement ? dynamic_cast<TSQLtSubSelectStatementExtender*>(statement->Extender()) : nullptr;
 }
 
-// A name as a string literal, and a database prefix quoted only when it must be:
-// names come from the catalogue and may hold any character.
-QString StringLiteral(const QString& text)
-{
-  return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) +
-         QLatin1Char('\'');
-}
-
-QString DatabasePrefix(const TvxMetadataObject* object)
-{
-  TSQLQualifiedName* database = object->Database();
-  if (TSQLQualifiedName::IsEmptyName(database))
-    return QString();
-  const QString name = database->GetQualifiedNameWithoutQuotes();
-  if (name.isEmpty())
-    return QString();
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  if (plain.match(name).hasMatch())
-    return name + QLatin1Char('.');
-  return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-         QLatin1String("\".");
-}
-
 } // namespace
 
-TvxSQLiteSyntaxProvider::TvxSQLiteSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxSQLiteSyntaxProvider::TvxSQLiteSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
   SetIdentCaseSens(TvxIdentCaseSensitivity::icsNonSensitive);
   RegisterExtender(&TSQLSubSelectStatement::StaticClass(), &TSQLtSubSelectStatementExtender::StaticClass());
@@ -128,86 +103,11 @@ QString TvxSQLiteSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject)
   return key.isEmpty() ? TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
 }
 
-TvxSyntaxSupportConectedServer
-TvxSQLiteSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                  QObject* component)
-{
-  const TvxSyntaxSupportConectedServer answer =
-      IsConnectedServerIsSQLite(metadataProvider, dynamic_cast<TCustomConnection*>(component));
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
-}
-
 // ---- Catalogue ----
 
-void TvxSQLiteSyntaxProvider::GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                               TSQLQualifiedNamesList* list)
+const TvxServerCatalogue* TvxSQLiteSyntaxProvider::ServerCatalogue() const
 {
-  if (!GetDatabasesListSQLite(context, connection, list))
-    TvxBaseSyntaxProvider::GetDatabasesList(context, connection, list);
-}
-
-void TvxSQLiteSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                  TvxMetadataContainer* container,
-                                                  const TvxMetadataFilter* filter,
-                                                  const TSQLQualifiedName* database)
-{
-  if (!LoadMetadataObjectsSQLite(context, connection, container, filter, database))
-    TvxBaseSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
-}
-
-std::unique_ptr<TSQLQualifiedName>
-TvxSQLiteSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
-{
-  return GetDefaultDatabaseNameSQLite(context, connection);
-}
-
-QString TvxSQLiteSyntaxProvider::PragmaSQL(const QString& pragma, const TvxMetadataObject* object)
-{
-  return QStringLiteral("pragma ") + DatabasePrefix(object) + pragma + QLatin1Char('(') +
-         StringLiteral(object->NameStrNotQuoted()) + QStringLiteral(");");
-}
-
-void TvxSQLiteSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
-                                                            TCustomConnection* connection,
-                                                            TvxMetadataObject* object)
-{
-  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(PragmaSQL(QStringLiteral("table_info"), object));
-  fetcher.NameFieldName = QStringLiteral("name");
-  fetcher.TypeFieldName = QStringLiteral("type");
-  fetcher.NullableFieldName = QStringLiteral("notnull");
-  fetcher.NullableFalseValue = 1;
-  // pk is the column's place in the primary key: every column of a composite key is a key.
-  fetcher.PrimaryKeyFieldName = QStringLiteral("pk");
-  fetcher.PrimaryKeyFalseValue = 0;
-  fetcher.CreateDataset();
-  fetcher.LoadFields(object->Fields());
-}
-
-void TvxSQLiteSyntaxProvider::LoadMetadataForTable(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                   TvxMetadataTable* table)
-{
-  TvxBaseSyntaxProvider::LoadMetadataForTable(context, connection, table);
-  TvxMetadataContainer* container = table->MetadataContainer();
-  if (!container || !CanRunCatalogueSQL(context ? context->MetadataProvider() : nullptr))
-    return;
-  // The pragma has no column for the referencing table: it is the fixed one.
-  TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(PragmaSQL(QStringLiteral("foreign_key_list"), table));
-  fetcher.PrimaryNameFieldName = QStringLiteral("table");
-  fetcher.PrimaryFieldsFieldName = QStringLiteral("to");
-  fetcher.ChildFieldsFieldName = QStringLiteral("from");
-  fetcher.RelationIdFieldName = QStringLiteral("id");
-  fetcher.OrdinalFieldName = QStringLiteral("seq");
-  fetcher.FixedChildName = table->NameStrNotQuoted();
-  try {
-    fetcher.CreateDataset();
-  } catch (const std::exception&) {
-    return;
-  }
-  if (fetcher.Dataset() && fetcher.Dataset()->FindField(QStringLiteral("table")))
-    fetcher.LoadMetadata(container, nullptr, table->Database());
+  return &SQLiteCatalogue();
 }
 
 // ---- Row limits ----

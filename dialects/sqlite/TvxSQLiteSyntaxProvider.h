@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/catalogue/TvxCatalogueSyntaxProvider.h"
 
 namespace vx {
 
@@ -8,7 +8,7 @@ namespace vx {
 // its three forms and COLLATE in ORDER BY, parsed with the SQLite scanner and
 // parser. Identifiers compare without regard to case; the catalogue is read
 // through pragmas.
-class TvxSQLiteSyntaxProvider : public TvxBaseSyntaxProvider {
+class TvxSQLiteSyntaxProvider : public TvxCatalogueSyntaxProvider {
   Q_OBJECT
 
 public:
@@ -37,26 +37,6 @@ public:
   bool IsSupportSchemas() const override { return false; }
   QString GetEditPropsFormKey(const TObject* modelObject) const override;
   QString ServerName() const override { return QStringLiteral("SQLite"); }
-  TvxSyntaxSupportConectedServer IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                          QObject* component) override;
-
-  // ---- Catalogue: pragmas and sqlite_master first, else the metadata provider ----
-  void GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                        TSQLQualifiedNamesList* list) override;
-  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                           const TSQLQualifiedName* database) override;
-  // The fields, then the table's foreign keys as relations; a failing key
-  // pragma loads no relations and raises nothing.
-  void LoadMetadataForTable(TvxBaseSQLContext* context, TCustomConnection* connection,
-                            TvxMetadataTable* table) override;
-  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                     TvxMetadataObject* object) override;
-  std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
-                                                            TCustomConnection* connection) override;
-  // The pragma text for an object: "pragma [db.]name('object');".
-  static QString PragmaSQL(const QString& pragma, const TvxMetadataObject* object);
-
   // ---- Row limits: one LIMIT after the whole statement ----
   bool IsSupportLimitOffset() const override { return true; }
   bool IsSupportLimitCount() const override { return true; }
@@ -68,6 +48,9 @@ public:
                                                             const QString& count) const override;
 
 protected:
+  // Pragmas and sqlite_master first, else the metadata provider; a table's foreign
+  // keys come with its fields.
+  const TvxServerCatalogue* ServerCatalogue() const override;
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;
   std::unique_ptr<TvxBaseParser> NewParser(TvxBaseScanner* scanner,
                                            TvxBaseSQLContext* context) const override;

@@ -5,18 +5,13 @@
 
 namespace vx {
 
-TvxSybaseSyntaxProvider::TvxSybaseSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxSybaseSyntaxProvider::TvxSybaseSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxSybaseSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                  QObject* component)
+const TvxServerCatalogue* TvxSybaseSyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsSybase, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &SybaseCatalogue();
 }
 
 std::vector<int> TvxSybaseSyntaxProvider::GetStringTokenIds() const

@@ -5,18 +5,13 @@
 
 namespace vx {
 
-TvxTeradataSyntaxProvider::TvxTeradataSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
+TvxTeradataSyntaxProvider::TvxTeradataSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
 }
 
-TvxSyntaxSupportConectedServer
-TvxTeradataSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
-                                                    QObject* component)
+const TvxServerCatalogue* TvxTeradataSyntaxProvider::ServerCatalogue() const
 {
-  const TvxSyntaxSupportConectedServer answer =
-      ProbeServerOfComponent(IsConnectedServerIsTeradata, metadataProvider, component);
-  return answer != scsDontKnow ? answer
-                               : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
+  return &TeradataCatalogue();
 }
 
 std::vector<int> TvxTeradataSyntaxProvider::GetStringTokenIds() const

@@ -9,6 +9,7 @@
 #include "core/providers/VxSizedTypes.h"
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
+#include "metadata/catalogue/VxServerCatalogues.h"
 
 namespace vx {
 
@@ -29,19 +30,28 @@ QStringList ReportedFunctions()
 TvxUniversalSyntaxProvider::TvxUniversalSyntaxProvider(QObject* owner)
     : TvxBaseSyntaxProvider(owner), FBuiltinFunctionNames(ReportedFunctions())
 {
-  FDescriptors.push_back(std::make_unique<TvxMSSQLDescriptor>());
-  FDescriptors.push_back(std::make_unique<TvxMSAccessDescriptor>());
-  FDescriptors.push_back(std::make_unique<TvxMySQLDescriptor>());
-  FDescriptors.push_back(std::make_unique<TvxOracleDescriptor>());
-  FDescriptors.push_back(std::make_unique<TvxPostgreSQLDescriptor>());
-  FDescriptors.push_back(std::make_unique<TvxFirebirdDescriptor>());
-  FDescriptors.push_back(std::make_unique<TvxInterbaseDescriptor>());
-  FDescriptors.push_back(std::make_unique<TvxDB2Descriptor>());
-  FDescriptors.push_back(std::make_unique<TvxSybaseDescriptor>());
-  FDescriptors.push_back(std::make_unique<TvxInformixDescriptor>());
-  FDescriptors.push_back(std::make_unique<TvxSQLiteDescriptor>());
+  const auto add = [this](TvxUniversalSyntaxServerType type, const char* className,
+                          const TvxServerCatalogue& catalogue, TvxServerDescriptor::TDeclines declines = {}) {
+    FDescriptors.push_back(
+        std::make_unique<TvxServerDescriptor>(type, QString::fromLatin1(className), &catalogue, declines));
+  };
+  add(ustMSSQL, "TvxMSSQLDescriptor", MSSQLCatalogue());
+  add(ustMSAccess, "TvxMSAccessDescriptor", MSAccessCatalogue());
+  add(ustMySQL, "TvxMySQLDescriptor", MySQLCatalogue());
+  add(ustOracle, "TvxOracleDescriptor", OracleCatalogue());
+  add(ustPostgreSQL, "TvxPostgreSQLDescriptor", PostgreSQLCatalogue());
+  add(ustFirebird, "TvxFirebirdDescriptor", FirebirdCatalogue());
+  add(ustInterbase, "TvxInterbaseDescriptor", InterbaseCatalogue());
+  add(ustDB2, "TvxDB2Descriptor", DB2Catalogue());
+  add(ustSybase, "TvxSybaseDescriptor", SybaseCatalogue());
+  add(ustInformix, "TvxInformixDescriptor", InformixCatalogue());
+  // SQLite names its databases without a query, yet the universal dialect takes
+  // them from the metadata provider.
+  add(ustSQLite, "TvxSQLiteDescriptor", SQLiteCatalogue(),
+      {.DefaultDatabaseName = true, .DatabasesList = true});
   FPreferredDescriptor = FDescriptors.front().get();
-  FUnknownDescriptor = std::make_unique<TvxUnknownServerDescriptor>();
+  FUnknownDescriptor = std::make_unique<TvxServerDescriptor>(
+      ustUnknown, QStringLiteral("TvxUnknownServerDescriptor"), nullptr, TvxServerDescriptor::TDeclines{});
   FUsedDescriptor = FPreferredDescriptor;
   RegisterExtender(&TSQLExpressionOperatorPrefix::StaticClass(), &TvxSpacedTildeExtender::StaticClass());
 }

@@ -14,14 +14,12 @@ namespace {
 
 // The catalogue argument of the system procedures: the current database, or the
 // name as a string literal.
-QString AdvantageCatalogue(const TSQLQualifiedName* database)
+QString CatalogueNameOf(const TSQLQualifiedName* database)
 {
   if (TSQLQualifiedName::IsEmptyName(database))
     return QStringLiteral("Database()");
   return CatalogueStringLiteral(const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameWithoutQuotes());
 }
-
-} // namespace
 
 TvxSyntaxSupportConectedServer IsConnectedServerIsAdvantage(TvxBaseMetadataProvider* provider,
                                                             TCustomConnection* connection)
@@ -59,7 +57,7 @@ bool LoadMetadataObjectsAdvantage(TvxBaseSQLContext* context, TCustomConnection*
   if (!CanRunCatalogueSQL(context->MetadataProvider()))
     return false;
   TvxMetadataObjectFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(QStringLiteral("execute procedure sp_GetTables(") + AdvantageCatalogue(database) +
+  fetcher.SetSQL(QStringLiteral("execute procedure sp_GetTables(") + CatalogueNameOf(database) +
                  QStringLiteral(",null,null,null)"));
   fetcher.SetFilter(filter);
   fetcher.NameFieldName = QStringLiteral("TABLE_NAME");
@@ -77,7 +75,7 @@ bool LoadMetadataRelationsAdvantage(TvxBaseSQLContext* context, TCustomConnectio
   if (!CanRunCatalogueSQL(context->MetadataProvider()))
     return false;
   TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(QStringLiteral("execute procedure sp_GetForeignKeyColumns(") + AdvantageCatalogue(database) +
+  fetcher.SetSQL(QStringLiteral("execute procedure sp_GetForeignKeyColumns(") + CatalogueNameOf(database) +
                  QStringLiteral(",null,null,null)"));
   fetcher.PrimaryNameFieldName = QStringLiteral("PKTABLE_NAME");
   fetcher.PrimaryFieldsFieldName = QStringLiteral("PKCOLUMN_NAME");
@@ -85,6 +83,20 @@ bool LoadMetadataRelationsAdvantage(TvxBaseSQLContext* context, TCustomConnectio
   fetcher.ChildFieldsFieldName = QStringLiteral("FKCOLUMN_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("KEY_SEQ");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& AdvantageCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .IsSupportConnectedServer = IsConnectedServerIsAdvantage,
+      .GetDefaultDatabaseName = GetDefaultDatabaseNameAdvantage,
+      .GetDatabasesList = GetDatabasesListAdvantage,
+      .LoadMetadataObjects = LoadMetadataObjectsAdvantage,
+      .LoadMetadataRelations = LoadMetadataRelationsAdvantage,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -14,6 +14,9 @@ namespace vx {
 
 namespace {
 
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameDB2(TvxBaseSQLContext* context,
+                                                             TCustomConnection* connection);
+
 // The two catalogues of the server family: the SYSIBM one, and QSYS2 with its own
 // column names for an alias's target and its own system schemas.
 struct TDB2Catalogue {
@@ -103,8 +106,6 @@ bool LoadDB2Objects(TvxBaseSQLContext* context, TCustomConnection* connection,
   return true;
 }
 
-} // namespace
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsDB2(TvxBaseMetadataProvider* provider,
                                                       TCustomConnection* connection)
 {
@@ -119,6 +120,7 @@ std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameDB2(TvxBaseSQLContext* 
       context, connection, QStringLiteral("select CURRENT_SERVER as CATALOG_NAME from SYSIBM.SYSDUMMY1"));
 }
 
+// Errors of the query reach the caller.
 bool GetDefaultSchemaNamesDB2(TvxBaseSQLContext* context, TCustomConnection* connection,
                               TSQLIdentifiersCollection* names)
 {
@@ -152,13 +154,6 @@ bool LoadMetadataObjectsDB2(TvxBaseSQLContext* context, TCustomConnection* conne
   return LoadDB2Objects(context, connection, container, filter, database, SysIbm);
 }
 
-bool LoadMetadataObjectsDB2usingQSYS2(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                      TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                                      const TSQLQualifiedName* database)
-{
-  return LoadDB2Objects(context, connection, container, filter, database, Qsys2);
-}
-
 bool LoadMetadataRelationsDB2(TvxBaseSQLContext* context, TCustomConnection* connection,
                               TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                               const TSQLQualifiedName* database)
@@ -184,6 +179,30 @@ bool LoadMetadataRelationsDB2(TvxBaseSQLContext* context, TCustomConnection* con
   fetcher.SetTrimSpaces(true);
   fetcher.SetTrimQuotes(true);
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+// The objects the system-table loader reads, from the QSYS2 catalogue instead.
+bool LoadMetadataObjectsDB2usingQSYS2(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                      TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                      const TSQLQualifiedName* database)
+{
+  return LoadDB2Objects(context, connection, container, filter, database, Qsys2);
+}
+
+const TvxServerCatalogue& DB2Catalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.IdentCaseSens = icsSensitiveUpperCase},
+      .IsSupportConnectedServer = IsConnectedServerIsDB2,
+      .GetDefaultDatabaseName = GetDefaultDatabaseNameDB2,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesDB2,
+      .GetSchemasList = GetSchemasListDB2,
+      .LoadMetadataObjects = LoadMetadataObjectsDB2,
+      .LoadMetadataRelations = LoadMetadataRelationsDB2,
+  };
+  return catalogue;
 }
 
 } // namespace vx

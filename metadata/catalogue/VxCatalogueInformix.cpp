@@ -53,7 +53,15 @@ bool IfxSystemOwnerCounts(TvxBaseSQLContext* context, TCustomConnection* connect
   }
 }
 
-} // namespace
+// tabtype "T" is a table, "V" and "S" (a synonym of a table) views; other rows take the
+// inherited decision.
+class TvxIfxSQLMetadataObjectFetcherFromDader : public TvxMetadataObjectFetcherFromDader {
+public:
+  using TvxMetadataObjectFetcherFromDader::TvxMetadataObjectFetcherFromDader;
+
+protected:
+  TvxMetadataObjectClass CalcMetadataObjectClass() override;
+};
 
 TvxMetadataObjectClass TvxIfxSQLMetadataObjectFetcherFromDader::CalcMetadataObjectClass()
 {
@@ -74,6 +82,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsInformix(TvxBaseMetadataProvid
                               [](TDataSet&) { return scsMaybeSupport; });
 }
 
+// 8 to 11; 11 when the version cannot be read.
 int CalcServerVersionInformix(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
 {
   const std::optional<QString> text = ReadCatalogueValue(
@@ -134,6 +143,21 @@ bool LoadMetadataRelationsInformix(TvxBaseSQLContext* context, TCustomConnection
   fetcher.OrdinalFieldName = QStringLiteral("ORDINAL");
   fetcher.RelationIdFieldName = QStringLiteral("RELATION_ID");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& InformixCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.IdentCaseSens = icsSensitiveUpperCase},
+      .IsSupportConnectedServer = IsConnectedServerIsInformix,
+      .CalcServerVersion = CalcServerVersionInformix,
+      .GetSchemasList = GetSchemasListInformix,
+      .LoadMetadataObjects = LoadMetadataObjectsInformix,
+      .LoadMetadataRelations = LoadMetadataRelationsInformix,
+  };
+  return catalogue;
 }
 
 } // namespace vx

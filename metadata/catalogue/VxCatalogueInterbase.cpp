@@ -84,8 +84,6 @@ TFieldType InterbaseFieldType(int type, int subType, int scale)
   }
 }
 
-} // namespace
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsInterbase(TvxBaseMetadataProvider* provider,
                                                             TCustomConnection* connection)
 {
@@ -163,6 +161,8 @@ bool LoadMetadataRelationsFirebird(TvxBaseSQLContext* context, TCustomConnection
   return LoadMetadataRelationsInterbase(context, connection, container, filter, database);
 }
 
+// The procedure's parameters from RDB$PROCEDURE_PARAMETERS, inputs then outputs, each in
+// declared order; false (nothing changed) when they cannot be read.
 bool LoadParamsForProcedureInterbase(TvxBaseSQLContext* context, TCustomConnection* connection,
                                      TvxMetadataProcedure* procedure)
 {
@@ -215,6 +215,38 @@ bool LoadParamsForProcedureFirebird(TvxBaseSQLContext* context, TCustomConnectio
                                     TvxMetadataProcedure* procedure)
 {
   return LoadParamsForProcedureInterbase(context, connection, procedure);
+}
+
+// Both engines fold names to upper case and have neither databases nor schemas.
+constexpr TvxServerTraits InterbaseTraits{.IdentCaseSens = icsSensitiveUpperCase,
+                                          .SupportCrossJoin = false,
+                                          .SupportDatabases = false,
+                                          .SupportSchemas = false};
+
+} // namespace
+
+const TvxServerCatalogue& InterbaseCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = InterbaseTraits,
+      .IsSupportConnectedServer = IsConnectedServerIsInterbase,
+      .LoadMetadataObjects = LoadMetadataObjectsInterbase,
+      .LoadMetadataRelations = LoadMetadataRelationsInterbase,
+      .LoadParamsForProcedure = LoadParamsForProcedureInterbase,
+  };
+  return catalogue;
+}
+
+const TvxServerCatalogue& FirebirdCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = InterbaseTraits,
+      .IsSupportConnectedServer = IsConnectedServerIsFirebird,
+      .LoadMetadataObjects = LoadMetadataObjectsFirebird,
+      .LoadMetadataRelations = LoadMetadataRelationsFirebird,
+      .LoadParamsForProcedure = LoadParamsForProcedureFirebird,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -7,6 +7,8 @@
 
 namespace vx {
 
+namespace {
+
 TvxSyntaxSupportConectedServer IsConnectedServerIsMSAccess(TvxBaseMetadataProvider* provider,
                                                            TCustomConnection* connection)
 {
@@ -25,6 +27,31 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsOpenEdge(TvxBaseMetadataProvid
 {
   return ProbeConnectedServer(provider, connection,
                               QStringLiteral("select OWNER,TBL from SYSPROGRESS.SYSTABLES"));
+}
+
+} // namespace
+
+const TvxServerCatalogue& MSAccessCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.ForceBinaryANSIJoins = true,
+                 .SupportCrossJoin = false,
+                 .UniversalExpressions = true,
+                 .SupportDatabases = false,
+                 .SupportSchemas = false,
+                 .QuoteBegin = u'[',
+                 .QuoteEnd = u']'},
+      .IsSupportConnectedServer = IsConnectedServerIsMSAccess,
+  };
+  return catalogue;
+}
+
+const TvxServerCatalogue& OpenEdgeCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .IsSupportConnectedServer = IsConnectedServerIsOpenEdge,
+  };
+  return catalogue;
 }
 
 } // namespace vx

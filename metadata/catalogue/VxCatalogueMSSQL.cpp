@@ -223,8 +223,6 @@ const QString RelationsSQLFrom9 = QStringLiteral(
     "fk.referenced_column_id=pc.column_id and po.object_id=pc.object_id order by "
     "fk.referenced_object_id,fk.parent_object_id,fk.constraint_object_id,fk.constraint_column_id");
 
-} // namespace
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsMSSQL(TvxBaseMetadataProvider* provider,
                                                         TCustomConnection* connection)
 {
@@ -238,6 +236,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsMSSQL(TvxBaseMetadataProvider*
       });
 }
 
+// The major version, kept within 7..12; 12 when it cannot be read.
 int CalcServerVersionMSSQL(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
 {
   const std::optional<QString> text =
@@ -344,6 +343,7 @@ bool GetSchemasListMSSQL(TvxBaseSQLContext* context, TCustomConnection* connecti
   return LoadSchemasBySQL(context, connection, sql, QStringLiteral("NAME"), schemas);
 }
 
+// A two-part database other than the default one names a linked server and its catalog.
 bool LoadMetadataObjectsMSSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
                               TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                               const TSQLQualifiedName* database)
@@ -463,6 +463,38 @@ bool LoadMetadataRelationsMSSQLCompact(TvxBaseSQLContext* context, TCustomConnec
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("ORDINAL");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+// Both quote names in brackets.
+constexpr TvxServerTraits MSSQLTraits{.QuoteBegin = u'[', .QuoteEnd = u']'};
+
+} // namespace
+
+const TvxServerCatalogue& MSSQLCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = MSSQLTraits,
+      .IsSupportConnectedServer = IsConnectedServerIsMSSQL,
+      .CalcServerVersion = CalcServerVersionMSSQL,
+      .GetDefaultDatabaseName = GetDefaultDatabaseNameMSSQL,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesMSSQL,
+      .GetDatabasesList = GetDatabasesListMSSQL,
+      .GetSchemasList = GetSchemasListMSSQL,
+      .LoadMetadataObjects = LoadMetadataObjectsMSSQL,
+      .LoadMetadataRelations = LoadMetadataRelationsMSSQL,
+  };
+  return catalogue;
+}
+
+const TvxServerCatalogue& MSSQLCompactCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = MSSQLTraits,
+      .IsSupportConnectedServer = IsConnectedServerIsMSSQLCompact,
+      .LoadMetadataObjects = LoadMetadataObjectsMSSQLCompact,
+      .LoadMetadataRelations = LoadMetadataRelationsMSSQLCompact,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -8,12 +8,15 @@
 
 namespace vx {
 
+namespace {
+
 TvxSyntaxSupportConectedServer IsConnectedServerIsMimerSQL(TvxBaseMetadataProvider* provider,
                                                            TCustomConnection* connection)
 {
   return ProbeConnectedServer(provider, connection, QStringLiteral("select 1 from mimer.tables"));
 }
 
+// False when the tables cannot be read, also when synonyms were loaded.
 bool LoadMetadataObjectsMimerSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
                                  TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                  const TSQLQualifiedName* database)
@@ -71,6 +74,18 @@ bool LoadMetadataRelationsMimerSQL(TvxBaseSQLContext* context, TCustomConnection
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("Ordinal");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& MimerSQLCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .IsSupportConnectedServer = IsConnectedServerIsMimerSQL,
+      .LoadMetadataObjects = LoadMetadataObjectsMimerSQL,
+      .LoadMetadataRelations = LoadMetadataRelationsMimerSQL,
+  };
+  return catalogue;
 }
 
 } // namespace vx

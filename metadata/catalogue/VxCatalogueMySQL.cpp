@@ -40,7 +40,14 @@ const QString MySQLRelationsSQL = QStringLiteral(
     "(kcu.REFERENCED_COLUMN_NAME is not null)and  (%1) order by   PK_TABLE_DATABASE,   PK_TABLE_NAME,   "
     "FK_TABLE_DATABASE,   FK_TABLE_NAME,   kcu.CONSTRAINT_NAME,   ORDINAL");
 
-} // namespace
+// Takes the first column, whatever its name, as the object name ("show tables").
+class TvxMySQLMetadataObjectFetcherFromDader : public TvxMetadataObjectFetcherFromDader {
+public:
+  using TvxMetadataObjectFetcherFromDader::TvxMetadataObjectFetcherFromDader;
+
+protected:
+  void InitIterations() override;
+};
 
 void TvxMySQLMetadataObjectFetcherFromDader::InitIterations()
 {
@@ -57,25 +64,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsMySQL(TvxBaseMetadataProvider*
                               QStringLiteral("select DATABASE() as `database`, VERSION() as `version`"));
 }
 
-int ParseServerVersionMySQL(const QString& text)
-{
-  int position = 1;
-  SkipNonDigits(text, position);
-  const QString a = TakeDigits(text, position);
-  SkipNonDigits(text, position);
-  const QString b = TakeDigits(text, position);
-  SkipNonDigits(text, position);
-  const QString c = TakeDigits(text, position);
-  if (a.isEmpty())
-    throw EVorlexError(text + QStringLiteral(" is invalid version value"));
-  int result = a.toInt() * 10000;
-  if (!b.isEmpty())
-    result += b.toInt() * (b.size() == 1 ? 1000 : 100);
-  if (!c.isEmpty())
-    result += c.toInt() * (c.size() == 1 ? 10 : 1);
-  return result;
-}
-
+// 0 when SQL cannot run; errors of the version query reach the caller.
 int CalcServerVersionMYSQL(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
 {
   if (!CanRunCatalogueSQL(provider))
@@ -197,6 +186,95 @@ bool LoadMetadataRelationsMySQL(TvxBaseSQLContext* context, TCustomConnection* c
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("Ordinal");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+// The two fields queries (the names already quoted for SHOW).
+QString ShowColumnsSQL(const QString& quotedDatabase, const QString& quotedName)
+{
+  return QStringLiteral("show columns from ") +
+         (quotedDatabase.isEmpty() ? QString() : quotedDatabase + QLatin1Char('.')) + quotedName;
+}
+
+QString InformationSchemaColumnsSQL()
+{
+  // The names go in as parameters, never pasted into the text.
+  return QStringLiteral("select * from INFORMATION_SCHEMA.COLUMNS isc where isc.TABLE_NAME=:TABLE_NAME and "
+                        "isc.TABLE_SCHEMA=:TABLE_SCHEMA order by isc.ORDINAL_POSITION");
+}
+
+// SHOW COLUMNS below 5.0, INFORMATION_SCHEMA.COLUMNS from 5.0 on.
+void LoadFieldsForObjectMySQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TvxMetadataObject* object, int serverVersion)
+{
+  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+  fetcher.NullableFalseValue = QStringLiteral("NO");
+  fetcher.PrimaryKeyTrueValue = QStringLiteral("PRI");
+  if (serverVersion < 50000) {
+    // SHOW takes no parameters: the names are written quoted, quotes inside doubled.
+    fetcher.SetSQL(ShowColumnsSQL(object->DatabaseStr(), object->NameStr()));
+    fetcher.NameFieldName = QStringLiteral("Field");
+    fetcher.TypeFieldName = QStringLiteral("Type");
+    fetcher.DefaultValueFieldName = QStringLiteral("Default");
+    fetcher.NullableFieldName = QStringLiteral("Null");
+    fetcher.PrimaryKeyFieldName = QStringLiteral("Key");
+  } else {
+    fetcher.SetSQL(InformationSchemaColumnsSQL());
+    TParams& params = fetcher.Params();
+    params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_NAME"), TParamType::ptInput)
+        .SetAsString(object->NameStrNotQuoted());
+    params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_SCHEMA"), TParamType::ptInput)
+        .SetAsString(object->DatabaseStrNotQuoted());
+    fetcher.NameFieldName = QStringLiteral("COLUMN_NAME");
+    fetcher.TypeFieldName = QStringLiteral("DATA_TYPE");
+    fetcher.SizeFieldName = QStringLiteral("CHARACTER_MAXIMUM_LENGTH");
+    fetcher.PrecisionFieldName = QStringLiteral("NUMERIC_PRECISION");
+    fetcher.ScaleFieldName = QStringLiteral("NUMERIC_SCALE");
+    fetcher.DefaultValueFieldName = QStringLiteral("COLUMN_DEFAULT");
+    fetcher.NullableFieldName = QStringLiteral("IS_NULLABLE");
+    fetcher.PrimaryKeyFieldName = QStringLiteral("COLUMN_KEY");
+    fetcher.ShortDescriptionFieldName = QStringLiteral("COLUMN_COMMENT");
+  }
+  fetcher.LoadFields(object->Fields());
+}
+
+} // namespace
+
+int ParseServerVersionMySQL(const QString& text)
+{
+  int position = 1;
+  SkipNonDigits(text, position);
+  const QString a = TakeDigits(text, position);
+  SkipNonDigits(text, position);
+  const QString b = TakeDigits(text, position);
+  SkipNonDigits(text, position);
+  const QString c = TakeDigits(text, position);
+  if (a.isEmpty())
+    throw EVorlexError(text + QStringLiteral(" is invalid version value"));
+  int result = a.toInt() * 10000;
+  if (!b.isEmpty())
+    result += b.toInt() * (b.size() == 1 ? 1000 : 100);
+  if (!c.isEmpty())
+    result += c.toInt() * (c.size() == 1 ? 10 : 1);
+  return result;
+}
+
+const TvxServerCatalogue& MySQLCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.IdentCaseSens = icsSensitiveUpperCase,
+                 .UniversalExpressions = true,
+                 .SupportSchemas = false,
+                 .QuoteBegin = u'`',
+                 .QuoteEnd = u'`'},
+      .IsSupportConnectedServer = IsConnectedServerIsMySQL,
+      .CalcServerVersion = CalcServerVersionMYSQL,
+      .GetDefaultDatabaseName = GetDefaultDatabaseNameMySQL,
+      .GetDatabasesList = GetDatabasesListMySQL,
+      .LoadMetadataObjects = LoadMetadataObjectsMySQL,
+      .LoadMetadataRelations = LoadMetadataRelationsMySQL,
+      .LoadFieldsForObject = LoadFieldsForObjectMySQL,
+  };
+  return catalogue;
 }
 
 } // namespace vx

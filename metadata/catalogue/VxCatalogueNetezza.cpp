@@ -38,8 +38,6 @@ QString NetezzaPrefix(const TNetezzaDatabase& database)
   return database.Server.isEmpty() ? QString() : database.Server + QStringLiteral("..");
 }
 
-} // namespace
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsNetezza(TvxBaseMetadataProvider* provider,
                                                           TCustomConnection* connection)
 {
@@ -54,6 +52,7 @@ std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameNetezza(TvxBaseSQLConte
                                  QStringLiteral("select cast(current_catalog as varchar(255))"), true);
 }
 
+// Reads the provider's own connection: the current schema is a setting of its session.
 bool GetDefaultSchemaNamesNetezza(TvxBaseSQLContext* context, TCustomConnection*,
                                   TSQLIdentifiersCollection* names)
 {
@@ -133,6 +132,21 @@ bool LoadMetadataRelationsNetezza(TvxBaseSQLContext* context, TCustomConnection*
   fetcher.ChildFieldsFieldName = QStringLiteral("FKCOLUMN_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("key_seq");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& NetezzaCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .IsSupportConnectedServer = IsConnectedServerIsNetezza,
+      .GetDefaultDatabaseName = GetDefaultDatabaseNameNetezza,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesNetezza,
+      .GetSchemasList = GetSchemasListNetezza,
+      .LoadMetadataObjects = LoadMetadataObjectsNetezza,
+      .LoadMetadataRelations = LoadMetadataRelationsNetezza,
+  };
+  return catalogue;
 }
 
 } // namespace vx

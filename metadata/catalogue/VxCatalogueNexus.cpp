@@ -43,8 +43,6 @@ bool LoadNexusObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
   return RunCatalogueLoad(fetcher, container, filter, nullptr);
 }
 
-} // namespace
-
 bool LoadMetadataObjectsNexus(TvxBaseSQLContext* context, TCustomConnection* connection,
                               TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                               const TSQLQualifiedName* database)
@@ -88,6 +86,17 @@ bool LoadMetadataRelationsNexus(TvxBaseSQLContext* context, TCustomConnection* c
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("ORDINAL");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& NexusCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .LoadMetadataObjects = LoadMetadataObjectsNexus,
+      .LoadMetadataRelations = LoadMetadataRelationsNexus,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -92,8 +92,7 @@ const QString OracleRelationsSQL = QStringLiteral(
     "      (fkc.POSITION = pkc.POSITION) ) r where (%1) or (%2) order by r.FK_SCHEMA_NAME, "
     "r.FK_CONSTRAINT_NAME, r.ORDINAL");
 
-} // namespace
-
+// The database argument of the loaders is a database link.
 TvxSyntaxSupportConectedServer IsConnectedServerIsOracle(TvxBaseMetadataProvider* provider,
                                                          TCustomConnection* connection)
 {
@@ -106,6 +105,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsOracle(TvxBaseMetadataProvider
       });
 }
 
+// The first number of the CORE banner, kept within 7..11; 11 when it cannot be read.
 int CalcServerVersionOracle(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
 {
   if (!CanRunCatalogueSQL(provider))
@@ -155,6 +155,8 @@ bool GetSchemasListOracle(TvxBaseSQLContext* context, TCustomConnection* connect
       QStringLiteral("NAME"), schemas);
 }
 
+// Stops at the first query that does not open, keeping what was loaded; true once the
+// tables have loaded.
 bool LoadMetadataObjectsOracle(TvxBaseSQLContext* context, TCustomConnection* connection,
                                TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                const TSQLQualifiedName* database)
@@ -248,6 +250,22 @@ bool LoadMetadataRelationsOracle(TvxBaseSQLContext* context, TCustomConnection* 
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("ORDINAL");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& OracleCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.IdentCaseSens = icsSensitiveUpperCase, .SupportDatabases = false},
+      .IsSupportConnectedServer = IsConnectedServerIsOracle,
+      .CalcServerVersion = CalcServerVersionOracle,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesOracle,
+      .GetSchemasList = GetSchemasListOracle,
+      .LoadMetadataObjects = LoadMetadataObjectsOracle,
+      .LoadMetadataRelations = LoadMetadataRelationsOracle,
+  };
+  return catalogue;
 }
 
 } // namespace vx

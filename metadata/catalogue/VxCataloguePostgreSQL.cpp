@@ -29,7 +29,18 @@ const QString PgRelationsSQL = QStringLiteral(
     "c.confrelid=ft.oid   inner join pg_catalog.pg_namespace fn on ft.relnamespace=fn.oid where "
     "c.contype='f'");
 
-} // namespace
+// Names beginning with "pg_" (exactly that case) are system objects.
+class TvxPgSQLMetadataObjectFetcherFromDader : public TvxMetadataObjectFetcherFromDader {
+public:
+  using TvxMetadataObjectFetcherFromDader::TvxMetadataObjectFetcherFromDader;
+
+protected:
+  void InitIterations() override;
+  bool CalcSystemFlag() override;
+
+private:
+  TField* FNameColumn = nullptr;
+};
 
 void TvxPgSQLMetadataObjectFetcherFromDader::InitIterations()
 {
@@ -143,6 +154,78 @@ bool LoadMetadataRelationsPostgreSQL(TvxBaseSQLContext* context, TCustomConnecti
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
   fetcher.FieldsSeparator = QStringLiteral(";");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+// The fields query, with the parameters :relname and, when withSchema, :nspname;
+// without a schema the relation the search path finds is read.
+QString FieldsSQL(bool withSchema)
+{
+  // The flags come as 0 or 1: drivers differ in how they hand over booleans, and a
+  // boolean would be taken as the flag itself, which attnotnull is not.
+  return QStringLiteral(
+             "SELECT cl.relname, na.nspname, att.attname, pg_catalog.format_type(ty.oid, NULL) AS typname, "
+             "isc.character_maximum_length AS size, isc.numeric_precision AS precision, "
+             "isc.numeric_scale AS scale, CASE WHEN att.attnotnull THEN 0 ELSE 1 END AS isnullable, "
+             "pg_catalog.pg_get_expr(def.adbin, def.adrelid) AS defval, "
+             "CASE WHEN EXISTS(SELECT 1 FROM pg_catalog.pg_constraint WHERE conrelid=att.attrelid AND "
+             "contype='f' AND att.attnum=ANY(conkey)) THEN 1 ELSE 0 END AS isfk, "
+             "CASE WHEN EXISTS(SELECT 1 FROM pg_catalog.pg_constraint WHERE conrelid=att.attrelid AND "
+             "contype='p' AND att.attnum=ANY(conkey)) THEN 1 ELSE 0 END AS ispk, des.description "
+             "FROM pg_catalog.pg_attribute att JOIN pg_catalog.pg_type ty ON ty.oid=att.atttypid "
+             "JOIN pg_catalog.pg_class cl ON cl.oid=att.attrelid "
+             "JOIN pg_catalog.pg_namespace na ON na.oid=cl.relnamespace "
+             "LEFT OUTER JOIN information_schema.columns isc ON att.attname=isc.column_name AND "
+             "cl.relname=isc.table_name AND na.nspname=isc.table_schema "
+             "LEFT OUTER JOIN pg_catalog.pg_attrdef def ON def.adrelid=att.attrelid AND def.adnum=att.attnum "
+             "LEFT OUTER JOIN pg_catalog.pg_description des ON des.objoid=att.attrelid AND "
+             "des.classoid='pg_catalog.pg_class'::pg_catalog.regclass AND des.objsubid=att.attnum "
+             "WHERE cl.relname=:relname AND ") +
+         (withSchema ? QStringLiteral("na.nspname=:nspname")
+                     : QStringLiteral("pg_catalog.pg_table_is_visible(cl.oid)")) +
+         QStringLiteral(" AND att.attnum > 0 AND NOT att.attisdropped ORDER BY att.attnum");
+}
+
+// Name, type, size, precision, scale, default, comment, key and null flags of each
+// column; the object's names go in as parameters.
+void LoadFieldsForObjectPostgreSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                   TvxMetadataObject* object, int)
+{
+  const QString schema = object->SchemaStrNotQuoted();
+  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(FieldsSQL(!schema.isEmpty()));
+  TParams& params = fetcher.Params();
+  params.CreateParam(TFieldType::ftString, QStringLiteral("relname"), TParamType::ptInput)
+      .SetAsString(object->NameStrNotQuoted());
+  if (!schema.isEmpty())
+    params.CreateParam(TFieldType::ftString, QStringLiteral("nspname"), TParamType::ptInput)
+        .SetAsString(schema);
+  fetcher.NameFieldName = QStringLiteral("attname");
+  fetcher.TypeFieldName = QStringLiteral("typname");
+  fetcher.SizeFieldName = QStringLiteral("size");
+  fetcher.PrecisionFieldName = QStringLiteral("precision");
+  fetcher.ScaleFieldName = QStringLiteral("scale");
+  fetcher.DefaultValueFieldName = QStringLiteral("defval");
+  fetcher.LongDescriptionFieldName = QStringLiteral("description");
+  fetcher.PrimaryKeyFieldName = QStringLiteral("ispk");
+  fetcher.NullableFieldName = QStringLiteral("isnullable");
+  fetcher.LoadFields(object->Fields());
+}
+
+} // namespace
+
+const TvxServerCatalogue& PostgreSQLCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.IdentCaseSens = icsSensitiveLowerCase, .UniversalExpressions = true},
+      .IsSupportConnectedServer = IsConnectedServerIsPostgreSQL,
+      .GetDefaultDatabaseName = GetDefaultDatabaseNamePostgreSQL,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesPostgreSQL,
+      .GetSchemasList = GetSchemasListPostgreSQL,
+      .LoadMetadataObjects = LoadMetadataObjectsPostgreSQL,
+      .LoadMetadataRelations = LoadMetadataRelationsPostgreSQL,
+      .LoadFieldsForObject = LoadFieldsForObjectPostgreSQL,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -4,6 +4,7 @@
 // (false when that fails), then load with errors reaching the caller.
 
 #include "metadata/TvxMetadataFieldsFetcher.h"
+#include "metadata/TvxMetadataObjectsFetcher.h"
 #include "metadata/VxLoadMetadataHelpers.h"
 
 namespace vx {

@@ -2,6 +2,9 @@
 
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/utils/VxHelpers.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataFieldsFetcher.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/TvxMetadataRelationsFetcher.h"
 #include "metadata/catalogue/VxCatalogueRun.h"
@@ -10,6 +13,18 @@
 namespace vx {
 
 namespace {
+
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameSQL92(TvxBaseSQLContext* context,
+                                                               TCustomConnection* connection);
+
+// The key column is the key's column name, and null outside the primary key.
+class TvxInformationSchemaFieldsFetcher : public TvxMetadataFieldsFetcherFromDader {
+public:
+  using TvxMetadataFieldsFetcherFromDader::TvxMetadataFieldsFetcherFromDader;
+
+protected:
+  bool CalcIsPrimaryKey() override { return !IsNull(GetPrimary()); }
+};
 
 // Key columns are paired by their position in the referenced key, and rows are grouped
 // by foreign key, so neither a key declared in another column order nor two keys
@@ -53,15 +68,6 @@ QString SQL92Prefix(TvxBaseSQLContext* context, TCustomConnection* connection,
         QStringLiteral(" where TABLE_CATALOG=") +
         CatalogueStringLiteral(const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameWithoutQuotes());
   return prefix;
-}
-
-} // namespace
-
-QString SQL92RelationsStatement(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                const TSQLQualifiedName* database)
-{
-  const QString prefix = SQL92Prefix(context, connection, database, nullptr);
-  return SQL92RelationsSQL.arg(prefix, ReferencedTableCondition(context, connection, prefix));
 }
 
 TvxSyntaxSupportConectedServer IsConnectedServerIsSQL92(TvxBaseMetadataProvider* provider,
@@ -136,6 +142,83 @@ bool LoadMetadataRelationsSQL92(TvxBaseSQLContext* context, TCustomConnection* c
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
   fetcher.OrdinalFieldName = QStringLiteral("Ordinal");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+void LoadFieldsForObjectSQL92(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TvxMetadataObject* object, int)
+{
+  TSQLQualifiedName* database = object->Database();
+  const bool withDatabase = !TSQLQualifiedName::IsEmptyName(database);
+  // Objects of the connected database carry its catalogue name, which not every server
+  // takes as a prefix: only another database is reached through one.
+  const TvxMetadataContainer* container = object->MetadataContainer();
+  const QString prefix = CatalogueDatabasePrefix(
+      context, database, container ? container->DefaultDatabaseName() : nullptr, QString());
+  TvxInformationSchemaFieldsFetcher fetcher(context, connection);
+  fetcher.SetSQL(SQL92FieldsSQL(prefix, withDatabase));
+  TParams& params = fetcher.Params();
+  if (withDatabase)
+    params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_CATALOG"), TParamType::ptInput)
+        .SetAsString(database->GetQualifiedNameWithoutQuotes());
+  params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_SCHEMA"), TParamType::ptInput)
+      .SetAsString(object->SchemaStrNotQuoted());
+  params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_NAME"), TParamType::ptInput)
+      .SetAsString(object->NameStrNotQuoted());
+  fetcher.NameFieldName = QStringLiteral("COLUMN_NAME");
+  fetcher.TypeFieldName = QStringLiteral("DATA_TYPE");
+  fetcher.SizeFieldName = QStringLiteral("CHARACTER_MAXIMUM_LENGTH");
+  fetcher.PrecisionFieldName = QStringLiteral("NUMERIC_PRECISION");
+  fetcher.DefaultValueFieldName = QStringLiteral("COLUMN_DEFAULT");
+  fetcher.NullableFieldName = QStringLiteral("IS_NULLABLE");
+  fetcher.NullableFalseValue = QStringLiteral("NO");
+  fetcher.PrimaryKeyFieldName = QStringLiteral("PRIMARY_KEY");
+  fetcher.LoadFields(object->Fields());
+}
+
+} // namespace
+
+QString SQL92RelationsStatement(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                const TSQLQualifiedName* database)
+{
+  const QString prefix = SQL92Prefix(context, connection, database, nullptr);
+  return SQL92RelationsSQL.arg(prefix, ReferencedTableCondition(context, connection, prefix));
+}
+
+QString SQL92FieldsSQL(const QString& quotedDatabase, bool withCatalog)
+{
+  const QString p = quotedDatabase.isEmpty() ? QString() : quotedDatabase + QLatin1Char('.');
+  QString sql =
+      QStringLiteral("select c.TABLE_CATALOG, c.TABLE_SCHEMA, c.TABLE_NAME, c.COLUMN_NAME, c.DATA_TYPE, "
+                     "c.CHARACTER_MAXIMUM_LENGTH, c.NUMERIC_PRECISION, c.IS_NULLABLE, c.COLUMN_DEFAULT, "
+                     "ccu.COLUMN_NAME as PRIMARY_KEY from ") +
+      p + QStringLiteral("INFORMATION_SCHEMA.COLUMNS c left join (") + p +
+      QStringLiteral("INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc inner join  ") + p +
+      // KEY_COLUMN_USAGE, not CONSTRAINT_COLUMN_USAGE, which some servers lack; and joined on
+      // the table too, for servers that name every primary key alike.
+      QStringLiteral(
+          "INFORMATION_SCHEMA.KEY_COLUMN_USAGE ccu on "
+          "\tccu.CONSTRAINT_NAME=tc.CONSTRAINT_NAME and ccu.CONSTRAINT_SCHEMA=tc.CONSTRAINT_SCHEMA and "
+          "\tccu.CONSTRAINT_CATALOG=tc.CONSTRAINT_CATALOG and ccu.TABLE_SCHEMA=tc.TABLE_SCHEMA and "
+          "ccu.TABLE_NAME=tc.TABLE_NAME and tc.CONSTRAINT_TYPE='PRIMARY KEY') on "
+          "c.TABLE_NAME=tc.TABLE_NAME and c.TABLE_SCHEMA=tc.TABLE_SCHEMA and "
+          "c.TABLE_CATALOG=tc.CONSTRAINT_CATALOG and c.COLUMN_NAME=ccu.COLUMN_NAME where ");
+  if (withCatalog)
+    sql += QStringLiteral("c.TABLE_CATALOG=:TABLE_CATALOG and ");
+  sql +=
+      QStringLiteral("c.TABLE_SCHEMA=:TABLE_SCHEMA and c.TABLE_NAME=:TABLE_NAME order by c.ORDINAL_POSITION");
+  return sql;
+}
+
+const TvxServerCatalogue& SQL92Catalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .IsSupportConnectedServer = IsConnectedServerIsSQL92,
+      .GetDefaultDatabaseName = GetDefaultDatabaseNameSQL92,
+      .LoadMetadataObjects = LoadMetadataObjectsSQL92,
+      .LoadMetadataRelations = LoadMetadataRelationsSQL92,
+      .LoadFieldsForObject = LoadFieldsForObjectSQL92,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -16,6 +16,9 @@ namespace vx {
 
 namespace {
 
+std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseNameSybase(TvxBaseSQLContext* context,
+                                                                TCustomConnection* connection);
+
 bool FirstValueContains(TvxBaseMetadataProvider* provider, TCustomConnection* connection, const QString& sql,
                         std::initializer_list<const char16_t*> words)
 {
@@ -122,20 +125,6 @@ QString ASEKeyColumnsSQL(const QString& prefix)
   return sql;
 }
 
-} // namespace
-
-bool IsConnectedServerIsSybaseASA(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
-{
-  return FirstValueContains(provider, connection, QStringLiteral("select xp_msver('CompanyName')"),
-                            {u"Sybase", u"iAnywhere"});
-}
-
-bool IsConnectedServerIsSybaseASE(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
-{
-  return FirstValueContains(provider, connection, QStringLiteral("select @@version"),
-                            {u"Adaptive Server Enterprise"});
-}
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsSybase(TvxBaseMetadataProvider* provider,
                                                          TCustomConnection* connection)
 {
@@ -203,6 +192,7 @@ bool GetSchemasListSybase(TvxBaseSQLContext* context, TCustomConnection* connect
                           QStringLiteral("NAME"), schemas);
 }
 
+// A database object passed at all, even an empty one, runs that database's procedure.
 bool LoadMetadataObjectsSybase(TvxBaseSQLContext* context, TCustomConnection* connection,
                                TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                const TSQLQualifiedName* database)
@@ -226,6 +216,7 @@ bool LoadMetadataObjectsSybase(TvxBaseSQLContext* context, TCustomConnection* co
   return RunCatalogueLoad(fetcher, container, filter, database);
 }
 
+// The loader of the server kind the two tests find; false for neither.
 bool LoadMetadataRelationsSybase(TvxBaseSQLContext* context, TCustomConnection* connection,
                                  TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                  const TSQLQualifiedName* database)
@@ -236,6 +227,20 @@ bool LoadMetadataRelationsSybase(TvxBaseSQLContext* context, TCustomConnection* 
   if (IsConnectedServerIsSybaseASE(provider, connection))
     return LoadMetadataRelationsSybaseASE(context, connection, container, filter, database);
   return false;
+}
+
+} // namespace
+
+bool IsConnectedServerIsSybaseASA(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
+{
+  return FirstValueContains(provider, connection, QStringLiteral("select xp_msver('CompanyName')"),
+                            {u"Sybase", u"iAnywhere"});
+}
+
+bool IsConnectedServerIsSybaseASE(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
+{
+  return FirstValueContains(provider, connection, QStringLiteral("select @@version"),
+                            {u"Adaptive Server Enterprise"});
 }
 
 bool LoadMetadataRelationsSybaseASA(TvxBaseSQLContext* context, TCustomConnection* connection,
@@ -281,6 +286,21 @@ bool LoadMetadataRelationsSybaseASE(TvxBaseSQLContext* context, TCustomConnectio
   fetcher.PrimaryDatabaseFieldName = QStringLiteral("PK_DATABASE_NAME");
   fetcher.ChildDatabaseFieldName = QStringLiteral("FK_DATABASE_NAME");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+const TvxServerCatalogue& SybaseCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .Traits = {.QuoteBegin = u'[', .QuoteEnd = u']'},
+      .IsSupportConnectedServer = IsConnectedServerIsSybase,
+      .GetDefaultDatabaseName = GetDefaultDatabaseNameSybase,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesSybase,
+      .GetDatabasesList = GetDatabasesListSybase,
+      .GetSchemasList = GetSchemasListSybase,
+      .LoadMetadataObjects = LoadMetadataObjectsSybase,
+      .LoadMetadataRelations = LoadMetadataRelationsSybase,
+  };
+  return catalogue;
 }
 
 } // namespace vx

@@ -63,8 +63,6 @@ bool CanLoadTeradata(TvxBaseSQLContext* context, const TSQLQualifiedName* databa
   return CanRunCatalogueSQL(context->MetadataProvider()) && !database;
 }
 
-} // namespace
-
 TvxSyntaxSupportConectedServer IsConnectedServerIsTeradata(TvxBaseMetadataProvider* provider,
                                                            TCustomConnection* connection)
 {
@@ -75,6 +73,7 @@ TvxSyntaxSupportConectedServer IsConnectedServerIsTeradata(TvxBaseMetadataProvid
       });
 }
 
+// True whenever "select database" ran, also when it gave no name.
 bool GetDefaultSchemaNamesTeradata(TvxBaseSQLContext* context, TCustomConnection* connection,
                                    TSQLIdentifiersCollection* names)
 {
@@ -107,6 +106,7 @@ bool GetSchemasListTeradata(TvxBaseSQLContext* context, TCustomConnection* conne
                           QStringLiteral("DATABASE_NAME"), schemas);
 }
 
+// Both loaders decline for any database object passed, even an empty one.
 bool LoadMetadataObjectsTeradata(TvxBaseSQLContext* context, TCustomConnection* connection,
                                  TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                  const TSQLQualifiedName* database)
@@ -147,6 +147,20 @@ bool LoadMetadataRelationsTeradata(TvxBaseSQLContext* context, TCustomConnection
   fetcher.ChildNameFieldName = QStringLiteral("ChildTable");
   fetcher.ChildFieldsFieldName = QStringLiteral("ChildKeyColumn");
   return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
+} // namespace
+
+const TvxServerCatalogue& TeradataCatalogue()
+{
+  static const TvxServerCatalogue catalogue{
+      .IsSupportConnectedServer = IsConnectedServerIsTeradata,
+      .GetDefaultSchemaNames = GetDefaultSchemaNamesTeradata,
+      .GetSchemasList = GetSchemasListTeradata,
+      .LoadMetadataObjects = LoadMetadataObjectsTeradata,
+      .LoadMetadataRelations = LoadMetadataRelationsTeradata,
+  };
+  return catalogue;
 }
 
 } // namespace vx

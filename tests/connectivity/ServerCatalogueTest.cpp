@@ -134,19 +134,21 @@ TEST_F(ServerCatalogue, SQLiteLoadsMainTempAndAttachedDatabases)
   Exec(*connection, "attach database " + CatalogueStringLiteral(dir.filePath("aux.db")) + " as aux");
   Exec(*connection, "create table aux.aux_items (id integer primary key, label text)");
 
-  EXPECT_EQ(IsConnectedServerIsSQLite(provider, connection.get()), scsSupport);
-  EXPECT_EQ(IsConnectedServerIsPostgreSQL(provider, connection.get()), scsNotSupport);
-  EXPECT_EQ(GetDefaultDatabaseNameSQLite(&context, connection.get())->GetQualifiedNameWithoutQuotes(),
-            "main");
+  EXPECT_EQ(SQLiteCatalogue().IsSupportConnectedServer(provider, connection.get()), scsSupport);
+  EXPECT_EQ(PostgreSQLCatalogue().IsSupportConnectedServer(provider, connection.get()), scsNotSupport);
+  EXPECT_EQ(
+      SQLiteCatalogue().GetDefaultDatabaseName(&context, connection.get())->GetQualifiedNameWithoutQuotes(),
+      "main");
   TSQLQualifiedNamesList databases(&context);
-  ASSERT_TRUE(GetDatabasesListSQLite(&context, connection.get(), &databases));
+  ASSERT_TRUE(SQLiteCatalogue().GetDatabasesList(&context, connection.get(), &databases));
   QStringList names;
   for (int i = 0; i < databases.Count(); ++i)
     names << databases.GetItems(i)->GetQualifiedNameWithoutQuotes();
   EXPECT_EQ(names, QStringList({"main", "temp", "aux"}));
 
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsSQLite(&context, connection.get(), container.get(), nullptr, nullptr);
+    return SQLiteCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                 nullptr);
   }));
   TvxMetadataTable* customers = Find<TvxMetadataTable>("customers");
   ASSERT_TRUE(customers);
@@ -159,13 +161,14 @@ TEST_F(ServerCatalogue, SQLiteLoadsMainTempAndAttachedDatabases)
 
   // Database names in any letter case; temp has a master table of its own.
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsSQLite(&context, connection.get(), container.get(), nullptr,
-                                     Name("TEMP").get());
+    return SQLiteCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                 Name("TEMP").get());
   }));
   TvxMetadataTable* scratch = Find<TvxMetadataTable>("scratch", "", "TEMP");
   ASSERT_TRUE(scratch) << container->GetXML().toStdString();
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsSQLite(&context, connection.get(), container.get(), nullptr, Name("aux").get());
+    return SQLiteCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                 Name("aux").get());
   }));
   TvxMetadataTable* items = Find<TvxMetadataTable>("aux_items", "", "aux");
   ASSERT_TRUE(items) << container->GetXML().toStdString();
@@ -173,9 +176,10 @@ TEST_F(ServerCatalogue, SQLiteLoadsMainTempAndAttachedDatabases)
 
   // No information schema here: that loader declines and adds nothing.
   const int count = container->Count();
-  EXPECT_FALSE(LoadMetadataObjectsSQL92(&context, connection.get(), container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      SQL92Catalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr, nullptr));
   EXPECT_EQ(container->Count(), count);
-  EXPECT_EQ(IsConnectedServerIsSQL92(provider, connection.get()), scsNotSupport);
+  EXPECT_EQ(SQL92Catalogue().IsSupportConnectedServer(provider, connection.get()), scsNotSupport);
 }
 
 } // namespace
@@ -207,23 +211,25 @@ TEST_F(ServerCatalogue, PostgreSQLLoadsSchemasViewsForeignAndPartitionedTablesAn
        })
     Exec(*connection, sql);
 
-  EXPECT_EQ(IsConnectedServerIsPostgreSQL(provider, connection.get()), scsSupport);
-  EXPECT_EQ(IsConnectedServerIsSQL92(provider, connection.get()), scsSupport);
-  EXPECT_EQ(IsConnectedServerIsMySQL(provider, connection.get()), scsNotSupport);
-  EXPECT_EQ(IsConnectedServerIsInterbase(provider, connection.get()), scsNotSupport);
-  const auto defaultDatabase = GetDefaultDatabaseNamePostgreSQL(&context, connection.get());
+  EXPECT_EQ(PostgreSQLCatalogue().IsSupportConnectedServer(provider, connection.get()), scsSupport);
+  EXPECT_EQ(SQL92Catalogue().IsSupportConnectedServer(provider, connection.get()), scsSupport);
+  EXPECT_EQ(MySQLCatalogue().IsSupportConnectedServer(provider, connection.get()), scsNotSupport);
+  EXPECT_EQ(InterbaseCatalogue().IsSupportConnectedServer(provider, connection.get()), scsNotSupport);
+  const auto defaultDatabase = PostgreSQLCatalogue().GetDefaultDatabaseName(&context, connection.get());
   ASSERT_TRUE(defaultDatabase);
   EXPECT_EQ(defaultDatabase->GetQualifiedNameWithoutQuotes(), "vxtest");
   auto schemas = NewNode<TSQLIdentifiersCollection>(&context);
-  ASSERT_TRUE(GetDefaultSchemaNamesPostgreSQL(&context, connection.get(), schemas.get()));
+  ASSERT_TRUE(PostgreSQLCatalogue().GetDefaultSchemaNames(&context, connection.get(), schemas.get()));
   ASSERT_EQ(schemas->GetCount(), 2);
   EXPECT_EQ(schemas->GetItems(0)->Token(), "pg_catalog");
   EXPECT_EQ(schemas->GetItems(1)->Token(), "public");
 
   container->SetDefaultDatabaseName(defaultDatabase.get());
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsPostgreSQL(&context, connection.get(), container.get(), nullptr, nullptr) &&
-           LoadMetadataRelationsPostgreSQL(&context, connection.get(), container.get(), nullptr, nullptr);
+    return PostgreSQLCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                     nullptr) &&
+           PostgreSQLCatalogue().LoadMetadataRelations(&context, connection.get(), container.get(), nullptr,
+                                                       nullptr);
   }));
   TvxMetadataTable* mixed = Find<TvxMetadataTable>("Mixed Orders", "vx_cat");
   ASSERT_TRUE(mixed);
@@ -245,10 +251,10 @@ TEST_F(ServerCatalogue, PostgreSQLLoadsSchemasViewsForeignAndPartitionedTablesAn
             QStringList({"customers(id)<-mixed orders(customerid)", "customers(id)<-orders(customer_id)"}));
 
   // One database per connection: another one is declined without a query.
-  EXPECT_FALSE(LoadMetadataObjectsPostgreSQL(&context, connection.get(), container.get(), nullptr,
-                                             Name("other").get()));
-  EXPECT_FALSE(LoadMetadataRelationsPostgreSQL(&context, connection.get(), container.get(), nullptr,
-                                               Name("other").get()));
+  EXPECT_FALSE(PostgreSQLCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                         Name("other").get()));
+  EXPECT_FALSE(PostgreSQLCatalogue().LoadMetadataRelations(&context, connection.get(), container.get(),
+                                                           nullptr, Name("other").get()));
   Exec(*connection, "drop schema vx_cat cascade");
   Exec(*connection, "drop server vx_cat_server cascade");
 }
@@ -262,10 +268,13 @@ TEST_F(ServerCatalogue, InformationSchemaLoadsKeysOfPostgreSQLAndMariaDB)
     VX_CONNECT_OR_SKIP(connection, server);
     Use(type, connection.get());
     // As a dialect reading the information schema sets it.
-    container->SetDefaultDatabaseName(GetDefaultDatabaseNameSQL92(&context, connection.get()).get());
+    container->SetDefaultDatabaseName(
+        SQL92Catalogue().GetDefaultDatabaseName(&context, connection.get()).get());
     ASSERT_TRUE(Batch([&] {
-      return LoadMetadataObjectsSQL92(&context, connection.get(), container.get(), nullptr, nullptr) &&
-             LoadMetadataRelationsSQL92(&context, connection.get(), container.get(), nullptr, nullptr);
+      return SQL92Catalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                  nullptr) &&
+             SQL92Catalogue().LoadMetadataRelations(&context, connection.get(), container.get(), nullptr,
+                                                    nullptr);
     }));
     const QString schema = type == ustPostgreSQL ? "public" : "vxtest";
     EXPECT_TRUE(Find<TvxMetadataTable>("customers", schema));
@@ -291,13 +300,15 @@ TEST_F(ServerCatalogue, MariaDBLoadsTheConnectedDatabaseWithoutPrefixAndNamesAre
 {
   VX_CONNECT_OR_SKIP(connection, MariaDB);
   Use(ustMySQL, connection.get());
-  EXPECT_EQ(IsConnectedServerIsMySQL(provider, connection.get()), scsSupport);
-  EXPECT_EQ(IsConnectedServerIsPostgreSQL(provider, connection.get()), scsNotSupport);
-  EXPECT_GT(CalcServerVersionMYSQL(provider, connection.get()), 49999);
+  EXPECT_EQ(MySQLCatalogue().IsSupportConnectedServer(provider, connection.get()), scsSupport);
+  EXPECT_EQ(PostgreSQLCatalogue().IsSupportConnectedServer(provider, connection.get()), scsNotSupport);
+  EXPECT_GT(MySQLCatalogue().CalcServerVersion(provider, connection.get()), 49999);
 
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr, nullptr) &&
-           LoadMetadataRelationsMySQL(&context, connection.get(), container.get(), nullptr, nullptr);
+    return MySQLCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                nullptr) &&
+           MySQLCatalogue().LoadMetadataRelations(&context, connection.get(), container.get(), nullptr,
+                                                  nullptr);
   }));
   // Objects of the connected database carry it only as the container's default one,
   // which names leave out.
@@ -311,7 +322,8 @@ TEST_F(ServerCatalogue, MariaDBLoadsTheConnectedDatabaseWithoutPrefixAndNamesAre
 
   // "_" in a database name matches itself only.
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr, Name("a_b").get());
+    return MySQLCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                Name("a_b").get());
   }));
   EXPECT_TRUE(Find<TvxMetadataTable>("in_a_b", "", "a_b"));
   EXPECT_FALSE(Find("in_axb", "", "axb"));
@@ -323,10 +335,12 @@ TEST_F(ServerCatalogue, MariaDBWithoutADatabaseLoadsEveryDatabaseUnderItsName)
   VX_CONNECT_OR_SKIP(connection, MariaDB);
   connection->SetParam("Database", "");
   Use(ustMySQL, connection.get());
-  EXPECT_FALSE(GetDefaultDatabaseNameMySQL(&context, connection.get()));
+  EXPECT_FALSE(MySQLCatalogue().GetDefaultDatabaseName(&context, connection.get()));
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr, nullptr) &&
-           LoadMetadataRelationsMySQL(&context, connection.get(), container.get(), nullptr, nullptr);
+    return MySQLCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                nullptr) &&
+           MySQLCatalogue().LoadMetadataRelations(&context, connection.get(), container.get(), nullptr,
+                                                  nullptr);
   }));
   EXPECT_TRUE(Find<TvxMetadataTable>("customers", "", "vxtest"));
   EXPECT_TRUE(Find<TvxMetadataTable>("orders", "", "vxtest2"));
@@ -371,17 +385,18 @@ TEST_F(OldMySQLCatalogue, ListsTablesThroughShowTablesAndLoadsNoRelations)
 {
   VX_CONNECT_OR_SKIP(connection, MariaDB);
   Use(ustMySQL, connection.get());
-  ASSERT_EQ(CalcServerVersionMYSQL(provider, connection.get()), 41022);
+  ASSERT_EQ(MySQLCatalogue().CalcServerVersion(provider, connection.get()), 41022);
 
   // The connected database, then another one by name: each under its database name,
   // views too as plain tables.
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr, nullptr);
+    return MySQLCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                nullptr);
   }));
   EXPECT_EQ(container->DefaultDatabaseName()->GetQualifiedNameWithoutQuotes(), "vxtest");
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr,
-                                    Name("vxtest2").get());
+    return MySQLCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                Name("vxtest2").get());
   }));
   for (const char* name : {"customers", "customer_names", "MixedCase", "O'Brien", "Größe"})
     EXPECT_TRUE(Find<TvxMetadataTable>(name, "", "vxtest")) << name;
@@ -393,7 +408,8 @@ TEST_F(OldMySQLCatalogue, ListsTablesThroughShowTablesAndLoadsNoRelations)
   EXPECT_FALSE(SentInformationSchema());
 
   EXPECT_FALSE(Batch([&] {
-    return LoadMetadataRelationsMySQL(&context, connection.get(), container.get(), nullptr, nullptr);
+    return MySQLCatalogue().LoadMetadataRelations(&context, connection.get(), container.get(), nullptr,
+                                                  nullptr);
   }));
   EXPECT_TRUE(Relations().isEmpty());
   EXPECT_FALSE(SentInformationSchema());
@@ -405,8 +421,8 @@ TEST_F(OldMySQLCatalogue, ListsTablesThroughShowTablesAndLoadsNoRelations)
   for (const QString& name : {QStringLiteral("vxtest2 like 'x'"), QStringLiteral("vxtest2` like `x")}) {
     auto database = NewNode<TSQLQualifiedName>(&context);
     database->AddName(name, true);
-    EXPECT_FALSE(
-        LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr, database.get()))
+    EXPECT_FALSE(MySQLCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                      database.get()))
         << name.toStdString();
   }
   EXPECT_EQ(SentShowTables(),
@@ -421,7 +437,8 @@ TEST_F(OldMySQLCatalogue, WithoutADatabaseLoadsEveryListedDatabase)
   connection->SetParam("Database", "");
   Use(ustMySQL, connection.get());
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsMySQL(&context, connection.get(), container.get(), nullptr, nullptr);
+    return MySQLCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                nullptr);
   }));
   EXPECT_TRUE(TSQLQualifiedName::IsEmptyName(container->DefaultDatabaseName()));
   EXPECT_TRUE(Find<TvxMetadataTable>("customer_names", "", "vxtest"));
@@ -431,20 +448,23 @@ TEST_F(OldMySQLCatalogue, WithoutADatabaseLoadsEveryListedDatabase)
   EXPECT_FALSE(Find("customers", "", ""));
   EXPECT_TRUE(old->Sent.contains(QStringLiteral("show databases")));
   EXPECT_FALSE(SentInformationSchema());
-  EXPECT_FALSE(LoadMetadataRelationsMySQL(&context, connection.get(), container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      MySQLCatalogue().LoadMetadataRelations(&context, connection.get(), container.get(), nullptr, nullptr));
 }
 
 TEST_F(ServerCatalogue, FirebirdTrimsNamesFlagsSystemTablesAndPairsKeys)
 {
   VX_CONNECT_OR_SKIP(connection, Firebird);
   Use(ustFirebird, connection.get());
-  EXPECT_EQ(IsConnectedServerIsFirebird(provider, connection.get()), scsSupport);
-  EXPECT_EQ(IsConnectedServerIsInterbase(provider, connection.get()), scsMaybeSupport);
-  EXPECT_EQ(IsConnectedServerIsSQLite(provider, connection.get()), scsNotSupport);
+  EXPECT_EQ(FirebirdCatalogue().IsSupportConnectedServer(provider, connection.get()), scsSupport);
+  EXPECT_EQ(InterbaseCatalogue().IsSupportConnectedServer(provider, connection.get()), scsMaybeSupport);
+  EXPECT_EQ(SQLiteCatalogue().IsSupportConnectedServer(provider, connection.get()), scsNotSupport);
 
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsFirebird(&context, connection.get(), container.get(), nullptr, nullptr) &&
-           LoadMetadataRelationsFirebird(&context, connection.get(), container.get(), nullptr, nullptr);
+    return FirebirdCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                   nullptr) &&
+           FirebirdCatalogue().LoadMetadataRelations(&context, connection.get(), container.get(), nullptr,
+                                                     nullptr);
   }));
   TvxMetadataTable* parent = Find<TvxMetadataTable>("PARENT");
   ASSERT_TRUE(parent);
@@ -459,7 +479,7 @@ TEST_F(ServerCatalogue, FirebirdTrimsNamesFlagsSystemTablesAndPairsKeys)
   // Inputs, then outputs, each in declared order.
   auto* procedure = Find<TvxMetadataProcedure>("ADD_CUSTOMER");
   ASSERT_TRUE(procedure);
-  ASSERT_TRUE(LoadParamsForProcedureFirebird(&context, connection.get(), procedure));
+  ASSERT_TRUE(FirebirdCatalogue().LoadParamsForProcedure(&context, connection.get(), procedure));
   QStringList parameters;
   for (int i = 0; i < procedure->Parameters()->Count(); ++i) {
     const TvxMetadataParameter* p = procedure->Parameters()->Items(i);
@@ -475,8 +495,8 @@ TEST_F(ServerCatalogue, FirebirdTrimsNamesFlagsSystemTablesAndPairsKeys)
                                      line("P_COUNT", TParamType::ptOutput, TFieldType::ftInteger, 4)}));
   EXPECT_TRUE(procedure->Parameters()->Loaded());
 
-  EXPECT_FALSE(
-      LoadMetadataObjectsFirebird(&context, connection.get(), container.get(), nullptr, Name("other").get()));
+  EXPECT_FALSE(FirebirdCatalogue().LoadMetadataObjects(&context, connection.get(), container.get(), nullptr,
+                                                       Name("other").get()));
 }
 
 } // namespace

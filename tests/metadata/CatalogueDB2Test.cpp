@@ -34,8 +34,9 @@ protected:
 
   bool LoadObjects(const TSQLQualifiedName* database = nullptr)
   {
-    return Batch(
-        [&] { return LoadMetadataObjectsDB2(&context, connection, container.get(), nullptr, database); });
+    return Batch([&] {
+      return vx::DB2Catalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, database);
+    });
   }
   QString SysIbmObjects(const QString& prefix = QString()) const
   {
@@ -120,8 +121,9 @@ TEST_F(DB2Catalogue, RelationsKeepEachKeysPairsTogether)
           "APP | PARENT | Y | APP | CHILD | A | 2 | FK1\n"
           "APP | PARENT | X | APP | CHILD | C | 1 | FK2\n"
           "APP | PARENT | Y | APP | CHILD | D | 2 | FK2");
-  ASSERT_TRUE(Batch(
-      [&] { return LoadMetadataRelationsDB2(&context, connection, container.get(), nullptr, nullptr); }));
+  ASSERT_TRUE(Batch([&] {
+    return vx::DB2Catalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr);
+  }));
   ExpectScriptDone();
   EXPECT_EQ(Relations(), QStringList({"APP.PARENT(X,Y)<-APP.CHILD(B,A)", "APP.PARENT(X,Y)<-APP.CHILD(C,D)"}));
 }
@@ -131,31 +133,33 @@ TEST_F(DB2Catalogue, ProbeDefaultsAndSchemas)
   Expect("select USER as USER_NAME from SYSIBM.SYSDUMMY1").Returns(u"USER_NAME\nDB2INST1");
   Expect("select USER as USER_NAME from SYSIBM.SYSDUMMY1")
       .Fails("relation \"sysibm.sysdummy1\" does not exist");
-  EXPECT_EQ(IsConnectedServerIsDB2(provider, connection), scsSupport);
-  EXPECT_EQ(IsConnectedServerIsDB2(provider, connection), scsNotSupport);
+  EXPECT_EQ(vx::DB2Catalogue().IsSupportConnectedServer(provider, connection), scsSupport);
+  EXPECT_EQ(vx::DB2Catalogue().IsSupportConnectedServer(provider, connection), scsNotSupport);
 
   Expect(DefaultDatabaseSQL).Returns(u"CATALOG_NAME\nSAMPLE");
-  EXPECT_EQ(GetDefaultDatabaseNameDB2(&context, connection)->GetQualifiedNameWithoutQuotes(), "SAMPLE");
+  EXPECT_EQ(vx::DB2Catalogue().GetDefaultDatabaseName(&context, connection)->GetQualifiedNameWithoutQuotes(),
+            "SAMPLE");
   Expect(DefaultDatabaseSQL).Returns(u"CATALOG_NAME:String\nNULL");
-  EXPECT_FALSE(GetDefaultDatabaseNameDB2(&context, connection));
+  EXPECT_FALSE(vx::DB2Catalogue().GetDefaultDatabaseName(&context, connection));
 
   // The current schema is taken as the server gives it; the one query whose error
   // reaches the caller.
   const QString schemaSQL = QStringLiteral("select CURRENT SQLID as DEF_SCHEMA from SYSIBM.SYSDUMMY1");
   TSQLIdentifiersCollection names(&context);
   Expect(schemaSQL).Returns(u"DEF_SCHEMA\nDb2Inst1");
-  EXPECT_TRUE(GetDefaultSchemaNamesDB2(&context, connection, &names));
+  EXPECT_TRUE(vx::DB2Catalogue().GetDefaultSchemaNames(&context, connection, &names));
   ASSERT_EQ(names.GetCount(), 1);
   EXPECT_EQ(names.GetItems(0)->Token(), "Db2Inst1");
   EXPECT_TRUE(names.GetItems(0)->CaseSensitive());
   Expect(schemaSQL).Fails("SQL0206N");
-  EXPECT_THROW(GetDefaultSchemaNamesDB2(&context, connection, &names), std::exception);
+  EXPECT_THROW(vx::DB2Catalogue().GetDefaultSchemaNames(&context, connection, &names), std::exception);
 
   TSQLIdentifiersCollection schemas(&context);
   Expect("select SCHEMANAME as NAME from SYSCAT.SCHEMATA order by NAME")
       .Returns(u"NAME\n\"APP     \"\n\"\"\"Odd\"\"\"");
-  EXPECT_TRUE(GetSchemasListDB2(&context, connection, &schemas, nullptr));
-  EXPECT_FALSE(GetSchemasListDB2(&context, connection, &schemas, Name({QStringLiteral("OTHER")}).get()));
+  EXPECT_TRUE(vx::DB2Catalogue().GetSchemasList(&context, connection, &schemas, nullptr));
+  EXPECT_FALSE(vx::DB2Catalogue().GetSchemasList(&context, connection, &schemas,
+                                                 Name({QStringLiteral("OTHER")}).get()));
   EXPECT_EQ(Texts(schemas), QStringList({"APP", "Odd"}));
   ExpectScriptDone();
 }
@@ -164,13 +168,15 @@ TEST_F(DB2Catalogue, NothingIsSentWithoutSql)
 {
   UseNoSqlProvider();
   TSQLIdentifiersCollection names(&context);
-  EXPECT_EQ(IsConnectedServerIsDB2(noSql, connection), scsDontKnow);
-  EXPECT_FALSE(GetDefaultDatabaseNameDB2(&context, connection));
-  EXPECT_FALSE(GetDefaultSchemaNamesDB2(&context, connection, &names));
-  EXPECT_FALSE(GetSchemasListDB2(&context, connection, &names, nullptr));
-  EXPECT_FALSE(LoadMetadataObjectsDB2(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_EQ(vx::DB2Catalogue().IsSupportConnectedServer(noSql, connection), scsDontKnow);
+  EXPECT_FALSE(vx::DB2Catalogue().GetDefaultDatabaseName(&context, connection));
+  EXPECT_FALSE(vx::DB2Catalogue().GetDefaultSchemaNames(&context, connection, &names));
+  EXPECT_FALSE(vx::DB2Catalogue().GetSchemasList(&context, connection, &names, nullptr));
+  EXPECT_FALSE(
+      vx::DB2Catalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_FALSE(LoadMetadataObjectsDB2usingQSYS2(&context, connection, container.get(), nullptr, nullptr));
-  EXPECT_FALSE(LoadMetadataRelationsDB2(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      vx::DB2Catalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_EQ(container->Count(), 0);
   ExpectNothingSent();
 }

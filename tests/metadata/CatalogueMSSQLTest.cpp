@@ -106,8 +106,10 @@ protected:
   }
   bool LoadObjects(const TSQLQualifiedName* database = nullptr)
   {
-    return Batch(
-        [&] { return LoadMetadataObjectsMSSQL(&context, connection, container.get(), nullptr, database); });
+    return Batch([&] {
+      return vx::MSSQLCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr,
+                                                      database);
+    });
   }
 };
 
@@ -128,7 +130,7 @@ TEST_F(MSSQLCatalogue, ProbeReadsTheServerName)
     auto& step = Expect(QStringLiteral("exec sp_server_info 1"));
     c.answer ? step.Returns(QStringView(c.answer))
              : step.Fails(QStringLiteral("Could not find stored procedure"));
-    EXPECT_EQ(IsConnectedServerIsMSSQL(provider, connection), c.expected)
+    EXPECT_EQ(vx::MSSQLCatalogue().IsSupportConnectedServer(provider, connection), c.expected)
         << QString::fromUtf16(c.answer).toStdString();
   }
   ExpectScriptDone();
@@ -152,7 +154,7 @@ TEST_F(MSSQLCatalogue, VersionIsKeptBetween7And12)
     auto& step = Expect(VersionSQL);
     c.answer ? step.Returns(QStringView(c.answer))
              : step.Fails(QStringLiteral("Must declare the scalar variable"));
-    EXPECT_EQ(CalcServerVersionMSSQL(provider, connection), c.expected)
+    EXPECT_EQ(vx::MSSQLCatalogue().CalcServerVersion(provider, connection), c.expected)
         << QString::fromUtf16(c.answer).toStdString();
   }
   ExpectScriptDone();
@@ -302,27 +304,29 @@ TEST_F(MSSQLCatalogue, DefaultNamesAndLists)
 {
   // Default database: only where the information schema is there, and only a value.
   Expect(TableExistsSQL).Fails("Invalid object name");
-  EXPECT_FALSE(GetDefaultDatabaseNameMSSQL(&context, connection));
+  EXPECT_FALSE(vx::MSSQLCatalogue().GetDefaultDatabaseName(&context, connection));
   Expect(TableExistsSQL).Returns(u"DUMMY_VALUE:Integer");
   Expect(DefaultDatabaseSQL).Returns(u"CATALOG_NAME");
-  EXPECT_FALSE(GetDefaultDatabaseNameMSSQL(&context, connection));
+  EXPECT_FALSE(vx::MSSQLCatalogue().GetDefaultDatabaseName(&context, connection));
   Expect(TableExistsSQL).Returns(u"DUMMY_VALUE:Integer");
   Expect(DefaultDatabaseSQL).Returns(u"CATALOG_NAME | OTHER\nNULL | x\n");
-  EXPECT_FALSE(GetDefaultDatabaseNameMSSQL(&context, connection));
+  EXPECT_FALSE(vx::MSSQLCatalogue().GetDefaultDatabaseName(&context, connection));
   ExpectDefaultDatabase(QStringLiteral("Sales"));
-  EXPECT_EQ(GetDefaultDatabaseNameMSSQL(&context, connection)->GetQualifiedNameWithoutQuotes(), "Sales");
+  EXPECT_EQ(
+      vx::MSSQLCatalogue().GetDefaultDatabaseName(&context, connection)->GetQualifiedNameWithoutQuotes(),
+      "Sales");
 
   // Default schemas: the user's, then dbo once.
   const QString userSQL = QStringLiteral("select cast(USER_NAME() as varchar(255)) as user_name");
   TSQLIdentifiersCollection names(&context);
   Expect(userSQL).Returns(u"user_name\nclerk");
-  EXPECT_TRUE(GetDefaultSchemaNamesMSSQL(&context, connection, &names));
+  EXPECT_TRUE(vx::MSSQLCatalogue().GetDefaultSchemaNames(&context, connection, &names));
   Expect(userSQL).Returns(u"user_name\ndbo");
   TSQLIdentifiersCollection owner(&context);
-  EXPECT_TRUE(GetDefaultSchemaNamesMSSQL(&context, connection, &owner));
+  EXPECT_TRUE(vx::MSSQLCatalogue().GetDefaultSchemaNames(&context, connection, &owner));
   Expect(userSQL).Fails("denied");
   TSQLIdentifiersCollection failed(&context);
-  EXPECT_FALSE(GetDefaultSchemaNamesMSSQL(&context, connection, &failed));
+  EXPECT_FALSE(vx::MSSQLCatalogue().GetDefaultSchemaNames(&context, connection, &failed));
   EXPECT_EQ(Texts(names), QStringList({"clerk", "dbo"}));
   EXPECT_EQ(Texts(owner), QStringList({"dbo"}));
   EXPECT_TRUE(Texts(failed).isEmpty());
@@ -334,12 +338,12 @@ TEST_F(MSSQLCatalogue, DefaultNamesAndLists)
   Expect("SELECT dtb.name AS DATABASE_NAME FROM master.dbo.sysdatabases AS dtb ORDER BY DATABASE_NAME ASC")
       .Returns(u"DATABASE_NAME\nmaster\nsales");
   TSQLQualifiedNamesList databases(&context);
-  EXPECT_TRUE(GetDatabasesListMSSQL(&context, connection, &databases));
+  EXPECT_TRUE(vx::MSSQLCatalogue().GetDatabasesList(&context, connection, &databases));
   ExpectVersion(8);
   Expect("SELECT dtb.name AS DATABASE_NAME FROM master.dbo.sysdatabases AS dtb ORDER BY DATABASE_NAME ASC")
       .Fails("denied");
   Expect("EXEC sp_databases").Returns(u"DATABASE_NAME | DATABASE_SIZE:Integer | REMARKS\nold | 10 | NULL");
-  EXPECT_TRUE(GetDatabasesListMSSQL(&context, connection, &databases));
+  EXPECT_TRUE(vx::MSSQLCatalogue().GetDatabasesList(&context, connection, &databases));
   EXPECT_EQ(Texts(databases), QStringList({"master", "sales", "old"}));
 
   // Schemas of another database, through its name; the old user table is dbo's.
@@ -347,14 +351,14 @@ TEST_F(MSSQLCatalogue, DefaultNamesAndLists)
   TSQLIdentifiersCollection schemas(&context);
   ExpectVersion(9);
   Expect("select NAME from [O'Hare].SYS.SCHEMAS order by NAME").Returns(u"NAME\ndbo\nguest");
-  EXPECT_TRUE(GetSchemasListMSSQL(&context, connection, &schemas, other.get()));
+  EXPECT_TRUE(vx::MSSQLCatalogue().GetSchemasList(&context, connection, &schemas, other.get()));
   ExpectVersion(8);
   Expect("select NAME from [O'Hare].dbo.SYSUSERS where ISSQLROLE=0 and ISAPPROLE=0 order by NAME")
       .Returns(u"NAME\nold");
-  EXPECT_TRUE(GetSchemasListMSSQL(&context, connection, &schemas, other.get()));
+  EXPECT_TRUE(vx::MSSQLCatalogue().GetSchemasList(&context, connection, &schemas, other.get()));
   ExpectVersion(8);
   Expect("select NAME from SYSUSERS where ISSQLROLE=0 and ISAPPROLE=0 order by NAME").Fails("denied");
-  EXPECT_FALSE(GetSchemasListMSSQL(&context, connection, &schemas, nullptr));
+  EXPECT_FALSE(vx::MSSQLCatalogue().GetSchemasList(&context, connection, &schemas, nullptr));
   EXPECT_EQ(Texts(schemas), QStringList({"dbo", "guest", "old"}));
   ExpectScriptDone();
 }
@@ -371,8 +375,10 @@ TEST_F(MSSQLCatalogue, RelationsKeepEachKeysPairsTogether)
                                                 "sales | dbo | parent | y | sales | dbo | child | a | 2\n"
                                                 "sales | dbo | parent | x | sales | dbo | child | c | 1\n"
                                                 "sales | dbo | parent | y | sales | dbo | child | d | 2"));
-  ASSERT_TRUE(Batch(
-      [&] { return LoadMetadataRelationsMSSQL(&context, connection, container.get(), nullptr, nullptr); }));
+  ASSERT_TRUE(Batch([&] {
+    return vx::MSSQLCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr,
+                                                      nullptr);
+  }));
   ExpectScriptDone();
   EXPECT_EQ(Relations(), QStringList({"dbo.parent(x,y)<-dbo.child(b,a)", "dbo.parent(x,y)<-dbo.child(c,d)"}));
 }
@@ -383,11 +389,13 @@ TEST_F(MSSQLCatalogue, RelationsOfAnotherDatabaseNameItInTheStatement)
   ExpectVersion(9);
   ExpectDefaultDatabase(QStringLiteral("sales"));
   Expect(RelationsSQL.arg(QStringLiteral("[O'Hare]."), QStringLiteral("'O''Hare'"))).Returns(RelationColumns);
-  EXPECT_TRUE(LoadMetadataRelationsMSSQL(&context, connection, container.get(), nullptr, other.get()));
+  EXPECT_TRUE(vx::MSSQLCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr,
+                                                         other.get()));
   ExpectVersion(8);
   ExpectDefaultDatabase(QStringLiteral("sales"));
   Expect(RelationsSQLBefore9.arg(QStringLiteral("[O'Hare]."))).Fails("denied");
-  EXPECT_FALSE(LoadMetadataRelationsMSSQL(&context, connection, container.get(), nullptr, other.get()));
+  EXPECT_FALSE(vx::MSSQLCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr,
+                                                          other.get()));
   ExpectScriptDone();
 }
 
@@ -397,15 +405,16 @@ TEST_F(MSSQLCatalogue, CompactHasItsOwnProbeAndQueries)
   Expect(probe).Returns(u"TABLE_NAME | INDEX_NAME");
   Expect(probe).Returns(TMemoryTable());
   Expect(probe).Fails("Invalid object name");
-  EXPECT_EQ(IsConnectedServerIsMSSQLCompact(provider, connection), scsSupport);
-  EXPECT_EQ(IsConnectedServerIsMSSQLCompact(provider, connection), scsNotSupport);
-  EXPECT_EQ(IsConnectedServerIsMSSQLCompact(provider, connection), scsNotSupport);
+  EXPECT_EQ(vx::MSSQLCompactCatalogue().IsSupportConnectedServer(provider, connection), scsSupport);
+  EXPECT_EQ(vx::MSSQLCompactCatalogue().IsSupportConnectedServer(provider, connection), scsNotSupport);
+  EXPECT_EQ(vx::MSSQLCompactCatalogue().IsSupportConnectedServer(provider, connection), scsNotSupport);
 
   Expect("select TABLE_NAME, TABLE_TYPE from INFORMATION_SCHEMA.TABLES")
       .Returns(u"TABLE_NAME | TABLE_TYPE\nparent | TABLE\nchild | BASE TABLE\nO'Brien | TABLE\n"
                "__sysobjects | SYSTEM TABLE\nv_child | VIEW");
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataObjectsMSSQLCompact(&context, connection, container.get(), nullptr, nullptr);
+    return vx::MSSQLCompactCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr,
+                                                           nullptr);
   }));
   EXPECT_EQ(Objects(),
             QStringList({"table parent", "table child", "table O'Brien", "table system __sysobjects"}));
@@ -421,7 +430,8 @@ TEST_F(MSSQLCatalogue, CompactHasItsOwnProbeAndQueries)
       .Returns(u"PK_TABLE_NAME | PK_FIELD_NAME | FK_TABLE_NAME | FK_FIELD_NAME | ORDINAL:Integer\n"
                "parent | id | child | parent_id | 1\nparent | id | O'Brien | parent_id | 1");
   ASSERT_TRUE(Batch([&] {
-    return LoadMetadataRelationsMSSQLCompact(&context, connection, container.get(), nullptr, nullptr);
+    return vx::MSSQLCompactCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr,
+                                                             nullptr);
   }));
   ExpectScriptDone();
   EXPECT_EQ(Relations(), QStringList({"parent(id)<-O'Brien(parent_id)", "parent(id)<-child(parent_id)"}));
@@ -432,17 +442,21 @@ TEST_F(MSSQLCatalogue, NothingIsSentWithoutSql)
   UseNoSqlProvider();
   TSQLIdentifiersCollection names(&context);
   TSQLQualifiedNamesList databases(&context);
-  EXPECT_EQ(IsConnectedServerIsMSSQL(noSql, connection), scsDontKnow);
-  EXPECT_EQ(IsConnectedServerIsMSSQLCompact(noSql, connection), scsDontKnow);
-  EXPECT_EQ(CalcServerVersionMSSQL(noSql, connection), 12);
-  EXPECT_FALSE(GetDefaultDatabaseNameMSSQL(&context, connection));
-  EXPECT_FALSE(GetDefaultSchemaNamesMSSQL(&context, connection, &names));
-  EXPECT_FALSE(GetDatabasesListMSSQL(&context, connection, &databases));
-  EXPECT_FALSE(GetSchemasListMSSQL(&context, connection, &names, nullptr));
-  EXPECT_FALSE(LoadMetadataObjectsMSSQL(&context, connection, container.get(), nullptr, nullptr));
-  EXPECT_FALSE(LoadMetadataRelationsMSSQL(&context, connection, container.get(), nullptr, nullptr));
-  EXPECT_FALSE(LoadMetadataObjectsMSSQLCompact(&context, connection, container.get(), nullptr, nullptr));
-  EXPECT_FALSE(LoadMetadataRelationsMSSQLCompact(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_EQ(vx::MSSQLCatalogue().IsSupportConnectedServer(noSql, connection), scsDontKnow);
+  EXPECT_EQ(vx::MSSQLCompactCatalogue().IsSupportConnectedServer(noSql, connection), scsDontKnow);
+  EXPECT_EQ(vx::MSSQLCatalogue().CalcServerVersion(noSql, connection), 12);
+  EXPECT_FALSE(vx::MSSQLCatalogue().GetDefaultDatabaseName(&context, connection));
+  EXPECT_FALSE(vx::MSSQLCatalogue().GetDefaultSchemaNames(&context, connection, &names));
+  EXPECT_FALSE(vx::MSSQLCatalogue().GetDatabasesList(&context, connection, &databases));
+  EXPECT_FALSE(vx::MSSQLCatalogue().GetSchemasList(&context, connection, &names, nullptr));
+  EXPECT_FALSE(
+      vx::MSSQLCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      vx::MSSQLCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(vx::MSSQLCompactCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr,
+                                                               nullptr));
+  EXPECT_FALSE(vx::MSSQLCompactCatalogue().LoadMetadataRelations(&context, connection, container.get(),
+                                                                 nullptr, nullptr));
   EXPECT_EQ(container->Count(), 0);
   EXPECT_EQ(names.GetCount(), 0);
   ExpectNothingSent();

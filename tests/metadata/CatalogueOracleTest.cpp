@@ -56,8 +56,9 @@ protected:
   }
   bool LoadObjects(const TSQLQualifiedName* link = nullptr)
   {
-    return Batch(
-        [&] { return LoadMetadataObjectsOracle(&context, connection, container.get(), nullptr, link); });
+    return Batch([&] {
+      return vx::OracleCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, link);
+    });
   }
 };
 
@@ -69,10 +70,10 @@ TEST_F(OracleCatalogue, ProbeAndVersionFromTheBanner)
   Expect(probe).Returns(u"BANNER\nPersonal oracle");
   Expect(probe).Returns(TMemoryTable());
   Expect(probe).Fails("ORA-00942: table or view does not exist");
-  EXPECT_EQ(IsConnectedServerIsOracle(provider, connection), scsSupport);
-  EXPECT_EQ(IsConnectedServerIsOracle(provider, connection), scsMaybeSupport);
-  EXPECT_EQ(IsConnectedServerIsOracle(provider, connection), scsMaybeSupport);
-  EXPECT_EQ(IsConnectedServerIsOracle(provider, connection), scsNotSupport);
+  EXPECT_EQ(vx::OracleCatalogue().IsSupportConnectedServer(provider, connection), scsSupport);
+  EXPECT_EQ(vx::OracleCatalogue().IsSupportConnectedServer(provider, connection), scsMaybeSupport);
+  EXPECT_EQ(vx::OracleCatalogue().IsSupportConnectedServer(provider, connection), scsMaybeSupport);
+  EXPECT_EQ(vx::OracleCatalogue().IsSupportConnectedServer(provider, connection), scsNotSupport);
 
   const struct {
     const char16_t* answer; // null for a failing query
@@ -91,7 +92,7 @@ TEST_F(OracleCatalogue, ProbeAndVersionFromTheBanner)
   for (const auto& c : cases) {
     auto& step = Expect(VersionSQL);
     c.answer ? step.Returns(QStringView(c.answer)) : step.Fails(QStringLiteral("ORA-00942"));
-    EXPECT_EQ(CalcServerVersionOracle(provider, connection), c.expected)
+    EXPECT_EQ(vx::OracleCatalogue().CalcServerVersion(provider, connection), c.expected)
         << QString::fromUtf16(c.answer).toStdString();
   }
   ExpectScriptDone();
@@ -199,12 +200,15 @@ TEST_F(OracleCatalogue, RelationsFilterEitherEndAndKeepKeysTogether)
                "HR | DEPARTMENTS | DEPARTMENT_ID | HR | EMPLOYEES | DEPARTMENT_ID | 2 | EMP_DEPT\n"
                "HR | DEPARTMENTS | REGION | HR | EMPLOYEES | HOME_REGION | 1 | EMP_HOME\n"
                "HR | DEPARTMENTS | DEPARTMENT_ID | HR | EMPLOYEES | HOME_DEPT | 2 | EMP_HOME");
-  ASSERT_TRUE(Batch(
-      [&] { return LoadMetadataRelationsOracle(&context, connection, container.get(), &filter, nullptr); }));
+  ASSERT_TRUE(Batch([&] {
+    return vx::OracleCatalogue().LoadMetadataRelations(&context, connection, container.get(), &filter,
+                                                       nullptr);
+  }));
   const auto link = Name({QStringLiteral("HQ")});
   Expect(RelationsSQL.arg(QStringLiteral("(0=0)"), QStringLiteral("(0=0)"), QStringLiteral("@HQ")))
       .Fails("ORA-02019: connection description for remote database not found");
-  EXPECT_FALSE(LoadMetadataRelationsOracle(&context, connection, container.get(), nullptr, link.get()));
+  EXPECT_FALSE(vx::OracleCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr,
+                                                           link.get()));
   ExpectScriptDone();
   EXPECT_EQ(Relations(),
             QStringList({"HR.DEPARTMENTS(REGION,DEPARTMENT_ID)<-HR.EMPLOYEES(HOME_REGION,HOME_DEPT)",
@@ -215,15 +219,16 @@ TEST_F(OracleCatalogue, SchemasAndDefaultSchema)
 {
   TSQLIdentifiersCollection names(&context);
   Expect("select sys_context('userenv','current_schema') from dual").Returns(u"SCHEMA\nHR");
-  EXPECT_TRUE(GetDefaultSchemaNamesOracle(&context, connection, &names));
+  EXPECT_TRUE(vx::OracleCatalogue().GetDefaultSchemaNames(&context, connection, &names));
   Expect("select sys_context('userenv','current_schema') from dual").Fails("ORA-00904");
-  EXPECT_FALSE(GetDefaultSchemaNamesOracle(&context, connection, &names));
+  EXPECT_FALSE(vx::OracleCatalogue().GetDefaultSchemaNames(&context, connection, &names));
   Expect("select u.USERNAME as NAME from ALL_USERS u where exists(select * from ALL_TABLES t where "
          "t.OWNER=u.USERNAME) order by u.USERNAME")
       .Returns(u"NAME\nHR\nSCOTT");
-  EXPECT_TRUE(GetSchemasListOracle(&context, connection, &names, nullptr));
+  EXPECT_TRUE(vx::OracleCatalogue().GetSchemasList(&context, connection, &names, nullptr));
   // A link's schemas are not read: the caller's fallback applies.
-  EXPECT_FALSE(GetSchemasListOracle(&context, connection, &names, Name({QStringLiteral("HQ")}).get()));
+  EXPECT_FALSE(
+      vx::OracleCatalogue().GetSchemasList(&context, connection, &names, Name({QStringLiteral("HQ")}).get()));
   ExpectScriptDone();
   // The list adds no schema twice.
   EXPECT_EQ(Texts(names), QStringList({"HR", "SCOTT"}));
@@ -233,13 +238,15 @@ TEST_F(OracleCatalogue, NothingIsSentWithoutSql)
 {
   UseNoSqlProvider();
   TSQLIdentifiersCollection names(&context);
-  EXPECT_EQ(IsConnectedServerIsOracle(noSql, connection), scsDontKnow);
-  EXPECT_EQ(CalcServerVersionOracle(noSql, connection), 11);
-  EXPECT_EQ(CalcServerVersionOracle(nullptr, connection), 11);
-  EXPECT_FALSE(GetDefaultSchemaNamesOracle(&context, connection, &names));
-  EXPECT_FALSE(GetSchemasListOracle(&context, connection, &names, nullptr));
-  EXPECT_FALSE(LoadMetadataObjectsOracle(&context, connection, container.get(), nullptr, nullptr));
-  EXPECT_FALSE(LoadMetadataRelationsOracle(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_EQ(vx::OracleCatalogue().IsSupportConnectedServer(noSql, connection), scsDontKnow);
+  EXPECT_EQ(vx::OracleCatalogue().CalcServerVersion(noSql, connection), 11);
+  EXPECT_EQ(vx::OracleCatalogue().CalcServerVersion(nullptr, connection), 11);
+  EXPECT_FALSE(vx::OracleCatalogue().GetDefaultSchemaNames(&context, connection, &names));
+  EXPECT_FALSE(vx::OracleCatalogue().GetSchemasList(&context, connection, &names, nullptr));
+  EXPECT_FALSE(
+      vx::OracleCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      vx::OracleCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_EQ(container->Count(), 0);
   ExpectNothingSent();
 }

@@ -72,13 +72,16 @@ protected:
 
   bool LoadObjects(const TSQLQualifiedName* database)
   {
-    return Batch(
-        [&] { return LoadMetadataObjectsSybase(&context, connection, container.get(), nullptr, database); });
+    return Batch([&] {
+      return vx::SybaseCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr,
+                                                       database);
+    });
   }
   bool LoadRelations(const TSQLQualifiedName* database = nullptr)
   {
     return Batch([&] {
-      return LoadMetadataRelationsSybase(&context, connection, container.get(), nullptr, database);
+      return vx::SybaseCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr,
+                                                         database);
     });
   }
 };
@@ -87,14 +90,14 @@ TEST_F(SybaseCatalogue, TheTwoServerKindsAreToldApart)
 {
   // SQL Anywhere answers the first test: the second is not asked.
   Expect(ASATestSQL).Returns(u"COMPANYNAME\niAnywhere Solutions");
-  EXPECT_EQ(IsConnectedServerIsSybase(provider, connection), scsSupport);
+  EXPECT_EQ(vx::SybaseCatalogue().IsSupportConnectedServer(provider, connection), scsSupport);
   ExpectScriptDone();
   Expect(ASATestSQL).Fails("Procedure 'xp_msver' not found");
   Expect(ASETestSQL).Returns(u"VERSION\nAdaptive Server Enterprise/15.7/EBF 25127");
-  EXPECT_EQ(IsConnectedServerIsSybase(provider, connection), scsSupport);
+  EXPECT_EQ(vx::SybaseCatalogue().IsSupportConnectedServer(provider, connection), scsSupport);
   Expect(ASATestSQL).Returns(u"COMPANYNAME\nNULL");
   Expect(ASETestSQL).Returns(u"VERSION\n10.11.6-MariaDB");
-  EXPECT_EQ(IsConnectedServerIsSybase(provider, connection), scsNotSupport);
+  EXPECT_EQ(vx::SybaseCatalogue().IsSupportConnectedServer(provider, connection), scsNotSupport);
   Expect(ASATestSQL).Returns(u"COMPANYNAME\nsybase");
   EXPECT_FALSE(IsConnectedServerIsSybaseASA(provider, connection))
       << "the company name is compared as written";
@@ -195,20 +198,22 @@ TEST_F(SybaseCatalogue, EnterpriseRelationsOfAnotherDatabaseNameItAsAValue)
 TEST_F(SybaseCatalogue, DefaultNamesAndLists)
 {
   Expect(DefaultDatabaseSQL).Returns(u"NAME\nsales");
-  EXPECT_EQ(GetDefaultDatabaseNameSybase(&context, connection)->GetQualifiedNameWithoutQuotes(), "sales");
+  EXPECT_EQ(
+      vx::SybaseCatalogue().GetDefaultDatabaseName(&context, connection)->GetQualifiedNameWithoutQuotes(),
+      "sales");
   Expect(DefaultDatabaseSQL).Fails("denied");
-  EXPECT_FALSE(GetDefaultDatabaseNameSybase(&context, connection));
+  EXPECT_FALSE(vx::SybaseCatalogue().GetDefaultDatabaseName(&context, connection));
 
   const QString userSQL = QStringLiteral("select cast(user_name() as varchar(255))");
   TSQLIdentifiersCollection names(&context);
   Expect(userSQL).Returns(u"NAME\nDBA");
-  EXPECT_TRUE(GetDefaultSchemaNamesSybase(&context, connection, &names));
+  EXPECT_TRUE(vx::SybaseCatalogue().GetDefaultSchemaNames(&context, connection, &names));
   TSQLIdentifiersCollection owner(&context);
   Expect(userSQL).Returns(u"NAME\ndbo");
-  EXPECT_TRUE(GetDefaultSchemaNamesSybase(&context, connection, &owner));
+  EXPECT_TRUE(vx::SybaseCatalogue().GetDefaultSchemaNames(&context, connection, &owner));
   TSQLIdentifiersCollection failed(&context);
   Expect(userSQL).Fails("denied");
-  EXPECT_FALSE(GetDefaultSchemaNamesSybase(&context, connection, &failed));
+  EXPECT_FALSE(vx::SybaseCatalogue().GetDefaultSchemaNames(&context, connection, &failed));
   EXPECT_EQ(Texts(names), QStringList({"DBA", "dbo"}));
   EXPECT_EQ(Texts(owner), QStringList({"dbo"}));
   EXPECT_EQ(failed.GetCount(), 0);
@@ -216,15 +221,16 @@ TEST_F(SybaseCatalogue, DefaultNamesAndLists)
   TSQLQualifiedNamesList databases(&context);
   Expect("exec sp_databases")
       .Returns(u"DATABASE_NAME | DATABASE_SIZE:Integer | REMARKS\nmaster | 10 | NULL\nsales | 20 | NULL");
-  EXPECT_TRUE(GetDatabasesListSybase(&context, connection, &databases));
+  EXPECT_TRUE(vx::SybaseCatalogue().GetDatabasesList(&context, connection, &databases));
   Expect("exec sp_databases").Fails("denied");
-  EXPECT_FALSE(GetDatabasesListSybase(&context, connection, &databases));
+  EXPECT_FALSE(vx::SybaseCatalogue().GetDatabasesList(&context, connection, &databases));
   EXPECT_EQ(Texts(databases), QStringList({"master", "sales"}));
 
   TSQLIdentifiersCollection schemas(&context);
   Expect("select NAME from SYSUSERS order by NAME").Returns(u"NAME\nDBA\nguest");
-  EXPECT_TRUE(GetSchemasListSybase(&context, connection, &schemas, nullptr));
-  EXPECT_FALSE(GetSchemasListSybase(&context, connection, &schemas, Name({QStringLiteral("sales")}).get()));
+  EXPECT_TRUE(vx::SybaseCatalogue().GetSchemasList(&context, connection, &schemas, nullptr));
+  EXPECT_FALSE(vx::SybaseCatalogue().GetSchemasList(&context, connection, &schemas,
+                                                    Name({QStringLiteral("sales")}).get()));
   EXPECT_EQ(Texts(schemas), QStringList({"DBA", "guest"}));
   ExpectScriptDone();
 }
@@ -234,15 +240,17 @@ TEST_F(SybaseCatalogue, NothingIsSentWithoutSql)
   UseNoSqlProvider();
   TSQLIdentifiersCollection names(&context);
   TSQLQualifiedNamesList databases(&context);
-  EXPECT_EQ(IsConnectedServerIsSybase(noSql, connection), scsDontKnow);
+  EXPECT_EQ(vx::SybaseCatalogue().IsSupportConnectedServer(noSql, connection), scsDontKnow);
   EXPECT_FALSE(IsConnectedServerIsSybaseASA(noSql, connection));
   EXPECT_FALSE(IsConnectedServerIsSybaseASE(nullptr, connection));
-  EXPECT_FALSE(GetDefaultDatabaseNameSybase(&context, connection));
-  EXPECT_FALSE(GetDefaultSchemaNamesSybase(&context, connection, &names));
-  EXPECT_FALSE(GetDatabasesListSybase(&context, connection, &databases));
-  EXPECT_FALSE(GetSchemasListSybase(&context, connection, &names, nullptr));
-  EXPECT_FALSE(LoadMetadataObjectsSybase(&context, connection, container.get(), nullptr, nullptr));
-  EXPECT_FALSE(LoadMetadataRelationsSybase(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(vx::SybaseCatalogue().GetDefaultDatabaseName(&context, connection));
+  EXPECT_FALSE(vx::SybaseCatalogue().GetDefaultSchemaNames(&context, connection, &names));
+  EXPECT_FALSE(vx::SybaseCatalogue().GetDatabasesList(&context, connection, &databases));
+  EXPECT_FALSE(vx::SybaseCatalogue().GetSchemasList(&context, connection, &names, nullptr));
+  EXPECT_FALSE(
+      vx::SybaseCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      vx::SybaseCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_FALSE(LoadMetadataRelationsSybaseASA(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_FALSE(LoadMetadataRelationsSybaseASE(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_EQ(names.GetCount(), 0);

@@ -43,11 +43,11 @@ TEST_F(InformixCatalogue, VersionIsHeldBetweenEightAndEleven)
       script->Expect(Version).Returns(c.Answer);
     else
       script->Expect(Version).Fails("Routine (dbinfo) can not be resolved.");
-    EXPECT_EQ(CalcServerVersionInformix(provider, connection), c.Expected)
+    EXPECT_EQ(vx::InformixCatalogue().CalcServerVersion(provider, connection), c.Expected)
         << (c.Answer ? QString::fromUtf16(c.Answer).toStdString() : "failure");
   }
   ExpectScriptDone();
-  EXPECT_EQ(CalcServerVersionInformix(nullptr, connection), 11);
+  EXPECT_EQ(vx::InformixCatalogue().CalcServerVersion(nullptr, connection), 11);
 }
 
 // The owner "INFORMIX" holds the system catalogue only when other owners exist.
@@ -79,7 +79,8 @@ TEST_F(InformixCatalogue, ObjectsByTabtypeWithTheSystemOwnerDecidedByTheOwnerCou
     else
       script->Expect(Owners).Fails("no permission");
     script->Expect(Objects).Returns(rows);
-    EXPECT_TRUE(LoadMetadataObjectsInformix(&context, connection, container.get(), nullptr, nullptr));
+    EXPECT_TRUE(
+        vx::InformixCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
     EXPECT_EQ(CatalogueObjects(*container), c.Expected);
   }
   ExpectScriptDone();
@@ -89,7 +90,8 @@ TEST_F(InformixCatalogue, ObjectsQueryThatFailsDeclines)
 {
   script->Expect(Owners).Returns(u"TABLE_OWNER\nINFORMIX");
   script->Expect(Objects).Fails("Table (systables) not found.");
-  EXPECT_FALSE(LoadMetadataObjectsInformix(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      vx::InformixCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_EQ(container->Count(), 0);
   ExpectScriptDone();
 }
@@ -107,7 +109,8 @@ TEST_F(InformixCatalogue, RelationsPairKeyColumnsByPosition)
                "sales | parent | p | sales | child | c | 1 | 102\n"
                "sales | parent | q | sales | child | d | 2 | 102\n"
                "sales | O'Neil | id | sales | \"it's\" | neil_id | 1 | 103\n");
-  EXPECT_TRUE(LoadMetadataRelationsInformix(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(
+      vx::InformixCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr));
   ExpectScriptDone();
   EXPECT_EQ(CatalogueRelations(*container),
             QStringList({"sales.parent(y,x) <- sales.child(a,b)", "sales.parent(p,q) <- sales.child(c,d)",
@@ -119,7 +122,7 @@ TEST_F(InformixCatalogue, SchemasAreTheOwners)
   script->Expect("select distinct OWNER as NAME from SYSTABLES order by NAME")
       .Returns(u"NAME\n\"informix  \"\nO'Hara\nsales");
   TSQLIdentifiersCollection schemas(&context);
-  EXPECT_TRUE(GetSchemasListInformix(&context, connection, &schemas, nullptr));
+  EXPECT_TRUE(vx::InformixCatalogue().GetSchemasList(&context, connection, &schemas, nullptr));
   ExpectScriptDone();
   EXPECT_EQ(Identifiers(schemas), QStringList({"informix", "O'Hara", "sales"}));
 }

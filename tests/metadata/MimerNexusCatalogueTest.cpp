@@ -32,7 +32,8 @@ TEST_F(MimerCatalogue, TablesViewsAndSynonyms)
                "SALES | SEQ | SEQUENCE\n");
   script->Expect(MimerSynonymsExist).Returns(u"DUMMY_VALUE");
   script->Expect(MimerSynonyms).Returns(MimerSynonymRows);
-  EXPECT_TRUE(LoadMetadataObjectsMimerSQL(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(
+      MimerSQLCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
   ExpectScriptDone();
   EXPECT_EQ(CatalogueObjects(*container),
             QStringList({"T SALES.O'NEIL", "V SALES.V_ORDERS", "V !INFORMATION_SCHEMA.TABLES",
@@ -45,13 +46,15 @@ TEST_F(MimerCatalogue, SynonymsWithoutTablesStillDecline)
   script->Expect(MimerTablesExist).Fails("Table INFORMATION_SCHEMA.TABLES not found");
   script->Expect(MimerSynonymsExist).Returns(u"DUMMY_VALUE");
   script->Expect(MimerSynonyms).Returns(MimerSynonymRows);
-  EXPECT_FALSE(LoadMetadataObjectsMimerSQL(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      MimerSQLCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_EQ(CatalogueObjects(*container), QStringList({"S SALES.ORDERS_SYN -> SALES.O'NEIL"}));
 
   // A tables query that fails ends the load before the synonyms.
   script->Expect(MimerTablesExist).Returns(u"DUMMY_VALUE");
   script->Expect(MimerTables).Fails("denied");
-  EXPECT_FALSE(LoadMetadataObjectsMimerSQL(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      MimerSQLCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
   ExpectScriptDone();
 }
 
@@ -77,7 +80,8 @@ TEST_F(MimerCatalogue, RelationsFromTheInformationSchema)
                                     "MIMERDB | SALES | PARENT | Y | MIMERDB | SALES | CHILD | A | 1\n"
                                     "MIMERDB | SALES | PARENT | X | MIMERDB | SALES | CHILD | B | 2\n"
                                     "MIMERDB | SALES | O'NEIL | ID | MIMERDB | SALES | IT'S | NEIL_ID | 1\n");
-  EXPECT_TRUE(LoadMetadataRelationsMimerSQL(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(
+      MimerSQLCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr));
   ExpectScriptDone();
   EXPECT_EQ(CatalogueRelations(*container), QStringList({"SALES.PARENT(Y,X) <- SALES.CHILD(A,B)",
                                                          "SALES.O'NEIL(ID) <- SALES.IT'S(NEIL_ID)"}));
@@ -97,7 +101,8 @@ TEST_F(NexusCatalogue, TablesAndViewsWithDescriptions)
                "O'Neil | NULL\n");
   script->Expect("select 1 as dummy_value from #views").Returns(u"DUMMY_VALUE");
   script->Expect(NexusViews).Returns(u"VIEW_NAME | VIEW_DESCRIPTION\nv_orders | open ones\n");
-  EXPECT_TRUE(LoadMetadataObjectsNexus(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(
+      vx::NexusCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_EQ(CatalogueObjects(*container),
             QStringList({"T orders # all orders", "T O'Neil", "V v_orders # open ones"}));
 
@@ -106,7 +111,8 @@ TEST_F(NexusCatalogue, TablesAndViewsWithDescriptions)
   script->Expect("select 1 as dummy_value from #tables").Fails("no #tables");
   script->Expect("select 1 as dummy_value from #views").Returns(u"DUMMY_VALUE");
   script->Expect(NexusViews).Fails("denied");
-  EXPECT_FALSE(LoadMetadataObjectsNexus(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      vx::NexusCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_EQ(container->Count(), 0);
   ExpectScriptDone();
 }
@@ -135,7 +141,8 @@ TEST_F(NexusCatalogue, RelationsPairReferencingWithReferencedColumns)
                "child | parent_x | parent | x | 1\n"
                "child | other_y | parent | y | 0\n"
                "\"it's  \" | neil_id | O'Neil | id | 0\n");
-  EXPECT_TRUE(LoadMetadataRelationsNexus(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(
+      vx::NexusCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr));
   ExpectScriptDone();
   EXPECT_EQ(CatalogueRelations(*container),
             QStringList({"parent(y,x) <- child(parent_y,parent_x)", "parent(y) <- child(other_y)",
@@ -147,7 +154,8 @@ TEST_F(NexusCatalogue, RelationsDeclineWithoutEveryKeyTable)
   script->Expect("select 1 as dummy_value from #foreignkey_constraints").Returns(u"DUMMY_VALUE");
   script->Expect("select 1 as dummy_value from #foreignkey_constraints_referencing_columns")
       .Fails("no such table");
-  EXPECT_FALSE(LoadMetadataRelationsNexus(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_FALSE(
+      vx::NexusCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr));
   ExpectScriptDone();
 }
 

@@ -33,7 +33,7 @@ TEST_F(TeradataCatalogue, DefaultSchemaIsTheCurrentDatabase)
     else
       script->Expect("select database").Fails("Syntax error");
     TSQLIdentifiersCollection names(&context);
-    EXPECT_EQ(GetDefaultSchemaNamesTeradata(&context, connection, &names), c.Result);
+    EXPECT_EQ(vx::TeradataCatalogue().GetDefaultSchemaNames(&context, connection, &names), c.Result);
     EXPECT_EQ(Identifiers(names), c.Names);
   }
   ExpectScriptDone();
@@ -44,7 +44,7 @@ TEST_F(TeradataCatalogue, SchemasAreTheDatabases)
   script->Expect("SELECT DatabaseName AS DATABASE_NAME FROM dbc.DatabasesX")
       .Returns(u"DATABASE_NAME\nDBC\nsales");
   TSQLIdentifiersCollection schemas(&context);
-  EXPECT_TRUE(GetSchemasListTeradata(&context, connection, &schemas, nullptr));
+  EXPECT_TRUE(vx::TeradataCatalogue().GetSchemasList(&context, connection, &schemas, nullptr));
   ExpectScriptDone();
   EXPECT_EQ(Identifiers(schemas), QStringList({"DBC", "sales"}));
 }
@@ -60,7 +60,8 @@ TEST_F(TeradataCatalogue, ObjectsWithCommentsAndSystemDatabases)
                "SYSLIB | CALENDAR | V | calendar view\n"
                "sales | \"O'Neil's  \" | T | who's who\n"
                "sales | v_orders | V | \n");
-  EXPECT_TRUE(LoadMetadataObjectsTeradata(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(
+      vx::TeradataCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
   ExpectScriptDone();
   EXPECT_EQ(CatalogueObjects(*container), QStringList({"T !DBC.TVM", "V !SYSLIB.CALENDAR # calendar view",
                                                        "T sales.O'Neil's # who's who", "V sales.v_orders"}));
@@ -78,7 +79,8 @@ TEST_F(TeradataCatalogue, RelationsGroupRowsByChildTableAndIndex)
                "4 | sales | parent | p | sales | child | c\n"
                "4 | sales | parent | q | sales | child | d\n"
                "4 | sales | O'Neil | id | sales | it's | neil_id\n");
-  EXPECT_TRUE(LoadMetadataRelationsTeradata(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(
+      vx::TeradataCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr));
   ExpectScriptDone();
   EXPECT_EQ(CatalogueRelations(*container),
             QStringList({"sales.parent(y,x) <- sales.child(a,b)", "sales.parent(p,q) <- sales.child(c,d)",
@@ -90,20 +92,21 @@ TEST_F(TeradataCatalogue, RelationsGroupRowsByChildTableAndIndex)
 TEST_F(AdvantageCatalogue, DefaultDatabaseAndCatalogs)
 {
   script->Expect("select DATABASE() from system.iota").Returns(u"EXPR\n\"C:\\data\\O'Hara.add\"");
-  const std::unique_ptr<TSQLQualifiedName> name = GetDefaultDatabaseNameAdvantage(&context, connection);
+  const std::unique_ptr<TSQLQualifiedName> name =
+      vx::AdvantageCatalogue().GetDefaultDatabaseName(&context, connection);
   ASSERT_TRUE(name);
   EXPECT_EQ(name->GetQualifiedNameWithoutQuotes(), "C:\\data\\O'Hara.add");
 
   script->Expect("execute procedure sp_GetCatalogs()").Returns(u"TABLE_CAT\nsales\nstock");
   TSQLQualifiedNamesList databases(&context);
-  EXPECT_TRUE(GetDatabasesListAdvantage(&context, connection, &databases));
+  EXPECT_TRUE(vx::AdvantageCatalogue().GetDatabasesList(&context, connection, &databases));
   ASSERT_EQ(databases.Count(), 2);
   EXPECT_EQ(databases.GetItems(1)->GetQualifiedNameWithoutQuotes(), "stock");
 
   script->Expect("execute procedure sp_GetCatalogs()").Fails("Invalid procedure");
-  EXPECT_FALSE(GetDatabasesListAdvantage(&context, connection, &databases));
+  EXPECT_FALSE(vx::AdvantageCatalogue().GetDatabasesList(&context, connection, &databases));
   script->Expect("select DATABASE() from system.iota").Returns(u"EXPR\nNULL");
-  EXPECT_FALSE(GetDefaultDatabaseNameAdvantage(&context, connection));
+  EXPECT_FALSE(vx::AdvantageCatalogue().GetDefaultDatabaseName(&context, connection));
   ExpectScriptDone();
 }
 
@@ -116,12 +119,13 @@ TEST_F(AdvantageCatalogue, ObjectsOfEveryTypeAreTablesOrViews)
                          "sales | NULL | \"O'Neil's\" | VIEW\n"
                          "sales | NULL | tmp_orders | LOCAL TEMPORARY\n";
   script->Expect("execute procedure sp_GetTables(Database(),null,null,null)").Returns(rows);
-  EXPECT_TRUE(LoadMetadataObjectsAdvantage(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(
+      vx::AdvantageCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_EQ(CatalogueObjects(*container), QStringList({"T orders", "V O'Neil's", "T tmp_orders"}));
 
   script->Expect("execute procedure sp_GetTables('O''Hara',null,null,null)").Fails("Invalid catalog");
-  EXPECT_FALSE(
-      LoadMetadataObjectsAdvantage(&context, connection, container.get(), nullptr, Name("\"O'Hara\"").get()));
+  EXPECT_FALSE(vx::AdvantageCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr,
+                                                            Name("\"O'Hara\"").get()));
   ExpectScriptDone();
 }
 
@@ -134,7 +138,8 @@ TEST_F(AdvantageCatalogue, RelationsByKeySequence)
                "parent | x | child | b | 2\n"
                "parent | p | child | c | 1\n"
                "O'Neil | id | it's | neil_id | 1\n");
-  EXPECT_TRUE(LoadMetadataRelationsAdvantage(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(vx::AdvantageCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr,
+                                                             nullptr));
   ExpectScriptDone();
   EXPECT_EQ(CatalogueRelations(*container), QStringList({"parent(y,x) <- child(a,b)", "parent(p) <- child(c)",
                                                          "O'Neil(id) <- it's(neil_id)"}));
@@ -145,7 +150,8 @@ TEST_F(AdvantageCatalogue, RelationsByKeySequence)
 TEST_F(NetezzaCatalogue, DefaultDatabaseAndSchemas)
 {
   script->Expect("select cast(current_catalog as varchar(255))").Returns(u"C\nSALES");
-  const std::unique_ptr<TSQLQualifiedName> name = GetDefaultDatabaseNameNetezza(&context, connection);
+  const std::unique_ptr<TSQLQualifiedName> name =
+      vx::NetezzaCatalogue().GetDefaultDatabaseName(&context, connection);
   ASSERT_TRUE(name);
   EXPECT_EQ(name->GetQualifiedNameWithoutQuotes(), "SALES");
   const std::unique_ptr<TastToken> part = name->ExtractName();
@@ -155,10 +161,10 @@ TEST_F(NetezzaCatalogue, DefaultDatabaseAndSchemas)
   // Read on the provider's own connection, not the one given.
   script->Expect("select cast(current_schema as varchar(255))").Returns(u"S\nADMIN; O'Hara");
   TSQLIdentifiersCollection names(&context);
-  EXPECT_TRUE(GetDefaultSchemaNamesNetezza(&context, nullptr, &names));
+  EXPECT_TRUE(vx::NetezzaCatalogue().GetDefaultSchemaNames(&context, nullptr, &names));
   EXPECT_EQ(Identifiers(names), QStringList({"ADMIN", "O'Hara"}));
   script->Expect("select cast(current_schema as varchar(255))").Returns(u"S\nNULL");
-  EXPECT_FALSE(GetDefaultSchemaNamesNetezza(&context, nullptr, &names));
+  EXPECT_FALSE(vx::NetezzaCatalogue().GetDefaultSchemaNames(&context, nullptr, &names));
   ExpectScriptDone();
 }
 
@@ -169,7 +175,7 @@ TEST_F(NetezzaCatalogue, SchemasOfTheCurrentOrANamedDatabase)
       .Returns(u"schema_name\nADMIN\nSTAGE");
   script->Expect("select defschema as schema_name from _v_database where database=current_catalog")
       .Returns(u"schema_name\nADMIN");
-  EXPECT_TRUE(GetSchemasListNetezza(&context, connection, &schemas, nullptr));
+  EXPECT_TRUE(vx::NetezzaCatalogue().GetSchemasList(&context, connection, &schemas, nullptr));
   EXPECT_EQ(Identifiers(schemas), QStringList({"ADMIN", "STAGE"}));
 
   auto database = Name("\"O'Hara\"");
@@ -177,13 +183,13 @@ TEST_F(NetezzaCatalogue, SchemasOfTheCurrentOrANamedDatabase)
   script->Expect("select schema as schema_name from " + server + ".._v_schema where database='O''Hara'")
       .Returns(u"schema_name\nREPORTS");
   script->Expect("select defschema as schema_name from _v_database where database='O''Hara'").Fails("denied");
-  EXPECT_TRUE(GetSchemasListNetezza(&context, connection, &schemas, database.get()));
+  EXPECT_TRUE(vx::NetezzaCatalogue().GetSchemasList(&context, connection, &schemas, database.get()));
   EXPECT_EQ(Identifiers(schemas), QStringList({"ADMIN", "STAGE", "REPORTS"}));
 
   // A schema view that cannot be read ends the list there.
   script->Expect("select schema as schema_name from .._v_schema where database=current_catalog")
       .Fails("denied");
-  EXPECT_FALSE(GetSchemasListNetezza(&context, connection, &schemas, nullptr));
+  EXPECT_FALSE(vx::NetezzaCatalogue().GetSchemasList(&context, connection, &schemas, nullptr));
   ExpectScriptDone();
 }
 
@@ -198,7 +204,8 @@ TEST_F(NetezzaCatalogue, ObjectsBySystemAndManagementKinds)
                "SALES | ADMIN | _V_USER | SYSTEM VIEW | NULL\n"
                "SALES | ADMIN | _V_QRYHIST | MANAGEMENT VIEW | NULL\n"
                "SALES | ADMIN | O'NEIL | SYNONYM | NULL\n");
-  EXPECT_TRUE(LoadMetadataObjectsNetezza(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(
+      vx::NetezzaCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr));
   EXPECT_EQ(
       CatalogueObjects(*container),
       QStringList({"T ADMIN.ORDERS", "V ADMIN.V_ORDERS # open orders", "T !ADMIN._T_OBJECT",
@@ -209,7 +216,8 @@ TEST_F(NetezzaCatalogue, ObjectsBySystemAndManagementKinds)
       ->Expect("select * from " + database->GetQualifiedNameForServer() +
                ".._v_odbc_tables3 where table_cat='O''Hara'")
       .Fails("denied");
-  EXPECT_FALSE(LoadMetadataObjectsNetezza(&context, connection, container.get(), nullptr, database.get()));
+  EXPECT_FALSE(vx::NetezzaCatalogue().LoadMetadataObjects(&context, connection, container.get(), nullptr,
+                                                          database.get()));
   ExpectScriptDone();
 }
 
@@ -222,7 +230,8 @@ TEST_F(NetezzaCatalogue, RelationsWithTheirDatabases)
                "SALES | ADMIN | PARENT | Y | SALES | ADMIN | CHILD | A | 1\n"
                "SALES | ADMIN | PARENT | X | SALES | ADMIN | CHILD | B | 2\n"
                "SALES | ADMIN | O'NEIL | ID | SALES | ADMIN | IT'S | NEIL_ID | 1\n");
-  EXPECT_TRUE(LoadMetadataRelationsNetezza(&context, connection, container.get(), nullptr, nullptr));
+  EXPECT_TRUE(
+      vx::NetezzaCatalogue().LoadMetadataRelations(&context, connection, container.get(), nullptr, nullptr));
   ExpectScriptDone();
   EXPECT_EQ(CatalogueRelations(*container), QStringList({"ADMIN.PARENT(Y,X) <- ADMIN.CHILD(A,B)",
                                                          "ADMIN.O'NEIL(ID) <- ADMIN.IT'S(NEIL_ID)"}));

@@ -7,6 +7,7 @@
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/sql92/SQL92Tokens.h"
 #include "dialects/sql92/TvxSQL92SyntaxProvider.h"
+#include "metadata/catalogue/VxServerCatalogues.h"
 #include "metadata/db/VxSqlParams.h"
 
 #include <QMetaProperty>
@@ -103,7 +104,7 @@ TEST(SQL92Provider, PropertiesDialogKeys)
 
 TEST(SQL92Provider, InformationSchemaFieldsQuery)
 {
-  const QString plain = TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(QString(), false);
+  const QString plain = SQL92FieldsSQL(QString(), false);
   EXPECT_TRUE(
       plain.startsWith("select c.TABLE_CATALOG, c.TABLE_SCHEMA, c.TABLE_NAME, c.COLUMN_NAME, c.DATA_TYPE, "
                        "c.CHARACTER_MAXIMUM_LENGTH, c.NUMERIC_PRECISION, c.IS_NULLABLE, c.COLUMN_DEFAULT, "
@@ -114,7 +115,7 @@ TEST(SQL92Provider, InformationSchemaFieldsQuery)
       "where c.TABLE_SCHEMA=:TABLE_SCHEMA and c.TABLE_NAME=:TABLE_NAME order by c.ORDINAL_POSITION"));
   EXPECT_EQ(SqlParamNames(plain), QStringList({"TABLE_SCHEMA", "TABLE_NAME"}));
   // A database whose name needs quotes prefixes the views quoted and is compared unquoted.
-  const QString other = TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL("\"My Db\"", true);
+  const QString other = SQL92FieldsSQL("\"My Db\"", true);
   EXPECT_TRUE(
       other.contains("from \"My Db\".INFORMATION_SCHEMA.COLUMNS c left join (\"My Db\".INFORMATION_SCHEMA"
                      ".TABLE_CONSTRAINTS tc inner join  \"My Db\".INFORMATION_SCHEMA.KEY_COLUMN_USAGE"));

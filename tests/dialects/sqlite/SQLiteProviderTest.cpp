@@ -10,6 +10,7 @@
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataObject.h"
+#include "metadata/catalogue/VxServerCatalogues.h"
 
 #include <gtest/gtest.h>
 
@@ -192,10 +193,10 @@ TEST_F(SQLiteProvider, PragmaTextQuotesTheName)
 {
   TvxMetadataContainer container(&checker.Context());
   auto* t = container.AddTable(QString(), QStringLiteral("O'Brien"), false, QStringLiteral("main"));
-  EXPECT_EQ(TvxSQLiteSyntaxProvider::PragmaSQL(QStringLiteral("table_info"), t),
+  EXPECT_EQ(SQLitePragmaSQL(QStringLiteral("table_info"), t),
             QStringLiteral("pragma main.table_info('O''Brien');"));
   auto* u = container.AddTable(QString(), QStringLiteral("t"), false, QString());
-  EXPECT_EQ(TvxSQLiteSyntaxProvider::PragmaSQL(QStringLiteral("foreign_key_list"), u),
+  EXPECT_EQ(SQLitePragmaSQL(QStringLiteral("foreign_key_list"), u),
             QStringLiteral("pragma foreign_key_list('t');"));
 }
 

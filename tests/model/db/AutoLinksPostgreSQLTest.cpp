@@ -36,15 +36,16 @@ public:
     connection->Open();
     TvxBaseSQLContext* context = Engine.SQLContext();
     TvxMetadataContainer* container = Engine.MetadataContainer();
-    std::unique_ptr<TSQLQualifiedName> database = GetDefaultDatabaseNamePostgreSQL(context, connection);
+    std::unique_ptr<TSQLQualifiedName> database =
+        PostgreSQLCatalogue().GetDefaultDatabaseName(context, connection);
     container->SetDefaultDatabaseName(database.get());
     auto schemas = NewNode<TSQLIdentifiersCollection>(context);
-    if (!GetDefaultSchemaNamesPostgreSQL(context, connection, schemas.get()))
+    if (!PostgreSQLCatalogue().GetDefaultSchemaNames(context, connection, schemas.get()))
       return false;
     container->SetDefaultSchemaNames(schemas.get());
     return InBatchUpdate(*container, [&] {
-      return LoadMetadataObjectsPostgreSQL(context, connection, container, nullptr, nullptr) &&
-             LoadMetadataRelationsPostgreSQL(context, connection, container, nullptr, nullptr);
+      return PostgreSQLCatalogue().LoadMetadataObjects(context, connection, container, nullptr, nullptr) &&
+             PostgreSQLCatalogue().LoadMetadataRelations(context, connection, container, nullptr, nullptr);
     });
   }
 

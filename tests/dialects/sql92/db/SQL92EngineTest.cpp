@@ -10,6 +10,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/parse/EvxSQLError.h"
 #include "dialects/sql92/TvxSQL92SyntaxProvider.h"
+#include "metadata/catalogue/VxServerCatalogues.h"
 #include "metadata/db/TField.h"
 #include "tests/connectivity/DbServers.h"
 #include "VxTestPaths.h"
@@ -157,7 +158,7 @@ TEST_P(SQL92Engine, RenderedPortableStatementsReturnTheSameRows)
     // key's columns marked; a name with a quote is bound, not pasted.
     auto openFields = [&](const QString& name) {
       std::unique_ptr<TDataSet> dataSet = connection->CreateDataSet();
-      dataSet->PSSetCommandText(TvxSQL92SyntaxProvider::InformationSchemaFieldsSQL(QString(), false));
+      dataSet->PSSetCommandText(SQL92FieldsSQL(QString(), false));
       dataSet->PSSetParams(TParams{TParam("TABLE_SCHEMA", TFieldType::ftString, TParamType::ptInput, schema),
                                    TParam("TABLE_NAME", TFieldType::ftString, TParamType::ptInput, name)});
       dataSet->Open();
