@@ -8,6 +8,8 @@
 #include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 
+#include <algorithm>
+
 #include <vector>
 
 namespace vx {
@@ -18,7 +20,54 @@ namespace {
 struct ComparedToken {
   QString Text;
   bool Quoted = false;
+  // A parameter whose quoted name the renderer may write bare: that form.
+  QString Bare;
 };
+
+// "?`f`" -> "?F" when the name needs no quotes to read back as one parameter.
+QString BareParameter(QStringView text, const TvxRenderRewrites& rewrites)
+{
+  if (text.size() < 4 || !rewrites.ParameterPrefixes.contains(text.front()) ||
+      !rewrites.ParameterQuotes.contains(text[1]) || text.back() != text[1])
+    return {};
+  const QStringView body = text.mid(2, text.size() - 3);
+  bool digitsOnly = true;
+  for (const QChar c : body) {
+    if (!c.isLetterOrNumber() && c != u'_' && c != u'$')
+      return {};
+    digitsOnly = digitsOnly && c.isDigit();
+  }
+  return digitsOnly ? QString() : text.front() + body.toString().toUpper();
+}
+
+// The dialect's own rewrites that change the token sequence rather than one
+// token: a word added before another, option words put in one order.
+void ApplyDialectRewrites(std::vector<ComparedToken>& tokens, const TvxRenderRewrites& rewrites)
+{
+  for (const auto& [added, before] : rewrites.AddedBefore)
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+      if (!tokens[i].Quoted && tokens[i].Text == added && tokens[i + 1].Text == before)
+        tokens.erase(tokens.begin() + std::ptrdiff_t(i));
+  if (rewrites.OrderedOptions.isEmpty())
+    return;
+  const auto option = [&](const ComparedToken& t) {
+    return t.Quoted ? -1 : int(rewrites.OrderedOptions.indexOf(t.Text));
+  };
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].Quoted || !rewrites.OptionsAfter.contains(tokens[i].Text))
+      continue;
+    std::size_t end = i + 1;
+    while (end < tokens.size() && option(tokens[end]) >= 0)
+      ++end;
+    // Each option once, in the order the renderer writes them.
+    std::stable_sort(tokens.begin() + std::ptrdiff_t(i + 1), tokens.begin() + std::ptrdiff_t(end),
+                     [&](const ComparedToken& a, const ComparedToken& b) { return option(a) < option(b); });
+    const auto last =
+        std::unique(tokens.begin() + std::ptrdiff_t(i + 1), tokens.begin() + std::ptrdiff_t(end),
+                    [](const ComparedToken& a, const ComparedToken& b) { return a.Text == b.Text; });
+    tokens.erase(last, tokens.begin() + std::ptrdiff_t(end));
+  }
+}
 
 // Names quoted in any of these pairs compare by their body; a doubled closing
 // quote inside stands for one.
@@ -31,7 +80,7 @@ ComparedToken Unquoted(QStringView text)
     if (text.size() >= 2 && text.front() == pair.Begin && text.back() == pair.End) {
       QString body = text.mid(1, text.size() - 2).toString();
       body.replace(QString(2, QChar(pair.End)), QString(QChar(pair.End)));
-      return {body.toUpper(), true};
+      return {body.toUpper(), true, {}};
     }
   return {};
 }
@@ -43,12 +92,15 @@ ComparedToken Unquoted(QStringView text)
 bool Droppable(const QString& upper, bool afterOpeningBracket, const std::vector<ComparedToken>& before)
 {
   static const QStringList words = {"AS", "INNER", "OUTER", "ASC", "(", ")", ";"};
-  const auto back = [&](std::size_t n) { return before.size() >= n ? before[before.size() - n].Text : QString(); };
+  const auto back = [&](std::size_t n) {
+    return before.size() >= n ? before[before.size() - n].Text : QString();
+  };
   return words.contains(upper) || (afterOpeningBracket && upper == u"ALL") ||
          (upper == u"TABLE" && (back(1) == u"INTO" || (back(1) == u"TEMPORARY" && back(2) == u"INTO")));
 }
 
-std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString& text)
+std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString& text,
+                                          const TvxRenderRewrites& rewrites)
 {
   std::vector<ComparedToken> result;
   scanner.Init(text);
@@ -70,18 +122,26 @@ std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString
     if (!substrings.empty() && depth < substrings.back())
       substrings.pop_back();
     const bool inSubstring = !substrings.empty() && depth == substrings.back();
-    if (inSubstring && (t.compare(u"FROM", Qt::CaseInsensitive) == 0 || t.compare(u"FOR", Qt::CaseInsensitive) == 0))
-      result.push_back({QStringLiteral(","), false});
+    if (inSubstring &&
+        (t.compare(u"FROM", Qt::CaseInsensitive) == 0 || t.compare(u"FOR", Qt::CaseInsensitive) == 0))
+      result.push_back({QStringLiteral(","), false, {}});
     else if (ComparedToken name = Unquoted(t); name.Quoted)
       result.push_back(std::move(name));
     else if (const qsizetype quote = t.indexOf(u'\''); quote >= 0)
       // A string literal keeps its text; a prefix (N'', X'') only its letters' case.
-      result.push_back({t.left(quote).toString().toUpper() + t.mid(quote).toString(), false});
-    else if (QString upper = t.toString().toUpper(); !Droppable(upper, afterOpeningBracket, result))
+      result.push_back({t.left(quote).toString().toUpper() + t.mid(quote).toString(), false, {}});
+    else if (QString upper = t.toString().toUpper(); !Droppable(upper, afterOpeningBracket, result)) {
       // TEMP is the short form of TEMPORARY.
-      result.push_back({upper == u"TEMP" ? QStringLiteral("TEMPORARY") : std::move(upper), false});
+      if (upper == u"TEMP")
+        upper = QStringLiteral("TEMPORARY");
+      for (const auto& [written, rendered] : rewrites.Synonyms)
+        if (upper == written)
+          upper = rendered;
+      result.push_back({std::move(upper), false, BareParameter(t, rewrites)});
+    }
     afterOpeningBracket = opening;
   }
+  ApplyDialectRewrites(result, rewrites);
   return result;
 }
 
@@ -179,10 +239,15 @@ QString TvxStatementChecker::TokenDifference(const QString& text, const QString&
 {
   if (!FScanner)
     return {};
-  const std::vector<ComparedToken> a = ComparedTokens(*FScanner, text);
-  const std::vector<ComparedToken> b = ComparedTokens(*FScanner, rendered);
+  const TvxRenderRewrites& rewrites = FContext->SyntaxProvider()->RenderRewrites();
+  const std::vector<ComparedToken> a = ComparedTokens(*FScanner, text, rewrites);
+  const std::vector<ComparedToken> b = ComparedTokens(*FScanner, rendered, rewrites);
+  // Quotes of a parameter's name may be dropped, never added.
+  const auto same = [](const ComparedToken& x, const ComparedToken& y) {
+    return x.Text == y.Text || (!x.Bare.isEmpty() && x.Bare == y.Text);
+  };
   std::size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i].Text == b[i].Text)
+  while (i < a.size() && i < b.size() && same(a[i], b[i]))
     ++i;
   if (i == a.size() && i == b.size())
     return {};

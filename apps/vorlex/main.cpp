@@ -6,6 +6,7 @@
 #include "apps/roundtrip/VxModelRoundTrip.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/parse/EvxSQLError.h"
+#include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/auto/TvxAutoSyntaxProvider.h"
@@ -236,6 +237,14 @@ int CheckFiles(const QStringList& args, const char* command,
     inputs.emplace_back(path, *text);
   }
   std::unique_ptr<TvxBaseSyntaxProvider> provider = MakeProvider(cls);
+  // A dialect that cannot scan yet is refused before any statement, the same way
+  // for every command, rather than failing each statement in its own way.
+  try {
+    provider->CreateScanner();
+  } catch (const Exception& e) {
+    Err(QStringLiteral("vorlex: %1\n").arg(OneLine(e.Message())));
+    return ExitUsage;
+  }
   const StatementCheck check = makeCheck(provider.get());
   long passed = 0, failed = 0;
   for (const auto& [path, text] : inputs)

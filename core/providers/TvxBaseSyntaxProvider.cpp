@@ -331,6 +331,12 @@ void TvxBaseSyntaxProvider::DoDetectServerVersion(TvxBaseMetadataProvider*, QObj
 
 // ---- Row limits ----
 
+const TvxRenderRewrites& TvxBaseSyntaxProvider::RenderRewrites() const
+{
+  static const TvxRenderRewrites none;
+  return none;
+}
+
 bool TvxBaseSyntaxProvider::GetDaderLimits(TSQLSelectStatement*, QString& offset, QString& count) const
 {
   offset.clear();

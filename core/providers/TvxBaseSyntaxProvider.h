@@ -4,6 +4,7 @@
 #include "core/base/TPersistent.h"
 #include "core/base/TvxEvent.h"
 #include "core/log/TvxLogHelper.h"
+#include "core/providers/TvxRenderRewrites.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -261,6 +262,10 @@ public:
   // The base switches detection off; a dialect calls it first, then sets its
   // version from what the server reports.
   virtual void DoDetectServerVersion(TvxBaseMetadataProvider* metadataProvider, QObject* component);
+
+  // The token changes the renderer makes on purpose in this dialect (none by
+  // default); the round-trip token check reads them.
+  virtual const TvxRenderRewrites& RenderRewrites() const;
 
   // ---- Row limits ----
   virtual bool IsDaderWithIntoClause(TSQLSelectStatement*) const { return false; }

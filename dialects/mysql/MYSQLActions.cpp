@@ -173,7 +173,9 @@ UExpr Parameter(const TvxBaseParser& parser)
     name = Make<TastTokenIdentifier>(
         parser, ExtractQuotedIdentifier(rest, QStringLiteral("\""), QStringLiteral("\"")), true);
   else if (!rest.isEmpty())
-    name = Make<TastTokenIdentifier>(parser, rest, false);
+    // The scanner reads any run of name characters after the prefix as this
+    // parameter, keywords included: the name is written back as it came.
+    name = Make<TastTokenIdentifier>(parser, rest, false, true);
   return actions::Parameter(parser, prefix, std::move(name), QString());
 }
 

@@ -7,6 +7,8 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
 
+#include <iterator>
+
 namespace vx {
 
 VX_AST_CLASS_IMPL(TMYSQLSubDaderSelectExpressionExtender)
@@ -59,15 +61,12 @@ void TMYSQLSubDaderSelectExpressionExtender::BuildSQLForNode(TastNode* node, TSQ
     TastExtender::BuildSQLForNode(node, vavezar, format);
     return;
   }
-  static constexpr QStringView optionWords[] = {u"High_Priority",  u"Straight_Join",     u"SQL_Small_Result",
-                                                u"SQL_Big_Result", u"SQL_Buffer_Result", u"SQL_Cache",
-                                                u"SQL_No_Cache",   u"SQL_Calc_Found_Rows"};
   vavezar->WriteKeyword(u"Select");
   vavezar->AddIndent(format->IndentInPart());
   select->BuildSelectMode(vavezar, format);
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < int(std::size(MYSQLOptionWords)); ++i)
     if (FSelectOptions & (1u << i))
-      SpaceKeyword(vavezar, optionWords[i]);
+      SpaceKeyword(vavezar, MYSQLOptionWords[i]);
   if (format->NewLineAfterPartKeywords())
     vavezar->NewLine();
   select->BuildSelectListItems(vavezar, format);

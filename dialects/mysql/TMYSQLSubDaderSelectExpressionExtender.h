@@ -10,6 +10,8 @@
 #include "core/ast/TastTokenIdentifier.h"
 #include "dialects/mysql/TMYSQLSelectIntoFile.h"
 
+#include <QStringView>
+
 #include <cstdint>
 
 namespace vx {
@@ -32,6 +34,11 @@ constexpr TMYSQLSubDaderSelectOptions MYSQLOptionBit(TMYSQLSubDaderSelectOption 
 {
   return static_cast<TMYSQLSubDaderSelectOptions>(1u << static_cast<unsigned>(option));
 }
+
+// The option keywords, by ordinal: the order in which a SELECT writes them.
+inline constexpr QStringView MYSQLOptionWords[] = {
+    u"High_Priority",     u"Straight_Join", u"SQL_Small_Result", u"SQL_Big_Result",
+    u"SQL_Buffer_Result", u"SQL_Cache",     u"SQL_No_Cache",     u"SQL_Calc_Found_Rows"};
 
 enum class TMYSQLSubDaderLockMode : std::uint8_t { mylmNone, mylmForUpdate, mylmLockInShare };
 

@@ -8,6 +8,7 @@
 #include "dialects/mysql/MYSQLActions.h"
 #include "dialects/mysql/MYSQLParser.h"
 #include "dialects/mysql/MYSQLScanner.h"
+#include "dialects/mysql/TMYSQLSubDaderSelectExpressionExtender.h"
 #include "metadata/TvxMetadataFieldsFetcher.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
@@ -304,6 +305,24 @@ bool TvxMYSQLSyntaxProvider::IsUnionSubDaderWithInto(TSQLSubDaderSelectExpressio
 {
   const TMYSQLSubDaderSelectExpressionExtender* x = ExtenderOf(select);
   return x && x->IntoFile();
+}
+
+const TvxRenderRewrites& TvxMYSQLSyntaxProvider::RenderRewrites() const
+{
+  static const TvxRenderRewrites rewrites = [] {
+    TvxRenderRewrites r;
+    r.Synonyms = {{QStringLiteral("&&"), QStringLiteral("AND")},
+                  {QStringLiteral("||"), QStringLiteral("OR")}};
+    r.AddedBefore = {{QStringLiteral("CROSS"), QStringLiteral("JOIN")}};
+    for (const QStringView word : MYSQLOptionWords)
+      r.OrderedOptions << word.toString().toUpper();
+    r.OptionsAfter = {QStringLiteral("SELECT"), QStringLiteral("ALL"), QStringLiteral("DISTINCT"),
+                      QStringLiteral("DISTINCTROW")};
+    r.ParameterPrefixes = QStringLiteral("?:@&");
+    r.ParameterQuotes = QStringLiteral("`\"");
+    return r;
+  }();
+  return rewrites;
 }
 
 bool TvxMYSQLSyntaxProvider::IsDaderWithIntoClause(TSQLSelectStatement* statement) const

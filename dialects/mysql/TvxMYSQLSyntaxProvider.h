@@ -105,6 +105,10 @@ public:
                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                              const TSQLQualifiedName* database) override;
 
+  // JOIN without ON written CROSS JOIN, && and || as AND and OR, the select
+  // options in one order, parameter names without needless back quotes.
+  const TvxRenderRewrites& RenderRewrites() const override;
+
   // ---- INTO and row limits: LIMIT on a single SELECT ----
   bool IsDaderWithIntoClause(TSQLSelectStatement* statement) const override;
   static bool IsUnionSubDaderWithInto(TSQLSubDaderSelectExpression* select);

@@ -4,6 +4,7 @@
 
 #include "VxTestSupport.h"
 
+#include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/base/VxException.h"
 #include "core/builder/TSQLVavezar.h"
@@ -71,6 +72,42 @@ TEST_F(MYSQLTree, FixedSpellings)
   };
   for (const auto& c : cases)
     EXPECT_EQ(RoundTrip(c.text), QString::fromUtf8(c.rendered)) << c.text;
+}
+
+// The round-trip token check accepts the dialect's own spellings above and no
+// other change of tokens.
+TEST_F(MYSQLTree, TokenCheckAcceptsTheDialectsRewritesOnly)
+{
+  TvxStatementChecker checker(&provider);
+  const struct {
+    const char* text;
+    bool agree;
+  } cases[] = {
+      {"SELECT * FROM a JOIN b", true},
+      {"SELECT a || b && c FROM t", true},
+      {"SELECT DISTINCT SQL_CALC_FOUND_ROWS SQL_CACHE HIGH_PRIORITY SQL_CACHE a FROM t", true},
+      {"SELECT ?`f`, :`g`, @`h` FROM t", true},
+      {"SELECT @schema, @select, @`select`, @`a b` FROM t", true},
+  };
+  for (const auto& c : cases) {
+    const TvxStatementChecker::Result r = checker.RoundTrip(QString::fromUtf8(c.text));
+    EXPECT_EQ(r.Failed == TvxStatementChecker::Stage::Passed, c.agree)
+        << c.text << ": " << r.Detail.toStdString();
+  }
+  const struct {
+    const char* text;
+    const char* rendered;
+  } changed[] = {
+      {"SELECT * FROM a JOIN b ON 1 = 1", "Select * From a Cross Join b On 1 = 1 Or 1"},
+      {"SELECT a && b FROM t", "Select a Or b From t"},
+      {"SELECT HIGH_PRIORITY a FROM t", "Select Straight_Join a From t"},
+      {"SELECT SQL_CACHE a FROM t", "Select SQL_Cache SQL_No_Cache a From t"},
+      {"SELECT @schema FROM t", "Select @`schema` From t"},
+      {"SELECT @`a b` FROM t", "Select @a From t"},
+  };
+  for (const auto& c : changed)
+    EXPECT_FALSE(checker.TokenDifference(QString::fromUtf8(c.text), QString::fromUtf8(c.rendered)).isEmpty())
+        << c.text << " vs " << c.rendered;
 }
 
 TEST_F(MYSQLTree, SelectOptionsAndClauseOrder)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace vx {
+
+// The token changes a dialect's renderer makes on purpose, beyond those every
+// dialect shares (letter case, quotes around names, brackets, AS and the like).
+// The round-trip token check accepts exactly these; words are upper case.
+struct TvxRenderRewrites {
+  // A token of the text that the renderer writes as another (&& as AND).
+  std::vector<std::pair<QString, QString>> Synonyms;
+  // A word the renderer may add right before another (CROSS before a JOIN
+  // without ON); the tree check holds the join kind.
+  std::vector<std::pair<QString, QString>> AddedBefore;
+  // Option words that follow one of OptionsAfter and that the renderer writes
+  // once each, in this order, whatever order the text had.
+  QStringList OrderedOptions;
+  QStringList OptionsAfter;
+  // Parameter prefixes whose quoted names may come back bare (?`f` as ?f)
+  // when the bare name reads back as the same parameter; Quotes the pair.
+  QString ParameterPrefixes;
+  QString ParameterQuotes;
+};
+
+} // namespace vx
