@@ -80,6 +80,31 @@ QWidget* TvxDaderPropsBaseForm::NewMarginPanel(QWidget* parent, const QString& n
   return panel;
 }
 
+QVBoxLayout* TvxDaderPropsBaseForm::CreatePage(const QString& selectTitle, bool withLimit, bool offsetNeedsLimit)
+{
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->setSpacing(0);
+  QWidget* selectType = NewMarginPanel(this, QStringLiteral("pSelectType"), 4);
+  selectType->layout()->addWidget(CreateSelectTypeGroup(selectType, selectTitle));
+  page->addWidget(selectType);
+  if (withLimit) {
+    QWidget* top = NewMarginPanel(this, QStringLiteral("pTop"), 4);
+    top->layout()->addWidget(CreateLimitGroup(top, offsetNeedsLimit));
+    page->addWidget(top);
+  }
+  return page;
+}
+
+void TvxDaderPropsBaseForm::FinishPage(QVBoxLayout* page)
+{
+  page->addStretch();
+  page->addWidget(CreateButtonsPanel());
+  CreateLocalizer({QStringLiteral("Caption"), QStringLiteral("pButtons.bOk.Caption"),
+                   QStringLiteral("pButtons.bCancel.Caption"),
+                   QStringLiteral("pSelectType.gbSelectType.rbNone.Caption")});
+}
+
 void TvxDaderPropsBaseForm::UpdateLimitControls()
 {
   if (!FLimitBox)

@@ -9,6 +9,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace vx {
 
@@ -49,6 +50,12 @@ protected:
   QGroupBox* CreateLimitGroup(QWidget* parent, bool offsetNeedsLimit);
   // A named panel whose layout keeps its contents at the given margin.
   static QWidget* NewMarginPanel(QWidget* parent, const QString& name, int margin);
+  // The one-page form the dialects share: a column holding the SELECT-type panel
+  // "pSelectType" and, with withLimit, the LIMIT row panel "pTop". A dialect adds its own
+  // panels to the column, then calls FinishPage.
+  QVBoxLayout* CreatePage(const QString& selectTitle, bool withLimit, bool offsetNeedsLimit = false);
+  // Stretch, the OK/Cancel panel and the localizer of the shared captions.
+  void FinishPage(QVBoxLayout* page);
 
   // Takes the references below and shows the SELECT mode.
   void LoadProps() override;

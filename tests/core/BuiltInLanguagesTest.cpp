@@ -83,12 +83,12 @@ struct ParsedText {
 // the arguments ("*") are not used by any message and count as malformed.
 ParsedText Parse(const QString& text)
 {
-  static const QRegularExpression spec(
+  static const QRegularExpression placeholder(
       QStringLiteral(R"(%(?:%|(?:(\d+):)?-?\d*(?:\.\d*)?([duxefgnspDUXEFGNSP]))?)"));
   ParsedText out;
   int next = 0;
   qsizetype at = 0;
-  for (auto it = spec.globalMatch(text); it.hasNext();) {
+  for (auto it = placeholder.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     out.Rest += text.mid(at, m.capturedStart() - at);
     at = m.capturedEnd();

@@ -19,15 +19,7 @@ namespace vx {
 
 TvxDaderPropsPgForm::TvxDaderPropsPgForm(QWidget* parent) : TvxDaderPropsBaseForm(parent)
 {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  QWidget* selectType = NewMarginPanel(this, QStringLiteral("pSelectType"), 4);
-  selectType->layout()->addWidget(
-      CreateSelectTypeGroup(selectType, LocalizedMessage(vxRDDaderPropsSelectType)));
-  QWidget* top = NewMarginPanel(this, QStringLiteral("pTop"), 4);
-  top->layout()->addWidget(CreateLimitGroup(top, false));
-
+  QVBoxLayout* page = CreatePage(LocalizedMessage(vxRDDaderPropsSelectType), true);
   FIntoPanel = NewMarginPanel(this, QStringLiteral("pInto"), 4);
   auto* group = new QGroupBox(FIntoPanel);
   group->setObjectName(QStringLiteral("gbIntoClause"));
@@ -46,13 +38,8 @@ TvxDaderPropsPgForm::TvxDaderPropsPgForm(QWidget* parent) : TvxDaderPropsBaseFor
   FIntoPanel->layout()->addWidget(group);
   connect(FInto, &QCheckBox::toggled, this, [this] { UpdateIntoControls(); });
 
-  for (QWidget* panel : {selectType, top, FIntoPanel})
-    layout->addWidget(panel);
-  layout->addStretch();
-  layout->addWidget(CreateButtonsPanel());
-  CreateLocalizer({QStringLiteral("Caption"), QStringLiteral("pButtons.bOk.Caption"),
-                   QStringLiteral("pButtons.bCancel.Caption"),
-                   QStringLiteral("pSelectType.gbSelectType.rbNone.Caption")});
+  page->addWidget(FIntoPanel);
+  FinishPage(page);
   resize(362, 303);
 }
 
