@@ -1,19 +1,26 @@
 #include "apps/demo/TvxDemoWindow.h"
 
-#include "apps/demo/TvxCappedQueryModel.h"
+#include "apps/demo/TvxDemoQueryTask.h"
+#include "apps/demo/TvxResultsModel.h"
 #include "apps/demo/TvxSampleDatabase.h"
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "connectivity/dbexpress/TSQLConnection.h"
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
+#include "core/base/TvxUiDispatcher.h"
 #include "core/base/VxException.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/frame/TVorlex.h"
+#include "model/TvxSubDader.h"
 #include "model/VxInitialize.h"
 #include "model/engine/DaderEngine.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,15 +30,15 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <thread>
 
 namespace vx {
 
@@ -130,11 +137,17 @@ QStringList TvxDemoWindow::ParsingDialects()
 }
 
 TvxDemoWindow::TvxDemoWindow(QWidget* parent)
-    : QMainWindow(parent), FMetadataProvider(std::make_unique<TvxRDdbExMetadataProvider>())
+    : QMainWindow(parent), FMetadataProvider(std::make_unique<TvxRDdbExMetadataProvider>()),
+      FDispatcher(std::make_unique<TvxQtUiDispatcher>())
 {
   setWindowTitle(tr("Vorlex demo"));
   auto* vertical = new QSplitter(Qt::Vertical, this);
   FVorlex = new TVorlex(vertical);
+  FOutOfStep = new QLabel(tr("The SQL text has an error: the diagram shows the last query that parsed."), FVorlex);
+  FOutOfStep->setAutoFillBackground(true);
+  FOutOfStep->setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: #664d03; padding: 3px; }"));
+  FOutOfStep->hide();
+  FVorlex->installEventFilter(this);
   FVorlex->OnError = [this](std::exception_ptr error) { ShowError(MessageOf(error)); };
   auto* lower = new QSplitter(Qt::Horizontal, vertical);
   lower->addWidget(BuildSqlPane());
@@ -160,9 +173,9 @@ TvxDemoWindow::TvxDemoWindow(QWidget* parent)
 
 TvxDemoWindow::~TvxDemoWindow()
 {
-  // The designer outlives these members (it is a child widget): it lets go of them first,
-  // and the results let go of the connection's database.
-  FResults->Release();
+  // A run holds a copy of the provider's connection, which the provider frees.
+  StopQuery();
+  // The designer outlives these members (it is a child widget): it lets go of them first.
   {
     DaderEngine& engine = *FVorlex->Engine();
     engine.OnSQLUpdatedEvent.RemoveHandler<&TvxDemoWindow::SqlUpdated>(this);
@@ -214,7 +227,7 @@ QWidget* TvxDemoWindow::BuildResultsPane()
   auto* pane = new QWidget(this);
   auto* layout = new QVBoxLayout(pane);
   layout->setContentsMargins(4, 4, 4, 4);
-  FResults = new TvxCappedQueryModel(this);
+  FResults = new TvxResultsModel(this);
   FResultsView = new QTableView(pane);
   FResultsView->setModel(FResults);
   FResultsView->verticalHeader()->setDefaultSectionSize(FResultsView->fontMetrics().height() + 4);
@@ -224,10 +237,21 @@ QWidget* TvxDemoWindow::BuildResultsPane()
   connect(FRunButton, &QPushButton::clicked, this, &TvxDemoWindow::RunQuery);
   auto* run = new QShortcut(QKeySequence(Qt::Key_F5), this);
   connect(run, &QShortcut::activated, this, &TvxDemoWindow::RunQuery);
+  FCancelButton = new QPushButton(tr("Cancel"), pane);
+  FCancelButton->setToolTip(tr("Stop the running query"));
+  FCancelButton->setEnabled(false);
+  connect(FCancelButton, &QPushButton::clicked, this, &TvxDemoWindow::CancelQuery);
+  FCancelRetry = new QTimer(this);
+  FCancelRetry->setInterval(100);
+  connect(FCancelRetry, &QTimer::timeout, this, [this] {
+    if (Running())
+      FRun->CancelAsync();
+  });
   FResultsMessage = new QLabel(pane);
   FResultsMessage->setWordWrap(true);
   FResultsMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
   row->addWidget(FRunButton);
+  row->addWidget(FCancelButton);
   row->addWidget(FResultsMessage, 1);
   layout->addWidget(FResultsView, 1);
   layout->addLayout(row);
@@ -236,6 +260,8 @@ QWidget* TvxDemoWindow::BuildResultsPane()
 
 bool TvxDemoWindow::eventFilter(QObject* watched, QEvent* event)
 {
+  if (watched == FVorlex && event->type() == QEvent::Resize)
+    FOutOfStep->setGeometry(0, 0, FVorlex->width(), FOutOfStep->sizeHint().height());
   if (watched == FSqlEdit && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -281,7 +307,8 @@ QString TvxDemoWindow::Connect(const TvxConnectionSettings& settings)
     ShowError(error);
     return error;
   }
-  FResults->Release();
+  StopQuery();
+  FResults->Clear();
   FMetadataProvider->SetConnection(connection.get());
   std::swap(FConnection, connection);
   connection.reset();
@@ -356,15 +383,51 @@ bool TvxDemoWindow::ApplySql()
     ShowSqlError(MessageOf(std::current_exception()), {});
     return false;
   }
-  FSqlMessage->clear();
   // Text the engine writes the same way changes nothing and raises no update.
   ShowSql();
   return true;
 }
 
+void TvxDemoWindow::SetOutOfStep(bool value)
+{
+  if (value) {
+    FOutOfStep->setGeometry(0, 0, FVorlex->width(), FOutOfStep->sizeHint().height());
+    FOutOfStep->raise();
+  }
+  FOutOfStep->setVisible(value);
+}
+
+void TvxDemoWindow::MarkSqlError(const TvxPos& pos)
+{
+  QList<QTextEdit::ExtraSelection> marks;
+  const QTextBlock block = pos.Line > 0 ? FSqlEdit->document()->findBlockByNumber(pos.Line - 1) : QTextBlock();
+  if (block.isValid()) {
+    // The word the parser stopped at, or the character there when it is no word.
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + std::clamp(pos.Column - 1, 0, std::max(0, block.length() - 1)));
+    QTextCursor word = cursor;
+    word.select(QTextCursor::WordUnderCursor);
+    if (word.hasSelection() && word.selectionStart() == cursor.position())
+      cursor = word;
+    else
+      cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    if (!cursor.hasSelection()) // at the end of the text: mark the last character
+      cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = cursor;
+    mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    mark.format.setUnderlineColor(Qt::red);
+    mark.format.setBackground(QColor(255, 220, 220));
+    marks << mark;
+  }
+  FSqlEdit->setExtraSelections(marks);
+}
+
 void TvxDemoWindow::ShowSqlError(const QString& message, const TvxPos& pos)
 {
   FSqlErrorPos = pos;
+  SetOutOfStep(true);
+  MarkSqlError(pos);
   if (pos.Line <= 0) {
     FSqlMessage->setText(message);
     return;
@@ -389,13 +452,32 @@ void TvxDemoWindow::SqlUpdated(TObject*)
   ShowSql();
 }
 
+QString TvxDemoWindow::FormattedSql()
+{
+  DaderEngine& engine = *FVorlex->Engine();
+  const QString plain = FVorlex->SQL();
+  if (plain.isEmpty())
+    return plain;
+  // The server text's options (names as the server reads them), laid out for reading.
+  TSQLVavezar format;
+  TSQLVavezar* server = engine.SQLContext()->SQLVavezarExpressionForServer();
+  format.Assign(server);
+  format.SetMetadataContainer(server->MetadataContainer());
+  format.SetKeywordFormat(TvxKeywordFormat::akfUpperCase);
+  format.SetNewLineText(QStringLiteral("\n"));
+  format.MainDaderFormat()->SetMainPartsFromNewLine(true);
+  return engine.Dader()->GetResultSQL(&format);
+}
+
 void TvxDemoWindow::ShowSql()
 {
-  const QString sql = FVorlex->SQL();
+  const QString sql = FormattedSql();
   if (FSqlEdit->toPlainText() != sql)
     FSqlEdit->setPlainText(sql);
   FSqlMessage->clear();
   FSqlErrorPos = {};
+  FSqlEdit->setExtraSelections({});
+  SetOutOfStep(false);
 }
 
 bool TvxDemoWindow::RunQuery()
@@ -404,29 +486,84 @@ bool TvxDemoWindow::RunQuery()
     FResultsMessage->setText(message);
     return false;
   };
+  if (Running())
+    return fail(tr("A query is running; cancel it first."));
   const QString sql = FVorlex->SQL();
   if (!FConnection)
     return fail(tr("Not connected."));
   if (sql.trimmed().isEmpty())
     return fail(tr("The query is empty."));
-  FResults->Release();
+  StopQuery();
+  FResults->Clear();
+  auto task = std::make_shared<TvxDemoQueryTask>(FMetadataProvider.get(), FResults->MaxRows());
+  task->SetUiDispatcher(FDispatcher.get());
+  TvxDemoQueryTask* run = task.get();
+  task->OnCompleted = [this, run](TvxTask*) {
+    FResults->SetRows(run->Columns(), std::move(run->Rows()), run->Capped());
+    if (FResults->Capped())
+      FResultsMessage->setText(tr("The first %1 rows; the rest is not fetched.").arg(FResults->rowCount()));
+    else
+      FResultsMessage->setText(tr("%n row(s).", nullptr, FResults->rowCount()));
+  };
+  task->OnFaulted = [this, run](TvxTask*) { FResultsMessage->setText(MessageOf(run->GetException())); };
+  task->OnCanceled = [this](TvxTask*) { FResultsMessage->setText(tr("Cancelled.")); };
+  task->OnStopped = [this, run](TvxTask*) {
+    FRunStopped = true;
+    FCancelRetry->stop();
+    FRunButton->setEnabled(true);
+    FCancelButton->setEnabled(false);
+    emit QueryFinished(run->GetState() == vxtCompleted);
+  };
   try {
-    QSqlQuery query(FConnection->Database());
-    if (!query.exec(sql))
-      return fail(OneLineMessage(query.lastError().text()));
-    FResults->setQuery(std::move(query));
+    task->SetSql(sql);
+    task->Run();
   } catch (...) {
     return fail(MessageOf(std::current_exception()));
   }
-  if (FResults->lastError().isValid())
-    return fail(OneLineMessage(FResults->lastError().text()));
-  if (FResults->Capped())
-    FResultsMessage->setText(tr("The first %1 rows; the rest is not fetched.").arg(FResults->rowCount()));
-  else if (FResults->canFetchMore())
-    FResultsMessage->setText(tr("The first %1 rows; scrolling fetches more.").arg(FResults->rowCount()));
-  else
-    FResultsMessage->setText(tr("%n row(s).", nullptr, FResults->rowCount()));
+  FRun = std::move(task);
+  FRunStopped = false;
+  FRunButton->setEnabled(false);
+  FCancelButton->setEnabled(FRun->GetCanCancel());
+  FResultsMessage->setText(tr("Running..."));
   return true;
+}
+
+bool TvxDemoWindow::Running() const
+{
+  return FRun && !FRunStopped;
+}
+
+void TvxDemoWindow::CancelQuery()
+{
+  if (!Running())
+    return;
+  FCancelButton->setEnabled(false);
+  FResultsMessage->setText(tr("Cancelling..."));
+  // The client library's cancel may wait for the server: the window does not. A cancel
+  // that comes before the statement has reached the server finds nothing to stop, so it
+  // goes again until the run has ended.
+  FRun->CancelAsync();
+  FCancelRetry->start();
+}
+
+void TvxDemoWindow::StopQuery()
+{
+  if (!FRun)
+    return;
+  // The run reports through the event loop; until it has, it holds its connection. A
+  // cancel before the statement reached the server stops nothing: it is asked again.
+  while (!FRunStopped) {
+    try {
+      FRun->Cancel();
+    } catch (...) {
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  }
+  // The worker lets go of the task right after its report; the task then frees its
+  // connection copy through the provider, here, while the provider lives.
+  while (FRun.use_count() > 1)
+    std::this_thread::yield();
+  FRun.reset();
 }
 
 } // namespace vx

@@ -13,6 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
 class QTableView;
+class QTimer;
 
 namespace vx {
 
@@ -20,16 +21,19 @@ class TObject;
 class TSQLConnection;
 class TVorlex;
 class TvxBaseSyntaxProvider;
-class TvxCappedQueryModel;
+class TvxDemoQueryTask;
+class TvxQtUiDispatcher;
 class TvxRDdbExMetadataProvider;
+class TvxResultsModel;
 
 // Registers what the demo needs once per process: the library's dialects, the designer's
 // dialogs and the Qt SQL metadata provider.
 void InitializeDemo();
 
 // The demo's main window: the designer in the middle, the query's SQL text below it at
-// the left (kept in step with the model both ways) and the query's rows at the right, a
-// dialect choice and a connection choice in the tool bar.
+// the left (kept in step with the model both ways, formatted with upper-case keywords)
+// and the query's rows at the right, a dialect choice and a connection choice in the tool
+// bar. Queries run in the background and can be cancelled.
 class TvxDemoWindow : public QMainWindow {
   Q_OBJECT
 
@@ -60,22 +64,39 @@ public:
   TvxBaseSyntaxProvider* SyntaxProvider() const { return FSyntaxProvider.get(); }
 
   // Loads the SQL pane's text into the model. On a syntax error the model stays as it
-  // was, the error shows with its line and column and the cursor goes to it.
+  // was, the error shows with its line and column, marked in the text, the cursor goes
+  // to it and the designer says that it shows the last query that parsed.
   bool ApplySql();
   // The position of the last error of ApplySql; line 0 when it passed or had none.
   const TvxPos& SqlErrorPos() const { return FSqlErrorPos; }
+  // The model's SQL as the pane shows it: clauses on lines of their own, keywords in
+  // upper case.
+  QString FormattedSql();
 
-  // Runs the model's SQL on the connection into the results grid; false with the error
-  // shown when it cannot.
+  // Starts running the model's SQL on a connection of its own in the background; the
+  // rows fill the results grid when it ends (QueryFinished). False, with the reason
+  // shown, when it cannot start (no connection, empty query, a run in progress).
   bool RunQuery();
+  bool Running() const;
+  // Asks the running query to stop; its end is reported as cancelled.
+  void CancelQuery();
+
+signals:
+  // A run ended: completed (ok), failed or cancelled; the message label says which.
+  void QueryFinished(bool ok);
+
+public:
 
   TVorlex* Vorlex() const { return FVorlex; }
   QPlainTextEdit* SqlEdit() const { return FSqlEdit; }
   QPushButton* ApplyButton() const { return FApplyButton; }
   QLabel* SqlMessage() const { return FSqlMessage; }
   QTableView* ResultsView() const { return FResultsView; }
-  TvxCappedQueryModel* Results() const { return FResults; }
+  TvxResultsModel* Results() const { return FResults; }
   QPushButton* RunButton() const { return FRunButton; }
+  QPushButton* CancelButton() const { return FCancelButton; }
+  // Shown over the designer while the text has an error the model does not reflect.
+  QLabel* OutOfStepNote() const { return FOutOfStep; }
   QLabel* ResultsMessage() const { return FResultsMessage; }
   QComboBox* DialectBox() const { return FDialectBox; }
 
@@ -92,14 +113,21 @@ private:
   void ShowError(const QString& message);
   void DialectChosen(int index);
   void LoadMetadata();
+  // Cancels a run and waits until it has reported and let go of its connection.
+  void StopQuery();
+  void MarkSqlError(const TvxPos& pos);
+  void SetOutOfStep(bool value);
 
   TVorlex* FVorlex = nullptr;
   QPlainTextEdit* FSqlEdit = nullptr;
   QPushButton* FApplyButton = nullptr;
   QLabel* FSqlMessage = nullptr;
   QTableView* FResultsView = nullptr;
-  TvxCappedQueryModel* FResults = nullptr;
+  TvxResultsModel* FResults = nullptr;
   QPushButton* FRunButton = nullptr;
+  QPushButton* FCancelButton = nullptr;
+  QTimer* FCancelRetry = nullptr;
+  QLabel* FOutOfStep = nullptr;
   QLabel* FResultsMessage = nullptr;
   QComboBox* FDialectBox = nullptr;
 
@@ -108,6 +136,9 @@ private:
   std::unique_ptr<TSQLConnection> FConnection;
   TvxConnectionSettings FSettings;
   TvxPos FSqlErrorPos;
+  std::unique_ptr<TvxQtUiDispatcher> FDispatcher;
+  std::shared_ptr<TvxDemoQueryTask> FRun;
+  bool FRunStopped = true;
 };
 
 } // namespace vx

@@ -156,6 +156,9 @@ int main(int argc, char** argv)
 
   if (!error.isEmpty())
     return 1;
+  // The sample query runs in the background: the picture shows its rows.
+  while (window.Running())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   Settle(window);
   if (!window.grab().save(picture, "PNG")) {
     std::cerr << "vorlex-demo: cannot write " << picture.toStdString() << "\n";

@@ -1,10 +1,10 @@
 // The demo's window on the sample database, driven as a user would: what it shows at
 // start, the SQL pane in step with the designer both ways, syntax errors, the results
-// grid, and the connection and dialect choices.
+// grid filled in the background, and the connection and dialect choices.
 #include "VxTestSupport.h"
 
-#include "apps/demo/TvxCappedQueryModel.h"
 #include "apps/demo/TvxDemoWindow.h"
+#include "apps/demo/TvxResultsModel.h"
 #include "apps/demo/TvxSampleDatabase.h"
 #include "connectivity/dbexpress/TSQLConnection.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
@@ -22,10 +22,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 
@@ -54,7 +56,24 @@ public:
     Window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
     EXPECT_EQ(Window.Start(DatabasePath()), QString());
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(WaitForRun());
+  }
+
+  // Waits until the running query has reported; its success.
+  bool WaitForRun()
+  {
+    if (!Window.Running())
+      return false;
+    QSignalSpy finished(&Window, &TvxDemoWindow::QueryFinished);
+    if (!finished.wait(60000))
+      return false;
+    return finished.front().front().toBool();
+  }
+  // Clicks Run and waits for the rows.
+  bool ClickRun()
+  {
+    QTest::mouseClick(Window.RunButton(), Qt::LeftButton);
+    return WaitForRun();
   }
 
   DaderEngine& Engine() { return *Window.Vorlex()->Engine(); }
@@ -121,8 +140,12 @@ TEST_F(DemoWindowTest, StartsWithTheSampleTablesAndAQueryOfThreeJoinedTables)
   // Five output columns and the empty row, under the header row.
   EXPECT_EQ(grids.front()->RowCount(), 7);
 
-  EXPECT_EQ(Text(), Sql());
+  EXPECT_EQ(Text(), Window.FormattedSql());
   EXPECT_EQ(Sql().simplified(), TvxDemoWindow::SampleSql());
+  // The pane's layout: a clause a line, keywords in upper case.
+  EXPECT_TRUE(Text().startsWith(QLatin1String("SELECT Customers.Name,"))) << Text().toStdString();
+  EXPECT_TRUE(Text().contains(QLatin1String("\nFROM Customers\n"))) << Text().toStdString();
+  EXPECT_TRUE(Text().contains(QLatin1String("INNER JOIN Orders ON"))) << Text().toStdString();
   // The sample query ran at start.
   EXPECT_GT(Window.Results()->rowCount(), 0);
   EXPECT_EQ(Window.Results()->columnCount(), 5);
@@ -141,14 +164,14 @@ TEST_F(DemoWindowTest, TickingAFieldChangesTheTextAndApplyingTextChangesTheModel
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     {list->CheckWidth() / 2, list->visualItemRect(list->item(country)).center().y()});
   EXPECT_TRUE(Text().contains(QLatin1String("Customers.Country"))) << Text().toStdString();
-  EXPECT_EQ(Text(), Sql());
+  EXPECT_EQ(Text(), Window.FormattedSql());
 
   TypeAndApply(
       QStringLiteral("Select Products.Name, Products.UnitPrice From Products Where Products.UnitPrice > 50"));
   EXPECT_EQ(Sql().simplified(),
             "Select Products.Name, Products.UnitPrice From Products Where Products.UnitPrice > 50");
   EXPECT_EQ(Windows().size(), 1);
-  EXPECT_EQ(Text(), Sql());
+  EXPECT_EQ(Text(), "SELECT Products.Name,\n  Products.UnitPrice\nFROM Products\nWHERE Products.UnitPrice > 50");
   EXPECT_TRUE(Window.SqlMessage()->text().isEmpty());
 }
 
@@ -181,10 +204,24 @@ TEST_F(DemoWindowTest, ASyntaxErrorKeepsTheModelAndShowsWhereItIs)
     const QTextCursor cursor = Window.SqlEdit()->textCursor();
     EXPECT_EQ(cursor.blockNumber(), c.Line - 1);
     EXPECT_EQ(cursor.positionInBlock(), c.Column - 1);
+    // The error is marked where it is, and the diagram says it shows the last good query.
+    const auto marks = Window.SqlEdit()->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks.front().cursor.block().blockNumber(), c.Line - 1);
+    EXPECT_EQ(marks.front().cursor.selectionStart() - marks.front().cursor.block().position(), c.Column - 1);
+    EXPECT_TRUE(marks.front().cursor.hasSelection());
+    EXPECT_EQ(marks.front().format.underlineStyle(), QTextCharFormat::WaveUnderline);
+    EXPECT_TRUE(Window.OutOfStepNote()->isVisible());
   }
+  // Text that parses again takes the mark and the note away.
+  TypeAndApply(QStringLiteral("Select Customers.Name From Customers"));
+  EXPECT_TRUE(Window.SqlEdit()->extraSelections().isEmpty());
+  EXPECT_FALSE(Window.OutOfStepNote()->isVisible());
+  EXPECT_EQ(Windows().size(), 1);
   // Text that is no SELECT is refused too: Run must never execute it.
+  const QString good = Sql();
   TypeAndApply(QStringLiteral("Delete From OrderItems"));
-  EXPECT_EQ(Sql(), before);
+  EXPECT_EQ(Sql(), good);
   EXPECT_FALSE(Engine().SleepMode());
 }
 
@@ -192,29 +229,61 @@ TEST_F(DemoWindowTest, RunShowsTheQueryRowsAndReportsServerErrors)
 {
   TypeAndApply(QStringLiteral("Select Orders.ID, Orders.Amount From Orders Where Orders.ID <= 10"));
   ASSERT_TRUE(Window.SqlMessage()->text().isEmpty()) << Window.SqlMessage()->text().toStdString();
-  QTest::mouseClick(Window.RunButton(), Qt::LeftButton);
+  ASSERT_TRUE(ClickRun());
   EXPECT_EQ(Window.Results()->rowCount(), 10);
   EXPECT_EQ(Window.Results()->columnCount(), 2);
+  EXPECT_EQ(Window.Results()->headerData(1, Qt::Horizontal).toString(), "Amount");
   EXPECT_EQ(Window.ResultsMessage()->text(), "10 row(s).");
   EXPECT_EQ(Window.ResultsView()->model()->rowCount(), 10);
+  EXPECT_TRUE(Window.RunButton()->isEnabled());
+  EXPECT_FALSE(Window.CancelButton()->isEnabled());
 
-  // Many rows come a chunk at a time, and never more than the cap.
+  // F5 runs too; never more rows than the cap are read.
   Window.Results()->SetMaxRows(300);
   TypeAndApply(QStringLiteral("Select OrderItems.ID From OrderItems"));
-  ASSERT_TRUE(Window.RunQuery());
-  EXPECT_LT(Window.Results()->rowCount(), 5000);
-  while (Window.Results()->canFetchMore())
-    Window.Results()->fetchMore();
-  EXPECT_GE(Window.Results()->rowCount(), 300);
-  EXPECT_LT(Window.Results()->rowCount(), 600);
+  QTest::keyClick(Window.SqlEdit(), Qt::Key_F5);
+  ASSERT_TRUE(WaitForRun());
+  EXPECT_EQ(Window.Results()->rowCount(), 300);
   EXPECT_TRUE(Window.Results()->Capped());
+  EXPECT_EQ(Window.ResultsMessage()->text(), "The first 300 rows; the rest is not fetched.");
 
   // The designer accepts tables it does not know; the database does not.
   TypeAndApply(QStringLiteral("Select Invoices.ID From Invoices"));
-  EXPECT_FALSE(Window.RunQuery());
+  EXPECT_FALSE(ClickRun());
   EXPECT_TRUE(Window.ResultsMessage()->text().contains(QLatin1String("Invoices")))
       << Window.ResultsMessage()->text().toStdString();
   EXPECT_EQ(Window.Results()->rowCount(), 0);
+}
+
+TEST_F(DemoWindowTest, ALongQueryRunsInTheBackgroundAndCancelStopsIt)
+{
+  // Billions of combinations: the server would work for a long time.
+  TypeAndApply(QStringLiteral("Select Count(*) From OrderItems a, OrderItems b, OrderItems c"));
+  ASSERT_TRUE(Window.SqlMessage()->text().isEmpty()) << Window.SqlMessage()->text().toStdString();
+  QSignalSpy finished(&Window, &TvxDemoWindow::QueryFinished);
+  QTest::mouseClick(Window.RunButton(), Qt::LeftButton);
+  ASSERT_TRUE(Window.Running());
+  EXPECT_FALSE(Window.RunButton()->isEnabled());
+  ASSERT_TRUE(Window.CancelButton()->isEnabled());
+  // The window answers while the query runs: the designer takes an edit.
+  TypeAndApply(QStringLiteral("Select Customers.Name From Customers"));
+  EXPECT_EQ(Windows().size(), 1);
+  EXPECT_TRUE(Window.Running());
+  EXPECT_FALSE(Window.RunQuery()) << "one run at a time";
+
+  QTest::mouseClick(Window.CancelButton(), Qt::LeftButton);
+  ASSERT_TRUE(finished.wait(30000));
+  EXPECT_FALSE(finished.front().front().toBool());
+  EXPECT_EQ(Window.ResultsMessage()->text(), "Cancelled.");
+  EXPECT_EQ(Window.Results()->rowCount(), 0);
+  EXPECT_TRUE(Window.RunButton()->isEnabled());
+
+  // The next run works, and a window closed during a run lets it go cleanly.
+  ASSERT_TRUE(ClickRun());
+  EXPECT_GT(Window.Results()->rowCount(), 0);
+  TypeAndApply(QStringLiteral("Select Count(*) From OrderItems a, OrderItems b, OrderItems c"));
+  QTest::mouseClick(Window.RunButton(), Qt::LeftButton);
+  EXPECT_TRUE(Window.Running());
 }
 
 TEST_F(DemoWindowTest, AFailedConnectionLeavesThePreviousOneWorking)
@@ -238,7 +307,7 @@ TEST_F(DemoWindowTest, AFailedConnectionLeavesThePreviousOneWorking)
     EXPECT_FALSE(error.contains(QLatin1String("pw-never-shown"))) << error.toStdString();
   }
   EXPECT_EQ(Window.Connection(), before);
-  EXPECT_TRUE(Window.RunQuery());
+  EXPECT_TRUE(ClickRun());
   EXPECT_GT(Window.Results()->rowCount(), 0);
   EXPECT_EQ(Windows().size(), 3);
 }
@@ -274,7 +343,7 @@ TEST_F(DemoWindowTest, TheConnectionDialogSwitchesToAnotherDatabase)
   EXPECT_TRUE(TreeTexts().contains(QLatin1String("Memo"))) << TreeTexts().join(u' ').toStdString();
   EXPECT_FALSE(TreeTexts().contains(QLatin1String("Customers")));
   TypeAndApply(QStringLiteral("Select Memo.Body From Memo"));
-  EXPECT_TRUE(Window.RunQuery());
+  EXPECT_TRUE(ClickRun());
   EXPECT_EQ(Window.Results()->rowCount(), 0);
 }
 
@@ -294,7 +363,7 @@ TEST_F(DemoWindowTest, TheDialectBoxListsTheDialectsThatParseAndSwitchingKeepsTh
   EXPECT_EQ(Window.SyntaxProvider()->ClassName(), "TvxPGSQLSyntaxProvider");
   EXPECT_EQ(Sql().simplified(), before);
   EXPECT_EQ(Windows().size(), 3);
-  EXPECT_EQ(Text(), Sql());
+  EXPECT_EQ(Text(), Window.FormattedSql());
 }
 
 } // namespace

@@ -72,7 +72,15 @@ TEST_P(FuzzCorpusThroughSqlPane, NothingCrashesAndThePaneFollowsTheModel)
     const QString after = window.Vorlex()->SQL();
     if (window.SqlMessage()->text().isEmpty()) {
       ++accepted;
-      EXPECT_EQ(window.SqlEdit()->toPlainText(), after) << name.toStdString();
+      const QString formatted = window.SqlEdit()->toPlainText();
+      EXPECT_EQ(formatted, window.FormattedSql()) << name.toStdString();
+      // The pane's formatted text reads back as the same query (the model keeps the
+      // spelling of set operators and some names, which the upper-case style changed)
+      // and shows as the same text.
+      window.ApplyButton()->click();
+      EXPECT_EQ(window.SqlMessage()->text(), QString()) << name.toStdString();
+      EXPECT_EQ(window.Vorlex()->SQL().toLower(), after.toLower()) << name.toStdString();
+      EXPECT_EQ(window.SqlEdit()->toPlainText(), formatted) << name.toStdString();
     } else {
       EXPECT_EQ(after, before) << name.toStdString();
     }
