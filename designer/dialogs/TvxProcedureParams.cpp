@@ -56,14 +56,20 @@ TvxProcedureParams::TvxProcedureParams(QWidget* parent, TvxBaseSQLContext* conte
   FLocalizer = new TvxRDLocalizerForm(this);
   FLocalizer->SetProperties({QStringLiteral("Caption"), QStringLiteral("lPrompt.Caption"),
                              QStringLiteral("bOk.Caption"), QStringLiteral("bCancel.Caption")});
-  // Translated texts have other lengths: the hand-placed widgets are placed again.
-  FLocalizer->OnLocalize = [this](TObject*) { Layout(); };
+  // Translated texts have other lengths: the hand-placed widgets are placed again. The
+  // call (name, arguments, bracket) is SQL and reads from the left in every language.
+  FLocalizer->OnLocalize = [this](TObject*) {
+    for (QWidget* call : std::initializer_list<QWidget*>{FProcName, FParams, FProcBracket})
+      call->setLayoutDirection(Qt::LeftToRight);
+    Layout();
+  };
   FLocalizer->Loaded();
 }
 
 void TvxProcedureParams::Layout()
 {
-  // Placed as read from the left, then mirrored for a language read from the right.
+  // Placed as read from the left, then mirrored for a language read from the right, all
+  // but the call: its brackets would face away from the arguments.
   FPrompt->adjustSize();
   FProcName->adjustSize();
   FProcBracket->adjustSize();
@@ -82,9 +88,9 @@ void TvxProcedureParams::Layout()
   const QRect cancel(formWidth - 6 - cancelWidth, height() - 5 - 25, cancelWidth, 25);
   const QRect ok(cancel.x() - 8 - okWidth, cancel.y(), okWidth, 25);
   SetLogicalGeometry(FPrompt, prompt);
-  SetLogicalGeometry(FProcName, name);
-  SetLogicalGeometry(FParams, params);
-  SetLogicalGeometry(FProcBracket, bracket);
+  FProcName->setGeometry(name);
+  FParams->setGeometry(params);
+  FProcBracket->setGeometry(bracket);
   SetLogicalGeometry(FCancel, cancel);
   SetLogicalGeometry(FOk, ok);
 }

@@ -225,14 +225,19 @@ TEST_F(RightToLeft, HandPlacedDialogsAreMirrored)
   const Shown englishAbout = showAbout("rtl-about-english");
 
   Use(Farsi);
+  // The procedure call is SQL: it keeps its order, or its brackets would face away from
+  // the arguments.
+  const QStringList call = {"lProcName", "eParams", "lProcBracket"};
   for (const auto& [english, farsi] : {std::pair(englishParams, showParams("rtl-procedure-params-farsi")),
                                        std::pair(englishAbout, showAbout("rtl-about-farsi"))}) {
     EXPECT_FALSE(english.RightToLeft);
     EXPECT_TRUE(farsi.RightToLeft);
     ASSERT_EQ(farsi.Form, english.Form);
     ASSERT_EQ(farsi.Places.size(), english.Places.size());
-    for (const auto& [name, rect] : farsi.Places)
-      EXPECT_EQ(rect, Mirrored(english.Form, english.Places.at(name))) << name.toStdString();
+    for (const auto& [name, rect] : farsi.Places) {
+      const QRect& before = english.Places.at(name);
+      EXPECT_EQ(rect, call.contains(name) ? before : Mirrored(english.Form, before)) << name.toStdString();
+    }
   }
 }
 
