@@ -1,6 +1,7 @@
 #include "designer/dialogs/TfVxRDAboutForm.h"
 
 #include "core/gui/VxImageHelpers.h"
+#include "core/gui/VxWidgetLocalization.h"
 #include "designer/dialogs/VxDialogWidgets.h"
 
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace vx {
@@ -73,40 +75,55 @@ TfVxRDAboutForm::TfVxRDAboutForm(QWidget* parent) : QDialog(parent)
 
   FImage = NewLabel(this, QStringLiteral("Image1"), QString());
   FImage->setPixmap(DrawLogo());
-  FImage->setGeometry(8, 8, 162, 77);
   FImage->setCursor(Qt::PointingHandCursor);
 
-  QLabel* name = NewLabel(this, QStringLiteral("Label1"), QStringLiteral("Vorlex"));
+  FName = NewLabel(this, QStringLiteral("Label1"), QStringLiteral("Vorlex"));
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(16);
   font.setBold(true);
-  name->setFont(font);
-  name->move(184, 8);
-  name->adjustSize();
-  QLabel* version = NewLabel(this, QStringLiteral("Label6"), QStringLiteral("Version:"));
-  version->move(184, 32);
-  version->adjustSize();
+  FName->setFont(font);
+  FName->adjustSize();
+  FVersionCaption = NewLabel(this, QStringLiteral("Label6"), QStringLiteral("Version:"));
+  FVersionCaption->adjustSize();
   FVersion = NewLabel(this, QStringLiteral("lVersion"), QString::fromLatin1(kProductVersion));
-  FVersion->move(std::max(228, version->x() + version->width() + 4), 32);
   FVersion->adjustSize();
 
   FHome = NewLinkLabel(this, QStringLiteral("Label3"), HomePage());
-  FHome->move(16, 116);
-  QLabel* support = NewLabel(this, QStringLiteral("Label4"), QStringLiteral("Support:"));
-  support->move(16, 136);
-  support->adjustSize();
+  FSupportCaption = NewLabel(this, QStringLiteral("Label4"), QStringLiteral("Support:"));
+  FSupportCaption->adjustSize();
   FSupport = NewLinkLabel(this, QStringLiteral("Label5"), SupportPage());
-  FSupport->move(std::max(68, support->x() + support->width() + 4), 136);
 
   FClose = new QPushButton(QStringLiteral("Close"), this);
   FClose->setObjectName(QStringLiteral("bClose"));
-  FClose->setGeometry(273, 182, 75, 25);
   FClose->setDefault(true);
+  Layout();
   connect(FClose, &QPushButton::clicked, this, &QDialog::accept);
   FClose->setFocus();
 
   for (QLabel* label : {FImage, FHome, FSupport})
     label->installEventFilter(this);
+}
+
+void TfVxRDAboutForm::Layout()
+{
+  // Placed as read from the left, then mirrored for a language read from the right.
+  SetLogicalGeometry(FImage, QRect(8, 8, 162, 77));
+  SetLogicalGeometry(FName, QRect(QPoint(184, 8), FName->size()));
+  SetLogicalGeometry(FVersionCaption, QRect(QPoint(184, 32), FVersionCaption->size()));
+  SetLogicalGeometry(FVersion,
+                     QRect(QPoint(std::max(228, 184 + FVersionCaption->width() + 4), 32), FVersion->size()));
+  SetLogicalGeometry(FHome, QRect(QPoint(16, 116), FHome->size()));
+  SetLogicalGeometry(FSupportCaption, QRect(QPoint(16, 136), FSupportCaption->size()));
+  SetLogicalGeometry(FSupport,
+                     QRect(QPoint(std::max(68, 16 + FSupportCaption->width() + 4), 136), FSupport->size()));
+  SetLogicalGeometry(FClose, QRect(273, 182, 75, 25));
+}
+
+void TfVxRDAboutForm::changeEvent(QEvent* event)
+{
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange && FClose)
+    Layout();
 }
 
 QString TfVxRDAboutForm::HomePage()
@@ -142,9 +159,9 @@ bool TfVxRDAboutForm::eventFilter(QObject* watched, QEvent* event)
 void ShowVorlexAbout(QWidget* parent)
 {
   auto form = std::make_unique<TfVxRDAboutForm>(parent);
-  // A window does not inherit the reading order of the widget that opened it.
-  if (parent)
-    form->setLayoutDirection(parent->layoutDirection());
+  // A window does not inherit the reading order of the widget that opened it: the box
+  // takes the designer language's.
+  ApplyLanguageLayoutDirection(form.get());
   form->exec();
 }
 

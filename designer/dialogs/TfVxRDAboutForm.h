@@ -30,11 +30,17 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
+  void Layout();
+
   QLabel* FImage = nullptr;
+  QLabel* FName = nullptr;
+  QLabel* FVersionCaption = nullptr;
   QLabel* FVersion = nullptr;
   QLabel* FHome = nullptr;
+  QLabel* FSupportCaption = nullptr;
   QLabel* FSupport = nullptr;
   QPushButton* FClose = nullptr;
 };

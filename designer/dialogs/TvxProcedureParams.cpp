@@ -6,11 +6,12 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/TvxRDLocalizerForm.h"
 #include "core/lang/VxMessages.h"
+#include "designer/VxMessageBoxes.h"
 #include "designer/dialogs/VxDialogWidgets.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -50,17 +51,16 @@ TvxProcedureParams::TvxProcedureParams(QWidget* parent, TvxBaseSQLContext* conte
   connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
   setTabOrder(FParams, FOk);
   setTabOrder(FOk, FCancel);
-  FPrompt->move(9, 9);
-  FPrompt->adjustSize();
-  FParams->setGeometry(57, 33, 209, FParams->sizeHint().height());
   resize(297, 99);
   Layout();
   FLocalizer = new TvxRDLocalizerForm(this);
   FLocalizer->SetProperties({QStringLiteral("Caption"), QStringLiteral("lPrompt.Caption"),
                              QStringLiteral("bOk.Caption"), QStringLiteral("bCancel.Caption")});
-  // Translated texts have other lengths: the hand-placed widgets are placed again.
+  // Translated texts have other lengths: the hand-placed widgets are placed again. The
+  // call (name, arguments, bracket) is SQL and reads from the left in every language.
   FLocalizer->OnLocalize = [this](TObject*) {
-    FPrompt->adjustSize();
+    for (QWidget* call : std::initializer_list<QWidget*>{FProcName, FParams, FProcBracket})
+      call->setLayoutDirection(Qt::LeftToRight);
     Layout();
   };
   FLocalizer->Loaded();
@@ -68,20 +68,39 @@ TvxProcedureParams::TvxProcedureParams(QWidget* parent, TvxBaseSQLContext* conte
 
 void TvxProcedureParams::Layout()
 {
+  // Placed as read from the left, then mirrored for a language read from the right, all
+  // but the call: its brackets would face away from the arguments.
+  FPrompt->adjustSize();
   FProcName->adjustSize();
   FProcBracket->adjustSize();
-  const int labelTop = FParams->y() + (FParams->height() - FProcName->height()) / 2;
-  FProcName->move(9, labelTop);
-  FParams->move(FProcName->x() + FProcName->width() + 4, FParams->y());
-  FProcBracket->move(FParams->x() + FParams->width() + 4, labelTop);
+  const QRect prompt(QPoint(9, 9), FPrompt->size());
+  const int editTop = 33, editHeight = FParams->sizeHint().height();
+  const int labelTop = editTop + (editHeight - FProcName->height()) / 2;
+  const QRect name(QPoint(9, labelTop), FProcName->size());
+  const QRect params(name.right() + 1 + 4, editTop, 209, editHeight);
+  const QRect bracket(QPoint(params.right() + 1 + 4, labelTop), FProcBracket->size());
   // The buttons keep to the right edge, and widen for a longer translation.
   const int cancelWidth = std::max(75, FCancel->sizeHint().width());
   const int okWidth = std::max(75, FOk->sizeHint().width());
-  const int formWidth = std::max({FProcBracket->x() + FProcBracket->width() + 20,
-                                  FPrompt->x() + FPrompt->width() + 9, 9 + okWidth + 8 + cancelWidth + 6});
+  const int formWidth =
+      std::max({bracket.right() + 1 + 20, prompt.right() + 1 + 9, 9 + okWidth + 8 + cancelWidth + 6});
   resize(formWidth, height());
-  FCancel->setGeometry(formWidth - 6 - cancelWidth, height() - 5 - 25, cancelWidth, 25);
-  FOk->setGeometry(FCancel->x() - 8 - okWidth, FCancel->y(), okWidth, 25);
+  const QRect cancel(formWidth - 6 - cancelWidth, height() - 5 - 25, cancelWidth, 25);
+  const QRect ok(cancel.x() - 8 - okWidth, cancel.y(), okWidth, 25);
+  SetLogicalGeometry(FPrompt, prompt);
+  FProcName->setGeometry(name);
+  FParams->setGeometry(params);
+  FProcBracket->setGeometry(bracket);
+  SetLogicalGeometry(FCancel, cancel);
+  SetLogicalGeometry(FOk, ok);
+}
+
+void TvxProcedureParams::changeEvent(QEvent* event)
+{
+  QDialog::changeEvent(event);
+  // The localizer gives the form its language's reading order after it was laid out.
+  if (event->type() == QEvent::LayoutDirectionChange && FLocalizer)
+    Layout();
 }
 
 int TvxProcedureParams::ShowModal(const QString& procName)
@@ -105,7 +124,8 @@ void TvxProcedureParams::done(int result)
   if (result != QDialog::Rejected) {
     const std::optional<QString> arguments = ReadArguments(FContext, FParams->text());
     if (!arguments) {
-      QMessageBox::warning(this, windowTitle(), LocalizedMessage(vxRDBadExpression, {FParams->text()}));
+      ShowMessageBox(this, QMessageBox::Warning, windowTitle(),
+                     LocalizedMessage(vxRDBadExpression, {FParams->text()}));
       return;
     }
     FArguments = *arguments;

@@ -40,6 +40,9 @@ public:
   // builder, or nothing when it is not such a list. Empty text gives an empty list.
   static std::optional<QString> ReadArguments(TvxBaseSQLContext* context, const QString& text);
 
+protected:
+  void changeEvent(QEvent* event) override;
+
 private:
   void Layout();
 

@@ -3,10 +3,10 @@
 #include "core/base/VxException.h"
 #include "core/lang/TvxRDLocalizerForm.h"
 #include "core/lang/VxMessages.h"
+#include "designer/VxMessageBoxes.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -52,7 +52,7 @@ void TvxRDPropertiesForm::done(int result)
       if (OnShowError)
         OnShowError(message);
       else
-        QMessageBox::warning(this, windowTitle(), message);
+        ShowMessageBox(this, QMessageBox::Warning, windowTitle(), message);
       return;
     }
   }

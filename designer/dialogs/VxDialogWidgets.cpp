@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
 
 namespace vx {
 
@@ -34,6 +35,12 @@ QWidget* NewPanel(QWidget* parent, const QString& name)
   auto* panel = new QWidget(parent);
   panel->setObjectName(name);
   return panel;
+}
+
+void SetLogicalGeometry(QWidget* child, const QRect& rect)
+{
+  const QWidget* form = child->parentWidget();
+  child->setGeometry(form ? QStyle::visualRect(form->layoutDirection(), form->rect(), rect) : rect);
 }
 
 } // namespace vx

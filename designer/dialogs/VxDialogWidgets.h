@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLabel;
+class QRect;
 class QLineEdit;
 class QWidget;
 
@@ -16,5 +17,9 @@ void SetEditWritable(QLineEdit* edit, bool writable);
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text);
 // A named panel without frame.
 QWidget* NewPanel(QWidget* parent, const QString& name);
+// Places a child of a hand-laid form at rect, given as read from the left; a form that
+// reads from the right gets it mirrored across its width, so the form's width must be
+// final first.
+void SetLogicalGeometry(QWidget* child, const QRect& rect);
 
 } // namespace vx

@@ -7,6 +7,7 @@
 #include "designer/IvxUnionPageWidgets.h"
 #include "designer/TvxPopupMenuView.h"
 #include "designer/TvxWidgetControlFactory.h"
+#include "designer/VxMessageBoxes.h"
 #include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/frame/TVorlexPageControl.h"
 #include "designer/frame/TvxDaderTabSheet.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -557,7 +557,7 @@ void TVorlex::HandleError(std::exception_ptr error)
   } catch (...) {
     message = QStringLiteral("Unknown error");
   }
-  QMessageBox::warning(this, QStringLiteral("Vorlex"), message);
+  ShowMessageBox(this, QMessageBox::Warning, QStringLiteral("Vorlex"), message);
 }
 
 } // namespace vx

@@ -6,14 +6,13 @@
 #include "designer/dialogs/TvxProcedureParams.h"
 #include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/dialogs/TvxRDPropertiesForm.h"
+#include "designer/VxMessageBoxes.h"
 #include "designer/frame/TVorlex.h"
 #include "designer/metadata/TfMetadataContainerEditor.h"
 #include "model/TVorlexControlOwner.h"
 #include "model/engine/DaderEngine.h"
 #include "model/options/TvxAddObjectFormOptions.h"
 
-#include <QInputDialog>
-#include <QMessageBox>
 
 namespace vx {
 
@@ -35,32 +34,28 @@ bool TvxWidgetUserInteraction::EditProperties(TVorlexControlOwner& object, const
 std::optional<QString> TvxWidgetUserInteraction::InputText(const QString& caption, const QString& prompt,
                                                            const QString& value)
 {
-  bool ok = false;
-  const QString text = QInputDialog::getText(FParent, caption, prompt, QLineEdit::Normal, value, &ok);
-  if (!ok)
-    return std::nullopt;
-  return text;
+  return InputTextBox(FParent, caption, prompt, value);
 }
 
 bool TvxWidgetUserInteraction::Confirm(const QString& caption, const QString& text)
 {
-  return QMessageBox::question(FParent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return AskYesNo(FParent, caption, text);
 }
 
 void TvxWidgetUserInteraction::ShowMessage(TvxMessageKind kind, const QString& caption, const QString& text)
 {
+  QMessageBox::Icon icon = QMessageBox::Information;
   switch (kind) {
   case TvxMessageKind::mkInformation:
-    QMessageBox::information(FParent, caption, text);
     break;
   case TvxMessageKind::mkWarning:
-    QMessageBox::warning(FParent, caption, text);
+    icon = QMessageBox::Warning;
     break;
   case TvxMessageKind::mkError:
-    QMessageBox::critical(FParent, caption, text);
+    icon = QMessageBox::Critical;
     break;
   }
+  ShowMessageBox(FParent, icon, caption, text);
 }
 
 std::optional<QString> TvxWidgetUserInteraction::AskProcedureParameters(const TSQLQualifiedName& name,

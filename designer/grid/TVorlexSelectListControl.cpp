@@ -68,11 +68,11 @@ TVorlexSelectListControl::TVorlexSelectListControl(TvxSelectList* selectList, QW
   viewport()->setAcceptDrops(true);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // The button over the marker column's header shows and hides the toolbar column.
-  auto* showButton = new QToolButton(this);
-  showButton->setObjectName(QStringLiteral("ToolbarShowButton"));
-  showButton->setAutoRaise(true);
-  showButton->setFocusPolicy(Qt::NoFocus);
-  connect(showButton, &QToolButton::clicked, this, [this] {
+  FToolbarShowButton = new QToolButton(this);
+  FToolbarShowButton->setObjectName(QStringLiteral("ToolbarShowButton"));
+  FToolbarShowButton->setAutoRaise(true);
+  FToolbarShowButton->setFocusPolicy(Qt::NoFocus);
+  connect(FToolbarShowButton, &QToolButton::clicked, this, [this] {
     if (TvxSelectListOptions* options = Options())
       options->SetShowToolbarColumn(!options->ShowToolbarColumn());
     // The component re-applies options only through its host; the grid follows at once.
@@ -333,12 +333,7 @@ void TVorlexSelectListControl::FillList()
   std::erase_if(FSelectedItems, [this](TvxSelectItem* item) { return MyGetRowForSelectItem(item) < 0; });
 
   FFixedColumns->setFixedWidth(TvxSelectListFixedColumns::kMarkerWidth + ToolbarColumnWidth());
-  if (auto* showButton = findChild<QToolButton*>(QStringLiteral("ToolbarShowButton"))) {
-    showButton->setArrowType(options && options->ShowToolbarColumn() ? Qt::LeftArrow : Qt::RightArrow);
-    showButton->setGeometry(frameWidth(), frameWidth(), TvxSelectListFixedColumns::kMarkerWidth,
-                            FHeader->height());
-    showButton->raise();
-  }
+  // Places the toolbar's show button too.
   updateGeometries();
   viewport()->update();
   FFixedColumns->viewport()->update();
@@ -890,6 +885,27 @@ void TVorlexSelectListControl::TakeFocusAndShowEditor()
     GetInplaceEditor()->setFocus(Qt::OtherFocusReason);
     GetInplaceEditor()->selectAll();
   }
+}
+
+void TVorlexSelectListControl::updateGeometries()
+{
+  QTableView::updateGeometries();
+  PlaceToolbarShowButton();
+}
+
+void TVorlexSelectListControl::PlaceToolbarShowButton()
+{
+  if (!FToolbarShowButton || !FHeader)
+    return;
+  // Over the marker column's header, which lies at the right when the grid reads from the
+  // right; its arrow points the way the toolbar column opens or closes.
+  const TvxSelectListOptions* options = Options();
+  const bool shown = options && options->ShowToolbarColumn();
+  FToolbarShowButton->setArrowType(shown == isRightToLeft() ? Qt::RightArrow : Qt::LeftArrow);
+  FToolbarShowButton->setGeometry(QStyle::visualRect(
+      layoutDirection(), rect(),
+      QRect(frameWidth(), frameWidth(), TvxSelectListFixedColumns::kMarkerWidth, FHeader->height())));
+  FToolbarShowButton->raise();
 }
 
 // ---- Mouse and keys ----------------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class QToolButton;
+
 namespace vx {
 
 class DaderEngine;
@@ -165,6 +167,7 @@ public:
   int RowAtGridPoint(const QPoint& pos) const;
 
 protected:
+  void updateGeometries() override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -183,6 +186,7 @@ private:
   void ReopenEditor();
   bool AcceptsTextDrop(const QMimeData* data) const;
   void RunRowCommand(int key);
+  void PlaceToolbarShowButton();
   int DefaultWidth(TVorlexSelectListControlColumn kind) const;
 
   TvxSelectList* FSelectList;
@@ -191,6 +195,7 @@ private:
   TvxSelectListGridDelegate* FDelegate;
   TvxSelectListFixedColumns* FFixedColumns;
   TvxSelectListHeader* FHeader;
+  QToolButton* FToolbarShowButton = nullptr;
   QPointer<QWidget> FEditorWidget;
   TVorlexSelectListInplaceEdit* FEditorPtr = nullptr;
 

@@ -14,7 +14,9 @@
 #include <QMouseEvent>
 #include "designer/VxVisuals.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 
 namespace vx {
@@ -287,11 +289,16 @@ int TvxSelectListFixedColumns::ButtonCommand(int index) const
   return ToolbarButtonCount() == 1 ? 3 : index;
 }
 
-QRect TvxSelectListFixedColumns::ToolbarButtonRect(int row, int index) const
+QRect TvxSelectListFixedColumns::ToolbarButtonFromLeft(int index) const
 {
   const int size = FGrid->ToolbarButtonSize();
-  const int top = sectionViewportPosition(row - 1);
-  return QRect(kMarkerWidth + index * size + 1, top + 1, size, size);
+  return QRect(kMarkerWidth + index * size + 1, 1, size, size);
+}
+
+QRect TvxSelectListFixedColumns::ToolbarButtonRect(int row, int index) const
+{
+  return QStyle::visualRect(layoutDirection(), viewport()->rect(),
+                            ToolbarButtonFromLeft(index).translated(0, sectionViewportPosition(row - 1)));
 }
 
 bool TvxSelectListFixedColumns::ButtonEnabled(int row, int command) const
@@ -336,6 +343,27 @@ void TvxSelectListFixedColumns::RunButton(int row, int command)
 
 void TvxSelectListFixedColumns::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
+  if (!isRightToLeft()) {
+    PaintRowSection(painter, rect, logicalIndex);
+    return;
+  }
+  // A grid read from the right shows the mirror image (the marker at the outer edge
+  // pointing left, the buttons from the right), as ToolbarButtonRect places them. Mirrored
+  // as a picture: a mirroring transform moves aliased lines a pixel against filled areas.
+  const qreal ratio = devicePixelRatioF();
+  QImage image((QSizeF(rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  {
+    QPainter imagePainter(&image);
+    imagePainter.translate(-rect.topLeft());
+    PaintRowSection(&imagePainter, rect, logicalIndex);
+  }
+  painter->drawImage(rect.topLeft(), image.mirrored(true, false));
+}
+
+void TvxSelectListFixedColumns::PaintRowSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
   const int row = logicalIndex + 1;
   painter->save();
   painter->fillRect(rect, palette().color(QPalette::Button));
@@ -365,8 +393,7 @@ void TvxSelectListFixedColumns::paintSection(QPainter* painter, const QRect& rec
   }
   if (item) {
     for (int i = 0; i < ToolbarButtonCount(); ++i) {
-      const QRect button =
-          ToolbarButtonRect(row, i).translated(0, rect.top() - sectionViewportPosition(logicalIndex));
+      const QRect button = ToolbarButtonFromLeft(i).translated(rect.topLeft());
       const int command = ButtonCommand(i);
       const bool enabled = ButtonEnabled(row, command);
       const QColor ink =
@@ -427,7 +454,7 @@ void TvxSelectListFixedColumns::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
       }
-    if (pos.x() < kMarkerWidth) {
+    if (QStyle::visualPos(layoutDirection(), viewport()->rect(), pos).x() < kMarkerWidth) {
       TvxDragPayload payload;
       payload.Kind = TvxDragPayload::TKind::GridRows;
       payload.Source = FGrid->SelectList();

@@ -79,6 +79,10 @@ protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+  // A row's section as read from the left.
+  void PaintRowSection(QPainter* painter, const QRect& rect, int logicalIndex) const;
+  // Toolbar button i of a row in the row's section as read from the left.
+  QRect ToolbarButtonFromLeft(int index) const;
   // Which command button i of the row is: 0 up, 1 down, 2 insert, 3 delete.
   int ButtonCommand(int index) const;
   bool ButtonEnabled(int row, int command) const;

@@ -3,10 +3,12 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/gui/VxWidgetLocalization.h"
 #include "core/lang/TvxRDLocalizerForm.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/utils/VxFieldTypes.h"
+#include "designer/VxMessageBoxes.h"
 #include "designer/metadata/TfvxRDMetadataContainerLoad.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
@@ -22,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -448,8 +449,7 @@ void TfMetadataContainerEditor::DeleteSelectedMetadataItem()
     const QString question = LocalizedMessage(vxRDClearMetadataContainer);
     const bool yes = OnConfirm
                          ? OnConfirm(question)
-                         : QMessageBox::question(this, windowTitle(), question,
-                                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                         : AskYesNo(this, windowTitle(), question);
     if (yes) {
       FCurrentObject = nullptr;
       FCurrentField = nullptr;
@@ -588,6 +588,7 @@ void TfMetadataContainerEditor::SaveClicked()
   QFileDialog dialog(this);
   dialog.setObjectName(QStringLiteral("SaveDialog"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  ApplyLanguageLayoutDirection(&dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters({XmlFilter, AllFilesFilter});
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -595,7 +596,7 @@ void TfMetadataContainerEditor::SaveClicked()
   try {
     SaveMetadataToFile(dialog.selectedFiles().first(), dialog.selectedNameFilter() == XmlFilter);
   } catch (const Exception& e) {
-    QMessageBox::warning(this, windowTitle(), e.Message());
+    ShowMessageBox(this, QMessageBox::Warning, windowTitle(), e.Message());
   }
 }
 
@@ -604,6 +605,7 @@ void TfMetadataContainerEditor::LoadClicked()
   QFileDialog dialog(this);
   dialog.setObjectName(QStringLiteral("OpenDialog"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  ApplyLanguageLayoutDirection(&dialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters({XmlFilter, AllFilesFilter});
@@ -614,7 +616,7 @@ void TfMetadataContainerEditor::LoadClicked()
   } catch (const Exception& e) {
     // A bad file leaves what the reader kept; the tree shows it.
     LoadMetadataTree();
-    QMessageBox::warning(this, windowTitle(), e.Message());
+    ShowMessageBox(this, QMessageBox::Warning, windowTitle(), e.Message());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
+#include "designer/VxMessageBoxes.h"
 #include "designer/metadata/VxConnectionEditFrames.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -395,7 +395,7 @@ void TfvxRDMetadataContainerLoad::ReportError(const QString& message)
   if (OnError)
     OnError(message);
   else
-    QMessageBox::warning(this, windowTitle(), message);
+    ShowMessageBox(this, QMessageBox::Warning, windowTitle(), message);
 }
 
 void TfvxRDMetadataContainerLoad::ReportMessage(const QString& message)
@@ -403,7 +403,7 @@ void TfvxRDMetadataContainerLoad::ReportMessage(const QString& message)
   if (OnMessage)
     OnMessage(message);
   else
-    QMessageBox::information(this, windowTitle(), message);
+    ShowMessageBox(this, QMessageBox::Information, windowTitle(), message);
 }
 
 bool TfvxRDMetadataContainerLoad::SyntaxSupportsDatabases() const

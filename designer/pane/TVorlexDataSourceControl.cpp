@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -117,10 +118,16 @@ QRect TVorlexDataSourceControl::ClientRect() const
   return QRect(kFrameWidth, top, qMax(0, width() - 2 * kFrameWidth), qMax(0, height() - top - kFrameWidth));
 }
 
+QRect TVorlexDataSourceControl::CaptionPart(const QRect& fromLeft) const
+{
+  return QStyle::visualRect(layoutDirection(), rect(), fromLeft);
+}
+
 QRect TVorlexDataSourceControl::CloseBoxRect() const
 {
+  // At the end of the caption: the right in a language read from the left, else the left.
   const int size = CaptionHeight() - 6;
-  return QRect(width() - kFrameWidth - 3 - size, kFrameWidth + 3, size, size);
+  return CaptionPart(QRect(width() - kFrameWidth - 3 - size, kFrameWidth + 3, size, size));
 }
 
 TVorlexDataSourceControl::THit TVorlexDataSourceControl::HitTest(const QPoint& pos) const
@@ -184,22 +191,36 @@ void TVorlexDataSourceControl::paintEvent(QPaintEvent*)
   const QColor bar = FActive ? pal.color(QPalette::Highlight) : pal.color(QPalette::Mid);
   painter.fillRect(caption, bar);
   const QColor ink = FActive ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::ButtonText);
-  // A small table glyph before the caption.
-  const QRect glyph(caption.x() + 3, caption.y() + (caption.height() - 10) / 2, 12, 10);
+  // A small table glyph before the caption, and the caption up to the close box; both
+  // start at the right in a language read from the right.
+  const QRect glyphFromLeft(caption.x() + 3, caption.y() + (caption.height() - 10) / 2, 12, 10);
+  const QRect glyph = CaptionPart(glyphFromLeft);
   painter.setPen(ink);
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(glyph.adjusted(0, 0, -1, -1));
   painter.drawLine(glyph.x(), glyph.y() + 3, glyph.right(), glyph.y() + 3);
   painter.drawLine(glyph.x() + 5, glyph.y() + 3, glyph.x() + 5, glyph.bottom());
   const QRect close = CloseBoxRect();
-  const QRect text(glyph.right() + 5, caption.y(), close.x() - glyph.right() - 8, caption.height());
+  // Mirroring twice gives the rectangle back.
+  const QRect closeFromLeft = CaptionPart(close);
+  const QRect text = CaptionPart(QRect(glyphFromLeft.right() + 5, caption.y(),
+                                       closeFromLeft.x() - glyphFromLeft.right() - 8, caption.height()));
   QFont font = painter.font();
   font.setBold(true);
   painter.setFont(font);
-  painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+  // Leading alignment: the painter takes the window's reading order.
+  painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine,
                    QFontMetrics(font).elidedText(FCaption, Qt::ElideRight, text.width()));
   painter.drawLine(close.topLeft() + QPoint(2, 2), close.bottomRight() - QPoint(2, 2));
   painter.drawLine(close.topRight() + QPoint(-2, 2), close.bottomLeft() + QPoint(2, -2));
+}
+
+void TVorlexDataSourceControl::changeEvent(QEvent* event)
+{
+  QFrame::changeEvent(event);
+  // The caption bar is drawn mirrored for the other reading order.
+  if (event->type() == QEvent::LayoutDirectionChange)
+    update();
 }
 
 // ---- Layout and geometry -----------------------------------------------------------------

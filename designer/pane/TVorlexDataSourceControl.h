@@ -96,6 +96,7 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
   // Where on the frame a point lies.
@@ -113,6 +114,8 @@ private:
     BottomRight
   };
   THit HitTest(const QPoint& pos) const;
+  // A part of the caption bar given as read from the left, where the window draws it.
+  QRect CaptionPart(const QRect& fromLeft) const;
   QRect CloseBoxRect() const;
   void LayoutChildren();
   void AfterGeometryChange();
