@@ -748,7 +748,8 @@ QPoint TvxUnionSubDader::FindPos(const TvxDatasource* datasource) const
   const qint64 needHeight = qint64(datasource ? datasource->GetHeight() : 0) + vertInterval;
   if (const auto corner = FindFreeCorner(std::move(vert), std::move(horz), occupied, needWidth, needHeight)) {
     const auto [x, y] = *corner;
-    return QPoint(int(x + (x <= 0 ? horzMargin : horzInterval)), int(y + (y <= 0 ? vertMargin : vertInterval)));
+    return QPoint(int(x + (x <= 0 ? horzMargin : horzInterval)),
+                  int(y + (y <= 0 ? vertMargin : vertInterval)));
   }
   return QPoint(horzMargin, vertMargin);
 }
