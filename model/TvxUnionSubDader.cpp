@@ -20,6 +20,7 @@
 #include "model/options/TvxDesignerOptions.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
+#include "model/VxFreePlace.h"
 #include "model/engine/DaderEngine.h"
 #include "model/engine/TvxLayout.h"
 
@@ -726,60 +727,30 @@ QPoint TvxUnionSubDader::FindPos(const TvxDatasource* datasource) const
   const int vertInterval = options ? options->LayoutVertInterval() : 20;
   const IvxUnionSubDaderControl* page = GetIUnionPage();
   const int width = page ? page->DesignPaneClientWidth() : 800;
-  // Wide enough to be safe from overflow when a height is added to the bottom line.
+  // Any window's edge is a candidate line; the pane's width (at least 500 when narrow)
+  // bounds the rows, a bottom line one million below the 32-bit limit the columns.
   std::vector<qint64> vert{0, width >= 300 ? width : 500};
   std::vector<qint64> horz{0, 2146483647};
+  std::vector<TvxPlaceRect> occupied;
   const std::vector<TvxDatasource*> all = GetDatasources();
   for (const TvxDatasource* d : all) {
-    vert.push_back(d->GetLeft());
-    vert.push_back(qint64(d->GetLeft()) + d->GetWidth());
-    horz.push_back(d->GetTop());
-    horz.push_back(qint64(d->GetTop()) + d->GetHeight());
+    const TvxPlaceRect r{d->GetLeft(), d->GetTop(), qint64(d->GetLeft()) + d->GetWidth(),
+                         qint64(d->GetTop()) + d->GetHeight()};
+    vert.push_back(r.Left);
+    vert.push_back(r.Right);
+    horz.push_back(r.Top);
+    horz.push_back(r.Bottom);
+    if (d != datasource)
+      occupied.push_back(r);
   }
-  std::sort(vert.begin(), vert.end());
-  std::sort(horz.begin(), horz.end());
-  const size_t columns = vert.size();
-  const size_t rows = horz.size();
-  std::vector<char> busy(columns * rows, 0);
-  auto cell = [&](size_t i, size_t j) -> char& { return busy[j * columns + i]; };
-  for (size_t i = 0; i < columns; ++i)
-    cell(i, rows - 1) = 1;
-  for (size_t j = 0; j < rows; ++j)
-    cell(columns - 1, j) = 1;
-  // From the last line at or before the near edge up to the first line at or after the far edge.
-  auto span = [](const std::vector<qint64>& lines, qint64 from, qint64 to) {
-    size_t first = 0;
-    for (size_t k = 0; k < lines.size() && lines[k] <= from; ++k)
-      first = k;
-    size_t last = lines.size();
-    for (size_t k = 0; k < lines.size(); ++k)
-      if (lines[k] >= to) {
-        last = k;
-        break;
-      }
-    return std::pair<size_t, size_t>(first, last);
-  };
-  for (const TvxDatasource* d : all) {
-    if (d == datasource)
-      continue;
-    const auto [i0, i1] = span(vert, d->GetLeft(), qint64(d->GetLeft()) + d->GetWidth());
-    const auto [j0, j1] = span(horz, d->GetTop(), qint64(d->GetTop()) + d->GetHeight());
-    for (size_t i = i0; i < i1; ++i)
-      for (size_t j = j0; j < j1; ++j)
-        cell(i, j) = 1;
-  }
+  // The area searched holds the window and the intervals to its left and above it.
   const qint64 needWidth = qint64(datasource ? datasource->GetWidth() : 0) + horzInterval;
   const qint64 needHeight = qint64(datasource ? datasource->GetHeight() : 0) + vertInterval;
-  for (size_t j = 0; j < rows; ++j)
-    for (size_t i = 0; i < columns; ++i) {
-      bool free = !cell(i, j);
-      for (size_t jj = j; free && jj < rows && horz[jj] - horz[j] < needHeight; ++jj)
-        for (size_t ii = i; free && ii < columns && vert[ii] - vert[i] < needWidth; ++ii)
-          free = !cell(ii, jj);
-      if (free)
-        return QPoint(int(vert[i] + (vert[i] <= 0 ? horzMargin : horzInterval)),
-                      int(horz[j] + (horz[j] <= 0 ? vertMargin : vertInterval)));
-    }
+  if (const auto corner = FindFreeCorner(std::move(vert), std::move(horz), occupied, needWidth, needHeight)) {
+    const auto [x, y] = *corner;
+    return QPoint(int(x + (x <= 0 ? horzMargin : horzInterval)),
+                  int(y + (y <= 0 ? vertMargin : vertInterval)));
+  }
   return QPoint(horzMargin, vertMargin);
 }
 

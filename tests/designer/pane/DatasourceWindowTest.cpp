@@ -55,6 +55,45 @@ TEST_F(DatasourceWindow, NewWindowsLandWhereFindPosFindsRoom)
             QRect(20, 130, 160, 100));
 }
 
+TEST_F(DatasourceWindow, HundredTablesLoadedFromTextFillThePaneRowByRowWithoutOverlap)
+{
+  QStringList sources;
+  for (int i = 0; i < 100; ++i) {
+    AddTable(QStringLiteral("tab%1").arg(i), {"a", "b", "c"});
+    sources << QStringLiteral("tab%1 t%1").arg(i);
+  }
+  Engine->SetSql(QStringLiteral("select t0.a from ") + sources.join(QStringLiteral(", ")));
+  QApplication::processEvents();
+  const std::vector<TvxDatasource*> all = Select()->GetDatasources();
+  ASSERT_EQ(all.size(), 100u);
+  // Equal windows: each takes the next place of its row, 60 pixels after the one before,
+  // and a row full up to the pane's width wraps 20 pixels below the row above; windows
+  // snap to the grid.
+  auto snap = [&](int v) { return Engine->SnapToGrid() ? v - v % Engine->GridSize() : v; };
+  const QSize size = WindowOf(all.front())->size();
+  QRect previous, rowStart;
+  for (size_t k = 0; k < all.size(); ++k) {
+    const QRect place = WindowOf(all[k])->ContentGeometry();
+    ASSERT_EQ(place.size(), size) << k;
+    for (size_t j = 0; j < k; ++j)
+      ASSERT_FALSE(place.intersects(WindowOf(all[j])->ContentGeometry())) << k << " over " << j;
+    if (k == 0) {
+      EXPECT_EQ(place.topLeft(), QPoint(20, 10));
+      rowStart = place;
+    } else if (place.top() == previous.top()) {
+      EXPECT_EQ(place.left(), snap(previous.right() + 1 + 60)) << k;
+      EXPECT_LE(place.right() + 1, Viewport()->width()) << k;
+    } else {
+      EXPECT_EQ(place.topLeft(), QPoint(20, snap(rowStart.bottom() + 1 + 20))) << k;
+      EXPECT_GT(previous.right() + 1 + 60 + size.width(), Viewport()->width())
+          << "row " << k << " wrapped early";
+      rowStart = place;
+    }
+    previous = place;
+  }
+  EXPECT_GT(previous.top(), 10) << "several rows";
+}
+
 TEST_F(DatasourceWindow, HeightIsCappedByMaxTableHeightOrByThePane)
 {
   // A short list is not stretched.

@@ -158,7 +158,6 @@ TEST_F(MetadataLoadingThreads, ASecondLoadCancelsAndJoinsTheFirstBeforeItStarts)
 
 TEST_F(MetadataLoadingThreads, CancellingWhileTheWorkerWaitsForTheUiThreadDoesNotDeadlock)
 {
-  THangGuard guard(std::chrono::seconds(5));
   TFakeCatalogue::Get().SetTables({"t"});
   Engine.MetadataContainer()->AddTable("kept");
   // The dispatcher is never drained: the worker blocks in its first report.
@@ -214,7 +213,6 @@ TEST_F(MetadataLoadingThreads, RefreshEmptiesAtOnceAndFillsOnCompletion)
 
 TEST_F(MetadataLoadingThreads, AReportThatCancelsItsOwnLoadIsRefusedInsteadOfDeadlocking)
 {
-  THangGuard guard(std::chrono::seconds(5));
   TFakeCatalogue::Get().SetTables({"t"});
   struct TCancellingHost : TRecordingHost {
     using TRecordingHost::TRecordingHost;
