@@ -117,14 +117,11 @@ UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool 
   return actions::Function(parser, std::move(name), star, distinct, std::move(arguments));
 }
 
-UExpr DollarParameter(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier> name)
+UExpr DollarParameter(const TvxBaseParser& parser)
 {
-  auto parameter = Make<TSQLExpressionParameter>(parser, std::move(name));
-  auto prefix = Make<TastNodeWithList>(parser);
-  prefix->AddSymbol(QStringLiteral("$"));
-  prefix->AddSpace(2);
-  parameter->SetPrefix(std::move(prefix));
-  return parameter;
+  const QString text = actions::Text(parser);
+  return actions::Parameter(parser, text.left(1), Make<TastTokenIdentifier>(parser, text.mid(1), false, true),
+                            QString());
 }
 
 UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
