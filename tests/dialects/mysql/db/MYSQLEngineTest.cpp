@@ -134,4 +134,31 @@ TEST(MYSQLEngine, RenderedStatementsPrepareAndReturnTheSameRows)
   RecordProperty("rows_compared", QString::number(rows).toStdString());
 }
 
+// N'..', X'..' and B'..' stay glued to their quote, which the server needs (N 'x'
+// is the column N with an alias); a character-set introducer may keep its blank.
+TEST(MYSQLEngine, PrefixedStringsKeepTheirMeaning)
+{
+  VX_CONNECT_OR_SKIP(server, MariaDB);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  TvxMYSQLSyntaxProvider provider;
+  TvxStatementChecker checker(&provider);
+  const char* const cases[] = {
+      "SELECT N'abc'",
+      "SELECT X'41', B'01000010' b, n'it''s' AS q",
+      "SELECT x'', b'1' + 0, N'a\\'b', _utf8mb4'x' COLLATE utf8mb4_bin, _latin1 'y'",
+      "SELECT N'a' = 'a', X'41' = 'A', CONCAT(N'x', X'79', b'01111010')",
+  };
+  for (const char* c : cases) {
+    const QString text = QString::fromUtf8(c);
+    const QString rendered = checker.Render(checker.Parse(text).get());
+    const Outcome original = Prepared(connection, text, true);
+    const Outcome again = Prepared(connection, rendered, true);
+    EXPECT_TRUE(original.Error.isEmpty()) << c << "\n" << original.Error.toStdString();
+    EXPECT_TRUE(again.Error.isEmpty()) << rendered.toStdString() << "\n" << again.Error.toStdString();
+    EXPECT_EQ(original.Rows.size(), 1) << c;
+    EXPECT_EQ(original.Rows, again.Rows) << rendered.toStdString();
+  }
+}
+
 } // namespace
