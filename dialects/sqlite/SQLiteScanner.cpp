@@ -6,7 +6,7 @@ using namespace sqlite;
 
 namespace {
 
-enum Hook : std::uint8_t { hDollar };
+enum Hook : std::uint8_t { hDollar, hColon };
 
 // The characters of a parameter name after "$", as the engine reads them.
 constexpr TvxCharSet kParameterName = TvxCharSet().Add("$_").Add('0', '9').Add('a', 'z').Add(128, 65535);
@@ -25,6 +25,7 @@ constexpr TvxScanTable kTable =
         .Prefix('x', {'\'', '\'', _ASCIIStringLiteral, false, false})
         .Parameter('@', _Variable)
         .Hook('$', hDollar)
+        .Hook(':', hColon)
         .Singles({{';', Sym(";")},
                   {',', Sym(",")},
                   {'(', Sym("(")},
@@ -33,7 +34,6 @@ constexpr TvxScanTable kTable =
                   {'&', Sym("&")},
                   {'+', Sym("+")},
                   {'%', Sym("%")},
-                  {':', Sym(":")},
                   {'{', Sym("{")},
                   {'}', Sym("}")},
                   {'-', Sym("-")},
@@ -61,12 +61,12 @@ void SQLiteScanner::CheckLiteral(TvxToken& token)
 
 TvxToken SQLiteScanner::NextToken()
 {
-  return Scan<kTable>([this](int) { return DollarParameter(); });
+  return Scan<kTable>([this](int hook) { return NamedParameter(hook == hDollar ? Sym("$") : Sym(":")); });
 }
 
-TvxToken SQLiteScanner::DollarParameter()
+TvxToken SQLiteScanner::NamedParameter(int kind)
 {
-  TvxToken t = BeginToken(Sym("$"));
+  TvxToken t = BeginToken(kind);
   NextCh();
   int nameChars = 0;
   for (;;) {
@@ -90,7 +90,7 @@ TvxToken SQLiteScanner::DollarParameter()
       break;
     }
   }
-  // The engine takes no "$" without a name.
+  // The engine takes no "$" or ":" without a name.
   if (nameChars == 0)
     t.SetKind(noSym);
   EndToken(t);

@@ -10,9 +10,10 @@ namespace vx {
 //
 // Names are quoted three ways ([..], "..", `..`), strings take no backslash
 // escapes, "$" and "~" continue identifiers, and x'..' is a blob literal of the
-// string kind. A "$" that starts a token starts a parameter: "$" with its name,
-// "::" parts and a bracketed suffix ($a::b(c)) is one token of the "$" kind, as
-// the engine binds it; a "$" without a name is no token. Line breaks inside literals and quoted names are
+// string kind. A "$" or ":" that starts a token starts a parameter: the
+// character with its name, "::" parts and a bracketed suffix ($a::b(c), :name)
+// is one token of the "$" or ":" kind, as the engine binds it; either without a
+// name is no token. Line breaks inside literals and quoted names are
 // plain characters: only line-break tokens and block comments advance the line counter.
 class SQLiteScanner : public TvxScannerKit {
 protected:
@@ -21,7 +22,7 @@ protected:
   void InitInternal() override;
 
 private:
-  TvxToken DollarParameter();
+  TvxToken NamedParameter(int kind);
 };
 
 } // namespace vx

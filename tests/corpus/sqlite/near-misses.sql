@@ -9,6 +9,7 @@
 1:11	SELECT t. * FROM t
 1:8	SELECT @name
 1:8	SELECT $ name
+1:8	SELECT : name
 1:8	SELECT $
 1:8	SELECT $a(b FROM t
 1:13	SELECT $a b c FROM t

@@ -135,7 +135,7 @@ TEST(SQLiteEngine, RenderedStatementsReturnTheSameRows)
   EXPECT_GT(rows, 0);
 }
 
-// "$" parameters, in every form the engine binds, stay parameters of the same
+// "$" and ":" parameters, in every form the engine binds, stay parameters of the same
 // names: the tree holds them as parameter nodes, and the rendering binds the
 // same names and returns the same rows.
 TEST(SQLiteEngine, DollarParametersBindAsWritten)
@@ -148,8 +148,8 @@ TEST(SQLiteEngine, DollarParametersBindAsWritten)
     QStringList names;
   } cases[] = {
       {"SELECT id FROM customers WHERE id = $id OR id = $id + 1 ORDER BY id", {"$id"}},
-      {"SELECT $a::b(c), $::x, $Name, :y, ?5 FROM customers WHERE id < $a::b(c) + 1",
-       {"$a::b(c)", "$::x", "$Name", ":y", "?5"}},
+      {"SELECT $a::b(c), $::x, $Name, :y, :select, :a::b FROM customers WHERE id < $a::b(c) + 1",
+       {"$a::b(c)", "$::x", "$Name", ":y", ":select", ":a::b"}},
       {"SELECT name FROM customers WHERE id IN ($x$y, $\u00e9) ORDER BY 1", {"$x$y", "$\u00e9"}},
   };
   for (const auto& c : cases) {
