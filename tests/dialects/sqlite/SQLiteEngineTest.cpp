@@ -138,7 +138,7 @@ TEST(SQLiteEngine, RenderedStatementsReturnTheSameRows)
 // "$" and ":" parameters, in every form the engine binds, stay parameters of the same
 // names: the tree holds them as parameter nodes, and the rendering binds the
 // same names and returns the same rows.
-TEST(SQLiteEngine, DollarParametersBindAsWritten)
+TEST(SQLiteEngine, NamedParametersBindAsWritten)
 {
   const Database db;
   TvxSQLiteSyntaxProvider provider;
@@ -153,9 +153,8 @@ TEST(SQLiteEngine, DollarParametersBindAsWritten)
       {"SELECT name FROM customers WHERE id IN ($x$y, $\u00e9) ORDER BY 1", {"$x$y", "$\u00e9"}},
   };
   for (const auto& c : cases) {
-    const QString text = QString::fromUtf8(c.text).replace(QLatin1String("\\u00e9"), QString(QChar(0xe9)));
-    QStringList expected = c.names;
-    expected.replaceInStrings(QLatin1String("\\u00e9"), QString(QChar(0xe9)));
+    const QString text = QString::fromUtf8(c.text);
+    const QStringList& expected = c.names;
     auto tree = checker.Parse(text);
     QStringList inTree;
     tree->TraverseASTTreeDepthFirst([&](TastNodeBase* n) {
