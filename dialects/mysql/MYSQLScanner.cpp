@@ -7,7 +7,7 @@ using namespace mysql;
 namespace {
 
 // The tokens the scanner's own readers read.
-enum Hook : std::uint8_t { hString, hDoubleQuote, hQuestion, hColon, hAt, hAmpersand, hLess };
+enum Hook : std::uint8_t { hString, hDoubleQuote, hQuestion, hColon, hAt, hAmpersand, hLess, hPrefix };
 
 // Name characters, tested on the lower-case character; '#' and '@' are none.
 constexpr TvxCharSet kName = TvxCharSet().Add(0).Add("$_").Add('0', '9').Add('a', 'z').Add(126, 65535);
@@ -44,7 +44,10 @@ constexpr TvxScanTable kTable =
         .Hook('\'', hString)
         .Hook('"', hDoubleQuote)
         .Hook('@', hAt)
-        .Hook('<', hLess);
+        .Hook('<', hLess)
+        .Hook('n', hPrefix)
+        .Hook('x', hPrefix)
+        .Hook('b', hPrefix);
 
 } // namespace
 
@@ -70,6 +73,8 @@ TvxToken MYSQLScannerBase::StringLiteral()
 {
   enum State { Body, AfterQuote, AfterBackslash, AfterBackslashQuote };
   TvxToken t = BeginToken(_ASCIIStringLiteral);
+  if (OrigCh() != u'\'' && OrigCh() != u'"')
+    NextCh(); // the N of N'...'
   const char16_t q = OrigCh();
   NextCh();
   State state = Body;
@@ -85,6 +90,32 @@ TvxToken MYSQLScannerBase::StringLiteral()
       state = Body;
   }
   t.SetIsError(Ch() < 0 && (state == Body || state == AfterBackslash));
+  EndToken(t);
+  return t;
+}
+
+TvxToken MYSQLScannerBase::PrefixedString()
+{
+  if (PeekCh() != '\'')
+    return Identifier(kName, _NonQuotedIdentifier);
+  const char16_t letter = QChar(OrigCh()).toLower().unicode();
+  if (letter == u'n')
+    return StringLiteral();
+  // X'..' and B'..' only when their digits close: anything else is the letter as
+  // a name and a string, which the server rejects just as well.
+  const auto isDigit = [letter](QChar c) {
+    const char16_t d = c.toLower().unicode();
+    return letter == u'b' ? d == u'0' || d == u'1' : (d >= u'0' && d <= u'9') || (d >= u'a' && d <= u'f');
+  };
+  const QString& src = Source();
+  qsizetype end = Pos() + 2;
+  while (end < src.size() && isDigit(src[end]))
+    ++end;
+  if (end >= src.size() || src[end] != u'\'')
+    return Identifier(kName, _NonQuotedIdentifier);
+  TvxToken t = BeginToken(_HexLiteral);
+  while (Pos() <= end)
+    NextCh();
   EndToken(t);
   return t;
 }
@@ -139,6 +170,8 @@ TvxToken MYSQLScannerBase::Hook(int hook)
     return Parameter(_ParameterAtSign);
   case hAmpersand:
     return Parameter(_ParameterAmpersand);
+  case hPrefix:
+    return PrefixedString();
   default:
     return Less();
   }

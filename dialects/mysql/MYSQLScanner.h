@@ -24,9 +24,13 @@ protected:
 private:
   // The tokens the table leaves to the scanner: strings, parameters, "<=>".
   TvxToken Hook(int hook);
-  // A string opened by the current character: a doubled quote stands for one,
-  // and a quote right after a backslash never closes it.
+  // A string opened by the current character, or by the N of N'...': a doubled
+  // quote stands for one, and a quote right after a backslash never closes it.
   TvxToken StringLiteral();
+  // N'...' (a national string), X'...' and B'...' (hexadecimal and bit values)
+  // are one token each, as the server reads them: a space after the letter
+  // would make it a column name. The letter before anything else starts a name.
+  TvxToken PrefixedString();
   // '?', ':', '@' or '&', alone or with a name: name characters, a backquoted
   // name or, in the ANSI mode, a double-quoted one.
   TvxToken Parameter(int kind);

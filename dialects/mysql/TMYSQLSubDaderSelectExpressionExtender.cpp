@@ -156,8 +156,13 @@ void TMYSQLGroupByListExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vav
 void TMYSQLastTokenStringExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                                    TSQLVavezarSelectFormat* format)
 {
-  if (FIntroducer)
+  if (FIntroducer) {
     FIntroducer->BuildSQL(vavezar, format);
+    // Glued to N'..', the introducer would become part of the string's prefix.
+    auto* token = dynamic_cast<TastToken*>(node);
+    if (token && !token->Token().startsWith(u'\'') && !token->Token().startsWith(u'"'))
+      vavezar->Space(3);
+  }
   node->BuildSQLDirect(vavezar, format);
   if (FCollation) {
     SpaceKeyword(vavezar, u"Collate");

@@ -84,6 +84,12 @@ void TvxMYSQLSyntaxProvider::Assign(const TPersistent* source)
   }
 }
 
+bool TvxMYSQLSyntaxProvider::IsValidIdent(const QString& text) const
+{
+  return text.compare(QLatin1String("key"), Qt::CaseInsensitive) != 0 &&
+         text.compare(QLatin1String("call"), Qt::CaseInsensitive) != 0;
+}
+
 void TvxMYSQLSyntaxProvider::SetAnsiQuotes(bool value)
 {
   if (FAnsiQuotes == value)

@@ -57,6 +57,9 @@ public:
   QString GetQuoteBegin() const override { return QStringLiteral("`"); }
   QString GetQuoteEnd() const override { return QStringLiteral("`"); }
   QString ServerName() const override { return QStringLiteral("MySQL"); }
+  // False for KEY and CALL, which the grammar takes as names but the server
+  // reserves: written bare they would be a syntax error there.
+  bool IsValidIdent(const QString& text) const override;
   // False for the character and binary types whose size is written.
   bool IsFixedSizeType(const QString& typeName) const override;
 

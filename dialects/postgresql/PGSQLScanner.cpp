@@ -38,7 +38,7 @@ constexpr TvxScanTable MakeTable()
       .Hook('$', hDollar)
       .Hook('`', hBackQuote)
       .HookOther(char16_t(145), hOperator);
-  for (char c : {'b', 'e', 'u'})
+  for (char c : {'b', 'e', 'n', 'u', 'x'})
     t.Hook(c, hPrefix);
   for (char c : {'!', '#', '%', '&', '*', '+', '<', '=', '>', '@', '^', '~', '|', '-', '/'})
     t.Hook(c, hOperator);
@@ -132,11 +132,17 @@ TvxToken PGSQLScanner::PrefixedString()
   const int first = Ch();
   const int second = PeekCh();
   if (second == '\'' && first != 'u') {
-    TvxToken t = BeginToken(first == 'b' ? _BitString : _EscapedStringLiteral);
+    // N'' is a plain string to the server, X'' a bit string written in hexadecimal.
+    TvxToken t = BeginToken(first == 'b' || first == 'x' ? _BitString
+                            : first == 'e'               ? _EscapedStringLiteral
+                                                         : _ASCIIStringLiteral);
     NextCh();
     NextCh();
-    if (first == 'b') {
-      while (Ch() == '0' || Ch() == '1')
+    if (first == 'b' || first == 'x') {
+      const auto isDigit = [first](int c) {
+        return first == 'b' ? c == '0' || c == '1' : IsDigit(c) || (c >= 'a' && c <= 'f');
+      };
+      while (isDigit(Ch()))
         NextCh();
       if (Ch() == '\'')
         NextCh();

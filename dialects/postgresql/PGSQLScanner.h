@@ -30,7 +30,7 @@ private:
   // The body of a quoted literal up to its closing quote (consumed); false when
   // the text ends first. backslash: a backslash takes the next character along.
   bool ReadQuoted(char16_t quote, bool backslash);
-  // b'..', e'..', u&'..' or, failing that, an identifier.
+  // b'..', e'..', n'..', x'..', u&'..' or, failing that, an identifier.
   TvxToken PrefixedString();
   // 0x'..', or a number starting with zero.
   TvxToken ZeroNumber();

@@ -14,6 +14,11 @@ constexpr TvxScanTable kTable =
         .NoSyms("#&@[\\]^`")
         .Quote({'"', '"', _QuotedIdentifier})
         .Quote({'\'', '\'', _ASCIIStringLiteral})
+        // N'..', X'..' and B'..' are strings whose text keeps the letter: apart, the
+        // letter would be read as a name.
+        .Prefix('n', {'\'', '\'', _ASCIIStringLiteral})
+        .Prefix('x', {'\'', '\'', _ASCIIStringLiteral})
+        .Prefix('b', {'\'', '\'', _ASCIIStringLiteral})
         .Singles({{',', _COMMA},
                   {'%', Sym("%")},
                   {'(', Sym("(")},

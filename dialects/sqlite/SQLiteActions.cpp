@@ -6,6 +6,8 @@
 #include "dialects/sqlite/TSQLiteExpressionInTable.h"
 #include "dialects/sqlite/TSQLtSubSelectStatementExtender.h"
 
+#include <algorithm>
+
 namespace vx::lite {
 
 using actions::Make;
@@ -117,14 +119,15 @@ UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool 
   return actions::Function(parser, std::move(name), star, distinct, std::move(arguments));
 }
 
-UExpr DollarParameter(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier> name)
+UExpr NamedParameter(const TvxBaseParser& parser)
 {
-  auto parameter = Make<TSQLExpressionParameter>(parser, std::move(name));
-  auto prefix = Make<TastNodeWithList>(parser);
-  prefix->AddSymbol(QStringLiteral("$"));
-  prefix->AddSpace(2);
-  parameter->SetPrefix(std::move(prefix));
-  return parameter;
+  const QString text = actions::Text(parser);
+  const QString prefix = text.left(1);
+  const QString name = text.mid(1);
+  // :2 stays a number beside its prefix, as ?2 does.
+  if (std::all_of(name.begin(), name.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    return actions::Parameter(parser, prefix, nullptr, name);
+  return actions::Parameter(parser, prefix, Make<TastTokenIdentifier>(parser, name, false, true), QString());
 }
 
 UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)

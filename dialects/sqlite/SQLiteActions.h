@@ -43,8 +43,9 @@ actions::UExpr In(const TvxBaseParser& parser, actions::UExpr operand, bool nega
 // lists as an aggregate is written as listed (COUNT(*) keeps its spelling).
 actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
                     std::unique_ptr<TSQLExpressionsList> arguments);
-// $ name: written with the blank, since "$name" would read back as one name.
-actions::UExpr DollarParameter(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier> name);
+// A ":" or "$" parameter just consumed: the scanner reads it as one token, name
+// and all, which is written back as it came.
+actions::UExpr NamedParameter(const TvxBaseParser& parser);
 actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 
 // ROWID, OID or _ROWID_ just consumed, as a name part with its fixed spelling.

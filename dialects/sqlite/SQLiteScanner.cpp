@@ -6,6 +6,11 @@ using namespace sqlite;
 
 namespace {
 
+enum Hook : std::uint8_t { hDollar, hColon };
+
+// The characters of a parameter name after "$", as the engine reads them.
+constexpr TvxCharSet kParameterName = TvxCharSet().Add("$_").Add('0', '9').Add('a', 'z').Add(128, 65535);
+
 constexpr TvxScanTable kTable =
     TvxScanTable(TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32),
                  TvxCharSet().Add(0).Add("$_").Add('0', '9').Add('a', 'z').Add(126, 65535), noSym)
@@ -19,6 +24,8 @@ constexpr TvxScanTable kTable =
         // x'..' is a blob read as a string whose text keeps the x; a quote inside ends it.
         .Prefix('x', {'\'', '\'', _ASCIIStringLiteral, false, false})
         .Parameter('@', _Variable)
+        .Hook('$', hDollar)
+        .Hook(':', hColon)
         .Singles({{';', Sym(";")},
                   {',', Sym(",")},
                   {'(', Sym("(")},
@@ -27,7 +34,6 @@ constexpr TvxScanTable kTable =
                   {'&', Sym("&")},
                   {'+', Sym("+")},
                   {'%', Sym("%")},
-                  {':', Sym(":")},
                   {'{', Sym("{")},
                   {'}', Sym("}")},
                   {'-', Sym("-")},
@@ -55,7 +61,40 @@ void SQLiteScanner::CheckLiteral(TvxToken& token)
 
 TvxToken SQLiteScanner::NextToken()
 {
-  return Scan<kTable>();
+  return Scan<kTable>([this](int hook) { return NamedParameter(hook == hDollar ? Sym("$") : Sym(":")); });
+}
+
+TvxToken SQLiteScanner::NamedParameter(int kind)
+{
+  TvxToken t = BeginToken(kind);
+  NextCh();
+  int nameChars = 0;
+  for (;;) {
+    if (Ch() >= 0 && kParameterName.Items(Ch())) {
+      ++nameChars;
+      NextCh();
+    } else if (Ch() == ':' && PeekCh() == ':') {
+      NextCh();
+      NextCh();
+    } else if (Ch() == '(' && nameChars > 0) {
+      // A suffix in brackets: anything up to the closing bracket but a blank.
+      const auto blank = [](int c) { return c == ' ' || (c >= 9 && c <= 13); };
+      while (Ch() >= 0 && !blank(Ch()) && Ch() != ')')
+        NextCh();
+      if (Ch() == ')')
+        NextCh();
+      else
+        t.SetKind(noSym);
+      break;
+    } else {
+      break;
+    }
+  }
+  // The engine takes no "$" or ":" without a name.
+  if (nameChars == 0)
+    t.SetKind(noSym);
+  EndToken(t);
+  return t;
 }
 
 } // namespace vx

@@ -16,6 +16,11 @@ constexpr TvxScanTable kTable =
         .Quote({'"', '"', _QuotedIdentifier2})
         .Quote({'`', '`', _QuotedIdentifier3})
         .Quote({'\'', '\'', _ASCIIStringLiteral})
+        // N'..', X'..' and B'..' are strings whose text keeps the letter: apart, the
+        // letter would be read as a name.
+        .Prefix('n', {'\'', '\'', _ASCIIStringLiteral})
+        .Prefix('x', {'\'', '\'', _ASCIIStringLiteral})
+        .Prefix('b', {'\'', '\'', _ASCIIStringLiteral})
         .Singles({{',', _COMMA},
                   {';', Sym(";")},
                   {'(', Sym("(")},

@@ -34,6 +34,15 @@ SYMBOLS2 = ('?=', ':=', '&&', '||', '<<', '>>', '<>', '!=', '<=', '!>', '>=', '!
 SYMBOLS1 = ';,()=*+%^{}-/|<>.'
 
 
+def _closed_digits(text, i):
+    """The end of the X'..' or B'..' literal at i when its digits close, else None."""
+    digits = '01' if text[i] in 'bB' else '0123456789abcdefABCDEF'
+    j = i + 2
+    while j < len(text) and text[j] in digits:
+        j += 1
+    return j + 1 if j < len(text) and text[j] == "'" else None
+
+
 def _name_char(c):
     return c == '\0' or c in '$_' or '0' <= c <= '9' or 'a' <= c.lower() <= 'z' or ord(c) >= 126
 
@@ -87,7 +96,14 @@ def scan(text):
                         line += 1
                         line_start = i + 1
                     i += 1
-        elif c in '\'"':
+        elif c in 'xXbB' and text[i + 1:i + 2] == "'" and _closed_digits(text, i):
+            # X'..' and B'..' whose digits close are one token, as the server reads them.
+            i = _closed_digits(text, i)
+            add('_HexLiteral', start)
+        elif c in '\'"' or c in 'nN' and text[i + 1:i + 2] == "'":
+            if c in 'nN':
+                # N'..' is one string token.
+                i, c = i + 1, "'"
             state, i = 'body', i + 1
             while i < n:
                 d = text[i]

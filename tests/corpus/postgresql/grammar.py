@@ -196,13 +196,18 @@ def scan(text):
             i += 1
             add('<noSym>', start)
             continue
-        if lc == 'b' and text[i + 1:i + 2] == "'":
+        if lc in 'bx' and text[i + 1:i + 2] == "'":
+            # X'..' is a bit string written in hexadecimal.
             i += 2
-            while i < n and text[i] in '01':
+            while i < n and text[i].lower() in ('01' if lc == 'b' else '0123456789abcdef'):
                 i += 1
             if text[i:i + 1] == "'":
                 i += 1
             add('_BitString', start)
+            continue
+        if lc == 'n' and text[i + 1:i + 2] == "'":
+            i = quoted(i + 2, "'", True)
+            add('_ASCIIStringLiteral', start)
             continue
         if lc == 'e' and text[i + 1:i + 2] == "'":
             i = quoted(i + 2, "'", True, True)

@@ -72,7 +72,10 @@ def scan(text):
                     line_start = i
                 else:
                     i += 1
-        elif c in '"\'':
+        elif c in '"\'' or lc in 'nxb' and text[i + 1:i + 2] == "'":
+            # N'..', X'..' and B'..' are strings that keep their letter.
+            if c not in '"\'':
+                i, c = i + 1, "'"
             i += 1
             closed = False
             while i < n:

@@ -55,7 +55,8 @@
 + SELECT CAST(a AS CHARACTER VARYING(5)), CAST(a AS VARBIT), CAST(a AS bytea), CAST(a AS int8), CAST(a AS serial4) FROM t
 + SELECT {d '2020-01-01'}, {t '12:00:00'}, {ts '2020-01-01 12:00:00'}, {guid 'x'}, {fn lower(a)} FROM t
 + SELECT {?= call p(1)}, {call p}, {call p()} FROM t
-+ SELECT ?, ?3, ? 4, :name, :2, $ name FROM t
++ SELECT ?, ?3, ? 4, :name, :2, :select, :a::b, $name, $a::b(c), $::x, $x::y::z FROM t
++ SELECT id, $id IS NULL, coalesce($a::b(c), name) FROM customers WHERE $id IS NULL OR id = $id ORDER BY id
 + SELECT CASE a WHEN 1 THEN 'x' END, CASE WHEN a > 1 THEN 'x' ELSE 'y' END FROM t
 + SELECT CASE WHEN a THEN b WHEN c THEN d END FROM t
 + SELECT EXISTS (SELECT 1), NOT EXISTS (SELECT 1 FROM t)
@@ -96,6 +97,11 @@
 1:19	SELECT 1 LIMIT 5, x
 1:11	SELECT t. * FROM t
 1:8	SELECT @name
+1:8	SELECT $ name
+1:8	SELECT : name
+1:8	SELECT $
+1:8	SELECT $a(b FROM t
+1:13	SELECT $a b c FROM t
 1:8	SELECT #
 1:31	SELECT * FROM (a JOIN b ON 1) x
 1:31	SELECT * FROM a NATURAL JOIN b

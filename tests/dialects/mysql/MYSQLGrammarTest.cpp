@@ -1,6 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "VxDialectParse.h"
+#include "apps/roundtrip/VxRoundTrip.h"
 #include "dialects/mysql/MYSQLParser.h"
 #include "dialects/mysql/MYSQLScanner.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
@@ -141,6 +142,23 @@ TEST(MYSQLGrammar, AnsiQuotesReadDoubleQuotedNames)
   const QString strings = QStringLiteral("SELECT a \"alias\", \"text\" FROM t WHERE b = \"x\"");
   EXPECT_TRUE(Accepts(strings));
   EXPECT_TRUE((dialect_test::RunGenerated<MYSQLANSIScanner, MYSQLParser>(strings).Ok)) << "names there";
+}
+
+// The ANSI-quotes corpus round-trips through the provider in that mode; the
+// server runs it in tests/dialects/mysql/db.
+TEST(MYSQLGrammar, AnsiQuotesCorpusRoundTrips)
+{
+  TvxMYSQLSyntaxProvider provider;
+  provider.SetAnsiQuotes(true);
+  TvxStatementChecker checker(&provider);
+  const QStringList lines = Corpus("ansi.sql");
+  ASSERT_FALSE(lines.isEmpty());
+  for (const QString& s : lines) {
+    const TvxStatementChecker::Result r = checker.RoundTrip(s);
+    EXPECT_EQ(r.Failed, TvxStatementChecker::Stage::Passed) << s.toStdString() << "\n"
+                                                            << r.Detail.toStdString() << "\n"
+                                                            << r.Rendered.toStdString();
+  }
 }
 
 // The one gate of the grammar: the provider's DenyIntoClause closes INTO

@@ -1,4 +1,6 @@
 #include "VxTestSupport.h"
+#include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLSelectStatement.h"
 
 #include "core/base/VxException.h"
 #include "core/parse/TvxBaseScanner.h"
@@ -109,6 +111,21 @@ TEST(MYSQLProvider, NewProvider)
   p.SetAutoCalcServerVersion(false);
   EXPECT_FALSE(p.GetDetectServerVersion());
   EXPECT_TRUE(p.IsServerVersionStored());
+}
+
+// KEY and CALL, which the grammar takes as names but the server reserves, keep
+// their quotes in both quoting modes; non-reserved words are written bare.
+TEST(MYSQLProvider, ServerReservedNamesStayQuoted)
+{
+  for (const bool ansi : {false, true}) {
+    TvxMYSQLSyntaxProvider p;
+    p.SetAnsiQuotes(ansi);
+    TvxStatementChecker checker(&p);
+    const QString text = ansi ? QStringLiteral("SELECT \"key\", \"Call\", \"date\" FROM \"t\"")
+                              : QStringLiteral("SELECT `key`, `Call`, `date` FROM `t`");
+    EXPECT_EQ(checker.Render(checker.Parse(text).get()).simplified(),
+              QStringLiteral("Select `key`, `Call`, date From t"));
+  }
 }
 
 // AnsiQuotes picks the scanner; generated names keep the backquote.

@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A quote right after a backslash never closes, even after \\.
         ScanCase{"BackslashDoesNotProtectBackslash", "'a\\\\', 'b'",
                  "ASCIIStringLiteral 'a\\\\', ' | NonQuotedIdentifier b | ASCIIStringLiteral '! | EOF EOF"},
+        // N'', X'' and B'' are one token each; X'' and B'' only when their digits close.
+        ScanCase{"PrefixedStrings", "N'a\\'b' X'4f' x'' B'01' b'2' nx'1'",
+                 "ASCIIStringLiteral N'a\\'b' | HexLiteral X'4f' | HexLiteral x'' | "
+                 "HexLiteral B'01' | NonQuotedIdentifier b | ASCIIStringLiteral '2' | "
+                 "NonQuotedIdentifier nx | ASCIIStringLiteral '1' | EOF EOF"},
         ScanCase{"StringEndingAfterBackslashQuote", "'abc\\'", "ASCIIStringLiteral 'abc\\' | EOF EOF"},
         ScanCase{"UnclosedStrings", "'abc", "ASCIIStringLiteral 'abc! | EOF EOF"},
         ScanCase{"UnclosedAfterBackslash", "'abc\\", "ASCIIStringLiteral 'abc\\! | EOF EOF"},

@@ -97,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"Hex", "0x'1F' 0X'af' 0x1F 0 0.5",
                  "HexString 0x'1F' | _ignor   | HexString 0X'af' | _ignor   | HexString 0x! | integer 1 | "
                  "NonQuotedIdentifier F | _ignor   | integer 0 | _ignor   | Real 0.5 | EOF EOF"},
-        ScanCase{"HexWithoutZero", "x'1F'", "NonQuotedIdentifier x | ASCIIStringLiteral '1F' | EOF EOF"},
+        // The letter stays glued to its quote, as the server reads N'' and X''.
+        ScanCase{
+            "NationalAndHexStrings", "N'it''s' x'1F' nx'1'",
+            "ASCIIStringLiteral N'it''s' | _ignor   | BitString x'1F' | _ignor   | NonQuotedIdentifier nx | "
+            "ASCIIStringLiteral '1' | EOF EOF"},
         ScanCase{
             "BitStrings", "B'0101' b'012'",
             "BitString B'0101' | _ignor   | BitString b'01! | integer 2 | ASCIIStringLiteral ' | EOF EOF"},

@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"Empty", "", "EOF EOF"},
         ScanCase{"KeywordAndIdentifier", "SELECT Select_1",
                  "SELECT SELECT | _ignor   | NonQuotedIdentifier Select_1 | EOF EOF"},
+        // A prefix letter stays glued to its quote; before anything else it starts a name.
+        ScanCase{"PrefixedStrings", "N'it''s' x'1F' b'01' nx'a'",
+                 "ASCIIStringLiteral N'it''s' | _ignor   | ASCIIStringLiteral x'1F' | _ignor   | "
+                 "ASCIIStringLiteral b'01' | _ignor   | NonQuotedIdentifier nx | ASCIIStringLiteral 'a' | EOF EOF"},
         ScanCase{"DoubledQuote", "'it''s'", "ASCIIStringLiteral 'it''s' | EOF EOF"},
         ScanCase{"UnterminatedString", "'abc", "ASCIIStringLiteral 'abc! | EOF EOF"},
         ScanCase{"QuotedIdentifier", "\"a\"\"b\"", "QuotedIdentifier \"a\"\"b\" | EOF EOF"},

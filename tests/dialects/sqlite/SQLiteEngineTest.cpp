@@ -7,9 +7,11 @@
 
 #include "VxDialectParse.h"
 #include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLExpressionFunctions.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/parse/EvxSQLError.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
+#include "model/engine/TvxDaderStatistics.h"
 #include "VxTestPaths.h"
 
 #include <sqlite3.h>
@@ -49,7 +51,9 @@ public:
     QStringList InOrder;
     QString Error;
   };
-  Rows Run(const QString& sql) const
+  // Parameters are bound by name to their position among the statement's
+  // distinct parameters (1, 2, ...); Parameters receives the names in order.
+  Rows Run(const QString& sql, QStringList* parameters = nullptr) const
   {
     Rows r;
     const QByteArray text = sql.toUtf8();
@@ -62,6 +66,11 @@ public:
     if (!statement) {
       r.Error = QStringLiteral("no statement");
       return r;
+    }
+    for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
+      sqlite3_bind_int(statement, i, i);
+      if (parameters)
+        *parameters << QString::fromUtf8(sqlite3_bind_parameter_name(statement, i));
     }
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -124,6 +133,49 @@ TEST(SQLiteEngine, RenderedStatementsReturnTheSameRows)
   }
   EXPECT_EQ(failures, 0);
   EXPECT_GT(rows, 0);
+}
+
+// "$" and ":" parameters, in every form the engine binds, stay parameters of the same
+// names: the tree holds them as parameter nodes, and the rendering binds the
+// same names and returns the same rows.
+TEST(SQLiteEngine, NamedParametersBindAsWritten)
+{
+  const Database db;
+  TvxSQLiteSyntaxProvider provider;
+  TvxStatementChecker checker(&provider);
+  const struct {
+    const char* text;
+    QStringList names;
+  } cases[] = {
+      {"SELECT id FROM customers WHERE id = $id OR id = $id + 1 ORDER BY id", {"$id"}},
+      {"SELECT $a::b(c), $::x, $Name, :y, :select, :a::b FROM customers WHERE id < $a::b(c) + 1",
+       {"$a::b(c)", "$::x", "$Name", ":y", ":select", ":a::b"}},
+      {"SELECT name FROM customers WHERE id IN ($x$y, $\u00e9) ORDER BY 1", {"$x$y", "$\u00e9"}},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    const QStringList& expected = c.names;
+    auto tree = checker.Parse(text);
+    QStringList inTree;
+    tree->TraverseASTTreeDepthFirst([&](TastNodeBase* n) {
+      if (auto* p = dynamic_cast<TSQLExpressionParameter*>(n)) {
+        const TvxParameter parameter(p->Context(), *p);
+        inTree << parameter.Symbol() + parameter.Name();
+      }
+    });
+    const QString rendered = checker.Render(tree.get());
+    QStringList before, after;
+    const Database::Rows original = db.Run(text, &before);
+    const Database::Rows again = db.Run(rendered, &after);
+    EXPECT_EQ(before, expected) << c.text << " " << original.Error.toStdString();
+    EXPECT_EQ(after, expected) << rendered.toStdString() << " " << again.Error.toStdString();
+    EXPECT_TRUE(original.Error.isEmpty() && again.Error.isEmpty()) << rendered.toStdString();
+    EXPECT_FALSE(original.InOrder.isEmpty()) << c.text;
+    EXPECT_EQ(original.InOrder, again.InOrder) << rendered.toStdString();
+    EXPECT_TRUE(std::all_of(expected.begin(), expected.end(), [&](const QString& name) {
+      return inTree.contains(name);
+    })) << inTree.join(u' ').toStdString();
+  }
 }
 
 // The rewritten limits run on SQLite and pick the rows they say, also after a

@@ -111,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // NATURAL is an alias there; USING (x) has no place.
                       ParseCase{"NaturalIsAnAlias", "SELECT * FROM a NATURAL JOIN b ON 1", true},
                       ParseCase{"NoJoinUsing", "SELECT * FROM a JOIN b USING (x)", false},
-                      // Written "$name" it is one name, and so a column.
-                      ParseCase{"DollarParameter", "SELECT $ name", true}),
+                      // The engine binds "$name" and takes no blank after the "$".
+                      ParseCase{"DollarParameter", "SELECT $name, $a::b(c) FROM t WHERE $x = 1", true},
+                      ParseCase{"DollarAlone", "SELECT $ name", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SQLiteGrammar, CriteriaParseOnlyInCriteriaMode)

@@ -162,7 +162,7 @@ TEST_F(SQLiteProvider, TermsAndPredicates)
       {"SELECT a GLOB 'x*'", "TSQLExpressionLikeTemplate"},
       {"SELECT {d '2020-01-01'}", "TSQLExpressionNodesList"},
       {"SELECT ?3", "TSQLExpressionParameter"},
-      {"SELECT $ x", "TSQLExpressionParameter"},
+      {"SELECT $x", "TSQLExpressionParameter"},
       {"SELECT CAST(a AS DATE)", "TSQLExpressionCast"},
   };
   for (const ShapeCase& c : cases)
@@ -177,8 +177,8 @@ TEST_F(SQLiteProvider, WrittenForms)
       {"SELECT char(65), x'41', 0x1F", "Select Char(65), x'41', 0x1F"},
       // ~a is one name; the operator is written apart, so that it stays one.
       {"SELECT ~a, ~ b, -c", "Select ~a, ~ b, -c"},
-      // $x is one name too: the parameter keeps its blank.
-      {"SELECT $x, $ y", "Select $x, $ y"},
+      // A "$" parameter is written as it came, glued to its name.
+      {"SELECT $x, $a::b(c) z", "Select $x, $a::b(c) z"},
       {"SELECT a FROM t WHERE a NOT LIKE 'x%' ESCAPE '\\'",
        "Select a From t Where a Not Like 'x%' Escape '\\'"},
       {"SELECT CAST(a AS double precision), CAST(a AS timestamp(3) without time zone)",

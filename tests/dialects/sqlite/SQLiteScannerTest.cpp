@@ -75,12 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"OneCharacterOperators", "< > = ! | ? <= >= ?=",
                  "'<' < | _ignor   | '>' > | _ignor   | '=' = | _ignor   | '!' ! | _ignor   | '|' | | "
                  "_ignor   | '?' ? | _ignor   | '<=' <= | _ignor   | '>=' >= | _ignor   | '?=' ?= | EOF EOF"},
-        // "$" and "~" continue names; alone they are symbols.
+        // "$" and ":" start a parameter, name and all, as the engine reads it;
+        // without a name they start no token. "$" and "~" continue names; a lone "~" is a symbol.
         ScanCase{"Parameters", "@p1 @ ? :n $x $ x ~ ~x a$b",
-                 "Variable @p1 | _ignor   | Variable @ | _ignor   | '?' ? | _ignor   | ':' : | "
-                 "NonQuotedIdentifier n | _ignor   | NonQuotedIdentifier $x | _ignor   | '$' $ | _ignor   | "
+                 "Variable @p1 | _ignor   | Variable @ | _ignor   | '?' ? | _ignor   | ':' :n | "
+                 "_ignor   | '$' $x | _ignor   | noSym $ | _ignor   | "
                  "NonQuotedIdentifier x | _ignor   | '~' ~ | _ignor   | NonQuotedIdentifier ~x | _ignor   | "
                  "NonQuotedIdentifier a$b | EOF EOF"},
+        ScanCase{"DollarParameterForms", "$a::b::c(x,y)+$::a $b(c d) $b(c$e:",
+                 "'$' $a::b::c(x,y) | '+' + | '$' $::a | _ignor   | noSym $b(c | _ignor   | "
+                 "D d | ')' ) | _ignor   | noSym $b(c$e: | EOF EOF"},
+        ScanCase{
+            "DollarParameterEnds", "$a:b $a.b $(a) $x$y",
+            "'$' $a | ':' :b | _ignor   | '$' $a | '.' . | NonQuotedIdentifier b | "
+            "_ignor   | noSym $ | '(' ( | NonQuotedIdentifier a | ')' ) | _ignor   | '$' $x$y | EOF EOF"},
         ScanCase{"LineCommentAtTheEnd", "a -- x",
                  "NonQuotedIdentifier a | _ignor   | _comment0 -- x# | EOF EOF"},
         ScanCase{"NestedBlockComment", "/* a /* b */ c */x",

@@ -47,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScanCase{"LineComment", "SELECT -- note\r\n1",
                  "SELECT SELECT | _ignor   | _comment0 -- note# | _NewLine \\r\\n | integer 1 | EOF EOF"},
+        // A prefix letter stays glued to its quote; before anything else it starts a name.
+        ScanCase{"PrefixedStrings", "N'it''s' x'1F' b'01' nx'a'",
+                 "ASCIIStringLiteral N'it''s' | _ignor   | ASCIIStringLiteral x'1F' | _ignor   | "
+                 "ASCIIStringLiteral b'01' | _ignor   | NonQuotedIdentifier nx | ASCIIStringLiteral 'a' | EOF EOF"},
         ScanCase{"MinusIsNoComment", "5-3", "integer 5 | '-' - | integer 3 | EOF EOF"},
         ScanCase{"DoubleMinusIsAComment", "5--3", "integer 5 | _comment0 --3# | EOF EOF"},
         ScanCase{"NestedBlockComment", "/* a /* b */ c */x",

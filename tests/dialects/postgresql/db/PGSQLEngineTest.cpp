@@ -30,6 +30,34 @@ QString CorpusFile(const char* name)
   return QStringLiteral(VX_SOURCE_DIR "/tests/corpus/postgresql/") + QLatin1String(name);
 }
 
+// Every string prefix the server reads stays glued to its quote: written apart,
+// N, X or B would be a type name or a column.
+TEST(PGSQLEngine, PrefixedStringsKeepTheirMeaning)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[1]);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  TvxPGSQLSyntaxProvider provider;
+  TvxStatementChecker checker(&provider);
+  const char* const cases[] = {
+      "SELECT N'abc', n'it''s' AS q",
+      "SELECT X'4F', x'1f' b, B'0101', b'' AS e",
+      "SELECT E'a\\nb', e'it\\'s', U&'d\\0061t', u&'!0061' UESCAPE '!'",
+      "SELECT 1 AS one WHERE X'1F' = B'00011111' AND N'a' = 'a' AND 'b' || N'c' = 'bc'",
+      "SELECT CAST(N'x' AS text), B'0001' | X'8', length(X'ABC')",
+  };
+  for (const char* c : cases) {
+    const QString text = QString::fromUtf8(c);
+    const QString rendered = checker.Render(checker.Parse(text).get());
+    const TStatementRows original = PGSQLStatementRows(connection, text);
+    const TStatementRows again = PGSQLStatementRows(connection, rendered);
+    EXPECT_TRUE(original.Error.isEmpty()) << c << "\n" << original.Error.toStdString();
+    EXPECT_TRUE(again.Error.isEmpty()) << rendered.toStdString() << "\n" << again.Error.toStdString();
+    EXPECT_EQ(original.InOrder.size(), 1) << c;
+    EXPECT_EQ(original.InOrder, again.InOrder) << rendered.toStdString();
+  }
+}
+
 TEST(PGSQLEngine, RenderedStatementsReturnTheSameRows)
 {
   VX_CONNECT_OR_SKIP(server, Servers[1]);

@@ -91,6 +91,28 @@ Rows QueryRows(TSQLConnection& connection, const QString& sql)
   return r;
 }
 
+// N'..', X'..' and B'..' stay glued to their quote, which PostgreSQL needs: apart,
+// the letter is a type name there.
+TEST(SQL92EngineStrings, PrefixedStringsKeepTheirMeaningOnPostgreSQL)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[1]);
+  server->Open();
+  TvxSQL92SyntaxProvider provider;
+  TvxStatementChecker checker(&provider);
+  for (const char* c :
+       {"SELECT N'abc', X'1F' AS x, B'0101' b", "SELECT 1 AS one WHERE N'a' = 'a' AND X'F' = B'1111'"}) {
+    const QString text = QString::fromUtf8(c);
+    const QString rendered = checker.Render(checker.Parse(text).get());
+    const Rows original = QueryRows(*server, text);
+    const Rows again = QueryRows(*server, rendered);
+    EXPECT_TRUE(original.Error.isEmpty() && again.Error.isEmpty())
+        << rendered.toStdString() << "\n"
+        << original.Error.toStdString() << again.Error.toStdString();
+    EXPECT_EQ(original.InOrder.size(), 1) << c;
+    EXPECT_EQ(original.InOrder, again.InOrder) << rendered.toStdString();
+  }
+}
+
 class SQL92Engine : public ::testing::TestWithParam<TServer> {};
 
 TEST_P(SQL92Engine, RenderedPortableStatementsReturnTheSameRows)
