@@ -19,31 +19,17 @@ namespace {
 
 constexpr QRgb kBlack = 0xFF000000u;
 
-class Diagram : public EndToEnd {};
-
-TEST_P(Diagram, LinksAreDrawnWhereverThePaneIsScrolled)
-{
-  QString sql = QStringLiteral(R"(Select t1."Name" From "Customers" t1)");
-  for (int i = 2; i <= 100; ++i)
-    sql += QStringLiteral(R"( Inner Join "Customers" t%1 On t%1."ID" = t%2."ID")").arg(i).arg(i - 1);
-  Vorlex().SetSql(Text(sql));
-  Settle();
-  ASSERT_EQ(Select()->GetDatasources().size(), 100u);
-  TvxLinkLayer* layer = Layer();
-  ASSERT_NE(layer, nullptr);
-  ASSERT_EQ(layer->Lines().size(), 99u);
-  TVorlexWorkArea* pane = Pane();
-  QWidget* viewport = pane->viewport();
-  QScrollBar* vert = pane->verticalScrollBar();
-  QScrollBar* horz = pane->horizontalScrollBar();
-  ASSERT_GT(vert->maximum(), 3 * viewport->height()) << "the diagram spans several screens";
-  const auto windows = viewport->findChildren<TVorlexDataSourceControl*>(Qt::FindDirectChildrenOnly);
-
-  for (const auto& [x, y] : {std::pair{0.0, 0.5}, std::pair{1.0, 1.0}, std::pair{0.3, 0.0}}) {
-    SCOPED_TRACE(testing::Message() << x << ", " << y);
-    horz->setValue(int(horz->maximum() * x));
-    vert->setValue(int(vert->maximum() * y));
-    Settle();
+class Diagram : public EndToEnd {
+public:
+  // The lines whose middle lies in the open part of the pane's visible area, and how many
+  // of them show in the designer's picture.
+  std::pair<int, int> ShownAndDrawn()
+  {
+    TvxLinkLayer* layer = Layer();
+    if (!layer)
+      return {0, 0};
+    QWidget* viewport = Pane()->viewport();
+    const auto windows = viewport->findChildren<TVorlexDataSourceControl*>(Qt::FindDirectChildrenOnly);
     const QImage picture = Vorlex().grab().toImage();
     int shown = 0, drawn = 0;
     for (const TVorlexLinkControl* line : layer->Lines()) {
@@ -57,11 +43,54 @@ TEST_P(Diagram, LinksAreDrawnWhereverThePaneIsScrolled)
       if (PixelsNear(picture, viewport->mapTo(&Vorlex(), middle), 1, kBlack) > 0)
         ++drawn;
     }
+    return {shown, drawn};
+  }
+};
+
+TEST_P(Diagram, LinksAreDrawnWhereverThePaneIsScrolled)
+{
+  QString sql = QStringLiteral(R"(Select t1."Name" From "Customers" t1)");
+  for (int i = 2; i <= 100; ++i)
+    sql += QStringLiteral(R"( Inner Join "Customers" t%1 On t%1."ID" = t%2."ID")").arg(i).arg(i - 1);
+  Vorlex().SetSql(Text(sql));
+  Settle();
+  ASSERT_EQ(Select()->GetDatasources().size(), 100u);
+  ASSERT_NE(Layer(), nullptr);
+  ASSERT_EQ(Layer()->Lines().size(), 99u);
+  QScrollBar* vert = Pane()->verticalScrollBar();
+  QScrollBar* horz = Pane()->horizontalScrollBar();
+  ASSERT_GT(vert->maximum(), 3 * Pane()->viewport()->height()) << "the diagram spans several screens";
+
+  for (const auto& [x, y] : {std::pair{0.0, 0.5}, std::pair{1.0, 1.0}, std::pair{0.3, 0.0}}) {
+    SCOPED_TRACE(testing::Message() << x << ", " << y);
+    horz->setValue(int(horz->maximum() * x));
+    vert->setValue(int(vert->maximum() * y));
+    Settle();
+    const auto [shown, drawn] = ShownAndDrawn();
     EXPECT_GE(shown, 3);
     EXPECT_EQ(drawn, shown);
     if (y == 0.5)
-      picture.save(QStringLiteral("/tmp/pane-scrolled-links-%1.png").arg(GetParam().Name));
+      Vorlex().grab().save(QStringLiteral("/tmp/pane-scrolled-links-%1.png").arg(GetParam().Name));
   }
+}
+
+TEST_P(Diagram, AFirstLinkMadeFarDownThePaneIsDrawnThere)
+{
+  QString sql = QStringLiteral(R"(Select * From "Customers" t1)");
+  for (int i = 2; i <= 30; ++i)
+    sql += QStringLiteral(R"(, "Customers" t%1)").arg(i);
+  Vorlex().SetSql(Text(sql));
+  Settle();
+  ASSERT_TRUE(!Layer() || Layer()->Lines().empty());
+  QScrollBar* vert = Pane()->verticalScrollBar();
+  ASSERT_GT(vert->maximum(), Pane()->viewport()->height());
+  vert->setValue(vert->maximum());
+  Settle();
+  Select()->AddLink(Datasource(QStringLiteral("t29")), QStringLiteral("ID"),
+                    Datasource(QStringLiteral("t30")), QStringLiteral("ID"));
+  Settle();
+  ASSERT_EQ(Layer()->Lines().size(), 1u);
+  EXPECT_EQ(ShownAndDrawn(), std::pair(1, 1));
 }
 
 // The cardinality symbol drawn above a line's stub: the symbol of one has a vertical bar
