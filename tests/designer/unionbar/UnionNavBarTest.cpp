@@ -380,6 +380,9 @@ TEST_F(UnionBar, SitsAtTheRightEdgeOfEveryQuerysPane)
   Vorlex.Engine()->SetSyntaxProvider(&dialect);
   SetSql("with c as (select a from t union select b from u) "
          "select x from (select a from c) q where x in (select b from u union select c from v)");
+  // Wider while the other tabs are hidden: they take their sizes only when shown.
+  Vorlex.resize(1300, 600);
+  Settle();
   TVorlexPageControl* pages = Vorlex.PageControl();
   ASSERT_EQ(pages->count(), 4);
   QTabBar* tabs = pages->tabBar();
@@ -406,6 +409,7 @@ TEST_F(UnionBar, SitsAtTheRightEdgeOfEveryQuerysPane)
   }
   Vorlex.SetSql(QString());
   Vorlex.Engine()->SetSyntaxProvider(&Provider);
+  Vorlex.resize(900, 500);
 }
 
 } // namespace
