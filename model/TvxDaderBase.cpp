@@ -534,13 +534,22 @@ std::unique_ptr<TastNode> TvxUnionGroup::CreateResultAST()
   if (!FAST)
     return nullptr;
   auto result = CloneNode(GetUnionGroupAst(), SQLContext());
+  std::vector<std::unique_ptr<TSQLSubDaderExpression>> terms;
   for (TvxDaderBase* member : FItems) {
     std::unique_ptr<TastNode> tree = member->TakeResultAST();
     if (auto* term = dynamic_cast<TSQLSubDaderExpression*>(tree.get())) {
       (void)tree.release();
-      result->Add(std::unique_ptr<TSQLSubDaderExpression>(term));
+      terms.emplace_back(term);
     }
   }
+  // A member just added, or emptied, has nothing to say yet: it stays out of the text while
+  // another member has something, so that the statement remains one the server takes.
+  // With nothing anywhere, the first member stands for the group, empty as it is.
+  const bool anything =
+      std::any_of(terms.begin(), terms.end(), [](const auto& t) { return !IsUnionTermEmpty(t.get()); });
+  for (auto& term : terms)
+    if (!anything ? &term == &terms.front() : !IsUnionTermEmpty(term.get()))
+      result->Add(std::move(term));
   return result;
 }
 

@@ -618,8 +618,10 @@ void TvxLink::MoveDatasourceIntoGroup(TvxDatasourceBase* item, TvxDatasourceGrou
 
 // ---- Cardinality ---------------------------------------------------------------------------
 
-TvxMetadataRelation* TvxLink::GetRelation() const
+TvxMetadataRelation* TvxLink::GetRelation(bool* leftHoldsKey) const
 {
+  if (leftHoldsKey)
+    *leftHoldsKey = false;
   if (!FLeftDatasource || !FRightDatasource || !FLeftField || !FRightField)
     return nullptr;
   TvxMetadataObject* left = FLeftDatasource->GetMetadataObject();
@@ -643,20 +645,25 @@ TvxMetadataRelation* TvxLink::GetRelation() const
     }
     return nullptr;
   };
-  if (TvxMetadataRelation* relation = search(left, right, FLeftField.get(), FRightField.get()))
+  if (TvxMetadataRelation* relation = search(left, right, FLeftField.get(), FRightField.get())) {
+    if (leftHoldsKey)
+      *leftHoldsKey = true;
     return relation;
+  }
   return search(right, left, FRightField.get(), FLeftField.get());
 }
 
 void TvxLink::CalcCardinality()
 {
   ResetCardinality();
-  TvxMetadataRelation* relation = GetRelation();
+  // Which end matched the key field decides, not which object holds the relation: a
+  // table joined to itself holds it at both ends.
+  bool leftHolds = false;
+  TvxMetadataRelation* relation = GetRelation(&leftHolds);
   if (!relation)
     return;
   const TVorlexLinkCardinality key = CardinalityOf(relation->KeyCardinality());
   const TVorlexLinkCardinality child = CardinalityOf(relation->ChildCardinality());
-  const bool leftHolds = relation->KeyMetadataObject() == FLeftDatasource->GetMetadataObject();
   FLeftCardinality = leftHolds ? key : child;
   FRightCardinality = leftHolds ? child : key;
   if (relation->Inverted())

@@ -75,7 +75,9 @@ public:
   // ---- Cardinality ----
   TVorlexLinkCardinality LeftCardinality() const { return FLeftCardinality; }
   TVorlexLinkCardinality RightCardinality() const { return FRightCardinality; }
-  TvxMetadataRelation* GetRelation() const;
+  // leftHoldsKey, when given, tells whether the left end's field is the relation's key
+  // field (else it is the child field).
+  TvxMetadataRelation* GetRelation(bool* leftHoldsKey = nullptr) const;
   void CalcCardinality();
   void ResetCardinality();
 

@@ -44,6 +44,24 @@ void TvxSubQueriesList::Collect(std::vector<TvxSubDader*>& list) const
 
 // ---- Helpers ---------------------------------------------------------------------------
 
+bool IsUnionTermEmpty(const TSQLSubDaderExpression* term)
+{
+  if (const auto* select = dynamic_cast<const TSQLSubDaderSelectExpression*>(term)) {
+    const TSQLSelectItems* items = select->SelectItems();
+    const bool noColumns =
+        !items || items->GetCount() == 0 ||
+        (items->GetCount() == 1 && dynamic_cast<TSQLSelectItemAllColumns*>(items->GetItems(0)));
+    return noColumns && (!select->FromClause() || select->FromClause()->GetCount() == 0);
+  }
+  const auto* group = dynamic_cast<const TSQLSubDaderExpressions*>(term);
+  if (!group)
+    return false;
+  for (int i = 0; i < group->GetCount(); ++i)
+    if (!IsUnionTermEmpty(group->GetItems(i)))
+      return false;
+  return true;
+}
+
 bool IsSubDaderEmpty(const TSQLSubSelectStatement* statement)
 {
   if (!statement)
@@ -52,16 +70,7 @@ bool IsSubDaderEmpty(const TSQLSubSelectStatement* statement)
     return false;
   if (statement->WithClause() && statement->WithClause()->GetCount() > 0)
     return false;
-  const auto* select = dynamic_cast<const TSQLSubDaderSelectExpression*>(statement->GetItems(0));
-  if (!select)
-    return false;
-  const TSQLSelectItems* items = select->SelectItems();
-  if (!items)
-    return false;
-  const bool noColumns =
-      items->GetCount() == 0 ||
-      (items->GetCount() == 1 && dynamic_cast<TSQLSelectItemAllColumns*>(items->GetItems(0)));
-  return noColumns && (!select->FromClause() || select->FromClause()->GetCount() == 0);
+  return IsUnionTermEmpty(statement->GetItems(0));
 }
 
 QString ShortenCaption(const QString& sql)

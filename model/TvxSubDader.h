@@ -161,6 +161,9 @@ protected:
 // True for no statement, or one SELECT of only "*" (or nothing) without FROM items
 // and without WITH items.
 bool IsSubDaderEmpty(const TSQLSubSelectStatement* statement);
+// True for a SELECT of only "*" (or nothing) without FROM items, and for a bracketed
+// group of such SELECTs alone: a union member with nothing in it yet.
+bool IsUnionTermEmpty(const TSQLSubDaderExpression* term);
 // A tab caption from SQL text: "SELECT " and " FROM " shortened, cut after 25
 // characters with " ...".
 QString ShortenCaption(const QString& sql);

@@ -6,12 +6,14 @@
 #include "model/TvxLink.h"
 #include "model/TvxPopupMenu.h"
 
+#include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -40,10 +42,32 @@ TvxLinkLayer::TvxLinkLayer(QWidget* contentWidget) : QWidget(contentWidget)
   setObjectName(QStringLiteral("vxLinkLayer"));
   // Focus only through a press on a line, never by tabbing or a press beside it.
   setFocusPolicy(Qt::NoFocus);
-  setGeometry(contentWidget->rect());
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(contentWidget->parentWidget());
+      area && area->viewport() == contentWidget) {
+    FArea = area;
+    // The content grows and shrinks with the scroll ranges.
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+      connect(bar, &QScrollBar::rangeChanged, this, &TvxLinkLayer::FitContent);
+  }
+  FitContent();
   contentWidget->installEventFilter(this);
   lower();
   show();
+}
+
+void TvxLinkLayer::FitContent()
+{
+  QWidget* content = parentWidget();
+  if (!FArea) {
+    setGeometry(content->rect());
+    return;
+  }
+  // Lines are drawn wherever the windows are: the layer spans the whole scrolled content,
+  // its origin at the content's. Scrolling moves it with the windows.
+  const QScrollBar* horz = FArea->horizontalScrollBar();
+  const QScrollBar* vert = FArea->verticalScrollBar();
+  setGeometry(-horz->value(), -vert->value(), horz->maximum() + content->width(),
+              vert->maximum() + content->height());
 }
 
 void TvxLinkLayer::AddLine(TVorlexLinkControl* line)
@@ -87,7 +111,7 @@ void TvxLinkLayer::InvalidateLine(const TVorlexLinkControl* line)
 bool TvxLinkLayer::eventFilter(QObject* watched, QEvent* event)
 {
   if (watched == parent() && event->type() == QEvent::Resize)
-    setGeometry(parentWidget()->rect());
+    FitContent();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -5,12 +5,15 @@
 
 #include <vector>
 
+class QAbstractScrollArea;
+
 namespace vx {
 
 class TVorlexLinkControl;
 
 // The link lines of one design pane. It lies under the datasource windows, covering the
-// pane's content widget, and paints every line of that pane. Mouse presses near a line
+// pane's whole content (scrolled with it when the content widget is a scroll area's
+// viewport), and paints every line of that pane. Mouse presses near a line
 // select it (it takes the keyboard focus: Delete, double click, menu); every other press
 // goes on to the pane behind it.
 class TvxLinkLayer : public QWidget {
@@ -42,9 +45,12 @@ protected:
 
 private:
   explicit TvxLinkLayer(QWidget* contentWidget);
+  // Covers the content: the scroll area's ranges from its origin, else the content widget.
+  void FitContent();
   // A press on a line makes it current and focuses the layer; false off the lines.
   bool SelectLineAt(const QPoint& pos);
 
+  QPointer<QAbstractScrollArea> FArea;
   std::vector<TVorlexLinkControl*> FLines;
   TVorlexLinkControl* FCurrent = nullptr;
 };

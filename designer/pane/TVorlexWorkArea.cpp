@@ -132,6 +132,11 @@ bool TVorlexWorkArea::viewportEvent(QEvent* event)
     break;
   case QEvent::Resize:
     AlignControls();
+    // A hidden tab gets its sizes only when shown, after its sheet placed the union bar:
+    // the bar follows the corner of the pane it is drawn over.
+    if (TvxSubDader* root = FUnionSubDader ? FUnionSubDader->GetRootDader() : nullptr;
+        root && !root->IsDestroying() && root->ActiveUnionSubDader() == FUnionSubDader)
+      root->RequestAlignUnionNavbar();
     if (static_cast<QResizeEvent*>(event)->size().height() >
         static_cast<QResizeEvent*>(event)->oldSize().height())
       for (auto* window : viewport()->findChildren<TVorlexDataSourceControl*>(Qt::FindDirectChildrenOnly))

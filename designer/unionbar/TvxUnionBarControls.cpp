@@ -205,12 +205,18 @@ TvxUnionOperator::TvxUnionOperator(TvxDaderBase* member, QWidget* parent) : QWid
 
 void TvxUnionOperator::SetUnionOperator(const QString& op)
 {
-  FUnionOperator = op.isEmpty() ? QStringLiteral("union") : op;
+  const QString text = op.isEmpty() ? QStringLiteral("union") : op;
+  // The bar refreshes every sign at each layout: only a change may ask for another.
+  if (text == FUnionOperator)
+    return;
+  FUnionOperator = text;
   UpdateContent();
 }
 
 void TvxUnionOperator::SetAll(bool all)
 {
+  if (all == FAll)
+    return;
   FAll = all;
   UpdateContent();
 }

@@ -288,15 +288,8 @@ QString TvxBaseSQLVavezar::GetSql()
     if (select && !select->OrderBy())
       select->SetOrderBy(member->GetOrderByClause());
     // A SELECT of nothing, or of * from nothing, has no text.
-    if (select) {
-      TSQLSelectItems* items = select->SelectItems();
-      const bool noItems =
-          !items || items->GetCount() == 0 ||
-          (items->GetCount() == 1 && dynamic_cast<TSQLSelectItemAllColumns*>(items->GetItems(0)));
-      const bool noSources = !select->FromClause() || select->FromClause()->GetCount() == 0;
-      if (noItems && noSources)
-        select.reset();
-    }
+    if (select && IsUnionTermEmpty(select.get()))
+      select.reset();
     copy = std::move(select);
     tree = copy.get();
     break;

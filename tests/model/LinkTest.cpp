@@ -9,6 +9,8 @@
 #include "model/TvxDatasource.h"
 #include "model/TvxLink.h"
 
+#include <tuple>
+
 using namespace vx;
 using namespace vx::test;
 
@@ -224,6 +226,27 @@ TEST_F(Links, CardinalityComesFromTheRelation)
   Dader->SetSql("select 1 from Orders inner join Customers on Orders.CustomerNum = Customers.Num");
   EXPECT_EQ(AllLinks().front()->LeftCardinality(), vrlcMany);
   EXPECT_EQ(AllLinks().front()->RightCardinality(), vrlcOne);
+
+  // A table joined to itself holds the relation at both ends: the fields tell them apart.
+  TvxMetadataTable* staff = container->AddTable(QStringLiteral("Staff"));
+  staff->Fields()->AddField(QStringLiteral("Num"))->SetPrimaryKey(true);
+  staff->Fields()->AddField(QStringLiteral("BossNum"));
+  TvxMetadataRelation* boss = staff->Relations()->Add();
+  boss->KeyFields()->Add(QStringLiteral("Num"));
+  boss->ChildFields()->Add(QStringLiteral("BossNum"));
+  boss->SetChildNameStr(QStringLiteral("Staff"));
+  boss->SetKeyCardinality(TvxMetadataRelationCardinality::mrcOne);
+  boss->SetChildCardinality(TvxMetadataRelationCardinality::mrcMany);
+  for (const auto& [sql, left, right] :
+       {std::tuple{"select 1 from Staff e inner join Staff b on b.Num = e.BossNum", vrlcMany, vrlcOne},
+        std::tuple{"select 1 from Staff b inner join Staff e on e.BossNum = b.Num", vrlcOne, vrlcMany}}) {
+    SCOPED_TRACE(sql);
+    Dader->SetSql(QString::fromLatin1(sql));
+    ASSERT_EQ(AllLinks().size(), 1u);
+    EXPECT_EQ(AllLinks().front()->GetRelation(), boss);
+    EXPECT_EQ(AllLinks().front()->LeftCardinality(), left);
+    EXPECT_EQ(AllLinks().front()->RightCardinality(), right);
+  }
 }
 
 } // namespace

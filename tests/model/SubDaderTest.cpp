@@ -224,8 +224,10 @@ TEST_F(SubDader, AUnionSubDaderTakesOneSelectAndKeepsItsOperator)
   EXPECT_THROW(b->SetSql("select 1 from c union select 1 from d"), EvxSQLError);
   EXPECT_THROW(b->SetSql("select from where"), EvxSQLError);
   EXPECT_EQ(b->GetSql(), "Select 2 From b Order By 1");
+  // Emptied, the member has no text: the statement stays one a server takes.
   b->SetSql("");
-  EXPECT_EQ(Sql(), "Select 1 From a except Select *");
+  EXPECT_EQ(Sql(), "Select 1 From a");
+  EXPECT_EQ(Dader->GetCount(), 2);
 }
 
 TEST_F(SubDader, NewDerivedTablesAndCtesGetUniqueNames)

@@ -263,7 +263,10 @@ TEST_F(UnionTree, NewMembersFollowTheDialectAndTheListBounds)
   Dader->SetSql("select 1 from a");
   TvxUnionSubDader* added = Dader->Insert(0);
   EXPECT_EQ(Dader->GetItems(0), added);
-  EXPECT_EQ(Sql(), "Select * From Union Select 1 From a");
+  // The new member has no text until something is in it.
+  EXPECT_EQ(Sql(), "Select 1 From a");
+  added->SetSql("select 2 from b");
+  EXPECT_EQ(Sql(), "Select 2 From b Union Select 1 From a");
   EXPECT_THROW(Dader->Insert(5), EListError);
   try {
     Dader->InsertGroup(-1);

@@ -10,6 +10,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "metadata/db/TDataSet.h"
+#include "metadata/db/TField.h"
 #include "model/TvxSelectList.h"
 #include "VxTestPaths.h"
 
@@ -268,6 +269,22 @@ std::string EndToEnd::Rendered(const QString& text)
   return statement->SimpleSQL(Engine().SQLContext()->SQLVavezarExpressionForServer())
       .simplified()
       .toStdString();
+}
+
+QStringList EndToEnd::Rows(const QString& sql)
+{
+  std::unique_ptr<TSQLConnection> connection = FDatabase->Connect();
+  std::unique_ptr<TDataSet> ds = connection->CreateDataSet();
+  ds->PSSetCommandText(sql);
+  ds->Open();
+  QStringList rows;
+  for (; !ds->Eof(); ds->Next()) {
+    QStringList cells;
+    for (int i = 0; i < ds->FieldCount(); ++i)
+      cells << (ds->Fields(i).IsNull() ? QStringLiteral("NULL") : ds->Fields(i).AsString());
+    rows << cells.join(QLatin1Char('|'));
+  }
+  return rows;
 }
 
 TvxDatasource* EndToEnd::Datasource(const QString& name, int member)

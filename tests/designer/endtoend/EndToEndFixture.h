@@ -80,6 +80,8 @@ public:
   // The engine's rendering of text (with Text applied), whitespace-normalised.
   std::string Rendered(const QString& text);
   std::string Sql() { return Vorlex().SQL().simplified().toStdString(); }
+  // What the sample database answers to sql: a row a line, cells joined by '|'.
+  QStringList Rows(const QString& sql);
 
   TVorlex& Vorlex() { return *FVorlex; }
   DaderEngine& Engine() { return *FVorlex->Engine(); }

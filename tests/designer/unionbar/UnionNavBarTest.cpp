@@ -1,12 +1,17 @@
 // The union navigation bar on a real designer widget: one button per union member,
 // operator signs between members, brackets around nested groups, the add button, and
-// the drags of buttons and brackets that reorder members and move brackets.
+// the drags of buttons and brackets that reorder members and move brackets; the bar
+// settles once laid out and keeps to its corner on every query's tab.
 #include "designer/TvxDragController.h"
 #include "designer/TvxWidgetControl.h"
 #include "designer/frame/TVorlex.h"
+#include "designer/frame/TVorlexPageControl.h"
 #include "designer/frame/TvxDaderTabSheet.h"
+#include "designer/pane/TVorlexWorkArea.h"
+#include "designer/pane/TvxUnionSubDaderTabSheet.h"
 #include "designer/unionbar/TvxUnionBarControls.h"
 #include "designer/unionbar/TvxUnionNavBar.h"
+#include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 #include "model/TvxPopupMenu.h"
 #include "model/TvxSubDader.h"
@@ -16,10 +21,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace vx::test {
 
@@ -311,6 +321,95 @@ TEST_F(UnionBar, ThreeMembersAndABracketGroupLookRight)
   EXPECT_LE(left, Bar()->width());
   Bar()->grab().scaled(Bar()->size() * 3).save("/tmp/unionbar-three-members.png");
   TvxDaderTabSheet::Of(Root())->grab().save("/tmp/unionbar-sheet.png");
+}
+
+// Counts the paint and layout events of one window's widgets.
+class TEventCounter : public QObject {
+public:
+  explicit TEventCounter(QWidget* window) : FWindow(window) { qApp->installEventFilter(this); }
+  ~TEventCounter() override { qApp->removeEventFilter(this); }
+
+  std::map<std::string, int> Counts;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Paint && type != QEvent::LayoutRequest)
+      return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && (widget == FWindow || FWindow->isAncestorOf(widget)))
+      ++Counts[std::string(type == QEvent::Paint ? "paint " : "layout ") + widget->metaObject()->className()];
+    return false;
+  }
+
+private:
+  QWidget* FWindow;
+};
+
+TEST_F(UnionBar, OnceLaidOutTheDesignerStaysIdle)
+{
+  const auto idle = [this](const QString& sql, const QString& tab) {
+    SetSql(sql);
+    if (!tab.isEmpty()) {
+      QTabBar* tabs = Vorlex.PageControl()->tabBar();
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == tab)
+          QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+      ASSERT_EQ(Vorlex.PageControl()->tabText(Vorlex.PageControl()->currentIndex()), tab);
+    }
+    // Time to settle, then a second in which nothing may happen.
+    QTest::qWait(300);
+    TEventCounter counter(&Vorlex);
+    QTest::qWait(1000);
+    EXPECT_TRUE(counter.Counts.empty()) << ::testing::PrintToString(counter.Counts);
+  };
+  for (const auto& [sql, tab] :
+       {std::pair{"select a from t", ""},
+        std::pair{"select a from t union select b from u except select c from v", ""},
+        std::pair{"select x from (select a from t union select b from u) q", "q"}}) {
+    SCOPED_TRACE(sql);
+    idle(QString::fromLatin1(sql), QString::fromLatin1(tab));
+  }
+}
+
+TEST_F(UnionBar, SitsAtTheRightEdgeOfEveryQuerysPane)
+{
+  // A dialect with common table expressions.
+  TvxPGSQLSyntaxProvider dialect;
+  Vorlex.Engine()->SetSyntaxProvider(&dialect);
+  SetSql("with c as (select a from t union select b from u) "
+         "select x from (select a from c) q where x in (select b from u union select c from v)");
+  // Wider while the other tabs are hidden: they take their sizes only when shown.
+  Vorlex.resize(1300, 600);
+  Settle();
+  TVorlexPageControl* pages = Vorlex.PageControl();
+  ASSERT_EQ(pages->count(), 4);
+  QTabBar* tabs = pages->tabBar();
+  for (int i = 0; i < tabs->count(); ++i) {
+    SCOPED_TRACE(tabs->tabText(i).toStdString());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+    Settle();
+    ASSERT_EQ(pages->currentIndex(), i);
+    auto* sheet = qobject_cast<TvxDaderTabSheet*>(pages->currentWidget());
+    ASSERT_NE(sheet, nullptr);
+    QWidget* bar = sheet->UnionNavBar();
+    auto* page = dynamic_cast<TvxUnionPageControl*>(sheet->SubDader()->ActiveUnionSubDader()->GetUnionPage());
+    ASSERT_NE(page, nullptr);
+    TVorlexWorkArea* pane = page->Page()->WorkArea();
+    // Clear of the vertical scroll bar's place at the pane's right edge, on top.
+    const int paneRight = pane->viewport()->mapTo(sheet, QPoint(pane->viewport()->width(), 0)).x();
+    const int scrollBar =
+        pane->verticalScrollBar()->isVisible() ? 0 : pane->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(bar->geometry().right() + 1, paneRight - scrollBar);
+    EXPECT_EQ(bar->y(), 0);
+    EXPECT_EQ(bar->width(), static_cast<TvxUnionNavBar*>(bar)->CalcWidth());
+    if (i == 1)
+      sheet->grab().save("/tmp/pane-union-subquery-tab.png");
+  }
+  Vorlex.SetSql(QString());
+  Vorlex.Engine()->SetSyntaxProvider(&Provider);
+  Vorlex.resize(900, 500);
 }
 
 } // namespace
