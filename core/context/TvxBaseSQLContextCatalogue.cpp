@@ -4,8 +4,6 @@
 #include "metadata/db/TCustomConnection.h"
 #include "metadata/db/TDataSet.h"
 
-#include <algorithm>
-
 namespace vx {
 
 namespace {
@@ -18,15 +16,22 @@ TCustomConnection* OrOwn(const TvxBaseSQLContext& context, TCustomConnection* co
   return connection;
 }
 
-// A part that every server reads as a name without delimiters (and folds as it folds
-// names in any statement); nothing in it can end the name early.
+// A part that every server reads as a name without delimiters, folded as it folds names
+// in any statement: nothing in it can end the name early, and its letters are all of one
+// case (a name in mixed case exists only as a delimited one where names fold).
 bool IsRegularNamePart(QStringView part)
 {
   if (part.isEmpty() || !(part[0].isLetter() || part[0] == u'_' || part[0] == u'#'))
     return false;
-  return std::all_of(part.begin(), part.end(), [](QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#' || c == u'@';
-  });
+  bool lower = false;
+  bool upper = false;
+  for (QChar c : part) {
+    if (!(c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#' || c == u'@'))
+      return false;
+    lower = lower || c.isLower();
+    upper = upper || c.isUpper();
+  }
+  return !(lower && upper);
 }
 
 QString Delimited(QStringView text, const QString& quoteBegin, const QString& quoteEnd)

@@ -44,17 +44,16 @@ const TNamesCase NamesCases[] = {
     {&Servers[3], "vx_cat_", nullptr, ustFirebird},
 };
 
-// Table and column of each awkward name; the last table's column refers to the first
+// Table and column of each awkward name (a plain name in mixed case too, which servers
+// that fold names keep only delimited); the last table's column refers to the first
 // table, so that relations carry an awkward column name too.
 struct TAwkward {
   const char* Table;
   const char* Column;
 };
 const TAwkward Awkward[] = {
-    {"Mixed Case", "Mixed Col"},
-    {"O'Brien", "O'Col"},
-    {"back\\slash", "back\\col"},
-    {"semi;colon", "semi;col"},
+    {"Mixed Case", "Mixed Col"},  {"MixedCase", "MixedCol"},  {"O'Brien", "O'Col"},
+    {"back\\slash", "back\\col"}, {"semi;colon", "semi;col"},
 };
 
 class CatalogueNames : public testing::TestWithParam<TNamesCase> {
@@ -176,11 +175,12 @@ TEST_P(CatalogueNames, AreListedLoadedAndTestedAsNames)
   ExpectAllListedWithFields("dialect");
   if (GetParam().Server != &Servers[0]) {
     // SQLite reads its keys per table, not with the list.
+    const int last = int(std::size(Awkward)) - 1;
     QStringList relations;
     for (TvxMetadataRelation* relation : container->GetRelations())
-      if (relation->ChildNameStrNotQuoted() == Table(3) && relation->ChildFields()->Count() > 0)
+      if (relation->ChildNameStrNotQuoted() == Table(last) && relation->ChildFields()->Count() > 0)
         relations << relation->ChildFields()->Items(0)->GetQualifiedNameWithoutQuotes();
-    EXPECT_EQ(relations, QStringList{Column(3)});
+    EXPECT_EQ(relations, QStringList{Column(last)});
   }
 
   // The driver's table lists, the route taken when the dialect cannot list.
