@@ -6,6 +6,7 @@
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/utils/VxHelpers.h"
+#include "metadata/VxLoadMetadataHelpers.h"
 #include "metadata/db/TDataSet.h"
 
 namespace vx {
@@ -90,7 +91,7 @@ std::unique_ptr<TDataSet> OpenFetcherDataset(TvxBaseSQLContext* context, TCustom
   TvxBaseMetadataProvider& provider = context->RequireMetadataProvider();
   if (!provider.GetCanExecSQL())
     throw EVorlexError(LocalizedMessage(vxRDMetadataProviderCantExecSQL));
-  return provider.ExecSQLDatasetUR(connection, sql, params);
+  return ExecCatalogueSQL(&provider, connection, sql, params);
 }
 
 bool IsFetcherDatasetActive(const TDataSet* dataset)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/TPersistent.h"
+#include "metadata/db/TParam.h"
 
 #include <QString>
 #include <QVariant>
@@ -13,7 +14,6 @@ namespace vx {
 class TCustomConnection;
 class TDataSet;
 class TField;
-class TParams;
 class TvxBaseSQLContext;
 class TvxBaseSyntaxProvider;
 class TvxLogHelper;
@@ -88,6 +88,13 @@ public:
 
   const QString& SQL() const { return FSQL; }
   void SetSQL(const QString& value) { FSQL = value; }
+  // Bound to the statement: names go in as parameters, never pasted into the text.
+  TParams& Params() { return FParams; }
+  void SetParams(const TParams& value)
+  {
+    if (&value != &FParams)
+      FParams = value;
+  }
 
   // Frees a dataset left from before, then opens the statement (none for an empty
   // statement when the class allows it).
@@ -110,7 +117,7 @@ public:
 protected:
   // The text sent; a class may rewrite the statement first.
   virtual QString StatementText() const { return FSQL; }
-  virtual const TParams* StatementParams() const { return nullptr; }
+  virtual const TParams* StatementParams() const { return FParams.Count() > 0 ? &FParams : nullptr; }
 
   void InitIterations() override
   {
@@ -126,6 +133,7 @@ protected:
 
 private:
   QString FSQL;
+  TParams FParams;
   std::unique_ptr<TDataSet> FOwnedDataset;
 };
 

@@ -141,19 +141,6 @@ private:
 class TvxMetadataFieldsFetcherFromDader : public TvxFetcherFromDader<TvxMetadataFieldsFetcherFromDataset> {
 public:
   using TvxFetcherFromDader::TvxFetcherFromDader;
-
-  TParams& Params() { return FParams; }
-  void SetParams(const TParams& value)
-  {
-    if (&value != &FParams)
-      FParams = value;
-  }
-
-protected:
-  const TParams* StatementParams() const override { return &FParams; }
-
-private:
-  TParams FParams;
 };
 
 // ---- Database and schema names ----

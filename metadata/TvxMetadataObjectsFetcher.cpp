@@ -390,6 +390,17 @@ bool TvxMetadataObjectsFetcherFromStringLists::CalcSystemFlag()
 void TvxMetadataObjectsFetcherFromStringLists::CalcObjectName(TastTokenIdentifier* schema,
                                                               TastTokenIdentifier* name)
 {
+  if (LiteralNames) {
+    const QString& text = AllNames[FIndex];
+    const qsizetype dot = SchemaPrefixed ? text.indexOf(u'.') : -1;
+    if (dot > 0 && dot + 1 < text.size()) {
+      schema->SetToken(text.left(dot));
+      name->SetToken(text.mid(dot + 1));
+    } else {
+      name->SetToken(text);
+    }
+    return;
+  }
   std::unique_ptr<TSQLQualifiedName> parsed = SQLContext()->ParseQualifiedNameQuoteIfNeed(AllNames[FIndex]);
   if (!parsed || parsed->GetCount() == 0)
     throw EVorlexError(LocalizedMessage(vxRDBadObjectName));

@@ -176,6 +176,11 @@ public:
   QStringList UserNames;
   QStringList SystemNames;
   QStringList AllNames;
+  // The lists hold the server's own names rather than SQL text (as drivers report
+  // them): each is taken letter for letter, never read as SQL. With SchemaPrefixed a
+  // schema comes before the first dot.
+  bool LiteralNames = false;
+  bool SchemaPrefixed = false;
 
 protected:
   void InitIterations() override;

@@ -4,6 +4,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/utils/VxHelpers.h"
+#include "metadata/db/TCustomConnection.h"
 #include "metadata/db/TDataSet.h"
 
 namespace vx {
@@ -54,6 +55,15 @@ QString FieldAsText(const TField& field)
   return field.AsWideString();
 }
 
+std::unique_ptr<TDataSet> ExecCatalogueSQL(TvxBaseMetadataProvider* provider, TCustomConnection* connection,
+                                           const QString& sql, const TParams* params)
+{
+  std::unique_ptr<TDataSet> dataset;
+  TCustomConnection::RunIsolated(connection ? connection : provider->GetConnection(),
+                                 [&] { dataset = provider->ExecSQLDatasetUR(connection, sql, params); });
+  return dataset;
+}
+
 TvxSyntaxSupportConectedServer
 ProbeConnectedServer(TvxBaseMetadataProvider* provider, TCustomConnection* connection, const QString& sql,
                      const std::function<TvxSyntaxSupportConectedServer(TDataSet&)>& judge)
@@ -61,7 +71,7 @@ ProbeConnectedServer(TvxBaseMetadataProvider* provider, TCustomConnection* conne
   if (!CanRunCatalogueSQL(provider))
     return scsDontKnow;
   try {
-    std::unique_ptr<TDataSet> dataset = provider->ExecSQLDatasetUR(connection, sql, nullptr);
+    std::unique_ptr<TDataSet> dataset = ExecCatalogueSQL(provider, connection, sql, nullptr);
     return judge ? judge(*dataset) : scsSupport;
   } catch (const std::exception&) {
     return scsNotSupport;
@@ -74,7 +84,7 @@ std::optional<QString> ReadCatalogueValue(TvxBaseMetadataProvider* provider, TCu
   if (!CanRunCatalogueSQL(provider))
     return std::nullopt;
   try {
-    std::unique_ptr<TDataSet> dataset = provider->ExecSQLDatasetUR(connection, sql, nullptr);
+    std::unique_ptr<TDataSet> dataset = ExecCatalogueSQL(provider, connection, sql, nullptr);
     if (dataset->IsEmpty() || dataset->FieldCount() == 0 || dataset->Fields(0).IsNull())
       return std::nullopt;
     return FieldAsText(dataset->Fields(0));

@@ -13,6 +13,7 @@ namespace vx {
 class TCustomConnection;
 class TDataSet;
 class TField;
+class TParams;
 class TSQLQualifiedName;
 class TvxBaseMetadataProvider;
 class TvxBaseSQLContext;
@@ -32,6 +33,12 @@ void SkipNonDigits(const QString& text, int& position);
 // The run of digits at position (empty when there is none); position moves past it.
 QString TakeDigits(const QString& text, int& position);
 QString FieldAsText(const TField& field);
+
+// A statement of the system's own (probe, catalogue read) on connection (null: the
+// provider's own), run so that its failure leaves the session's open transaction
+// usable; errors reach the caller.
+std::unique_ptr<TDataSet> ExecCatalogueSQL(TvxBaseMetadataProvider* provider, TCustomConnection* connection,
+                                           const QString& sql, const TParams* params);
 
 // A probe never raises: scsDontKnow when the provider cannot run SQL (nothing is
 // sent), scsNotSupport when the query fails, else judge's answer on the open

@@ -67,6 +67,25 @@ public:
     return FCancel && PQcancel(FCancel, message, int(sizeof message)) == 1;
   }
 
+  // Inside an open transaction a failed statement would abort it, so the statement runs
+  // in a savepoint that a failure rolls back; outside one it runs as it is.
+  void RunIsolated(const std::function<void()>& statement) override
+  {
+    if (!FConn || PQtransactionStatus(FConn) != PQTRANS_INTRANS) {
+      statement();
+      return;
+    }
+    Command("SAVEPOINT vx_catalogue");
+    try {
+      statement();
+    } catch (...) {
+      Command("ROLLBACK TO SAVEPOINT vx_catalogue");
+      Command("RELEASE SAVEPOINT vx_catalogue");
+      throw;
+    }
+    Command("RELEASE SAVEPOINT vx_catalogue");
+  }
+
   QString Placeholder(int ordinal) const override { return QStringLiteral("$%1").arg(ordinal + 1); }
 
   // The unnamed prepared statement; the driver names its own, so they never meet.
@@ -74,6 +93,21 @@ public:
   {
     if (!FConn)
       throw EDatabaseError(QStringLiteral("The PostgreSQL connection has no native handle"));
+    RunIsolated([&] { DescribeNow(sql, defs); });
+  }
+
+  void DescribeResult(const QSqlQuery& query, TFieldDefs& defs) override
+  {
+    const QVariant handle = query.result()->handle();
+    if (qstrcmp(handle.typeName(), "PGresult*") != 0 && qstrcmp(handle.typeName(), "pg_result*") != 0)
+      return TSQLDriverBridge::DescribeResult(query, defs);
+    if (const PGresult* result = *static_cast<PGresult* const*>(handle.data()))
+      AddColumns(result, defs);
+  }
+
+private:
+  void DescribeNow(const QString& sql, TFieldDefs& defs)
+  {
     const QByteArray text = sql.toUtf8();
     PGresult* prepared = PQprepare(FConn, "", text.constData(), 0, nullptr);
     const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
@@ -89,13 +123,14 @@ public:
     PQclear(description);
   }
 
-  void DescribeResult(const QSqlQuery& query, TFieldDefs& defs) override
+  // A statement of the transaction's control, sent past the driver.
+  void Command(const char* sql)
   {
-    const QVariant handle = query.result()->handle();
-    if (qstrcmp(handle.typeName(), "PGresult*") != 0 && qstrcmp(handle.typeName(), "pg_result*") != 0)
-      return TSQLDriverBridge::DescribeResult(query, defs);
-    if (const PGresult* result = *static_cast<PGresult* const*>(handle.data()))
-      AddColumns(result, defs);
+    PGresult* result = PQexec(FConn, sql);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    if (!ok)
+      throw EDatabaseError(QString::fromUtf8(PQerrorMessage(FConn)).trimmed());
   }
 
 protected:

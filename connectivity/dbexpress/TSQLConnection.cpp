@@ -148,6 +148,29 @@ bool TSQLConnection::DoCancel()
   return FBridge && FBridge->Cancel();
 }
 
+QStringList TSQLConnection::SuggestedSyntaxProviders() const
+{
+  const QString driver = FDriverName.toUpper();
+  if (driver == u"QPSQL")
+    return {QStringLiteral("TvxPGSQLSyntaxProvider")};
+  if (driver == u"QMYSQL" || driver == u"QMARIADB")
+    return {QStringLiteral("TvxMYSQLSyntaxProvider")};
+  if (driver == u"QSQLITE")
+    return {QStringLiteral("TvxSQLiteSyntaxProvider")};
+  // One driver for both: Firebird's probe tells it from InterBase.
+  if (driver == u"QIBASE")
+    return {QStringLiteral("TvxFirebirdSyntaxProvider"), QStringLiteral("TvxIBSyntaxProvider")};
+  return {};
+}
+
+void TSQLConnection::DoRunIsolated(const std::function<void()>& statement)
+{
+  if (FBridge && GetConnected() && QThread::currentThread() == FThread)
+    FBridge->RunIsolated(statement);
+  else
+    statement();
+}
+
 QSqlDatabase& TSQLConnection::Database()
 {
   if (!GetConnected())

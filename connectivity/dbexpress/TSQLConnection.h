@@ -75,6 +75,8 @@ public:
   QThread* OpeningThread() const { return FThread.load(); }
 
   std::unique_ptr<TDataSet> CreateDataSet() override;
+  // By the driver: each Qt driver reaches one server family.
+  QStringList SuggestedSyntaxProviders() const override;
 
   // ---- For the datasets of this connection
   // The open database; raises EDatabaseError when closed or used from another thread.
@@ -107,6 +109,7 @@ protected:
   void DoDisconnect() override;
   bool GetConnected() const override;
   bool DoCancel() override;
+  void DoRunIsolated(const std::function<void()>& statement) override;
 
 private:
   QString FConnectionName;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -61,6 +62,11 @@ public:
   void EndStatement();
   // Whether Cancel was called for the running statement.
   bool CancelRequested() const { return FCancelRequested.load(); }
+
+  // Runs statement, one of the system's own that may fail, so that a failure leaves an
+  // open transaction of the session usable. As it is here: only PostgreSQL aborts a
+  // transaction on a failed statement.
+  virtual void RunIsolated(const std::function<void()>& statement) { statement(); }
 
   // The placeholder of the parameter reference with this ordinal in texts for Describe.
   virtual QString Placeholder(int ordinal) const;

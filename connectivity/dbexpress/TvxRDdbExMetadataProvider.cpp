@@ -78,6 +78,10 @@ void TvxRDdbExMetadataProvider::LoadMetadataObjects(TvxBaseSQLContext* context, 
   auto loadPass = [&](unsigned passScope, TvxMetadataObjectClass objectClass, bool withSystemNames) {
     sqlConnection->SetTableScope(passScope);
     TvxMetadataObjectsFetcherFromStringLists fetcher(context, connection);
+    // Qt lists names as the server keeps them, unquoted; PostgreSQL's outside the
+    // public schema come as schema.name.
+    fetcher.LiteralNames = true;
+    fetcher.SchemaPrefixed = sqlConnection->DriverName().compare(u"QPSQL", Qt::CaseInsensitive) == 0;
     fetcher.AllNames = sqlConnection->GetTableNames(false);
     // The system list holds system tables only; for views it would make every
     // system table a view as well.

@@ -174,7 +174,9 @@ public:
   void LoadMetadataRelations(TCustomConnection* connection, TvxMetadataContainer* container,
                              const TvxMetadataFilter* filter, const TSQLQualifiedName* name);
   // Whether "select 1 as dummy_value from <name>" opens through the metadata provider;
-  // never raises. Name is pasted as it is: callers pass catalogue table names only.
+  // never raises. name is dot-separated parts: a plain name in one letter case or one
+  // already delimited is written as it is, any other part as a delimited identifier of
+  // the dialect, so no name reads as SQL. A failure leaves the session's open transaction usable.
   // False without a metadata provider or one that cannot run SQL.
   bool IsTableExists(TCustomConnection* connection, const QString& name);
 

@@ -1,6 +1,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/db/TCustomConnection.h"
 #include "metadata/db/TDataSet.h"
 
 namespace vx {
@@ -13,6 +14,74 @@ TCustomConnection* OrOwn(const TvxBaseSQLContext& context, TCustomConnection* co
   if (!connection && context.MetadataProvider())
     return context.MetadataProvider()->GetConnection();
   return connection;
+}
+
+// A part that every server reads as a name without delimiters, folded as it folds names
+// in any statement: nothing in it can end the name early, and its letters are all of one
+// case (a name in mixed case exists only as a delimited one where names fold).
+bool IsRegularNamePart(QStringView part)
+{
+  if (part.isEmpty() || !(part[0].isLetter() || part[0] == u'_' || part[0] == u'#'))
+    return false;
+  bool lower = false;
+  bool upper = false;
+  for (QChar c : part) {
+    if (!(c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#' || c == u'@'))
+      return false;
+    lower = lower || c.isLower();
+    upper = upper || c.isUpper();
+  }
+  return !(lower && upper);
+}
+
+QString Delimited(QStringView text, const QString& quoteBegin, const QString& quoteEnd)
+{
+  QString inner = text.toString();
+  inner.replace(quoteEnd, quoteEnd + quoteEnd);
+  return quoteBegin + inner + quoteEnd;
+}
+
+// name as the FROM clause takes it: dot-separated parts, each kept when it is a regular
+// name or already delimited (with its closing quotes doubled inside), else delimited. A
+// name that cannot be split so becomes one delimited name.
+QString TableNameForFrom(const QString& name, const QString& quoteBegin, const QString& quoteEnd)
+{
+  QStringList parts;
+  qsizetype i = 0;
+  const qsizetype n = name.size();
+  while (i <= n) {
+    const QStringView rest = QStringView(name).mid(i);
+    if (!quoteBegin.isEmpty() && rest.startsWith(quoteBegin)) {
+      qsizetype j = i + quoteBegin.size();
+      bool closed = false;
+      while (j < n) {
+        if (QStringView(name).mid(j).startsWith(quoteEnd)) {
+          if (QStringView(name).mid(j + quoteEnd.size()).startsWith(quoteEnd)) {
+            j += 2 * quoteEnd.size();
+            continue;
+          }
+          closed = true;
+          break;
+        }
+        ++j;
+      }
+      const qsizetype end = j + quoteEnd.size();
+      if (!closed || (end < n && name[end] != u'.') || end == i + quoteBegin.size() + quoteEnd.size())
+        return Delimited(name, quoteBegin, quoteEnd);
+      parts << name.mid(i, end - i);
+      i = end + 1;
+      continue;
+    }
+    qsizetype dot = name.indexOf(u'.', i);
+    if (dot < 0)
+      dot = n;
+    const QStringView part = QStringView(name).mid(i, dot - i);
+    if (part.isEmpty())
+      return Delimited(name, quoteBegin, quoteEnd);
+    parts << (IsRegularNamePart(part) ? part.toString() : Delimited(part, quoteBegin, quoteEnd));
+    i = dot + 1;
+  }
+  return parts.join(u'.');
 }
 
 } // namespace
@@ -73,8 +142,16 @@ bool TvxBaseSQLContext::IsTableExists(TCustomConnection* connection, const QStri
   TvxBaseMetadataProvider* provider = MetadataProvider();
   if (!provider || !provider->GetCanExecSQL())
     return false;
+  if (name.isEmpty())
+    return false;
+  const TvxBaseSyntaxProvider& syntax = RequireSyntaxProvider();
+  const QString sql = QStringLiteral("select 1 as dummy_value from ") +
+                      TableNameForFrom(name, syntax.GetQuoteBegin(), syntax.GetQuoteEnd());
+  TCustomConnection* target = OrOwn(*this, connection);
   try {
-    provider->ExecSQLDatasetUR(OrOwn(*this, connection), QStringLiteral("select 1 as dummy_value from ") + name, nullptr);
+    // Catalogue statements cannot take a table name as a parameter: the name is written
+    // as a delimited identifier wherever it is more than a plain name.
+    TCustomConnection::RunIsolated(target, [&] { provider->ExecSQLDatasetUR(target, sql, nullptr); });
     return true;
   } catch (const std::exception&) {
     return false;

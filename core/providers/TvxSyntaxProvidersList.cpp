@@ -4,8 +4,11 @@
 #include "core/base/VxFormat.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/db/TCustomConnection.h"
 
 #include <QMetaObject>
+
+#include <algorithm>
 
 namespace vx {
 
@@ -41,8 +44,22 @@ const QMetaObject* TvxSyntaxProvidersList::AutodetectSyntaxProvider(TvxBaseMetad
 {
   if (!metadataProvider || !metadataProvider->GetCanExecSQL())
     return nullptr;
+  // The classes the connection's driver suggests are asked first, so that a known server
+  // is recognised by its own probe instead of after every other server's failing one.
+  std::vector<const QMetaObject*> order;
+  auto* connection = qobject_cast<TCustomConnection*>(component);
+  if (!connection)
+    connection = metadataProvider->GetConnection();
+  if (connection)
+    for (const QString& name : connection->SuggestedSyntaxProviders())
+      if (const QMetaObject* cls = FindClassByClassName(name);
+          cls && std::find(order.begin(), order.end(), cls) == order.end())
+        order.push_back(cls);
+  for (const QMetaObject* cls : FClasses)
+    if (std::find(order.begin(), order.end(), cls) == order.end())
+      order.push_back(cls);
   const QMetaObject* firstMaybe = nullptr;
-  for (const QMetaObject* cls : FClasses) {
+  for (const QMetaObject* cls : order) {
     // The probe instance lives only while it answers: a candidate needs no more than its class.
     std::unique_ptr<TvxBaseSyntaxProvider> probe(CreateProvider(cls));
     switch (probe->IsSupportConnectedServer(metadataProvider, component)) {

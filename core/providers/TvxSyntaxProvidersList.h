@@ -31,7 +31,8 @@ public:
   const QMetaObject* FindClassByClassName(const QString& name) const;
 
   // The class that suits the server behind metadataProvider: a probe instance of
-  // each class in order is asked; the first that supports the server wins, else
+  // each class is asked, those the connection (component, else the provider's own)
+  // suggests first, then the others in order; the first that supports the server wins, else
   // the first that may support it; null when none does or SQL cannot run. Every
   // probe instance is freed, also when a probe throws (which passes on).
   const QMetaObject* AutodetectSyntaxProvider(TvxBaseMetadataProvider* metadataProvider,

@@ -9,6 +9,7 @@
 #include "metadata/TvxMetadataRelationsFetcher.h"
 #include "metadata/catalogue/VxCatalogueRun.h"
 #include "metadata/db/TDataSet.h"
+#include "metadata/db/TParam.h"
 
 namespace vx {
 
@@ -171,18 +172,20 @@ bool LoadParamsForProcedureInterbase(TvxBaseSQLContext* context, TCustomConnecti
     return false;
   std::unique_ptr<TDataSet> rows;
   try {
-    // Inputs first, each kind in declared order; the name is compared as a literal.
-    rows = provider->ExecSQLDatasetUR(
-        connection,
+    // Inputs first, each kind in declared order; the name goes in as a parameter.
+    TParams params;
+    params.CreateParam(TFieldType::ftString, QStringLiteral("PROCEDURE_NAME"), TParamType::ptInput)
+        .SetAsString(procedure->NameStrNotQuoted());
+    rows = ExecCatalogueSQL(
+        provider, connection,
         QStringLiteral("select p.RDB$PARAMETER_NAME as PARAM_NAME, p.RDB$PARAMETER_TYPE as PARAM_TYPE, "
                        "f.RDB$FIELD_TYPE as FIELD_TYPE, f.RDB$FIELD_SUB_TYPE as FIELD_SUB_TYPE, "
                        "coalesce(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_LENGTH) as FIELD_SIZE, "
                        "f.RDB$FIELD_PRECISION as FIELD_PRECISION, f.RDB$FIELD_SCALE as FIELD_SCALE from "
                        "RDB$PROCEDURE_PARAMETERS p inner join RDB$FIELDS f on "
-                       "f.RDB$FIELD_NAME=p.RDB$FIELD_SOURCE where p.RDB$PROCEDURE_NAME=") +
-            CatalogueStringLiteral(procedure->NameStrNotQuoted()) +
-            QStringLiteral(" order by p.RDB$PARAMETER_TYPE, p.RDB$PARAMETER_NUMBER"),
-        nullptr);
+                       "f.RDB$FIELD_NAME=p.RDB$FIELD_SOURCE where p.RDB$PROCEDURE_NAME=:PROCEDURE_NAME "
+                       "order by p.RDB$PARAMETER_TYPE, p.RDB$PARAMETER_NUMBER"),
+        &params);
   } catch (const std::exception&) {
     return false;
   }

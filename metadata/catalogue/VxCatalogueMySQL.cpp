@@ -15,18 +15,13 @@ namespace vx {
 
 namespace {
 
-// Compared with "=", never LIKE, so "_" and "%" in a database name stand for
-// themselves. The server reads backslashes in literals as escapes.
-QString MySQLStringLiteral(const QString& text)
+// A database name as the parameter :TABLE_SCHEMA, compared with "=", never LIKE, so
+// "_" and "%" stand for themselves; bound, so no reading of backslashes (which
+// depends on the session's sql_mode) comes into play.
+void BindSchema(TParams& params, const TSQLQualifiedName* database)
 {
-  QString escaped = text;
-  escaped.replace(u'\\', QStringLiteral("\\\\"));
-  return CatalogueStringLiteral(escaped);
-}
-
-QString NameText(const TSQLQualifiedName* name)
-{
-  return const_cast<TSQLQualifiedName*>(name)->GetQualifiedNameWithoutQuotes();
+  params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_SCHEMA"), TParamType::ptInput)
+      .SetAsString(const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameWithoutQuotes());
 }
 
 // Grouped by constraint too: two keys between the same tables would otherwise
@@ -136,8 +131,8 @@ bool LoadMetadataObjectsMySQL(TvxBaseSQLContext* context, TCustomConnection* con
       context->IsTableExists(connection, QStringLiteral("information_schema.tables"))) {
     TvxMetadataObjectFetcherFromDader fetcher(context, connection);
     fetcher.SetSQL(QStringLiteral("select table_name,table_type from information_schema.tables where "
-                                  "table_schema = ") +
-                   MySQLStringLiteral(NameText(database)));
+                                  "table_schema = :TABLE_SCHEMA"));
+    BindSchema(fetcher.Params(), database);
     fetcher.SetFilter(filter);
     fetcher.NameFieldName = QStringLiteral("table_name");
     fetcher.TypeFieldName = QStringLiteral("table_type");
@@ -166,18 +161,16 @@ bool LoadMetadataRelationsMySQL(TvxBaseSQLContext* context, TCustomConnection* c
   if (!CanRunCatalogueSQL(context->MetadataProvider()) || version <= 49999 ||
       !context->IsTableExists(connection, QStringLiteral("information_schema.key_column_usage")))
     return false;
-  QString condition;
-  if (TSQLQualifiedName::IsEmptyName(database)) {
-    const std::unique_ptr<TSQLQualifiedName> defaultDatabase =
-        GetDefaultDatabaseNameMySQL(context, connection);
-    condition = defaultDatabase ? QStringLiteral("kcu.TABLE_SCHEMA = ") +
-                                      MySQLStringLiteral(NameText(defaultDatabase.get()))
-                                : QStringLiteral("0=0");
-  } else {
-    condition = QStringLiteral("kcu.TABLE_SCHEMA = ") + MySQLStringLiteral(NameText(database));
-  }
   TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(MySQLRelationsSQL.arg(condition));
+  const std::unique_ptr<TSQLQualifiedName> defaultDatabase =
+      TSQLQualifiedName::IsEmptyName(database) ? GetDefaultDatabaseNameMySQL(context, connection) : nullptr;
+  const TSQLQualifiedName* schema = defaultDatabase ? defaultDatabase.get() : database;
+  if (TSQLQualifiedName::IsEmptyName(schema)) {
+    fetcher.SetSQL(MySQLRelationsSQL.arg(QStringLiteral("0=0")));
+  } else {
+    fetcher.SetSQL(MySQLRelationsSQL.arg(QStringLiteral("kcu.TABLE_SCHEMA = :TABLE_SCHEMA")));
+    BindSchema(fetcher.Params(), schema);
+  }
   fetcher.PrimaryDatabaseFieldName = QStringLiteral("PK_TABLE_DATABASE");
   fetcher.PrimaryNameFieldName = QStringLiteral("PK_TABLE_NAME");
   fetcher.PrimaryFieldsFieldName = QStringLiteral("PK_FIELD_NAME");

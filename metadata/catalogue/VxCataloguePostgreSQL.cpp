@@ -14,20 +14,18 @@ namespace vx {
 
 namespace {
 
-// The key columns of both sides in key order, so that a key declared in another order
-// than the table's columns still pairs each column with its own partner.
+// One row per column pair, in key order, each key's pairs together: names are never
+// joined into a list, so no character of a name can split it.
 const QString PgRelationsSQL = QStringLiteral(
-    "select   current_database() as FK_TABLE_DATABASE,   kn.nspname as FK_TABLE_SCHEMA,  kt.relname as "
-    "FK_TABLE_NAME,   array_to_string(ARRAY(select a.attname from unnest(c.conkey) with ordinality k(num, "
-    "pos) inner join pg_catalog.pg_attribute a on a.attrelid=kt.oid and a.attnum=k.num order by "
-    "k.pos),';') as fk_field_name,   current_database() as PK_TABLE_DATABASE,   fn.nspname as "
-    "PK_TABLE_SCHEMA,   ft.relname as PK_TABLE_NAME,   array_to_string(ARRAY(select a.attname from "
-    "unnest(c.confkey) with ordinality k(num, pos) inner join pg_catalog.pg_attribute a on "
-    "a.attrelid=ft.oid and a.attnum=k.num order by k.pos),';') as pk_field_name from "
-    "pg_catalog.pg_constraint c   inner join pg_catalog.pg_class kt on c.conrelid=kt.oid   inner join "
-    "pg_catalog.pg_namespace kn on kt.relnamespace=kn.oid   inner join pg_catalog.pg_class ft on "
-    "c.confrelid=ft.oid   inner join pg_catalog.pg_namespace fn on ft.relnamespace=fn.oid where "
-    "c.contype='f'");
+    "select current_database() as FK_TABLE_DATABASE, kn.nspname as FK_TABLE_SCHEMA, kt.relname as "
+    "FK_TABLE_NAME, ka.attname as FK_FIELD_NAME, current_database() as PK_TABLE_DATABASE, fn.nspname as "
+    "PK_TABLE_SCHEMA, ft.relname as PK_TABLE_NAME, fa.attname as PK_FIELD_NAME, cast(k.pos as integer) as "
+    "ORDINAL from pg_catalog.pg_constraint c inner join pg_catalog.pg_class kt on c.conrelid=kt.oid "
+    "inner join pg_catalog.pg_namespace kn on kt.relnamespace=kn.oid inner join pg_catalog.pg_class ft on "
+    "c.confrelid=ft.oid inner join pg_catalog.pg_namespace fn on ft.relnamespace=fn.oid cross join lateral "
+    "unnest(c.conkey, c.confkey) with ordinality k(child, parent, pos) inner join pg_catalog.pg_attribute "
+    "ka on ka.attrelid=kt.oid and ka.attnum=k.child inner join pg_catalog.pg_attribute fa on "
+    "fa.attrelid=ft.oid and fa.attnum=k.parent where c.contype='f' order by c.oid, k.pos");
 
 // Names beginning with "pg_" (exactly that case) are system objects.
 class TvxPgSQLMetadataObjectFetcherFromDader : public TvxMetadataObjectFetcherFromDader {
@@ -81,13 +79,21 @@ bool GetDefaultSchemaNamesPostgreSQL(TvxBaseSQLContext* context, TCustomConnecti
   TvxBaseMetadataProvider* provider = context->MetadataProvider();
   if (!CanRunCatalogueSQL(provider))
     return false;
-  const std::optional<QString> path = ReadCatalogueValue(
-      provider, provider->GetConnection(),
-      QStringLiteral("select cast(array_to_string(current_schemas(true),';') as varchar(255))"));
-  if (!path)
+  // One row per schema: a joined list would split names that hold the separator.
+  std::unique_ptr<TDataSet> path;
+  try {
+    path = ExecCatalogueSQL(provider, provider->GetConnection(),
+                            QStringLiteral("select cast(s.name as varchar(255)) from "
+                                           "unnest(current_schemas(true)) with ordinality s(name, pos) "
+                                           "order by s.pos"),
+                            nullptr);
+  } catch (const std::exception&) {
     return false;
-  for (const QString& part : path->split(u';'))
-    names->Add()->SetToken(part.trimmed());
+  }
+  if (path->FieldCount() == 0)
+    return false;
+  for (path->First(); !path->Eof(); path->Next())
+    names->Add()->SetToken(FieldAsText(path->Fields(0)));
   return true;
 }
 
@@ -152,7 +158,7 @@ bool LoadMetadataRelationsPostgreSQL(TvxBaseSQLContext* context, TCustomConnecti
   fetcher.ChildSchemaFieldName = QStringLiteral("FK_TABLE_SCHEMA");
   fetcher.ChildNameFieldName = QStringLiteral("FK_TABLE_NAME");
   fetcher.ChildFieldsFieldName = QStringLiteral("FK_FIELD_NAME");
-  fetcher.FieldsSeparator = QStringLiteral(";");
+  fetcher.OrdinalFieldName = QStringLiteral("ORDINAL");
   return RunCatalogueLoad(fetcher, container, filter, database);
 }
 

@@ -8,6 +8,7 @@
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/TvxMetadataRelationsFetcher.h"
 #include "metadata/catalogue/VxCatalogueRun.h"
+#include "metadata/db/TParam.h"
 #include "metadata/db/TDataSet.h"
 
 namespace vx {
@@ -58,16 +59,26 @@ QString ReferencedTableCondition(TvxBaseSQLContext* context, TCustomConnection* 
              : QString();
 }
 
+// catalog, when given, is set to the database's name when the views of another
+// database are read, to be bound as :TABLE_CATALOG (never pasted into the text).
 QString SQL92Prefix(TvxBaseSQLContext* context, TCustomConnection* connection,
-                    const TSQLQualifiedName* database, QString* condition)
+                    const TSQLQualifiedName* database, QString* catalog)
 {
   const std::unique_ptr<TSQLQualifiedName> defaultDatabase = GetDefaultDatabaseNameSQL92(context, connection);
   const QString prefix = CatalogueDatabasePrefix(context, database, defaultDatabase.get());
-  if (condition && !prefix.isEmpty())
-    *condition =
-        QStringLiteral(" where TABLE_CATALOG=") +
-        CatalogueStringLiteral(const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameWithoutQuotes());
+  if (catalog && !prefix.isEmpty())
+    *catalog = const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameWithoutQuotes();
   return prefix;
+}
+
+// The condition on the catalog SQL92Prefix gave, with its parameter bound.
+QString SQL92CatalogCondition(const QString& catalog, TParams& params)
+{
+  if (catalog.isNull())
+    return QString();
+  params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_CATALOG"), TParamType::ptInput)
+      .SetAsString(catalog);
+  return QStringLiteral(" where TABLE_CATALOG=:TABLE_CATALOG");
 }
 
 TvxSyntaxSupportConectedServer IsConnectedServerIsSQL92(TvxBaseMetadataProvider* provider,
@@ -93,15 +104,16 @@ bool LoadMetadataObjectsSQL92(TvxBaseSQLContext* context, TCustomConnection* con
 {
   if (!CanRunCatalogueSQL(context->MetadataProvider()))
     return false;
-  QString condition;
-  const QString prefix = SQL92Prefix(context, connection, database, &condition);
+  QString catalog;
+  const QString prefix = SQL92Prefix(context, connection, database, &catalog);
   {
     TvxMetadataObjectFetcherFromDader tables(context, connection);
     tables.SetSQL(
         QStringLiteral("select cast(table_schema as varchar(255)) as TABLE_SCHEMA, cast(table_name as "
                        "varchar(255)) as TABLE_NAME, cast(table_type as varchar(255)) as TABLE_TYPE "
                        "from ") +
-        prefix + QStringLiteral("information_schema.tables") + condition);
+        prefix + QStringLiteral("information_schema.tables") +
+        SQL92CatalogCondition(catalog, tables.Params()));
     tables.SetFilter(filter);
     tables.SchemaFieldName = QStringLiteral("TABLE_SCHEMA");
     tables.NameFieldName = QStringLiteral("TABLE_NAME");
@@ -114,7 +126,8 @@ bool LoadMetadataObjectsSQL92(TvxBaseSQLContext* context, TCustomConnection* con
   TvxMetadataObjectFetcherFromDader views(context, connection);
   views.SetSQL(QStringLiteral("select cast(table_schema as varchar(255)) as TABLE_SCHEMA, cast(table_name as "
                               "varchar(255)) as TABLE_NAME from ") +
-               prefix + QStringLiteral("information_schema.views") + condition);
+               prefix + QStringLiteral("information_schema.views") +
+               SQL92CatalogCondition(catalog, views.Params()));
   views.SetFilter(filter);
   views.SchemaFieldName = QStringLiteral("TABLE_SCHEMA");
   views.NameFieldName = QStringLiteral("TABLE_NAME");

@@ -54,6 +54,14 @@ void TCustomConnection::Close()
     AfterDisconnect(this);
 }
 
+void TCustomConnection::RunIsolated(TCustomConnection* connection, const std::function<void()>& statement)
+{
+  if (connection)
+    connection->DoRunIsolated(statement);
+  else
+    statement();
+}
+
 int TCustomConnection::DataSetCount() const
 {
   std::lock_guard lock(FDataSetsLock);

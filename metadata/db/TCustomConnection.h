@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -50,6 +51,17 @@ public:
   int DataSetCount() const;
   TDataSet* DataSets(int index) const;
 
+  // ---- The system's own statements in the user's session
+  // Runs statement (catalogue reads and probes that may fail) so that its failure leaves
+  // a transaction the session has open as usable as before; errors still reach the
+  // caller. This base runs it as it is, which suits servers whose failed statement
+  // leaves the transaction alone. connection may be null.
+  static void RunIsolated(TCustomConnection* connection, const std::function<void()>& statement);
+  // The syntax providers (class names, likeliest first) that suit the server this
+  // connection's driver reaches, so that detection asks their probes first. Empty when
+  // the driver tells nothing.
+  virtual QStringList SuggestedSyntaxProviders() const { return {}; }
+
   // ---- Cancel, thread-safe
   // Asks the statement running now on this connection to stop (the backend's DoCancel);
   // the statement then fails with an error in its own thread. True when a statement was
@@ -82,6 +94,7 @@ protected:
   // Called from any thread, with the cancel lock held, only while a statement runs; must
   // not wait for the running statement. Returns whether the request was passed on.
   virtual bool DoCancel() { return false; }
+  virtual void DoRunIsolated(const std::function<void()>& statement) { statement(); }
 
 private:
   friend class TDataSet;

@@ -10,11 +10,14 @@
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/auto/TvxAutoSyntaxProvider.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
+#include "metadata/db/TParam.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/TvxMetadataRelation.h"
+
+#include <iostream>
 
 using namespace vx;
 using namespace vx::testdb;
@@ -32,7 +35,15 @@ public:
     ++DriverLoads;
     TvxRDdbExMetadataProvider::LoadMetadataObjects(context, connection, container, filter, database);
   }
+  // Every statement the probes and catalogue reads send goes this way.
+  std::unique_ptr<TDataSet> ExecSQLDatasetUR(TCustomConnection* connection, const QString& sql,
+                                             const TParams* params) override
+  {
+    ++Statements;
+    return TvxRDdbExMetadataProvider::ExecSQLDatasetUR(connection, sql, params);
+  }
   int DriverLoads = 0;
+  int Statements = 0;
 };
 
 struct TDetection {
@@ -126,6 +137,23 @@ TEST_P(ServerDetection, TheAutoProviderPicksTheRegisteredDialect)
   EXPECT_EQ(autoProvider->GetSyntaxProviderInternalClass(), expected);
 }
 
+// The connection's driver names the dialect to ask first: one probe (two for Firebird,
+// told from InterBase by a second statement) finds the server.
+TEST_P(ServerDetection, TheDriversDialectIsProbedFirst)
+{
+  VX_CONNECT_OR_SKIP(connection, GetParam().Server);
+  auto* autoProvider = new TvxAutoSyntaxProvider(&owner);
+  Use(autoProvider, connection.get());
+  connection->Open();
+  autoProvider->DetectSyntaxProvider(&context, connection.get());
+  ASSERT_TRUE(autoProvider->IsSyntaxProviderDetected());
+  EXPECT_EQ(autoProvider->GetSyntaxProviderInternalClass(),
+            SyntaxProvidersList().FindClassByClassName(GetParam().Dialect));
+  std::cout << "probe statements on " << GetParam().Server.Name << ": " << provider->Statements << '\n';
+  EXPECT_GE(provider->Statements, 1);
+  EXPECT_LE(provider->Statements, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, ServerDetection, testing::ValuesIn(Detections),
                          [](const testing::TestParamInfo<TDetection>& info) {
                            return std::string(info.param.Server.Name);
@@ -171,5 +199,38 @@ INSTANTIATE_TEST_SUITE_P(Servers, DescriptorCatalogue, testing::Values(Detection
                          [](const testing::TestParamInfo<TDetection>& info) {
                            return std::string(info.param.Server.Name);
                          });
+
+// A session with an open transaction keeps it through detection and catalogue reads,
+// also when statements of other servers fail on it: every probe of the universal
+// dialect's descriptors, and a table that does not exist.
+TEST_F(ServerDetection, AnOpenPostgreSQLTransactionSurvivesFailingProbes)
+{
+  VX_CONNECT_OR_SKIP(connection, Servers[1]);
+  auto* autoProvider = new TvxAutoSyntaxProvider(&owner);
+  Use(autoProvider, connection.get());
+  connection->Open();
+  auto exec = [&](const QString& sql) { connection->CreateDataSet()->PSExecuteStatement(sql, TParams()); };
+  auto count = [&] {
+    std::unique_ptr<TDataSet> rows =
+        OpenQuery(*connection, QStringLiteral("select count(*) from vx_cat_txn"));
+    return rows->Fields(0).AsInteger();
+  };
+  exec(QStringLiteral("create temp table vx_cat_txn (id integer)"));
+  ASSERT_TRUE(connection->Database().transaction());
+  exec(QStringLiteral("insert into vx_cat_txn values (1), (2), (3)"));
+
+  autoProvider->DetectSyntaxProvider(&context, connection.get());
+  EXPECT_EQ(autoProvider->GetSyntaxProviderInternalClass(),
+            SyntaxProvidersList().FindClassByClassName(QStringLiteral("TvxPGSQLSyntaxProvider")));
+  TvxUniversalSyntaxProvider universal;
+  universal.SetPreferredServer(ustMSSQL);
+  EXPECT_EQ(universal.DetectServer(&context, connection.get()), ustPostgreSQL);
+  EXPECT_FALSE(context.IsTableExists(connection.get(), QStringLiteral("vx_cat_no_such_table")));
+  EXPECT_TRUE(context.IsTableExists(connection.get(), QStringLiteral("vx_cat_txn")));
+
+  EXPECT_EQ(count(), 3) << "the transaction is still usable";
+  ASSERT_TRUE(connection->Database().commit());
+  EXPECT_EQ(count(), 3) << "the uncommitted rows were kept";
+}
 
 } // namespace
