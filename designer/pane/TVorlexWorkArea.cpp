@@ -1,5 +1,7 @@
 #include "designer/pane/TVorlexWorkArea.h"
 
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastTokenIdentifier.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
@@ -199,12 +201,8 @@ TvxPopupMenu* TVorlexWorkArea::GetPopupMenu()
   engine.PopupMenuStart();
   if (engine.AddObjectFormOptions()->Enabled())
     engine.PopupMenuAddItem(
-        nullptr, LocalizedMessage(vxAddObject),
-        [&engine](TvxMenuItem&) {
-          if (IvxUserInteraction* interaction = engine.UserInteraction())
-            interaction->ShowAddObjectForm();
-        },
-        false, false, true);
+        nullptr, LocalizedMessage(vxAddObject), [u](TvxMenuItem&) { u->AddObjectEvent(); }, false, false,
+        true);
   const auto* query = u->GetRootDader();
   const bool derived =
       provider && (query && query->GetIsSubDader() ? provider->IsSupportSubDaderDerivedTables()
@@ -212,6 +210,18 @@ TvxPopupMenu* TVorlexWorkArea::GetPopupMenu()
   engine.PopupMenuAddItem(
       nullptr, LocalizedMessage(vxAddSubDader), [u](TvxMenuItem&) { u->AddSubDaderEvent(); }, false, false,
       derived);
+  if (provider && provider->IsSupportCTE()) {
+    TvxMenuItem* cteMenu =
+        engine.PopupMenuAddItem(nullptr, LocalizedMessage(vxAddCTE), {}, false, false, true);
+    engine.PopupMenuAddItem(
+        cteMenu, LocalizedMessage(vxAddNewCTE), [u](TvxMenuItem&) { u->AddNewCTEEvent(); }, false, false,
+        true);
+    for (TSQLWithClauseItem* item : u->GetUsableCTEs())
+      engine.PopupMenuAddItem(
+          cteMenu,
+          item->Name() ? item->Name()->SimpleSQL(u->SQLContext()->SQLVavezarExpression()) : QString(),
+          [u, item](TvxMenuItem&) { u->AddExistingCTEEvent(item); }, false, false, true);
+  }
   TvxMenuItem* unionMenu =
       engine.PopupMenuAddItem(nullptr, LocalizedMessage(vxUnionSubMenu), {}, false, false, true);
   u->CreateUnionPopupMenu(unionMenu);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ast/TSQLQualifiedName.h"
 #include "core/base/TvxEvent.h"
 #include "core/builder/VxBuilderTypes.h"
 #include "core/log/TvxLogHelper.h"
@@ -14,6 +15,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -69,6 +71,12 @@ struct TvxPropertyKey;
 // SQL text builders use an engine alone.
 //
 // Runs on the user-interface thread.
+// A line of a list of metadata names: the text shown and the name it stands for.
+struct TvxMetadataNameLine {
+  QString Text;
+  std::unique_ptr<TSQLQualifiedName> Name;
+};
+
 class DaderEngine : public QObject, public TObject {
   Q_OBJECT
   Q_PROPERTY(bool WorkOffline READ WorkOffline WRITE SetWorkOffline)
@@ -289,6 +297,22 @@ public:
   // Reports of the loading thread, on the UI thread.
   void NotifyAsyncLoading(bool started);
   void AsyncMetadataLoadingFinished(TvxMetadataLoadingThread* thread);
+
+  // ---- Names of the container's objects ----
+  // The visible objects of one kind whose system flag equals system, in container order:
+  // the full name without quotes, and a copy of the full name.
+  std::vector<TvxMetadataNameLine> GetTableNames(bool system) const;
+  std::vector<TvxMetadataNameLine> GetViewNames(bool system) const;
+  std::vector<TvxMetadataNameLine> GetProcedureNames(bool system) const;
+  std::vector<TvxMetadataNameLine> GetSynonymNames(bool system) const;
+  // The container holds an object of that kind and full name.
+  bool IsNameOfTable(const TSQLQualifiedName* name) const;
+  bool IsNameOfView(const TSQLQualifiedName* name) const;
+  bool IsNameOfProcedure(const TSQLQualifiedName* name) const;
+  // The databases of the server, through the metadata provider's connection; empty
+  // when working offline or without a metadata provider.
+  void GetDatabasesList(TSQLQualifiedNamesList* list);
+  QStringList GetDatabasesList();
 
   // ---- What the designer controls ask of the component ----
   // Each raises its event when assigned; the vetoes answer true when unassigned.
