@@ -7,6 +7,7 @@
 #include "core/ast/TSQLJoinKind.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TastTokenIdentifier.h"
+#include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
@@ -15,6 +16,8 @@
 #include "model/TvxDatasource.h"
 #include "model/TvxLink.h"
 #include "model/options/TvxDesignerOptions.h"
+
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -146,9 +149,9 @@ TEST_F(UnionSubDaderApi, ClauseTextsComeFromTheResultSelect)
   EXPECT_EQ(u->GetOrderByClauseString(), "c.city");
 
   Dader->SetSql(QStringLiteral("select 1 from Customers"));
-  EXPECT_EQ(u->GetWhereClauseString(), "");
-  EXPECT_EQ(u->GetGroupByClauseString(), "");
-  EXPECT_EQ(u->GetHavingClauseString(), "");
+  EXPECT_EQ(First()->GetWhereClauseString(), "");
+  EXPECT_EQ(First()->GetGroupByClauseString(), "");
+  EXPECT_EQ(First()->GetHavingClauseString(), "");
 }
 
 TEST_F(UnionSubDaderApi, ADatasourceBecomesADerivedTableInItsPlace)
@@ -188,7 +191,7 @@ TEST_F(UnionSubDaderApi, ADatasourceBecomesADerivedTableInItsPlace)
 TEST_F(UnionSubDaderApi, TheFromTreeAnswersLookups)
 {
   Dader->SetSql(QStringLiteral("select 1 from Customers c1 left join (Orders o inner join Customers c2 "
-                               "on o.cno = c2.cno) on c1.cno = o.cno, Unknown u, fn(1) f"));
+                               "on o.cno = c2.cno) on c1.cno = o.cno, Stock s, fn(1) f"));
   TvxDatasourceGroup* top = First()->FromGroup();
   ASSERT_EQ(top->GetCount(), 4);
   auto* nested = dynamic_cast<TvxDatasourceGroup*>(top->GetItems(1));
@@ -202,10 +205,10 @@ TEST_F(UnionSubDaderApi, TheFromTreeAnswersLookups)
   };
   EXPECT_EQ(aliases(First()->FindTablesByDBName(Name("Customers").get())), QStringList({"c1", "c2"}));
   // A name the container does not know is compared as written.
-  EXPECT_EQ(aliases(First()->FindTablesByDBName(Name("unknown").get())), QStringList({"u"}));
+  EXPECT_EQ(aliases(First()->FindTablesByDBName(Name("stock").get())), QStringList({"s"}));
   EXPECT_EQ(aliases(top->FindDatasourcesByMetadataObject(Customers)), QStringList({"c1", "c2"}));
   EXPECT_EQ(aliases(nested->FindDatasourcesByMetadataObject(Customers)), QStringList({"c2"}));
-  EXPECT_EQ(aliases(top->GetDatasourceByClass<TvxDataSourceObject>()), QStringList({"c1", "o", "c2", "u"}));
+  EXPECT_EQ(aliases(top->GetDatasourceByClass<TvxDataSourceObject>()), QStringList({"c1", "o", "c2", "s"}));
   EXPECT_EQ(top->GetDatasourceByClass<TvxDatasourceGroup>(), std::vector<TvxDatasourceGroup*>({top, nested}));
 
   EXPECT_EQ(top->GetItems(0)->GetJoinKindClass(), nullptr);
@@ -224,6 +227,13 @@ TEST_F(UnionSubDaderApi, TheFromTreeAnswersLookups)
 
 TEST_F(UnionSubDaderApi, CommonTableExpressionsBecomeDatasources)
 {
+  // Universal has no WITH; the engine is back on it before this dialect goes.
+  TvxSQLiteSyntaxProvider sqlite;
+  Engine.SetSyntaxProvider(&sqlite);
+  const auto restore = qScopeGuard([this] {
+    Engine.Clear();
+    Engine.SetSyntaxProvider(&Provider);
+  });
   Dader->SetSql(QStringLiteral("with q as (select 1 from Customers) select 1 from Orders"));
   const std::vector<TSQLWithClauseItem*> ctes = First()->GetUsableCTEs();
   ASSERT_EQ(ctes.size(), 1u);
@@ -235,6 +245,18 @@ TEST_F(UnionSubDaderApi, CommonTableExpressionsBecomeDatasources)
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->GetNameInDader(), "Dader1");
   EXPECT_EQ(First()->GetUsableCTEs().size(), 2u);
+  EXPECT_EQ(Sql().left(30), "With q As (Select 1 From Custo");
+
+  // Inside a recursive one: its second SELECT may name it, its first may not.
+  Dader->SetSql(QStringLiteral("with a as (select 1 from Items), q as (select 1 from Customers union all "
+                               "select 1 from q) select 1 from Orders"));
+  TvxSubDader* q = nullptr;
+  for (TvxSubDader* query : Engine.SubQueries())
+    if (query->IsSubDaderCTE() && query->UnionSubQueries().size() == 2)
+      q = query;
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->UnionSubQueries()[0]->GetUsableCTEs().size(), 1u);
+  EXPECT_EQ(q->UnionSubQueries()[1]->GetUsableCTEs().size(), 2u);
 }
 
 TEST_F(UnionSubDaderApi, TheEngineListsTheNamesOfVisibleObjectsOfOneKind)
@@ -242,7 +264,7 @@ TEST_F(UnionSubDaderApi, TheEngineListsTheNamesOfVisibleObjectsOfOneKind)
   TvxMetadataContainer* container = Engine.MetadataContainer();
   container->AddTable(QStringLiteral("sys_t"), true);
   container->AddView(QStringLiteral("v1"));
-  container->AddView(QStringLiteral("\"Big View\""));
+  container->AddView(QStringLiteral("[Big View]"));
   container->AddProcedure(QStringLiteral("proc1"));
   container->AddSynonym(QStringLiteral("syn"), QStringLiteral("Orders"));
   container->AddTable(QStringLiteral("hidden"))->SetVisible(false);
@@ -261,7 +283,7 @@ TEST_F(UnionSubDaderApi, TheEngineListsTheNamesOfVisibleObjectsOfOneKind)
   EXPECT_EQ(texts(Engine.GetProcedureNames(false)), QStringList({"proc1"}));
   EXPECT_EQ(texts(Engine.GetSynonymNames(false)), QStringList({"syn"}));
   // The line's name is the object's full name, quoted where it must be.
-  EXPECT_EQ(Engine.GetViewNames(false).at(1).Name->GetQualifiedName(), "\"Big View\"");
+  EXPECT_EQ(Engine.GetViewNames(false).at(1).Name->GetQualifiedName(), "[Big View]");
 
   const struct {
     const char* name;
