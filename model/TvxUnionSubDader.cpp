@@ -393,11 +393,10 @@ TvxDatasource* TvxUnionSubDader::AddExistingCTEEvent(const TSQLWithClauseItem* i
   TvxBaseSQLContext* context = SQLContext();
   auto name = NewNode<TSQLQualifiedName>(context);
   name->AddName(CloneNode<TastToken>(item->Name(), context));
+  // The alias is made from the name's text, not its rendering: "[my q]" would gain its
+  // number outside the brackets.
   std::unique_ptr<TastTokenIdentifier> alias =
-      IsUniqueAlias(item->Name())
-          ? nullptr
-          : CreateUniqueAlias(
-                const_cast<TastTokenIdentifier*>(item->Name())->SimpleSQL(context->SQLVavezarExpression()));
+      IsUniqueAlias(item->Name()) ? nullptr : CreateUniqueAlias(item->Name()->Token());
   return AddObject(name.get(), alias.get());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastTokenIdentifier.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"

@@ -246,6 +246,10 @@ TEST_F(UnionSubDaderApi, CommonTableExpressionsBecomeDatasources)
   EXPECT_EQ(added->GetNameInDader(), "Dader1");
   EXPECT_EQ(First()->GetUsableCTEs().size(), 2u);
   EXPECT_EQ(Sql().left(30), "With q As (Select 1 From Custo");
+  // A quoted name keeps its number inside the quotes.
+  Dader->SetSql(QStringLiteral("with \"my q\" as (select 1 from Customers) select 1 from \"my q\""));
+  ASSERT_NE(First()->AddExistingCTEEvent(First()->GetUsableCTEs().at(0)), nullptr);
+  EXPECT_TRUE(Sql().endsWith("From [my q], [my q] [my q1]")) << Sql().toStdString();
 
   // Inside a recursive one: its second SELECT may name it, its first may not.
   Dader->SetSql(QStringLiteral("with a as (select 1 from Items), q as (select 1 from Customers union all "

@@ -2,9 +2,11 @@
 #include "PaneFixture.h"
 
 #include "designer/TvxDragController.h"
+#include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "model/TvxPopupMenu.h"
 
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 namespace vx::test {
@@ -154,6 +156,27 @@ TEST_F(WorkArea, DoubleClickOpensTheQueryPropertiesAndTheMenuIsTheUnionSubQuerys
   menu = Pane()->GetPopupMenu();
   ASSERT_EQ(menu->Count(), 2);
   EXPECT_TRUE(menu->Items(0)->IsSeparator());
+}
+
+TEST_F(WorkArea, TheMenuOffersTheCommonTableExpressionsWhereTheDialectHasThem)
+{
+  TvxSQLiteSyntaxProvider sqlite;
+  Engine->SetSyntaxProvider(&sqlite);
+  const auto restore = qScopeGuard([this] {
+    Engine->Clear();
+    Engine->SetSyntaxProvider(&Provider);
+  });
+  Engine->SetSql(QStringLiteral("with q as (select 1 from Customers) select 1 from Orders"));
+  TvxPopupMenu* menu = Pane()->GetPopupMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_GT(menu->Count(), 2);
+  TvxMenuItem* ctes = menu->Items(2);
+  ASSERT_EQ(ctes->Caption, "Add Common Table Expression");
+  ASSERT_EQ(ctes->Count(), 2);
+  EXPECT_EQ(ctes->Items(0)->Caption, "Add New Common Table Expression");
+  EXPECT_EQ(ctes->Items(1)->Caption, "q");
+  ctes->Items(1)->Click();
+  EXPECT_EQ(Sql(), "With q As (Select 1 From Customers) Select 1 From Orders, q");
 }
 
 TEST_F(WorkArea, ContextMenuPopsUpAndRunsTheChosenEntry)
