@@ -247,18 +247,28 @@ void TVorlexWorkArea::contextMenuEvent(QContextMenuEvent* event)
 
 // ---- Drags inside the application ----------------------------------------------------------
 
-bool TVorlexWorkArea::DragOver(const TvxDragPayload& payload, const QPoint&)
+bool TVorlexWorkArea::DragOver(const TvxDragPayload& payload, const QPoint& pos)
 {
   // Fields are dropped on other fields, never on the pane.
-  if (!FUnionSubDader || payload.Kind != TvxDragPayload::TKind::DatabaseObject)
+  if (!FUnionSubDader || payload.Kind == TvxDragPayload::TKind::Field)
     return false;
-  return dynamic_cast<TvxMetadataObject*>(payload.Source) != nullptr;
+  if (payload.Kind == TvxDragPayload::TKind::DatabaseObject)
+    return dynamic_cast<TvxMetadataObject*>(payload.Source) != nullptr;
+  bool accept = false;
+  TvxDesignerGuard::Run(FComponent, [&] { accept = FComponent->DragOver2(payload.Source, pos); });
+  return accept;
 }
 
 void TVorlexWorkArea::DragDrop(const TvxDragPayload& payload, const QPoint& pos)
 {
+  if (!FUnionSubDader || payload.Kind == TvxDragPayload::TKind::Field)
+    return;
   auto* object = dynamic_cast<TvxMetadataObject*>(payload.Source);
-  if (!FUnionSubDader || !object)
+  if (payload.Kind != TvxDragPayload::TKind::DatabaseObject) {
+    TvxDesignerGuard::Run(FComponent, [&] { FComponent->DragDrop2(payload.Source, pos); });
+    return;
+  }
+  if (!object)
     return;
   const QPoint at = ContentPoint(viewport()->mapFrom(this, pos));
   TvxUnionSubDader* u = FUnionSubDader;

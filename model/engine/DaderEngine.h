@@ -324,6 +324,11 @@ public:
   void DoGetTabHeaderText(TvxSubDader* subDader, QString& caption);
   void DoLayoutChanged();
   void SelectListColumnWidthsChanged(IvxSelectListControl* grid);
+  // Drags over the design pane that the designer does not take itself (neither a metadata
+  // object nor a field): the application decides through OnDragOver and OnDragDrop, with
+  // the active SELECT as sender. Refused without a handler or an active query.
+  bool DragOver2(TObject* source, QPoint pos);
+  void DragDrop2(TObject* source, QPoint pos);
 
   // ---- Settings as XML (root "properties", groups "system" and "visual") ----
   QString GetPropertiesXML() { return GetPropertiesXMLByXPath(QString(), QString()); }
@@ -521,6 +526,8 @@ public:
       OnBeforeAddDatasource;
   std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource)>
       OnAfterAddDatasource;
+  std::function<void(TvxUnionSubDader* sender, TObject* source, QPoint pos, bool& accept)> OnDragOver;
+  std::function<void(TvxUnionSubDader* sender, TObject* source, QPoint pos)> OnDragDrop;
   std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
                      bool& allow)>
       OnBeforeDeleteDatasource;

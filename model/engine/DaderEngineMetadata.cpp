@@ -320,6 +320,23 @@ TvxUnionSubDader* UnionSubDaderOf(TvxDatasource* datasource)
 }
 } // namespace
 
+bool DaderEngine::DragOver2(TObject* source, QPoint pos)
+{
+  TvxUnionSubDader* target = FActiveSubDader ? FActiveSubDader->ActiveUnionSubDader() : nullptr;
+  if (!OnDragOver || !target)
+    return false;
+  bool accept = true;
+  OnDragOver(target, source, pos, accept);
+  return accept;
+}
+
+void DaderEngine::DragDrop2(TObject* source, QPoint pos)
+{
+  if (TvxUnionSubDader* target = FActiveSubDader ? FActiveSubDader->ActiveUnionSubDader() : nullptr;
+      OnDragDrop && target)
+    OnDragDrop(target, source, pos);
+}
+
 bool DaderEngine::DoDatasourceFieldAdding(TvxDatasource* datasource, TvxMetadataField* field)
 {
   bool allow = true;
