@@ -6,6 +6,7 @@
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/TvxMetadataContainer.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxLink.h"
 #include "model/TvxUnionSubDader.h"
@@ -187,6 +188,12 @@ std::unique_ptr<TastNode> TvxDatasourceBase::CreateResultAST()
 TSQLJoinKind* TvxDatasourceBase::GetJoinKind() const
 {
   return FDatasourceAST ? FDatasourceAST->JoinKind() : nullptr;
+}
+
+const TastNodeClass* TvxDatasourceBase::GetJoinKindClass() const
+{
+  const TSQLJoinKind* kind = GetJoinKind();
+  return kind ? kind->NodeClass() : nullptr;
 }
 
 void TvxDatasourceBase::SetFromSourceJoinKind(std::unique_ptr<TSQLJoinKind> kind)
@@ -424,6 +431,33 @@ TvxDatasource* TvxDatasourceGroup::FindDatasourceByMetadataObject(const TvxMetad
     if (object && datasource->GetMetadataObject() == object)
       return datasource;
   return nullptr;
+}
+
+std::vector<TvxDatasource*>
+TvxDatasourceGroup::FindDatasourcesByMetadataObject(const TvxMetadataObject* object) const
+{
+  std::vector<TvxDatasource*> result;
+  for (TvxDatasource* datasource : GetDatasources())
+    if (object && datasource->GetMetadataObject() == object)
+      result.push_back(datasource);
+  return result;
+}
+
+std::vector<TvxDataSourceObject*> TvxDatasourceGroup::FindTablesByDBName(const TSQLQualifiedName* name) const
+{
+  std::vector<TvxDataSourceObject*> result = GetDatasourceByClass<TvxDataSourceObject>();
+  if (!name)
+    return {};
+  TvxBaseSQLContext* context = SQLContext();
+  TvxMetadataContainer* container = context->MetadataContainer();
+  const TvxMetadataObject* object = container ? container->FindObjectByFullName(name) : nullptr;
+  std::erase_if(result, [&](TvxDataSourceObject* datasource) {
+    if (object)
+      return datasource->GetMetadataObject() != object;
+    const TSQLDatabaseObject* written = datasource->GetDatabaseObject();
+    return !written || context->CompareQualifiedNames(written, name) != 0;
+  });
+  return result;
 }
 
 // ---- Links -----------------------------------------------------------------------------

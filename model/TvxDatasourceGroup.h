@@ -60,6 +60,8 @@ public:
 
   // ---- Join kind of the FROM node ----
   TSQLJoinKind* GetJoinKind() const;
+  // The kind's node class; null for a comma.
+  const struct TastNodeClass* GetJoinKindClass() const;
   // Takes the kind (null for a comma) and sets the side types of the links it owns.
   void SetJoinKind(std::unique_ptr<TSQLJoinKind> kind);
   // TSQLJoinKind subclasses by their node class.
@@ -126,11 +128,21 @@ public:
   // The node of the subtree whose FROM node this is.
   TvxDatasourceBase* FindDatasourceByAST(const TSQLFromSource* source) const;
   TvxDatasource* FindDatasourceByMetadataObject(const TvxMetadataObject* object) const;
+  // Every datasource of the subtree bound to object, in FROM order.
+  std::vector<TvxDatasource*> FindDatasourcesByMetadataObject(const TvxMetadataObject* object) const;
+  // The object datasources of the subtree that stand for the database object name: those
+  // bound to the container's object of that name when it has one, else those whose
+  // written name the context calls equal.
+  std::vector<TvxDataSourceObject*> FindTablesByDBName(const TSQLQualifiedName* name) const;
+  // The nodes of the subtree, the group itself included, that are a T; depth-first in item order.
+  template <class T> std::vector<T*> GetDatasourceByClass() const;
 
   // ---- Links ----
   int GetLinksCount() const { return int(FLinks.size()); }
   TvxLink* GetLink(int index) const { return FLinks.at(size_t(index)); }
   const std::vector<TvxLink*>& Links() const { return FLinks; }
+  // Appends this group's own links.
+  void GetLinks(std::vector<TvxLink*>& list) const { list.insert(list.end(), FLinks.begin(), FLinks.end()); }
   // This group's links, then those of the nested groups, depth-first.
   void GetLinksRecursive(std::vector<TvxLink*>& list) const;
   void RegisterLink(TvxLink* link) { FLinks.push_back(link); }
@@ -192,5 +204,21 @@ private:
   std::vector<TvxDatasourceBase*> FItems;
   std::vector<TvxLink*> FLinks;
 };
+
+template <class T> std::vector<T*> TvxDatasourceGroup::GetDatasourceByClass() const
+{
+  std::vector<T*> result;
+  std::vector<const TvxDatasourceBase*> pending{this};
+  while (!pending.empty()) {
+    const TvxDatasourceBase* node = pending.back();
+    pending.pop_back();
+    if (auto* match = dynamic_cast<const T*>(node))
+      result.push_back(const_cast<T*>(match));
+    if (auto* group = dynamic_cast<const TvxDatasourceGroup*>(node))
+      for (int i = group->GetCount() - 1; i >= 0; --i)
+        pending.push_back(group->GetItems(i));
+  }
+  return result;
+}
 
 } // namespace vx

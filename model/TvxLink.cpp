@@ -389,6 +389,25 @@ void TvxLink::SetRightDatasource(TvxDatasource* datasource)
   FRightDatasource = datasource;
 }
 
+void TvxLink::NotifyDatasourceReplacedInternal(TvxDatasource* oldDatasource, TvxDatasource* newDatasource)
+{
+  std::replace(FReferencedDatasources.begin(), FReferencedDatasources.end(), oldDatasource, newDatasource);
+  std::replace(FSameLevelDatasources.begin(), FSameLevelDatasources.end(),
+               static_cast<TvxDatasourceBase*>(oldDatasource),
+               static_cast<TvxDatasourceBase*>(newDatasource));
+  if (FLinkExpression && oldDatasource->DatasourceAST() && newDatasource->DatasourceAST())
+    FLinkExpression->ReplaceReferencesToDatasourceRecursive(oldDatasource->DatasourceAST(),
+                                                            newDatasource->DatasourceAST());
+  if (FLeftDatasource == oldDatasource)
+    FLeftDatasource = newDatasource;
+  if (FRightDatasource == oldDatasource)
+    FRightDatasource = newDatasource;
+  if (FOwnerDatasource == oldDatasource)
+    FOwnerDatasource = newDatasource;
+  CalcCardinality();
+  Realign();
+}
+
 bool TvxLink::NotifyDatasourceDestroyingInternal(TvxDatasource* datasource)
 {
   if (std::find(FReferencedDatasources.begin(), FReferencedDatasources.end(), datasource) !=

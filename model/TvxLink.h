@@ -83,6 +83,8 @@ public:
 
   // ---- Datasource lists ----
   const std::vector<TvxDatasource*>& ReferencedDatasources() const { return FReferencedDatasources; }
+  // A copy the caller may keep while the link changes.
+  std::vector<TvxDatasource*> CalcDatasourcesReferencedByLink() const { return FReferencedDatasources; }
   const std::vector<TvxDatasourceBase*>& SameLevelDatasources() const { return FSameLevelDatasources; }
   void RecalcSideDatasources();
   void RecalcSameLevelDatasources(TvxDatasourceBase* owner);
@@ -100,6 +102,8 @@ public:
 
 protected:
   bool NotifyDatasourceDestroyingInternal(TvxDatasource* datasource) override;
+  // The condition, both datasource lists, the ends and the owner move to the new datasource.
+  void NotifyDatasourceReplacedInternal(TvxDatasource* oldDatasource, TvxDatasource* newDatasource) override;
   void DoDestroying() override;
 
 private:

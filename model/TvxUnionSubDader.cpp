@@ -1,6 +1,7 @@
 #include "model/TvxUnionSubDader.h"
 
 #include "core/ast/TSQLFromSource.h"
+#include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLOrderByClause.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/builder/TSQLVavezar.h"
@@ -13,6 +14,7 @@
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/ast/VxLogicalTransforms.h"
 #include "metadata/TvxMetadataField.h"
+#include "model/IvxUserInteraction.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxLink.h"
 #include "model/TvxPopupMenu.h"
@@ -201,6 +203,38 @@ QString TvxUnionSubDader::GetSql()
   return select->SimpleSQL(SQLContext()->SQLVavezarExpression());
 }
 
+QString TvxUnionSubDader::ClauseString(TastNode* (*part)(TSQLSubDaderSelectExpression*))
+{
+  auto* select = static_cast<TSQLSubDaderSelectExpression*>(GetResultASTInternal());
+  TastNode* node = select ? part(select) : nullptr;
+  return node ? node->SimpleSQL(SQLContext()->SQLVavezarExpression()) : QString();
+}
+
+QString TvxUnionSubDader::GetSelectListString()
+{
+  return ClauseString([](TSQLSubDaderSelectExpression* s) -> TastNode* { return s->SelectItems(); });
+}
+
+QString TvxUnionSubDader::GetFromClauseString()
+{
+  return ClauseString([](TSQLSubDaderSelectExpression* s) -> TastNode* { return s->FromClause(); });
+}
+
+QString TvxUnionSubDader::GetWhereClauseString()
+{
+  return ClauseString([](TSQLSubDaderSelectExpression* s) -> TastNode* { return s->WhereClause(); });
+}
+
+QString TvxUnionSubDader::GetGroupByClauseString()
+{
+  return ClauseString([](TSQLSubDaderSelectExpression* s) -> TastNode* { return s->GroupBy(); });
+}
+
+QString TvxUnionSubDader::GetHavingClauseString()
+{
+  return ClauseString([](TSQLSubDaderSelectExpression* s) -> TastNode* { return s->HavingClause(); });
+}
+
 QString TvxUnionSubDader::GetOrderByClauseString()
 {
   std::unique_ptr<TSQLOrderByClause> clause = GetOrderByClause();
@@ -316,6 +350,61 @@ TSQLFromSource* TvxUnionSubDader::AddSubDaderEvent()
     TvxDatasource* added = AddDatasourceHelper(std::move(derived));
     return added ? added->DatasourceAST() : nullptr;
   });
+}
+
+std::vector<TSQLWithClauseItem*> TvxUnionSubDader::GetUsableCTEs() const
+{
+  std::vector<TSQLWithClauseItem*> result;
+  DaderEngine* engine = Component();
+  TvxSubDader* main = engine ? engine->Dader() : nullptr;
+  const TSQLWithClause* with =
+      main && main->GetSubDaderAST() ? main->GetSubDaderAST()->WithClause() : nullptr;
+  if (!with)
+    return result;
+  TvxSubDader* root = GetRootDader();
+  int count = with->GetCount();
+  if (root && root->IsSubDaderCTE()) {
+    const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+    const bool recursive = provider && provider->IsSupportRecursiveCTE() && root->FirstSelect() != this;
+    count = std::min(count, with->IndexOf(root->SubDaderCTEItemAST()) + (recursive ? 1 : 0));
+  }
+  for (int i = 0; i < count; ++i)
+    result.push_back(with->GetItems(i));
+  return result;
+}
+
+TvxDatasource* TvxUnionSubDader::AddNewCTEEvent()
+{
+  DaderEngine* engine = Component();
+  if (!engine)
+    return nullptr;
+  std::unique_ptr<TastTokenIdentifier> name = engine->CreateUniqueDaderName();
+  TvxSubDader* root = GetRootDader();
+  TSQLWithClauseItem* item =
+      root && root->IsSubDaderCTE()
+          ? engine->Dader()->InsertNewCTE(root->SubDaderCTEIndex(), nullptr, name.get())
+          : engine->Dader()->AddNewCTE(nullptr, name.get());
+  return item ? AddExistingCTEEvent(item) : nullptr;
+}
+
+TvxDatasource* TvxUnionSubDader::AddExistingCTEEvent(const TSQLWithClauseItem* item)
+{
+  if (!item || !item->Name())
+    return nullptr;
+  TvxBaseSQLContext* context = SQLContext();
+  auto name = NewNode<TSQLQualifiedName>(context);
+  name->AddName(CloneNode<TastToken>(item->Name(), context));
+  // The alias is made from the name's text, not its rendering: "[my q]" would gain its
+  // number outside the brackets.
+  std::unique_ptr<TastTokenIdentifier> alias =
+      IsUniqueAlias(item->Name()) ? nullptr : CreateUniqueAlias(item->Name()->Token());
+  return AddObject(name.get(), alias.get());
+}
+
+void TvxUnionSubDader::AddObjectEvent()
+{
+  if (IvxUserInteraction* interaction = Component() ? Component()->UserInteraction() : nullptr)
+    interaction->ShowAddObjectForm();
 }
 
 void TvxUnionSubDader::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
@@ -546,15 +635,18 @@ TvxDatasource* TvxUnionSubDader::AddDatasourceHelper(std::unique_ptr<TSQLFromSou
   return datasource;
 }
 
+TvxDatasource* TvxUnionSubDader::EnsureVisible(TvxDatasource* datasource)
+{
+  if (datasource && GetIUnionPage() && datasource->GetControls(0))
+    GetIUnionPage()->EnsureDatasourceVisible(datasource->GetControls(0));
+  return datasource;
+}
+
 TvxDatasource* TvxUnionSubDader::AddObjectAt(const QString& nameText, QPoint pos, const QString& aliasText)
 {
   if (!SQLContext()->SyntaxProvider())
     throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
-  TvxDatasource* datasource =
-      AddDatasourceHelper(SQLContext()->CreateSQLFromObject(nameText, aliasText), pos);
-  if (datasource && GetIUnionPage() && datasource->GetControls(0))
-    GetIUnionPage()->EnsureDatasourceVisible(datasource->GetControls(0));
-  return datasource;
+  return EnsureVisible(AddDatasourceHelper(SQLContext()->CreateSQLFromObject(nameText, aliasText), pos));
 }
 
 TvxDatasource* TvxUnionSubDader::AddObject(const QString& nameText, const QString& aliasText)
@@ -562,13 +654,64 @@ TvxDatasource* TvxUnionSubDader::AddObject(const QString& nameText, const QStrin
   return AddObjectAt(nameText, QPoint(), aliasText);
 }
 
-TvxDatasource* TvxUnionSubDader::AddObject(TvxMetadataObject* object, const QString& aliasText)
+TvxDatasource* TvxUnionSubDader::AddObjectAt(const TSQLQualifiedName* name, QPoint pos,
+                                             const TastTokenIdentifier* alias)
+{
+  if (!name)
+    throw Exception(LocalizedMessage(vxRDBadObjectName));
+  return EnsureVisible(AddDatasourceHelper(SQLContext()->CreateSQLFromObject(name, alias), pos));
+}
+
+TvxDatasource* TvxUnionSubDader::AddObject(const TSQLQualifiedName* name, const TastTokenIdentifier* alias)
+{
+  return AddObjectAt(name, QPoint(), alias);
+}
+
+TvxDatasource* TvxUnionSubDader::AddObjectAt(TvxMetadataObject* object, QPoint pos, const QString& aliasText)
 {
   if (!SQLContext()->SyntaxProvider())
     throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
   std::unique_ptr<TastTokenIdentifier> alias =
-      aliasText.isEmpty() ? nullptr : NewNode<TastTokenIdentifier>(SQLContext(), aliasText);
-  return AddDatasourceHelper(SQLContext()->CreateSQLFromObject(object, alias.get()));
+      aliasText.isEmpty() ? nullptr : SQLContext()->ParseIdentifierQuoteIfNeed(aliasText);
+  return EnsureVisible(AddDatasourceHelper(SQLContext()->CreateSQLFromObject(object, alias.get()), pos));
+}
+
+TvxDatasource* TvxUnionSubDader::AddObject(TvxMetadataObject* object, const QString& aliasText)
+{
+  return AddObjectAt(object, QPoint(), aliasText);
+}
+
+TvxDatasource* TvxUnionSubDader::AddFKLinks(TvxDatasource* datasource)
+{
+  if (auto* object = dynamic_cast<TvxDataSourceObject*>(datasource)) {
+    AddFKLinksForObject(object);
+    if (Component() && Component()->LinkOptions()->CreateLinksByIdenticalFieldNames())
+      AddIdenticalFieldsLinksForObject(object);
+  }
+  return datasource;
+}
+
+TvxDatasource* TvxUnionSubDader::AddObjectWithFKAt(const QString& nameText, QPoint pos,
+                                                   const QString& aliasText)
+{
+  return WithBatch(this, [&] { return AddFKLinks(AddObjectAt(nameText, pos, aliasText)); });
+}
+
+TvxDatasource* TvxUnionSubDader::AddObjectWithFK(const QString& nameText, const QString& aliasText)
+{
+  return AddObjectWithFKAt(nameText, QPoint(), aliasText);
+}
+
+TvxDatasource* TvxUnionSubDader::AddObjectWithFKAt(const TSQLQualifiedName* name, QPoint pos,
+                                                   const TastTokenIdentifier* alias)
+{
+  return WithBatch(this, [&] { return AddFKLinks(AddObjectAt(name, pos, alias)); });
+}
+
+TvxDatasource* TvxUnionSubDader::AddObjectWithFK(const TSQLQualifiedName* name,
+                                                 const TastTokenIdentifier* alias)
+{
+  return AddObjectWithFKAt(name, QPoint(), alias);
 }
 
 TvxDatasource* TvxUnionSubDader::AddFromExpressionAt(const QString& text, QPoint pos,
@@ -577,16 +720,87 @@ TvxDatasource* TvxUnionSubDader::AddFromExpressionAt(const QString& text, QPoint
   std::unique_ptr<TSQLFromSource> source = SQLContext()->ParseDatasource(text);
   if (!source)
     throw Exception(LocalizedMessage(vxRDBadFromObjectExpression));
-  if (!aliasText.isEmpty())
-    source->SetAlias(
-        NewNode<TSQLAliasObjectAlias>(SQLContext(), SQLContext()->ParseIdentifierQuoteIfNeed(aliasText)));
-  LoadSubQueries(source.get(), TvxSubDaderProxyFactory::Instance());
-  return AddDatasourceHelper(std::move(source), pos);
+  std::unique_ptr<TastTokenIdentifier> alias =
+      aliasText.isEmpty() ? nullptr : SQLContext()->ParseIdentifierQuoteIfNeed(aliasText);
+  return AddFromExpressionAt(std::move(source), pos, alias.get());
 }
 
 TvxDatasource* TvxUnionSubDader::AddFromExpression(const QString& text, const QString& aliasText)
 {
   return AddFromExpressionAt(text, QPoint(), aliasText);
+}
+
+TvxDatasource* TvxUnionSubDader::AddFromExpressionAt(std::unique_ptr<TSQLFromSource> source, QPoint pos,
+                                                     const TastTokenIdentifier* alias)
+{
+  TvxBaseSQLContext* context = SQLContext();
+  if (!source || !Component() || !context->SyntaxProvider())
+    return nullptr;
+  if (alias)
+    source->SetAlias(NewNode<TSQLAliasObjectAlias>(context, CloneNode(alias, context)));
+  LoadSubQueries(source.get(), TvxSubDaderProxyFactory::Instance());
+  return AddDatasourceHelper(std::move(source), pos);
+}
+
+TvxDatasource* TvxUnionSubDader::AddFromExpression(std::unique_ptr<TSQLFromSource> source,
+                                                   const TastTokenIdentifier* alias)
+{
+  return AddFromExpressionAt(std::move(source), QPoint(), alias);
+}
+
+TvxDatasourceDader* TvxUnionSubDader::ConvertDatasourceToDerivedTable(TvxDatasource* datasource)
+{
+  if (!datasource || datasource->UnionSubDader() != this || !datasource->DatasourceAST())
+    return nullptr;
+  TvxBaseSQLContext* context = SQLContext();
+  return WithBatch(FTopGroup, [&]() -> TvxDatasourceDader* {
+    std::unique_ptr<TastNode> tree = datasource->GetResultAST();
+    std::unique_ptr<TSQLFromSource> inner(static_cast<TSQLFromSource*>(tree.release()));
+    // The join belongs to the derived table that takes the old place, not to its only item.
+    std::unique_ptr<TSQLJoinKind> joinKind = inner->ExtractJoinKind();
+    inner->SetJoinCondition(nullptr);
+    inner->RestoreColumnPrefixRecursive(true);
+    TastNodeList ctes, sources;
+    datasource->GatherPrepareAndFixupContext(ctes, sources, true);
+    inner->PrepareAndFixupRecursive(ctes, sources, nullptr);
+
+    std::unique_ptr<TSQLSubDaderSelectExpression> select = NewEmptySelect(context);
+    select->FromClause()->Add(std::move(inner));
+    auto body = NewNode<TSQLSubSelectStatement>(context);
+    body->Add(std::move(select));
+    auto derived = NewNode<TSQLFromDader>(context, std::move(body));
+    std::unique_ptr<TastTokenIdentifier> alias =
+        Component() ? Component()->CreateUniqueDaderName() : CreateUniqueAlias(QStringLiteral("Dader"));
+    derived->SetAlias(NewNode<TSQLAliasObjectAlias>(context, std::move(alias)));
+    LoadSubQueries(derived.get(), TvxSubDaderProxyFactory::Instance());
+    auto* added = static_cast<TvxDatasourceDader*>(
+        AddDatasourceHelper(std::move(derived), QPoint(datasource->GetLeft(), datasource->GetTop())));
+    if (!added)
+      return nullptr;
+    // Into the old one's place, so that the FROM order and its links' owners stay.
+    TvxDatasourceGroup* group = datasource->Group();
+    added->SetGroup(group);
+    group->ExtractInternal(added);
+    group->InsertInternal(group->IndexOf(datasource), added);
+    added->SetFromSourceJoinKind(std::move(joinKind));
+    NotifyDatasourceReplaced(datasource, added);
+    datasource->Free();
+    NotifySQLUpdatedRecursive();
+    return added;
+  });
+}
+
+std::vector<TvxDataSourceObject*> TvxUnionSubDader::FindTablesByDBName(const TSQLQualifiedName* name) const
+{
+  return FTopGroup ? FTopGroup->FindTablesByDBName(name) : std::vector<TvxDataSourceObject*>();
+}
+
+void TvxUnionSubDader::NotifyDatasourceReplacedInternal(TvxDatasource* oldDatasource,
+                                                        TvxDatasource* newDatasource)
+{
+  if (FAST && oldDatasource->DatasourceAST() && newDatasource->DatasourceAST())
+    FAST->ReplaceReferencesToDatasourceRecursive(oldDatasource->DatasourceAST(),
+                                                 newDatasource->DatasourceAST());
 }
 
 // ---- Links -----------------------------------------------------------------------------

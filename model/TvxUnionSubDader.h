@@ -18,6 +18,7 @@ class TSQLOrderByClause;
 class TSQLExpressionItem;
 class TSQLQualifiedName;
 class TvxDatasource;
+class TvxDatasourceDader;
 class TvxDatasourceGroup;
 class TvxLink;
 class TvxMetadataObject;
@@ -52,6 +53,13 @@ public:
   void SetSql(const QString& text);
   // The SELECT with its ORDER BY.
   QString GetSql();
+  // Each clause of the result SELECT as the expression builder writes it, without its
+  // keyword; empty when the SELECT has no such clause.
+  QString GetSelectListString();
+  QString GetFromClauseString();
+  QString GetWhereClauseString();
+  QString GetGroupByClauseString();
+  QString GetHavingClauseString();
   QString GetOrderByClauseString();
   void Clear();
 
@@ -71,6 +79,17 @@ public:
   std::vector<TSQLFromObject*> FromObjectsOfCte(const TSQLWithClauseItem* item) const;
   // Adds an empty derived table with a unique query name; returns its node.
   TSQLFromSource* AddSubDaderEvent();
+  // The common table expressions a datasource of this SELECT may name: those of the main
+  // query's WITH clause before the one this SELECT belongs to, that one too when the
+  // dialect has recursive ones and this is not its first SELECT; all when not in one.
+  std::vector<TSQLWithClauseItem*> GetUsableCTEs() const;
+  // A new common table expression "Dader<n>" (before the one this SELECT belongs to),
+  // and a datasource naming it; null when refused.
+  TvxDatasource* AddNewCTEEvent();
+  // A datasource naming item, aliased when its name is taken.
+  TvxDatasource* AddExistingCTEEvent(const TSQLWithClauseItem* item);
+  // Shows the add-object dialog.
+  void AddObjectEvent();
 
   // ---- Datasources ----
   TvxDatasourceGroup* FromGroup() const { return FTopGroup; }
@@ -81,9 +100,41 @@ public:
   TvxDatasource* AddDatasourceHelper(std::unique_ptr<TSQLFromSource> source, QPoint pos = {});
   TvxDatasource* AddObject(const QString& nameText, const QString& aliasText = {});
   TvxDatasource* AddObjectAt(const QString& nameText, QPoint pos, const QString& aliasText = {});
+  TvxDatasource* AddObject(const TSQLQualifiedName* name, const TastTokenIdentifier* alias = nullptr);
+  TvxDatasource* AddObjectAt(const TSQLQualifiedName* name, QPoint pos,
+                             const TastTokenIdentifier* alias = nullptr);
+  // Bound to object and named by its full name.
   TvxDatasource* AddObject(TvxMetadataObject* object, const QString& aliasText = {});
+  TvxDatasource* AddObjectAt(TvxMetadataObject* object, QPoint pos, const QString& aliasText = {});
+  // AddObject, then the links from the foreign keys to the other objects of the SELECT
+  // and, when the link options ask for them, the links by identical field names.
+  TvxDatasource* AddObjectWithFK(const QString& nameText, const QString& aliasText = {});
+  TvxDatasource* AddObjectWithFKAt(const QString& nameText, QPoint pos, const QString& aliasText = {});
+  TvxDatasource* AddObjectWithFK(const TSQLQualifiedName* name, const TastTokenIdentifier* alias = nullptr);
+  TvxDatasource* AddObjectWithFKAt(const TSQLQualifiedName* name, QPoint pos,
+                                   const TastTokenIdentifier* alias = nullptr);
   TvxDatasource* AddFromExpression(const QString& text, const QString& aliasText = {});
   TvxDatasource* AddFromExpressionAt(const QString& text, QPoint pos, const QString& aliasText = {});
+  // Takes the source; a given alias replaces its own. Null without a syntax provider.
+  TvxDatasource* AddFromExpression(std::unique_ptr<TSQLFromSource> source,
+                                   const TastTokenIdentifier* alias = nullptr);
+  TvxDatasource* AddFromExpressionAt(std::unique_ptr<TSQLFromSource> source, QPoint pos,
+                                     const TastTokenIdentifier* alias = nullptr);
+  // A stored procedure called with the arguments that the application
+  // (OnDaderProcedureParameters) or the user gives, wrapped as the dialect wants it.
+  // Null when either declines or the addition is refused; a name that does not read
+  // raises "Invalid object name".
+  TvxDatasource* AddStoredProc(const QString& nameText, const QString& aliasText);
+  TvxDatasource* AddStoredProcAt(const QString& nameText, QPoint pos, const QString& aliasText);
+  TvxDatasource* AddStoredProc(const TSQLQualifiedName* name, const TastTokenIdentifier* alias);
+  TvxDatasource* AddStoredProcAt(const TSQLQualifiedName* name, QPoint pos, const TastTokenIdentifier* alias);
+  // Puts datasource, with its name and alias, into a new derived table standing in its
+  // place (same join, same window position); links and columns follow, the old
+  // datasource is freed. Null when datasource is not of this SELECT or the addition
+  // was refused (the old one then stays).
+  TvxDatasourceDader* ConvertDatasourceToDerivedTable(TvxDatasource* datasource);
+  // The object datasources of the SELECT that stand for that database object name.
+  std::vector<TvxDataSourceObject*> FindTablesByDBName(const TSQLQualifiedName* name) const;
 
   // ---- Links ----
   // Where a new link goes: true for the FROM clause, false for WHERE.
@@ -149,11 +200,17 @@ protected:
   std::unique_ptr<TastNode> CreateResultAST() override;
   void DoDestroying() override;
   bool MakeVisible(int index) override { return index != 0; }
+  void NotifyDatasourceReplacedInternal(TvxDatasource* oldDatasource, TvxDatasource* newDatasource) override;
 
 private:
   // Moves the FROM clause of the SELECT node into a new FROM tree, then its joins into links.
   void LoadDatasources();
   TvxLink* FinishLink(TvxLink* link);
+  // Scrolls the new window into view when the page and the window exist.
+  TvxDatasource* EnsureVisible(TvxDatasource* datasource);
+  TvxDatasource* AddFKLinks(TvxDatasource* datasource);
+  // The part of the cached result SELECT that part picks, rendered; empty when missing.
+  QString ClauseString(TastNode* (*part)(TSQLSubDaderSelectExpression*));
   // Links from the relations in which from's object is the key side and to's the child.
   int AddRelationLinks(TvxDataSourceObject* from, TvxDataSourceObject* to);
   // Asks OnLinkCreating, makes the link and announces it; false when refused.

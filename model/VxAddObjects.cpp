@@ -1,4 +1,4 @@
-// Database objects and stored procedures as datasources of a SELECT.
+// Stored procedures and metadata objects as datasources of a SELECT.
 #include "model/VxAddObjects.h"
 
 #include "core/ast/TSQLQualifiedName.h"
@@ -21,32 +21,40 @@
 
 namespace vx {
 
-TvxDatasource* AddStoredProc(TvxUnionSubDader& select, const QString& nameText, const QString& aliasText)
+TvxDatasource* TvxUnionSubDader::AddStoredProc(const QString& nameText, const QString& aliasText)
 {
-  return AddStoredProcAt(select, nameText, QPoint(), aliasText);
+  return AddStoredProcAt(nameText, QPoint(), aliasText);
 }
 
-TvxDatasource* AddStoredProcAt(TvxUnionSubDader& select, const QString& nameText, QPoint pos,
-                               const QString& aliasText)
+TvxDatasource* TvxUnionSubDader::AddStoredProcAt(const QString& nameText, QPoint pos,
+                                                 const QString& aliasText)
 {
-  std::unique_ptr<TSQLQualifiedName> name = select.SQLContext()->ParseQualifiedNameQuoteIfNeed(nameText);
+  std::unique_ptr<TSQLQualifiedName> name = SQLContext()->ParseQualifiedNameQuoteIfNeed(nameText);
   if (!name)
     throw Exception(LocalizedMessage(vxRDBadObjectName));
   std::unique_ptr<TastTokenIdentifier> alias =
-      aliasText.isEmpty() ? nullptr : select.SQLContext()->ParseIdentifierQuoteIfNeed(aliasText);
-  return AddStoredProcAt(select, name.get(), pos, alias.get());
+      aliasText.isEmpty() ? nullptr : SQLContext()->ParseIdentifierQuoteIfNeed(aliasText);
+  return AddStoredProcAt(name.get(), pos, alias.get());
 }
 
-TvxDatasource* AddStoredProcAt(TvxUnionSubDader& select, const TSQLQualifiedName* name, QPoint pos,
-                               const TastTokenIdentifier* alias)
+TvxDatasource* TvxUnionSubDader::AddStoredProc(const TSQLQualifiedName* name,
+                                               const TastTokenIdentifier* alias)
 {
-  TvxBaseSyntaxProvider* provider = select.SQLContext()->SyntaxProvider();
+  return AddStoredProcAt(name, QPoint(), alias);
+}
+
+TvxDatasource* TvxUnionSubDader::AddStoredProcAt(const TSQLQualifiedName* name, QPoint pos,
+                                                 const TastTokenIdentifier* alias)
+{
+  TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
   if (!provider)
     throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
-  TvxMetadataContainer* container = select.SQLContext()->MetadataContainer();
+  if (!name)
+    throw Exception(LocalizedMessage(vxRDBadObjectName));
+  TvxMetadataContainer* container = SQLContext()->MetadataContainer();
   TvxMetadataProcedure* procedure = container ? container->FindProcedureByFullName(name) : nullptr;
   QString call;
-  DaderEngine* component = select.Component();
+  DaderEngine* component = Component();
   if (component && component->OnDaderProcedureParameters) {
     bool abort = false;
     component->OnDaderProcedureParameters(component, name, procedure, call, abort);
@@ -62,9 +70,9 @@ TvxDatasource* AddStoredProcAt(TvxUnionSubDader& select, const TSQLQualifiedName
     call = *answer;
   }
   const QString aliasText =
-      alias ? const_cast<TastTokenIdentifier*>(alias)->SimpleSQL(select.SQLContext()->SQLVavezarExpression())
+      alias ? const_cast<TastTokenIdentifier*>(alias)->SimpleSQL(SQLContext()->SQLVavezarExpression())
             : QString();
-  return select.AddFromExpressionAt(provider->CreateWrapperForStoredProc(call), pos, aliasText);
+  return AddFromExpressionAt(provider->CreateWrapperForStoredProc(call), pos, aliasText);
 }
 
 TvxDatasource* AddMetadataObjectAt(TvxUnionSubDader& select, TvxMetadataObject* object, QPoint pos)
@@ -76,11 +84,9 @@ TvxDatasource* AddMetadataObjectAt(TvxUnionSubDader& select, TvxMetadataObject* 
   TryFinally(
       [&] {
         if (dynamic_cast<TvxMetadataProcedure*>(object)) {
-          datasource = AddStoredProcAt(select, object->FullNameStr(), pos, object->NameStrNotQuoted() + u'_');
+          datasource = select.AddStoredProcAt(object->FullNameStr(), pos, object->NameStrNotQuoted() + u'_');
         } else {
-          datasource = select.AddDatasourceHelper(select.SQLContext()->CreateSQLFromObject(object, nullptr), pos);
-          if (datasource && select.GetIUnionPage() && datasource->GetControls(0))
-            select.GetIUnionPage()->EnsureDatasourceVisible(datasource->GetControls(0));
+          datasource = select.AddObjectAt(object, pos);
         }
         if (!datasource)
           return;

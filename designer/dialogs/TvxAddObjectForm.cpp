@@ -14,7 +14,6 @@
 #include "model/TvxDatasource.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
-#include "model/VxAddObjects.h"
 #include "model/engine/DaderEngine.h"
 #include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"
@@ -372,8 +371,8 @@ void TvxAddObjectForm::bAddClick()
       continue;
     TvxMetadataObject* object = ItemObject(list, row);
     if (kind == okProcedures) {
-      AddStoredProc(*target, object->FullName()->GetQualifiedName(),
-                    list->topLevelItem(row)->text(0) + QLatin1Char('_'));
+      target->AddStoredProc(object->FullName()->GetQualifiedName(),
+                            list->topLevelItem(row)->text(0) + QLatin1Char('_'));
       continue;
     }
     TvxDatasource* datasource = target->AddObject(object);

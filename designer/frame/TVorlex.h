@@ -4,6 +4,7 @@
 #include "designer/metadata/TvxTreeViewMetadata.h"
 #include "designer/structure/TvxTreeViewDaderStructure.h"
 #include "model/VxDesignerTypes.h"
+#include "model/engine/DaderEngine.h"
 #include "model/engine/IvxDesignerHost.h"
 
 #include <QFrame>
@@ -50,6 +51,23 @@ public:
   QString SQL() const;
   // A parse error raises, or goes to the engine's OnSQLError when assigned.
   void SetSql(const QString& text);
+
+  // ---- Names of the metadata, as the engine gives them ----
+  std::vector<TvxMetadataNameLine> GetTableNames(bool system) const { return FEngine->GetTableNames(system); }
+  std::vector<TvxMetadataNameLine> GetViewNames(bool system) const { return FEngine->GetViewNames(system); }
+  std::vector<TvxMetadataNameLine> GetProcedureNames(bool system) const
+  {
+    return FEngine->GetProcedureNames(system);
+  }
+  std::vector<TvxMetadataNameLine> GetSynonymNames(bool system) const
+  {
+    return FEngine->GetSynonymNames(system);
+  }
+  bool IsNameOfTable(const TSQLQualifiedName* name) const { return FEngine->IsNameOfTable(name); }
+  bool IsNameOfView(const TSQLQualifiedName* name) const { return FEngine->IsNameOfView(name); }
+  bool IsNameOfProcedure(const TSQLQualifiedName* name) const { return FEngine->IsNameOfProcedure(name); }
+  void GetDatabasesList(TSQLQualifiedNamesList* list) { FEngine->GetDatabasesList(list); }
+  QStringList GetDatabasesList() { return FEngine->GetDatabasesList(); }
 
   // ---- Inner controls ----
   // The frame and every control of the model; made by the constructor.

@@ -1,5 +1,8 @@
 #include "designer/pane/TVorlexWorkArea.h"
 
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastTokenIdentifier.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
@@ -204,12 +207,8 @@ TvxPopupMenu* TVorlexWorkArea::GetPopupMenu()
   engine.PopupMenuStart();
   if (engine.AddObjectFormOptions()->Enabled())
     engine.PopupMenuAddItem(
-        nullptr, LocalizedMessage(vxAddObject),
-        [&engine](TvxMenuItem&) {
-          if (IvxUserInteraction* interaction = engine.UserInteraction())
-            interaction->ShowAddObjectForm();
-        },
-        false, false, true);
+        nullptr, LocalizedMessage(vxAddObject), [u](TvxMenuItem&) { u->AddObjectEvent(); }, false, false,
+        true);
   const auto* query = u->GetRootDader();
   const bool derived =
       provider && (query && query->GetIsSubDader() ? provider->IsSupportSubDaderDerivedTables()
@@ -217,6 +216,18 @@ TvxPopupMenu* TVorlexWorkArea::GetPopupMenu()
   engine.PopupMenuAddItem(
       nullptr, LocalizedMessage(vxAddSubDader), [u](TvxMenuItem&) { u->AddSubDaderEvent(); }, false, false,
       derived);
+  if (provider && provider->IsSupportCTE()) {
+    TvxMenuItem* cteMenu =
+        engine.PopupMenuAddItem(nullptr, LocalizedMessage(vxAddCTE), {}, false, false, true);
+    engine.PopupMenuAddItem(
+        cteMenu, LocalizedMessage(vxAddNewCTE), [u](TvxMenuItem&) { u->AddNewCTEEvent(); }, false, false,
+        true);
+    for (TSQLWithClauseItem* item : u->GetUsableCTEs())
+      engine.PopupMenuAddItem(
+          cteMenu,
+          item->Name() ? item->Name()->SimpleSQL(u->SQLContext()->SQLVavezarExpression()) : QString(),
+          [u, item](TvxMenuItem&) { u->AddExistingCTEEvent(item); }, false, false, true);
+  }
   TvxMenuItem* unionMenu =
       engine.PopupMenuAddItem(nullptr, LocalizedMessage(vxUnionSubMenu), {}, false, false, true);
   u->CreateUnionPopupMenu(unionMenu);
@@ -241,18 +252,28 @@ void TVorlexWorkArea::contextMenuEvent(QContextMenuEvent* event)
 
 // ---- Drags inside the application ----------------------------------------------------------
 
-bool TVorlexWorkArea::DragOver(const TvxDragPayload& payload, const QPoint&)
+bool TVorlexWorkArea::DragOver(const TvxDragPayload& payload, const QPoint& pos)
 {
   // Fields are dropped on other fields, never on the pane.
-  if (!FUnionSubDader || payload.Kind != TvxDragPayload::TKind::DatabaseObject)
+  if (!FUnionSubDader || payload.Kind == TvxDragPayload::TKind::Field)
     return false;
-  return dynamic_cast<TvxMetadataObject*>(payload.Source) != nullptr;
+  if (payload.Kind == TvxDragPayload::TKind::DatabaseObject)
+    return dynamic_cast<TvxMetadataObject*>(payload.Source) != nullptr;
+  bool accept = false;
+  TvxDesignerGuard::Run(FComponent, [&] { accept = FComponent->DragOver2(payload.Source, pos); });
+  return accept;
 }
 
 void TVorlexWorkArea::DragDrop(const TvxDragPayload& payload, const QPoint& pos)
 {
+  if (!FUnionSubDader || payload.Kind == TvxDragPayload::TKind::Field)
+    return;
   auto* object = dynamic_cast<TvxMetadataObject*>(payload.Source);
-  if (!FUnionSubDader || !object)
+  if (payload.Kind != TvxDragPayload::TKind::DatabaseObject) {
+    TvxDesignerGuard::Run(FComponent, [&] { FComponent->DragDrop2(payload.Source, pos); });
+    return;
+  }
+  if (!object)
     return;
   const QPoint at = ContentPoint(viewport()->mapFrom(this, pos));
   TvxUnionSubDader* u = FUnionSubDader;

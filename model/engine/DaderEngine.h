@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ast/TSQLQualifiedName.h"
 #include "core/base/TvxEvent.h"
 #include "core/builder/VxBuilderTypes.h"
 #include "core/log/TvxLogHelper.h"
@@ -14,6 +15,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -69,6 +71,12 @@ struct TvxPropertyKey;
 // SQL text builders use an engine alone.
 //
 // Runs on the user-interface thread.
+// A line of a list of metadata names: the text shown and the name it stands for.
+struct TvxMetadataNameLine {
+  QString Text;
+  std::unique_ptr<TSQLQualifiedName> Name;
+};
+
 class DaderEngine : public QObject, public TObject {
   Q_OBJECT
   Q_PROPERTY(bool WorkOffline READ WorkOffline WRITE SetWorkOffline)
@@ -290,6 +298,22 @@ public:
   void NotifyAsyncLoading(bool started);
   void AsyncMetadataLoadingFinished(TvxMetadataLoadingThread* thread);
 
+  // ---- Names of the container's objects ----
+  // The visible objects of one kind whose system flag equals system, in container order:
+  // the full name without quotes, and a copy of the full name.
+  std::vector<TvxMetadataNameLine> GetTableNames(bool system) const;
+  std::vector<TvxMetadataNameLine> GetViewNames(bool system) const;
+  std::vector<TvxMetadataNameLine> GetProcedureNames(bool system) const;
+  std::vector<TvxMetadataNameLine> GetSynonymNames(bool system) const;
+  // The container holds an object of that kind and full name.
+  bool IsNameOfTable(const TSQLQualifiedName* name) const;
+  bool IsNameOfView(const TSQLQualifiedName* name) const;
+  bool IsNameOfProcedure(const TSQLQualifiedName* name) const;
+  // The databases of the server, through the metadata provider's connection; empty
+  // when working offline or without a metadata provider.
+  void GetDatabasesList(TSQLQualifiedNamesList* list);
+  QStringList GetDatabasesList();
+
   // ---- What the designer controls ask of the component ----
   // Each raises its event when assigned; the vetoes answer true when unassigned.
   bool DoDatasourceFieldAdding(TvxDatasource* datasource, TvxMetadataField* field);
@@ -300,6 +324,11 @@ public:
   void DoGetTabHeaderText(TvxSubDader* subDader, QString& caption);
   void DoLayoutChanged();
   void SelectListColumnWidthsChanged(IvxSelectListControl* grid);
+  // Drags over the design pane that the designer does not take itself (neither a metadata
+  // object nor a field): the application decides through OnDragOver and OnDragDrop, with
+  // the active SELECT as sender. Refused without a handler or an active query.
+  bool DragOver2(TObject* source, QPoint pos);
+  void DragDrop2(TObject* source, QPoint pos);
 
   // ---- Settings as XML (root "properties", groups "system" and "visual") ----
   QString GetPropertiesXML() { return GetPropertiesXMLByXPath(QString(), QString()); }
@@ -497,6 +526,8 @@ public:
       OnBeforeAddDatasource;
   std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource)>
       OnAfterAddDatasource;
+  std::function<void(TvxUnionSubDader* sender, TObject* source, QPoint pos, bool& accept)> OnDragOver;
+  std::function<void(TvxUnionSubDader* sender, TObject* source, QPoint pos)> OnDragDrop;
   std::function<void(QObject* sender, TvxUnionSubDader* unionSubDader, TvxDatasource* datasource,
                      bool& allow)>
       OnBeforeDeleteDatasource;

@@ -320,6 +320,23 @@ TvxUnionSubDader* UnionSubDaderOf(TvxDatasource* datasource)
 }
 } // namespace
 
+bool DaderEngine::DragOver2(TObject* source, QPoint pos)
+{
+  TvxUnionSubDader* target = FActiveSubDader ? FActiveSubDader->ActiveUnionSubDader() : nullptr;
+  if (!OnDragOver || !target)
+    return false;
+  bool accept = true;
+  OnDragOver(target, source, pos, accept);
+  return accept;
+}
+
+void DaderEngine::DragDrop2(TObject* source, QPoint pos)
+{
+  if (TvxUnionSubDader* target = FActiveSubDader ? FActiveSubDader->ActiveUnionSubDader() : nullptr;
+      OnDragDrop && target)
+    OnDragDrop(target, source, pos);
+}
+
 bool DaderEngine::DoDatasourceFieldAdding(TvxDatasource* datasource, TvxMetadataField* field)
 {
   bool allow = true;
@@ -372,6 +389,79 @@ void DaderEngine::SelectListColumnWidthsChanged(IvxSelectListControl* grid)
 {
   if (OnSelectListColumnWidthsChanged)
     OnSelectListColumnWidthsChanged(grid);
+}
+
+// ---- Names of the container's objects ----------------------------------------------------
+
+namespace {
+
+template <class T>
+std::vector<TvxMetadataNameLine> MetadataNames(const TvxMetadataContainer* container, bool system)
+{
+  std::vector<TvxMetadataNameLine> lines;
+  for (int i = 0; container && i < container->Count(); ++i) {
+    TvxMetadataObject* object = container->Items(i);
+    if (IsMetadataClass<T>(object) && object->Visible() && object->System() == system)
+      lines.push_back(
+          {object->FullNameStrNotQuoted(), CloneNode(object->FullName(), object->FullName()->Context())});
+  }
+  return lines;
+}
+
+} // namespace
+
+std::vector<TvxMetadataNameLine> DaderEngine::GetTableNames(bool system) const
+{
+  return MetadataNames<TvxMetadataTable>(MetadataContainer(), system);
+}
+
+std::vector<TvxMetadataNameLine> DaderEngine::GetViewNames(bool system) const
+{
+  return MetadataNames<TvxMetadataView>(MetadataContainer(), system);
+}
+
+std::vector<TvxMetadataNameLine> DaderEngine::GetProcedureNames(bool system) const
+{
+  return MetadataNames<TvxMetadataProcedure>(MetadataContainer(), system);
+}
+
+std::vector<TvxMetadataNameLine> DaderEngine::GetSynonymNames(bool system) const
+{
+  return MetadataNames<TvxMetadataSynonym>(MetadataContainer(), system);
+}
+
+bool DaderEngine::IsNameOfTable(const TSQLQualifiedName* name) const
+{
+  return name && MetadataContainer()->FindTableByFullName(name);
+}
+
+bool DaderEngine::IsNameOfView(const TSQLQualifiedName* name) const
+{
+  return name && MetadataContainer()->FindViewByFullName(name);
+}
+
+bool DaderEngine::IsNameOfProcedure(const TSQLQualifiedName* name) const
+{
+  return name && MetadataContainer()->FindProcedureByFullName(name);
+}
+
+void DaderEngine::GetDatabasesList(TSQLQualifiedNamesList* list)
+{
+  list->Clear();
+  // Offline means the server is not asked, whichever list the caller wants.
+  if (WorkOffline() || !MetadataProvider())
+    return;
+  SQLContext()->GetDatabasesList(MetadataProvider()->Connection(), list);
+}
+
+QStringList DaderEngine::GetDatabasesList()
+{
+  TSQLQualifiedNamesList list(SQLContext());
+  GetDatabasesList(&list);
+  QStringList names;
+  for (int i = 0; i < list.Count(); ++i)
+    names << list.GetItems(i)->GetQualifiedName();
+  return names;
 }
 
 } // namespace vx

@@ -5,7 +5,6 @@
 #include "designer/dialogs/TvxProcedureParams.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "model/TvxDatasource.h"
-#include "model/VxAddObjects.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -95,18 +94,18 @@ TEST_F(ProcedureParams, AStoredProcedureIsAddedWithTheArgumentsTyped)
     QTest::keyClicks(dialog->ParamsEdit(), "2, 'b'");
     QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
   });
-  ASSERT_NE(AddStoredProc(*Select(), "proc1", "proc1_"), nullptr);
+  ASSERT_NE(Select()->AddStoredProc("proc1", "proc1_"), nullptr);
   EXPECT_EQ(Sql(), "Select 1 From A, proc1(2, 'b') proc1_");
 
   // Cancel adds nothing; the application's handler answers without the dialog.
   WhenModal([](QDialog* d) { d->reject(); });
-  EXPECT_EQ(AddStoredProc(*Select(), "proc1", "p2"), nullptr);
+  EXPECT_EQ(Select()->AddStoredProc("proc1", "p2"), nullptr);
   Engine.OnDaderProcedureParameters = [](QObject*, const TSQLQualifiedName*, TvxMetadataProcedure* proc,
                                          QString& call, bool&) {
     EXPECT_NE(proc, nullptr);
     call = "proc1(3)";
   };
-  ASSERT_NE(AddStoredProc(*Select(), "proc1", "p3"), nullptr);
+  ASSERT_NE(Select()->AddStoredProc("proc1", "p3"), nullptr);
   EXPECT_EQ(Sql(), "Select 1 From A, proc1(2, 'b') proc1_, proc1(3) p3");
 }
 

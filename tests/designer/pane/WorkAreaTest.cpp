@@ -2,9 +2,11 @@
 #include "PaneFixture.h"
 
 #include "designer/TvxDragController.h"
+#include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "model/TvxPopupMenu.h"
 
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 namespace vx::test {
@@ -116,6 +118,48 @@ TEST_F(WorkArea, DatabaseObjectDraggedInsideTheApplicationLandsAtTheReleasePoint
   EXPECT_EQ(Sql(), "Select * From Customers");
 }
 
+TEST_F(WorkArea, DragsOfTheApplicationGoToItsHandlersWithTheActiveSelect)
+{
+  QWidget source(&Window);
+  source.setGeometry(600, 0, 100, 30);
+  source.show();
+  TObject marker;
+  TvxDragPayload payload;
+  payload.Source = &marker;
+  const QPoint target = source.mapFromGlobal(Viewport()->mapToGlobal(QPoint(301, 121)));
+  // True when the pane accepted the drag.
+  auto drag = [&] {
+    QTest::mousePress(&source, Qt::LeftButton, {}, QPoint(10, 10));
+    TvxDragController::Instance().Press(&source, source.mapToGlobal(QPoint(10, 10)), payload);
+    QTest::mouseMove(&source, target);
+    const bool accepted = TvxDragController::Instance().AcceptingTarget() == Pane();
+    QTest::mouseRelease(&source, Qt::LeftButton, {}, target);
+    return accepted;
+  };
+  EXPECT_FALSE(drag()) << "no handler";
+  bool allow = false;
+  int drops = 0;
+  Engine->OnDragOver = [&](TvxUnionSubDader* sender, TObject* dragged, QPoint, bool& accept) {
+    EXPECT_EQ(sender, Select());
+    EXPECT_EQ(dragged, &marker);
+    accept = allow;
+  };
+  Engine->OnDragDrop = [&](TvxUnionSubDader* sender, TObject* dragged, QPoint) {
+    EXPECT_EQ(sender, Select());
+    EXPECT_EQ(dragged, &marker);
+    ++drops;
+  };
+  EXPECT_FALSE(drag()) << "the handler refused";
+  EXPECT_EQ(drops, 0);
+  allow = true;
+  EXPECT_TRUE(drag());
+  EXPECT_EQ(drops, 1);
+  // A field is never the application's.
+  payload.Kind = TvxDragPayload::TKind::Field;
+  EXPECT_FALSE(drag());
+  EXPECT_EQ(drops, 1);
+}
+
 TEST_F(WorkArea, FirstPressFromOutsideOnlyActivatesTheDesigner)
 {
   Outside->setFocus();
@@ -154,6 +198,27 @@ TEST_F(WorkArea, DoubleClickOpensTheQueryPropertiesAndTheMenuIsTheUnionSubQuerys
   menu = Pane()->GetPopupMenu();
   ASSERT_EQ(menu->Count(), 2);
   EXPECT_TRUE(menu->Items(0)->IsSeparator());
+}
+
+TEST_F(WorkArea, TheMenuOffersTheCommonTableExpressionsWhereTheDialectHasThem)
+{
+  TvxSQLiteSyntaxProvider sqlite;
+  Engine->SetSyntaxProvider(&sqlite);
+  const auto restore = qScopeGuard([this] {
+    Engine->Clear();
+    Engine->SetSyntaxProvider(&Provider);
+  });
+  Engine->SetSql(QStringLiteral("with q as (select 1 from Customers) select 1 from Orders"));
+  TvxPopupMenu* menu = Pane()->GetPopupMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_GT(menu->Count(), 2);
+  TvxMenuItem* ctes = menu->Items(2);
+  ASSERT_EQ(ctes->Caption, "Add Common Table Expression");
+  ASSERT_EQ(ctes->Count(), 2);
+  EXPECT_EQ(ctes->Items(0)->Caption, "Add New Common Table Expression");
+  EXPECT_EQ(ctes->Items(1)->Caption, "q");
+  ctes->Items(1)->Click();
+  EXPECT_EQ(Sql(), "With q As (Select 1 From Customers) Select 1 From Orders, q");
 }
 
 TEST_F(WorkArea, ContextMenuPopsUpAndRunsTheChosenEntry)

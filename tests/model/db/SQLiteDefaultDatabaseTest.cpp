@@ -74,4 +74,33 @@ TEST(SQLiteDefaultDatabase, AddedTablesAreWrittenWithoutTheMainPrefix)
   engine.SetMetadataProvider(nullptr);
 }
 
+// The engine asks the server for its databases only while it works online.
+TEST(SQLiteDefaultDatabase, TheDatabasesListComesFromTheServerWhenOnline)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TSQLConnection connection;
+  connection.SetDriverName(QStringLiteral("QSQLITE"));
+  connection.SetParam(QStringLiteral("Database"), dir.filePath(QStringLiteral("main.db")));
+  connection.Open();
+  connection.CreateDataSet()->PSExecuteStatement(
+      "attach database '" + dir.filePath(QStringLiteral("aux.db")) + "' as aux", TParams());
+
+  QObject owner;
+  auto* metadata = new TvxRDdbExMetadataProvider(&owner);
+  metadata->SetConnection(&connection);
+  TvxSQLiteSyntaxProvider dialect;
+  DaderEngine engine;
+  engine.SetSyntaxProvider(&dialect);
+  engine.SetMetadataProvider(metadata);
+  EXPECT_EQ(engine.GetDatabasesList(), QStringList({"main", "aux"}));
+  TSQLQualifiedNamesList list(engine.SQLContext());
+  list.Add(QStringLiteral("stale"));
+  engine.SetWorkOffline(true);
+  engine.GetDatabasesList(&list);
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_TRUE(engine.GetDatabasesList().isEmpty());
+  engine.SetMetadataProvider(nullptr);
+}
+
 } // namespace
