@@ -8,7 +8,8 @@
 
 namespace vx {
 
-TvxModelChecker::TvxModelChecker(TvxBaseSyntaxProvider* provider) : FEngine(std::make_unique<DaderEngine>())
+TvxModelChecker::TvxModelChecker(TvxBaseSyntaxProvider* provider)
+    : FEngine(std::make_unique<DaderEngine>()), FTokens(std::make_unique<TvxStatementChecker>(provider))
 {
   FEngine->SetSyntaxProvider(provider);
   // A statement that is no SELECT is a parse failure here, not a reason to sleep.
@@ -73,6 +74,12 @@ TvxModelChecker::Result TvxModelChecker::RoundTrip(const QString& text)
   if (!difference.isEmpty()) {
     result.Failed = Stage::Meaning;
     result.Detail = difference;
+    return result;
+  }
+  const QString tokens = FTokens->TokenDifference(text, result.Rendered);
+  if (!tokens.isEmpty()) {
+    result.Failed = Stage::Tokens;
+    result.Detail = tokens;
   }
   return result;
 }
@@ -90,6 +97,8 @@ const char* TvxModelChecker::StageName(Stage stage)
     return "fixpoint";
   case Stage::Meaning:
     return "meaning";
+  case Stage::Tokens:
+    return "tokens";
   case Stage::Passed:
     break;
   }
