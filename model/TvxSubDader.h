@@ -161,6 +161,10 @@ protected:
 // True for no statement, or one SELECT of only "*" (or nothing) without FROM items
 // and without WITH items.
 bool IsSubDaderEmpty(const TSQLSubSelectStatement* statement);
+// What an empty sub-query is written as: the dialect's simplest sub-query with an empty
+// FROM (GetSimpleEmptyFromSubquery), since "SELECT *" without FROM items is no text a
+// server takes. Null when that text does not parse.
+std::unique_ptr<TSQLSubSelectStatement> EmptySubDaderAST(TvxBaseSQLContext* context);
 // A tab caption from SQL text: "SELECT " and " FROM " shortened, cut after 25
 // characters with " ...".
 QString ShortenCaption(const QString& sql);

@@ -1,7 +1,10 @@
 #include "model/TvxSubSelectStatementProxy.h"
 
 #include "core/ast/TSQLFromSource.h"
+#include "core/ast/TSQLSelectStatement.h"
 #include "core/base/VxException.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
 #include "metadata/TvxMetadataField.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
@@ -9,6 +12,7 @@
 namespace vx {
 
 VX_AST_CLASS_IMPL(TvxSubSelectStatementProxy)
+
 
 TvxSubSelectStatementProxy::~TvxSubSelectStatementProxy()
 {
@@ -67,6 +71,9 @@ TvxSubSelectStatementProxy::GenerateASTTree(TvxBaseSQLContext* context)
   TastNode* tree = FSubDader ? FSubDader->GetResultASTInternal() : nullptr;
   if (!tree)
     return NewNode<TSQLSubSelectStatement>(context);
+  if (IsSubDaderEmpty(static_cast<TSQLSubSelectStatement*>(tree)))
+    if (std::unique_ptr<TSQLSubSelectStatement> empty = EmptySubDaderAST(context))
+      return empty;
   return CloneNode(static_cast<TSQLSubSelectStatement*>(tree), context);
 }
 

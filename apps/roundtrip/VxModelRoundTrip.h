@@ -39,6 +39,11 @@ public:
   // A copy of the engine's current result tree; the caller owns it.
   std::unique_ptr<TastNode> ResultTree() const;
 
+  // Where the tokens of a statement and of its first rendering differ beyond the
+  // dialect's rewrites and the model's own (VxModelRoundTrip.cpp names them); an empty
+  // text when they agree.
+  QString TokenDifference(const QString& text, const QString& rendered);
+
   static const char* StageName(Stage stage);
 
 private:
