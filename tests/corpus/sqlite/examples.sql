@@ -143,3 +143,7 @@
 + SELECT b AS c FROM flags ORDER BY c, id
 + SELECT id, 1 AS c FROM flags GROUP BY c
 + SELECT id, 1 AS c FROM flags ORDER BY c, id
++ SELECT id, 1 AS k FROM flags GROUP BY k
++ SELECT count(*), 'x' AS k FROM flags GROUP BY k
++ SELECT lower(name) AS lname, count(*) FROM flags GROUP BY lname
++ SELECT id FROM flags WHERE EXISTS (SELECT 1 FROM tags WHERE tag = flags.name) OR NOT c
