@@ -1,12 +1,14 @@
 #include "apps/roundtrip/VxModelRoundTrip.h"
 
 #include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLGroupByList.h"
 #include "core/ast/TSQLOrderByClause.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastMeaning.h"
 #include "core/parse/EvxSQLError.h"
 #include "model/TvxSubDader.h"
 #include "model/engine/DaderEngine.h"
+
 
 namespace vx {
 
@@ -20,7 +22,7 @@ namespace {
 //   place a condition (WHERE, ON, AND);
 // - a column is written with the name or alias of its datasource: qualifiers (a name
 //   and its dot) are not compared;
-// - a sort key written again is written once (the grid has one row per key), and an
+// - a sort or grouping key written again is written once (the grid has one row per key), and an
 //   empty sub-query ("SELECT * FROM" with nothing after it) is written as the dialect's
 //   empty sub-query: the statement is compared as the dialect renders it so changed;
 // - an empty query is written as empty text.
@@ -65,16 +67,21 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
         while (empty->GetCount() > 0)
           subquery->Add(empty->Extract(0));
       }
-    auto* orderBy = dynamic_cast<TSQLOrderByClause*>(node);
-    if (!orderBy)
+    // ORDER BY and GROUP BY keys: each once, the first kept.
+    auto* keys = dynamic_cast<TSQLOrderByClause*>(node) ? static_cast<TastNodeWithList*>(node)
+                                                         : dynamic_cast<TSQLGroupByList*>(node);
+    if (!keys)
       return;
-    QStringList keys;
-    for (int i = 0; i < orderBy->GetCount();) {
-      const QString key = checker.Render(orderBy->GetItems(i)->Expression());
-      if (keys.contains(key))
-        orderBy->Delete(i);
+    QStringList seen;
+    for (int i = 0; i < keys->GetCount();) {
+      TastNode* key = keys->GetItems(i);
+      if (auto* item = dynamic_cast<TSQLOrderByItem*>(key))
+        key = item->Expression();
+      const QString text = key ? checker.Render(key) : QString();
+      if (seen.contains(text))
+        keys->Delete(i);
       else {
-        keys << key;
+        seen << text;
         ++i;
       }
     }
