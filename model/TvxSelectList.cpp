@@ -588,7 +588,8 @@ TvxSelectItem* TvxSelectList::RowForClauseExpression(TSQLExpressionItem* express
   if (const TastToken* name = UnboundOnePartName(expression)) {
     const QString folded = TvxSelectItem::FoldedName(name);
     for (TvxSelectItem* item : FItems) {
-      if (!item->IsCanSort() || Contains(FOrderByItems, item) || !item->GetOccupiedColumnNames().contains(folded))
+      if (!item->IsCanSort() || Contains(FOrderByItems, item) ||
+          !item->GetOccupiedColumnNames().contains(folded))
         continue;
       // GROUP BY follows an alias only where no FROM column has its name, and not to a
       // constant: a number written there is a position, a string an error.

@@ -3,8 +3,6 @@
 #include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/base/VxException.h"
-#include "core/context/TvxBaseSQLContext.h"
-#include "core/providers/TvxBaseSyntaxProvider.h"
 #include "metadata/TvxMetadataField.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
@@ -12,7 +10,6 @@
 namespace vx {
 
 VX_AST_CLASS_IMPL(TvxSubSelectStatementProxy)
-
 
 TvxSubSelectStatementProxy::~TvxSubSelectStatementProxy()
 {

@@ -9,7 +9,6 @@
 #include "model/TvxSubDader.h"
 #include "model/engine/DaderEngine.h"
 
-
 namespace vx {
 
 namespace {
@@ -69,7 +68,7 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
       }
     // ORDER BY and GROUP BY keys: each once, the first kept.
     auto* keys = dynamic_cast<TSQLOrderByClause*>(node) ? static_cast<TastNodeWithList*>(node)
-                                                         : dynamic_cast<TSQLGroupByList*>(node);
+                                                        : dynamic_cast<TSQLGroupByList*>(node);
     if (!keys)
       return;
     QStringList seen;
