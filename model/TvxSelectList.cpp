@@ -9,6 +9,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "metadata/TvxMetadataField.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxDatasourceGroup.h"
 #include "model/TvxUnionSubDader.h"
@@ -582,16 +583,38 @@ std::unique_ptr<TSQLExpressionItem> TvxSelectList::GetConditionTree(TvxCondition
 // ---- GROUP BY and ORDER BY -------------------------------------------------------------
 
 TvxSelectItem* TvxSelectList::RowForClauseExpression(TSQLExpressionItem* expression, TvxConditionsTypes types,
-                                                     bool load)
+                                                     bool load, bool outputNamesFirst)
 {
   if (const TastToken* name = UnboundOnePartName(expression)) {
     const QString folded = TvxSelectItem::FoldedName(name);
-    for (TvxSelectItem* item : FItems)
-      if (item->IsCanSort() && !Contains(FOrderByItems, item) &&
-          item->GetOccupiedColumnNames().contains(folded))
-        return item;
+    for (TvxSelectItem* item : FItems) {
+      if (!item->IsCanSort() || Contains(FOrderByItems, item) ||
+          !item->GetOccupiedColumnNames().contains(folded))
+        continue;
+      // GROUP BY follows an alias only where no FROM column has its name, and not to a
+      // constant: a number written there is a position, a string an error.
+      auto* value = dynamic_cast<TSQLExpressionItem*>(item->Expression());
+      if (!outputNamesFirst && !item->GetAliasString().isEmpty() &&
+          ((value && TvxSelectItem::IsConstantExpression(value)) || MayBeFromColumn(name)))
+        continue;
+      return item;
+    }
   }
   return FindOrAddSelectItem(expression, types, ctNone, load);
+}
+
+bool TvxSelectList::MayBeFromColumn(const TastToken* name) const
+{
+  TvxDatasourceGroup* from = FUnionSubDader ? FUnionSubDader->FromGroup() : nullptr;
+  if (!from)
+    return true;
+  // Only a source whose catalogue fields are known can say it has no such column.
+  for (TvxDatasource* datasource : from->GetDatasources()) {
+    TvxMetadataFieldsList* fields = datasource->GetMetadataObject() ? datasource->GetFields() : nullptr;
+    if (!fields || fields->Count() == 0 || fields->FindFieldByName(name) >= 0)
+      return true;
+  }
+  return false;
 }
 
 void TvxSelectList::LoadGroupByListFromAST(std::unique_ptr<TSQLGroupByList> node)
@@ -605,7 +628,7 @@ void TvxSelectList::LoadGroupByListFromAST(std::unique_ptr<TSQLGroupByList> node
     } else if (node) {
       for (int i = 0; i < node->GetCount(); ++i)
         if (TSQLExpressionItem* expression = node->GetItems(i))
-          RowForClauseExpression(expression, {ctNone, ctHaving}, true)->SetGrouping(true);
+          RowForClauseExpression(expression, {ctNone, ctHaving}, true, false)->SetGrouping(true);
     }
     if (node)
       node->Clear();
@@ -652,7 +675,7 @@ void TvxSelectList::LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> no
         auto* expression = dynamic_cast<TSQLExpressionItem*>(entry ? entry->Expression() : nullptr);
         if (!expression)
           continue;
-        TvxSelectItem* item = RowForClauseExpression(expression, TvxConditionsTypes::All(), load);
+        TvxSelectItem* item = RowForClauseExpression(expression, TvxConditionsTypes::All(), load, true);
         // A key repeated changes no order; the row keeps its first place.
         if (Contains(FOrderByItems, item))
           continue;

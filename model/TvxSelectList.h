@@ -105,7 +105,13 @@ private:
                   const TSQLQualifiedName* fieldName) const;
   // The row a GROUP BY or ORDER BY expression names: an unbound one-part name may be
   // a select-list alias; otherwise found or added with the given placements.
-  TvxSelectItem* RowForClauseExpression(TSQLExpressionItem* expression, TvxConditionsTypes types, bool load);
+  // outputNamesFirst: ORDER BY reads a name as an output column before a FROM column;
+  // GROUP BY reads it as a FROM column first, so an alias there is only followed when
+  // it names the row's own column.
+  TvxSelectItem* RowForClauseExpression(TSQLExpressionItem* expression, TvxConditionsTypes types, bool load,
+                                        bool outputNamesFirst);
+  // Whether a FROM source of this SELECT may have a column of that name.
+  bool MayBeFromColumn(const TastToken* name) const;
   // AddSelectItem with an expression that the row takes over.
   TvxSelectItem* AddSelectItemTaking(std::unique_ptr<TSQLExpressionItem> expression, TvxConditionsType type);
   void PlaceConjunct(std::unique_ptr<TSQLExpressionItem> conjunct, int column, TvxConditionsType type);

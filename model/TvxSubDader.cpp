@@ -73,6 +73,25 @@ bool IsSubDaderEmpty(const TSQLSubSelectStatement* statement)
   return IsUnionTermEmpty(statement->GetItems(0));
 }
 
+std::unique_ptr<TSQLSubSelectStatement> EmptySubDaderAST(TvxBaseSQLContext* context)
+{
+  const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
+  if (!provider)
+    return nullptr;
+  QString text = provider->GetSimpleEmptyFromSubquery().trimmed();
+  if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
+    text = text.mid(1, text.size() - 2);
+  try {
+    std::unique_ptr<TSQLSelectStatement> parsed = context->ParseSelect(text);
+    auto result = NewNode<TSQLSubSelectStatement>(context);
+    while (parsed->GetCount() > 0)
+      result->Add(parsed->Extract(0));
+    return result;
+  } catch (const Exception&) {
+    return nullptr;
+  }
+}
+
 QString ShortenCaption(const QString& sql)
 {
   QString text = sql;

@@ -164,6 +164,10 @@ bool IsSubDaderEmpty(const TSQLSubSelectStatement* statement);
 // True for a SELECT of only "*" (or nothing) without FROM items, and for a bracketed
 // group of such SELECTs alone: a union member with nothing in it yet.
 bool IsUnionTermEmpty(const TSQLSubDaderExpression* term);
+// What an empty sub-query is written as: the dialect's simplest sub-query with an empty
+// FROM (GetSimpleEmptyFromSubquery), since "SELECT *" without FROM items is no text a
+// server takes. Null when that text does not parse.
+std::unique_ptr<TSQLSubSelectStatement> EmptySubDaderAST(TvxBaseSQLContext* context);
 // A tab caption from SQL text: "SELECT " and " FROM " shortened, cut after 25
 // characters with " ...".
 QString ShortenCaption(const QString& sql);

@@ -1,6 +1,7 @@
 #include "model/TvxSubSelectStatementProxy.h"
 
 #include "core/ast/TSQLFromSource.h"
+#include "core/ast/TSQLSelectStatement.h"
 #include "core/base/VxException.h"
 #include "metadata/TvxMetadataField.h"
 #include "model/TvxSubDader.h"
@@ -67,6 +68,9 @@ TvxSubSelectStatementProxy::GenerateASTTree(TvxBaseSQLContext* context)
   TastNode* tree = FSubDader ? FSubDader->GetResultASTInternal() : nullptr;
   if (!tree)
     return NewNode<TSQLSubSelectStatement>(context);
+  if (IsSubDaderEmpty(static_cast<TSQLSubSelectStatement*>(tree)))
+    if (std::unique_ptr<TSQLSubSelectStatement> empty = EmptySubDaderAST(context))
+      return empty;
   return CloneNode(static_cast<TSQLSubSelectStatement*>(tree), context);
 }
 

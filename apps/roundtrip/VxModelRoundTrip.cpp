@@ -1,6 +1,9 @@
 #include "apps/roundtrip/VxModelRoundTrip.h"
 
 #include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLGroupByList.h"
+#include "core/ast/TSQLOrderByClause.h"
+#include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastMeaning.h"
 #include "core/parse/EvxSQLError.h"
 #include "model/TvxSubDader.h"
@@ -8,7 +11,104 @@
 
 namespace vx {
 
-TvxModelChecker::TvxModelChecker(TvxBaseSyntaxProvider* provider) : FEngine(std::make_unique<DaderEngine>())
+namespace {
+
+// The token changes the query model makes on purpose, beyond those of the dialect's
+// renderer; the check of a statement against its first rendering accepts these and
+// nothing else:
+// - the grid writes conditions, rows and keys in its own order, and moves conditions
+//   between WHERE and ON: tokens compare as a multiset, without the words that only
+//   place a condition (WHERE, ON, AND);
+// - a column is written with the name or alias of its datasource: qualifiers (a name
+//   and its dot) are not compared;
+// - a sort or grouping key written again is written once (the grid has one row per key), and an
+//   empty sub-query ("SELECT * FROM" with nothing after it) is written as the dialect's
+//   empty sub-query: the statement is compared as the dialect renders it so changed;
+// - an empty query is written as empty text.
+const QStringList& PlacementWords()
+{
+  static const QStringList words = {QStringLiteral("WHERE"), QStringLiteral("ON"), QStringLiteral("AND")};
+  return words;
+}
+
+QStringList ModelComparedTokens(TvxStatementChecker& checker, const QString& text)
+{
+  const QStringList tokens = checker.ComparedTokenTexts(text);
+  QStringList result;
+  for (qsizetype i = 0; i < tokens.size(); ++i) {
+    if (i + 1 < tokens.size() && tokens[i + 1] == u"." && tokens[i] != u".") {
+      ++i;
+      continue;
+    }
+    if (!PlacementWords().contains(tokens[i]))
+      result << tokens[i];
+  }
+  result.sort();
+  return result;
+}
+
+// The statement as the dialect renders it with the model's rewrites of sort keys and
+// empty sub-queries; the text as it stands when it does not parse.
+QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
+{
+  std::unique_ptr<TSQLSelectStatement> statement;
+  try {
+    statement = checker.Parse(text);
+  } catch (const Exception&) {
+    return text;
+  }
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    auto* subquery = dynamic_cast<TSQLSubSelectStatement*>(node);
+    if (subquery && subquery != statement.get() && IsSubDaderEmpty(subquery))
+      if (std::unique_ptr<TSQLSubSelectStatement> empty = EmptySubDaderAST(&checker.Context())) {
+        while (subquery->GetCount() > 0)
+          subquery->Extract(0);
+        while (empty->GetCount() > 0)
+          subquery->Add(empty->Extract(0));
+      }
+    // ORDER BY and GROUP BY keys: each once, the first kept.
+    auto* keys = dynamic_cast<TSQLOrderByClause*>(node) ? static_cast<TastNodeWithList*>(node)
+                                                        : dynamic_cast<TSQLGroupByList*>(node);
+    if (!keys)
+      return;
+    QStringList seen;
+    for (int i = 0; i < keys->GetCount();) {
+      TastNode* key = keys->GetItems(i);
+      if (auto* item = dynamic_cast<TSQLOrderByItem*>(key))
+        key = item->Expression();
+      const QString text = key ? checker.Render(key) : QString();
+      if (seen.contains(text))
+        keys->Delete(i);
+      else {
+        seen << text;
+        ++i;
+      }
+    }
+  });
+  return checker.Render(statement.get());
+}
+
+// The tokens one sorted list holds more often than the other, a few of them.
+QStringList Surplus(const QStringList& a, const QStringList& b)
+{
+  QStringList result;
+  qsizetype i = 0, j = 0;
+  while (i < a.size() && result.size() < 5) {
+    if (j < b.size() && a[i] == b[j]) {
+      ++i;
+      ++j;
+    } else if (j < b.size() && b[j] < a[i])
+      ++j;
+    else
+      result << a[i++];
+  }
+  return result;
+}
+
+} // namespace
+
+TvxModelChecker::TvxModelChecker(TvxBaseSyntaxProvider* provider)
+    : FEngine(std::make_unique<DaderEngine>()), FTokens(std::make_unique<TvxStatementChecker>(provider))
 {
   FEngine->SetSyntaxProvider(provider);
   // A statement that is no SELECT is a parse failure here, not a reason to sleep.
@@ -61,6 +161,13 @@ TvxModelChecker::Result TvxModelChecker::RoundTrip(const QString& text)
   std::unique_ptr<TastNode> t1, t2;
   if (!step(text, QString(), result.Rendered, t1))
     return result;
+  if (result.Rendered.isEmpty()) {
+    if (!IsSubDaderEmpty(dynamic_cast<TSQLSubSelectStatement*>(t1.get()))) {
+      result.Failed = Stage::Tokens;
+      result.Detail = QStringLiteral("a query that is not empty rendered as empty text");
+    }
+    return result;
+  }
   QString r2;
   if (!step(result.Rendered, QStringLiteral("loading r1: "), r2, t2))
     return result;
@@ -73,8 +180,24 @@ TvxModelChecker::Result TvxModelChecker::RoundTrip(const QString& text)
   if (!difference.isEmpty()) {
     result.Failed = Stage::Meaning;
     result.Detail = difference;
+    return result;
+  }
+  const QString tokens = TokenDifference(text, result.Rendered);
+  if (!tokens.isEmpty()) {
+    result.Failed = Stage::Tokens;
+    result.Detail = tokens;
   }
   return result;
+}
+
+QString TvxModelChecker::TokenDifference(const QString& text, const QString& rendered)
+{
+  const QStringList a = ModelComparedTokens(*FTokens, AsTheModelWritesIt(*FTokens, text));
+  const QStringList b = ModelComparedTokens(*FTokens, rendered);
+  if (a == b)
+    return {};
+  return QStringLiteral("lost %1, added %2 in: %3")
+      .arg(Surplus(a, b).join(QLatin1Char(' ')), Surplus(b, a).join(QLatin1Char(' ')), OneLine(rendered));
 }
 
 const char* TvxModelChecker::StageName(Stage stage)
@@ -90,6 +213,8 @@ const char* TvxModelChecker::StageName(Stage stage)
     return "fixpoint";
   case Stage::Meaning:
     return "meaning";
+  case Stage::Tokens:
+    return "tokens";
   case Stage::Passed:
     break;
   }

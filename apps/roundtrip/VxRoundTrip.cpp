@@ -256,6 +256,16 @@ QString TvxStatementChecker::TokenDifference(const QString& text, const QString&
       .arg(Shown(a, i), Shown(b, i), OneLine(rendered));
 }
 
+QStringList TvxStatementChecker::ComparedTokenTexts(const QString& text)
+{
+  QStringList result;
+  if (!FScanner)
+    return result;
+  for (const ComparedToken& t : ComparedTokens(*FScanner, text, FContext->SyntaxProvider()->RenderRewrites()))
+    result << (t.Bare.isEmpty() ? t.Text : t.Bare);
+  return result;
+}
+
 const char* TvxStatementChecker::StageName(Stage stage)
 {
   switch (stage) {

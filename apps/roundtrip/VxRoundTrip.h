@@ -44,6 +44,9 @@ public:
   // beyond the rewrites the renderer may make (tests/README.md lists them); an
   // empty text when they agree.
   QString TokenDifference(const QString& text, const QString& rendered);
+  // The significant tokens of a text as the token check compares them (upper case,
+  // names without quotes, the shared and the dialect's rewrites applied).
+  QStringList ComparedTokenTexts(const QString& text);
 
   static const char* StageName(Stage stage);
 

@@ -25,6 +25,7 @@ VX_AST_CLASS_IMPL(TSQLExpressionOperatorPrefix)
 VX_AST_CLASS_IMPL(TSQLExpressionOperatorPrefixWithSpace)
 VX_AST_CLASS_IMPL(TSQLExpressionOperatorPostfix)
 VX_AST_CLASS_IMPL(TSQLExpressionOperatorBinary)
+VX_AST_CLASS_IMPL(TSQLExpressionTruthTest)
 
 void TSQLExpressionExpressionItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {

@@ -243,4 +243,18 @@ private:
   VX_CHILD(TSQLExpressionItem, FRightOperand);
 };
 
+// The test "x = True" that a condition written bare (x, or NOT x as "= False") becomes
+// in the criteria grid. The query's text writes it bare again: comparing with TRUE is
+// no bare test where TRUE is 1 or no keyword at all.
+class TSQLExpressionTruthTest : public TSQLExpressionOperatorBinary {
+  VX_AST_CLASS(TSQLExpressionTruthTest, TSQLExpressionOperatorBinary)
+public:
+  VX_EXPR_OPERATOR_CTORS(TSQLExpressionTruthTest, TSQLExpressionOperatorBinary)
+  TSQLExpressionTruthTest(TvxBaseSQLContext* context, std::unique_ptr<TSQLExpressionItem> left,
+                          const QString& op, std::unique_ptr<TSQLExpressionItem> right)
+      : TSQLExpressionOperatorBinary(context, std::move(left), op, std::move(right))
+  {
+  }
+};
+
 } // namespace vx

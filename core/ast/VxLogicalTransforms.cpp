@@ -166,7 +166,9 @@ UExpr TransformExpression(UExpr expression)
     return expression;
   }
   auto* binary = dynamic_cast<TSQLExpressionOperatorBinary*>(expression.get());
-  if (!binary || !binary->Operand() || !binary->Operand()->IsLogical() || !IsEqualsOperator(binary))
+  // A value tested for truth goes back to the bare form it was written in.
+  const bool bare = dynamic_cast<TSQLExpressionTruthTest*>(binary);
+  if (!binary || !binary->Operand() || !(bare || binary->Operand()->IsLogical()) || !IsEqualsOperator(binary))
     return expression;
   TastTokenKeyword* keyword = SingleKeyword(binary->RightOperand());
   if (!keyword)
@@ -236,8 +238,7 @@ UExpr TSQLExpressionItem::FindExpressionItem(UExpr self, TSQLExpressionItem*& le
   auto value = NewNode<TSQLExpressionConstant>(context);
   value->AddKeyword(QStringLiteral("True"));
   left = this;
-  return NewNode<TSQLExpressionOperatorBinary>(context, std::move(self), QStringLiteral("="),
-                                               std::move(value));
+  return NewNode<TSQLExpressionTruthTest>(context, std::move(self), QStringLiteral("="), std::move(value));
 }
 
 UExpr TSQLExpressionOperation::FindExpressionItem(UExpr self, TSQLExpressionItem*& left)

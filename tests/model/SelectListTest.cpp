@@ -2,6 +2,9 @@
 
 #include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataObject.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxSelectList.h"
 
@@ -84,8 +87,13 @@ TEST_F(SelectList, ClausesLoadIntoRowsAndComeBack)
       // COUNT of all rows becomes aggregate Count over *, its criteria in HAVING.
       {"Select a, Count(*) From t Group By a Having Count(*) > 2",
        "Select a, Count(*) From t Group By a Having Count(*) > 2"},
-      // GROUP BY a select-list alias groups the row carrying it.
-      {"Select a x, Sum(b) From t Group By x", "Select a As x, Sum(b) From t Group By a"},
+      // GROUP BY reads a name as a FROM column first: with nothing known of t's columns,
+      // x may be one, and the alias's expression is no replacement for it.
+      {"Select a x, Sum(b) From t Group By x", "Select a As x, Sum(b) From t Group By x"},
+      // m's columns are known and none is named x: the alias groups the row carrying it.
+      {"Select a x, Sum(b) From m Group By x", "Select m.a As x, Sum(m.b) From m Group By m.a"},
+      // A column of m is named b: GROUP BY b is that column, not the alias.
+      {"Select Lower(a) b From m Group By b", "Select Lower(m.a) As b From m Group By m.b"},
       // ORDER BY names the output row, or adds a row that is only sorted.
       {"Select a, b From t Order By b Desc, c", "Select a, b From t Order By b Desc, c"},
       {"Select a x From t Order By x", "Select a As x From t Order By x"},
@@ -93,6 +101,9 @@ TEST_F(SelectList, ClausesLoadIntoRowsAndComeBack)
        "Select a From t Where Exists(Select 1 From u Where u.k = t.a)"},
       {"Select a From t Where Not (a > 1 Or b < 2)", "Select a From t Where Not a > 1 And Not b < 2"},
   };
+  TvxMetadataTable* m = Engine.MetadataContainer()->AddTable("m");
+  m->Fields()->AddField("a");
+  m->Fields()->AddField("b");
   for (const auto& c : cases) {
     Dader->SetSql(c.Sql);
     EXPECT_EQ(Text(), c.Rendered) << c.Sql;

@@ -236,7 +236,8 @@ TEST_F(SubDader, NewDerivedTablesAndCtesGetUniqueNames)
   TvxUnionSubDader* select = Dader->FirstSelect();
   select->AddSubDaderEvent();
   select->AddSubDaderEvent();
-  EXPECT_EQ(Sql(), "Select 1 From Dader1, (Select * From ) Dader2, (Select * From ) Dader3");
+  // An empty derived table is written as the dialect's empty sub-query: a server takes it.
+  EXPECT_EQ(Sql(), "Select 1 From Dader1, (Select Null) Dader2, (Select Null) Dader3");
   EXPECT_EQ(Engine.SubQueries().size(), 3u);
   EXPECT_FALSE(select->IsUniqueAlias(Context().ParseIdentifier("DADER2").get()));
   EXPECT_EQ(select->CreateUniqueAlias("Dader")->Token(), "Dader");

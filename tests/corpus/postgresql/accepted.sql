@@ -2301,6 +2301,18 @@ SELECT x_1.*, name AS total, data AS net_value, + length AS avg_price FROM event
 SELECT d.s.t.c FROM s.t
 SELECT a.b.c.d.e FROM t
 SELECT interval '1' second FROM t
+SELECT d.id FROM (SELECT c1.customer_id AS id, c1.credit_limit > 1000 AS b FROM customers AS c1) AS d WHERE d.b
+SELECT d.id FROM (SELECT c1.customer_id AS id, c1.credit_limit > 1000 AS b FROM customers AS c1) AS d WHERE NOT d.b
+SELECT d.id FROM (SELECT c1.customer_id AS id, c1.credit_limit > 1000 AS b FROM customers AS c1) AS d WHERE d.b AND d.id > 3 OR NOT d.b AND d.id < 3
+SELECT c1.customer_id FROM customers AS c1 WHERE starts_with(c1.country, 'G')
+SELECT c1.customer_id FROM customers AS c1 WHERE NOT starts_with(c1.company_name, 'company a')
+SELECT c1.customer_id, o1.order_id FROM customers AS c1, orders AS o1 WHERE c1.customer_id = o1.customer_id AND NOT starts_with(c1.city, o1.ship_city)
+SELECT lower(c1.city) AS city, count(*) FROM customers AS c1 GROUP BY city
+SELECT lower(c1.city) AS lcity, count(*) FROM customers AS c1 GROUP BY lcity
+SELECT lower(c1.city) AS city FROM customers AS c1 ORDER BY city, c1.customer_id
+SELECT count(*), 1 AS k FROM customers AS c1 GROUP BY k
+SELECT 'x' AS k, count(*) FROM customers AS c1 GROUP BY k
+SELECT c1.customer_id, 1 AS k FROM customers AS c1 ORDER BY k, c1.customer_id
 SELECT c1.company_name::text || '!' AS n FROM customers AS c1 ORDER BY c1.customer_id LIMIT 3
 SELECT o1.order_id FROM orders AS o1 ORDER BY o1.order_id DESC LIMIT 5 OFFSET 2
 SELECT o1.order_id FROM orders AS o1 ORDER BY o1.order_id OFFSET 15

@@ -84,6 +84,22 @@ SELECT CAST(a AS BIT), CAST(a AS DECIMAL), CAST(a AS NUMERIC(10)), CAST(a AS NCH
 SELECT CAST(a AS BIGSERIAL), CAST(a AS SERIAL8), CAST(a AS INT4), CAST(a AS BOOL), CAST(a AS BOX), CAST(a AS CIDR), CAST(a AS CIRCLE) FROM t
 SELECT CAST(a AS FLOAT8), CAST(a AS INET), CAST(a AS LINE), CAST(a AS LSEG), CAST(a AS MACADDR), CAST(a AS MONEY), CAST(a AS POINT) FROM t
 SELECT CAST(a AS POLYGON), CAST(a AS FLOAT4), CAST(a AS INT2), CAST(a AS SERIAL), CAST(a AS TIMETZ), CAST(a AS TIMESTAMPTZ), CAST(a AS REAL) FROM t
+SELECT id FROM flags WHERE b
+SELECT id FROM flags WHERE NOT b
+SELECT id FROM flags WHERE b AND c > 1
+SELECT id FROM flags WHERE b OR NOT c
+SELECT id FROM flags WHERE NOT abs(b)
+SELECT f.id FROM flags f, customers c WHERE f.id = c.id AND NOT coalesce(f.b, c.score)
+SELECT lower(name) AS name, count(*) FROM flags GROUP BY name
+SELECT lower(name) AS name FROM flags ORDER BY name, id
+SELECT b AS c, count(*) FROM flags GROUP BY c
+SELECT b AS c FROM flags ORDER BY c, id
+SELECT id, 1 AS c FROM flags GROUP BY c
+SELECT id, 1 AS c FROM flags ORDER BY c, id
+SELECT id, 1 AS k FROM flags GROUP BY k
+SELECT count(*), 'x' AS k FROM flags GROUP BY k
+SELECT lower(name) AS lname, count(*) FROM flags GROUP BY lname
+SELECT id FROM flags WHERE EXISTS (SELECT 1 FROM tags WHERE tag = flags.name) OR NOT c
 SELECT i.product, max(DISTINCT i.order_id) FROM items i GROUP BY i.product HAVING count(*) >= 0 ORDER BY 1 ASC, 1 COLLATE rtrim DESC
 WITH RECURSIVE cnt(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM cnt WHERE x < 5) SELECT sum(x) FROM cnt
 SELECT s.id, max(i.product), count(*), count(*) x2 FROM (items i LEFT OUTER JOIN shipments s ON i.order_id = s.o_order AND i.line_no = s.o_line) GROUP BY s.id HAVING count(*) = 0

@@ -9,6 +9,22 @@ WITH c('x') AS (SELECT 1) SELECT 1
 WITH a AS (SELECT 1), b(x, y) AS (SELECT 1, 2) SELECT * FROM a, b
 SELECT (WITH w AS (SELECT 1) SELECT * FROM w)
 SELECT char(65), Char(72, 105)
+SELECT id FROM flags WHERE b
+SELECT id FROM flags WHERE NOT b
+SELECT id FROM flags WHERE b AND c > 1
+SELECT id FROM flags WHERE b OR NOT c
+SELECT id FROM flags WHERE NOT abs(b)
+SELECT f.id FROM flags f, customers c WHERE f.id = c.id AND NOT coalesce(f.b, c.score)
+SELECT lower(name) AS name, count(*) FROM flags GROUP BY name
+SELECT lower(name) AS name FROM flags ORDER BY name, id
+SELECT b AS c, count(*) FROM flags GROUP BY c
+SELECT b AS c FROM flags ORDER BY c, id
+SELECT id, 1 AS c FROM flags GROUP BY c
+SELECT id, 1 AS c FROM flags ORDER BY c, id
+SELECT id, 1 AS k FROM flags GROUP BY k
+SELECT count(*), 'x' AS k FROM flags GROUP BY k
+SELECT lower(name) AS lname, count(*) FROM flags GROUP BY lname
+SELECT id FROM flags WHERE EXISTS (SELECT 1 FROM tags WHERE tag = flags.name) OR NOT c
 SELECT i.product, max(DISTINCT i.order_id) FROM items i GROUP BY i.product HAVING count(*) >= 0 ORDER BY 1 ASC, 1 COLLATE rtrim DESC
 WITH RECURSIVE cnt(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM cnt WHERE x < 5) SELECT sum(x) FROM cnt
 SELECT s.id, max(i.product), count(*), count(*) x2 FROM (items i LEFT OUTER JOIN shipments s ON i.order_id = s.o_order AND i.line_no = s.o_line) GROUP BY s.id HAVING count(*) = 0

@@ -137,3 +137,19 @@
 1:8	WITH a SELECT 1
 1:21	WITH RECURSIVE a AS SELECT 1
 
++ SELECT id FROM flags WHERE b
++ SELECT id FROM flags WHERE NOT b
++ SELECT id FROM flags WHERE b AND c > 1
++ SELECT id FROM flags WHERE b OR NOT c
++ SELECT id FROM flags WHERE NOT abs(b)
++ SELECT f.id FROM flags f, customers c WHERE f.id = c.id AND NOT coalesce(f.b, c.score)
++ SELECT lower(name) AS name, count(*) FROM flags GROUP BY name
++ SELECT lower(name) AS name FROM flags ORDER BY name, id
++ SELECT b AS c, count(*) FROM flags GROUP BY c
++ SELECT b AS c FROM flags ORDER BY c, id
++ SELECT id, 1 AS c FROM flags GROUP BY c
++ SELECT id, 1 AS c FROM flags ORDER BY c, id
++ SELECT id, 1 AS k FROM flags GROUP BY k
++ SELECT count(*), 'x' AS k FROM flags GROUP BY k
++ SELECT lower(name) AS lname, count(*) FROM flags GROUP BY lname
++ SELECT id FROM flags WHERE EXISTS (SELECT 1 FROM tags WHERE tag = flags.name) OR NOT c

@@ -12,3 +12,5 @@ insert into items values (10, 1, 'pen', 3, 1.5), (10, 2, 'ink', 1, 7.25), (11, 1
 insert into shipments values (100, 10, 1, 'post'), (101, 10, 2, 'courier'), (102, 12, 2, null);
 insert into tags values ('pen'), ('ink'), (null);
 insert into "odd name" values (1, 'a', 'x', '2020-01-01'), (2, null, 'y', null);
+create table flags (id integer primary key, b integer, name text, c integer);
+insert into flags values (1, 2, 'Ann', 1), (2, 0, 'ann', 1), (3, 1, 'Bob', 2), (4, null, 'BOB', null), (5, -1, 'cy', 3);

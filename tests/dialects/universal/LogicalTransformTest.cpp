@@ -278,8 +278,10 @@ TEST_F(LogicalTransform, FindExpressionItemOnNotColumnGivesFalseTest)
   TSQLExpressionItem* left = nullptr;
   UExpr found = receiver->FindExpressionItem(std::move(n), left);
   EXPECT_EQ(left, column);
-  EXPECT_EQ(found->ClassName(), "TSQLExpressionOperatorBinary");
+  // A truth test: the grid shows "= False", the query's text writes NOT c again.
+  EXPECT_EQ(found->ClassName(), "TSQLExpressionTruthTest");
   EXPECT_EQ(Text(found.get()), "c = False");
+  EXPECT_EQ(Text(TransformExpression(found->Clone(&Context)).get()), "Not c");
   EXPECT_EQ(static_cast<TSQLExpressionOperatorBinary*>(found.get())->Operand(), column);
 }
 

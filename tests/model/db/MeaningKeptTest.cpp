@@ -19,10 +19,12 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
+#include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "model/engine/DaderEngine.h"
+#include "tests/dialects/mysql/db/MYSQLStatementOutcome.h"
 #include "tests/dialects/postgresql/db/PGSQLStatementRows.h"
 #include "VxTestPaths.h"
 
@@ -161,6 +163,52 @@ TEST(MeaningKept, PostgreSQLCorpusThroughTheModel)
       });
   EXPECT_GT(rows, 0);
   RecordProperty("rows_compared", QString::number(rows).toStdString());
+}
+
+// The MySQL corpus over the fixture's temporary tables, which the catalogue does not
+// show: the model holds the statements without metadata, as a designer without a
+// connection does. Statements the server does not run (a name the fixture lacks,
+// INTO, user variables) prove nothing about rows and are left out.
+TEST(MeaningKept, MySQLCorpusThroughTheModel)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[2]);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  for (const QString& l : CorpusLines("mysql", "fixture.sql"))
+    if (!l.startsWith(QLatin1String("--")))
+      MYSQLExecute(connection, l.trimmed().chopped(1));
+
+  TvxMYSQLSyntaxProvider dialect;
+  TvxModelChecker checker(&dialect);
+  int failures = 0, compared = 0;
+  for (const QString& s : CorpusLines("mysql", "accepted.sql")) {
+    if (s.contains(QLatin1String(":=")) || s.contains(QLatin1String(" INTO "), Qt::CaseInsensitive))
+      continue;
+    const Outcome original = Prepared(connection, s, true);
+    if (!original.Error.isEmpty())
+      continue;
+    QString rendered;
+    try {
+      checker.Engine().Clear();
+      rendered = checker.LoadAndRender(s);
+    } catch (const Exception& e) {
+      ADD_FAILURE() << "does not load: " << s.toStdString() << "\n" << e.Message().toStdString();
+      continue;
+    }
+    const Outcome again = Prepared(connection, rendered, true);
+    QStringList a = original.Rows, b = again.Rows;
+    if (!s.contains(QLatin1String("ORDER BY"), Qt::CaseInsensitive)) {
+      std::sort(a.begin(), a.end());
+      std::sort(b.begin(), b.end());
+    }
+    ++compared;
+    if ((!again.Error.isEmpty() || a != b) && ++failures <= 10)
+      ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString() << "\n  original " << a.size()
+                    << " rows, rendered " << again.Error.toStdString() << " " << b.size() << " rows";
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_GT(compared, 0);
+  RecordProperty("statements_compared", compared);
 }
 
 } // namespace

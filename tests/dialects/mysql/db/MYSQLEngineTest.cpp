@@ -11,11 +11,9 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/parse/EvxSQLError.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
-#include "metadata/db/TField.h"
 #include "tests/connectivity/DbServers.h"
+#include "tests/dialects/mysql/db/MYSQLStatementOutcome.h"
 #include "VxTestPaths.h"
-
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -31,55 +29,6 @@ QString CorpusFile(const char* name)
   return QStringLiteral(VX_SOURCE_DIR "/tests/corpus/mysql/") + QLatin1String(name);
 }
 
-void Execute(TSQLConnection& connection, const QString& sql)
-{
-  connection.CreateDataSet()->PSExecuteStatement(sql, TParams());
-}
-
-// What the server made of a statement: its error (with the quoted excerpt of the
-// text dropped, which differs between the two spellings), or its rows, each as
-// its values joined by tabs.
-struct Outcome {
-  QString Error;
-  QStringList Rows;
-};
-
-QString ErrorOf(const std::exception& e)
-{
-  static const QRegularExpression excerpt(QStringLiteral("near '.*|'[^']*' in '|at line \\d+"));
-  QString text = QString::fromUtf8(e.what());
-  return text.replace(excerpt, QString()).trimmed();
-}
-
-// Prepared through the server's PREPARE (the text passed as a string); run only
-// when run is set (INTO OUTFILE would write on the server).
-Outcome Prepared(TSQLConnection& connection, const QString& sql, bool run)
-{
-  Outcome o;
-  QString text = sql.trimmed();
-  if (text.endsWith(QLatin1Char(';')))
-    text.chop(1);
-  text.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("'"), QLatin1String("\\'"));
-  try {
-    Execute(connection, QStringLiteral("prepare vx_s from '%1'").arg(text));
-    if (run)
-      for (auto dataSet = OpenQuery(connection, QStringLiteral("execute vx_s")); !dataSet->Eof();
-           dataSet->Next()) {
-        QStringList values;
-        for (int i = 0; i < dataSet->FieldCount(); ++i) {
-          const TField& f = dataSet->Fields(i);
-          values << (f.IsNull() ? QStringLiteral("<null>") : f.AsString());
-        }
-        o.Rows << values.join(QLatin1Char('\t'));
-      }
-  } catch (const std::exception& e) {
-    o.Error = ErrorOf(e);
-    if (o.Error.isEmpty())
-      o.Error = QStringLiteral("error");
-  }
-  return o;
-}
-
 TEST(MYSQLEngine, RenderedStatementsPrepareAndReturnTheSameRows)
 {
   VX_CONNECT_OR_SKIP(server, MariaDB);
@@ -87,7 +36,7 @@ TEST(MYSQLEngine, RenderedStatementsPrepareAndReturnTheSameRows)
   connection.Open();
   for (const QString& l : dialect_test::ReadLines(CorpusFile("fixture.sql")))
     if (!l.startsWith(QLatin1String("--")))
-      Execute(connection, l.trimmed().chopped(1));
+      MYSQLExecute(connection, l.trimmed().chopped(1));
 
   TvxMYSQLSyntaxProvider provider;
   TvxStatementChecker checker(&provider);

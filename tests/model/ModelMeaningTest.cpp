@@ -1,0 +1,82 @@
+// Statements whose meaning the query model used to change: each is loaded, rendered,
+// loaded again, and the first rendering must say what the statement said (the rows
+// themselves are compared on the real engines by MeaningKept).
+
+#include "VxTestSupport.h"
+
+#include "apps/roundtrip/VxModelRoundTrip.h"
+#include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
+#include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
+#include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
+
+#include <gtest/gtest.h>
+
+using namespace vx;
+
+namespace {
+
+struct Case {
+  const char* Sql;
+  const char* Rendered;
+};
+
+// Without metadata: nothing tells the model which names the tables have.
+const Case cases[] = {
+    // A bare condition stays bare: "b = True" loses rows where b is 2 (TRUE is 1), and
+    // SQLite reads True back as a column.
+    {"SELECT a FROM t WHERE b", "Select a From t Where b"},
+    {"SELECT a FROM t WHERE NOT b", "Select a From t Where Not b"},
+    {"SELECT a FROM t WHERE b AND a > 1", "Select a From t Where b And a > 1"},
+    {"SELECT a FROM t WHERE b OR NOT lower(a)", "Select a From t Where b Or Not Lower(a)"},
+    // NOT over a call over two tables: the same text on every load.
+    {"SELECT p.a FROM p, a WHERE p.b = 1 AND NOT f(p.c, a.d)",
+     "Select p.a From p, a Where p.b = 1 And Not f(p.c, a.d)"},
+    // GROUP BY reads a name as a FROM column first: the alias's expression is no
+    // replacement for it.
+    {"SELECT lower(name) AS name FROM t GROUP BY name", "Select Lower(name) As name From t Group By name"},
+    // A constant's alias is no position.
+    {"SELECT t1.Id, 1 AS c FROM t1 GROUP BY c", "Select t1.Id, 1 As c From t1 Group By c"},
+    // ORDER BY reads it as the output column first, which the alias names.
+    {"SELECT lower(name) AS name FROM t ORDER BY name", "Select Lower(name) As name From t Order By name"},
+    {"SELECT t1.Id, 1 AS c FROM t1 ORDER BY c, t1.Id", "Select t1.Id, 1 As c From t1 Order By c, t1.Id"},
+    // An empty derived table or sub-query is written as the dialect's empty sub-query,
+    // not as "Select * From" with nothing after it.
+    {"SELECT a FROM (SELECT * FROM) d", "Select a From (Select Null) d"},
+    {"SELECT 1 FROM t WHERE EXISTS (SELECT * FROM)", "Select 1 From t Where Exists(Select Null)"},
+};
+
+template <class Provider> void CheckDialect(const char* name)
+{
+  Provider provider;
+  TvxModelChecker checker(&provider);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(name) + ": " + c.Sql);
+    const TvxModelChecker::Result r = checker.RoundTrip(QString::fromUtf8(c.Sql));
+    EXPECT_EQ(r.Rendered, QString::fromUtf8(c.Rendered));
+    // Loaded again, nothing changes.
+    EXPECT_STREQ(TvxModelChecker::StageName(r.Failed), "passed") << r.Detail.toStdString();
+  }
+}
+
+TEST(ModelMeaning, TheFirstRenderingSaysWhatTheStatementSaid)
+{
+  CheckDialect<TvxSQLiteSyntaxProvider>("sqlite");
+  CheckDialect<TvxPGSQLSyntaxProvider>("postgresql");
+  CheckDialect<TvxMYSQLSyntaxProvider>("mysql");
+}
+
+TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
+{
+  TvxSQLiteSyntaxProvider provider;
+  TvxModelChecker checker(&provider);
+  // The model's own rewrites pass: a repeated sort key once, an empty query as no text.
+  for (const char* sql : {"SELECT a FROM t ORDER BY 1, 1 DESC", "SELECT * FROM"})
+    EXPECT_STREQ(TvxModelChecker::StageName(checker.RoundTrip(QString::fromUtf8(sql)).Failed), "passed")
+        << sql;
+  // A rendering that loses a key fails with what it lost.
+  EXPECT_EQ(checker.TokenDifference(QStringLiteral("SELECT a FROM t ORDER BY b"),
+                                    QStringLiteral("Select a From t")),
+            QStringLiteral("lost B BY ORDER, added  in: Select a From t"));
+}
+
+} // namespace
