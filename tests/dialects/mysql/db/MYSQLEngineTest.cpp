@@ -91,10 +91,10 @@ TEST(MYSQLEngine, AnsiQuotesStatementsReturnTheSameRows)
   VX_CONNECT_OR_SKIP(server, MariaDB);
   TSQLConnection& connection = *server;
   connection.Open();
-  Execute(connection, QStringLiteral("set session sql_mode = concat(@@sql_mode, ',ANSI_QUOTES')"));
+  MYSQLExecute(connection, QStringLiteral("set session sql_mode = concat(@@sql_mode, ',ANSI_QUOTES')"));
   for (const QString& l : dialect_test::ReadLines(CorpusFile("fixture.sql")))
     if (!l.startsWith(QLatin1String("--")))
-      Execute(connection, l.trimmed().chopped(1));
+      MYSQLExecute(connection, l.trimmed().chopped(1));
 
   TvxMYSQLSyntaxProvider provider;
   provider.SetAnsiQuotes(true);
