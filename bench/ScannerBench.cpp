@@ -7,9 +7,9 @@
 // iterations makes the work the same on every run, so instruction counts of
 // two builds compare exactly:
 //   valgrind --tool=callgrind --toggle-collect='*ScanPass*' ScannerBench
-//     --benchmark_filter='^mysql-ansi/Scan$'
+//     --benchmark_filter='^mysql-ansi/Scan/'
 // counts the instructions of ScannerBench::Iterations scans of the corpus
-// (ParsePass and '/Parse$' for the full parse).
+// (ParsePass and '/Parse/' for the full parse).
 
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vx;
@@ -34,7 +35,10 @@ constexpr int Iterations = 3;
 
 struct Corpus {
   const QMetaObject* Provider = nullptr;
+  QString Dialect;
   bool AnsiQuotes = false;
+  // Read on first use, so that a filtered run reads only its own corpus.
+  bool Loaded = false;
   QStringList Lines;
   long long Bytes = 0;
   long long Tokens = 0;
@@ -50,12 +54,11 @@ std::unique_ptr<TvxBaseSyntaxProvider> MakeProvider(const Corpus& c)
 
 // The corpus lines the provider parses, so that both passes do the same
 // statements and no exception is measured.
-Corpus Load(const QMetaObject* provider, const QString& dialect, bool ansiQuotes)
+const Corpus& Load(Corpus& c)
 {
-  Corpus c;
-  c.Provider = provider;
-  c.AnsiQuotes = ansiQuotes;
-  QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/") + dialect + QStringLiteral("/accepted.sql"));
+  if (std::exchange(c.Loaded, true))
+    return c;
+  QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/") + c.Dialect + QStringLiteral("/accepted.sql"));
   if (!f.open(QIODevice::ReadOnly))
     return c;
   auto p = MakeProvider(c);
@@ -97,8 +100,9 @@ void Report(benchmark::State& state, const Corpus& c)
   }
 }
 
-void Scan(benchmark::State& state, const Corpus* c)
+void Scan(benchmark::State& state, Corpus* corpus)
 {
+  const Corpus* c = &Load(*corpus);
   auto p = MakeProvider(*c);
   auto s = p->CreateScanner();
   for (auto _ : state)
@@ -112,8 +116,9 @@ void Scan(benchmark::State& state, const Corpus* c)
     benchmark::DoNotOptimize(context.ParseSelect(l).get());
 }
 
-void Parse(benchmark::State& state, const Corpus* c)
+void Parse(benchmark::State& state, Corpus* corpus)
 {
+  const Corpus* c = &Load(*corpus);
   auto p = MakeProvider(*c);
   TvxBaseSQLContext context;
   context.SetSyntaxProvider(p.get());
@@ -143,8 +148,10 @@ const bool kRegistered = [] {
       if (TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i))
               .compare(QLatin1String(set.Provider), Qt::CaseInsensitive))
         continue;
-      corpora.push_back(
-          std::make_unique<Corpus>(Load(list.GetItems(i), QLatin1String(set.Dialect), set.AnsiQuotes)));
+      corpora.push_back(std::make_unique<Corpus>());
+      corpora.back()->Provider = list.GetItems(i);
+      corpora.back()->Dialect = QLatin1String(set.Dialect);
+      corpora.back()->AnsiQuotes = set.AnsiQuotes;
       const std::string n = set.Name;
       benchmark::RegisterBenchmark((n + "/Scan").c_str(), Scan, corpora.back().get())
           ->Unit(benchmark::kMillisecond)
