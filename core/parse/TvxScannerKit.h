@@ -195,19 +195,19 @@ protected:
     static_assert(TvxScanClasses::MaxCount == 48, "the switch below has a case per class");
     const int ch = Ch();
     int k;
-    if (unsigned(ch) < 128u) [[likely]]
+    if (unsigned(ch) < 128u) [[likely]] {
       k = C.Ascii[std::size_t(ch)];
-    else if (ch < 0)
+    } else if (ch < 0) {
       return EofToken();
-    else
+    } else {
       k = OtherClass<T>(char16_t(ch));
-#define VX_SCAN_CASE(n)                                                                                      \
-  case n:                                                                                                    \
-    return ScanClass<T, n>(hook);
-#define VX_SCAN_CASES(n)                                                                                     \
-  VX_SCAN_CASE(n)                                                                                            \
-  VX_SCAN_CASE(n + 1) VX_SCAN_CASE(n + 2) VX_SCAN_CASE(n + 3) VX_SCAN_CASE(n + 4) VX_SCAN_CASE(n + 5)        \
-      VX_SCAN_CASE(n + 6) VX_SCAN_CASE(n + 7)
+    }
+    // clang-format off
+    // A case per class: the preprocessor writes them, the table decides which are reachable.
+#define VX_SCAN_CASE(n) case n: return ScanClass<T, n>(hook);
+#define VX_SCAN_CASES(n) VX_SCAN_CASE(n) VX_SCAN_CASE(n + 1) VX_SCAN_CASE(n + 2) VX_SCAN_CASE(n + 3) \
+                         VX_SCAN_CASE(n + 4) VX_SCAN_CASE(n + 5) VX_SCAN_CASE(n + 6) VX_SCAN_CASE(n + 7)
+    // clang-format on
     switch (k) {
       VX_SCAN_CASES(0)
       VX_SCAN_CASES(8)
