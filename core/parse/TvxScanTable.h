@@ -36,6 +36,7 @@ enum class TvxScanAction : std::uint8_t {
 struct TvxSymbolPair {
   char16_t Second = 0; // lower case
   int Kind = -1;
+  friend constexpr bool operator==(const TvxSymbolPair&, const TvxSymbolPair&) = default;
 };
 
 // A quoted literal: opener, body, closer. Doubled, a closer stands for itself;
@@ -74,6 +75,7 @@ struct TvxStartEntry {
   // Single, Symbol, Point: the kind of the character alone; Parameter: its kind.
   int Kind = -1;
   std::array<TvxSymbolPair, 3> Pairs{};
+  friend constexpr bool operator==(const TvxStartEntry&, const TvxStartEntry&) = default;
 };
 
 // A dialect's scanner as data: what each character starts, its quote, comment
@@ -179,26 +181,6 @@ struct TvxScanTable {
     return true;
   }
 
-  // What the skeleton switches on per ASCII character: the action, with
-  // CommentFirst added where a comment opener begins.
-  static constexpr std::uint8_t CommentFirst = 0x10;
-  constexpr std::array<std::uint8_t, 128> Codes() const
-  {
-    std::array<std::uint8_t, 128> codes{};
-    for (std::size_t c = 0; c < 128; ++c)
-      codes[c] = std::uint8_t(std::uint8_t(Ascii[c].Action) | (Ascii[c].Comment >= 0 ? CommentFirst : 0));
-    return codes;
-  }
-
-  // The entry of a non-ASCII character.
-  constexpr const TvxStartEntry& OtherEntry(char16_t c) const
-  {
-    for (int i = 0; i < OtherCount; ++i)
-      if (OtherEntries[std::size_t(i)].first == c)
-        return OtherEntries[std::size_t(i)].second;
-    return Other;
-  }
-
   std::array<TvxStartEntry, 128> Ascii{}; // by the lower-case character
   TvxStartEntry Other;                    // every other character but those of OtherEntries
   TvxCharSet Space;
@@ -235,6 +217,59 @@ private:
     Quotes[std::size_t(QuoteCount)] = form;
     Set(c, action, form.Kind, {}).Form = std::uint8_t(QuoteCount++);
     return *this;
+  }
+};
+
+// The characters of a table grouped by equal entries: the scanning skeleton
+// has one case per class, in which the class's entry is a constant. CR and LF
+// form a class of their own.
+struct TvxScanClasses {
+  static constexpr int MaxCount = 48;
+  static constexpr int NewLine = -1;
+  static constexpr int Other = -2;
+
+  constexpr explicit TvxScanClasses(const TvxScanTable& t)
+  {
+    Ascii['\r'] = Ascii['\n'] = Add(t, NewLine);
+    for (int c = 0; c < 128; ++c)
+      if (c != '\r' && c != '\n')
+        Ascii[std::size_t(c)] = Add(t, c);
+    OtherClass = Add(t, Other);
+    for (int i = 0; i < t.OtherCount; ++i)
+      OtherEntries[std::size_t(i)] = Add(t, Other - 1 - i);
+  }
+
+  // The entry of a member of class k.
+  constexpr const TvxStartEntry& Entry(const TvxScanTable& t, int k) const
+  {
+    return EntryOf(t, Members[std::size_t(k)]);
+  }
+
+  std::array<std::uint8_t, 128> Ascii{};
+  std::uint8_t OtherClass = 0;
+  std::array<std::uint8_t, 4> OtherEntries{};
+  int Count = 0;
+  // Per class, one member: an ASCII character, NewLine, Other, or Other - 1 - i
+  // for the table's i-th non-ASCII entry.
+  std::array<int, MaxCount> Members{};
+
+private:
+  constexpr std::uint8_t Add(const TvxScanTable& t, int member)
+  {
+    if (member != NewLine)
+      for (int k = 0; k < Count; ++k)
+        if (Members[std::size_t(k)] != NewLine && Entry(t, k) == EntryOf(t, member))
+          return std::uint8_t(k);
+    if (Count == MaxCount)
+      throw "a scan table of more classes than TvxScanClasses::MaxCount";
+    Members[std::size_t(Count)] = member;
+    return std::uint8_t(Count++);
+  }
+  static constexpr const TvxStartEntry& EntryOf(const TvxScanTable& t, int member)
+  {
+    return member >= 0       ? t.Ascii[std::size_t(member)]
+           : member == Other ? t.Other
+                             : t.OtherEntries[std::size_t(Other - 1 - member)].second;
   }
 };
 

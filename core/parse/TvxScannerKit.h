@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -64,8 +65,8 @@ private:
 // The hook of a table without hooks.
 struct TvxNoHook {};
 
-// The switch codes of a scan table's ASCII characters.
-template <const TvxScanTable& T> inline constexpr std::array<std::uint8_t, 128> kScanCodes = T.Codes();
+// The character classes of a scan table.
+template <const TvxScanTable& T> inline constexpr TvxScanClasses kScanClasses{T};
 
 // The shared readers of the dialect scanners: whitespace and identifier runs,
 // comments, quoted literals, numbers and symbols. Each starts at the current
@@ -159,32 +160,6 @@ protected:
     return t;
   }
 
-  // The entry's symbol: the current character alone or with the next one. Out
-  // of line, so that the skeleton keeps no entry in a register across reads.
-  [[gnu::noinline]] TvxToken SymbolPair(const TvxStartEntry& e)
-  {
-    TvxToken t = BeginToken(e.Kind);
-    NextCh();
-    for (int i = 0; i < e.PairCount; ++i)
-      if (Ch() == e.Pairs[std::size_t(i)].Second) {
-        t.SetKind(e.Pairs[std::size_t(i)].Kind);
-        NextCh();
-        EndToken(t);
-        return t;
-      }
-    t.SetIsError(e.AloneIsError);
-    EndToken(t);
-    return t;
-  }
-  // Whether the character after the current one makes a pair of the entry.
-  bool PairAhead(const TvxStartEntry& e) const
-  {
-    const int next = PeekCh();
-    for (int i = 0; i < e.PairCount; ++i)
-      if (next >= 0 && ToLower(char16_t(next)) == e.Pairs[std::size_t(i)].Second)
-        return true;
-    return false;
-  }
   // A comment of the form, or nothing with the state restored.
   std::optional<TvxToken> Comment(const TvxCommentForm& form)
   {
@@ -208,95 +183,149 @@ protected:
   void FillStartTableFrom(const TvxScanTable& table);
 
   // The next token as table T says: the skeleton of every table-driven
-  // scanner. hook(n) reads a token where T names hook n. Inline over a
-  // compile-time table, so that each dialect gets a switch of its own.
+  // scanner. hook(n) reads a token where T names hook n; n is a constant, so a
+  // hook inlined there folds to its one case. Inline over a compile-time table:
+  // each dialect gets a switch of its own, with a case per class of characters
+  // whose entries are equal, and in each case the entry is a constant.
   template <const TvxScanTable& T, class Hook = TvxNoHook>
   [[gnu::always_inline]] TvxToken Scan(Hook hook = {})
   {
     static_assert(T.CommentsValid(), "a comment opener begins on a symbol, a hook or no token");
+    constexpr const TvxScanClasses& C = kScanClasses<T>;
+    static_assert(TvxScanClasses::MaxCount == 48, "the switch below has a case per class");
     const int ch = Ch();
-    if (ch < 0)
+    int k;
+    if (unsigned(ch) < 128u) [[likely]] {
+      k = C.Ascii[std::size_t(ch)];
+    } else if (ch < 0) {
       return EofToken();
-    if (ch == '\r' || ch == '\n')
-      return *NewLineToken();
-    using A = TvxScanAction;
-    constexpr std::uint8_t C = TvxScanTable::CommentFirst;
-    // The entry is read only where the action needs more than the table's
-    // constants; nothing here takes ch's address, so it stays in a register.
-    switch (ch < 128 ? kScanCodes<T>[std::size_t(ch)] : std::uint8_t(T.OtherEntry(char16_t(ch)).Action)) {
-    case std::uint8_t(A::Space):
-      return Run(T.Space, T.SpaceKind);
-    case std::uint8_t(A::Identifier):
-      if constexpr (T.EndExecKind >= 0)
-        return IdentifierOrEndExec(T.IdentCont, T.IdentKind, T.EndExecKind);
-      else
-        return Identifier(T.IdentCont, T.IdentKind);
-    case std::uint8_t(A::Number):
-      return Number(T.NumberKinds);
-    case std::uint8_t(A::Point):
-      if (PeekCh() >= '0' && PeekCh() <= '9')
-        return Number(T.NumberKinds);
-      return SymbolOrHook(EntryOf<T>(ch), hook);
-    case std::uint8_t(A::Single):
-      return Single(EntryOf<T>(ch).Kind);
-    case std::uint8_t(A::Symbol):
-      return SymbolOrHook(EntryOf<T>(ch), hook);
-    case std::uint8_t(A::Quote): {
-      const TvxQuoteForm& q = T.Quotes[EntryOf<T>(ch).Form];
-      return QuotedLiteral(q.Close, q.Kind, q.CountLines, q.Doubled);
+    } else {
+      k = OtherClass<T>(char16_t(ch));
     }
-    case std::uint8_t(A::Prefixed): {
-      const TvxQuoteForm& q = T.Quotes[EntryOf<T>(ch).Form];
-      if (PeekCh() == q.Open)
-        return QuotedLiteral(q.Close, q.Kind, q.CountLines, q.Doubled, 1);
-      return Identifier(T.IdentCont, T.IdentKind);
+    // clang-format off
+    // A case per class: the preprocessor writes them, the table decides which are reachable.
+#define VX_SCAN_CASE(n) case n: return ScanClass<T, n>(hook);
+#define VX_SCAN_CASES(n) VX_SCAN_CASE(n) VX_SCAN_CASE(n + 1) VX_SCAN_CASE(n + 2) VX_SCAN_CASE(n + 3) \
+                         VX_SCAN_CASE(n + 4) VX_SCAN_CASE(n + 5) VX_SCAN_CASE(n + 6) VX_SCAN_CASE(n + 7)
+    // clang-format on
+    switch (k) {
+      VX_SCAN_CASES(0)
+      VX_SCAN_CASES(8)
+      VX_SCAN_CASES(16)
+      VX_SCAN_CASES(24)
+      VX_SCAN_CASES(32)
+      VX_SCAN_CASES(40)
     }
-    case std::uint8_t(A::Parameter):
-      return Run(T.IdentCont, EntryOf<T>(ch).Kind);
-    case std::uint8_t(A::Hook):
-      if constexpr (!std::is_same_v<Hook, TvxNoHook>)
-        return hook(EntryOf<T>(ch).Form);
-      else
-        return Single(T.NoSym);
-    case C | std::uint8_t(A::Single):
-    case C | std::uint8_t(A::Symbol):
-    case C | std::uint8_t(A::Hook):
-    case C | std::uint8_t(A::NoSym):
-      return CommentOr<T>(ch, hook);
-    default:
-      return Single(T.NoSym);
-    }
-  }
-  template <const TvxScanTable& T> static const TvxStartEntry& EntryOf(int ch)
-  {
-    return ch < 128 ? T.Ascii[std::size_t(ch)] : T.OtherEntry(char16_t(ch));
-  }
-  // A comment opened at ch or, failing that, what ch's entry reads. Comments
-  // are rare: kept out of the skeleton's registers.
-  template <const TvxScanTable& T, class Hook> [[gnu::noinline]] TvxToken CommentOr(int ch, Hook& hook)
-  {
-    const TvxStartEntry& e = EntryOf<T>(ch);
-    if (auto c = Comment(T.Comments[std::size_t(e.Comment)]))
-      return *c;
-    if (e.Action == TvxScanAction::Single)
-      return Single(e.Kind);
-    if (e.Action == TvxScanAction::Symbol)
-      return SymbolOrHook(e, hook);
-    if constexpr (!std::is_same_v<Hook, TvxNoHook>)
-      if (e.Action == TvxScanAction::Hook)
-        return hook(e.Form);
-    return Single(T.NoSym);
-  }
-  // The entry's symbol or, where no pair follows and the entry says so, its hook.
-  template <class Hook> [[gnu::always_inline]] TvxToken SymbolOrHook(const TvxStartEntry& e, Hook& hook)
-  {
-    if constexpr (!std::is_same_v<Hook, TvxNoHook>)
-      if (e.Else >= 0 && !PairAhead(e))
-        return hook(e.Else);
-    return SymbolPair(e);
+#undef VX_SCAN_CASES
+#undef VX_SCAN_CASE
+    __builtin_unreachable();
   }
 
 private:
+  // The class of a non-ASCII character.
+  template <const TvxScanTable& T> static int OtherClass(char16_t ch)
+  {
+    constexpr const TvxScanClasses& C = kScanClasses<T>;
+    for (int i = 0; i < T.OtherCount; ++i)
+      if (ch == T.OtherEntries[std::size_t(i)].first)
+        return C.OtherEntries[std::size_t(i)];
+    return C.OtherClass;
+  }
+
+  // The token that a character of class K starts.
+  template <const TvxScanTable& T, int K, class Hook> [[gnu::always_inline]] TvxToken ScanClass(Hook& hook)
+  {
+    constexpr const TvxScanClasses& C = kScanClasses<T>;
+    if constexpr (K >= C.Count) {
+      __builtin_unreachable();
+    } else if constexpr (C.Members[K] == TvxScanClasses::NewLine) {
+      return *NewLineToken();
+    } else {
+      constexpr const TvxStartEntry& e = C.Entry(T, K);
+      using A = TvxScanAction;
+      if constexpr (e.Comment >= 0) {
+        // The opener's second character is tested here, so that a lone "-" or
+        // "/" costs no call.
+        constexpr std::u16string_view opener = T.Comments[std::size_t(e.Comment)].Opener;
+        if (opener.size() < 2 || PeekLower() == opener[1])
+          if (auto c = CommentOf<T, e.Comment>())
+            return *c;
+      }
+      if constexpr (e.Action == A::Space) {
+        return Run(T.Space, T.SpaceKind);
+      } else if constexpr (e.Action == A::Identifier) {
+        if constexpr (T.EndExecKind >= 0)
+          return IdentifierOrEndExec(T.IdentCont, T.IdentKind, T.EndExecKind);
+        else
+          return Identifier(T.IdentCont, T.IdentKind);
+      } else if constexpr (e.Action == A::Number) {
+        return Number(T.NumberKinds);
+      } else if constexpr (e.Action == A::Point) {
+        if (PeekCh() >= '0' && PeekCh() <= '9')
+          return Number(T.NumberKinds);
+        return SymbolOf<T, K>(hook);
+      } else if constexpr (e.Action == A::Single) {
+        return Single(e.Kind);
+      } else if constexpr (e.Action == A::Symbol) {
+        return SymbolOf<T, K>(hook);
+      } else if constexpr (e.Action == A::Quote) {
+        constexpr const TvxQuoteForm& q = T.Quotes[e.Form];
+        return QuotedLiteral(q.Close, q.Kind, q.CountLines, q.Doubled);
+      } else if constexpr (e.Action == A::Prefixed) {
+        constexpr const TvxQuoteForm& q = T.Quotes[e.Form];
+        if (PeekCh() == q.Open)
+          return QuotedLiteral(q.Close, q.Kind, q.CountLines, q.Doubled, 1);
+        return Identifier(T.IdentCont, T.IdentKind);
+      } else if constexpr (e.Action == A::Parameter) {
+        return Run(T.IdentCont, e.Kind);
+      } else if constexpr (e.Action == A::Hook && !std::is_same_v<Hook, TvxNoHook>) {
+        return hook(e.Form);
+      } else {
+        return Single(T.NoSym);
+      }
+    }
+  }
+
+  // The entry's symbol, the current character alone or with the next one, or,
+  // where no pair follows and the entry names a hook, what the hook reads.
+  template <const TvxScanTable& T, int K, class Hook> [[gnu::always_inline]] TvxToken SymbolOf(Hook& hook)
+  {
+    return SymbolOf<T, K>(hook, std::make_index_sequence<kScanClasses<T>.Entry(T, K).PairCount>());
+  }
+  template <const TvxScanTable& T, int K, class Hook, std::size_t... I>
+  [[gnu::always_inline]] TvxToken SymbolOf(Hook& hook, std::index_sequence<I...>)
+  {
+    constexpr const TvxStartEntry& E = kScanClasses<T>.Entry(T, K);
+    if constexpr (E.Else >= 0 && !std::is_same_v<Hook, TvxNoHook>) {
+      const int next = PeekLower();
+      if (!((next == E.Pairs[I].Second) || ...))
+        return hook(E.Else);
+    }
+    TvxToken t = BeginToken(E.Kind);
+    NextCh();
+    const int next = Ch();
+    if (((next == E.Pairs[I].Second && (t.SetKind(E.Pairs[I].Kind), true)) || ...))
+      NextCh();
+    else if constexpr (E.AloneIsError)
+      t.SetIsError(true);
+    EndToken(t);
+    return t;
+  }
+
+  // A comment of the table's form I, or nothing with the state restored. Out of
+  // line: comments are rare, and a failed attempt rarer.
+  template <const TvxScanTable& T, int I> [[gnu::noinline]] std::optional<TvxToken> CommentOf()
+  {
+    return Comment(T.Comments[std::size_t(I)]);
+  }
+
+  // The lower case of the character after the current one, or -1.
+  int PeekLower() const
+  {
+    const int next = PeekCh();
+    return next < 0 ? -1 : ToLower(char16_t(next));
+  }
+
   // The first position from pos (at most the text's length) on whose code unit
   // (lower case) is not in cls. The text is a QString's, so a zero code unit
   // follows its last: only a zero needs the bounds test.

@@ -63,7 +63,10 @@ void MYSQLScannerBase::CheckLiteral(TvxToken& token)
 
 void MYSQLScanner::CheckLiteral(TvxToken& token)
 {
-  if (token.TextView().compare(QStringView(QuotedIdentifierText), Qt::CaseInsensitive) == 0)
+  // Every word comes here: the length decides for nearly all without a comparison.
+  static constexpr QStringView quotedIdentifier(QuotedIdentifierText);
+  const QStringView text = token.TextView();
+  if (text.size() == quotedIdentifier.size() && text.compare(quotedIdentifier, Qt::CaseInsensitive) == 0)
     token.SetKind(_QuotedIdentifier2);
   else
     MYSQLScannerBase::CheckLiteral(token);
