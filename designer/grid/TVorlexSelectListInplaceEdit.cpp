@@ -33,6 +33,8 @@ TVorlexSelectListInplaceEdit::TVorlexSelectListInplaceEdit(TVorlexSelectListCont
     : QLineEdit(parent), FGrid(grid)
 {
   setFrame(false);
+  // Expressions are SQL: the editor reads left to right whatever the grid's direction.
+  setLayoutDirection(Qt::LeftToRight);
   // Text dropped on the cell being edited goes to the grid.
   setAcceptDrops(false);
   FButton = new QToolButton(this);

@@ -174,8 +174,11 @@ void TvxSelectListGridDelegate::paint(QPainter* painter, const QStyleOptionViewI
   } else {
     painter->setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
     painter->setClipRect(option.rect);
-    const QRect textRect = option.rect.adjusted(2, 2, -1, 0);
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    // Two pixels in from the cell's start: its right side when the grid reads from the right.
+    const bool rtl = FGrid->isRightToLeft();
+    const QRect textRect = rtl ? option.rect.adjusted(1, 2, -2, 0) : option.rect.adjusted(2, 2, -1, 0);
+    painter->drawText(textRect,
+                      (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine,
                       FGrid->MyGetCellText(col, row));
   }
   painter->restore();
@@ -526,7 +529,20 @@ void TvxSelectListHeader::paintSection(QPainter* painter, const QRect& rect, int
 {
   const int col = logicalIndex + FGrid->FixedCols();
   if (col != FGrid->ColumnOfKind(slcGrouping)) {
-    QHeaderView::paintSection(painter, rect, logicalIndex);
+    if (!isRightToLeft()) {
+      QHeaderView::paintSection(painter, rect, logicalIndex);
+      return;
+    }
+    // The style leaves a left-aligned caption at the left even when read from the right.
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    option.text = model()->headerData(logicalIndex, orientation()).toString();
+    option.textAlignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
     return;
   }
   // The text moves right of the check box.

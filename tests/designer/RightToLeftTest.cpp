@@ -7,6 +7,7 @@
 
 #include "core/ast/TSQLQualifiedName.h"
 #include "designer/dialogs/TvxProcedureParams.h"
+#include "designer/grid/TVorlexSelectListInplaceEdit.h"
 #include "designer/grid/TvxSelectListGridParts.h"
 #include "designer/pane/TVorlexDataSourceControl.h"
 #include "model/IvxUserInteraction.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -190,6 +192,53 @@ TEST_F(RightToLeft, TheGridToolbarIsMirroredAndClickedWhereDrawn)
   // The show button hides the toolbar column again.
   QTest::mouseClick(show, Qt::LeftButton);
   EXPECT_FALSE(Engine().SelectListOptions()->ShowToolbarColumn());
+}
+
+// The columns of an image region that hold text-coloured pixels: [first, last], or {-1, -1}.
+std::pair<int, int> InkColumns(const QImage& image)
+{
+  int first = -1;
+  int last = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(x, y)) < 96) {
+        if (first < 0)
+          first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+TEST_F(RightToLeft, GridTextsStartAtTheRightAndTheEditorReadsLeftToRight)
+{
+  TVorlexSelectListControl* grid = Grid();
+  ASSERT_NE(grid, nullptr);
+  Use(Farsi);
+  ASSERT_TRUE(grid->isRightToLeft());
+  Settle();
+  const int col = grid->ColumnOfKind(slcExpression);
+  ASSERT_GE(col, 0);
+  // The first row's expression, narrower than its cell, sits against the cell's right side.
+  const QRect cell = grid->CellRect(col, 1);
+  const auto [first, last] = InkColumns(grid->viewport()->grab(cell).toImage());
+  ASSERT_GE(first, 0) << "no text drawn";
+  EXPECT_GT(first, cell.width() - last) << "text from " << first << " to " << last << " of " << cell.width();
+  EXPECT_GE(last, cell.width() - 6);
+  // So does the column's caption in the header.
+  QHeaderView* header = grid->horizontalHeader();
+  const int section = col - grid->FixedCols();
+  const QRect caption(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+  const auto [hFirst, hLast] = InkColumns(header->viewport()->grab(caption).toImage());
+  ASSERT_GE(hFirst, 0);
+  EXPECT_GT(hFirst, caption.width() - hLast);
+
+  // Typing into a cell: the editor keeps SQL left to right.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  Settle();
+  TVorlexSelectListInplaceEdit* editor = grid->GetInplaceEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->layoutDirection(), Qt::LeftToRight);
 }
 
 TEST_F(RightToLeft, HandPlacedDialogsAreMirrored)
