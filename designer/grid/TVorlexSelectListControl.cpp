@@ -438,7 +438,7 @@ int TVorlexSelectListControl::MyGetRowForSelectItem(const TvxSelectItem* item) c
 
 QString TVorlexSelectListControl::MyGetCellText(int col, int row) const
 {
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (!KindOfColumn(col, kind))
     return {};
   if (row == 0) {
@@ -505,7 +505,7 @@ QString TVorlexSelectListControl::MyGetCellText(int col, int row) const
 bool TVorlexSelectListControl::MyCanEditCell(int col, int row) const
 {
   TvxSelectItem* item = MyGetSelectItemForRow(row);
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (!item || !KindOfColumn(col, kind))
     return false;
   switch (kind) {
@@ -533,7 +533,7 @@ bool TVorlexSelectListControl::MyCanEditCell(int col, int row) const
 bool TVorlexSelectListControl::IsEditLimited(int col, int row) const
 {
   TvxSelectListOptions* options = Options();
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (!options || !MyGetSelectItemForRow(row) || !KindOfColumn(col, kind))
     return false;
   if (kind == slcExpression)
@@ -546,7 +546,7 @@ bool TVorlexSelectListControl::IsEditLimited(int col, int row) const
 TvxEditStyle TVorlexSelectListControl::MyGetEditStyle(int col, int row) const
 {
   TvxSelectItem* item = MyGetSelectItemForRow(row);
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (!item || !KindOfColumn(col, kind))
     return esSimple;
   DaderEngine* component = Component();
@@ -585,7 +585,7 @@ void TVorlexSelectListControl::MyGetPickListForCell(int col, int row, QStringLis
 {
   list.clear();
   TvxSelectItem* item = MyGetSelectItemForRow(row);
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   DaderEngine* component = Component();
   if (!item || !component || !KindOfColumn(col, kind))
     return;
@@ -655,7 +655,7 @@ void TVorlexSelectListControl::MyGetPickListForCell(int col, int row, QStringLis
 void TVorlexSelectListControl::MySetEditText(int col, int row, const QString& text)
 {
   TvxSelectItem* item = MyGetSelectItemForRow(row);
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (!item || FSelectList->FillingGrid() || !KindOfColumn(col, kind))
     return;
   DaderEngine* component = Component();
@@ -714,7 +714,7 @@ void TVorlexSelectListControl::MySetEditText(int col, int row, const QString& te
 void TVorlexSelectListControl::ToggleCheck(int col, int row)
 {
   TvxSelectItem* item = MyGetSelectItemForRow(row);
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (!item || !KindOfColumn(col, kind) || (kind != slcSelect && kind != slcGrouping))
     return;
   const bool select = kind == slcSelect;
@@ -927,7 +927,7 @@ void TVorlexSelectListControl::mousePressEvent(QMouseEvent* event)
     MoveCurrent(col, row);
     FMoveModifiers = Qt::NoModifier;
   }
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && KindOfColumn(col, kind) &&
       (kind == slcSelect || kind == slcGrouping)) {
     const QRect box = CheckBoxRect(col, row).adjusted(0, 0, 1, 1);
@@ -992,7 +992,7 @@ void TVorlexSelectListControl::keyPressEvent(QKeyEvent* event)
     event->accept();
     return;
   }
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (key == Qt::Key_Space && KindOfColumn(Col(), kind) && (kind == slcSelect || kind == slcGrouping)) {
     Guarded(Component(), [&] { ToggleCheck(Col(), Row()); });
     event->accept();
@@ -1151,7 +1151,7 @@ void TVorlexSelectListControl::dropEvent(QDropEvent* event)
 
 void TVorlexSelectListControl::CalcColumnWidthByContent(int col)
 {
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (!KindOfColumn(col, kind))
     return;
   const QFontMetrics metrics(font());

@@ -185,7 +185,7 @@ void TVorlexSelectListInplaceEdit::keyPressEvent(QKeyEvent* event)
 {
   const int key = event->key();
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   const bool expressionColumn = FGrid->KindOfColumn(Col(), kind) && kind == slcExpression;
   if ((FEditStyle == esPickList || expressionColumn) && modifiers == Qt::AltModifier &&
       (key == Qt::Key_Down || key == Qt::Key_Up)) {
@@ -238,7 +238,7 @@ bool TVorlexSelectListInplaceEdit::IsCustomExpressionVavezarAvailable() const
 
 int TVorlexSelectListInplaceEdit::BuilderColumnKind() const
 {
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (!FGrid->KindOfColumn(Col(), kind))
     return -1;
   if (kind == slcExpression)
@@ -323,7 +323,7 @@ void TVorlexSelectListInplaceEdit::DoEditButtonClick()
   QPointer<TVorlexSelectListInplaceEdit> self(this);
   Guarded(component, [&] { grid->SetEditText(col, row, text()); });
   TvxSelectItem* item = grid->MyGetSelectItemForRow(row);
-  TVorlexSelectListControlColumn kind;
+  TVorlexSelectListControlColumn kind = slcExpression;
   if (!item || !component || !grid->KindOfColumn(col, kind) ||
       (kind != slcExpression && kind != slcConditions))
     return;

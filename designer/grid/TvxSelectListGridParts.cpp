@@ -162,9 +162,9 @@ void TvxSelectListGridDelegate::paint(QPainter* painter, const QStyleOptionViewI
   painter->save();
   painter->fillRect(option.rect, background);
 
-  TVorlexSelectListControlColumn kind;
-  FGrid->KindOfColumn(col, kind);
-  if (item && (kind == slcSelect || kind == slcGrouping)) {
+  TVorlexSelectListControlColumn kind = slcExpression;
+  const bool known = FGrid->KindOfColumn(col, kind);
+  if (known && item && (kind == slcSelect || kind == slcGrouping)) {
     const QRect box =
         FGrid->CheckBoxRect(col, row).translated(option.rect.topLeft() - FGrid->CellRect(col, row).topLeft());
     if (kind == slcSelect)
