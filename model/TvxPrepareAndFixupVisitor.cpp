@@ -715,9 +715,10 @@ void TvxPrepareAndFixupVisitor::FixupWithItem(TSQLWithClauseItem* item)
     return;
   }
   TvxBaseSQLContext* context = item->Context();
+  const TvxBaseSyntaxProvider* provider = ProviderOf(item);
+  const bool namesMandatory = provider && provider->IsCTEColumnNamesMandatory();
   if (!aliases) {
-    const TvxBaseSyntaxProvider* provider = ProviderOf(item);
-    if (!provider || !provider->IsCTEColumnNamesMandatory())
+    if (!namesMandatory)
       return;
     item->SetColumnNames(NewNode<TastAliasExpressionsList>(context));
     aliases = item->ColumnNames();
@@ -727,7 +728,9 @@ void TvxPrepareAndFixupVisitor::FixupWithItem(TSQLWithClauseItem* item)
       aliases->Delete(aliases->GetCount() - 1);
   }
   const int written = std::min(aliases->GetCount(), fields->Count());
-  if (widthKnown) {
+  // A shorter list is valid as written: the remaining columns keep their own names,
+  // and an expression without one would otherwise be listed as an empty name.
+  if (widthKnown && namesMandatory) {
     for (int i = aliases->GetCount(); i < fields->Count(); ++i) {
       const TastToken* part = PartOf(fields->Items(i)->Name(), 0);
       const auto* id = NodeAs<TastTokenIdentifier>(part);

@@ -184,13 +184,8 @@ void TvxSubDader::LoadFromAST(std::unique_ptr<TSQLSubDaderExpression> ast)
     if (statement->OrderBy()) {
       if (!select->OrderBy())
         first->LoadOrderByListFromAST(statement->ExtractOrderBy(), false);
-      else {
-        std::unique_ptr<TSQLOrderByClause> clause = statement->ExtractOrderBy();
-        // A single SELECT keeps one ORDER BY: the statement's.
-        if (!IsDaderWithUnions())
-          select->SetOrderBy(nullptr);
-        first->LoadOrderByListFromAST(std::move(clause), true);
-      }
+      else // the SELECT keeps its own ORDER BY; the statement's is the one the model edits
+        first->LoadOrderByListFromAST(statement->ExtractOrderBy(), true);
     } else if (select->OrderBy())
       first->LoadOrderByListFromAST(select->ExtractOrderBy(), true);
     else
@@ -266,7 +261,8 @@ std::unique_ptr<TastNode> TvxSubDader::CreateResultAST()
       auto* select = result->GetCount() == 1
                          ? dynamic_cast<TSQLSubDaderSelectExpression*>(result->GetItems(0))
                          : nullptr;
-      if (select)
+      // A single SELECT carries the ORDER BY, unless it has one of its own already.
+      if (select && !select->OrderBy())
         select->SetOrderBy(std::move(clause));
       else
         result->SetOrderBy(std::move(clause));

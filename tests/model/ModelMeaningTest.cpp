@@ -45,11 +45,27 @@ const Case cases[] = {
     {"SELECT 1 FROM t WHERE EXISTS (SELECT * FROM)", "Select 1 From t Where Exists(Select Null)"},
 };
 
-template <class Provider> void CheckDialect(const char* name)
+// A CTE's column list stays as written: a shorter list is valid, and padding it with
+// the select list's names writes an empty name for an expression without one.
+const Case pgCases[] = {
+    {"WITH c(x) AS (SELECT 1, 2) SELECT * FROM c", "With c(x) As (Select 1, 2) Select * From c"},
+    {"WITH c(x) AS (SELECT 1 AS q, a FROM t) SELECT * FROM c",
+     "With c(x) As (Select 1 As q, a From t) Select * From c"},
+    {"WITH c(x, y) AS (SELECT 1, 2) SELECT * FROM c", "With c(x, y) As (Select 1, 2) Select * From c"},
+    {"WITH c AS (SELECT 1, 2) SELECT * FROM c", "With c As (Select 1, 2) Select * From c"},
+};
+
+// A SELECT's own ORDER BY and the statement's after it are both kept.
+const Case mysqlCases[] = {
+    {"SELECT a FROM t ORDER BY b DESC ORDER BY c", "Select a From t Order By b Desc Order By c"},
+};
+
+template <class Provider> void CheckDialect(const char* name, const Case* begin, const Case* end)
 {
   Provider provider;
   TvxModelChecker checker(&provider);
-  for (const Case& c : cases) {
+  for (const Case* it = begin; it != end; ++it) {
+    const Case& c = *it;
     SCOPED_TRACE(std::string(name) + ": " + c.Sql);
     const TvxModelChecker::Result r = checker.RoundTrip(QString::fromUtf8(c.Sql));
     EXPECT_EQ(r.Rendered, QString::fromUtf8(c.Rendered));
@@ -60,9 +76,15 @@ template <class Provider> void CheckDialect(const char* name)
 
 TEST(ModelMeaning, TheFirstRenderingSaysWhatTheStatementSaid)
 {
-  CheckDialect<TvxSQLiteSyntaxProvider>("sqlite");
-  CheckDialect<TvxPGSQLSyntaxProvider>("postgresql");
-  CheckDialect<TvxMYSQLSyntaxProvider>("mysql");
+  CheckDialect<TvxSQLiteSyntaxProvider>("sqlite", std::begin(cases), std::end(cases));
+  CheckDialect<TvxPGSQLSyntaxProvider>("postgresql", std::begin(cases), std::end(cases));
+  CheckDialect<TvxMYSQLSyntaxProvider>("mysql", std::begin(cases), std::end(cases));
+}
+
+TEST(ModelMeaning, DialectStatementsKeepWhatTheyWrote)
+{
+  CheckDialect<TvxPGSQLSyntaxProvider>("postgresql", std::begin(pgCases), std::end(pgCases));
+  CheckDialect<TvxMYSQLSyntaxProvider>("mysql", std::begin(mysqlCases), std::end(mysqlCases));
 }
 
 TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)

@@ -230,7 +230,7 @@ TEST_F(NameBinding, RecursiveCommonTableExpressionBindsItsAnchorFirst)
   EXPECT_EQ(Columns(statement->FirstUnionSubDader()), "a@R");
 }
 
-TEST_F(NameBinding, CommonTableExpressionColumnListFollowsTheSelectList)
+TEST_F(NameBinding, CommonTableExpressionColumnListIsCutToTheSelectList)
 {
   struct {
     const char* Columns;
@@ -238,7 +238,8 @@ TEST_F(NameBinding, CommonTableExpressionColumnListFollowsTheSelectList)
     const char* Written;
     const char* Fields;
   } cases[] = {
-      {"x", "select a, c from T2", "w(x, c)", "x c"},
+      // A shorter list stays as written; the remaining fields keep their own names.
+      {"x", "select a, c from T2", "w(x)", "x c"},
       {"x, y, z", "select a from T1", "w(x)", "x"},
       // A star over unknown fields says nothing of the width: the list is kept.
       {"x, y", "select * from T3", "w(x, y)", ""},

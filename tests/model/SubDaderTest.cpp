@@ -67,7 +67,7 @@ TEST_F(SubDader, OrderByGoesIntoTheSelectOfASingleSelectAndAfterAUnion)
   EXPECT_FALSE(static_cast<TSQLSubDaderSelectExpression*>(Result()->GetItems(0))->OrderBy());
 }
 
-TEST_F(SubDader, WithBothClausesAUnionKeepsEachAndASingleSelectOnlyTheStatements)
+TEST_F(SubDader, WithBothClausesEachSelectKeepsItsOwnBesideTheStatements)
 {
   // The universal grammar reads no ORDER BY inside a SELECT of a chain: the trees are made here.
   auto load = [&](const QString& sql) {
@@ -78,8 +78,9 @@ TEST_F(SubDader, WithBothClausesAUnionKeepsEachAndASingleSelectOnlyTheStatements
   };
   load("select a from t union select b from u order by 1");
   EXPECT_EQ(Sql(), "Select a From t Order By a union Select b From u Order By 1");
+  // A single SELECT keeps its own ORDER BY too: the rendering says what the tree said.
   load("select a from t order by 1");
-  EXPECT_EQ(Sql(), "Select a From t Order By 1");
+  EXPECT_EQ(Sql(), "Select a From t Order By a Order By 1");
 }
 
 TEST_F(SubDader, TheOrderByOfASingleSelectBindsToItsSources)
