@@ -1209,7 +1209,8 @@ void TVorlexSelectListControl::FitColumnsToContent()
 {
   if (FContentFitted || !FSelectList || !isVisible() || RowCount() <= 1)
     return;
-  const int cap = viewport()->width() / 3;
+  // The grid's own width: its viewport's changes as scroll bars come and go.
+  const int cap = width() / 3;
   std::vector<std::pair<int, int>> wider;
   bool hasTexts = false;
   for (int col = FFixedCols; col < ColCount(); ++col) {
