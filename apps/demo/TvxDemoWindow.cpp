@@ -14,6 +14,7 @@
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/frame/TVorlex.h"
+#include "designer/frame/TvxTreeOptions.h"
 #include "model/TvxSubDader.h"
 #include "model/VxInitialize.h"
 #include "model/engine/DaderEngine.h"
@@ -148,6 +149,8 @@ TvxDemoWindow::TvxDemoWindow(QWidget* parent)
   FOutOfStep->setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: #664d03; padding: 3px; }"));
   FOutOfStep->hide();
   FVorlex->installEventFilter(this);
+  // Room for the sample query's column labels in the structure tree.
+  FVorlex->TreeOptions()->SetTreeWidth(210);
   FVorlex->OnError = [this](std::exception_ptr error) { ShowError(MessageOf(error)); };
   auto* lower = new QSplitter(Qt::Horizontal, vertical);
   lower->addWidget(BuildSqlPane());

@@ -25,10 +25,12 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace vx {
 
@@ -345,6 +347,8 @@ void TVorlexSelectListControl::FillList()
     GetInplaceEditor()->UpdateContents();
   else
     ReopenEditor();
+  if (isVisible())
+    PostFitColumnsToContent();
 }
 
 void TVorlexSelectListControl::ReopenEditor()
@@ -1149,17 +1153,17 @@ void TVorlexSelectListControl::dropEvent(QDropEvent* event)
 
 // ---- Column widths -----------------------------------------------------------------------
 
-void TVorlexSelectListControl::CalcColumnWidthByContent(int col)
+int TVorlexSelectListControl::ContentWidth(int col) const
 {
   TVorlexSelectListControlColumn kind = slcExpression;
   if (!KindOfColumn(col, kind))
-    return;
+    return 0;
   const QFontMetrics metrics(font());
   int widest = 0;
   for (int row = 0; row < RowCount(); ++row)
     widest = std::max(widest, metrics.horizontalAdvance(MyGetCellText(col, row)));
   if (widest == 0)
-    return;
+    return 0;
   const int w = metrics.horizontalAdvance(QLatin1Char('w'));
   if (kind == slcExpression || kind == slcAggregate || kind == slcSortType || kind == slcConditions)
     widest += 3 * w;
@@ -1168,8 +1172,67 @@ void TVorlexSelectListControl::CalcColumnWidthByContent(int col)
     if (kind == slcGrouping)
       widest += CheckSize().width();
   }
-  setColumnWidth(col - FFixedCols, widest);
-  ColumnWidthsChanged();
+  return widest;
+}
+
+void TVorlexSelectListControl::CalcColumnWidthByContent(int col)
+{
+  if (const int width = ContentWidth(col); width > 0) {
+    setColumnWidth(col - FFixedCols, width);
+    ColumnWidthsChanged();
+  }
+}
+
+void TVorlexSelectListControl::showEvent(QShowEvent* event)
+{
+  QTableView::showEvent(event);
+  PostFitColumnsToContent();
+}
+
+void TVorlexSelectListControl::PostFitColumnsToContent()
+{
+  if (FContentFitted || FContentFitPosted)
+    return;
+  FContentFitPosted = true;
+  // The grid is rebuilt item by item while a query is loaded, and laid out after it is
+  // shown: the texts and the width to measure against are there once control returns.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FContentFitPosted = false;
+        FitColumnsToContent();
+      },
+      Qt::QueuedConnection);
+}
+
+void TVorlexSelectListControl::FitColumnsToContent()
+{
+  if (FContentFitted || !FSelectList || !isVisible() || RowCount() <= 1)
+    return;
+  // The grid's own width: its viewport's changes as scroll bars come and go.
+  const int cap = width() / 3;
+  std::vector<std::pair<int, int>> wider;
+  bool hasTexts = false;
+  for (int col = FFixedCols; col < ColCount(); ++col) {
+    // Row 0 is the header: only item texts count.
+    bool cellTexts = false;
+    for (int row = 1; row < RowCount() && !cellTexts; ++row)
+      cellTexts = !MyGetCellText(col, row).isEmpty();
+    if (!cellTexts)
+      continue;
+    hasTexts = true;
+    const int needed = std::min(ContentWidth(col), cap);
+    if (needed > columnWidth(col - FFixedCols))
+      wider.emplace_back(col, needed);
+  }
+  // Rows whose texts are still to come are measured at a later fill.
+  if (!hasTexts)
+    return;
+  FContentFitted = true;
+  for (const auto& [col, width] : wider)
+    setColumnWidth(col - FFixedCols, width);
+  if (!wider.empty())
+    ColumnWidthsChanged();
 }
 
 void TVorlexSelectListControl::FitColumnsToHeaders()

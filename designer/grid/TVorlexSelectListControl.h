@@ -155,6 +155,10 @@ public:
   // Reorders the rows after the row from was dragged onto row to (selected rows move as a block).
   void RowMoved(int from, int to);
   void CalcColumnWidthByContent(int col);
+  // Once, when the grid is first shown with texts in its rows: widens (never narrows)
+  // the columns whose texts do not fit, each to at most a third of the grid. Widths the
+  // user sets afterwards are kept.
+  void FitColumnsToContent();
   // Widens the columns whose header text does not fit (a longer translation, a larger font).
   void FitColumnsToHeaders();
   void ColumnWidthsChanged();
@@ -168,6 +172,7 @@ public:
 
 protected:
   void updateGeometries() override;
+  void showEvent(QShowEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -188,6 +193,9 @@ private:
   void RunRowCommand(int key);
   void PlaceToolbarShowButton();
   int DefaultWidth(TVorlexSelectListControlColumn kind) const;
+  // The width that shows every cell text of the column whole; 0 when it has none.
+  int ContentWidth(int col) const;
+  void PostFitColumnsToContent();
 
   TvxSelectList* FSelectList;
   IvxSelectListControl* FControl = nullptr;
@@ -213,6 +221,8 @@ private:
   Qt::KeyboardModifiers FMoveModifiers;
   bool FReopenPosted = false;
   bool FFilling = false;
+  bool FContentFitted = false;
+  bool FContentFitPosted = false;
 };
 
 } // namespace vx

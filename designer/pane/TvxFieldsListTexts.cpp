@@ -62,9 +62,11 @@ QString DrawnTypeText(const TvxFieldsListTypeColumnOptions& column, const TvxMet
   if (!field)
     return QString();
   const TvxFieldTypeCase rule = column.FieldTypeCase();
-  QString text = ApplyFieldTypeCase(field->FieldTypeName(), rule);
+  // Servers report type names in any case ("INTEGER", "varchar"); lowering them first
+  // makes one window's types read alike under every rule, as the measured text does.
+  QString text = ApplyFieldTypeCase(field->FieldTypeName().toLower(), rule);
   if (text.isEmpty()) {
-    text = FieldTypeToString(field->FieldType());
+    text = ApplyFieldTypeCase(FieldTypeToString(field->FieldType()), rule);
   } else if (HasVariablePrecision(*field, provider)) {
     text += PrecisionSuffix(*field);
   } else if (field->Size() < 0 && IsSized(*field, provider)) {

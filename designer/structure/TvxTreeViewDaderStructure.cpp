@@ -16,6 +16,7 @@
 #include "model/engine/DaderEngine.h"
 
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QMouseEvent>
 
 #include <vector>
@@ -93,6 +94,11 @@ TvxTreeViewDaderStructure::TvxTreeViewDaderStructure(DaderEngine* engine, QWidge
   setObjectName(QStringLiteral("FStructureTree"));
   setFrameShape(QFrame::NoFrame);
   setHeaderHidden(true);
+  // Labels are shown whole: the column is as wide as its widest label, and a panel too
+  // narrow for it scrolls instead of cutting the labels short.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setEditTriggers(NoEditTriggers);
   setSelectionMode(SingleSelection);
   connect(this, &QTreeWidget::currentItemChanged, this,

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <map>
+
 namespace vx::test {
 namespace {
 
@@ -241,6 +243,71 @@ TEST_F(GridTest, DroppedTextBecomesARowBeforeTheEmptyOne)
   Engine.SelectListOptions()->SetOLEDragAndDrop(true);
   EXPECT_TRUE(drop());
   EXPECT_EQ(Expressions(), "Orders.OrderNo|a + b|");
+}
+
+// The grid's first show with rows widens the columns whose texts do not fit; shownEmptyFirst
+// shows it with only its empty row and loads the query afterwards (it is filled before it
+// has texts).
+class GridFitTest : public GridTest {
+public:
+  void CheckFirstShow(bool shownEmptyFirst)
+  {
+    const QString sql =
+        QStringLiteral("Select Orders.Customer As NameOfTheCustomerWhoOrdered, "
+                       "Orders.Amount * Orders.OrderNo From Orders Where Orders.Customer = '") +
+        QString(150, QLatin1Char('x')) + QStringLiteral("'");
+    std::map<int, int> before;
+    if (shownEmptyFirst) {
+      TVorlexSelectListControl* empty = Load(QStringLiteral("Select * From Orders"));
+      ASSERT_NE(empty, nullptr);
+      for (int col = empty->FixedCols(); col < empty->ColCount(); ++col)
+        before[col] = empty->columnWidth(col - empty->FixedCols());
+      Dader->SetSql(sql);
+    } else {
+      Load(sql);
+    }
+    QCoreApplication::processEvents();
+    TVorlexSelectListControl* grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    const QFontMetrics metrics(grid->font());
+    auto width = [&](int col) { return grid->columnWidth(col - grid->FixedCols()); };
+    auto textWidth = [&](int col, int row) {
+      return metrics.horizontalAdvance(grid->MyGetCellText(col, row));
+    };
+    const int third = grid->width() / 3;
+    const int expression = ColOf(slcExpression), alias = ColOf(slcAlias), criteria = ColOf(slcConditions);
+
+    // Texts wider than the default widths but within a third of the grid show whole.
+    EXPECT_GT(textWidth(expression, 2), Engine.SelectListOptions()->ExpressionColumnWidth());
+    EXPECT_GT(width(expression), textWidth(expression, 2));
+    EXPECT_GT(textWidth(alias, 1), Engine.SelectListOptions()->AliasColumnWidth());
+    EXPECT_GT(width(alias), textWidth(alias, 1));
+    // A longer text takes about a third of the grid (as wide as it was when first shown).
+    EXPECT_GT(textWidth(criteria, 1), third);
+    EXPECT_NEAR(width(criteria), third, third / 20);
+    // Columns without texts keep their widths.
+    if (!before.empty()) {
+      for (const int col : {ColOf(slcSortType), ColOf(slcSortOrder), criteria + 1})
+        EXPECT_EQ(width(col), before[col]) << col;
+    }
+
+    // Widths set afterwards survive later fills.
+    grid->setColumnWidth(expression - grid->FixedCols(), 40);
+    List()->AddExpression(QStringLiteral("Orders.OrderNo + Orders.Amount + Orders.OrderNo"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(width(expression), 40);
+  }
+};
+
+TEST_F(GridFitTest, LoadedThenShownTheTextsFit)
+{
+  CheckFirstShow(false);
+}
+
+TEST_F(GridFitTest, ShownEmptyThenLoadedTheTextsFit)
+{
+  CheckFirstShow(true);
 }
 
 TEST_F(GridTest, ScreenshotOfRowsAndCriteria)

@@ -90,7 +90,7 @@ public:
   int LinkCount() const { return int(Links().size()); }
 };
 
-TEST_F(FieldsList, TypeTextsAreDrawnUnderTheCaseRuleButMeasuredFromTheLowerCasedNameAndTheRealSize)
+TEST_F(FieldsList, TypeTextsAreDrawnAndMeasuredFromTheLowerCasedNameUnderTheCaseRule)
 {
   TvxMetadataTable* table = AddTable("Typed", {"Memo", "Price", "Code", "Raw"});
   TvxMetadataField* memo = table->Fields()->Items(0);
@@ -115,13 +115,13 @@ TEST_F(FieldsList, TypeTextsAreDrawnUnderTheCaseRuleButMeasuredFromTheLowerCased
   };
   const QString intName = FieldTypeToString(TFieldType::ftInteger);
   const Case cases[] = {
-      {ftcCapitalize, memo, "VARCHAR(Max)", "Varchar(-1)"},
+      {ftcCapitalize, memo, "Varchar(Max)", "Varchar(-1)"},
       {ftcLowerCase, memo, "varchar(max)", "varchar(-1)"},
       {ftcUpperCase, memo, "VARCHAR(MAX)", "VARCHAR(-1)"},
       {ftcCapitalize, price, "Numeric(10,2)", "Numeric(10,2)"},
       {ftcUpperCase, code, "CHAR(8)", "CHAR(8)"},
-      // No type name: the field type's name, drawn as it is, measured under the rule.
-      {ftcUpperCase, raw, intName, intName.toUpper()},
+      // No type name: the field type's name under the rule.
+      {ftcUpperCase, raw, intName.toUpper(), intName.toUpper()},
   };
   for (const Case& c : cases) {
     column.SetFieldTypeCase(c.Rule);
@@ -140,6 +140,41 @@ TEST_F(FieldsList, TypeTextsAreDrawnUnderTheCaseRuleButMeasuredFromTheLowerCased
   column.SetSuffix("]");
   EXPECT_EQ(FieldsListTexts::DrawnTypeText(column, id, &Provider), "[Integer]");
   EXPECT_EQ(FieldsListTexts::DrawnTypeText(column, nullptr, &Provider), "");
+}
+
+TEST_F(FieldsList, OneWindowDrawsItsTypesInOneCaseWithSizesAndPrecisionKept)
+{
+  // Type names as servers report them: each in a case of its own.
+  struct Typed {
+    const char* Field;
+    const char* TypeName;
+    int Size, Precision, Scale;
+    const char* Drawn;
+  };
+  const Typed fields[] = {
+      {"ID", "INTEGER", 4, 0, 0, "Integer"},
+      {"CustomerID", "varchar", 40, 0, 0, "Varchar(40)"},
+      {"OrderDate", "Date", 0, 0, 0, "Date"},
+      {"Amount", "NUMERIC", 0, 10, 2, "Numeric(10,2)"},
+  };
+  for (const Typed& t : fields) {
+    TvxMetadataField* field = MetaField("Orders", t.Field);
+    field->SetFieldTypeName(QString::fromLatin1(t.TypeName));
+    field->SetSize(t.Size);
+    field->SetPrecision(t.Precision);
+    field->SetScale(t.Scale);
+  }
+  TVorlexDatasourceFieldsList* list = ListOf(Add("Orders"));
+  for (const Typed& t : fields) {
+    const int row = IndexOf(list, t.Field);
+    ASSERT_GE(row, 0) << t.Field;
+    QString drawn;
+    for (const TvxFieldColumnStrip& strip :
+         list->LayoutFieldTextArea(list->ItemTextRect(row), list->Field(row), false))
+      if (strip.Kind == TvxFieldColumnStrip::Type)
+        drawn = strip.Text;
+    EXPECT_EQ(drawn, t.Drawn) << t.Field;
+  }
 }
 
 TEST_F(FieldsList, DrawOrderPutsTheTypeBeforeOrAfterTheName)

@@ -14,6 +14,7 @@
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,37 @@ TEST_F(StructureTree, ASingleSelectShowsItsFieldsAndFromUnderTheRoot)
   EXPECT_EQ(Tree().NodeData(Node("FIELDS")), Member(0)->SelectList());
   EXPECT_EQ(Tree().NodeData(Node("FROM")), static_cast<TVorlexControlOwner*>(Member(0)->FromGroup()));
   Tree().grab().save("/tmp/structure-tree-simple.png");
+}
+
+TEST_F(StructureTree, LabelsAreShownWholeAndANarrowPanelScrollsInsteadOfCuttingThem)
+{
+  SetSql("select Customers.CustomerName, Orders.OrderDate from Customers, Orders");
+  auto cutLabels = [this] {
+    QStringList cut;
+    const QFontMetrics metrics(Tree().font());
+    for (const QString text : {"Customers.CustomerName", "Orders.OrderDate", "Customers", "Orders"}) {
+      QTreeWidgetItem* node = Node(text);
+      if (!node) {
+        cut << text + " (missing)";
+        continue;
+      }
+      const QModelIndex index = Tree().indexFromItem(node);
+      const int width = Tree().visualRect(index).width();
+      if (width < Tree().sizeHintForIndex(index).width() || width <= metrics.horizontalAdvance(text))
+        cut << text;
+    }
+    return cut;
+  };
+  // A panel wide enough holds every label without scrolling.
+  EXPECT_EQ(cutLabels(), QStringList());
+  EXPECT_EQ(Tree().horizontalScrollBar()->maximum(), 0);
+
+  Vorlex.TreeOptions()->SetTreeWidth(90);
+  Settle();
+  ASSERT_LT(Tree().viewport()->width(),
+            QFontMetrics(Tree().font()).horizontalAdvance("Customers.CustomerName"));
+  EXPECT_EQ(cutLabels(), QStringList());
+  EXPECT_GT(Tree().horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(StructureTree, UnionsListTheirMembersAndANestedGroupShowsBrackets)
