@@ -45,20 +45,6 @@ namespace vx {
 
 namespace {
 
-// The dialect that reads each driver's server, when it can parse.
-const char* DialectOfDriver(const QString& driver)
-{
-  if (driver == QLatin1String("QSQLITE"))
-    return "TvxSQLiteSyntaxProvider";
-  if (driver == QLatin1String("QPSQL"))
-    return "TvxPGSQLSyntaxProvider";
-  if (driver == QLatin1String("QMYSQL"))
-    return "TvxMYSQLSyntaxProvider";
-  if (driver == QLatin1String("QIBASE"))
-    return "TvxFirebirdSyntaxProvider";
-  return "";
-}
-
 // "TvxSQLiteSyntaxProvider" -> "SQLite".
 QString DialectTitle(const QString& className)
 {
@@ -318,8 +304,12 @@ QString TvxDemoWindow::Connect(const TvxConnectionSettings& settings)
   FSettings = settings;
   FSettings.Password.clear();
   statusBar()->showMessage(tr("Connected: %1").arg(FConnection->Description()));
-  if (const int dialect = FDialectBox->findData(QLatin1String(DialectOfDriver(settings.Driver)));
-      dialect >= 0 && dialect != FDialectBox->currentIndex())
+  // The first dialect the driver suggests that can parse (the box lists only those).
+  int dialect = -1;
+  for (const QString& name : FConnection->SuggestedSyntaxProviders())
+    if ((dialect = FDialectBox->findData(name)) >= 0)
+      break;
+  if (dialect >= 0 && dialect != FDialectBox->currentIndex())
     FDialectBox->setCurrentIndex(dialect); // loads the metadata with the new dialect
   else
     LoadMetadata();
