@@ -1,0 +1,55 @@
+#pragma once
+
+// What access.grm needs besides the shared replay helpers
+// (core/parse/VxParserActions.h): the parts of a query specification that its
+// extender keeps (TOP, INTO), the predicates, parameters and calls as JET
+// writes them.
+
+#include "core/parse/VxParserActions.h"
+
+namespace vx {
+
+class TastNodeWithList;
+class TSQLSubSelectStatement;
+
+} // namespace vx
+
+namespace vx::jet {
+
+// Whether the provider closes the INTO clause.
+bool DenyIntoClause(const TvxBaseParser& parser);
+
+// TOP n [PERCENT] and the INTO target, kept in the specification's extender.
+void SetTop(const TvxBaseParser& parser, TSQLSubDaderSelectExpression& select, actions::UExpr rowCount,
+            bool percent);
+void SetInto(TSQLSubDaderSelectExpression& select, std::unique_ptr<TSQLQualifiedName> target);
+
+// left op right; left is null in a criterion.
+actions::UExpr Binary(const TvxBaseParser& parser, actions::UExpr left, std::unique_ptr<TSQLOperator> op,
+                      actions::UExpr right);
+actions::UExpr Like(const TvxBaseParser& parser, actions::UExpr operand, bool negated, actions::UExpr pattern,
+                    actions::UExpr escape);
+actions::UExpr In(const TvxBaseParser& parser, actions::UExpr operand, bool negated,
+                  std::unique_ptr<TSQLSubSelectStatement> sub, std::unique_ptr<TSQLExpressionsList> list);
+
+// The parameter token just consumed: its prefix symbol and, when it has one, its
+// name as written (brackets included).
+actions::UExpr Parameter(const TvxBaseParser& parser, const char16_t* prefix);
+
+// A call as the shared helper builds it; a name the dialect or the catalogue
+// lists as an aggregate takes the spelling of the list.
+actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
+                    std::unique_ptr<TSQLExpressionsList> arguments);
+// The built-in function keyword just consumed, with its fixed spelling.
+std::unique_ptr<TSQLQualifiedName> BuiltinFunctionName(const TvxBaseParser& parser);
+// The fixed spellings of the built-in functions, in the order the provider lists them.
+const QStringList& BuiltinFunctionSpellings();
+
+actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
+
+// Appends a word to a standard type, creating the type on the first word;
+// TypeTokens is the token list of the type so begun.
+void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word);
+TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type);
+
+} // namespace vx::jet
