@@ -50,7 +50,7 @@ EXAMPLES = [
     "SELECT a FROM t WHERE x = True",
 ]
 
-NAMES = ["t", "[Order Details]", "`Order Items`", "Orders", "Order_Details", "db.t", "a.b.c.t", "Sheet1$.t",
+NAMES = ["t", "[Order Details]", "`Order Items`", "Orders", "Order_Details", "db.t", "a.b.c.t",
          "[x]]y]", "Employees"]
 COLUMNS = ["a", "t.a", "[Unit Price]", "Orders!Amount", "`q``r`", "x.Date", "t.Count", "o.Value", "t.No",
            "a!b.c", "a.b.c.d.e", "Sheet1$.Amount", "Unit_Price", "t.[Order]", "count", "d", "Total"]
@@ -99,7 +99,7 @@ def predicate(depth=0):
     if r < 0.68:
         return f"{e} {random.choice(['', 'NOT '])}IN (SELECT b FROM u)"
     if r < 0.74:
-        return "EXISTS (SELECT * FROM u WHERE u.a = t.a)"
+        return "EXISTS (SELECT * FROM u WHERE u.a = 1)"
     if r < 0.82 and depth < 2:
         return f"NOT {predicate(depth + 1)}"
     if r < 0.92 and depth < 2:
@@ -110,7 +110,9 @@ def predicate(depth=0):
 def source(depth=0):
     r = random.random()
     name = random.choice(NAMES)
-    alias = random.choice(["", " x", " AS y", " AS count", " [my alias]"])
+    # Columns qualify by t, Orders and [Order Details]: an alias would hide those names.
+    alias = "" if name in ("t", "Orders", "[Order Details]") else random.choice(
+        ["", " x", " AS y", " AS count", " [my alias]"])
     if depth < 2 and r < 0.15:
         return f"({join_chain(depth + 1)})"
     if r < 0.25:
@@ -144,7 +146,7 @@ def item():
     if r < 0.1:
         return "*"
     if r < 0.2:
-        return random.choice(["t.*", "[Order Details].*", "db.t.*", "Sheet1$.t.*"])
+        return random.choice(["t.*", "[Order Details].*", "db.t.*", "a.b.c.t.*"])
     e = expr()
     if random.random() < 0.3:
         e += random.choice([" AS x", " AS [Unit Price]", " AS 'label'", " AS sum", " AS Total_Amount"])
@@ -162,7 +164,7 @@ def specification():
     if random.random() < 0.5:
         s += " WHERE " + predicate()
     if random.random() < 0.25:
-        s += " GROUP BY a, " + expr(2)
+        s += " GROUP BY a, " + random.choice(COLUMNS)
         if random.random() < 0.5:
             s += " HAVING Count(*) > 1"
     return s
