@@ -5,6 +5,7 @@
 #include "designer/frame/TVorlex.h"
 #include "designer/pane/TVorlexWorkArea.h"
 #include "designer/pane/TvxUnionSubDaderTabSheet.h"
+#include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
@@ -350,13 +351,15 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
   TvxMYSQLSyntaxProvider mysql;
   TvxPGSQLSyntaxProvider pg;
   TvxSQLiteSyntaxProvider sqlite;
+  TvxMSAccessSyntaxProvider access;
   const struct {
     TvxBaseSyntaxProvider* dialect;
     const char* form;
     const char* expected;
   } cases[] = {{&mysql, "vx::TvxDaderPropsMYForm", "Select All a From t"},
                {&pg, "vx::TvxDaderPropsPgForm", "Select All a From t"},
-               {&sqlite, "vx::TvxDaderPropsSQLiteForm", "Select All a From t"}};
+               {&sqlite, "vx::TvxDaderPropsSQLiteForm", "Select All a From t"},
+               {&access, "vx::TvxDaderPropsAccessForm", "Select All a From t"}};
   for (const auto& c : cases) {
     TVorlex vorlex;
     vorlex.Engine()->SetSyntaxProvider(c.dialect);
