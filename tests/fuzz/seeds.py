@@ -134,6 +134,11 @@ SEEDS = {
     "sqlite_parse": lambda: parse_seeds("sqlite") + [
         b"SELECT [a]]b], `c`, x'0A', ~x, ~ y, $ z, ?3, :n FROM t WHERE a NOT IN main.t LIMIT 1, 2",
         b"SELECT 1 LIMIT 99999999999 OFFSET 1"],
+    "access_parse": lambda: parse_seeds("access") + [
+        b"SELECT DISTINCTROW TOP 10 PERCENT [a]]b]!`c`.d, Sheet1$.x, #2001#, {guid {1-2}}, { d '1'}, ?[p q] "
+        b"INTO a!b FROM a INNER JOIN b INNER JOIN c ON 1 ON 2 WHERE x NOT LIKE 'a*' ESCAPE '!'",
+        b"SELECT { call p}, {?= call q(1)}, CONVERT(x, NATIONAL CHAR VARYING(2)), a MOD b ^ c \\ d & e FROM t;",
+        b"SELECT end-exec, left$x, 1.e5, 0x, 1e+, #open"],
 }
 
 
