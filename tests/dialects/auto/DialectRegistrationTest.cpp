@@ -31,7 +31,7 @@ const QStringList kOrder = {
 const QStringList kWithoutParser = {
     "TvxMSSQLSyntaxProvider",    "TvxMSSQLCESyntaxProvider",   "TvxSQL2003SyntaxProvider",
     "TvxSQL89SyntaxProvider",    "TvxIBSyntaxProvider",        "TvxOracleSyntaxProvider",
-    "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",  "TvxMSAccessSyntaxProvider",
+    "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
     "TvxSybaseSyntaxProvider",   "TvxDB2SyntaxProvider",       "TvxMimerSQLSyntaxProvider",
     "TvxTeradataSyntaxProvider", "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider"};
 
