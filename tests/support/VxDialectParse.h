@@ -49,6 +49,8 @@ struct RunOptions {
   bool Replay = false;
   // False: an entry runs the general scheme only, never the deterministic walk.
   bool Fast = true;
+  // The version a provider would give the parser (gates such as derived tables).
+  int Version = 0;
 };
 
 // The decision values a replayed way takes, per construct ("Opt12" -> value
@@ -104,6 +106,7 @@ template <class S, class P> Outcome RunGenerated(const QString& text, const RunO
   P parser(scanner.get());
   parser.SetOptions(options.Parser);
   parser.SetLeftOperandRequired(options.LeftOperandRequired);
+  parser.SetVersion(options.Version);
   Outcome r;
   r.Tokens = SignificantTokens(*scanner);
   if (options.Entry && options.Fast)
@@ -144,6 +147,7 @@ template <class S, class P> Outcome RunOracle(const QString& text, const RunOpti
   TvxGrammarInterpreter parser(scanner.get(), g, TvxGrammarInterpreter::TMode::Literal);
   parser.SetOptions(TvxParserOptions::Strict());
   parser.SetLeftOperandRequired(options.LeftOperandRequired);
+  parser.SetVersion(options.Version);
   const int production = options.Entry ? g.Entry(*options.Entry) : 0;
   Outcome r;
   r.Tokens = SignificantTokens(*scanner);
@@ -169,6 +173,7 @@ void AddCoverage(const QString& text, const RunOptions& options, Coverage& cover
   scanner->Init(text);
   P parser(scanner.get());
   parser.SetLeftOperandRequired(options.LeftOperandRequired);
+  parser.SetVersion(options.Version);
   const bool ok = options.Entry ? parser.Decide(*options.Entry)
                                 : parser.Decide([&](TvxWayPointsList& l) { parser.StartWayCalc(l); });
   if (ok)

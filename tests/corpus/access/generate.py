@@ -48,6 +48,12 @@ EXAMPLES = [
     "SELECT a - b - c, a & b + c, a + b * c, 2 ^ 3 ^ 2, a MOD b * c, - 2 ^ 2, a = - 1 FROM t",
     "SELECT ?, ?1, ?[my param], :p, @p1 FROM t WHERE x = ?",
     "SELECT a FROM t WHERE x = True",
+    "SELECT a FROM",
+    "SELECT a FROM t WHERE a IN (SELECT b FROM u ORDER BY b)",
+    "SELECT a.b.c.d, b.c.d FROM db.o.t",
+    "SELECT FROM t",
+    "SELECT CONVERT(a, NCHAR), CONVERT(a, BIT(1)), CONVERT(a, DECIMAL), CONVERT(a, TIMESTAMP) FROM t",
+    "SELECT * FROM a JOIN b JOIN c ON b.x = c.x JOIN d ON b.y = d.y ON a.z = b.z",
 ]
 
 NAMES = ["t", "[Order Details]", "`Order Items`", "Orders", "Order_Details", "db.t", "a.b.c.t",
@@ -205,11 +211,45 @@ def near_miss(s):
         # The text ends too early: the fault is one past its end.
         text = s.rstrip(";") + " WHERE"
         return text, len(text) + 1
-    return s + " t.Order", len(s) + 2
+    # A reserved word is no name part: the fault is at Order.
+    if s.endswith(" FROM t"):
+        return s + ", t.Order", len(s) + 5
+    return s + " )", len(s) + 2
+
+
+def token_words():
+    """The keywords of the dialect's token table, by kind."""
+    words = {}
+    path = os.path.join(HERE, "..", "..", "..", "dialects", "access", "access.tokens")
+    for line in open(path, encoding="utf-8"):
+        f = line.split()
+        if len(f) >= 4 and f[0].isdigit() and f[2] == "keyword":
+            words[int(f[0])] = f[3].strip('"')
+    return words
+
+
+# Every keyword a column's last part may be, every built-in function and every
+# keyword that serves as a name, a few to a statement.
+def word_statements():
+    words = token_words()
+    not_last = {"stdev", "stdevp", "var", "varp", "in", "inindex", "null", "ofoleobject", "ononly", "or", "order",
+                "yes"}
+    column_words = [w for k, w in sorted(words.items()) if 16 <= k <= 310 and w not in not_last]
+    functions = ["All", "BNot", "Distinct", "First", "Last", "Not", "Trim", "Asc", "Date", "Day", "Hour", "Int",
+                 "Left", "Minute", "Month", "Right", "Second", "Space", "String", "Time", "Year"]
+    functions += [w for k, w in sorted(words.items()) if 342 <= k <= 439]
+    names = ["avg", "max", "min", "sum", "count", "stdev", "stdevp", "var", "varp", "t", "d", "ts", "guid", "call", "fn"]
+    out = []
+    for i in range(0, len(column_words), 12):
+        out.append("SELECT " + ", ".join("t." + w for w in column_words[i:i + 12]) + " FROM t")
+    for i in range(0, len(functions), 10):
+        out.append("SELECT a, " + ", ".join(f + "(a, 1)" for f in functions[i:i + 10]) + " FROM t")
+    out.append("SELECT " + ", ".join(f"{n}.a AS {n}" for n in names) + " FROM " + ", ".join(names))
+    return out
 
 
 def main():
-    accepted = list(EXAMPLES)
+    accepted = list(EXAMPLES) + word_statements()
     seen = set(accepted)
     while len(accepted) < 1600:
         s = statement()
