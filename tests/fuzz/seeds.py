@@ -134,6 +134,11 @@ SEEDS = {
     "sqlite_parse": lambda: parse_seeds("sqlite") + [
         b"SELECT [a]]b], `c`, x'0A', ~x, ~ y, $ z, ?3, :n FROM t WHERE a NOT IN main.t LIMIT 1, 2",
         b"SELECT 1 LIMIT 99999999999 OFFSET 1"],
+    "sql2003_parse": lambda: parse_seeds("sql2003") + [
+        b"WITH c (x, 'y') AS (SELECT a FROM t) SELECT x FROM c ORDER BY 1 DESC NULLS LAST, 2 NULLS FIRST",
+        b"SELECT N'a', U&'b', X'zz', u&x, INTERVAL -'5' DAY(3) TO SECOND(6 . 2), end-exec FROM TABLE(f()) x (c)",
+        b"SELECT CAST(a AS ROW(x REF(s.t) SCOPE MODULE, y CLOB(2M CHARACTERS))) FROM t WHERE (a, b) OVERLAPS (c, d)",
+        b"SELECT CURRENT_TRANSFORM_GROUP_FOR_TYPE s.t, LOCALTIME(0), CURRENT_DATE /* a /* b */ c */ FROM t"],
 }
 
 
