@@ -13,6 +13,9 @@ again after changing it and commit the files it writes together with it):
                    and where their parse must fail, checked against the grammar
   criteria.sql     column criteria, parsed as logical expressions whose left
                    operand may be left out
+  engine.sql       statements over fixture.sql that PostgreSQL runs too (they
+                   close accepted.sql as well): the db test runs each and its
+                   rendering there and compares the rows
 
 Every statement written is checked with the grammar of grammar.py first.
 """
@@ -26,6 +29,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
 import grammar  # noqa: E402
 from tpch import TPCH  # noqa: E402
+from typedgen import fixture_sql, typed_statements  # noqa: E402
 
 # The SQL-92 generator, run with this dialect's grammar module (already imported as grammar).
 _spec = importlib.util.spec_from_file_location('sql92_generate', os.path.join(HERE, '..', 'sql92', 'generate.py'))
@@ -344,6 +348,34 @@ FIXED_MISSES = [
 ]
 
 
+# SQL:2003 forms PostgreSQL runs over the fixture, each with an ORDER BY over
+# unique keys or a single row.
+ENGINE_EXTRA = [
+    'WITH big (id, amount) AS (SELECT order_id, total_amount FROM orders WHERE total_amount > 10) '
+    'SELECT id FROM big ORDER BY id',
+    'WITH c AS (SELECT customer_id FROM customers), o AS (SELECT customer_id FROM orders) '
+    'SELECT customer_id FROM c EXCEPT SELECT customer_id FROM o',
+    'SELECT customer_id FROM customers INTERSECT SELECT customer_id FROM orders',
+    'SELECT order_id, customer_id FROM orders ORDER BY customer_id NULLS FIRST, order_id DESC',
+    'SELECT order_id, total_amount FROM orders ORDER BY total_amount DESC NULLS LAST, order_id',
+    "SELECT N'abc' AS n, U&'caf\\00E9' AS u, 'it''s' AS s",
+    "SELECT CAST(customer_id AS VARCHAR(10)) || '-' || CAST(credit_limit AS CHARACTER VARYING(12)) FROM customers",
+    'SELECT CAST(total_amount AS NUMERIC(12, 1)), CAST(quantity AS BIGINT), CAST(order_id AS DOUBLE PRECISION) '
+    'FROM orders',
+    "SELECT 1 AS one WHERE (DATE '2024-01-01', DATE '2024-02-01') OVERLAPS (DATE '2024-01-15', DATE '2024-03-01')",
+    "SELECT DATE '2024-01-31' + INTERVAL '1' DAY, TIMESTAMP '2024-01-01 10:00:00' - INTERVAL '90' MINUTE",
+    "SELECT EXTRACT(YEAR FROM DATE '2024-05-06'), EXTRACT(MONTH FROM TIMESTAMP '2024-05-06 07:08:09')",
+    "SELECT SUBSTRING(company_name FROM 2 FOR 3), CHAR_LENGTH(company_name), UPPER(company_name) FROM customers",
+    'SELECT x.a, x.b FROM (SELECT customer_id, country FROM customers) AS x (a, b) WHERE x.b IS NOT NULL',
+    'SELECT c.country, COUNT(*) FROM customers c LEFT JOIN orders o ON o.customer_id = c.customer_id '
+    'GROUP BY c.country HAVING COUNT(*) > 0',
+    'SELECT customer_id FROM customers WHERE credit_limit > ALL (SELECT quantity FROM orders WHERE quantity > 0)',
+    'SELECT CASE WHEN credit_limit > 100 THEN TRUE ELSE FALSE END, NULLIF(credit_limit, 0) FROM customers',
+    'SELECT (customer_id > 1 OR country IS NULL) AS flag FROM customers',
+    'SELECT ABS(-2), MOD(7, 3), FLOOR(2.5), CEIL(2.5), CEILING(2.5), POWER(2, 3), SQRT(16.0), EXP(0), LN(1)',
+]
+
+
 def main():
     os.chdir(HERE)
     statements, seen = [], set()
@@ -387,11 +419,19 @@ def main():
         with open(name, 'w', encoding='utf-8', newline='\n') as f:
             f.write('\n'.join(lines) + '\n')
 
-    write('accepted.sql', statements)
+    engine = [s for s in typed_statements(random.Random(2003), 420) if grammar.error_at(s) is None][:350]
+    engine += ENGINE_EXTRA
+    for s in engine:
+        base.must_accept(s)
+    write('accepted.sql', statements + [s for s in engine if s not in seen])
+    write('engine.sql', engine)
+    with open('fixture.sql', 'w', encoding='utf-8', newline='\n') as f:
+        f.write(fixture_sql())
     write('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
     write('criteria.sql', criteria)
-    print('accepted %d, near-misses %d, criteria %d' % (len(statements), len(misses), len(criteria)),
-          file=sys.stderr)
+    print('accepted %d, near-misses %d, criteria %d, engine %d' % (
+        len(statements) + len([s for s in engine if s not in seen]), len(misses), len(criteria), len(engine)),
+        file=sys.stderr)
 
 
 if __name__ == '__main__':
