@@ -404,7 +404,7 @@ def main():
     if rejected:
         print('generator: %d statements dropped by the grammar' % rejected, file=sys.stderr)
     base.FIXED_MISSES = FIXED_MISSES
-    # UPDATE is a keyword here, so FOR UPDATE fails the SELECT test before the parse.
+    # A text that starts with WITH and holds UPDATE fails the SELECT test before the parse.
     mutate = base.mutations
     base.mutations = lambda s, r: (lambda m: None if m and 'UPDATE' in m[0].upper() else m)(mutate(s, r))
     misses, mismatched = base.near_misses(statements[fixed:], random.Random(2003))
