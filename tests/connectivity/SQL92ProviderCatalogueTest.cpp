@@ -1,11 +1,12 @@
-// The SQL-92 dialect reading the catalogue through the INFORMATION_SCHEMA views of the
-// servers that have them: objects, fields with their primary keys, and foreign keys with
-// every column paired with its own partner.
+// The SQL-92 and SQL:2003 dialects reading the catalogue through the INFORMATION_SCHEMA
+// views of the servers that have them: objects, fields with their primary keys, and
+// foreign keys with every column paired with its own partner.
 #include "DbServers.h"
 
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "dialects/sql2003/TvxSQL2003SyntaxProvider.h"
 #include "dialects/sql92/TvxSQL92SyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
@@ -18,10 +19,17 @@ using namespace vx::testdb;
 
 namespace {
 
-class SQL92ProviderCatalogue : public testing::TestWithParam<TServer> {
+// A server, and whether the SQL:2003 dialect reads it (else SQL-92).
+using Param = std::tuple<TServer, bool>;
+
+class SQL92ProviderCatalogue : public testing::TestWithParam<Param> {
 protected:
   void SetUp() override
   {
+    if (std::get<1>(GetParam()))
+      dialect = new TvxSQL2003SyntaxProvider(&owner);
+    else
+      dialect = new TvxSQL92SyntaxProvider(&owner);
     dialect->SetUseInformationSchema(true);
     context.SetSyntaxProvider(dialect);
     context.SetMetadataProvider(provider);
@@ -82,7 +90,7 @@ protected:
   }
 
   QObject owner;
-  TvxSQL92SyntaxProvider* dialect = new TvxSQL92SyntaxProvider(&owner);
+  TvxSQL92SyntaxProvider* dialect = nullptr;
   TvxRDdbExMetadataProvider* provider = new TvxRDdbExMetadataProvider(&owner);
   TvxBaseSQLContext context;
   std::unique_ptr<TvxMetadataContainer> container;
@@ -90,10 +98,10 @@ protected:
 
 TEST_P(SQL92ProviderCatalogue, LoadsObjectsFieldsKeysAndRelations)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_OR_SKIP(connection, std::get<0>(GetParam()));
   provider->SetConnection(connection.get());
   connection->Open();
-  const bool postgres = GetParam().Driver == QStringLiteral("QPSQL");
+  const bool postgres = std::get<0>(GetParam()).Driver == QStringLiteral("QPSQL");
   // PostgreSQL names its catalogue after the database; MariaDB has one, "def", with a
   // schema per database.
   const QString schema = postgres ? "public" : "vxtest";
@@ -121,7 +129,11 @@ TEST_P(SQL92ProviderCatalogue, LoadsObjectsFieldsKeysAndRelations)
   EXPECT_EQ(Relations(parent), QStringList({"parent(p,q)<-child(c,d)", "parent(x,y)<-child(b,a)"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, SQL92ProviderCatalogue, testing::Values(Servers[1], Servers[2]),
-                         ServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, SQL92ProviderCatalogue,
+                         testing::Combine(testing::Values(Servers[1], Servers[2]), testing::Bool()),
+                         [](const testing::TestParamInfo<Param>& info) {
+                           return std::string(std::get<0>(info.param).Name) +
+                                  (std::get<1>(info.param) ? "_SQL2003" : "_SQL92");
+                         });
 
 } // namespace

@@ -139,6 +139,11 @@ SEEDS = {
         b"INTO a!b FROM a INNER JOIN b INNER JOIN c ON 1 ON 2 WHERE x NOT LIKE 'a*' ESCAPE '!'",
         b"SELECT { call p}, {?= call q(1)}, CONVERT(x, NATIONAL CHAR VARYING(2)), a MOD b ^ c \\ d & e FROM t;",
         b"SELECT end-exec, left$x, 1.e5, 0x, 1e+, #open"],
+    "sql2003_parse": lambda: parse_seeds("sql2003") + [
+        b"WITH c (x, 'y') AS (SELECT a FROM t) SELECT x FROM c ORDER BY 1 DESC NULLS LAST, 2 NULLS FIRST",
+        b"SELECT N'a', U&'b', X'zz', u&x, INTERVAL -'5' DAY(3) TO SECOND(6 . 2), end-exec FROM TABLE(f()) x (c)",
+        b"SELECT CAST(a AS ROW(x REF(s.t) SCOPE MODULE, y CLOB(2M CHARACTERS))) FROM t WHERE (a, b) OVERLAPS (c, d)",
+        b"SELECT CURRENT_TRANSFORM_GROUP_FOR_TYPE s.t, LOCALTIME(0), CURRENT_DATE /* a /* b */ c */ FROM t"],
 }
 
 

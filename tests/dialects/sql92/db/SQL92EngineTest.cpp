@@ -12,7 +12,7 @@
 #include "dialects/sql92/TvxSQL92SyntaxProvider.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 #include "metadata/db/TField.h"
-#include "tests/connectivity/DbServers.h"
+#include "tests/connectivity/EngineRows.h"
 #include "VxTestPaths.h"
 
 #include <QFile>
@@ -29,66 +29,6 @@ namespace {
 QString CorpusFile(const char* name)
 {
   return QStringLiteral(VX_SOURCE_DIR "/tests/corpus/sql92/") + QLatin1String(name);
-}
-
-// The fixture's statements (one a line, each ending with ";").
-QStringList FixtureStatements()
-{
-  QStringList out;
-  for (const QString& l : dialect_test::ReadLines(CorpusFile("fixture.sql")))
-    if (!l.startsWith(QLatin1String("--")))
-      out << l.trimmed().chopped(1);
-  return out;
-}
-
-// Whether the statement ends in an ORDER BY of its own (outside brackets and
-// strings): only then does the order of its rows count.
-bool OrderedAtTopLevel(const QString& s)
-{
-  int depth = 0;
-  bool quoted = false;
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    const QChar c = s[i];
-    if (c == u'\'')
-      quoted = !quoted;
-    else if (!quoted && c == u'(')
-      ++depth;
-    else if (!quoted && c == u')')
-      --depth;
-    else if (!quoted && depth == 0 &&
-             s.mid(i, 10).compare(QLatin1String(" ORDER BY "), Qt::CaseInsensitive) == 0)
-      return true;
-  }
-  return false;
-}
-
-// The rows of a query, each as its values joined by tabs (null written apart
-// from empty text).
-struct Rows {
-  QStringList InOrder;
-  QString Error;
-};
-
-Rows QueryRows(TSQLConnection& connection, const QString& sql)
-{
-  Rows r;
-  try {
-    auto dataSet = OpenQuery(connection, sql);
-    while (!dataSet->Eof()) {
-      QStringList values;
-      for (int i = 0; i < dataSet->FieldCount(); ++i) {
-        const TField& f = dataSet->Fields(i);
-        values << (f.IsNull() ? QStringLiteral("<null>") : f.AsString());
-      }
-      r.InOrder << values.join(QLatin1Char('\t'));
-      dataSet->Next();
-    }
-  } catch (const std::exception& e) {
-    r.Error = QString::fromUtf8(e.what());
-    if (r.Error.isEmpty())
-      r.Error = QStringLiteral("error");
-  }
-  return r;
 }
 
 // N'..', X'..' and B'..' stay glued to their quote, which PostgreSQL needs: apart,
@@ -139,7 +79,7 @@ TEST_P(SQL92Engine, RenderedPortableStatementsReturnTheSameRows)
   }
   {
     auto ddl = connection->CreateDataSet();
-    for (const QString& s : FixtureStatements())
+    for (const QString& s : FixtureStatements(CorpusFile("fixture.sql")))
       ddl->PSExecuteStatement(s, TParams());
   }
 
