@@ -388,8 +388,12 @@ def main():
     while len(criteria) < 120:
         p = c.predicate(1)
         head = p.split(' ', 1)
-        # Without its left operand when that is one plain name.
-        s = head[1] if len(head) == 2 and head[0] in COLUMNS and c.chance(0.7) else p
+        # Without its left operand when that is one plain name before the predicate.
+        starts = re.match(r'(=|<>|!=|<=|<|>=|>|\^=|NOT=|(EQ|NE|GT|GE|LE|LT|IS|NOT|LIKE|BETWEEN|IN|OVERLAPS)\b)',
+                          head[1]) if len(head) == 2 else None
+        s = head[1] if starts and head[0] in COLUMNS and c.chance(0.7) else p
+        if len(s) > 300:
+            continue
         if s not in criteria:
             criteria.append(s)
     with open(os.path.join(HERE, 'criteria.sql'), 'w', encoding='utf-8') as f:
