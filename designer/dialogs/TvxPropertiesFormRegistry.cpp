@@ -6,6 +6,7 @@
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
+#include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
 
 #include <QHash>
 
@@ -51,6 +52,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsMYForm>(QStringLiteral("TvxDaderPropsMYForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsPgForm>(QStringLiteral("TvxDaderPropsPgForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsSQLiteForm>(QStringLiteral("TvxDaderPropsSQLiteForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsTeradataForm>(QStringLiteral("TvxDaderPropsTeradataForm"));
   });
 }
 
