@@ -698,6 +698,21 @@ void TvxPrepareAndFixupVisitor::FixupUnionSubDader(TSQLSubDaderSelectExpression*
   }
 }
 
+namespace {
+
+// Whether every field from index from on has a name of its own.
+bool AllNamed(const TvxMetadataFieldsList* fields, int from)
+{
+  for (int i = from; i < fields->Count(); ++i) {
+    const TastToken* part = PartOf(fields->Items(i)->Name(), 0);
+    if (!part || part->Token().isEmpty())
+      return false;
+  }
+  return true;
+}
+
+} // namespace
+
 void TvxPrepareAndFixupVisitor::FixupWithItem(TSQLWithClauseItem* item)
 {
   TvxMetadataFieldsList* fields = item->ResultFields();
@@ -718,7 +733,9 @@ void TvxPrepareAndFixupVisitor::FixupWithItem(TSQLWithClauseItem* item)
   const TvxBaseSyntaxProvider* provider = ProviderOf(item);
   const bool namesMandatory = provider && provider->IsCTEColumnNamesMandatory();
   if (!aliases) {
-    if (!namesMandatory)
+    // Names are listed only when every column has one to list: an empty name, or a
+    // list of unknown width, would not read back.
+    if (!namesMandatory || !widthKnown || !AllNamed(fields, 0))
       return;
     item->SetColumnNames(NewNode<TastAliasExpressionsList>(context));
     aliases = item->ColumnNames();
@@ -730,7 +747,7 @@ void TvxPrepareAndFixupVisitor::FixupWithItem(TSQLWithClauseItem* item)
   const int written = std::min(aliases->GetCount(), fields->Count());
   // A shorter list is valid as written: the remaining columns keep their own names,
   // and an expression without one would otherwise be listed as an empty name.
-  if (widthKnown && namesMandatory) {
+  if (widthKnown && namesMandatory && AllNamed(fields, aliases->GetCount())) {
     for (int i = aliases->GetCount(); i < fields->Count(); ++i) {
       const TastToken* part = PartOf(fields->Items(i)->Name(), 0);
       const auto* id = NodeAs<TastTokenIdentifier>(part);

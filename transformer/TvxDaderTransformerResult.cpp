@@ -336,8 +336,10 @@ public:
 
   void Limit()
   {
+    // A dialect without row limits refuses with its own error: leaving the limits out
+    // would hand back every row as if it were the page asked for.
     if (!Provider->IsSupportLimitOffset() && !Provider->IsSupportLimitCount())
-      return;
+      Provider->TransformDaderLimits(Statement.get(), T.ResultOffset(), T.ResultCount());
     Statement->RestoreColumnPrefixRecursive(true);
     const bool offset = !T.ResultOffset().isEmpty(), count = !T.ResultCount().isEmpty();
     // Rows skipped or cut where the grid expects them would be wrong rows, not an error.

@@ -29,6 +29,22 @@ template <class T> std::unique_ptr<T> Own(T* node)
   return std::unique_ptr<T>(node);
 }
 
+// The SELECT test, where a word the dialect writes as SELECT (Teradata's SEL) also
+// begins a query.
+bool PassesSelectTest(const TvxBaseScanner& scanner, const TvxToken*& token,
+                      const TvxBaseSyntaxProvider& provider)
+{
+  if (TvxBaseSQLContext::IsSelectStatement(scanner, token))
+    return true;
+  const QString word = token ? token->Text().toUpper() : QString();
+  for (const auto& [written, as] : provider.RenderRewrites().Synonyms)
+    if (as == u"SELECT" && written == word) {
+      token = nullptr;
+      return true;
+    }
+  return false;
+}
+
 } // namespace
 
 // Steps up to the decision: a scanner of the dialect over the whole text, the
@@ -55,7 +71,7 @@ TvxBaseSQLContext::Decide(const QString& text, TvxParseEntry entry, bool selectT
   run.Scanner->Init(text);
   if (selectTest) {
     const TvxToken* token = nullptr;
-    if (!IsSelectStatement(*run.Scanner, token))
+    if (!PassesSelectTest(*run.Scanner, token, provider))
       throw EvxSQLError(LocalizedMessage(vxRDNotSelectStatement), token, ekNotSelectStatement);
   }
   run.Parser = provider.CreateParser(run.Scanner.get(), this);
@@ -299,7 +315,7 @@ bool TvxBaseSQLContext::IsSelectStatement(const QString& text)
   std::unique_ptr<TvxBaseScanner> scanner = RequireSyntaxProvider().CreateScanner();
   scanner->Init(text);
   const TvxToken* token = nullptr;
-  return IsSelectStatement(*scanner, token);
+  return PassesSelectTest(*scanner, token, RequireSyntaxProvider());
 }
 
 bool TvxBaseSQLContext::IsSelectStatement(const TvxBaseScanner& scanner, const TvxToken*& token)

@@ -7,6 +7,7 @@
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
+#include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
 
 #include <QHash>
 
@@ -53,6 +54,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsPgForm>(QStringLiteral("TvxDaderPropsPgForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsSQLiteForm>(QStringLiteral("TvxDaderPropsSQLiteForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsAccessForm>(QStringLiteral("TvxDaderPropsAccessForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsTeradataForm>(QStringLiteral("TvxDaderPropsTeradataForm"));
   });
 }
 

@@ -10,6 +10,8 @@
 #include "metadata/catalogue/VxCatalogueRun.h"
 #include "metadata/db/TDataSet.h"
 
+#include <utility>
+
 namespace vx {
 
 namespace {
@@ -149,6 +151,100 @@ bool LoadMetadataRelationsTeradata(TvxBaseSQLContext* context, TCustomConnection
   return RunCatalogueLoad(fetcher, container, filter, database);
 }
 
+// The type text per ColumnType code of dbc.ColumnsX; a decimal takes its digits.
+constexpr std::pair<const char*, const char*> kColumnTypes[] = {
+    {"AT", "'Time'"},
+    {"BF", "'Byte'"},
+    {"BO", "'Blob'"},
+    {"BV", "'VarByte'"},
+    {"CF", "'Char'"},
+    {"CO", "'Clob'"},
+    {"CV", "'VarChar'"},
+    {"D", "'Decimal' || '(' || DecimalTotalDigits || ',' || DecimalFractionalDigits || ')'"},
+    {"DA", "'Date'"},
+    {"DH", "'Interval Day To Hour'"},
+    {"DM", "'Interval Day To Minute'"},
+    {"DS", "'Interval Day To Second'"},
+    {"DY", "'Interval Day'"},
+    {"F", "'Float'"},
+    {"HM", "'Interval Hour To Minute'"},
+    {"HR", "'Interval Hour'"},
+    {"HS", "'Interval Hour To Second'"},
+    {"I1", "'ByteInt'"},
+    {"I2", "'SmallInt'"},
+    {"I8", "'BigInt'"},
+    {"I", "'Integer'"},
+    {"MI", "'Interval Minute'"},
+    {"MO", "'Interval Month'"},
+    {"MS", "'Interval Minute To Second'"},
+    {"PD", "'Period(Date)'"},
+    {"PM", "'Period(Timestamp(n) With Time Zone)'"},
+    {"PS", "'Period(Timestamp(n))'"},
+    {"PT", "'Period(Time(n))'"},
+    {"PZ", "'Period(Time(n) With Time Zone)'"},
+    {"SC", "'Interval Second'"},
+    {"SZ", "'Timestamp With Time Zone'"},
+    {"TS", "'Timestamp'"},
+    {"TZ", "'Time With Time Zone'"},
+    {"YM", "'Interval Year To Month'"},
+    {"YR", "'Interval Year'"},
+    {"UT", "'UDTType'"},
+};
+
+// A name as a string literal of the server: apostrophes doubled, so that a name never
+// ends the literal early.
+QString NameLiteral(const QString& name)
+{
+  return QLatin1Char('\'') + QString(name).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+QString ColumnsSQL(const QString& schema, const QString& name)
+{
+  QString sql = QStringLiteral("select c.*,   CASE");
+  for (const auto& [code, type] : kColumnTypes)
+    sql += QStringLiteral("     WHEN ColumnType = '") + QString::fromLatin1(code).leftJustified(2, QLatin1Char(' ')) +
+           QStringLiteral("' THEN ") + QString::fromLatin1(type);
+  return sql + QStringLiteral("   END AS ColumnType2 from dbc.ColumnsX c where (c.DatabaseName=") +
+         NameLiteral(schema) + QStringLiteral(")and(c.TableName=") + NameLiteral(name) + QStringLiteral(")");
+}
+
+QString KeysSQL(const QString& schema, const QString& name)
+{
+  return QStringLiteral("select * from dbc.Indices where (IndexType in ('P','Q','K'))and(UniqueFlag='Y')and(TableName=") +
+         NameLiteral(name) + QStringLiteral(")and(DatabaseName=") + NameLiteral(schema) + QStringLiteral(")");
+}
+
+// The columns from dbc.ColumnsX, then the columns of the unique primary indexes and
+// keys marked as keys (a column the first query missed is added).
+void LoadFieldsForObjectTeradata(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataObject* object, int)
+{
+  const QString schema = object->SchemaStrNotQuoted();
+  const QString name = object->NameStrNotQuoted();
+  {
+    TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+    fetcher.SetTrimSpaces(true);
+    fetcher.SetSQL(ColumnsSQL(schema, name));
+    fetcher.NameFieldName = QStringLiteral("ColumnName");
+    fetcher.TypeFieldName = QStringLiteral("ColumnType2");
+    fetcher.SizeFieldName = QStringLiteral("ColumnLength");
+    fetcher.PrecisionFieldName = QStringLiteral("DecimalTotalDigits");
+    fetcher.ScaleFieldName = QStringLiteral("DecimalFractionalDigits");
+    fetcher.DefaultValueFieldName = QStringLiteral("DefaultValue");
+    fetcher.NullableFieldName = QStringLiteral("Nullable");
+    fetcher.NullableTrueValue = QStringLiteral("Y");
+    fetcher.ShortDescriptionFieldName = QStringLiteral("CommentString");
+    fetcher.LoadFields(object->Fields());
+  }
+  TvxMetadataFieldsFetcherFromDader keys(context, connection);
+  keys.SetTrimSpaces(true);
+  keys.SetSQL(KeysSQL(schema, name));
+  keys.NameFieldName = QStringLiteral("ColumnName");
+  keys.PrimaryKeyFieldName = QStringLiteral("ColumnName");
+  keys.PrimaryKeyFalseValue = QVariant(QMetaType::fromType<QString>());
+  keys.LoadFields(object->Fields());
+}
+
 } // namespace
 
 const TvxServerCatalogue& TeradataCatalogue()
@@ -159,6 +255,7 @@ const TvxServerCatalogue& TeradataCatalogue()
       .GetSchemasList = GetSchemasListTeradata,
       .LoadMetadataObjects = LoadMetadataObjectsTeradata,
       .LoadMetadataRelations = LoadMetadataRelationsTeradata,
+      .LoadFieldsForObject = LoadFieldsForObjectTeradata,
   };
   return catalogue;
 }

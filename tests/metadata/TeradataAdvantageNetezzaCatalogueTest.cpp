@@ -39,6 +39,78 @@ TEST_F(TeradataCatalogue, DefaultSchemaIsTheCurrentDatabase)
   ExpectScriptDone();
 }
 
+// The column query, then the key query, with the object's names as string literals:
+// an apostrophe in a name is doubled, so the name cannot end the literal early.
+TEST_F(TeradataCatalogue, FieldsFromColumnsXThenKeysFromIndices)
+{
+  TvxMetadataTable* table = container->AddTable(QStringLiteral("O'Hara"), QStringLiteral("orders"), false, QString());
+  script->Expect(QStringLiteral(
+      "select c.*,   CASE"
+      "     WHEN ColumnType = 'AT' THEN 'Time'"
+      "     WHEN ColumnType = 'BF' THEN 'Byte'"
+      "     WHEN ColumnType = 'BO' THEN 'Blob'"
+      "     WHEN ColumnType = 'BV' THEN 'VarByte'"
+      "     WHEN ColumnType = 'CF' THEN 'Char'"
+      "     WHEN ColumnType = 'CO' THEN 'Clob'"
+      "     WHEN ColumnType = 'CV' THEN 'VarChar'"
+      "     WHEN ColumnType = 'D ' THEN 'Decimal' || '(' || DecimalTotalDigits || ',' || DecimalFractionalDigits || ')'"
+      "     WHEN ColumnType = 'DA' THEN 'Date'"
+      "     WHEN ColumnType = 'DH' THEN 'Interval Day To Hour'"
+      "     WHEN ColumnType = 'DM' THEN 'Interval Day To Minute'"
+      "     WHEN ColumnType = 'DS' THEN 'Interval Day To Second'"
+      "     WHEN ColumnType = 'DY' THEN 'Interval Day'"
+      "     WHEN ColumnType = 'F ' THEN 'Float'"
+      "     WHEN ColumnType = 'HM' THEN 'Interval Hour To Minute'"
+      "     WHEN ColumnType = 'HR' THEN 'Interval Hour'"
+      "     WHEN ColumnType = 'HS' THEN 'Interval Hour To Second'"
+      "     WHEN ColumnType = 'I1' THEN 'ByteInt'"
+      "     WHEN ColumnType = 'I2' THEN 'SmallInt'"
+      "     WHEN ColumnType = 'I8' THEN 'BigInt'"
+      "     WHEN ColumnType = 'I ' THEN 'Integer'"
+      "     WHEN ColumnType = 'MI' THEN 'Interval Minute'"
+      "     WHEN ColumnType = 'MO' THEN 'Interval Month'"
+      "     WHEN ColumnType = 'MS' THEN 'Interval Minute To Second'"
+      "     WHEN ColumnType = 'PD' THEN 'Period(Date)'"
+      "     WHEN ColumnType = 'PM' THEN 'Period(Timestamp(n) With Time Zone)'"
+      "     WHEN ColumnType = 'PS' THEN 'Period(Timestamp(n))'"
+      "     WHEN ColumnType = 'PT' THEN 'Period(Time(n))'"
+      "     WHEN ColumnType = 'PZ' THEN 'Period(Time(n) With Time Zone)'"
+      "     WHEN ColumnType = 'SC' THEN 'Interval Second'"
+      "     WHEN ColumnType = 'SZ' THEN 'Timestamp With Time Zone'"
+      "     WHEN ColumnType = 'TS' THEN 'Timestamp'"
+      "     WHEN ColumnType = 'TZ' THEN 'Time With Time Zone'"
+      "     WHEN ColumnType = 'YM' THEN 'Interval Year To Month'"
+      "     WHEN ColumnType = 'YR' THEN 'Interval Year'"
+      "     WHEN ColumnType = 'UT' THEN 'UDTType'"
+      "   END AS ColumnType2 from dbc.ColumnsX c where (c.DatabaseName='O''Hara')and(c.TableName='orders')"))
+      .Returns(u"ColumnName | ColumnType2 | ColumnLength | DecimalTotalDigits | DecimalFractionalDigits | "
+               "DefaultValue | Nullable | CommentString\n"
+               "\"id   \" | Integer | 4 | NULL | NULL | NULL | N | key\n"
+               "amount | Decimal(10,2) | 8 | 10 | 2 | 0 | Y | NULL");
+  script->Expect("select * from dbc.Indices where (IndexType in ('P','Q','K'))and(UniqueFlag='Y')and(TableName='orders')"
+         "and(DatabaseName='O''Hara')")
+      .Returns(u"ColumnName | IndexType\nid | P\nregion | K");
+  vx::TeradataCatalogue().LoadFieldsForObject(&context, connection, table, 0);
+  ExpectScriptDone();
+  TvxMetadataFieldsList* fields = table->Fields();
+  ASSERT_EQ(fields->Count(), 3);
+  const TvxMetadataField* id = fields->Items(0);
+  EXPECT_EQ(id->NameStrNotQuoted(), "id");
+  EXPECT_EQ(id->FieldTypeName(), "Integer");
+  EXPECT_TRUE(id->PrimaryKey());
+  EXPECT_FALSE(id->Nullable());
+  EXPECT_EQ(id->ShortDescription(), "key");
+  const TvxMetadataField* amount = fields->Items(1);
+  EXPECT_EQ(amount->FieldTypeName(), "Decimal");
+  EXPECT_EQ(amount->Precision(), 10);
+  EXPECT_EQ(amount->Scale(), 2);
+  EXPECT_TRUE(amount->Nullable());
+  EXPECT_FALSE(amount->PrimaryKey());
+  // A key column the first query did not list is added, as a key.
+  EXPECT_EQ(fields->Items(2)->NameStrNotQuoted(), "region");
+  EXPECT_TRUE(fields->Items(2)->PrimaryKey());
+}
+
 TEST_F(TeradataCatalogue, SchemasAreTheDatabases)
 {
   script->Expect("SELECT DatabaseName AS DATABASE_NAME FROM dbc.DatabasesX")

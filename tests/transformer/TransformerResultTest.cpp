@@ -1,5 +1,6 @@
 // The transformed SQL of the SQLite dialect for a table of user queries and settings.
 #include "TransformerTestFixture.h"
+#include "dialects/teradata/TvxTeradataSyntaxProvider.h"
 
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 
@@ -247,15 +248,34 @@ TEST_F(TransformerResult, BadFilterTextRaisesOnRead)
   EXPECT_THROW(T.Sql(), Exception);
 }
 
-// A dialect without row limits leaves them out, without an error.
+// A dialect without row limits refuses a page with the provider's error rather than
+// writing SQL that returns every row; without a page it writes the query as usual.
 class TransformerUniversal : public TransformerTestT<TvxUniversalSyntaxProvider> {};
 
-TEST_F(TransformerUniversal, LimitsLeftOutWithoutError)
+TEST_F(TransformerUniversal, LimitsRefusedWithTheProvidersError)
 {
   Engine.SetSql("select city from customers");
+  EXPECT_EQ(T.Sql(), "Select customers.city From customers");
   T.Skip("5").Take("10");
   EXPECT_FALSE(T.IsSupportLimitCount());
-  EXPECT_EQ(T.Sql(), "Select customers.city From customers");
+  try {
+    (void)T.Sql();
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "This syntax does not support TransformDaderLimits");
+  }
+}
+
+// Teradata writes TOP only as the user does: a page is refused as for any dialect
+// without row limits.
+class TransformerTeradata : public TransformerTestT<TvxTeradataSyntaxProvider> {};
+
+TEST_F(TransformerTeradata, PageRefusedTopKept)
+{
+  Engine.SetSql("sel top 2 city from customers");
+  EXPECT_EQ(T.Sql(), "Select Top 2 customers.city From customers");
+  T.Take("10");
+  EXPECT_THROW((void)T.Sql(), Exception);
 }
 
 } // namespace

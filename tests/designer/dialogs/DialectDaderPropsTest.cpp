@@ -12,6 +12,8 @@
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
+#include "dialects/teradata/TvxTeradataSyntaxProvider.h"
+#include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -71,6 +73,7 @@ public:
   TvxMYSQLSyntaxProvider MySQL;
   TvxPGSQLSyntaxProvider PostgreSQL;
   TvxSQLiteSyntaxProvider SQLite;
+  TvxTeradataSyntaxProvider Teradata;
 };
 
 TEST_F(DialectDialogs, MySQLEveryOptionRoundTrips)
@@ -345,6 +348,87 @@ TEST_F(DialectDialogs, SQLiteLimitKeepsItsForm)
   }
 }
 
+TEST_F(DialectDialogs, TeradataEveryOptionRoundTrips)
+{
+  Engine.SetSyntaxProvider(&Teradata);
+  RoundTrip(
+      "sel a from t group by a",
+      [](QDialog* d) {
+        ASSERT_NE(qobject_cast<TvxDaderPropsTeradataForm*>(d), nullptr);
+        EXPECT_EQ(d->windowTitle(), "Dader Properties");
+        EXPECT_FALSE(Enabled(d, "eTop"));
+        for (const char* name : {"rbAll", "cbTop", "cbTopPercent", "cbTopWithTies", "radioGroupByRollup"})
+          Click(d, name);
+        Type(d, "eTop", "5 + 5");
+      },
+      "Select All Top 5 + 5 Percent With Ties a From t Group By Rollup(a)");
+}
+
+TEST_F(DialectDialogs, TeradataTopFollowsTheModeAndItsForm)
+{
+  Engine.SetSyntaxProvider(&Teradata);
+  const struct {
+    const char* sql;
+    std::function<void(QDialog*)> act;
+    const char* expected;
+  } cases[] = {
+      // DISTINCT shows TOP ticked but unusable, and OK drops it.
+      {"select distinct top 3 a from b",
+       [](QDialog* d) {
+         EXPECT_TRUE(Checked(d, "rbDistinct") && Checked(d, "cbTop"));
+         EXPECT_FALSE(Enabled(d, "cbTop"));
+         EXPECT_FALSE(Enabled(d, "eTop") || Enabled(d, "cbTopPercent") || Enabled(d, "cbTopWithTies"));
+       },
+       "Select Distinct a From b"},
+      {"select top 10 percent with ties a from b",
+       [](QDialog* d) {
+         EXPECT_TRUE(Checked(d, "cbTop") && Checked(d, "cbTopPercent") && Checked(d, "cbTopWithTies"));
+         EXPECT_EQ(Text(d, "eTop"), "10");
+         EXPECT_TRUE(Enabled(d, "eTop"));
+         Click(d, "rbDistinct");
+         EXPECT_FALSE(Enabled(d, "cbTop") || Enabled(d, "eTop"));
+         Click(d, "rbNone");
+         EXPECT_TRUE(Enabled(d, "cbTop") && Enabled(d, "eTop"));
+         Click(d, "cbTopWithTies");
+       },
+       "Select Top 10 Percent a From b"},
+      {"select top 10 a from b",
+       [](QDialog* d) {
+         Click(d, "cbTopPercent");
+         Type(d, "eTop", "20");
+       },
+       "Select Top 20 Percent a From b"},
+      {"select a from b group by rollup (a)",
+       [](QDialog* d) {
+         EXPECT_TRUE(Checked(d, "radioGroupByRollup"));
+         Click(d, "radioGroupByNone");
+       },
+       "Select a From b Group By a"},
+  };
+  for (const auto& c : cases) {
+    Engine.SetSql(c.sql);
+    Edit([&](QDialog* d) {
+      c.act(d);
+      EXPECT_EQ(PressOk(d), "");
+    });
+    EXPECT_EQ(Sql().toStdString(), QString(c.expected).toStdString()) << c.sql;
+  }
+}
+
+// A TOP count that is no expression keeps the dialog open; Cancel then closes it unchanged.
+TEST_F(DialectDialogs, TeradataBadTopKeepsTheDialogOpen)
+{
+  Engine.SetSyntaxProvider(&Teradata);
+  Engine.SetSql("select top 2 a from b");
+  Edit([&](QDialog* d) {
+    Type(d, "eTop", "1 +");
+    EXPECT_NE(PressOk(d), "");
+    EXPECT_TRUE(d->isVisible());
+    QTest::mouseClick(static_cast<TvxRDPropertiesForm*>(d)->CancelButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(Sql().toStdString(), std::string("Select Top 2 a From b"));
+}
+
 // The designer opens each dialect's own dialog on a double click in the design pane.
 TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
 {
@@ -352,6 +436,7 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
   TvxPGSQLSyntaxProvider pg;
   TvxSQLiteSyntaxProvider sqlite;
   TvxMSAccessSyntaxProvider access;
+  TvxTeradataSyntaxProvider teradata;
   const struct {
     TvxBaseSyntaxProvider* dialect;
     const char* form;
@@ -360,6 +445,7 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
                {&pg, "vx::TvxDaderPropsPgForm", "Select All a From t"},
                {&sqlite, "vx::TvxDaderPropsSQLiteForm", "Select All a From t"},
                {&access, "vx::TvxDaderPropsAccessForm", "Select All a From t"}};
+               {&teradata, "vx::TvxDaderPropsTeradataForm", "Select All a From t"}};
   for (const auto& c : cases) {
     TVorlex vorlex;
     vorlex.Engine()->SetSyntaxProvider(c.dialect);

@@ -33,7 +33,7 @@ const QStringList kWithoutParser = {
     "TvxSQL89SyntaxProvider",    "TvxIBSyntaxProvider",        "TvxOracleSyntaxProvider",
     "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
     "TvxSybaseSyntaxProvider",   "TvxDB2SyntaxProvider",       "TvxMimerSQLSyntaxProvider",
-    "TvxTeradataSyntaxProvider", "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider"};
+    "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider"};
 
 QStringList RegisteredNames()
 {
