@@ -1,5 +1,6 @@
 #include "designer/TvxPopupMenuView.h"
 
+#include "designer/VxGlyphs.h"
 #include "model/TvxPopupMenu.h"
 
 #include <QAction>
@@ -28,6 +29,9 @@ void TvxPopupMenuView::Fill(QMenu& menu, const TvxMenuItem& item)
     }
     QAction* action = menu.addAction(entry->Caption);
     action->setEnabled(entry->Enabled);
+    // The model's menus number their pictures in the linked-objects image list.
+    if (entry->ImageIndex >= 0 && entry->ImageIndex < LinkedObjectsMenuImages().size())
+      action->setIcon(LinkedObjectsMenuImages()[entry->ImageIndex]);
     if (entry->Checked) {
       action->setCheckable(true);
       action->setChecked(true);

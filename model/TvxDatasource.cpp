@@ -23,6 +23,7 @@
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
+#include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxFieldsListOptions.h"
 #include "core/xml/VxXmlHelpers.h"
 
@@ -198,6 +199,24 @@ void TvxDatasource::DoAfterUpdated()
 }
 
 // ---- Fields and checks ---------------------------------------------------------------------
+
+int TvxDatasource::GetIconIndex() const
+{
+  const DaderEngine* engine = Component();
+  if (!engine)
+    return -1;
+  const TvxAddObjectFormOptions* o = engine->AddObjectFormOptions();
+  switch (FDatasourceType) {
+  case dtView:
+    return o->ImageIndexViews();
+  case dtStoredProc:
+    return o->ImageIndexProcs();
+  case dtSubDader:
+    return o->ImageIndexQueries();
+  default:
+    return o->ImageIndexTables();
+  }
+}
 
 TvxMetadataObject* TvxDatasource::GetMetadataObject() const
 {

@@ -34,6 +34,9 @@ public:
 
   TvxDatasourceType DatasourceType() const { return FDatasourceType; }
   void UpdateDatasourceType();
+  // The picture of the window's caption in the add-object form's small image list, by
+  // the datasource's type; -1 for none.
+  int GetIconIndex() const;
 
   // ---- Names ----
   QString GetAlias() const;

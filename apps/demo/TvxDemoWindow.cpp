@@ -14,7 +14,10 @@
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/frame/TVorlex.h"
+#include "designer/TvxImageList.h"
+#include "designer/VxGlyphs.h"
 #include "designer/frame/TvxTreeOptions.h"
+#include "model/options/TvxAddObjectFormOptions.h"
 #include "model/TvxSubDader.h"
 #include "model/VxInitialize.h"
 #include "model/engine/DaderEngine.h"
@@ -123,6 +126,50 @@ QStringList TvxDemoWindow::ParsingDialects()
   return result;
 }
 
+// The designer shows no pictures of its own: the demo gives it the library's drawn ones for
+// the trees, the add-object form and the windows' captions.
+void TvxDemoWindow::GivePictures()
+{
+  using G = TvxObjectGlyph;
+  const QList<QIcon> glyphs = ObjectGlyphs();
+  TvxTreeOptions* structure = FVorlex->TreeOptions();
+  structure->BeginUpdate();
+  structure->SetImageList(glyphs);
+  structure->SetQueriesImageIndex(int(G::Query));
+  structure->SetFieldsImageIndex(int(G::Fields));
+  structure->SetFieldImageIndex(int(G::Field));
+  structure->SetFromImageIndex(int(G::From));
+  structure->SetFromObjImageIndex(int(G::Table));
+  structure->EndUpdate();
+  TvxMetadataTreeOptions* tree = FVorlex->TreeOptionsMetadata();
+  tree->BeginUpdate();
+  tree->SetImageList(glyphs);
+  tree->SetDatabaseImageIndex(int(G::Database));
+  tree->SetSchemaImageIndex(int(G::Schema));
+  tree->SetTablesNodeImageIndex(int(G::Folder));
+  tree->SetViewsNodeImageIndex(int(G::Folder));
+  tree->SetProceduresNodeImageIndex(int(G::Folder));
+  tree->SetSynonymsNodeImageIndex(int(G::Folder));
+  tree->SetUserTablesImageIndex(int(G::Table));
+  tree->SetSystemTablesImageIndex(int(G::SystemTable));
+  tree->SetUserViewsImageIndex(int(G::View));
+  tree->SetSystemViewsImageIndex(int(G::View));
+  tree->SetUserProceduresImageIndex(int(G::Procedure));
+  tree->SetSystemProceduresImageIndex(int(G::Procedure));
+  tree->SetUserSynonymsImageIndex(int(G::Synonym));
+  tree->SetSystemSynonymsImageIndex(int(G::Synonym));
+  tree->EndUpdate();
+  TvxAddObjectFormOptions* form = FVorlex->Engine()->AddObjectFormOptions();
+  form->BeginUpdate();
+  form->SetImageListSmall(new TvxImageList(glyphs, this));
+  form->SetImageIndexTables(int(G::Table));
+  form->SetImageIndexViews(int(G::View));
+  form->SetImageIndexProcs(int(G::Procedure));
+  form->SetImageIndexSynonyms(int(G::Synonym));
+  form->SetImageIndexQueries(int(G::Query));
+  form->EndUpdate();
+}
+
 TvxDemoWindow::TvxDemoWindow(QWidget* parent)
     : QMainWindow(parent), FMetadataProvider(std::make_unique<TvxRDdbExMetadataProvider>()),
       FDispatcher(std::make_unique<TvxQtUiDispatcher>())
@@ -137,6 +184,7 @@ TvxDemoWindow::TvxDemoWindow(QWidget* parent)
   FVorlex->installEventFilter(this);
   // Room for the sample query's column labels in the structure tree.
   FVorlex->TreeOptions()->SetTreeWidth(210);
+  GivePictures();
   FVorlex->OnError = [this](std::exception_ptr error) { ShowError(MessageOf(error)); };
   auto* lower = new QSplitter(Qt::Horizontal, vertical);
   lower->addWidget(BuildSqlPane());

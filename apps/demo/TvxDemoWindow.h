@@ -105,6 +105,7 @@ protected:
 
 private:
   void BuildToolBar();
+  void GivePictures();
   QWidget* BuildSqlPane();
   QWidget* BuildResultsPane();
   void SqlUpdated(TObject* sender);

@@ -6,6 +6,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/TvxRDLocalizerForm.h"
 #include "core/lang/VxMessages.h"
+#include "designer/TvxImageList.h"
 #include "designer/dialogs/TvxRDPropertiesForm.h"
 #include "designer/dialogs/VxDialogWidgets.h"
 #include "designer/pane/TvxDesignerGuard.h"
@@ -70,6 +71,16 @@ bool OptionVisible(const TvxAddObjectFormOptions& options, int kind)
   default:
     return options.SynonymsVisible();
   }
+}
+
+// The picture of a kind's tab and entries in the options' small image list; null for none.
+QIcon KindImage(const TvxAddObjectFormOptions& options, int kind)
+{
+  const int index = kind == TvxAddObjectForm::okTables       ? options.ImageIndexTables()
+                    : kind == TvxAddObjectForm::okViews      ? options.ImageIndexViews()
+                    : kind == TvxAddObjectForm::okProcedures ? options.ImageIndexProcs()
+                                                             : options.ImageIndexSynonyms();
+  return TvxImageList::ImageOf(options.ImageListSmall(), index);
 }
 
 } // namespace
@@ -212,6 +223,10 @@ void TvxAddObjectForm::LoadOptions()
                          QStringLiteral("pcObjects.%1.Caption").arg(QLatin1String(kKinds[kind].Sheet)),
                          QLatin1String(kKinds[kind].Caption)));
     FLists[kind]->setHeaderHidden(options.ListViewStyle() != vsReport);
+    const QIcon image = KindImage(options, kind);
+    FPages->setTabIcon(FPages->indexOf(FSheets[kind]), image);
+    for (int row = 0; row < FLists[kind]->topLevelItemCount(); ++row)
+      FLists[kind]->topLevelItem(row)->setIcon(0, image);
   }
 }
 
@@ -316,6 +331,7 @@ void TvxAddObjectForm::FillList(TKind kind, const std::vector<TvxMetadataObject*
   list->setUpdatesEnabled(false);
   list->clear();
   const TSQLQualifiedName* filter = GetCurrentSchema();
+  const QIcon image = FComponent ? KindImage(*FComponent->AddObjectFormOptions(), kind) : QIcon();
   for (TvxMetadataObject* object : objects) {
     const bool shown = object->System() ? FListSettings.ShowSystem[kind] : FListSettings.ShowUser[kind];
     if (!object->Visible() || !shown || !kKinds[kind].IsKind(object) || !PassesFilter(object->FullName()))
@@ -337,6 +353,7 @@ void TvxAddObjectForm::FillList(TKind kind, const std::vector<TvxMetadataObject*
       caption = full->GetCount() < named->GetCount() ? full->GetQualifiedNameWithoutQuotes()
                                                      : named->GetQualifiedNameWithoutQuotes();
     item->setText(0, caption);
+    item->setIcon(0, image);
     const QString description =
         object->ShortDescription().isEmpty() ? object->LongDescription() : object->ShortDescription();
     if (!description.isEmpty())

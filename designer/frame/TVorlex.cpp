@@ -21,6 +21,7 @@
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
 #include "model/options/TvxDesignerOptions.h"
+#include "model/options/TvxSelectListOptions.h"
 #include "model/xml/TvxPropertyKeys.h"
 
 #include <QApplication>
@@ -365,6 +366,61 @@ void TVorlex::UpdateControlParams()
   ApplySideWidths();
   FStructureTree->UpdateDaderStructure();
   FMetadataTree->ReloadNodes(false);
+}
+
+void TVorlex::ChangeScale(int m, int d)
+{
+  if (m == d || d == 0)
+    return;
+  const auto scaled = [m, d](int value) { return int(std::lround(double(value) * m / d)); };
+  if (!FParentFont) {
+    for (auto [get, set] : {std::pair{&DaderEngine::TreeFont, &DaderEngine::SetTreeFont},
+                            std::pair{&DaderEngine::GridFont, &DaderEngine::SetGridFont},
+                            std::pair{&DaderEngine::TableFont, &DaderEngine::SetTableFont}}) {
+      TvxFontSettings settings = (FEngine.get()->*get)();
+      settings.Size = scaled(settings.Size);
+      (FEngine.get()->*set)(settings);
+    }
+  }
+  TvxSelectListOptions* o = FEngine->SelectListOptions();
+  o->BeginUpdate();
+  o->SetSelectColumnWidth(scaled(o->SelectColumnWidth()));
+  o->SetExpressionColumnWidth(scaled(o->ExpressionColumnWidth()));
+  o->SetAggregateColumnWidth(scaled(o->AggregateColumnWidth()));
+  o->SetAliasColumnWidth(scaled(o->AliasColumnWidth()));
+  o->SetSortTypeColumnWidth(scaled(o->SortTypeColumnWidth()));
+  o->SetSortOrderColumnWidth(scaled(o->SortOrderColumnWidth()));
+  o->SetGroupingColumnWidth(scaled(o->GroupingColumnWidth()));
+  o->SetGroupingTypeColumnWidth(scaled(o->GroupingTypeColumnWidth()));
+  o->SetConditionsTypeColumnWidth(scaled(o->ConditionsTypeColumnWidth()));
+  o->SetConditionsColumnWidth(scaled(o->ConditionsColumnWidth()));
+  o->EndUpdate();
+}
+
+void TVorlex::changeEvent(QEvent* event)
+{
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::FontChange || !FParentFont)
+    return;
+  const QFont f = font();
+  const TvxFontStyles style = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) |
+                              (f.underline() ? fsUnderline : 0) | (f.strikeOut() ? fsStrikeOut : 0);
+  for (auto [get, set] : {std::pair{&DaderEngine::TreeFont, &DaderEngine::SetTreeFont},
+                          std::pair{&DaderEngine::GridFont, &DaderEngine::SetGridFont},
+                          std::pair{&DaderEngine::TableFont, &DaderEngine::SetTableFont}}) {
+    // A font has no colour: each keeps its own.
+    TvxFontSettings settings = (FEngine.get()->*get)();
+    settings.Family = f.family();
+    settings.Size = f.pointSize() > 0 ? f.pointSize() : 0;
+    settings.Style = style;
+    (FEngine.get()->*set)(settings);
+  }
+}
+
+void TVorlex::ReloadMetadataTree()
+{
+  if (FMetadataTree)
+    FMetadataTree->ReloadNodes(true);
 }
 
 void TVorlex::UpdateSide(TvxTreeOptions& options, QFrame* panel, QFrame* inner, QTreeView* tree)

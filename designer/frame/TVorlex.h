@@ -43,6 +43,7 @@ class TVorlex : public QWidget, public IvxDesignerHost {
   Q_PROPERTY(QString SQL READ SQL WRITE SetSql)
   Q_PROPERTY(double ColumnsPaneRatio READ ColumnsPaneRatio WRITE SetColumnsPaneRatio)
   Q_PROPERTY(int ColumnsPaneHeight READ ColumnsPaneHeight WRITE SetColumnsPaneHeight)
+  Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
 public:
   explicit TVorlex(QWidget* parent = nullptr);
   ~TVorlex() override;
@@ -102,6 +103,14 @@ public:
   // ---- What the model and the controls ask of the frame ----
   // Re-applies the visual settings to the frame and to every control of the model.
   void DoUpdateControlParams();
+
+  // Whether the tree, grid and table fonts follow the widget's font: a change of it (set
+  // on the widget or coming from its parent) is copied into the three.
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool value) { FParentFont = value; }
+  // Scales the three fonts (unless they follow the widget's font) and the grid's column
+  // widths by m/d, as an application does when it scales its window.
+  void ChangeScale(int m, int d);
   // The frame's part: page control, side panels and trees.
   void UpdateControlParams() override;
   void NotifyAsyncLoadingStarted() override;
@@ -109,6 +118,7 @@ public:
   // Creates, orders and drops the query tabs by FilterTabsByActiveDaderPart.
   void UpdateVisibleSubQueries();
   void UpdateTreePosition(TVorlexControlOwner* owner) override;
+  void ReloadMetadataTree() override;
   // Pops the engine's shared menu up at a global position.
   void PopupMenuPopup(const QPoint& globalPos);
   // The focus is on the designer or inside it.
@@ -120,6 +130,9 @@ public:
   // What a deferred call or a user action raised. Without OnError a warning box shows it.
   void HandleError(std::exception_ptr error);
   std::function<void(std::exception_ptr)> OnError;
+
+protected:
+  void changeEvent(QEvent* event) override;
 
 private:
   void ActivePartChanged(TObject* sender);
@@ -155,6 +168,7 @@ private:
   bool FUpdatingTabs = false;
   bool FApplyingWidths = false;
   int FWaitCount = 0;
+  bool FParentFont = true;
 };
 
 } // namespace vx

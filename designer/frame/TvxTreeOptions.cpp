@@ -21,6 +21,7 @@ void TvxTreeOptions::Assign(const TPersistent* source)
     SetFieldsNodeText(s->FieldsNodeText());
     SetShowFrom(s->ShowFrom());
     SetFromNodeText(s->FromNodeText());
+    SetImageList(s->ImageList());
     SetQueriesImageIndex(s->QueriesImageIndex());
     SetFieldsImageIndex(s->FieldsImageIndex());
     SetFieldImageIndex(s->FieldImageIndex());
@@ -33,7 +34,7 @@ void TvxTreeOptions::Assign(const TPersistent* source)
   });
 }
 
-void TvxMetadataTreeOptions::SetImageList(const QList<QIcon>& value)
+void TvxTreeOptions::SetImageList(const QList<QIcon>& value)
 {
   // Icons compare by identity: the same shared icons are no change.
   const auto key = [](const QIcon& icon) { return icon.cacheKey(); };
@@ -65,7 +66,6 @@ void TvxMetadataTreeOptions::Assign(const TPersistent* source)
     SetSynonymsNodeName(s->SynonymsNodeName());
     SetGroupingType(s->GroupingType());
     SetSortingType(s->SortingType());
-    SetImageList(s->ImageList());
     SetDatabaseImageIndex(s->DatabaseImageIndex());
     SetSchemaImageIndex(s->SchemaImageIndex());
     SetTablesNodeImageIndex(s->TablesNodeImageIndex());

@@ -52,7 +52,9 @@ public:
   VX_OPTION_PROPERTY(QString, FieldsNodeText)
   VX_OPTION_PROPERTY(bool, ShowFrom)
   VX_OPTION_PROPERTY(QString, FromNodeText)
-  // Indexes into the tree's image list; -1 for none.
+  // The tree's images; the image indexes point into it (-1: none).
+  const QList<QIcon>& ImageList() const { return FImageList; }
+  void SetImageList(const QList<QIcon>& value);
   VX_OPTION_PROPERTY(int, QueriesImageIndex)
   VX_OPTION_PROPERTY(int, FieldsImageIndex)
   VX_OPTION_PROPERTY(int, FieldImageIndex)
@@ -72,6 +74,7 @@ private:
   QString FFieldsNodeText = QStringLiteral("FIELDS");
   bool FShowFrom = true;
   QString FFromNodeText = QStringLiteral("FROM");
+  QList<QIcon> FImageList;
   int FQueriesImageIndex = -1;
   int FFieldsImageIndex = -1;
   int FFieldImageIndex = -1;
@@ -154,9 +157,6 @@ public:
   VX_OPTION_PROPERTY(QString, SynonymsNodeName)
   VX_OPTION_PROPERTY(TvxRDObjectsGroupingType, GroupingType)
   VX_OPTION_PROPERTY(TvxRDObjectsSortingType, SortingType)
-  // The tree's images; the indices below point into it (-1: none).
-  const QList<QIcon>& ImageList() const { return FImageList; }
-  void SetImageList(const QList<QIcon>& value);
   VX_OPTION_PROPERTY(int, DatabaseImageIndex)
   VX_OPTION_PROPERTY(int, SchemaImageIndex)
   VX_OPTION_PROPERTY(int, TablesNodeImageIndex)
@@ -190,7 +190,6 @@ private:
   QString FSynonymsNodeName = QStringLiteral("Synonyms");
   TvxRDObjectsGroupingType FGroupingType = ogtDatabaseSchema;
   TvxRDObjectsSortingType FSortingType = ostName;
-  QList<QIcon> FImageList;
   int FDatabaseImageIndex = -1;
   int FSchemaImageIndex = -1;
   int FTablesNodeImageIndex = -1;

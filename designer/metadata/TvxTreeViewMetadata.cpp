@@ -118,16 +118,12 @@ bool HasParts(const TSQLQualifiedName* name)
 
 TvxTreeViewMetadata::TvxTreeViewMetadata(DaderEngine* engine, TvxMetadataTreeOptions* options,
                                          QWidget* parent)
-    : QTreeView(parent), FEngine(engine), FOptions(options), FModel(new TvxMetadataTreeModel(this))
+    : TvxTreeView(engine, parent), FOptions(options), FModel(new TvxMetadataTreeModel(this))
 {
   setObjectName(QStringLiteral("FMetadataTree"));
-  setFrameShape(QFrame::NoFrame);
-  setHeaderHidden(true);
-  setEditTriggers(NoEditTriggers);
   setUniformRowHeights(true);
   // Column widths from the rows on screen only: a big catalogue renders what is shown.
   header()->setResizeContentsPrecision(0);
-  setSelectionMode(SingleSelection);
   if (!FOptions) {
     FOwnOptions = std::make_unique<TvxMetadataTreeOptions>();
     FOptions = FOwnOptions.get();
@@ -400,7 +396,7 @@ bool TvxTreeViewMetadata::IsOnNodeLabel(const QPoint& pos) const
 
 void TvxTreeViewMetadata::mousePressEvent(QMouseEvent* event)
 {
-  QTreeView::mousePressEvent(event);
+  TvxTreeView::mousePressEvent(event);
   if (event->button() != Qt::LeftButton)
     return;
   const QModelIndex node = indexAt(event->position().toPoint());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/TvxTreeView.h"
 #include "designer/metadata/TvxMetadataTreeModel.h"
 
 #include <QPoint>
@@ -19,14 +20,13 @@ class TvxMetadataTreeOptions;
 // sorted as the component's metadata-tree options say. A double-click on an object
 // adds it to the active SELECT; dragging it onto a design pane adds it where it is
 // dropped. While a background load fills an empty container it shows "Loading...".
-class TvxTreeViewMetadata : public QTreeView {
+class TvxTreeViewMetadata : public TvxTreeView<QTreeView> {
   Q_OBJECT
 public:
   // options may be null (the defaults then).
   TvxTreeViewMetadata(DaderEngine* engine, TvxMetadataTreeOptions* options, QWidget* parent);
   ~TvxTreeViewMetadata() override;
 
-  DaderEngine* Engine() const { return FEngine; }
   TvxMetadataTreeModel* Model() const { return FModel; }
 
   // Rebuilds the nodes; without force only when the container's object list changed
@@ -67,7 +67,6 @@ private:
   bool IsOnNodeLabel(const QPoint& pos) const;
   void AddObjectNode(TvxMetadataTreeModel::TNode& root, TvxMetadataObject* object, bool hideDatabases);
 
-  DaderEngine* FEngine;
   TvxMetadataTreeOptions* FOptions;
   std::unique_ptr<TvxMetadataTreeOptions> FOwnOptions;
   TvxMetadataContainer* FContainer = nullptr;

@@ -4,18 +4,22 @@
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "designer/IvxUnionPageWidgets.h"
 #include "designer/TvxPopupMenuView.h"
 #include "designer/pane/TVorlexDatasourceFieldsList.h"
 #include "designer/pane/TVorlexWorkArea.h"
 #include "designer/pane/TvxDesignerGuard.h"
+#include "designer/TvxImageList.h"
+#include "designer/VxGlyphs.h"
 #include "designer/VxVisuals.h"
 #include "metadata/TvxMetadataField.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
+#include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"
 #include "model/options/TvxFieldsListOptions.h"
 
@@ -81,6 +85,29 @@ TVorlexDataSourceControl::TVorlexDataSourceControl(TvxDatasource* datasource, QW
   UpdateCollapseGlyph();
   UpdateMinHeight();
   resize(kMinWidth, FMinHeight);
+
+  if (parent) {
+    FLinkedPanel = new QFrame(parent);
+    FLinkedPanel->setObjectName(QStringLiteral("LinkedObjectsPanel"));
+    FLinkedPanel->setAutoFillBackground(true);
+    FLinkedPanel->setBackgroundRole(QPalette::Button);
+    FLinkedPanel->hide();
+    FLinkedButton = new QToolButton(FLinkedPanel);
+    FLinkedButton->setObjectName(QStringLiteral("LinkedObjectsButton"));
+    FLinkedButton->setAutoRaise(true);
+    FLinkedButton->setFocusPolicy(Qt::NoFocus);
+    FLinkedButton->setIcon(LinkGlyph());
+    FLinkedButton->setIconSize(QSize(16, 16));
+    FLinkedButton->setGeometry(5, 2, kLinkedButtonSide, kLinkedButtonSide);
+    FLinkedButton->setToolTip(LocalizedMessage(vxRDAddLinkedObject));
+    FLinkedPanel->resize(kLinkedButtonSide + 8, kLinkedButtonSide + 5);
+    connect(FLinkedButton, &QToolButton::clicked, this, &TVorlexDataSourceControl::ShowReferencingObjects);
+  }
+}
+
+TVorlexDataSourceControl::~TVorlexDataSourceControl()
+{
+  delete FLinkedPanel.data();
 }
 
 void TVorlexDataSourceControl::DetachModel()
@@ -191,15 +218,28 @@ void TVorlexDataSourceControl::paintEvent(QPaintEvent*)
   const QColor bar = FActive ? pal.color(QPalette::Highlight) : pal.color(QPalette::Mid);
   painter.fillRect(caption, bar);
   const QColor ink = FActive ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::ButtonText);
-  // A small table glyph before the caption, and the caption up to the close box; both
-  // start at the right in a language read from the right.
-  const QRect glyphFromLeft(caption.x() + 3, caption.y() + (caption.height() - 10) / 2, 12, 10);
+  // The application's picture for the datasource's kind (when it gave an image list) or a
+  // small table glyph before the caption, and the caption up to the close box; both start
+  // at the right in a language read from the right.
+  const QIcon icon = IsDestroying()
+                         ? QIcon()
+                         : TvxImageList::ImageOf(FComponent->AddObjectFormOptions()->ImageListSmall(),
+                                                 FDatasource->GetIconIndex());
+  const int iconSide = std::min(16, caption.height() - 2);
+  const QRect glyphFromLeft =
+      icon.isNull()
+          ? QRect(caption.x() + 3, caption.y() + (caption.height() - 10) / 2, 12, 10)
+          : QRect(caption.x() + 2, caption.y() + (caption.height() - iconSide) / 2, iconSide, iconSide);
   const QRect glyph = CaptionPart(glyphFromLeft);
   painter.setPen(ink);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(glyph.adjusted(0, 0, -1, -1));
-  painter.drawLine(glyph.x(), glyph.y() + 3, glyph.right(), glyph.y() + 3);
-  painter.drawLine(glyph.x() + 5, glyph.y() + 3, glyph.x() + 5, glyph.bottom());
+  if (!icon.isNull()) {
+    icon.paint(&painter, glyph);
+  } else {
+    painter.drawRect(glyph.adjusted(0, 0, -1, -1));
+    painter.drawLine(glyph.x(), glyph.y() + 3, glyph.right(), glyph.y() + 3);
+    painter.drawLine(glyph.x() + 5, glyph.y() + 3, glyph.x() + 5, glyph.bottom());
+  }
   const QRect close = CloseBoxRect();
   // Mirroring twice gives the rectangle back.
   const QRect closeFromLeft = CaptionPart(close);
@@ -301,12 +341,14 @@ void TVorlexDataSourceControl::resizeEvent(QResizeEvent* event)
 {
   QFrame::resizeEvent(event);
   AfterGeometryChange();
+  PlaceLinkedObjectsPanel();
 }
 
 void TVorlexDataSourceControl::moveEvent(QMoveEvent* event)
 {
   QFrame::moveEvent(event);
   AfterGeometryChange();
+  PlaceLinkedObjectsPanel();
 }
 
 void TVorlexDataSourceControl::showEvent(QShowEvent* event)
@@ -319,6 +361,8 @@ void TVorlexDataSourceControl::showEvent(QShowEvent* event)
 void TVorlexDataSourceControl::hideEvent(QHideEvent* event)
 {
   QFrame::hideEvent(event);
+  if (FLinkedPanel)
+    FLinkedPanel->hide();
   if (TVorlexWorkArea* pane = Pane())
     pane->AlignControls();
 }
@@ -564,6 +608,10 @@ void TVorlexDataSourceControl::UpdateControlVisualParams()
   }
   FDatasource->UpdateCaption();
   LayoutChildren();
+  if (FLinkedPanel && !ds->ShowLinkedObjectsButton())
+    FLinkedPanel->hide();
+  else if (FActive)
+    ActivateInternal();
   update();
 }
 
@@ -571,6 +619,8 @@ void TVorlexDataSourceControl::UpdateControlVisualParams()
 
 void TVorlexDataSourceControl::GetFocus()
 {
+  if (FLinkedPanel && FLinkedPanel->isVisible())
+    FLinkedPanel->raise();
   raise();
   if (FFieldsList->isVisible() && FFieldsList->isEnabled())
     FFieldsList->setFocus(Qt::OtherFocusReason);
@@ -582,7 +632,57 @@ void TVorlexDataSourceControl::FocusChanged()
   if (active == FActive)
     return;
   FActive = active;
+  if (active)
+    ActivateInternal();
   update();
+}
+
+void TVorlexDataSourceControl::ActivateInternal()
+{
+  if (IsDestroying() || !FLinkedPanel)
+    return;
+  for (auto* other : parentWidget()->findChildren<TVorlexDataSourceControl*>(Qt::FindDirectChildrenOnly))
+    if (other != this && other->FLinkedPanel)
+      other->FLinkedPanel->hide();
+  FLinkedButton->setToolTip(LocalizedMessage(vxRDAddLinkedObject));
+  PlaceLinkedObjectsPanel();
+  const bool visible = FComponent->DatasourceOptions()->ShowLinkedObjectsButton() &&
+                       FDatasource->GetMetadataObject() != nullptr && isVisible();
+  FLinkedPanel->setVisible(visible);
+  if (visible) {
+    FLinkedPanel->raise();
+    raise();
+  }
+}
+
+void TVorlexDataSourceControl::PlaceLinkedObjectsPanel()
+{
+  if (!FLinkedPanel)
+    return;
+  // Beside the window's far edge, overlapping its frame a little; on the left of a window
+  // laid out right to left.
+  const QRect g = geometry();
+  const int x = isRightToLeft() ? g.left() - FLinkedPanel->width() + 3 : g.right() + 1 - 3;
+  FLinkedPanel->move(x, g.top());
+}
+
+void TVorlexDataSourceControl::ShowReferencingObjects()
+{
+  if (IsDestroying())
+    return;
+  DaderEngine* engine = FComponent;
+  TvxDatasource* ds = FDatasource;
+  bool filled = false;
+  TvxDesignerGuard::Run(engine, [&] {
+    engine->PopupMenuStart();
+    ds->FillLinkedObjectsPopupMenu(&engine->PopupMenu());
+    engine->PopupMenuCompleted(ds, ds->GetControls(0));
+    filled = true;
+  });
+  if (!filled)
+    return;
+  const QPoint at = FLinkedButton->mapToGlobal(QPoint(-2, FLinkedButton->height()));
+  TvxPopupMenuView::Popup(engine->PopupMenu(), at, FLinkedButton);
 }
 
 // ---- Mouse and keys ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "designer/TvxWidgetControl.h"
 
 #include <QFrame>
+#include <QPointer>
 
 class QToolButton;
 
@@ -27,8 +28,10 @@ public:
   static constexpr int kFrameWidth = 4;
   static constexpr int kCollapseButtonHeight = 14;
   static constexpr int kMinWidth = 64;
+  static constexpr int kLinkedButtonSide = 24;
 
   TVorlexDataSourceControl(TvxDatasource* datasource, QWidget* parent);
+  ~TVorlexDataSourceControl() override;
 
   TvxDatasource* Datasource() const { return FDatasource; }
   DaderEngine* Component() const { return FComponent; }
@@ -53,6 +56,13 @@ public:
   void Collapse();
   void Expand();
   QToolButton* CollapseButton() const { return FCollapseButton; }
+
+  // The small panel beside the active window with the button that lists the objects
+  // linked to this one by foreign keys; it lives on the pane, not inside the window.
+  QFrame* LinkedObjectsPanel() const { return FLinkedPanel; }
+  QToolButton* LinkedObjectsButton() const { return FLinkedButton; }
+  // The linked-objects menu under its button; choosing an entry adds that object.
+  void ShowReferencingObjects();
 
   void ReloadFieldsList();
   void UpdateChecksOnFields();
@@ -122,12 +132,17 @@ private:
   void DestroyDatasource();
   void UpdateCollapseGlyph();
   void UpdateCursor(THit hit);
+  // The window became the active one: the other windows of the pane hide their panels.
+  void ActivateInternal();
+  void PlaceLinkedObjectsPanel();
 
   TvxDatasource* FDatasource;
   DaderEngine* FComponent;
   QString FCaption;
   TVorlexDatasourceFieldsList* FFieldsList;
   QToolButton* FCollapseButton;
+  QPointer<QFrame> FLinkedPanel;
+  QToolButton* FLinkedButton = nullptr;
   bool FCollapsed = false;
   bool FCappedByPane = false;
   bool FDestroying = false;

@@ -85,22 +85,18 @@ bool Owns(const TVorlexControlOwner* owner, const void* object)
 
 TvxTreeViewDaderStructure::TvxTreeViewDaderStructure(DaderEngine* engine, QWidget* parent,
                                                      TvxTreeOptions* options)
-    : QTreeWidget(parent), FEngine(engine), FOptions(options)
+    : TvxTreeView(engine, parent), FOptions(options)
 {
   if (!FOptions) {
     FOwnOptions = std::make_unique<TvxTreeOptions>();
     FOptions = FOwnOptions.get();
   }
   setObjectName(QStringLiteral("FStructureTree"));
-  setFrameShape(QFrame::NoFrame);
-  setHeaderHidden(true);
   // Labels are shown whole: the column is as wide as its widest label, and a panel too
   // narrow for it scrolls instead of cutting the labels short.
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setEditTriggers(NoEditTriggers);
-  setSelectionMode(SingleSelection);
   connect(this, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { Change(current); });
 }
@@ -149,6 +145,8 @@ QTreeWidgetItem* TvxTreeViewDaderStructure::AddNode(QTreeWidgetItem* parent, con
   node->setData(0, DataRole, QVariant::fromValue<void*>(data));
   node->setData(0, UnionsNodeRole, unionsNode);
   node->setData(0, kImageIndexRole, imageIndex);
+  if (imageIndex >= 0 && imageIndex < FOptions->ImageList().size())
+    node->setIcon(0, FOptions->ImageList()[imageIndex]);
   if (parent)
     parent->addChild(node);
   else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designer/TvxTreeView.h"
+
 #include <QTreeWidget>
 
 #include <memory>
@@ -19,7 +21,7 @@ class TvxUnionSubDader;
 // switches the designer to that part of the query; a double click opens the object's
 // properties. The tree is rebuilt after every change of the query and keeps the
 // expansion and selection of the nodes whose objects remain.
-class TvxTreeViewDaderStructure : public QTreeWidget {
+class TvxTreeViewDaderStructure : public TvxTreeView<QTreeWidget> {
   Q_OBJECT
 public:
   // The model object of a node.
@@ -31,7 +33,6 @@ public:
   TvxTreeViewDaderStructure(DaderEngine* engine, QWidget* parent, TvxTreeOptions* options = nullptr);
   ~TvxTreeViewDaderStructure() override;
 
-  DaderEngine* Engine() const { return FEngine; }
   TvxTreeOptions* Options() const { return FOptions; }
 
   // Rebuilds the outline from the query model.
@@ -62,7 +63,6 @@ private:
   void AddUnionSubDaderContent(QTreeWidgetItem* node, TvxUnionSubDader* unionSubDader);
   void Change(QTreeWidgetItem* current);
 
-  DaderEngine* FEngine;
   std::unique_ptr<TvxTreeOptions> FOwnOptions;
   TvxTreeOptions* FOptions;
   int FUpdateCount = 0;

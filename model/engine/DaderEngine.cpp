@@ -447,6 +447,9 @@ void DaderEngine::SetUseAltNames(bool value)
   if (value == UseAltNames())
     return;
   SetBuilders(true, false, [&](TSQLVavezar& b) { b.SetUseAltNames(value); });
+  // Object names in the tree are written with or without their alternative names.
+  if (FDesignerHost)
+    FDesignerHost->ReloadMetadataTree();
   DoUpdateControlParams();
 }
 

@@ -17,6 +17,8 @@ public:
   // The wait cursor around a synchronous load; the calls nest.
   virtual void BeginWait() {}
   virtual void EndWait() {}
+  // The metadata tree builds its nodes again (their texts follow the engine's settings).
+  virtual void ReloadMetadataTree() {}
   // The query-structure tree selects the object the user works on.
   virtual void UpdateTreePosition(TVorlexControlOwner*) {}
 };

@@ -7,8 +7,12 @@
 #include "designer/unionbar/TvxUnionNavBar.h"
 #include "model/TvxDatasourceGroup.h"
 #include "model/TvxLink.h"
+#include "model/options/TvxDesignerOptions.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -179,6 +183,72 @@ TEST_P(Diagram, ANewUnionMemberLeavesTheSqlValidAndTheOrderAtTheEnd)
   ASSERT_EQ(Root()->UnionSubQueries().size(), 3u);
   EXPECT_EQ(Sql(), Rendered(both));
   SaveScreenshot();
+}
+
+// The active window's linked-objects button lists the tables its foreign keys reach, each
+// with its picture; choosing one adds it joined on that key. Only one window shows it.
+TEST_P(Diagram, LinkedObjectsButtonAddsAJoinedTable)
+{
+  Vorlex().SetSql(Text(QStringLiteral(R"(Select o."ID" From "Orders" o)")));
+  Settle();
+  TVorlexDataSourceControl* orders = Window(QStringLiteral("o"));
+  ASSERT_NE(orders, nullptr);
+  QFrame* panel = orders->LinkedObjectsPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isVisible());
+  QTest::mouseClick(orders->FieldsList()->viewport(), Qt::LeftButton, {},
+                    NamePoint(orders->FieldsList(), QStringLiteral("ID")));
+  Settle();
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->parentWidget(), orders->parentWidget());
+  EXPECT_EQ(panel->x(), orders->geometry().right() + 1 - 3);
+  EXPECT_EQ(panel->y(), orders->y());
+  EXPECT_EQ(orders->LinkedObjectsButton()->toolTip(), QStringLiteral("Add Linked object"));
+
+  QStringList entries;
+  int withPicture = 0;
+  QTimer::singleShot(0, [&] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!popup)
+      return;
+    for (QAction* action : popup->actions()) {
+      entries << action->text();
+      withPicture += action->icon().isNull() ? 0 : 1;
+      if (action->text().compare(QStringLiteral("Customers"), Qt::CaseInsensitive) == 0)
+        popup->setActiveAction(action);
+    }
+    QTest::keyClick(popup, Qt::Key_Return);
+  });
+  QTest::mouseClick(orders->LinkedObjectsButton(), Qt::LeftButton);
+  Settle();
+  // The linked objects come before the menu's own entries, each with its picture. Orders
+  // refers to Customers and Employees (OrderItems, which refers to Orders, is listed where
+  // the backend's catalogue gives the key from both sides).
+  const QStringList linked = entries.mid(0, entries.indexOf(QString()));
+  EXPECT_TRUE(linked.contains(QStringLiteral("Customers")) && linked.contains(QStringLiteral("Employees")))
+      << entries.join(QLatin1Char(',')).toStdString();
+  EXPECT_EQ(withPicture, linked.size());
+  ASSERT_EQ(Select()->GetDatasources().size(), 2u) << Sql();
+  QStringList joined = Rows(Vorlex().SQL()),
+              alone = Rows(Text(QStringLiteral(R"(Select "ID" From "Orders")")));
+  joined.sort();
+  alone.sort();
+  EXPECT_EQ(joined, alone);
+
+  // Another window becoming active takes the panel over (the menu took the activation).
+  Vorlex().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Vorlex()));
+  TVorlexDataSourceControl* other = WindowOf(Select()->GetDatasources().at(1));
+  ASSERT_NE(other, nullptr);
+  QTest::mouseClick(other->FieldsList()->viewport(), Qt::LeftButton, {},
+                    NamePoint(other->FieldsList(), QStringLiteral("ID")));
+  Settle();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(other->LinkedObjectsPanel()->isVisible());
+  SaveScreenshot();
+  Engine().DatasourceOptions()->SetShowLinkedObjectsButton(false);
+  Settle();
+  EXPECT_FALSE(other->LinkedObjectsPanel()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(OrderEntry, Diagram,

@@ -12,6 +12,7 @@
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/options/TvxDesignerOptions.h"
+#include "model/options/TvxSelectListOptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QTimer>
+
+#include <cmath>
 
 namespace vx::test {
 namespace {
@@ -299,6 +302,46 @@ TEST_F(Frame, ControlsGoAndComeBackWithTheModel)
   Engine().OnBeforeDestroyControls = Engine().OnAfterDestroyControls = nullptr;
   Engine().OnBeforeCreateControls = Engine().OnAfterCreateControls = nullptr;
   Settle();
+}
+
+// Scaling the window scales the grid's column widths, and the three fonts unless they
+// follow the widget's own font; a change of that font reaches the three while they do.
+TEST_F(Frame, ScalingAndTheWidgetsFontReachTheInnerFonts)
+{
+  TvxSelectListOptions* columns = Engine().SelectListOptions();
+  columns->SetExpressionColumnWidth(101);
+  const int alias = columns->AliasColumnWidth();
+  Engine().SetTreeFont({QStringLiteral("Serif"), 10, fsBold, clRed});
+
+  Vorlex.ChangeScale(100, 100);
+  EXPECT_EQ(columns->ExpressionColumnWidth(), 101);
+  Vorlex.ChangeScale(150, 100);
+  EXPECT_EQ(columns->ExpressionColumnWidth(), 152);
+  EXPECT_EQ(columns->AliasColumnWidth(), int(std::lround(alias * 1.5)));
+  // Following the widget's font (the default), the sizes stay: the widget's font scales.
+  EXPECT_EQ(Engine().TreeFont().Size, 10);
+
+  Vorlex.SetParentFont(false);
+  Vorlex.ChangeScale(3, 2);
+  EXPECT_EQ(Engine().TreeFont().Size, 15);
+  EXPECT_EQ(Engine().TreeFont().Family, QStringLiteral("Serif"));
+  EXPECT_EQ(Engine().GridFont().Size, 0) << "a size the widget decides stays undecided";
+
+  QFont font = Vorlex.font();
+  font.setPointSize(13);
+  font.setItalic(true);
+  Vorlex.setFont(font);
+  EXPECT_EQ(Engine().TreeFont().Size, 15) << "not following the widget's font";
+  Vorlex.SetParentFont(true);
+  font.setPointSize(14);
+  Vorlex.setFont(font);
+  for (const TvxFontSettings& f : {Engine().TreeFont(), Engine().GridFont(), Engine().TableFont()}) {
+    EXPECT_EQ(f.Size, 14);
+    EXPECT_EQ(f.Family, font.family());
+    EXPECT_EQ(f.Style, fsItalic);
+  }
+  EXPECT_EQ(Engine().TreeFont().Color, clRed) << "a font has no colour to give";
+  EXPECT_EQ(Vorlex.MetadataTree()->font().pointSize(), 14);
 }
 
 } // namespace

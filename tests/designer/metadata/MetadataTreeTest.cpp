@@ -32,6 +32,22 @@ TEST_F(MetadataTreeTest, OneDatabaseHidesTheDatabaseLevelASecondBringsItBack)
   EXPECT_EQ(Nodes().first(), "+(current database)");
 }
 
+TEST_F(MetadataTreeTest, AlternativeNamesFollowTheComponentSetting)
+{
+  AddTable(QStringLiteral("dbo.Orders"));
+  TvxMetadataObject* orders =
+      Container().FindTableByName(QStringLiteral("Orders"), QStringLiteral("dbo"), {});
+  ASSERT_NE(orders, nullptr);
+  orders->SetAltName(QStringLiteral("Bestellungen"));
+  Tree().ReloadNodes(true);
+  EXPECT_EQ(Nodes(), (QStringList{"+dbo", "  Bestellungen"}));
+  // Nothing else changes in the container: only the setting decides the texts.
+  Engine().SetUseAltNames(false);
+  EXPECT_EQ(Nodes(), (QStringList{"+dbo", "  Orders"}));
+  Engine().SetUseAltNames(true);
+  EXPECT_EQ(Nodes(), (QStringList{"+dbo", "  Bestellungen"}));
+}
+
 TEST_F(MetadataTreeTest, FoldersFollowTheSortOrderAndTheGrouping)
 {
   Options().SetGroupingType(ogtDatabaseSchemaType);
