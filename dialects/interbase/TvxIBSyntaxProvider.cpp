@@ -4,6 +4,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxRenderRewrites.h"
 #include "dialects/interbase/IBParser.h"
 #include "dialects/interbase/IBScanner.h"
 #include "dialects/interbase/TIBSQLSelectStatementExtender.h"
@@ -117,6 +118,16 @@ QString TvxIBSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) con
 {
   const QString key = StandardPropsFormKey(modelObject, QStringLiteral("TvxDaderPropsIbForm"));
   return key.isEmpty() ? TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
+}
+
+const TvxRenderRewrites& TvxIBSyntaxProvider::RenderRewrites() const
+{
+  static const TvxRenderRewrites rewrites = [] {
+    TvxRenderRewrites r;
+    r.Synonyms = {{QStringLiteral("BY"), QStringLiteral("TO")}};
+    return r;
+  }();
+  return rewrites;
 }
 
 bool TvxIBSyntaxProvider::IsFixedSizeType(const QString& typeName) const

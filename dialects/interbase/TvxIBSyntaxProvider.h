@@ -29,6 +29,9 @@ public:
   bool IsInnerKeywordInLinksMandatory() const override { return false; }
   QString GetEditPropsFormKey(const TObject* modelObject) const override;
   QString ServerName() const override { return QStringLiteral("Interbase"); }
+  // ROWS a BY b is written ROWS a TO b unless PERCENT follows: the clause keeps one
+  // field for both words.
+  const TvxRenderRewrites& RenderRewrites() const override;
   // False for the character types, which take a size.
   bool IsFixedSizeType(const QString& typeName) const override;
 
