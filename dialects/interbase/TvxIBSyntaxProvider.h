@@ -19,12 +19,15 @@ public:
   void GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;
   void GetComparisonOperators(QStringList& strings) const override;
 
+  bool IsSupportCrossJoin() const override { return false; }
   bool IsSupportProcedures() const override { return true; }
   bool IsSupportBracketsInUnions() const override { return false; }
   bool IsSupportDerivedTables() const override { return false; }
   bool IsSupportSubDaderUnions() const override { return false; }
   bool IsSupportSubDaderBracketsInUnions() const override { return false; }
   bool IsSupportSubDaderDerivedTables() const override { return false; }
+  bool IsSupportDatabases() const override { return false; }
+  bool IsSupportSchemas() const override { return false; }
   bool IsSupportEmptyBracketsInStoredProcs() const override { return false; }
   bool IsInnerKeywordInLinksMandatory() const override { return false; }
   QString GetEditPropsFormKey(const TObject* modelObject) const override;
