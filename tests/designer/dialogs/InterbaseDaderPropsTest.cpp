@@ -7,6 +7,7 @@
 #include "designer/pane/TvxUnionSubDaderTabSheet.h"
 #include "dialects/interbase/TvxIBSyntaxProvider.h"
 #include "dialects/interbase/gui/TvxDaderPropsIbForm.h"
+#include "model/TvxSelectList.h"
 
 namespace vx::test {
 namespace {
@@ -147,6 +148,24 @@ TEST_F(InterbaseDialog, SubQueryHasNoRowsClause)
   });
   inner->EditProps(poMainFormCenter);
   EXPECT_EQ(Sql().toStdString(), "Select a From t Where a In (Select Distinct b From u)");
+}
+
+// A typical InterBase query loads into the designer's windows, links and grid and
+// renders back as it was written.
+TEST_F(InterbaseDialog, TypicalQueryLoadsAndRendersBack)
+{
+  const QString sql = QStringLiteral(
+      "Select c.id, c.name, p.label From customers c Inner Join child ch On ch.id = c.id Left Outer Join "
+      "parent p "
+      "On ch.b = p.x And ch.a = p.y Where c.name Containing 'li' And p.label Not Starting With 'x' "
+      "Plan Join (c Natural, ch Natural, p Natural) Order By c.id Rows 1 To 10 FOR UPDATE");
+  Engine.SetSql(sql);
+  EXPECT_EQ(Select()->GetDatasources().size(), 3u);
+  std::vector<TvxLink*> links;
+  Select()->FromGroup()->GetLinksRecursive(links);
+  EXPECT_EQ(links.size(), 3u) << "one per key pair of the joins";
+  EXPECT_GE(Select()->SelectList()->GetCount(), 3);
+  EXPECT_EQ(Sql().simplified().toStdString(), sql.toStdString());
 }
 
 // The designer opens this dialog on a double click in the design pane.
