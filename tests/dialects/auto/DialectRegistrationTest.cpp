@@ -29,11 +29,11 @@ const QStringList kOrder = {
 
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
-    "TvxMSSQLSyntaxProvider",    "TvxMSSQLCESyntaxProvider",   "TvxSQL2003SyntaxProvider",
-    "TvxSQL89SyntaxProvider",    "TvxIBSyntaxProvider",        "TvxOracleSyntaxProvider",
-    "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",  "TvxMSAccessSyntaxProvider",
-    "TvxSybaseSyntaxProvider",   "TvxDB2SyntaxProvider",       "TvxMimerSQLSyntaxProvider",
-    "TvxTeradataSyntaxProvider", "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider"};
+    "TvxMSSQLSyntaxProvider",     "TvxMSSQLCESyntaxProvider",  "TvxSQL2003SyntaxProvider",
+    "TvxSQL89SyntaxProvider",     "TvxOracleSyntaxProvider",   "TvxFirebirdSyntaxProvider",
+    "TvxInformixSyntaxProvider",  "TvxMSAccessSyntaxProvider", "TvxSybaseSyntaxProvider",
+    "TvxDB2SyntaxProvider",       "TvxMimerSQLSyntaxProvider", "TvxTeradataSyntaxProvider",
+    "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider"};
 
 QStringList RegisteredNames()
 {
