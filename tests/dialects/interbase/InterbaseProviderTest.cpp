@@ -6,6 +6,11 @@
 #include "dialects/interbase/IBTokens.h"
 #include "dialects/interbase/TIBSQLSelectStatementExtender.h"
 #include "dialects/interbase/TvxIBSyntaxProvider.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataObject.h"
+#include "metadata/db/TScriptedConnection.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +20,10 @@ namespace {
 
 class InterbaseProvider : public ::testing::Test {
 protected:
-  std::unique_ptr<TSQLSelectStatement> Parse(const char* text) { return checker.Parse(QString::fromUtf8(text)); }
+  std::unique_ptr<TSQLSelectStatement> Parse(const char* text)
+  {
+    return checker.Parse(QString::fromUtf8(text));
+  }
   QString Render(TastNode* node) { return checker.Render(node).simplified(); }
 
   TvxIBSyntaxProvider provider;
@@ -80,7 +88,8 @@ TEST_F(InterbaseProvider, TransformWritesRowsAfterOrderByAndBeforeForUpdate)
     SCOPED_TRACE(c.text);
     auto s = Parse(c.text);
     const QString before = Render(s.get());
-    auto result = provider.TransformDaderLimits(s.get(), QString::fromUtf8(c.offset), QString::fromUtf8(c.count));
+    auto result =
+        provider.TransformDaderLimits(s.get(), QString::fromUtf8(c.offset), QString::fromUtf8(c.count));
     ASSERT_TRUE(result);
     EXPECT_EQ(Render(result.get()), QString::fromUtf8(c.expected));
     EXPECT_EQ(Render(s.get()), before) << "the given statement is not changed";
@@ -131,6 +140,60 @@ TEST_F(InterbaseProvider, Answers)
   EXPECT_EQ(provider.ServerName(), QStringLiteral("Interbase"));
   EXPECT_FALSE(provider.IsSupportDerivedTables());
   EXPECT_FALSE(provider.IsSupportSchemas());
+}
+
+// The fields query goes out word for word, the relation's name bound as a parameter;
+// the not-null flag is 1 or null, the key position counts from 0.
+TEST_F(InterbaseProvider, FieldsQueryAndItsColumns)
+{
+  const QString sql = QStringLiteral(
+      "Select r.RDB$FIELD_NAME As field_name, tn.RDB$TYPE_NAME As field_type, f.RDB$FIELD_LENGTH As "
+      "field_length, f.RDB$FIELD_PRECISION As field_precision, f.RDB$FIELD_SCALE As field_scale, "
+      "r.RDB$NULL_FLAG As field_not_null_constraint, r.RDB$DEFAULT_VALUE As field_default_value, "
+      "iseg.RDB$FIELD_POSITION As field_pk, r.RDB$DESCRIPTION As field_description From RDB$RELATION_FIELDS "
+      "r "
+      "Left Join RDB$FIELDS f On r.RDB$FIELD_SOURCE = f.RDB$FIELD_NAME Left Join RDB$RELATION_CONSTRAINTS c "
+      "On "
+      "r.RDB$RELATION_NAME = c.RDB$RELATION_NAME And c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' Left Join "
+      "RDB$INDICES i On i.RDB$INDEX_NAME = c.RDB$INDEX_NAME Left Join RDB$INDEX_SEGMENTS iseg On "
+      "iseg.RDB$INDEX_NAME = i.RDB$INDEX_NAME And r.RDB$FIELD_NAME = iseg.RDB$FIELD_NAME Inner Join "
+      "RDB$TYPES "
+      "tn On tn.RDB$TYPE = f.RDB$FIELD_TYPE And tn.RDB$FIELD_NAME = 'RDB$FIELD_TYPE' Where "
+      "r.RDB$RELATION_NAME = :RELATION_NAME Order By r.RDB$FIELD_POSITION");
+  QObject owner;
+  auto script = std::make_shared<TSqlScript>();
+  TParams params;
+  params.CreateParam(TFieldType::ftString, QStringLiteral("RELATION_NAME"), TParamType::ptInput)
+      .SetAsString(QStringLiteral("O'BRIEN"));
+  script->Expect(sql).WithParams(params).Returns(
+      u"FIELD_NAME | FIELD_TYPE | FIELD_LENGTH:Integer | FIELD_PRECISION:Integer | FIELD_SCALE:Integer | "
+      u"FIELD_NOT_NULL_CONSTRAINT:Integer | FIELD_DEFAULT_VALUE | FIELD_PK:Integer | FIELD_DESCRIPTION\n"
+      u"ID     | LONG    | 4  | 0    | 0    | 1    | NULL | 0    | NULL\n"
+      u"CODE   | SHORT   | 2  | 0    | 0    | 1    | NULL | 1    | NULL\n"
+      u"LABEL  | VARYING | 30 | NULL | NULL | NULL | NULL | NULL | a label");
+  auto* connection = new TScriptedConnection(script, &owner);
+  auto* metadata = new TvxBaseMetadataProvider(&owner);
+  metadata->SetConnection(connection);
+  TvxBaseSQLContext& context = checker.Context();
+  context.SetMetadataProvider(metadata);
+  TvxMetadataContainer container(&context);
+  context.SetMetadataContainer(&container);
+  TvxMetadataObject* table = container.AddObject<TvxMetadataTable>(QStringLiteral("\"O'BRIEN\""), false);
+  ASSERT_TRUE(table);
+  provider.LoadFieldsForObjectFromServer(&context, connection, table);
+  EXPECT_EQ(script->Failure(), QString());
+  QStringList got;
+  for (int i = 0; i < table->Fields()->Count(); ++i) {
+    const TvxMetadataField* f = table->Fields()->Items(i);
+    got << QStringLiteral("%1 %2 key=%3 null=%4")
+               .arg(f->NameStrNotQuoted(), f->FieldTypeName())
+               .arg(f->PrimaryKey())
+               .arg(f->Nullable());
+  }
+  EXPECT_EQ(got,
+            QStringList({"ID LONG key=1 null=0", "CODE SHORT key=1 null=0", "LABEL VARYING key=0 null=1"}));
+  context.SetMetadataContainer(nullptr);
+  context.SetMetadataProvider(nullptr);
 }
 
 } // namespace
