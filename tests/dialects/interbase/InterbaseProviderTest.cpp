@@ -2,6 +2,7 @@
 
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "dialects/interbase/IBTokens.h"
 #include "dialects/interbase/TIBSQLSelectStatementExtender.h"
@@ -123,6 +124,38 @@ TEST_F(InterbaseProvider, ClausesLiveInTheExtendersOfTheirNodes)
   // A copy keeps every clause.
   auto copy = CloneNode(s.get(), s->Context());
   EXPECT_EQ(Render(copy.get()), Render(s.get()));
+}
+
+// The builder's keyword case reaches the dialect's own clauses; quoting every name
+// reaches plan streams, index names, the transaction name and FOR UPDATE columns, each
+// in the upper case the server folds unquoted names to.
+TEST_F(InterbaseProvider, RerenderedUnderChangedBuilderOptions)
+{
+  auto s = Parse("SELECT TRANSACTION tr a FROM t WHERE a CONTAINING 'x' AND b NOT STARTING WITH 'y' "
+                 "PLAN SORT MERGE (SORT (T NATURAL), U ORDER I1, V INDEX (I2)) ROWS 1 TO 2 FOR UPDATE OF a");
+  struct Case {
+    TvxKeywordFormat format;
+    TvxIdentQuotation quotes;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {TvxKeywordFormat::akfUpperCase, TvxIdentQuotation::icIfNeed,
+       "SELECT TRANSACTION tr a FROM t WHERE a CONTAINING 'x' AND b NOT STARTING WITH 'y' PLAN SORT MERGE "
+       "(SORT "
+       "(T NATURAL), U ORDER I1, V INDEX (I2)) ROWS 1 TO 2 FOR UPDATE OF a"},
+      {TvxKeywordFormat::akfLowerCase, TvxIdentQuotation::icAll,
+       "select transaction \"TR\" \"A\" from \"T\" where \"A\" containing 'x' and \"B\" not starting with "
+       "'y' "
+       "plan sort merge (sort (\"T\" natural), \"U\" order \"I1\", \"V\" index (\"I2\")) rows 1 to 2 for "
+       "update of "
+       "\"A\""},
+  };
+  for (const Case& c : cases) {
+    TSQLVavezar vavezar;
+    vavezar.SetKeywordFormat(c.format);
+    vavezar.SetQuoteIdentifiers(c.quotes);
+    EXPECT_EQ(s->SimpleSQL(&vavezar).simplified().toStdString(), c.expected);
+  }
 }
 
 TEST_F(InterbaseProvider, Answers)
