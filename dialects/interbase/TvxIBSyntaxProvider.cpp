@@ -107,6 +107,13 @@ void TvxIBSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList
   AddNames(list, {"Avg", "Count", "Max", "Min", "Sum"});
 }
 
+void TvxIBSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const
+{
+  TvxBaseSyntaxProvider::GetBuiltinFunctionNames(list);
+  for (const char* name : {"Upper", "Gen_Id"})
+    list.AddBuiltin(QString::fromLatin1(name));
+}
+
 void TvxIBSyntaxProvider::GetComparisonOperators(QStringList& strings) const
 {
   strings = QStringList{QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">"),

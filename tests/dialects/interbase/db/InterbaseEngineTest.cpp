@@ -9,6 +9,7 @@
 #include "VxDialectParse.h"
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "dialects/interbase/TvxIBSyntaxProvider.h"
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
@@ -56,22 +57,28 @@ TEST(InterbaseEngine, RenderedStatementsReturnTheSameRows)
   const QStringList statements =
       dialect_test::ReadLines(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/interbase/engine.sql"));
   ASSERT_GE(statements.size(), 300);
+  // The default rendering, and one with every name quoted and keywords in lower case.
+  TSQLVavezar quoted;
+  quoted.SetQuoteIdentifiers(TvxIdentQuotation::icAll);
+  quoted.SetKeywordFormat(TvxKeywordFormat::akfLowerCase);
   int failures = 0;
   long long rows = 0;
   for (const QString& s : statements) {
-    const QString rendered = checker.Render(checker.Parse(s).get());
+    const std::unique_ptr<TSQLSelectStatement> tree = checker.Parse(s);
     const Outcome original = Fetch(connection, s);
-    const Outcome again = Fetch(connection, rendered);
-    QStringList a = original.Rows, b = again.Rows;
+    QStringList a = original.Rows;
     // Only the sort key's order is fixed: rows equal in it may come either way.
     std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    if (!original.Error.isEmpty() || !again.Error.isEmpty() || a != b) {
-      if (++failures <= 8)
-        ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString()
-                      << "\n  original: " << original.Error.toStdString() << " " << a.size()
-                      << " rows\n  rendered: " << again.Error.toStdString() << " " << b.size() << " rows";
-      continue;
+    for (const QString& rendered : {checker.Render(tree.get()), tree->SimpleSQL(&quoted)}) {
+      const Outcome again = Fetch(connection, rendered);
+      QStringList b = again.Rows;
+      std::sort(b.begin(), b.end());
+      if (!original.Error.isEmpty() || !again.Error.isEmpty() || a != b) {
+        if (++failures <= 8)
+          ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString()
+                        << "\n  original: " << original.Error.toStdString() << " " << a.size()
+                        << " rows\n  rendered: " << again.Error.toStdString() << " " << b.size() << " rows";
+      }
     }
     rows += a.size();
   }
