@@ -4,6 +4,7 @@
 #include "designer/dialogs/TvxDatasourcePropsForm.h"
 #include "designer/dialogs/TvxLinkPropsForm.h"
 #include "dialects/access/gui/TvxDaderPropsAccessForm.h"
+#include "dialects/interbase/gui/TvxDaderPropsIbForm.h"
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
@@ -55,6 +56,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsSQLiteForm>(QStringLiteral("TvxDaderPropsSQLiteForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsAccessForm>(QStringLiteral("TvxDaderPropsAccessForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsTeradataForm>(QStringLiteral("TvxDaderPropsTeradataForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsIbForm>(QStringLiteral("TvxDaderPropsIbForm"));
   });
 }
 

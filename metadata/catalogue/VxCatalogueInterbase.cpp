@@ -5,6 +5,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "metadata/TvxMetadataObject.h"
+#include "metadata/TvxMetadataFieldsFetcher.h"
 #include "metadata/TvxMetadataParameter.h"
 #include "metadata/TvxMetadataRelationsFetcher.h"
 #include "metadata/catalogue/VxCatalogueRun.h"
@@ -214,6 +215,61 @@ bool LoadParamsForProcedureInterbase(TvxBaseSQLContext* context, TCustomConnecti
   return true;
 }
 
+// The fields query of the RDB$ tables. The relation's name goes in as a parameter: pasted
+// into the text, a name holding an apostrophe would break the statement.
+QString InterbaseFieldsSQL()
+{
+  return QStringLiteral(
+      "Select r.RDB$FIELD_NAME As field_name, tn.RDB$TYPE_NAME As field_type, f.RDB$FIELD_LENGTH As "
+      "field_length, f.RDB$FIELD_PRECISION As field_precision, f.RDB$FIELD_SCALE As field_scale, "
+      "r.RDB$NULL_FLAG As field_not_null_constraint, r.RDB$DEFAULT_VALUE As field_default_value, "
+      "iseg.RDB$FIELD_POSITION As field_pk, r.RDB$DESCRIPTION As field_description From "
+      "RDB$RELATION_FIELDS r Left Join RDB$FIELDS f On r.RDB$FIELD_SOURCE = f.RDB$FIELD_NAME Left Join "
+      "RDB$RELATION_CONSTRAINTS c On r.RDB$RELATION_NAME = c.RDB$RELATION_NAME And c.RDB$CONSTRAINT_TYPE = "
+      "'PRIMARY KEY' Left Join RDB$INDICES i On i.RDB$INDEX_NAME = c.RDB$INDEX_NAME Left Join "
+      "RDB$INDEX_SEGMENTS iseg On iseg.RDB$INDEX_NAME = i.RDB$INDEX_NAME And r.RDB$FIELD_NAME = "
+      "iseg.RDB$FIELD_NAME Inner Join RDB$TYPES tn On tn.RDB$TYPE = f.RDB$FIELD_TYPE And tn.RDB$FIELD_NAME "
+      "= 'RDB$FIELD_TYPE' Where r.RDB$RELATION_NAME = :RELATION_NAME Order By r.RDB$FIELD_POSITION");
+}
+
+// A field is in the primary key when it has a position in the key's index, the first
+// one included (position 0).
+class TvxInterbaseFieldsFetcher : public TvxMetadataFieldsFetcherFromDader {
+public:
+  using TvxMetadataFieldsFetcherFromDader::TvxMetadataFieldsFetcherFromDader;
+
+protected:
+  bool CalcIsPrimaryKey() override
+  {
+    const QVariant position = GetPrimary();
+    return position.isValid() && !position.isNull();
+  }
+};
+
+// Name, type, size, precision, default, description, key and not-null flag of each
+// column, in the table's order.
+void LoadFieldsForObjectInterbase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                  TvxMetadataObject* object, int)
+{
+  TvxInterbaseFieldsFetcher fetcher(context, connection);
+  fetcher.SetSQL(InterbaseFieldsSQL());
+  fetcher.Params()
+      .CreateParam(TFieldType::ftString, QStringLiteral("RELATION_NAME"), TParamType::ptInput)
+      .SetAsString(object->NameStrNotQuoted());
+  fetcher.NameFieldName = QStringLiteral("field_name");
+  fetcher.TypeFieldName = QStringLiteral("field_type");
+  fetcher.SizeFieldName = QStringLiteral("field_length");
+  fetcher.PrecisionFieldName = QStringLiteral("field_precision");
+  fetcher.DefaultValueFieldName = QStringLiteral("field_default_value");
+  fetcher.NullableFieldName = QStringLiteral("field_not_null_constraint");
+  // The flag is 1 for NOT NULL and null otherwise.
+  fetcher.NullableFalseValue = 1;
+  fetcher.PrimaryKeyFieldName = QStringLiteral("field_pk");
+  fetcher.LongDescriptionFieldName = QStringLiteral("field_description");
+  fetcher.SetTrimSpaces(true);
+  fetcher.LoadFields(object->Fields());
+}
+
 bool LoadParamsForProcedureFirebird(TvxBaseSQLContext* context, TCustomConnection* connection,
                                     TvxMetadataProcedure* procedure)
 {
@@ -235,6 +291,7 @@ const TvxServerCatalogue& InterbaseCatalogue()
       .IsSupportConnectedServer = IsConnectedServerIsInterbase,
       .LoadMetadataObjects = LoadMetadataObjectsInterbase,
       .LoadMetadataRelations = LoadMetadataRelationsInterbase,
+      .LoadFieldsForObject = LoadFieldsForObjectInterbase,
       .LoadParamsForProcedure = LoadParamsForProcedureInterbase,
   };
   return catalogue;

@@ -29,11 +29,11 @@ const QStringList kOrder = {
 
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
-    "TvxMSSQLSyntaxProvider",    "TvxMSSQLCESyntaxProvider",
-    "TvxSQL89SyntaxProvider",    "TvxIBSyntaxProvider",        "TvxOracleSyntaxProvider",
-    "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
-    "TvxSybaseSyntaxProvider",   "TvxDB2SyntaxProvider",       "TvxMimerSQLSyntaxProvider",
-    "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider"};
+    "TvxMSSQLSyntaxProvider",     "TvxMSSQLCESyntaxProvider",  "TvxSQL89SyntaxProvider",
+    "TvxOracleSyntaxProvider",    "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
+    "TvxSybaseSyntaxProvider",    "TvxDB2SyntaxProvider",      "TvxMimerSQLSyntaxProvider",
+    "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider",
+};
 
 QStringList RegisteredNames()
 {
