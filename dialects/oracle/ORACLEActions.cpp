@@ -163,6 +163,12 @@ UExpr Parameter(const TvxBaseParser& parser)
   return actions::Parameter(parser, prefix, Make<TastTokenIdentifier>(parser, name, false, true), QString());
 }
 
+void SetType(TSQLExpressionItem& e, TFieldType type, const char* typeName)
+{
+  e.SetFieldType(std::uint8_t(type));
+  e.SetFieldTypeName(QString::fromLatin1(typeName));
+}
+
 TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type)
 {
   return static_cast<TSQLTypeStandard&>(*type).RequireTokens();

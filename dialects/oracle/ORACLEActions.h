@@ -5,6 +5,7 @@
 // the nodes the grammar builds in more than one place.
 
 #include "core/parse/VxParserActions.h"
+#include "core/utils/VxFieldTypes.h"
 #include "dialects/oracle/ToraExtenders.h"
 
 namespace vx {
@@ -47,6 +48,9 @@ actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> na
 // A parameter token just consumed: its first character is the prefix, the rest
 // the name as written.
 actions::UExpr Parameter(const TvxBaseParser& parser);
+
+// The type a constant stands for.
+void SetType(TSQLExpressionItem& e, TFieldType type, const char* typeName);
 
 // A standard type made of its words; TypeTokens is its token list.
 void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word);
