@@ -163,6 +163,17 @@ UExpr Parameter(const TvxBaseParser& parser)
   return actions::Parameter(parser, prefix, Make<TastTokenIdentifier>(parser, name, false, true), QString());
 }
 
+void AddOrderBy(TastNodeWithList& list, std::unique_ptr<TSQLOrderByClause> orderBy, bool spaceFirst)
+{
+  if (spaceFirst)
+    list.ASp(2);
+  list.AK(QStringLiteral("Order"));
+  if (orderBy->Siblings())
+    list.AK(QStringLiteral("Siblings"), true);
+  list.AK(QStringLiteral("By"), true);
+  list.AddNode(std::move(orderBy), true);
+}
+
 void SetType(TSQLExpressionItem& e, TFieldType type, const char* typeName)
 {
   e.SetFieldType(std::uint8_t(type));

@@ -49,6 +49,9 @@ actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> na
 // the name as written.
 actions::UExpr Parameter(const TvxBaseParser& parser);
 
+// ORDER [SIBLINGS] BY and the sort items, after a space when spaceFirst.
+void AddOrderBy(TastNodeWithList& list, std::unique_ptr<TSQLOrderByClause> orderBy, bool spaceFirst);
+
 // The type a constant stands for.
 void SetType(TSQLExpressionItem& e, TFieldType type, const char* typeName);
 
