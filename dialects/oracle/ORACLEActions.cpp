@@ -45,6 +45,12 @@ void SetHierarchical(TSQLSubDaderSelectExpression& select,
     x->SetHierarchicalClause(std::move(clause));
 }
 
+void SetModel(TSQLSubDaderSelectExpression& select, std::unique_ptr<TastNodeWithList> clause)
+{
+  if (auto* x = ExtenderOf<ToraSQLSubDaderExtender>(select))
+    x->SetModelClause(std::move(clause));
+}
+
 void SetPartition(TSQLFromSource& source, std::unique_ptr<ToraSQLPartitionClause> clause)
 {
   if (auto* x = ExtenderOf<ToraSQLFromSourceExtender>(source))
