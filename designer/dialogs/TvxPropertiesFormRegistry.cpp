@@ -4,6 +4,7 @@
 #include "designer/dialogs/TvxDatasourcePropsForm.h"
 #include "designer/dialogs/TvxLinkPropsForm.h"
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
+#include "dialects/oracle/gui/TvxDaderPropsOracleForm.h"
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
 
@@ -51,6 +52,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsMYForm>(QStringLiteral("TvxDaderPropsMYForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsPgForm>(QStringLiteral("TvxDaderPropsPgForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsSQLiteForm>(QStringLiteral("TvxDaderPropsSQLiteForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsOracleForm>(QStringLiteral("TvxDaderPropsOracleForm"));
   });
 }
 
