@@ -30,7 +30,7 @@ const QStringList kOrder = {
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
     "TvxMSSQLSyntaxProvider",    "TvxMSSQLCESyntaxProvider",   "TvxSQL2003SyntaxProvider",
-    "TvxSQL89SyntaxProvider",    "TvxIBSyntaxProvider",        "TvxOracleSyntaxProvider",
+    "TvxSQL89SyntaxProvider",    "TvxIBSyntaxProvider",
     "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",  "TvxMSAccessSyntaxProvider",
     "TvxSybaseSyntaxProvider",   "TvxDB2SyntaxProvider",       "TvxMimerSQLSyntaxProvider",
     "TvxTeradataSyntaxProvider", "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider"};
