@@ -11,6 +11,8 @@
 #include "dialects/oracle/ORACLEParser.h"
 #include "dialects/oracle/ORACLEScanner.h"
 #include "dialects/oracle/ToraExtenders.h"
+#include "metadata/TvxMetadataFieldsFetcher.h"
+#include "metadata/TvxMetadataObject.h"
 #include "metadata/catalogue/TvxServerCatalogue.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 #include "metadata/db/TCustomConnection.h"
@@ -253,6 +255,50 @@ void TvxOracleSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context, 
 {
   DetectStep(context, connection);
   TvxCatalogueSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);
+}
+
+// The two spaces after the inner ANDs are the server's text as it has always been sent.
+const QString TvxOracleSyntaxProvider::FieldsSQL = QStringLiteral(
+    "SELECT C.COLUMN_NAME, C.DATA_TYPE, C.CHAR_COL_DECL_LENGTH AS CHAR_LENGTH, C.DATA_PRECISION, "
+    "C.DATA_SCALE, "
+    "C.NULLABLE, C.DATA_DEFAULT, SUB.COLUMN_POSITION PK, COM.COMMENTS COMMENTS FROM ALL_TAB_COLUMNS C, ( "
+    "SELECT "
+    "COLUMN_NAME,COLUMN_POSITION FROM ALL_IND_COLUMNS WHERE (INDEX_OWNER,INDEX_NAME) = (SELECT "
+    "OWNER,INDEX_NAME "
+    "FROM ALL_CONSTRAINTS WHERE TABLE_NAME = TO_CHAR(:ObjectName) AND  OWNER = TO_CHAR(:ObjectSchema) AND  "
+    "CONSTRAINT_TYPE = 'P')) SUB, ( SELECT COLUMN_NAME, COMMENTS FROM ALL_COL_COMMENTS WHERE "
+    "TABLE_NAME=TO_CHAR(:ObjectName) AND OWNER=TO_CHAR(:ObjectSchema)) COM WHERE C.COLUMN_NAME = "
+    "SUB.COLUMN_NAME(+) AND C.COLUMN_NAME = COM.COLUMN_NAME(+) AND C.TABLE_NAME = TO_CHAR(:ObjectName) AND "
+    "C.OWNER = TO_CHAR(:ObjectSchema) ORDER BY SUB.COLUMN_POSITION,COLUMN_ID");
+
+void TvxOracleSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
+                                                            TCustomConnection* connection,
+                                                            TvxMetadataObject* object)
+{
+  if (!object)
+    return;
+  DetectStep(context, connection);
+  QString schema = object->SchemaStrNotQuoted();
+  if (schema.isEmpty())
+    schema = GetEmptySchemaName(context)->Token();
+  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(FieldsSQL);
+  TParams& params = fetcher.Params();
+  params.CreateParam(TFieldType::ftWideString, QStringLiteral("ObjectName"), TParamType::ptInput)
+      .SetAsString(object->NameStrNotQuoted());
+  params.CreateParam(TFieldType::ftWideString, QStringLiteral("ObjectSchema"), TParamType::ptInput)
+      .SetAsString(schema);
+  fetcher.NameFieldName = QStringLiteral("COLUMN_NAME");
+  fetcher.TypeFieldName = QStringLiteral("DATA_TYPE");
+  fetcher.SizeFieldName = QStringLiteral("CHAR_LENGTH");
+  fetcher.PrecisionFieldName = QStringLiteral("DATA_PRECISION");
+  fetcher.ScaleFieldName = QStringLiteral("DATA_SCALE");
+  fetcher.DefaultValueFieldName = QStringLiteral("DATA_DEFAULT");
+  fetcher.NullableFieldName = QStringLiteral("NULLABLE");
+  fetcher.NullableTrueValue = QStringLiteral("Y");
+  fetcher.PrimaryKeyFieldName = QStringLiteral("PK");
+  fetcher.LongDescriptionFieldName = QStringLiteral("COMMENTS");
+  fetcher.LoadFields(object->Fields());
 }
 
 // ---- Dates ----

@@ -96,6 +96,11 @@ public:
                              const TSQLQualifiedName* database) override;
   void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
                              TSQLIdentifiersCollection* schemas) override;
+  // ALL_TAB_COLUMNS with the object's name and schema bound (PUBLIC for an object
+  // without schema); errors of the query reach the caller.
+  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataObject* object) override;
+  static const QString FieldsSQL;
 
 protected:
   const TvxServerCatalogue* ServerCatalogue() const override;
