@@ -287,3 +287,20 @@ TEST(ORACLEScannerLines, BlockCommentAdvancesTheLine)
 }
 
 } // namespace
+
+namespace {
+
+// The keyword list offered to applications: 240 words, not the scanner's whole list.
+TEST(ORACLEKeywords, ResourceListsTheProvidersWords)
+{
+  TvxOracleSyntaxProvider provider;
+  const QStringList words = provider.GetKeywords();
+  EXPECT_EQ(words.size(), 240);
+  EXPECT_EQ(words.value(0), QStringLiteral("avg"));
+  EXPECT_EQ(words.value(239), QStringLiteral("siblings"));
+  EXPECT_TRUE(words.contains(QStringLiteral("sequental")));
+  for (const char* absent : {"search", "connect_by_root", "listagg", "localtimestamp"})
+    EXPECT_FALSE(words.contains(QLatin1String(absent))) << absent;
+}
+
+} // namespace
