@@ -6,6 +6,7 @@
 #include "dialects/access/gui/TvxDaderPropsAccessForm.h"
 #include "dialects/interbase/gui/TvxDaderPropsIbForm.h"
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
+#include "dialects/oracle/gui/TvxDaderPropsOracleForm.h"
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
 #include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
@@ -57,6 +58,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsAccessForm>(QStringLiteral("TvxDaderPropsAccessForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsTeradataForm>(QStringLiteral("TvxDaderPropsTeradataForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsIbForm>(QStringLiteral("TvxDaderPropsIbForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsOracleForm>(QStringLiteral("TvxDaderPropsOracleForm"));
   });
 }
 

@@ -1,12 +1,222 @@
 #include "dialects/oracle/TvxOracleSyntaxProvider.h"
 
-#include "core/providers/VxDialectNotAvailable.h"
+#include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/VxLogicalTransforms.h"
+#include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
+#include "core/utils/VxHelpers.h"
+#include "dialects/oracle/ORACLEFunctionTypes.h"
+#include "dialects/oracle/ORACLEParser.h"
+#include "dialects/oracle/ORACLEScanner.h"
+#include "dialects/oracle/ToraExtenders.h"
+#include "metadata/TvxMetadataFieldsFetcher.h"
+#include "metadata/TvxMetadataObject.h"
+#include "metadata/catalogue/TvxServerCatalogue.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
+#include "metadata/db/TCustomConnection.h"
 
 namespace vx {
 
 TvxOracleSyntaxProvider::TvxOracleSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
+  SetIdentCaseSens(TvxIdentCaseSensitivity::icsSensitiveUpperCase);
+  RegisterExtender(&TSQLFromDader::StaticClass(), &ToraSQLFromDaderExtender::StaticClass());
+  RegisterExtender(&TSQLFromSource::StaticClass(), &ToraSQLFromSourceExtender::StaticClass());
+  RegisterExtender(&TSQLSubDaderSelectExpression::StaticClass(), &ToraSQLSubDaderExtender::StaticClass());
+  RegisterExtender(&TSQLSelectStatement::StaticClass(), &ToraSQLSelectStatementExtender::StaticClass());
+  RegisterExtender(&TSQLWithClauseItem::StaticClass(), &ToraWithClauseItemExtender::StaticClass());
+  SetDaderToLoadFieldsTemplateDefault(QStringLiteral("select {0} from {1} a where rownum<0"));
+}
+
+void TvxOracleSyntaxProvider::SetServerVersion(TvxRDServerVersionOracle value)
+{
+  if (value == FServerVersion)
+    return;
+  FServerVersion = value;
+  SendNotifications();
+}
+
+int TvxOracleSyntaxProvider::ParserVersion() const
+{
+  switch (FServerVersion) {
+  case svOracle7:
+    return 7;
+  case svOracle8:
+    return 8;
+  case svOracle9:
+    return 9;
+  case svOracle10:
+  case svOracle11:
+    break;
+  }
+  return 10;
+}
+
+TvxOracleSyntaxProvider::TvxRDServerVersionOracle TvxOracleSyntaxProvider::VersionOfMajor(int major)
+{
+  switch (major) {
+  case 7:
+    return svOracle7;
+  case 8:
+    return svOracle8;
+  case 9:
+    return svOracle9;
+  case 10:
+    return svOracle10;
+  default:
+    return svOracle11;
+  }
+}
+
+void TvxOracleSyntaxProvider::Assign(const TPersistent* source)
+{
+  TvxCatalogueSyntaxProvider::Assign(source);
+  if (const auto* other = dynamic_cast<const TvxOracleSyntaxProvider*>(source))
+    SetServerVersion(other->ServerVersion());
+}
+
+std::unique_ptr<TvxBaseScanner> TvxOracleSyntaxProvider::NewScanner() const
+{
+  return TvxBaseScanner::Create<ORACLEScanner>();
+}
+
+std::unique_ptr<TvxBaseParser> TvxOracleSyntaxProvider::NewParser(TvxBaseScanner* scanner,
+                                                                  TvxBaseSQLContext* context) const
+{
+  return std::make_unique<ORACLEParser>(scanner, context);
+}
+
+void TvxOracleSyntaxProvider::SetParserParams(TvxBaseParser& parser) const
+{
+  TvxCatalogueSyntaxProvider::SetParserParams(parser);
+  parser.SetVersion(ParserVersion());
+}
+
+std::vector<int> TvxOracleSyntaxProvider::GetStringTokenIds() const
+{
+  return {oracle::_ASCIIStringLiteral, oracle::_UnicodeStringLiteral};
+}
+
+// ---- Names ----
+
+namespace {
+
+void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
+{
+  for (const char* name : names)
+    list.AddIdentifier(QString::fromLatin1(name), false);
+}
+
+} // namespace
+
+void TvxOracleSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
+{
+  list.Clear();
+  AddNames(list, {"Count"});
+}
+
+void TvxOracleSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
+{
+  list.Clear();
+  const bool v9 = FServerVersion >= svOracle9;
+  const bool v10 = FServerVersion >= svOracle10;
+  const bool v11 = FServerVersion >= svOracle11;
+  AddNames(list, {"Grouping"});
+  if (v9)
+    AddNames(list, {"Grouping_Id"});
+  if (v10)
+    AddNames(list, {"Median", "Stats_Mode"});
+  AddNames(list, {"StdDev_Pop", "StdDev_Samp"});
+  if (v11)
+    AddNames(list, {"Sys_XmlAgg"});
+  AddNames(list, {"Var_Pop", "Var_Samp"});
+  if (v11)
+    AddNames(list, {"XmlAgg"});
+}
+
+void TvxOracleSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
+{
+  list.Clear();
+  AddNames(list, {"Avg"});
+  if (FServerVersion >= svOracle10)
+    AddNames(list, {"Collect"});
+  AddNames(list, {"Count", "Max", "Min", "StdDev", "Sum", "Variance"});
+}
+
+void TvxOracleSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const
+{
+  TvxCatalogueSyntaxProvider::GetBuiltinFunctionNames(list);
+  for (const QString& name : OracleBuiltinFunctionNames())
+    list.AddBuiltin(name);
+}
+
+void TvxOracleSyntaxProvider::GetComparisonOperators(QStringList& strings) const
+{
+  strings = QStringList{QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral("<="),
+                        QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>"),
+                        QStringLiteral("!="), QStringLiteral("!>"), QStringLiteral("!<")};
+}
+
+void TvxOracleSyntaxProvider::GetUnionOperatorsList(QStringList& strings) const
+{
+  strings = QStringList{QStringLiteral("Union"), QStringLiteral("Union All"), QStringLiteral("Intersect"),
+                        QStringLiteral("Minus")};
+}
+
+QString TvxOracleSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) const
+{
+  const QString key = StandardPropsFormKey(modelObject, QStringLiteral("TvxDaderPropsOracleForm"));
+  return key.isEmpty() ? TvxCatalogueSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
+}
+
+std::unique_ptr<TastTokenIdentifier>
+TvxOracleSyntaxProvider::GetEmptySchemaName(TvxBaseSQLContext* context) const
+{
+  return NewNode<TastTokenIdentifier>(context, QStringLiteral("PUBLIC"), false);
+}
+
+QString TvxOracleSyntaxProvider::CreateWrapperForStoredProc(const QString& call) const
+{
+  return QStringLiteral("TABLE(") + call + QLatin1Char(')');
+}
+
+void TvxOracleSyntaxProvider::BeginBuildWrapperForStoredProc(TSQLVavezar* vavezar,
+                                                             TSQLVavezarSelectFormat*) const
+{
+  vavezar->WriteKeyword(u"Table");
+  vavezar->WriteSymbol(u"(");
+}
+
+void TvxOracleSyntaxProvider::EndBuildWrapperForStoredProc(TSQLVavezar* vavezar,
+                                                           TSQLVavezarSelectFormat*) const
+{
+  vavezar->WriteSymbol(u")");
+}
+
+bool TvxOracleSyntaxProvider::IsFixedSizeType(const QString& typeName) const
+{
+  for (const char* sized : {"char", "nchar", "varchar", "nvarchar", "varchar2", "nvarchar2", "raw"})
+    if (typeName.compare(QLatin1String(sized), Qt::CaseInsensitive) == 0)
+      return false;
+  return true;
+}
+
+// ---- Version and catalogue ----
+
+void TvxOracleSyntaxProvider::DoDetectServerVersion(TvxBaseMetadataProvider* metadataProvider,
+                                                    QObject* component)
+{
+  TvxCatalogueSyntaxProvider::DoDetectServerVersion(metadataProvider, component);
+  SetServerVersion(VersionOfMajor(
+      OracleCatalogue().CalcServerVersion(metadataProvider, qobject_cast<TCustomConnection*>(component))));
+}
+
+void TvxOracleSyntaxProvider::DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection)
+{
+  if (GetDetectServerVersion())
+    DoDetectServerVersion(context ? context->MetadataProvider() : nullptr, connection);
 }
 
 const TvxServerCatalogue* TvxOracleSyntaxProvider::ServerCatalogue() const
@@ -14,19 +224,162 @@ const TvxServerCatalogue* TvxOracleSyntaxProvider::ServerCatalogue() const
   return &OracleCatalogue();
 }
 
-std::vector<int> TvxOracleSyntaxProvider::GetStringTokenIds() const
+void TvxOracleSyntaxProvider::GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                             TSQLIdentifiersCollection* schemas,
+                                             const TSQLQualifiedName* database)
 {
-  RaiseDialectNotAvailable(*this);
+  DetectStep(context, connection);
+  TvxCatalogueSyntaxProvider::GetSchemasList(context, connection, schemas, database);
 }
 
-std::unique_ptr<TvxBaseScanner> TvxOracleSyntaxProvider::NewScanner() const
+void TvxOracleSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                                  TvxMetadataContainer* container,
+                                                  const TvxMetadataFilter* filter,
+                                                  const TSQLQualifiedName* database)
 {
-  RaiseDialectNotAvailable(*this);
+  DetectStep(context, connection);
+  TvxCatalogueSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
 }
 
-std::unique_ptr<TvxBaseParser> TvxOracleSyntaxProvider::NewParser(TvxBaseScanner*, TvxBaseSQLContext*) const
+void TvxOracleSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                                    TvxMetadataContainer* container,
+                                                    const TvxMetadataFilter* filter,
+                                                    const TSQLQualifiedName* database)
 {
-  RaiseDialectNotAvailable(*this);
+  DetectStep(context, connection);
+  TvxCatalogueSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
+}
+
+void TvxOracleSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                                    TSQLIdentifiersCollection* schemas)
+{
+  DetectStep(context, connection);
+  TvxCatalogueSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);
+}
+
+// The two spaces after the inner ANDs are the server's text as it has always been sent.
+const QString TvxOracleSyntaxProvider::FieldsSQL = QStringLiteral(
+    "SELECT C.COLUMN_NAME, C.DATA_TYPE, C.CHAR_COL_DECL_LENGTH AS CHAR_LENGTH, C.DATA_PRECISION, "
+    "C.DATA_SCALE, "
+    "C.NULLABLE, C.DATA_DEFAULT, SUB.COLUMN_POSITION PK, COM.COMMENTS COMMENTS FROM ALL_TAB_COLUMNS C, ( "
+    "SELECT "
+    "COLUMN_NAME,COLUMN_POSITION FROM ALL_IND_COLUMNS WHERE (INDEX_OWNER,INDEX_NAME) = (SELECT "
+    "OWNER,INDEX_NAME "
+    "FROM ALL_CONSTRAINTS WHERE TABLE_NAME = TO_CHAR(:ObjectName) AND  OWNER = TO_CHAR(:ObjectSchema) AND  "
+    "CONSTRAINT_TYPE = 'P')) SUB, ( SELECT COLUMN_NAME, COMMENTS FROM ALL_COL_COMMENTS WHERE "
+    "TABLE_NAME=TO_CHAR(:ObjectName) AND OWNER=TO_CHAR(:ObjectSchema)) COM WHERE C.COLUMN_NAME = "
+    "SUB.COLUMN_NAME(+) AND C.COLUMN_NAME = COM.COLUMN_NAME(+) AND C.TABLE_NAME = TO_CHAR(:ObjectName) AND "
+    "C.OWNER = TO_CHAR(:ObjectSchema) ORDER BY SUB.COLUMN_POSITION,COLUMN_ID");
+
+void TvxOracleSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
+                                                            TCustomConnection* connection,
+                                                            TvxMetadataObject* object)
+{
+  if (!object)
+    return;
+  DetectStep(context, connection);
+  QString schema = object->SchemaStrNotQuoted();
+  if (schema.isEmpty())
+    schema = GetEmptySchemaName(context)->Token();
+  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(FieldsSQL);
+  TParams& params = fetcher.Params();
+  params.CreateParam(TFieldType::ftWideString, QStringLiteral("ObjectName"), TParamType::ptInput)
+      .SetAsString(object->NameStrNotQuoted());
+  params.CreateParam(TFieldType::ftWideString, QStringLiteral("ObjectSchema"), TParamType::ptInput)
+      .SetAsString(schema);
+  fetcher.NameFieldName = QStringLiteral("COLUMN_NAME");
+  fetcher.TypeFieldName = QStringLiteral("DATA_TYPE");
+  fetcher.SizeFieldName = QStringLiteral("CHAR_LENGTH");
+  fetcher.PrecisionFieldName = QStringLiteral("DATA_PRECISION");
+  fetcher.ScaleFieldName = QStringLiteral("DATA_SCALE");
+  fetcher.DefaultValueFieldName = QStringLiteral("DATA_DEFAULT");
+  fetcher.NullableFieldName = QStringLiteral("NULLABLE");
+  fetcher.NullableTrueValue = QStringLiteral("Y");
+  fetcher.PrimaryKeyFieldName = QStringLiteral("PK");
+  fetcher.LongDescriptionFieldName = QStringLiteral("COMMENTS");
+  fetcher.LoadFields(object->Fields());
+}
+
+// ---- Dates ----
+
+namespace {
+
+QString ToDate(const QString& text, const char* mask)
+{
+  return QStringLiteral("to_date('%1', '%2')").arg(text, QLatin1String(mask));
+}
+
+// The string of to_date('...', ...), brackets around the call allowed; empty
+// for anything else.
+QString ToDateString(TSQLExpressionItem* expression)
+{
+  const auto* call = dynamic_cast<TSQLExpressionFunction*>(ExpressionRemoveBrackets(expression));
+  if (!call || !call->Name() || call->Name()->GetCount() != 1 ||
+      call->Name()->GetQualifiedNameWithoutQuotes().compare(QLatin1String("to_date"), Qt::CaseInsensitive) !=
+          0 ||
+      !call->Arguments() || call->Arguments()->GetCount() == 0)
+    return {};
+  const auto* constant = dynamic_cast<TSQLExpressionConstant*>(
+      ExpressionRemoveBrackets(dynamic_cast<TSQLExpressionItem*>(call->Arguments()->GetItems(0))));
+  if (!constant || constant->GetCount() != 1)
+    return {};
+  const auto* text = dynamic_cast<const TastTokenString*>(constant->GetItems(0));
+  return text ? SQLUnquoteString(text->Token()) : QString();
+}
+
+} // namespace
+
+QString TvxOracleSyntaxProvider::GetDateString(const QDate& value) const
+{
+  return ToDate(value.toString(QStringLiteral("yyyy-MM-dd")), "YYYY-MM-DD");
+}
+
+QString TvxOracleSyntaxProvider::GetTimeString(const QTime& value) const
+{
+  return ToDate(value.toString(QStringLiteral("HH:mm:ss")), "HH24:MI:SS");
+}
+
+QString TvxOracleSyntaxProvider::GetDateTimeString(const QDateTime& value) const
+{
+  if (value.time() != QTime(0, 0))
+    return ToDate(value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), "YYYY-MM-DD HH24:MI:SS");
+  return GetDateString(value.date());
+}
+
+QString TvxOracleSyntaxProvider::GetDate(TSQLExpressionItem* expression) const
+{
+  const QString value = ToDateString(expression);
+  return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetDate(expression) : value;
+}
+
+QString TvxOracleSyntaxProvider::GetTime(TSQLExpressionItem* expression) const
+{
+  const QString value = ToDateString(expression);
+  return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetTime(expression) : value;
+}
+
+QString TvxOracleSyntaxProvider::GetDateTime(TSQLExpressionItem* expression) const
+{
+  const QString value = ToDateString(expression);
+  return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetDateTime(expression) : value;
+}
+
+// ---- Result types ----
+
+bool TvxOracleSyntaxProvider::CalcAggregateCallType(TSQLExpressionAggregate* aggregate)
+{
+  if (TvxCatalogueSyntaxProvider::CalcAggregateCallType(aggregate))
+    return true;
+  return OracleAggregateType(*this, aggregate);
+}
+
+bool TvxOracleSyntaxProvider::CalcFunctionCallType(TSQLExpressionItem* call) const
+{
+  if (TvxCatalogueSyntaxProvider::CalcFunctionCallType(call))
+    return true;
+  return OracleFunctionType(const_cast<TvxOracleSyntaxProvider&>(*this),
+                            dynamic_cast<TSQLExpressionFunction*>(call));
 }
 
 } // namespace vx

@@ -1,6 +1,7 @@
 #include "QueryModelFixture.h"
 
 #include "core/ast/TSQLJoinKind.h"
+#include "dialects/oracle/TvxOracleSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
@@ -16,14 +17,11 @@ using namespace vx::test;
 
 namespace {
 
-// Dialects with the old outer-join notations in WHERE, and one without ANSI joins.
+// A dialect with the old outer-join notation of T-SQL in WHERE, and one without ANSI
+// joins; Oracle's (+) notation comes with its own dialect.
 class TTransactSQLProvider : public TvxUniversalSyntaxProvider {
 public:
   bool IsSupportTransactSQLJoins() const override { return true; }
-};
-class TOracleProvider : public TvxUniversalSyntaxProvider {
-public:
-  bool IsSupportOracleJoins() const override { return true; }
 };
 class TNoAnsiJoinsProvider : public TvxUniversalSyntaxProvider {
 public:
@@ -141,7 +139,7 @@ TEST_F(Links, ALinkFreedOnItsOwnTakesItsJoinOutOfTheText)
 TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
 {
   TTransactSQLProvider tsql;
-  TOracleProvider oracle;
+  TvxOracleSyntaxProvider oracle;
   const struct {
     TvxBaseSyntaxProvider* provider;
     const char* where;
@@ -247,6 +245,31 @@ TEST_F(Links, CardinalityComesFromTheRelation)
     EXPECT_EQ(AllLinks().front()->LeftCardinality(), left);
     EXPECT_EQ(AllLinks().front()->RightCardinality(), right);
   }
+}
+
+} // namespace
+
+namespace {
+
+// Oracle's (+) marks in WHERE are read as outer links on the marked side and written back.
+TEST_F(Links, OracleOuterMarksBecomeLinks)
+{
+  TvxOracleSyntaxProvider oracle;
+  Engine.SetSyntaxProvider(&oracle);
+  const struct {
+    const char* where;
+    bool leftOuter;
+    bool rightOuter;
+  } cases[] = {{"A.x = B.y(+)", true, false}, {"A.x(+) = B.y", false, true}, {"A.x = B.y", false, false}};
+  for (const auto& c : cases) {
+    Dader->SetSql(QString("select 1 from A, B where ") + c.where);
+    ASSERT_EQ(AllLinks().size(), 1u) << c.where;
+    TvxLink* link = AllLinks().front();
+    EXPECT_EQ(link->LeftType() == ltOuter, c.leftOuter) << c.where;
+    EXPECT_EQ(link->RightType() == ltOuter, c.rightOuter) << c.where;
+    EXPECT_EQ(Sql(), QString("Select 1 From A, B Where ") + c.where);
+  }
+  Engine.SetSyntaxProvider(&Provider);
 }
 
 } // namespace

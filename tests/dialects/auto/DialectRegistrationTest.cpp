@@ -30,9 +30,9 @@ const QStringList kOrder = {
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
     "TvxMSSQLSyntaxProvider",     "TvxMSSQLCESyntaxProvider",  "TvxSQL89SyntaxProvider",
-    "TvxOracleSyntaxProvider",    "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
-    "TvxSybaseSyntaxProvider",    "TvxDB2SyntaxProvider",      "TvxMimerSQLSyntaxProvider",
-    "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider",
+    "TvxFirebirdSyntaxProvider",  "TvxInformixSyntaxProvider", "TvxSybaseSyntaxProvider",
+    "TvxDB2SyntaxProvider",       "TvxMimerSQLSyntaxProvider", "TvxAdvantageSyntaxProvider",
+    "TvxNetezzaSyntaxProvider",
 };
 
 QStringList RegisteredNames()

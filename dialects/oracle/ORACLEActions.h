@@ -1,0 +1,63 @@
+#pragma once
+
+// What oracle.grm needs besides the shared replay helpers
+// (core/parse/VxParserActions.h): the clauses kept in the Oracle extenders and
+// the nodes the grammar builds in more than one place.
+
+#include "core/parse/VxParserActions.h"
+#include "core/utils/VxFieldTypes.h"
+#include "dialects/oracle/ToraExtenders.h"
+
+namespace vx {
+
+class TSQLSubSelectStatement;
+class TSQLWithClauseItem;
+
+} // namespace vx
+
+namespace vx::ora {
+
+// The clauses kept in extenders; dropped when the node has none.
+void SetForUpdate(TSQLSelectStatement& statement, std::unique_ptr<ToraSQLForUpdateClause> clause);
+void SetRestriction(TSQLSelectStatement& statement, std::unique_ptr<ToraSQLSubDaderRestrictionClause> clause);
+void SetRestriction(TSQLFromSource& source, std::unique_ptr<ToraSQLSubDaderRestrictionClause> clause);
+void SetHierarchical(TSQLSubDaderSelectExpression& select,
+                     std::unique_ptr<ToraSQLHierarchicalDaderClause> clause);
+void SetModel(TSQLSubDaderSelectExpression& select, std::unique_ptr<TastNodeWithList> clause);
+void SetPartition(TSQLFromSource& source, std::unique_ptr<ToraSQLPartitionClause> clause);
+void SetSample(TSQLFromSource& source, std::unique_ptr<ToraSQLSampleClause> clause);
+void SetDaderPartition(TSQLFromSource& source, std::unique_ptr<TastNodeWithList> clause);
+void SetSearch(TSQLWithClauseItem& item, std::unique_ptr<TastNodeWithList> clause);
+void SetCycle(TSQLWithClauseItem& item, std::unique_ptr<TastNodeWithList> clause);
+
+// left op right; left is null in a criterion.
+actions::UExpr Binary(const TvxBaseParser& parser, actions::UExpr left, std::unique_ptr<TSQLOperator> op,
+                      actions::UExpr right);
+// [NOT] IN value: a sub-query, a row or a single value shapes the node.
+actions::UExpr In(const TvxBaseParser& parser, actions::UExpr operand, bool negated, actions::UExpr value);
+// The nodes of a list as one expression.
+actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
+// A row of two or more expressions.
+actions::UExpr Row(const TvxBaseParser& parser, std::unique_ptr<TSQLExpressionsList> list);
+// term.call: a call after a column takes the column's parts as its name's
+// prefixes; anything else becomes a method call.
+actions::UExpr MethodCall(const TvxBaseParser& parser, actions::UExpr operand, actions::UExpr call);
+// A call: an aggregate the dialect or the catalogue lists takes its listed
+// spelling, except with '*', which keeps the name as written.
+actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
+                    std::unique_ptr<TSQLExpressionsList> arguments);
+// A parameter token just consumed: its first character is the prefix, the rest
+// the name as written.
+actions::UExpr Parameter(const TvxBaseParser& parser);
+
+// ORDER [SIBLINGS] BY and the sort items, after a space when spaceFirst.
+void AddOrderBy(TastNodeWithList& list, std::unique_ptr<TSQLOrderByClause> orderBy, bool spaceFirst);
+
+// The type a constant stands for.
+void SetType(TSQLExpressionItem& e, TFieldType type, const char* typeName);
+
+// A standard type made of its words; TypeTokens is its token list.
+void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word);
+TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type);
+
+} // namespace vx::ora
