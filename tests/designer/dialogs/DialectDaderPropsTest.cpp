@@ -444,7 +444,7 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
   } cases[] = {{&mysql, "vx::TvxDaderPropsMYForm", "Select All a From t"},
                {&pg, "vx::TvxDaderPropsPgForm", "Select All a From t"},
                {&sqlite, "vx::TvxDaderPropsSQLiteForm", "Select All a From t"},
-               {&access, "vx::TvxDaderPropsAccessForm", "Select All a From t"}};
+               {&access, "vx::TvxDaderPropsAccessForm", "Select All a From t"},
                {&teradata, "vx::TvxDaderPropsTeradataForm", "Select All a From t"}};
   for (const auto& c : cases) {
     TVorlex vorlex;
