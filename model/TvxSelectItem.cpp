@@ -1259,7 +1259,10 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
   // A literal written as a key is read as a place (a whole number), an error or no order
   // at all: such a row, like one the user sorted by its place, is written by its alias
   // or current place, which follow the row when others are hidden or moved.
-  const bool literal = dynamic_cast<const TSQLExpressionConstant*>(FExpression.get()) != nullptr;
+  const TastNode* value = FExpression.get();
+  while (auto* brackets = dynamic_cast<const TSQLExpressionBrackets*>(value))
+    value = brackets->Operand();
+  const bool literal = dynamic_cast<const TSQLExpressionConstant*>(value) != nullptr;
   auto place = [&]() -> std::unique_ptr<TastNode> {
     const int position = FSelectList->OutputPosition(this);
     if (position <= 0)
@@ -1274,9 +1277,9 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
   else if (FSelect && FOrderByKey == okPosition)
     expression = place();
   if (!expression && FSelect && unions) {
-    // A union is sorted by its result column names.
+    // A union is sorted by its result column names, where the name is the column's alone.
     const QStringList names = GetOccupiedColumnNames();
-    if (names.size() == 1) {
+    if (names.size() == 1 && FSelectList->IsUniqueColumnName(names.front(), this)) {
       if (aliasIdentifier)
         expression = columnNamed(CloneNode(FAlias->AliasToken(), context));
       else if (FExpressionColumnName && FExpressionColumnName->GetCount() > 0)
