@@ -721,9 +721,10 @@ void TvxSelectList::LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> no
         // the columns or after an all-columns item is kept as written.
         const bool number = TvxSelectItem::IsIntegerConstantExpression(expression);
         TvxSelectItem* item = nullptr;
-        if (number)
-          item = OutputItem(
-              static_cast<TastToken*>(static_cast<TSQLExpressionConstant*>(expression)->GetItems(0))->Token().toInt());
+        if (number) {
+          auto* token = static_cast<TastToken*>(static_cast<TSQLExpressionConstant*>(expression)->GetItems(0));
+          item = OutputItem(token->Token().toInt());
+        }
         const TvxSelectItem::TOrderByKey key = item     ? TvxSelectItem::okPosition
                                                : number ? TvxSelectItem::okAsWritten
                                                         : TvxSelectItem::okExpression;
