@@ -563,8 +563,10 @@ void TvxSelectItem::SetSelect(bool value)
     const int position = FSelectList->OutputPosition(this);
     const int width = FSelectList->OutputWidth();
     FSelect = value;
-    if (!value)
+    if (!value) {
+      FSelectList->FollowHiddenAlias(this);
       HideInOtherUnionMembers(position, width);
+    }
     NotifySQLUpdated();
   });
 }
@@ -594,8 +596,10 @@ void TvxSelectItem::SetSelectUI(bool value)
     const int position = FSelectList->OutputPosition(this);
     const int width = FSelectList->OutputWidth();
     FSelect = value;
-    if (!value)
+    if (!value) {
+      FSelectList->FollowHiddenAlias(this);
       HideInOtherUnionMembers(position, width);
+    }
     if (FSelectList->IsDaderWithGrouping() && FSelect && !IsAggregatedExpression())
       SetGrouping(true);
     TvxUnionSubDader* unionSubDader = FSelectList->UnionSubDader();

@@ -667,6 +667,25 @@ std::unique_ptr<TSQLGroupByList> TvxSelectList::GetGroupByTree() const
   return result;
 }
 
+void TvxSelectList::FollowHiddenAlias(TvxSelectItem* hidden)
+{
+  // A GROUP BY or ORDER BY row that names the column by its alias loses its meaning when
+  // the column is hidden: it takes the column's expression. A literal is left, since a
+  // number written there would be read as a place.
+  auto* value = dynamic_cast<TSQLExpressionItem*>(hidden->Expression());
+  const QString alias = hidden->GetAliasString();
+  if (alias.isEmpty() || !value || dynamic_cast<TSQLExpressionConstant*>(ExpressionRemoveBrackets(value)))
+    return;
+  const QString folded = TvxSelectItem::FoldedText(SQLContext(), alias);
+  for (TvxSelectItem* row : std::vector<TvxSelectItem*>(FItems)) {
+    if (row == hidden || row->Select())
+      continue;
+    const TastToken* name = UnboundOnePartName(dynamic_cast<TSQLExpressionItem*>(row->Expression()));
+    if (name && TvxSelectItem::FoldedName(name) == folded)
+      row->TakeExpression(hidden->GetExpression());
+  }
+}
+
 int TvxSelectList::OutputPosition(const TvxSelectItem* item) const
 {
   int position = 0;

@@ -65,6 +65,8 @@ public:
   int OutputPosition(const TvxSelectItem* item) const;
   TvxSelectItem* OutputItem(int position) const;
   int OutputWidth() const;
+  // Rows that name the hidden column's alias take its expression.
+  void FollowHiddenAlias(TvxSelectItem* hidden);
   bool IsDaderWithGrouping() const;
 
   // ---- Clauses ----

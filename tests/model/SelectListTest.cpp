@@ -258,6 +258,9 @@ TEST_F(SelectList, SortKeysFollowTheColumnTheUserChose)
       // A place past an all-columns item or past the last column is kept as written.
       {"Select *, a From t Order By 2 Desc", nullptr, "Select *, a From t Order By 2 Desc"},
       {"Select a From t Order By 3", nullptr, "Select a From t Order By 3"},
+      // A GROUP BY key that named the hidden column by its alias takes its expression.
+      {"Select Lower(a) As k, Count(*) From t Group By k", [](SelectList& t) { t.Row(0)->SetSelect(false); },
+       "Select Count(*) From t Group By Lower(a)"},
       // A union sorts by a result column's name only where no other column has it.
       {"Select a, a From t Union Select b, c From u", [](SelectList& t) { t.Row(1)->SetSortType(stAsc); },
        "Select a, a From t Union Select b, c From u Order By 2"},

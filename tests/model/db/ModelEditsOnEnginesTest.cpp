@@ -267,9 +267,10 @@ int FilterColumn(TvxSelectList* list, int avoid)
   return -1;
 }
 
-bool GroupedByAlias(TvxSelectList* list, TvxSelectItem* item)
+bool GroupedByLiteralAlias(TvxSelectList* list, TvxSelectItem* item)
 {
-  const QString alias = item->GetAliasString();
+  static const QRegularExpression literal(QStringLiteral("^[0-9'(]"));
+  const QString alias = item->GetExpressionString().contains(literal) ? item->GetAliasString() : QString();
   for (int i = 0; !alias.isEmpty() && i < list->GetCount(); ++i)
     if (list->GetItems(i) != item && list->GetItems(i)->Grouping() &&
         list->GetItems(i)->GetExpressionString().compare(alias, Qt::CaseInsensitive) == 0)
@@ -325,11 +326,11 @@ void EditPass(TvxModelChecker& checker, const QStringList& statements, const TRu
             (edit.Sort && (!sort || !sort->IsCanSort() || sort->SortType() != stNone)))
           continue;
         // Still open: the model lets a sort be added where MariaDB forbids ORDER BY
-        // (WITH ROLLUP, PROCEDURE), and lets a column be hidden whose alias a GROUP BY
-        // key names.
+        // (WITH ROLLUP, PROCEDURE), and lets a literal column be hidden whose alias a
+        // GROUP BY key names.
         if (edit.Sort && s.contains(noOrderBy))
           continue;
-        if (edit.Hide && GroupedByAlias(list, list->OutputItem(hidden + 1)))
+        if (edit.Hide && GroupedByLiteralAlias(list, list->OutputItem(hidden + 1)))
           continue;
         TvxSelectItem* hide = hidden >= 0 ? list->OutputItem(hidden + 1) : nullptr;
         TvxSelectItem* filter = filtered >= 0 ? list->OutputItem(filtered + 1) : nullptr;
