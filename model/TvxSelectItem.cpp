@@ -574,10 +574,14 @@ void TvxSelectItem::SetSelect(bool value)
 void TvxSelectItem::HideInOtherUnionMembers(int position, int width)
 {
   // Members of a union give one result: a column hidden in one is hidden at the same
-  // place in every member that had as many columns, or no server runs the union.
+  // place in every member that had as many columns, or no server runs the union; the
+  // union is no longer sorted by it.
   const TvxSubDader* query = FSelectList->UnionSubDader()->GetRootDader();
   if (position <= 0 || !query || !query->IsDaderWithUnions())
     return;
+  // A union is sorted by its result columns only.
+  if (FSortType != stNone)
+    SetSortType(stNone);
   for (TvxUnionSubDader* member : query->UnionSubQueries()) {
     TvxSelectList* list = member->SelectList();
     if (list == FSelectList || list->OutputWidth() != width)
@@ -1294,9 +1298,8 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
   if (!expression && FSelect && (literal || unions))
     expression = place();
   if (!expression) {
-    // A literal orders nothing, and a union can only be sorted by its result columns:
-    // such a key is left out rather than written with another meaning.
-    if (literal || unions)
+    // A literal orders nothing: it is left out rather than written with another meaning.
+    if (literal)
       return nullptr;
     expression = GetExpression();
   }
