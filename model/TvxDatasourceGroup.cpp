@@ -2,6 +2,7 @@
 
 #include "core/ast/TSQLExpressionLogical.h"
 #include "core/ast/TSQLFromSource.h"
+#include "core/ast/TSQLJoinKind.h"
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -223,7 +224,9 @@ void TvxDatasourceBase::SetJoinKind(std::unique_ptr<TSQLJoinKind> kind)
     SetOwnedLinksSideTypes();
     const TSQLJoinKind* now = GetJoinKind();
     const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
-    if (FGroup && now && now->IsRightOuter() && provider && !provider->IsSupportRightANSIJoin())
+    // A FULL join reads the same either way round.
+    if (FGroup && now && now->IsRightOuter() && !now->IsLeftOuter() && provider &&
+        !provider->IsSupportRightANSIJoin())
       MoveBeforeRightJoinPartner();
     NotifySQLUpdated();
   });
@@ -233,43 +236,50 @@ void TvxDatasourceBase::SetJoinKind(std::unique_ptr<TSQLJoinKind> kind)
 
 void TvxDatasourceBase::MoveBeforeRightJoinPartner()
 {
-  // A dialect without RIGHT joins gets the same rows from the partner's LEFT join: this
-  // node moves before the items its conditions need, the conditions turn round, and
-  // the reordering gives the partner its kind.
-  std::vector<TvxLink*> owned;
-  int place = -1;
-  for (TvxLink* link : FGroup->Links())
-    if (link->Place() == lpFrom && link->OwnerDatasource() == this) {
-      owned.push_back(link);
-      for (TvxDatasourceBase* level : link->SameLevelDatasources()) {
-        const int at = FGroup->IndexOf(level);
-        if (at >= 0 && (place < 0 || at < place))
-          place = at;
-      }
-    }
-  if (place < 0)
-    return;
+  // "P Right Join X On c" keeps every row of X and is "X Left Join (P) On c", where P is
+  // everything joined before X since the last comma. P stays in brackets when it has
+  // more than one item: "X Left Join p1 ..." would join X to p1 alone and lose rows of
+  // X that p1 matches but the rest of P does not.
   TvxDatasourceGroup* group = FGroup;
+  const int at = group->IndexOf(this);
+  if (at <= 0)
+    return;
+  int start = at - 1;
+  while (start > 0 && group->GetItems(start)->GetJoinKind())
+    --start;
+  std::vector<TvxLink*> owned;
+  for (TvxLink* link : group->Links())
+    if (link->Place() == lpFrom && link->OwnerDatasource() == this)
+      owned.push_back(link);
+  if (owned.empty())
+    return;
+  std::vector<TvxDatasourceBase*> before;
+  for (int i = start; i < at; ++i)
+    before.push_back(group->GetItems(i));
+  TvxDatasourceBase* partner = before.front();
+  if (before.size() > 1) {
+    partner = group->NestItems(before);
+    group->InsertInternal(start, partner);
+  }
   group->ExtractInternal(this);
-  group->InsertInternal(place, this);
-  group->NotifyReorderNeeded();
+  group->InsertInternal(start, this);
+
+  // The partner takes the join (a LEFT one, with this kind's settings) and its conditions;
+  // this node takes the partner's place after the comma, or the first place.
+  std::unique_ptr<TSQLJoinKind> left = NewNode<TSQLJoinKindLeft>(SQLContext());
+  left->Assign(GetJoinKind());
+  SetFromSourceJoinKind(partner->GetJoinKind() ? CloneNode(partner->GetJoinKind(), SQLContext()) : nullptr);
+  partner->SetFromSourceJoinKind(std::move(left));
   for (TvxLink* link : owned) {
-    link->FlipLink();
-    // The condition stays at this level, with the item that holds its other end (for a
-    // condition without ends, the latest other item it needs).
-    TvxDatasourceBase* owner = nullptr;
-    for (int i = 0; i < group->GetCount() && link->IsSimple(); ++i)
-      if (group->GetItems(i) != this && group->GetItems(i)->ContainsDatasource(link->RightDatasource(), true))
-        owner = group->GetItems(i);
-    for (TvxDatasourceBase* level : link->SameLevelDatasources())
-      if (!owner && level != this)
-        owner = level;
-      else if (!link->IsSimple() && level != this && group->IndexOf(level) > group->IndexOf(owner))
-        owner = level;
-    if (owner)
-      link->SetOwnerDatasourceInternal(owner);
+    if (link->IsSimple() && !partner->ContainsDatasource(link->RightDatasource(), true))
+      link->FlipLink();
+    link->SetOwnerDatasourceInternal(partner);
     link->RecalcSideDatasources();
   }
+  partner->SetOwnedLinksSideTypes();
+  for (TvxDatasourceBase* item : {static_cast<TvxDatasourceBase*>(this), partner})
+    item->DestroyCachedResultASTs();
+  group->NotifyReorderNeeded();
 }
 
 void TvxDatasourceBase::SetOwnedLinksSideTypes()

@@ -92,7 +92,8 @@ private:
                                                      std::vector<TvxLink*>& links);
   TvxLink* MakeFromLink(std::unique_ptr<TSQLExpressionItem> expression);
   void SyntaxProviderChangedHandler(TObject* sender);
-  // Turns a RIGHT join into the partner's LEFT join for a dialect without RIGHT joins.
+  // Turns a RIGHT join into a LEFT join of the items before it, for a dialect without
+  // RIGHT joins.
   void MoveBeforeRightJoinPartner();
 };
 
@@ -119,6 +120,10 @@ public:
   void AddInternal(TvxDatasourceBase* item) { FItems.push_back(item); }
   void InsertInternal(int index, TvxDatasourceBase* item);
   void ExtractInternal(TvxDatasourceBase* item);
+  // Moves items (in join order) into a new bracketed group of this one, which takes the
+  // links among them; links that reach outside refer to the group instead. The group is
+  // left out of the item list: the caller places it.
+  TvxDatasourceGroup* NestItems(const std::vector<TvxDatasourceBase*>& items);
 
   bool ContainsDatasource(const TvxDatasourceBase* datasource, bool recursive) const override;
   // True when datasource lies in an item standing before item.

@@ -350,29 +350,31 @@ void TvxDatasourceGroup::LayoutDatasourcesSet(TDatasourcesSet& set)
 void TvxDatasourceGroup::NestIntoBinaryJoins(std::vector<TvxDatasourceBase*>& placed)
 {
   while (placed.size() > 2) {
-    TvxDatasourceBase* first = placed[0];
-    TvxDatasourceBase* second = placed[1];
-    auto* nested = new TvxDatasourceGroup(FTopGroup, this, Component());
-    ExtractInternal(nested);
-    nested->FDatasourceAST = NewNode<TSQLFromGroup>(SQLContext());
-    nested->FDatasourceAST->SetModelObject(nested);
-    first->SetGroup(nested);
-    second->SetGroup(nested);
-    placed[0] = nested;
+    placed[0] = NestItems({placed[0], placed[1]});
     placed.erase(placed.begin() + 1);
-    for (TvxLink* link : std::vector<TvxLink*>(FLinks)) {
-      const auto& level = link->SameLevelDatasources();
-      const bool ofSecond = level.size() == 1 && level.front() == second;
-      const bool ofPair =
-          link->IsSimple() && level.size() == 2 && Contains(level, first) && Contains(level, second);
-      if (ofSecond || ofPair)
-        link->SetDatasourceGroup(nested);
-      else {
-        link->MoveDatasourceIntoGroup(first, nested);
-        link->MoveDatasourceIntoGroup(second, nested);
-      }
-    }
   }
+}
+
+TvxDatasourceGroup* TvxDatasourceGroup::NestItems(const std::vector<TvxDatasourceBase*>& items)
+{
+  auto* nested = new TvxDatasourceGroup(FTopGroup, this, Component());
+  ExtractInternal(nested);
+  nested->FDatasourceAST = NewNode<TSQLFromGroup>(SQLContext());
+  nested->FDatasourceAST->SetModelObject(nested);
+  for (TvxDatasourceBase* item : items)
+    item->SetGroup(nested);
+  for (TvxLink* link : std::vector<TvxLink*>(FLinks)) {
+    const auto& level = link->SameLevelDatasources();
+    const bool inside = !level.empty() && std::all_of(level.begin(), level.end(), [&](TvxDatasourceBase* d) {
+      return Contains(items, d);
+    });
+    if (inside)
+      link->SetDatasourceGroup(nested);
+    else
+      for (TvxDatasourceBase* item : items)
+        link->MoveDatasourceIntoGroup(item, nested);
+  }
+  return nested;
 }
 
 void TvxDatasourceGroup::SetWhereLinkKinds()

@@ -488,6 +488,7 @@ void TvxSelectItem::Clear()
     FAggregate.reset();
     FAlias.reset();
     FOrderByItem.reset();
+    FOrderByKey = okExpression;
     FConditions.clear();
     FExpressionColumnName = nullptr;
     FConditionsType = ctWhere;
@@ -559,9 +560,35 @@ void TvxSelectItem::SetSelect(bool value)
   WithBatch(this, [&] {
     if (value && !IsCanSelect())
       throw Exception(LocalizedMessage(vxRDCantSelectExpression));
+    const int position = FSelectList->OutputPosition(this);
+    const int width = FSelectList->OutputWidth();
     FSelect = value;
+    if (!value) {
+      FSelectList->FollowHiddenAlias(this);
+      HideInOtherUnionMembers(position, width);
+    }
     NotifySQLUpdated();
   });
+}
+
+void TvxSelectItem::HideInOtherUnionMembers(int position, int width)
+{
+  // Members of a union give one result: a column hidden in one is hidden at the same
+  // place in every member that had as many columns, or no server runs the union; the
+  // union is no longer sorted by it.
+  const TvxSubDader* query = FSelectList->UnionSubDader()->GetRootDader();
+  if (position <= 0 || !query || !query->IsDaderWithUnions())
+    return;
+  // A union is sorted by its result columns only.
+  if (FSortType != stNone)
+    SetSortType(stNone);
+  for (TvxUnionSubDader* member : query->UnionSubQueries()) {
+    TvxSelectList* list = member->SelectList();
+    if (list == FSelectList || list->OutputWidth() != width)
+      continue;
+    if (TvxSelectItem* item = list->OutputItem(position))
+      item->SetSelect(false);
+  }
 }
 
 void TvxSelectItem::SetSelectUI(bool value)
@@ -570,7 +597,13 @@ void TvxSelectItem::SetSelectUI(bool value)
   if (value == FSelect)
     return;
   WithBatch(this, [&] {
+    const int position = FSelectList->OutputPosition(this);
+    const int width = FSelectList->OutputWidth();
     FSelect = value;
+    if (!value) {
+      FSelectList->FollowHiddenAlias(this);
+      HideInOtherUnionMembers(position, width);
+    }
     if (FSelectList->IsDaderWithGrouping() && FSelect && !IsAggregatedExpression())
       SetGrouping(true);
     TvxUnionSubDader* unionSubDader = FSelectList->UnionSubDader();
@@ -1066,6 +1099,7 @@ void TvxSelectItem::SetSortType(TVorlexItemSortType type)
     } else {
       RemoveFromOrderByList();
       FOrderByItem.reset();
+      FOrderByKey = okExpression;
     }
     NotifySQLUpdated();
   });
@@ -1228,21 +1262,47 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
     return NewNode<TSQLExpressionColumn>(context, std::move(column));
   };
   const TvxSubDader* query = FSelectList->UnionSubDader()->GetRootDader();
+  const bool unions = query && query->IsDaderWithUnions();
   const bool aliasIdentifier = FAlias && dynamic_cast<TastTokenIdentifier*>(FAlias->AliasToken());
+  // A literal written as a key is read as a place (a whole number), an error or no order
+  // at all: such a row, like one the user sorted by its place, is written by its alias
+  // or current place, which follow the row when others are hidden or moved.
+  const TastNode* value = FExpression.get();
+  while (auto* brackets = dynamic_cast<const TSQLExpressionBrackets*>(value))
+    value = brackets->Operand();
+  const bool literal = dynamic_cast<const TSQLExpressionConstant*>(value) != nullptr;
+  auto place = [&]() -> std::unique_ptr<TastNode> {
+    const int position = FSelectList->OutputPosition(this);
+    if (position <= 0)
+      return nullptr;
+    auto number = NewNode<TSQLExpressionConstant>(context);
+    number->AddNumber(QString::number(position));
+    return number;
+  };
   std::unique_ptr<TastNode> expression;
-  if (FSelect && query && query->IsDaderWithUnions()) {
-    // A union is sorted by its result column names.
+  if (FOrderByKey == okAsWritten)
+    expression = GetExpression();
+  else if (FSelect && FOrderByKey == okPosition)
+    expression = place();
+  if (!expression && FSelect && unions) {
+    // A union is sorted by its result column names, where the name is the column's alone.
     const QStringList names = GetOccupiedColumnNames();
-    if (names.size() == 1) {
+    if (names.size() == 1 && FSelectList->IsUniqueColumnName(names.front(), this)) {
       if (aliasIdentifier)
         expression = columnNamed(CloneNode(FAlias->AliasToken(), context));
       else if (FExpressionColumnName && FExpressionColumnName->GetCount() > 0)
         expression = columnNamed(CloneNode(FExpressionColumnName->GetItems(0), context));
     }
-  } else if (Provider() && Provider()->IsSupportOrderByAlias() && FSelect && aliasIdentifier)
+  } else if (!expression && Provider() && Provider()->IsSupportOrderByAlias() && FSelect && aliasIdentifier)
     expression = columnNamed(CloneNode(FAlias->AliasToken(), context));
-  if (!expression)
+  if (!expression && FSelect && (literal || unions))
+    expression = place();
+  if (!expression) {
+    // A literal orders nothing: it is left out rather than written with another meaning.
+    if (literal)
+      return nullptr;
     expression = GetExpression();
+  }
   result->SetExpression(std::move(expression));
   if (FSortType == stDesc)
     result->SetSortOrder(TSQLOrderByOrders::obDesc);
@@ -1250,12 +1310,13 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
   return result;
 }
 
-void TvxSelectItem::LoadOrderByItemFromAST(std::unique_ptr<TSQLOrderByItem> item)
+void TvxSelectItem::LoadOrderByItemFromAST(std::unique_ptr<TSQLOrderByItem> item, TOrderByKey key)
 {
   FSortType = item->SortOrder() == TSQLOrderByOrders::obDesc ? stDesc : stAsc;
   FSortNullOrdering = item->NullOrdering();
   item->SetExpression(nullptr);
   FOrderByItem = std::move(item);
+  FOrderByKey = key;
 }
 
 // ---- Row commands ----------------------------------------------------------------------
@@ -1378,6 +1439,7 @@ void TvxSelectItem::DoSQLUpdated()
     RemoveFromOrderByList();
     FSortType = stNone;
     FOrderByItem.reset();
+    FOrderByKey = okExpression;
   }
   if (!IsCanGrouping())
     FGrouping = false;

@@ -97,6 +97,8 @@ public:
 
   // ---- Capabilities ----
   bool IsCanSelect() const;
+  // The * or t.* item.
+  bool IsAllColumnsItem() const;
   bool IsCanSort() const;
   bool IsSupportsAlias() const;
   bool IsSupportConditions() const;
@@ -179,7 +181,11 @@ public:
   std::unique_ptr<TSQLSelectItem> GetSelectItem() const;
   std::unique_ptr<TSQLExpressionItem> GetGroupByItem() const;
   std::unique_ptr<TSQLOrderByItem> GetOrderByItem() const;
-  void LoadOrderByItemFromAST(std::unique_ptr<TSQLOrderByItem> item);
+  // How the sort key was written: by the row's value, by its place among the output
+  // columns (written by its current place while it is output), or as a number that
+  // names no known place (written as it was).
+  enum TOrderByKey { okExpression, okPosition, okAsWritten };
+  void LoadOrderByItemFromAST(std::unique_ptr<TSQLOrderByItem> item, TOrderByKey key = okExpression);
 
   // ---- Row commands ----
   bool CanAcceptMoveUpEvent() const;
@@ -209,9 +215,9 @@ private:
   TvxBaseSyntaxProvider* Provider() const;
   bool IsUniversalExpressions() const;
   bool IsLogicalExpression() const;
-  bool IsAllColumnsItem() const;
   bool FillingGrid() const;
   void RemoveFromOrderByList();
+  void HideInOtherUnionMembers(int position, int width);
   void ResolveNameConflicts();
   void CreateAliasForUnnamedColumn();
   void LogUI(const char* method, const char* argument, const QString& value) const;
@@ -232,6 +238,7 @@ private:
   TVorlexItemSortType FSortType = stNone;
   TSQLOrderByNullOrdering FSortNullOrdering = TSQLOrderByNullOrdering::obnDefault;
   std::unique_ptr<TSQLOrderByItem> FOrderByItem;
+  TOrderByKey FOrderByKey = okExpression;
   bool FGrouping = false;
   TvxConditionsType FConditionsType = ctWhere;
   std::vector<std::unique_ptr<TSQLExpressionItem>> FConditions;

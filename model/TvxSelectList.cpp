@@ -4,6 +4,7 @@
 #include "core/ast/TSQLGroupByList.h"
 #include "core/ast/TSQLOrderByClause.h"
 #include "core/ast/TSQLSelectItem.h"
+#include "core/ast/TastToken.h"
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -666,6 +667,66 @@ std::unique_ptr<TSQLGroupByList> TvxSelectList::GetGroupByTree() const
   return result;
 }
 
+void TvxSelectList::FollowHiddenAlias(TvxSelectItem* hidden)
+{
+  // A GROUP BY or ORDER BY row that names the column by its alias loses its meaning when
+  // the column is hidden: it takes the column's expression. A literal is left, since a
+  // number written there would be read as a place.
+  auto* value = dynamic_cast<TSQLExpressionItem*>(hidden->Expression());
+  const QString alias = hidden->GetAliasString();
+  if (alias.isEmpty() || !value || dynamic_cast<TSQLExpressionConstant*>(ExpressionRemoveBrackets(value)))
+    return;
+  const QString folded = TvxSelectItem::FoldedText(SQLContext(), alias);
+  for (TvxSelectItem* row : std::vector<TvxSelectItem*>(FItems)) {
+    if (row == hidden || row->Select())
+      continue;
+    const TastToken* name = UnboundOnePartName(dynamic_cast<TSQLExpressionItem*>(row->Expression()));
+    if (name && TvxSelectItem::FoldedName(name) == folded)
+      row->TakeExpression(hidden->GetExpression());
+  }
+}
+
+int TvxSelectList::OutputPosition(const TvxSelectItem* item) const
+{
+  int position = 0;
+  for (TvxSelectItem* row : FItems) {
+    if (!row->Select() || !row->HasExpression())
+      continue;
+    if (row->IsAllColumnsItem())
+      return 0;
+    ++position;
+    if (row == item)
+      return position;
+  }
+  return 0;
+}
+
+TvxSelectItem* TvxSelectList::OutputItem(int position) const
+{
+  int at = 0;
+  for (TvxSelectItem* row : FItems) {
+    if (!row->Select() || !row->HasExpression())
+      continue;
+    if (row->IsAllColumnsItem())
+      return nullptr;
+    if (++at == position)
+      return row;
+  }
+  return nullptr;
+}
+
+int TvxSelectList::OutputWidth() const
+{
+  int width = 0;
+  for (TvxSelectItem* row : FItems)
+    if (row->Select() && row->HasExpression()) {
+      if (row->IsAllColumnsItem())
+        return -1;
+      ++width;
+    }
+  return width;
+}
+
 void TvxSelectList::LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> node, bool load)
 {
   WithBatch(this, [&] {
@@ -675,12 +736,24 @@ void TvxSelectList::LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> no
         auto* expression = dynamic_cast<TSQLExpressionItem*>(entry ? entry->Expression() : nullptr);
         if (!expression)
           continue;
-        TvxSelectItem* item = RowForClauseExpression(expression, TvxConditionsTypes::All(), load, true);
+        // A whole number is a place among the output columns, not a value; one past
+        // the columns or after an all-columns item is kept as written.
+        const bool number = TvxSelectItem::IsIntegerConstantExpression(expression);
+        TvxSelectItem* item = nullptr;
+        if (number) {
+          auto* token = static_cast<TastToken*>(static_cast<TSQLExpressionConstant*>(expression)->GetItems(0));
+          item = OutputItem(token->Token().toInt());
+        }
+        const TvxSelectItem::TOrderByKey key = item     ? TvxSelectItem::okPosition
+                                               : number ? TvxSelectItem::okAsWritten
+                                                        : TvxSelectItem::okExpression;
+        if (!item)
+          item = RowForClauseExpression(expression, TvxConditionsTypes::All(), load, true);
         // A key repeated changes no order; the row keeps its first place.
         if (Contains(FOrderByItems, item))
           continue;
         FOrderByItems.push_back(item);
-        item->LoadOrderByItemFromAST(CloneNode(entry, SQLContext()));
+        item->LoadOrderByItemFromAST(CloneNode(entry, SQLContext()), key);
       }
     if (node)
       node->Clear();
@@ -697,7 +770,10 @@ std::unique_ptr<TSQLOrderByClause> TvxSelectList::GetOrderByClause() const
   if (!result)
     result = NewNode<TSQLOrderByClause>(SQLContext());
   for (TvxSelectItem* item : FOrderByItems)
-    result->Add(item->GetOrderByItem());
+    if (std::unique_ptr<TSQLOrderByItem> key = item->GetOrderByItem())
+      result->Add(std::move(key));
+  if (result->GetCount() == 0)
+    return nullptr;
   return result;
 }
 

@@ -60,6 +60,13 @@ public:
   QString CreateUniqueAlias(const QString& base, int firstNumber) const;
   void AssignAliasesToDuplicateColumnNames();
   bool IsDaderWithAggregates() const;
+  // Output columns: the selected rows with an expression. A place is 1-based; 0 (or
+  // null, or -1 for the width) where an all-columns item before it hides the count.
+  int OutputPosition(const TvxSelectItem* item) const;
+  TvxSelectItem* OutputItem(int position) const;
+  int OutputWidth() const;
+  // Rows that name the hidden column's alias take its expression.
+  void FollowHiddenAlias(TvxSelectItem* hidden);
   bool IsDaderWithGrouping() const;
 
   // ---- Clauses ----

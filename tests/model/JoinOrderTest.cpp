@@ -108,10 +108,11 @@ TEST_F(JoinOrder, TheJoinListFollowsTheLinks)
       {"a RIGHT join becomes the partner's LEFT join", &noRight, "select 1 from A inner join B on A.x = B.y",
        [](JoinOrder& t) { t.D(1)->SetJoinKindClass(&TSQLJoinKindRight::StaticClass()); },
        "Select 1 From B Left Outer Join A On A.x = B.y"},
-      {"a RIGHT join in a chain moves before its partner", &noRight,
+      // C keeps all its rows only when the join before it stays whole.
+      {"a RIGHT join in a chain becomes a LEFT join of the bracketed chain", &noRight,
        "select 1 from A inner join B on A.x = B.y inner join C on B.k = C.k",
        [](JoinOrder& t) { t.D(2)->SetJoinKindClass(&TSQLJoinKindRight::StaticClass()); },
-       "Select 1 From A Inner Join B On A.x = B.y Left Outer Join C On B.k = C.k"},
+       "Select 1 From C Left Outer Join (A Inner Join B On A.x = B.y) On B.k = C.k"},
   };
   for (const auto& c : cases) {
     Engine.SetSyntaxProvider(c.provider ? c.provider : &Provider);

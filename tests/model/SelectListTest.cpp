@@ -10,6 +10,8 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
+
 using namespace vx;
 using namespace vx::test;
 
@@ -228,6 +230,63 @@ TEST_F(SelectList, SortOrderTextMovesTheRowWithinTheSortedRows)
   Row(1)->SetSortTypeString("d");
   Row(2)->SetSortOrderString("");
   EXPECT_EQ(Text(), "Select a, b, c From t Order By a, b Desc");
+}
+
+// A sort key keeps naming the column the user chose when other columns are hidden or
+// moved, and a literal column is never written as a literal key (a number there is a
+// place, a string an error on some servers).
+TEST_F(SelectList, SortKeysFollowTheColumnTheUserChose)
+{
+  const struct {
+    const char* sql;
+    std::function<void(SelectList&)> edit;
+    const char* expected;
+  } cases[] = {
+      {"Select a, b From t Order By 2", [](SelectList& t) { t.Row(0)->SetSelect(false); },
+       "Select b From t Order By 1"},
+      {"Select a, b From t Order By 2", [](SelectList& t) { t.Row(1)->SetSelect(false); },
+       "Select a From t Order By b"},
+      {"Select a, b From t Order By 2 Desc", [](SelectList& t) { t.List()->Move(1, 0); },
+       "Select b, a From t Order By 1 Desc"},
+      {"Select 2, a From t", [](SelectList& t) { t.Row(0)->SetSortType(stDesc); },
+       "Select 2, a From t Order By 1 Desc"},
+      {"Select (2), a From t", [](SelectList& t) { t.Row(0)->SetSortType(stAsc); },
+       "Select (2), a From t Order By 1"},
+      // A hidden literal orders nothing.
+      {"Select 2, a From t Order By 1, a", [](SelectList& t) { t.Row(0)->SetSelect(false); },
+       "Select a From t Order By a"},
+      // A place past an all-columns item or past the last column is kept as written.
+      {"Select *, a From t Order By 2 Desc", nullptr, "Select *, a From t Order By 2 Desc"},
+      {"Select a From t Order By 3", nullptr, "Select a From t Order By 3"},
+      // A GROUP BY key that named the hidden column by its alias takes its expression.
+      {"Select Lower(a) As k, Count(*) From t Group By k", [](SelectList& t) { t.Row(0)->SetSelect(false); },
+       "Select Count(*) From t Group By Lower(a)"},
+      // A union sorts by a result column's name only where no other column has it.
+      {"Select a, a From t Union Select b, c From u", [](SelectList& t) { t.Row(1)->SetSortType(stAsc); },
+       "Select a, a From t Union Select b, c From u Order By 2"},
+      {"Select a, b From t Union Select c, d From u Order By 2",
+       [](SelectList& t) { t.Row(1)->SetSelect(false); }, "Select a From t Union Select c From u"},
+  };
+  for (const auto& c : cases) {
+    Dader->SetSql(c.sql);
+    if (c.edit)
+      c.edit(*this);
+    EXPECT_EQ(Text(), c.expected) << c.sql;
+  }
+}
+
+// Members of a union give one result: hiding a column in one hides it at the same place
+// in the others.
+TEST_F(SelectList, HidingAColumnOfAUnionMemberHidesItInEveryMember)
+{
+  for (const char* op : {"Union", "Intersect", "Except"}) {
+    Dader->SetSql(QStringLiteral("Select a, b, c From t %1 Select d, e, f From u %1 Select g, h, i From v")
+                      .arg(QLatin1String(op)));
+    U(QStringLiteral("u"))->SelectList()->GetItems(1)->SetSelectUI(false);
+    EXPECT_EQ(Text(), QStringLiteral("Select a, c From t %1 Select d, f From u %1 Select g, i From v")
+                          .arg(QLatin1String(op))
+                          .toStdString());
+  }
 }
 
 TEST_F(SelectList, UncheckingAFieldRemovesItsRowUnlessTheRowCarriesMore)

@@ -83,6 +83,14 @@ SELECT lower(c) AS c FROM t ORDER BY c, a
 SELECT count(*), 1 AS k FROM t GROUP BY k
 SELECT 'x' AS k, count(*) FROM t GROUP BY k
 SELECT a, 1 AS k FROM t ORDER BY k, a
+SELECT c.customer_id, o.order_id, oi.product_id FROM customers c INNER JOIN orders o ON c.customer_id = o.customer_id AND c.credit_limit > 500 RIGHT JOIN order_items oi ON oi.order_id = o.order_id
+SELECT c.customer_id, o.order_id, oi.product_id FROM order_items oi LEFT JOIN orders o ON o.order_id = oi.order_id RIGHT JOIN customers c ON c.customer_id = o.customer_id
+SELECT c.customer_id, o.order_id, oi.product_id FROM customers c RIGHT JOIN orders o ON c.customer_id = o.customer_id INNER JOIN order_items oi ON oi.order_id = o.order_id
+SELECT c.customer_id, o.order_id, oi.product_id, p.product_id FROM customers c INNER JOIN orders o ON c.customer_id = o.customer_id RIGHT JOIN order_items oi ON oi.order_id = o.order_id AND o.total_amount > 90 LEFT JOIN products p ON p.product_id = oi.product_id
+SELECT c.customer_id, o.order_id, oi.product_id, p.product_id FROM orders o INNER JOIN order_items oi ON oi.order_id = o.order_id RIGHT JOIN products p ON p.product_id = oi.product_id RIGHT JOIN customers c ON c.customer_id = o.customer_id
+SELECT c.customer_id, o.order_id, p.product_id FROM products p, customers c INNER JOIN orders o ON c.customer_id = o.customer_id AND c.credit_limit > 500 RIGHT JOIN order_items oi ON oi.order_id = o.order_id
+SELECT 2, o.customer_id, o.order_id FROM orders o ORDER BY 2 DESC, 3
+SELECT c.customer_id, c.company_name FROM customers c UNION SELECT o.order_id, o.status FROM orders o ORDER BY 2, 1
 SELECT DISTINCTROW product_name DIV TRIM(product_id) | TRIM(LEADING FROM 1.) FROM products AS c ORDER BY 1
 SELECT SQL_CACHE count(DISTINCT EXTRACT(MONTH FROM .events.timestamp)), CHAR(SUBSTRING(- ~ `from`, 1, 2), 1) MOD (discount) c ORDER BY x
 SELECT * ORDER BY 1

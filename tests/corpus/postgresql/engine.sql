@@ -10,6 +10,16 @@ SELECT lower(c1.city) AS city FROM customers AS c1 ORDER BY city, c1.customer_id
 SELECT count(*), 1 AS k FROM customers AS c1 GROUP BY k
 SELECT 'x' AS k, count(*) FROM customers AS c1 GROUP BY k
 SELECT c1.customer_id, 1 AS k FROM customers AS c1 ORDER BY k, c1.customer_id
+SELECT c.customer_id, o.order_id, oi.product_id FROM customers c INNER JOIN orders o ON c.customer_id = o.customer_id AND c.credit_limit > 500 RIGHT JOIN order_items oi ON oi.order_id = o.order_id
+SELECT c.customer_id, o.order_id, oi.product_id FROM order_items oi LEFT JOIN orders o ON o.order_id = oi.order_id RIGHT JOIN customers c ON c.customer_id = o.customer_id
+SELECT c.customer_id, o.order_id, oi.product_id FROM customers c RIGHT JOIN orders o ON c.customer_id = o.customer_id INNER JOIN order_items oi ON oi.order_id = o.order_id
+SELECT c.customer_id, o.order_id, oi.product_id, p.product_id FROM customers c INNER JOIN orders o ON c.customer_id = o.customer_id RIGHT JOIN order_items oi ON oi.order_id = o.order_id AND o.total_amount > 90 LEFT JOIN products p ON p.product_id = oi.product_id
+SELECT c.customer_id, o.order_id, oi.product_id, p.product_id FROM orders o INNER JOIN order_items oi ON oi.order_id = o.order_id RIGHT JOIN products p ON p.product_id = oi.product_id RIGHT JOIN customers c ON c.customer_id = o.customer_id
+SELECT c.customer_id, o.order_id, p.product_id FROM products p, customers c INNER JOIN orders o ON c.customer_id = o.customer_id AND c.credit_limit > 500 RIGHT JOIN order_items oi ON oi.order_id = o.order_id
+SELECT 2, o.customer_id, o.order_id FROM orders o ORDER BY 2 DESC, 3
+SELECT c.customer_id, c.company_name FROM customers c UNION SELECT o.order_id, o.status FROM orders o ORDER BY 2, 1
+SELECT c.customer_id, o.order_id, oi.product_id FROM customers c INNER JOIN orders o ON c.customer_id = o.customer_id FULL JOIN order_items oi ON oi.order_id = o.order_id
+SELECT c.customer_id, o.order_id, oi.product_id, p.product_id FROM customers c FULL JOIN orders o ON c.customer_id = o.customer_id INNER JOIN order_items oi ON oi.order_id = o.order_id RIGHT JOIN products p ON p.product_id = oi.product_id
 SELECT c1.company_name::text || '!' AS n FROM customers AS c1 ORDER BY c1.customer_id LIMIT 3
 SELECT o1.order_id FROM orders AS o1 ORDER BY o1.order_id DESC LIMIT 5 OFFSET 2
 SELECT o1.order_id FROM orders AS o1 ORDER BY o1.order_id OFFSET 15

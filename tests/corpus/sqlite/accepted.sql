@@ -100,6 +100,17 @@ SELECT id, 1 AS k FROM flags GROUP BY k
 SELECT count(*), 'x' AS k FROM flags GROUP BY k
 SELECT lower(name) AS lname, count(*) FROM flags GROUP BY lname
 SELECT id FROM flags WHERE EXISTS (SELECT 1 FROM tags WHERE tag = flags.name) OR NOT c
+SELECT c.name, o.id, i.line_no FROM customers c INNER JOIN orders o ON c.id = o.customer_id AND c.score > 3 RIGHT JOIN items i ON o.id = i.order_id
+SELECT c.name, o.id, i.line_no FROM customers c LEFT JOIN orders o ON c.id = o.customer_id RIGHT JOIN items i ON o.id = i.order_id AND o.amount > 100
+SELECT c.name, o.id, i.product FROM customers c RIGHT JOIN orders o ON c.id = o.customer_id INNER JOIN items i ON o.id = i.order_id
+SELECT c.name, o.id, i.product, s.carrier FROM customers c INNER JOIN orders o ON c.id = o.customer_id RIGHT JOIN items i ON o.id = i.order_id AND o.amount > 100 LEFT JOIN shipments s ON s.o_order = i.order_id AND s.o_line = i.line_no
+SELECT o.id, i.product, t.tag, c.name FROM orders o INNER JOIN items i ON o.id = i.order_id LEFT JOIN customers c ON c.id = o.customer_id RIGHT JOIN tags t ON t.tag = i.product
+SELECT o.id, i.product, t.tag FROM orders o RIGHT JOIN items i ON o.id = i.order_id AND o.status = 'open' RIGHT JOIN tags t ON t.tag = i.product
+SELECT c.name, o.id, i.line_no FROM customers c INNER JOIN orders o ON c.id = o.customer_id FULL JOIN items i ON o.id = i.order_id AND o.amount > 100
+SELECT c.name, o.id, i.line_no, s.carrier FROM customers c FULL JOIN orders o ON c.id = o.customer_id INNER JOIN items i ON o.id = i.order_id RIGHT JOIN shipments s ON s.o_order = i.order_id AND s.o_line = i.line_no
+SELECT 2, customer_id, id FROM orders ORDER BY 2 DESC, 3
+SELECT 'x', id FROM customers ORDER BY 1, 2
+SELECT id, name FROM customers UNION SELECT id, city FROM customers ORDER BY 2, 1
 SELECT i.product, max(DISTINCT i.order_id) FROM items i GROUP BY i.product HAVING count(*) >= 0 ORDER BY 1 ASC, 1 COLLATE rtrim DESC
 WITH RECURSIVE cnt(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM cnt WHERE x < 5) SELECT sum(x) FROM cnt
 SELECT s.id, max(i.product), count(*), count(*) x2 FROM (items i LEFT OUTER JOIN shipments s ON i.order_id = s.o_order AND i.line_no = s.o_line) GROUP BY s.id HAVING count(*) = 0
