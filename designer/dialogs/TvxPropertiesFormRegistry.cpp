@@ -3,6 +3,7 @@
 #include "designer/dialogs/TvxDaderPropsForm.h"
 #include "designer/dialogs/TvxDatasourcePropsForm.h"
 #include "designer/dialogs/TvxLinkPropsForm.h"
+#include "dialects/mssql/gui/TvxDaderPropsMSForm.h"
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
@@ -48,6 +49,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDatasourcePropsForm>(QStringLiteral("TvxDatasourcePropsForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsForm>(QStringLiteral("TvxDaderPropsForm"));
     // The dialects' own query dialogs.
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsMSForm>(QStringLiteral("TvxDaderPropsMSForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsMYForm>(QStringLiteral("TvxDaderPropsMYForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsPgForm>(QStringLiteral("TvxDaderPropsPgForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsSQLiteForm>(QStringLiteral("TvxDaderPropsSQLiteForm"));

@@ -1,6 +1,7 @@
 #include "QueryModelFixture.h"
 
 #include "core/ast/TSQLJoinKind.h"
+#include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
@@ -16,11 +17,13 @@ using namespace vx::test;
 
 namespace {
 
-// Dialects with the old outer-join notations in WHERE, and one without ANSI joins.
-class TTransactSQLProvider : public TvxUniversalSyntaxProvider {
+// SQL Server 2000, whose WHERE joins outer with *= and =*.
+class TTransactSQLProvider : public TvxMSSQLSyntaxProvider {
 public:
-  bool IsSupportTransactSQLJoins() const override { return true; }
+  TTransactSQLProvider() { SetServerVersion(svMSSQL2000); }
 };
+
+// Dialects with the old outer-join notations in WHERE, and one without ANSI joins.
 class TOracleProvider : public TvxUniversalSyntaxProvider {
 public:
   bool IsSupportOracleJoins() const override { return true; }
@@ -167,6 +170,21 @@ TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
     // Inner takes the marks away again.
     link->SetJoinKindClass(&TSQLJoinKindInner::StaticClass());
     EXPECT_EQ(Sql(), QString("Select 1 From A, B Where ") + c.where) << c.expected;
+  }
+}
+
+// Read back, *= and =* are outer links on the side they mark.
+TEST_F(Links, OldOuterJoinComparisonsReadAsOuterLinks)
+{
+  TTransactSQLProvider tsql;
+  Engine.SetSyntaxProvider(&tsql);
+  for (const char* where : {"A.x *= B.y", "A.x =* B.y"}) {
+    Dader->SetSql(QString("select 1 from A, B where ") + where);
+    ASSERT_EQ(AllLinks().size(), 1u) << where;
+    TvxLink* link = AllLinks().front();
+    EXPECT_EQ(link->Place(), lpWhere);
+    EXPECT_TRUE(link->LeftType() == ltOuter || link->RightType() == ltOuter) << where;
+    EXPECT_EQ(Sql(), QString("Select 1 From A, B Where ") + where);
   }
 }
 
