@@ -392,4 +392,12 @@ void TvxMSSQLSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, T
   TvxCatalogueSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
 }
 
+void TvxMSSQLSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
+                                                           TCustomConnection* connection,
+                                                           TvxMetadataObject* object)
+{
+  DetectStep(context, connection);
+  TvxCatalogueSyntaxProvider::LoadFieldsForObjectFromServer(context, connection, object);
+}
+
 } // namespace vx

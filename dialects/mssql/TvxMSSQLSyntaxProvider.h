@@ -101,6 +101,9 @@ public:
   void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                              const TSQLQualifiedName* database) override;
+  // The query of the detected version: the catalog views from 2005 on.
+  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataObject* object) override;
 
 protected:
   const TvxServerCatalogue* ServerCatalogue() const override;
