@@ -29,7 +29,7 @@ const QStringList kOrder = {
 
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
-    "TvxMSSQLSyntaxProvider",    "TvxMSSQLCESyntaxProvider",   "TvxSQL2003SyntaxProvider",
+    "TvxSQL2003SyntaxProvider",
     "TvxSQL89SyntaxProvider",    "TvxIBSyntaxProvider",        "TvxOracleSyntaxProvider",
     "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",  "TvxMSAccessSyntaxProvider",
     "TvxSybaseSyntaxProvider",   "TvxDB2SyntaxProvider",       "TvxMimerSQLSyntaxProvider",
