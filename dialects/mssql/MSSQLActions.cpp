@@ -12,17 +12,6 @@ namespace vx::ms {
 using actions::Make;
 using actions::UExpr;
 
-namespace {
-
-// A name part left empty (db..t): written as nothing before its dot.
-class TMSSQLEmptyNamePart : public TastTokenIdentifier {
-public:
-  explicit TMSSQLEmptyNamePart(TvxBaseSQLContext* context) : TastTokenIdentifier(context, QString(), false) {}
-  void BuildSQLDirect(TSQLVavezar*, TSQLVavezarSelectFormat*) override {}
-};
-
-} // namespace
-
 bool IntoAllowed(const TvxBaseParser& parser)
 {
   const TvxBaseSQLContext* context = parser.SQLContext();
@@ -102,7 +91,7 @@ std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,
 {
   if (id)
     return id;
-  return std::make_unique<TMSSQLEmptyNamePart>(parser.SQLContext());
+  return Make<TMSSQLEmptyNamePart>(parser);
 }
 
 std::unique_ptr<TSQLFromFullTextDader> FullTextSource(const TvxBaseParser& parser)

@@ -6,6 +6,7 @@
 
 namespace vx {
 
+VX_AST_CLASS_IMPL(TMSSQLEmptyNamePart)
 VX_AST_CLASS_IMPL(TMSSQLCollate)
 VX_AST_CLASS_IMPL(TSQLFromFullTextDader)
 VX_AST_CLASS_IMPL(TSQLComputeItem)

@@ -1,6 +1,6 @@
 #pragma once
 
-// The syntax-tree nodes only SQL Server has: COLLATE after an expression, the
+// The syntax-tree nodes only SQL Server has: an empty name part, COLLATE after an expression, the
 // full-text table sources, and the COMPUTE clause with its items.
 
 #include "core/ast/TSQLExpressionItem.h"
@@ -11,6 +11,14 @@
 #include "core/ast/TastTokenIdentifier.h"
 
 namespace vx {
+
+// A name part left empty (db..t): written as nothing before its dot.
+class TMSSQLEmptyNamePart : public TastTokenIdentifier {
+  VX_AST_CLASS(TMSSQLEmptyNamePart, TastTokenIdentifier)
+public:
+  explicit TMSSQLEmptyNamePart(TvxBaseSQLContext* context) : TastTokenIdentifier(context, QString(), false) {}
+  void BuildSQLDirect(TSQLVavezar*, TSQLVavezarSelectFormat*) override {}
+};
 
 // COLLATE name
 class TMSSQLCollate : public TastNode {
