@@ -11,7 +11,12 @@
 #include "dialects/mssql/TMSSQLSubDaderSelectExpressionExtender.h"
 #include "dialects/mssql/VxRowNumberLimits.h"
 #include "dialects/mssql/VxTransactSQL.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
+#include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataQualifiedNamesList.h"
+#include "metadata/VxLoadMetadataHelpers.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
+#include "metadata/db/TDataSet.h"
 #include "metadata/db/TCustomConnection.h"
 
 namespace vx {
@@ -398,6 +403,50 @@ void TvxMSSQLSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* co
 {
   DetectStep(context, connection);
   TvxCatalogueSyntaxProvider::LoadFieldsForObjectFromServer(context, connection, object);
+}
+
+// The names are built from their parts, not pasted into a text that is parsed again,
+// so a schema or an aggregate whose name needs brackets keeps it whole.
+void TvxMSSQLSyntaxProvider::LoadMetadataCustomAggregateNames(TvxBaseSQLContext* context,
+                                                              TCustomConnection* connection,
+                                                              TvxMetadataContainer* container,
+                                                              const TSQLQualifiedName* database)
+{
+  DetectStep(context, connection);
+  TvxBaseMetadataProvider* provider = context ? context->MetadataProvider() : nullptr;
+  if (!container || !CanRunCatalogueSQL(provider))
+    return;
+  try {
+    std::unique_ptr<TSQLQualifiedName> current;
+    if (!database || database->GetCount() == 0) {
+      current = GetDefaultDatabaseName(context, connection);
+      if (!current)
+        return;
+      database = current.get();
+    }
+    const QString prefix = const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameForServer() + u'.';
+    const QString sql =
+        QStringLiteral(
+            "SELECT u.name AS SCHEMA_NAME, o.name AS OBJECT_NAME, rs.name AS RETURN_TYPE_SCHEMA, rt.name "
+            "AS RETURN_TYPE, r.max_length AS RETURN_TYPE_LENGTH, r.precision AS RETURN_TYPE_PRECISION, "
+            "r.scale AS RETURN_TYPE_SCALE FROM %1sys.objects o INNER JOIN %1sys.schemas u ON u.schema_id "
+            "= o.schema_id INNER JOIN %1sys.parameters r ON (r.object_id = o.object_id) AND (r.is_output "
+            "= 1) INNER JOIN %1sys.types rt ON r.user_type_id = rt.user_type_id INNER JOIN %1sys.schemas "
+            "rs ON rs.schema_id = rt.schema_id WHERE o.type = 'AF' ")
+            .arg(prefix);
+    const std::unique_ptr<TDataSet> dataset = provider->ExecSQLDatasetUR(connection, sql, nullptr);
+    if (!dataset)
+      return;
+    for (dataset->First(); !dataset->Eof(); dataset->Next()) {
+      std::unique_ptr<TSQLQualifiedName> name = CloneNode(database, context);
+      name->AddName(dataset->FieldByName(QStringLiteral("SCHEMA_NAME")).AsString(), false);
+      name->AddName(dataset->FieldByName(QStringLiteral("OBJECT_NAME")).AsString(), false);
+      if (container->CustomAggregateFunctions()->FindByName(name.get()) < 0)
+        container->CustomAggregateFunctions()->Add(name.get());
+    }
+  } catch (const std::exception&) {
+    // The names read so far stay; a failing catalogue leaves the rest unknown.
+  }
 }
 
 } // namespace vx

@@ -101,6 +101,11 @@ public:
   void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                              const TSQLQualifiedName* database) override;
+  // The CLR aggregates (objects of type AF) of the database, or of the default one,
+  // named database.schema.name.
+  void LoadMetadataCustomAggregateNames(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                        TvxMetadataContainer* container,
+                                        const TSQLQualifiedName* database) override;
   // The query of the detected version: the catalog views from 2005 on.
   void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
                                      TvxMetadataObject* object) override;

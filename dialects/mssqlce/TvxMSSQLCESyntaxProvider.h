@@ -36,6 +36,12 @@ public:
                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                              const TSQLQualifiedName* database) override;
 
+  // The edition has no CLR aggregates to read.
+  void LoadMetadataCustomAggregateNames(TvxBaseSQLContext*, TCustomConnection*, TvxMetadataContainer*,
+                                        const TSQLQualifiedName*) override
+  {
+  }
+
   // ---- Row limits: TOP only ----
   // The server cannot skip rows.
   bool IsSupportLimitOffset() const override { return false; }

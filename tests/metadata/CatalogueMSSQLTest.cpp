@@ -2,7 +2,9 @@
 // version and after which failure, statement by statement, and what the rows become.
 #include "RecordedCatalogueSupport.h"
 
+#include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 #include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/TvxMetadataObject.h"
 
 using namespace vx;
@@ -567,6 +569,35 @@ TEST_F(MSSQLCatalogue, CompactFieldsComeFromTheInformationSchema)
   ASSERT_EQ(table->Fields()->Count(), 1);
   EXPECT_FALSE(table->Fields()->Items(0)->Nullable());
   EXPECT_EQ(table->Fields()->Items(0)->Size(), 30);
+}
+
+// The CLR aggregates of a database, after the version is detected: each one once, its
+// name built from its parts (a name that needs brackets stays one part).
+TEST_F(MSSQLCatalogue, CustomAggregatesAreReadOnceEach)
+{
+  TvxMSSQLSyntaxProvider mssql;
+  ExpectVersion(11);
+  Expect(
+      QStringLiteral(
+          "SELECT u.name AS SCHEMA_NAME, o.name AS OBJECT_NAME, rs.name AS RETURN_TYPE_SCHEMA, rt.name AS "
+          "RETURN_TYPE, r.max_length AS RETURN_TYPE_LENGTH, r.precision AS RETURN_TYPE_PRECISION, r.scale AS "
+          "RETURN_TYPE_SCALE FROM sales.sys.objects o INNER JOIN sales.sys.schemas u ON u.schema_id = "
+          "o.schema_id INNER JOIN sales.sys.parameters r ON (r.object_id = o.object_id) AND (r.is_output = "
+          "1) "
+          "INNER JOIN sales.sys.types rt ON r.user_type_id = rt.user_type_id INNER JOIN sales.sys.schemas rs "
+          "ON "
+          "rs.schema_id = rt.schema_id WHERE o.type = 'AF' "))
+      .Returns(u"SCHEMA_NAME | OBJECT_NAME | RETURN_TYPE_SCHEMA | RETURN_TYPE\n"
+               "dbo | Concatenate | sys | nvarchar\n"
+               "dbo | my agg | sys | int\n"
+               "dbo | Concatenate | sys | nvarchar");
+  const auto database = Name({QStringLiteral("sales")});
+  mssql.LoadMetadataCustomAggregateNames(&context, connection, container.get(), database.get());
+  ExpectScriptDone();
+  EXPECT_EQ(mssql.ServerVersion(), TvxMSSQLSyntaxProvider::svMSSQL2012);
+  TvxMetadataQualifiedNamesList* names = container->CustomAggregateFunctions();
+  ASSERT_EQ(names->Count(), 2);
+  EXPECT_EQ(names->Items(1)->GetCount(), 3);
 }
 
 } // namespace
