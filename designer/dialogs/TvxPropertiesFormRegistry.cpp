@@ -5,6 +5,7 @@
 #include "designer/dialogs/TvxLinkPropsForm.h"
 #include "dialects/access/gui/TvxDaderPropsAccessForm.h"
 #include "dialects/interbase/gui/TvxDaderPropsIbForm.h"
+#include "dialects/mssql/gui/TvxDaderPropsMSForm.h"
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
 #include "dialects/oracle/gui/TvxDaderPropsOracleForm.h"
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
@@ -52,6 +53,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDatasourcePropsForm>(QStringLiteral("TvxDatasourcePropsForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsForm>(QStringLiteral("TvxDaderPropsForm"));
     // The dialects' own query dialogs.
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsMSForm>(QStringLiteral("TvxDaderPropsMSForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsMYForm>(QStringLiteral("TvxDaderPropsMYForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsPgForm>(QStringLiteral("TvxDaderPropsPgForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsSQLiteForm>(QStringLiteral("TvxDaderPropsSQLiteForm"));

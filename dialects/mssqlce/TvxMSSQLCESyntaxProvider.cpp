@@ -1,11 +1,20 @@
 #include "dialects/mssqlce/TvxMSSQLCESyntaxProvider.h"
 
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/base/VxException.h"
+#include "dialects/mssql/TMSSQLSubDaderSelectExpressionExtender.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 namespace vx {
 
 TvxMSSQLCESyntaxProvider::TvxMSSQLCESyntaxProvider(QObject* owner) : TvxMSSQLSyntaxProvider(owner)
 {
+  SetDaderToLoadFieldsTemplateDefault(QStringLiteral("select top (1) %0:s from %1:s a"));
+}
+
+void TvxMSSQLCESyntaxProvider::DoDetectServerVersion(TvxBaseMetadataProvider*, QObject*)
+{
+  SetServerVersion(svMSSQLAuto);
 }
 
 TvxSyntaxSupportConectedServer
@@ -22,9 +31,57 @@ TvxMSSQLCESyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* meta
                                : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
 }
 
+// No detection step: the Compact edition has one grammar level.
+void TvxMSSQLCESyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                                   TvxMetadataContainer* container,
+                                                   const TvxMetadataFilter* filter,
+                                                   const TSQLQualifiedName* database)
+{
+  TvxCatalogueSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
+}
+
+void TvxMSSQLCESyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context,
+                                                     TCustomConnection* connection,
+                                                     TvxMetadataContainer* container,
+                                                     const TvxMetadataFilter* filter,
+                                                     const TSQLQualifiedName* database)
+{
+  TvxCatalogueSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
+}
+
 const TvxServerCatalogue* TvxMSSQLCESyntaxProvider::ServerCatalogue() const
 {
   return &MSSQLCompactCatalogue();
+}
+
+bool TvxMSSQLCESyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QString& offset,
+                                              QString& count) const
+{
+  offset.clear();
+  count.clear();
+  auto* select = statement && statement->GetCount() == 1
+                     ? dynamic_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0))
+                     : nullptr;
+  const auto* x = MSSQLSelectExtender(select);
+  if (!x || !x->Top())
+    return false;
+  if (const auto* rows = dynamic_cast<const TSQLSubDaderTopRows*>(x->Top()); rows && rows->RowCount())
+    count = ServerText(rows->RowCount());
+  return true;
+}
+
+std::unique_ptr<TSQLSelectStatement>
+TvxMSSQLCESyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, const QString& offset,
+                                               const QString& count) const
+{
+  if (!statement)
+    return nullptr;
+  // Dropping the offset would return the wrong rows without a word.
+  if (!offset.isEmpty())
+    throw Exception(QStringLiteral("%1 cannot skip rows: no offset can be applied").arg(ServerName()));
+  std::unique_ptr<TSQLSelectStatement> result = TopOnly(statement, count, false);
+  result->PrepareAndFixupRecursive(nullptr);
+  return result;
 }
 
 } // namespace vx

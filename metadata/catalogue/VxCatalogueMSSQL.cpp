@@ -465,6 +465,121 @@ bool LoadMetadataRelationsMSSQLCompact(TvxBaseSQLContext* context, TCustomConnec
   return RunCatalogueLoad(fetcher, container, filter, database);
 }
 
+// The columns of one object, with its keys and descriptions; the names go in as
+// parameters. serverVersion is the grammar level of the provider (9 and up: the
+// catalog views; below: the system tables).
+void LoadFieldsForObjectMSSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                              TvxMetadataObject* object, int serverVersion)
+{
+  // Without a database the objects are the current database's: no prefix (a lone
+  // period would be no name).
+  const QString database = object->DatabaseStr();
+  const QString prefix = database.isEmpty() ? QString() : database + QLatin1Char('.');
+  QString sql;
+  if (serverVersion >= 9) {
+    sql =
+        QStringLiteral("SELECT cast(clmns.name as varchar(255)) AS [Name], CAST(ISNULL(cik.index_column_id, "
+                       "0) AS bit) AS "
+                       "[InPrimaryKey], CAST(ISNULL((select TOP 1 1 from ") +
+        prefix +
+        QStringLiteral("sys.foreign_key_columns AS colfk where colfk.parent_column_id = clmns.column_id and "
+                       "colfk.parent_object_id = clmns.object_id), 0) AS bit) AS [IsForeignKey], "
+                       "cast(usrt.name as varchar(255)) AS [DataType], "
+                       "ISNULL(baset.name, N'') AS [SystemType], "
+                       "CAST(CASE WHEN baset.name IN (N'nchar', N'nvarchar') AND clmns.max_length <> -1 THEN "
+                       "clmns.max_length/2 ELSE clmns.max_length END AS int) AS [Length], "
+                       "CAST(clmns.precision AS int) AS [NumericPrecision], "
+                       "CAST(clmns.scale AS int) AS [NumericScale], "
+                       "clmns.is_nullable AS [Nullable], "
+                       "clmns.is_computed AS [Computed], "
+                       "CAST(xp.[value] as nvarchar(4000)) as [Description] ") +
+        QStringLiteral(
+            "FROM %1sys.objects AS tbl "
+            "INNER JOIN %1sys.all_columns AS clmns ON clmns.object_id=tbl.object_id "
+            "LEFT OUTER JOIN %1sys.indexes AS ik ON ik.object_id = clmns.object_id and "
+            "1=ik.is_primary_key "
+            "LEFT OUTER JOIN %1sys.index_columns AS cik ON cik.index_id = ik.index_id and "
+            "cik.column_id = clmns.column_id and cik.object_id = clmns.object_id and 0 = "
+            "cik.is_included_column "
+            "LEFT OUTER JOIN %1sys.types AS usrt ON usrt.user_type_id = clmns.user_type_id "
+            "LEFT OUTER JOIN %1sys.types AS baset ON baset.user_type_id = clmns.system_type_id and "
+            "baset.user_type_id = baset.system_type_id "
+            "LEFT OUTER JOIN %1sys.extended_properties AS xp ON tbl.object_id=xp.major_id and "
+            "clmns.column_id=xp.minor_id and xp.name='MS_Description' "
+            "WHERE "
+            "(tbl.name=:ObjectName and SCHEMA_NAME(tbl.schema_id)=:ObjectSchema) "
+            "ORDER BY clmns.column_id ASC")
+            .arg(prefix);
+  } else {
+    sql =
+        QStringLiteral(
+            "SELECT cast(clmns.name as varchar(255)) AS [Name], CAST(ISNULL(cik.colid, 0) AS bit) AS "
+            "[InPrimaryKey], CAST(ISNULL((select top 1 1 from dbo.sysforeignkeys AS colfk where colfk.fkey = "
+            "clmns.colid and colfk.fkeyid = clmns.id), 0) AS bit) AS [IsForeignKey], cast(usrt.name as "
+            "varchar(255)) AS [DataType], ISNULL(baset.name, N'') AS [SystemType], CAST(CASE WHEN baset.name "
+            "IN (N'char', N'varchar', N'binary', N'varbinary', N'nchar', N'nvarchar') THEN clmns.prec ELSE "
+            "clmns.length END AS int) AS [Length], CAST(clmns.xprec AS int) AS [NumericPrecision], "
+            "CAST(clmns.xscale AS int) AS [NumericScale], CAST(clmns.isnullable AS bit) AS [Nullable], "
+            "CAST(clmns.iscomputed AS bit) AS [Computed], Null as [Description] ") +
+        QStringLiteral(
+            "FROM %1dbo.sysobjects AS tbl "
+            "INNER JOIN %1dbo.sysusers AS stbl ON stbl.uid = tbl.uid "
+            "INNER JOIN %1dbo.syscolumns AS clmns ON clmns.id=tbl.id "
+            "LEFT OUTER JOIN %1dbo.sysindexes AS ik ON ik.id = clmns.id and 0 != ik.status & 0x0800 "
+            "LEFT OUTER JOIN %1dbo.sysindexkeys AS cik ON cik.indid = ik.indid and cik.colid = "
+            "clmns.colid and cik.id = clmns.id "
+            "LEFT OUTER JOIN %1dbo.systypes AS usrt ON usrt.xusertype = clmns.xusertype "
+            "LEFT OUTER JOIN %1dbo.systypes AS baset ON baset.xusertype = clmns.xtype and "
+            "baset.xusertype = baset.xtype "
+            "WHERE ((tbl.type='U' or tbl.type='S'))and(tbl.name=:ObjectName and "
+            "stbl.name=:ObjectSchema) "
+            "ORDER BY CAST(clmns.colid AS int) ASC")
+            .arg(prefix);
+  }
+  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(sql);
+  TParams& params = fetcher.Params();
+  params.CreateParam(TFieldType::ftWideString, QStringLiteral("ObjectName"), TParamType::ptInput)
+      .SetAsString(object->NameStrNotQuoted());
+  params.CreateParam(TFieldType::ftWideString, QStringLiteral("ObjectSchema"), TParamType::ptInput)
+      .SetAsString(object->SchemaStrNotQuoted());
+  fetcher.NameFieldName = QStringLiteral("Name");
+  fetcher.TypeFieldName = QStringLiteral("DataType");
+  fetcher.SizeFieldName = QStringLiteral("Length");
+  fetcher.PrecisionFieldName = QStringLiteral("NumericPrecision");
+  fetcher.ScaleFieldName = QStringLiteral("NumericScale");
+  fetcher.NullableFieldName = QStringLiteral("Nullable");
+  fetcher.NullableTrueValue = 1;
+  fetcher.PrimaryKeyFieldName = QStringLiteral("InPrimaryKey");
+  fetcher.PrimaryKeyTrueValue = 1;
+  fetcher.ReadOnlyFieldName = QStringLiteral("Computed");
+  fetcher.ReadOnlyTrueValue = 1;
+  fetcher.LongDescriptionFieldName = QStringLiteral("Description");
+  fetcher.LoadFields(object->Fields());
+}
+
+// Compact: INFORMATION_SCHEMA.COLUMNS. The table name goes in as a parameter rather
+// than pasted between apostrophes, so a name holding one reads its own columns.
+void LoadFieldsForObjectMSSQLCompact(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                     TvxMetadataObject* object, int)
+{
+  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(QStringLiteral(
+      "select c.TABLE_NAME, c.COLUMN_NAME, c.DATA_TYPE, c.CHARACTER_MAXIMUM_LENGTH, c.NUMERIC_PRECISION, "
+      "c.IS_NULLABLE, c.COLUMN_DEFAULT from INFORMATION_SCHEMA.COLUMNS c where c.TABLE_NAME=:TableName "));
+  fetcher.Params()
+      .CreateParam(TFieldType::ftWideString, QStringLiteral("TableName"), TParamType::ptInput)
+      .SetAsString(object->NameStrNotQuoted());
+  fetcher.NameFieldName = QStringLiteral("COLUMN_NAME");
+  fetcher.TypeFieldName = QStringLiteral("DATA_TYPE");
+  fetcher.SizeFieldName = QStringLiteral("CHARACTER_MAXIMUM_LENGTH");
+  fetcher.PrecisionFieldName = QStringLiteral("NUMERIC_PRECISION");
+  fetcher.DefaultValueFieldName = QStringLiteral("COLUMN_DEFAULT");
+  fetcher.NullableFieldName = QStringLiteral("IS_NULLABLE");
+  fetcher.NullableFalseValue = QStringLiteral("NO");
+  fetcher.LoadFields(object->Fields());
+}
+
 // Both quote names in brackets.
 constexpr TvxServerTraits MSSQLTraits{.QuoteBegin = u'[', .QuoteEnd = u']'};
 
@@ -482,6 +597,7 @@ const TvxServerCatalogue& MSSQLCatalogue()
       .GetSchemasList = GetSchemasListMSSQL,
       .LoadMetadataObjects = LoadMetadataObjectsMSSQL,
       .LoadMetadataRelations = LoadMetadataRelationsMSSQL,
+      .LoadFieldsForObject = LoadFieldsForObjectMSSQL,
   };
   return catalogue;
 }
@@ -493,6 +609,7 @@ const TvxServerCatalogue& MSSQLCompactCatalogue()
       .IsSupportConnectedServer = IsConnectedServerIsMSSQLCompact,
       .LoadMetadataObjects = LoadMetadataObjectsMSSQLCompact,
       .LoadMetadataRelations = LoadMetadataRelationsMSSQLCompact,
+      .LoadFieldsForObject = LoadFieldsForObjectMSSQLCompact,
   };
   return catalogue;
 }

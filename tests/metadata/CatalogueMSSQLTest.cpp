@@ -2,6 +2,11 @@
 // version and after which failure, statement by statement, and what the rows become.
 #include "RecordedCatalogueSupport.h"
 
+#include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
+#include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataQualifiedNamesList.h"
+#include "metadata/TvxMetadataObject.h"
+
 using namespace vx;
 using namespace vx::testing_metadata;
 
@@ -460,6 +465,139 @@ TEST_F(MSSQLCatalogue, NothingIsSentWithoutSql)
   EXPECT_EQ(container->Count(), 0);
   EXPECT_EQ(names.GetCount(), 0);
   ExpectNothingSent();
+}
+
+} // namespace
+
+namespace {
+
+// The fields of one object: the catalog views with the database prefix, the names as
+// parameters, and the columns mapped onto the field list.
+TEST_F(MSSQLCatalogue, FieldsOfAnObjectComeWithTheirKeysAndDescriptions)
+{
+  TvxMetadataTable* table = container->AddTable(QStringLiteral("dbo.orders"));
+  table->SetDatabaseStr(QStringLiteral("sales"));
+  const QString sql = QStringLiteral(
+      "SELECT cast(clmns.name as varchar(255)) AS [Name], CAST(ISNULL(cik.index_column_id, 0) AS bit) AS "
+      "[InPrimaryKey], CAST(ISNULL((select TOP 1 1 from sales.sys.foreign_key_columns AS colfk where "
+      "colfk.parent_column_id = clmns.column_id and colfk.parent_object_id = clmns.object_id), 0) AS bit) AS "
+      "[IsForeignKey], cast(usrt.name as varchar(255)) AS [DataType], ISNULL(baset.name, N'') AS "
+      "[SystemType], "
+      "CAST(CASE WHEN baset.name IN (N'nchar', N'nvarchar') AND clmns.max_length <> -1 THEN "
+      "clmns.max_length/2 "
+      "ELSE clmns.max_length END AS int) AS [Length], CAST(clmns.precision AS int) AS [NumericPrecision], "
+      "CAST(clmns.scale AS int) AS [NumericScale], clmns.is_nullable AS [Nullable], clmns.is_computed AS "
+      "[Computed], CAST(xp.[value] as nvarchar(4000)) as [Description] FROM sales.sys.objects AS tbl INNER "
+      "JOIN sales.sys.all_columns AS clmns ON clmns.object_id=tbl.object_id LEFT OUTER JOIN "
+      "sales.sys.indexes "
+      "AS ik ON ik.object_id = clmns.object_id and 1=ik.is_primary_key LEFT OUTER JOIN "
+      "sales.sys.index_columns AS cik ON cik.index_id = ik.index_id and cik.column_id = clmns.column_id and "
+      "cik.object_id = clmns.object_id and 0 = cik.is_included_column LEFT OUTER JOIN sales.sys.types AS "
+      "usrt "
+      "ON usrt.user_type_id = clmns.user_type_id LEFT OUTER JOIN sales.sys.types AS baset ON "
+      "baset.user_type_id = clmns.system_type_id and baset.user_type_id = baset.system_type_id LEFT OUTER "
+      "JOIN sales.sys.extended_properties AS xp ON tbl.object_id=xp.major_id and clmns.column_id=xp.minor_id "
+      "and xp.name='MS_Description' WHERE (tbl.name=:ObjectName and "
+      "SCHEMA_NAME(tbl.schema_id)=:ObjectSchema) "
+      "ORDER BY clmns.column_id ASC");
+  Expect(sql)
+      .WithParams(
+          {TParam("ObjectName", TFieldType::ftWideString, TParamType::ptInput, QStringLiteral("orders")),
+           TParam("ObjectSchema", TFieldType::ftWideString, TParamType::ptInput, QStringLiteral("dbo"))})
+      .Returns(u"Name | InPrimaryKey:Integer | DataType | Length:Integer | NumericPrecision:Integer | "
+               "NumericScale:Integer | Nullable:Integer | Computed:Integer | Description\n"
+               "id | 1 | int | 4 | 10 | 0 | 0 | 0 | The key\n"
+               "note | 0 | nvarchar | 40 | 0 | 0 | 1 | 0 | NULL\n"
+               "total | 0 | money | 8 | 19 | 4 | 1 | 1 | NULL");
+  vx::MSSQLCatalogue().LoadFieldsForObject(&context, connection, table, 12);
+  ExpectScriptDone();
+  TvxMetadataFieldsList* fields = table->Fields();
+  ASSERT_EQ(fields->Count(), 3);
+  EXPECT_TRUE(fields->Items(0)->PrimaryKey());
+  EXPECT_FALSE(fields->Items(0)->Nullable());
+  EXPECT_EQ(fields->Items(1)->FieldTypeName(), QStringLiteral("nvarchar"));
+  EXPECT_EQ(fields->Items(1)->Size(), 40);
+  EXPECT_TRUE(fields->Items(1)->Nullable());
+  EXPECT_TRUE(fields->Items(2)->ReadOnly());
+  EXPECT_EQ(fields->Items(2)->Scale(), 4);
+}
+
+// Before 2005 the system tables; without a database there is no prefix.
+TEST_F(MSSQLCatalogue, FieldsBefore2005ComeFromTheSystemTables)
+{
+  TvxMetadataTable* table = container->AddTable(QStringLiteral("dbo.orders"));
+  Expect(
+      QStringLiteral(
+          "SELECT cast(clmns.name as varchar(255)) AS [Name], CAST(ISNULL(cik.colid, 0) AS bit) AS "
+          "[InPrimaryKey], CAST(ISNULL((select top 1 1 from dbo.sysforeignkeys AS colfk where colfk.fkey = "
+          "clmns.colid and colfk.fkeyid = clmns.id), 0) AS bit) AS [IsForeignKey], cast(usrt.name as "
+          "varchar(255)) AS [DataType], ISNULL(baset.name, N'') AS [SystemType], CAST(CASE WHEN baset.name "
+          "IN (N'char', N'varchar', N'binary', N'varbinary', N'nchar', N'nvarchar') THEN clmns.prec ELSE "
+          "clmns.length END AS int) AS [Length], CAST(clmns.xprec AS int) AS [NumericPrecision], "
+          "CAST(clmns.xscale AS int) AS [NumericScale], CAST(clmns.isnullable AS bit) AS [Nullable], "
+          "CAST(clmns.iscomputed AS bit) AS [Computed], Null as [Description] FROM dbo.sysobjects AS tbl "
+          "INNER JOIN dbo.sysusers AS stbl ON stbl.uid = tbl.uid INNER JOIN dbo.syscolumns AS clmns ON "
+          "clmns.id=tbl.id LEFT OUTER JOIN dbo.sysindexes AS ik ON ik.id = clmns.id and 0 != ik.status & "
+          "0x0800 LEFT OUTER JOIN dbo.sysindexkeys AS cik ON cik.indid = ik.indid and cik.colid = "
+          "clmns.colid and cik.id = clmns.id LEFT OUTER JOIN dbo.systypes AS usrt ON usrt.xusertype = "
+          "clmns.xusertype LEFT OUTER JOIN dbo.systypes AS baset ON baset.xusertype = clmns.xtype and "
+          "baset.xusertype = baset.xtype WHERE ((tbl.type='U' or tbl.type='S'))and(tbl.name=:ObjectName and "
+          "stbl.name=:ObjectSchema) ORDER BY CAST(clmns.colid AS int) ASC"))
+      .Returns(
+          u"Name | InPrimaryKey:Integer | DataType | Length:Integer | Nullable:Integer | Computed:Integer\n"
+          "id | 1 | int | 4 | 0 | 0");
+  vx::MSSQLCatalogue().LoadFieldsForObject(&context, connection, table, 8);
+  ExpectScriptDone();
+  ASSERT_EQ(table->Fields()->Count(), 1);
+}
+
+// Compact: INFORMATION_SCHEMA.COLUMNS, the table name a parameter.
+TEST_F(MSSQLCatalogue, CompactFieldsComeFromTheInformationSchema)
+{
+  TvxMetadataTable* table = container->AddTable(QStringLiteral("[O'Brien]"));
+  Expect(
+      QStringLiteral("select c.TABLE_NAME, c.COLUMN_NAME, c.DATA_TYPE, c.CHARACTER_MAXIMUM_LENGTH, "
+                     "c.NUMERIC_PRECISION, c.IS_NULLABLE, c.COLUMN_DEFAULT from INFORMATION_SCHEMA.COLUMNS c "
+                     "where c.TABLE_NAME=:TableName "))
+      .WithParams(
+          {TParam("TableName", TFieldType::ftWideString, TParamType::ptInput, QStringLiteral("O'Brien"))})
+      .Returns(u"TABLE_NAME | COLUMN_NAME | DATA_TYPE | CHARACTER_MAXIMUM_LENGTH:Integer | "
+               "NUMERIC_PRECISION:Integer | IS_NULLABLE | COLUMN_DEFAULT\n"
+               "O'Brien | name | nvarchar | 30 | NULL | NO | ('x')");
+  vx::MSSQLCompactCatalogue().LoadFieldsForObject(&context, connection, table, 10);
+  ExpectScriptDone();
+  ASSERT_EQ(table->Fields()->Count(), 1);
+  EXPECT_FALSE(table->Fields()->Items(0)->Nullable());
+  EXPECT_EQ(table->Fields()->Items(0)->Size(), 30);
+}
+
+// The CLR aggregates of a database, after the version is detected: each one once, its
+// name built from its parts (a name that needs brackets stays one part).
+TEST_F(MSSQLCatalogue, CustomAggregatesAreReadOnceEach)
+{
+  TvxMSSQLSyntaxProvider mssql;
+  ExpectVersion(11);
+  Expect(
+      QStringLiteral(
+          "SELECT u.name AS SCHEMA_NAME, o.name AS OBJECT_NAME, rs.name AS RETURN_TYPE_SCHEMA, rt.name AS "
+          "RETURN_TYPE, r.max_length AS RETURN_TYPE_LENGTH, r.precision AS RETURN_TYPE_PRECISION, r.scale AS "
+          "RETURN_TYPE_SCALE FROM sales.sys.objects o INNER JOIN sales.sys.schemas u ON u.schema_id = "
+          "o.schema_id INNER JOIN sales.sys.parameters r ON (r.object_id = o.object_id) AND (r.is_output = "
+          "1) "
+          "INNER JOIN sales.sys.types rt ON r.user_type_id = rt.user_type_id INNER JOIN sales.sys.schemas rs "
+          "ON "
+          "rs.schema_id = rt.schema_id WHERE o.type = 'AF' "))
+      .Returns(u"SCHEMA_NAME | OBJECT_NAME | RETURN_TYPE_SCHEMA | RETURN_TYPE\n"
+               "dbo | Concatenate | sys | nvarchar\n"
+               "dbo | my agg | sys | int\n"
+               "dbo | Concatenate | sys | nvarchar");
+  const auto database = Name({QStringLiteral("sales")});
+  mssql.LoadMetadataCustomAggregateNames(&context, connection, container.get(), database.get());
+  ExpectScriptDone();
+  EXPECT_EQ(mssql.ServerVersion(), TvxMSSQLSyntaxProvider::svMSSQL2012);
+  TvxMetadataQualifiedNamesList* names = container->CustomAggregateFunctions();
+  ASSERT_EQ(names->Count(), 2);
+  EXPECT_EQ(names->Items(1)->GetCount(), 3);
 }
 
 } // namespace

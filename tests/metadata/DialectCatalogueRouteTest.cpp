@@ -69,6 +69,9 @@ TEST_P(DialectCatalogueRoute, SendsTheStatementsOfItsServersTable)
 {
   const TvxServerCatalogue& table = GetParam().Catalogue();
   ASSERT_TRUE(table.IsSupportConnectedServer);
+  // A set version: detection would send its own query before the table's.
+  if (auto* mssql = qobject_cast<TvxMSSQLSyntaxProvider*>(under.get()))
+    mssql->SetServerVersion(TvxMSSQLSyntaxProvider::svMSSQL2014);
   const QStringList probe = SentBy([&] { table.IsSupportConnectedServer(provider, connection); });
   ASSERT_FALSE(probe.isEmpty());
   // SQL Server Compact asks the SQL Server probe after its own.

@@ -1,6 +1,7 @@
 #include "QueryModelFixture.h"
 
 #include "core/ast/TSQLJoinKind.h"
+#include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 #include "dialects/oracle/TvxOracleSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
@@ -17,11 +18,10 @@ using namespace vx::test;
 
 namespace {
 
-// A dialect with the old outer-join notation of T-SQL in WHERE, and one without ANSI
-// joins; Oracle's (+) notation comes with its own dialect.
-class TTransactSQLProvider : public TvxUniversalSyntaxProvider {
+// SQL Server 2000, whose WHERE joins outer with *= and =*.
+class TTransactSQLProvider : public TvxMSSQLSyntaxProvider {
 public:
-  bool IsSupportTransactSQLJoins() const override { return true; }
+  TTransactSQLProvider() { SetServerVersion(svMSSQL2000); }
 };
 class TNoAnsiJoinsProvider : public TvxUniversalSyntaxProvider {
 public:
@@ -165,6 +165,21 @@ TEST_F(Links, WhereLinkKindsAreWrittenInTheDialectsOldNotation)
     // Inner takes the marks away again.
     link->SetJoinKindClass(&TSQLJoinKindInner::StaticClass());
     EXPECT_EQ(Sql(), QString("Select 1 From A, B Where ") + c.where) << c.expected;
+  }
+}
+
+// Read back, *= and =* are outer links on the side they mark.
+TEST_F(Links, OldOuterJoinComparisonsReadAsOuterLinks)
+{
+  TTransactSQLProvider tsql;
+  Engine.SetSyntaxProvider(&tsql);
+  for (const char* where : {"A.x *= B.y", "A.x =* B.y"}) {
+    Dader->SetSql(QString("select 1 from A, B where ") + where);
+    ASSERT_EQ(AllLinks().size(), 1u) << where;
+    TvxLink* link = AllLinks().front();
+    EXPECT_EQ(link->Place(), lpWhere);
+    EXPECT_TRUE(link->LeftType() == ltOuter || link->RightType() == ltOuter) << where;
+    EXPECT_EQ(Sql(), QString("Select 1 From A, B Where ") + where);
   }
 }
 

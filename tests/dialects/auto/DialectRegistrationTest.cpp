@@ -29,10 +29,9 @@ const QStringList kOrder = {
 
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
-    "TvxMSSQLSyntaxProvider",     "TvxMSSQLCESyntaxProvider",  "TvxSQL89SyntaxProvider",
-    "TvxFirebirdSyntaxProvider",  "TvxInformixSyntaxProvider", "TvxSybaseSyntaxProvider",
-    "TvxDB2SyntaxProvider",       "TvxMimerSQLSyntaxProvider", "TvxAdvantageSyntaxProvider",
-    "TvxNetezzaSyntaxProvider",
+    "TvxSQL89SyntaxProvider",     "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
+    "TvxSybaseSyntaxProvider",    "TvxDB2SyntaxProvider",      "TvxMimerSQLSyntaxProvider",
+    "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider",
 };
 
 QStringList RegisteredNames()

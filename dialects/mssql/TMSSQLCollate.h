@@ -1,0 +1,73 @@
+#pragma once
+
+// The syntax-tree nodes only SQL Server has: an empty name part, COLLATE after an expression, the
+// full-text table sources, and the COMPUTE clause with its items.
+
+#include "core/ast/TSQLExpressionItem.h"
+#include "core/ast/TSQLFromSource.h"
+#include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TastNodeWithList.h"
+#include "core/ast/TastToken.h"
+#include "core/ast/TastTokenIdentifier.h"
+
+namespace vx {
+
+// A name part left empty (db..t): written as nothing before its dot.
+class TMSSQLEmptyNamePart : public TastTokenIdentifier {
+  VX_AST_CLASS(TMSSQLEmptyNamePart, TastTokenIdentifier)
+public:
+  explicit TMSSQLEmptyNamePart(TvxBaseSQLContext* context) : TastTokenIdentifier(context, QString(), false) {}
+  void BuildSQLDirect(TSQLVavezar*, TSQLVavezarSelectFormat*) override {}
+};
+
+// COLLATE name
+class TMSSQLCollate : public TastNode {
+  VX_AST_CLASS(TMSSQLCollate, TastNode)
+public:
+  explicit TMSSQLCollate(TvxBaseSQLContext* context) : TastNode(context) {}
+  void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+
+private:
+  VX_CHILD_PROPERTY(TastTokenIdentifier, CollationName);
+};
+
+// CONTAINSTABLE(t, column | *, 'condition' [, top]) or FREETEXTTABLE(...): the searched
+// table is the inherited object name.
+class TSQLFromFullTextDader : public TSQLFromObject {
+  VX_AST_CLASS(TSQLFromFullTextDader, TSQLFromObject)
+public:
+  explicit TSQLFromFullTextDader(TvxBaseSQLContext* context) : TSQLFromObject(context) {}
+  void BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+
+private:
+  VX_CHILD_PROPERTY(TastTokenKeyword, FunctionKeyword);
+  VX_CHILD_PROPERTY(TSQLObjectColumn, SearchColumn);
+  VX_CHILD_PROPERTY(TastTokenString, SearchCondition);
+  VX_CHILD_PROPERTY(TastTokenNumber, TopCount);
+};
+
+// One aggregate of COMPUTE: name(argument).
+class TSQLComputeItem : public TastNode {
+  VX_AST_CLASS(TSQLComputeItem, TastNode)
+public:
+  explicit TSQLComputeItem(TvxBaseSQLContext* context) : TastNode(context) {}
+  void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+
+private:
+  VX_CHILD_PROPERTY(TSQLQualifiedName, FunctionName);
+  VX_CHILD_PROPERTY(TSQLExpressionItem, Argument);
+};
+
+// COMPUTE item, ... [BY expression, ...]: the items are the list.
+class TSQLComputeClause : public TastNodeWithList {
+  VX_AST_CLASS(TSQLComputeClause, TastNodeWithList)
+public:
+  explicit TSQLComputeClause(TvxBaseSQLContext* context) : TastNodeWithList(context) {}
+  int Add(std::unique_ptr<TSQLComputeItem> item) { return TastNodeWithList::Add(std::move(item)); }
+  void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+
+private:
+  VX_CHILD_PROPERTY(TSQLExpressionsList, ByList);
+};
+
+} // namespace vx
