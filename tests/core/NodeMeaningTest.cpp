@@ -92,6 +92,19 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"TPGSQLPositionalParam", 8},
       // FOptionally of INTO OUTFILE: written.
       {"TMYSQLSelectIntoOutfile", 8},
+      // The plan's and the plan item's kind, NOT and WITH of CONTAINING and STARTING:
+      // written.
+      {"TIBSQLPlanExpression", 8},
+      {"TIBSQLPlanItem", 8},
+      {"TSQLExpressionContaining", 8},
+      {"TSQLExpressionStarting", 8},
+      // The wait mode and time, the restriction, NOCYCLE, the partition kind, BLOCK, the
+      // percentage and the seed: written.
+      {"ToraSQLForUpdateClause", 8},
+      {"ToraSQLSubDaderRestrictionClause", 8},
+      {"ToraSQLHierarchicalDaderClause", 8},
+      {"ToraSQLPartitionClause", 8},
+      {"ToraSQLSampleClause", 56},
       // The query model's sub-query, its owner object and root node: links into the
       // model; the proxy means the tree it generates, which clones and renders take.
       {"TvxSubSelectStatementProxy", 24},

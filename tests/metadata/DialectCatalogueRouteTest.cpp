@@ -72,6 +72,10 @@ TEST_P(DialectCatalogueRoute, SendsTheStatementsOfItsServersTable)
   // A set version: detection would send its own query before the table's.
   if (auto* mssql = qobject_cast<TvxMSSQLSyntaxProvider*>(under.get()))
     mssql->SetServerVersion(TvxMSSQLSyntaxProvider::svMSSQL2014);
+  if (auto* oracle = qobject_cast<TvxOracleSyntaxProvider*>(under.get())) {
+    oracle->SetDetectServerVersion(false);
+    oracle->SetServerVersion(TvxOracleSyntaxProvider::svOracle11);
+  }
   const QStringList probe = SentBy([&] { table.IsSupportConnectedServer(provider, connection); });
   ASSERT_FALSE(probe.isEmpty());
   // SQL Server Compact asks the SQL Server probe after its own.

@@ -355,7 +355,7 @@ TEST_F(DemoWindowTest, TheDialectBoxListsTheDialectsThatParseAndSwitchingKeepsTh
   for (const char* name : {"TvxUniversalSyntaxProvider", "TvxSQL92SyntaxProvider", "TvxPGSQLSyntaxProvider",
                            "TvxSQLiteSyntaxProvider", "TvxMYSQLSyntaxProvider"})
     EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
-  EXPECT_FALSE(names.contains(QLatin1String("TvxMSAccessSyntaxProvider"))) << "it cannot parse yet";
+  EXPECT_FALSE(names.contains(QLatin1String("TvxDB2SyntaxProvider"))) << "it cannot parse yet";
 
   const QString before = Sql().simplified();
   Window.DialectBox()->setCurrentIndex(
