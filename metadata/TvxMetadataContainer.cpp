@@ -617,6 +617,17 @@ TvxMetadataObject* TvxMetadataContainer::FindByNameText(const QString& nameText,
   ParseObjectNames(schemaText, nameText, databaseText, schema, name, database);
   if (!name)
     return nullptr;
+  // Names as the catalogue stores them first: a server that keeps "Mixed" and mixed
+  // apart has both, and the text names one of them letter for letter. Then as SQL
+  // reads the text, folding an unquoted name.
+  if (!nameText.isEmpty()) {
+    auto exactName = NewNode<TastTokenIdentifier>(SQLContext(), nameText, true);
+    auto exactSchema =
+        schemaText.isEmpty() ? nullptr : NewNode<TastTokenIdentifier>(SQLContext(), schemaText, true);
+    if (TvxMetadataObject* found =
+            FindByNameAndClass(exactName.get(), exactSchema.get(), isClass, database.get()))
+      return found;
+  }
   return FindByNameAndClass(name.get(), schema.get(), isClass, database.get());
 }
 

@@ -157,32 +157,42 @@ template <class List> std::shared_ptr<List> CopyStats(const List* value, TvxBase
 }
 
 // The list made this field's own before anyone may change it through the pointer.
-template <class List> List* OwnStats(std::shared_ptr<List>& list, TvxBaseSQLContext* context)
+template <class List>
+List* OwnStats(std::shared_ptr<List>& list, std::atomic<bool>& shared, TvxBaseSQLContext* context)
 {
-  if (list && list.use_count() > 1)
+  if (list && shared.load(std::memory_order_acquire)) {
     list = CopyStats(list.get(), context);
+    shared.store(false, std::memory_order_release);
+  }
   return list.get();
 }
 
-// A copy of a field in the same context shares the source's list; otherwise it copies.
+// A copy of a field in the same context shares the source's list, and both then
+// take a copy before changing it; otherwise it copies.
 template <class List>
-void TakeStats(std::shared_ptr<List>& list, const std::shared_ptr<List>& source, TvxBaseSQLContext* context)
+void TakeStats(std::shared_ptr<List>& list, std::atomic<bool>& shared, const std::shared_ptr<List>& source,
+               std::atomic<bool>& sourceShared, TvxBaseSQLContext* context)
 {
-  if (!source || source->Context() == context)
+  if (!source || source->Context() == context) {
     list = source;
-  else
+    shared.store(source != nullptr, std::memory_order_release);
+    if (source)
+      sourceShared.store(true, std::memory_order_release);
+  } else {
     list = CopyStats(source.get(), context);
+    shared.store(false, std::memory_order_release);
+  }
 }
 } // namespace
 
-TvxStatsObjects* TvxMetadataField::UsedDatabaseObjects() const
+TvxStatsObjects* TvxMetadataField::UsedDatabaseObjects()
 {
-  return OwnStats(FUsedDatabaseObjects, SQLContext());
+  return OwnStats(FUsedDatabaseObjects, FUsedDatabaseObjectsShared, SQLContext());
 }
 
-TvxStatsColumns* TvxMetadataField::UsedDatabaseObjectColumns() const
+TvxStatsColumns* TvxMetadataField::UsedDatabaseObjectColumns()
 {
-  return OwnStats(FUsedDatabaseObjectColumns, SQLContext());
+  return OwnStats(FUsedDatabaseObjectColumns, FUsedDatabaseObjectColumnsShared, SQLContext());
 }
 
 void TvxMetadataField::SetUsedDatabaseObjects(const TvxStatsObjects* value)
@@ -190,6 +200,7 @@ void TvxMetadataField::SetUsedDatabaseObjects(const TvxStatsObjects* value)
   if (value == FUsedDatabaseObjects.get())
     return;
   FUsedDatabaseObjects = value ? CopyStats(value, SQLContext()) : nullptr;
+  FUsedDatabaseObjectsShared = false;
 }
 
 void TvxMetadataField::SetUsedDatabaseObjectColumns(const TvxStatsColumns* value)
@@ -197,6 +208,7 @@ void TvxMetadataField::SetUsedDatabaseObjectColumns(const TvxStatsColumns* value
   if (value == FUsedDatabaseObjectColumns.get())
     return;
   FUsedDatabaseObjectColumns = value ? CopyStats(value, SQLContext()) : nullptr;
+  FUsedDatabaseObjectColumnsShared = false;
 }
 
 void TvxMetadataField::PrepareStatsCollections()
@@ -274,8 +286,10 @@ void TvxMetadataField::Assign(const TPersistent* source)
     auto* other = AssignSourceAs<TvxMetadataField>(this, source);
     if (!other || other == this)
       return;
-    TakeStats(FUsedDatabaseObjects, other->FUsedDatabaseObjects, SQLContext());
-    TakeStats(FUsedDatabaseObjectColumns, other->FUsedDatabaseObjectColumns, SQLContext());
+    TakeStats(FUsedDatabaseObjects, FUsedDatabaseObjectsShared, other->FUsedDatabaseObjects,
+              other->FUsedDatabaseObjectsShared, SQLContext());
+    TakeStats(FUsedDatabaseObjectColumns, FUsedDatabaseObjectColumnsShared, other->FUsedDatabaseObjectColumns,
+              other->FUsedDatabaseObjectColumnsShared, SQLContext());
     FName->Assign(other->FName.get());
     FFieldTypeName = other->FFieldTypeName;
     FFieldType = other->FFieldType;

@@ -3,6 +3,8 @@
 #include "core/utils/VxFieldTypes.h"
 #include "metadata/TvxMetadataBase.h"
 
+#include <atomic>
+
 namespace vx {
 
 class TField;
@@ -66,10 +68,14 @@ public:
 
   // ---- What a virtual field (or a result field of a query) uses ----
   // Created by PrepareStatsCollections; null before. Copies of a field in the same
-  // context share these lists until one of them asks for its own (they are copied
-  // with every cloned tree, and rarely read there).
-  TvxStatsObjects* UsedDatabaseObjects() const;
-  TvxStatsColumns* UsedDatabaseObjectColumns() const;
+  // context share these lists until one of them changes its own (they are copied
+  // with every cloned tree, and rarely read there). Reading through a const field
+  // changes nothing, so trees cloned for other threads may read their fields at once;
+  // the non-const form is for changing the list and takes a copy of a shared one.
+  const TvxStatsObjects* UsedDatabaseObjects() const { return FUsedDatabaseObjects.get(); }
+  const TvxStatsColumns* UsedDatabaseObjectColumns() const { return FUsedDatabaseObjectColumns.get(); }
+  TvxStatsObjects* UsedDatabaseObjects();
+  TvxStatsColumns* UsedDatabaseObjectColumns();
   // The own list: nothing; non-null: copied (the own list made when missing); null: the own list goes.
   void SetUsedDatabaseObjects(const TvxStatsObjects* value);
   void SetUsedDatabaseObjectColumns(const TvxStatsColumns* value);
@@ -116,8 +122,13 @@ private:
   void AssignDataAccessName(const QString& name);
   void Changed() { NotifyUpdated(); }
 
-  mutable std::shared_ptr<TvxStatsObjects> FUsedDatabaseObjects;
-  mutable std::shared_ptr<TvxStatsColumns> FUsedDatabaseObjectColumns;
+  std::shared_ptr<TvxStatsObjects> FUsedDatabaseObjects;
+  std::shared_ptr<TvxStatsColumns> FUsedDatabaseObjectColumns;
+  // Whether another field may hold the same list: set on both sides when a copy
+  // shares it, instead of asking the pointer for its owner count, which another
+  // thread's copies may change without ordering anything here.
+  mutable std::atomic<bool> FUsedDatabaseObjectsShared = false;
+  mutable std::atomic<bool> FUsedDatabaseObjectColumnsShared = false;
   std::unique_ptr<TSQLQualifiedName> FName;
   mutable std::unique_ptr<TastTokenIdentifier> FAltNameId;
   QString FExpression;

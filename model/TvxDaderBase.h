@@ -114,6 +114,8 @@ public:
   int GetControlsCount() const override { return 3; }
   IvxDesignerControl* GetLeftBracket() const { return GetControls(0); }
   IvxDesignerControl* GetRightBracket() const { return GetControls(1); }
+  IvxControl* GetILeftBracket() const { return dynamic_cast<IvxControl*>(GetLeftBracket()); }
+  IvxControl* GetIRightBracket() const { return dynamic_cast<IvxControl*>(GetRightBracket()); }
   IvxDesignerControl* GetUnionOperatorControl() const override { return GetControls(2); }
 
   // ---- Menus of the bracket labels ----

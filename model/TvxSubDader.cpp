@@ -644,14 +644,7 @@ void TvxSubDader::RenameCTE(const TastTokenIdentifier* name)
         FCTEItemAST->SetName(CloneNode(name, SQLContext()));
         if (engine)
           for (TvxSubDader* query : engine->SubQueries())
-            for (TvxUnionSubDader* u : query->GetUnionSubQueriesList())
-              for (TSQLFromObject* object : u->FromObjectsOfCte(FCTEItemAST))
-                WithBatch(u, [&] {
-                  auto objectName = NewNode<TSQLDatabaseObject>(SQLContext());
-                  objectName->AddName(CloneNode(name, SQLContext()));
-                  object->SetObjectName(std::move(objectName));
-                  u->NotifySQLUpdated();
-                });
+            RenameCTEInUnionGroup(query, name);
         TvxSubDader* main = this;
         while (main->FParentSubDader)
           main = main->FParentSubDader;
@@ -661,6 +654,30 @@ void TvxSubDader::RenameCTE(const TastTokenIdentifier* name)
         if (engine)
           engine->EndUpdate();
       });
+}
+
+void TvxSubDader::RenameCTEInUnionGroup(TvxUnionGroup* group, const TastTokenIdentifier* name)
+{
+  for (int i = 0; i < group->GetCount(); ++i) {
+    TvxDaderBase* member = group->GetItems(i);
+    if (auto* select = dynamic_cast<TvxUnionSubDader*>(member))
+      RenameCTEInUnionSubDader(select, name);
+    else
+      RenameCTEInUnionGroup(static_cast<TvxUnionGroup*>(member), name);
+  }
+}
+
+void TvxSubDader::RenameCTEInUnionSubDader(TvxUnionSubDader* unionSubDader, const TastTokenIdentifier* name)
+{
+  if (!FCTEItemAST)
+    return;
+  for (TSQLFromObject* object : unionSubDader->FromObjectsOfCte(FCTEItemAST))
+    WithBatch(unionSubDader, [&] {
+      auto objectName = NewNode<TSQLDatabaseObject>(SQLContext());
+      objectName->AddName(CloneNode(name, SQLContext()));
+      object->SetObjectName(std::move(objectName));
+      unionSubDader->NotifySQLUpdated();
+    });
 }
 
 void TvxSubDader::RenameCTEEvent()

@@ -86,6 +86,7 @@ public:
   // The derived-table node that holds the query; stands for its datasource until
   // datasources exist.
   TSQLFromDader* SubDaderDerivedTableAST() const { return FDerivedTableAST; }
+  TSQLFromDader* SubDaderDerivedTable() const { return FDerivedTableAST; }
   TSQLWithClause* SubDaderCTEClauseAST() const;
   int SubDaderCTEIndex() const;
   void SetCTEItemAST(TSQLWithClauseItem* item) { FCTEItemAST = item; }
@@ -103,6 +104,9 @@ public:
   bool CanRenameCTEFromUnionGroup(TvxUnionGroup* group, const TastTokenIdentifier* name);
   bool CanRenameCTEFromUnionSubDader(TvxUnionSubDader* unionSubDader, const TastTokenIdentifier* name);
   void RenameCTE(const TastTokenIdentifier* name);
+  // The references to this CTE inside a union group or one member take the new name.
+  void RenameCTEInUnionGroup(TvxUnionGroup* group, const TastTokenIdentifier* name);
+  void RenameCTEInUnionSubDader(TvxUnionSubDader* unionSubDader, const TastTokenIdentifier* name);
   void RenameCTEEvent();
   void RemoveCTEEvent();
   TvxPopupMenu* GetPopupMenu(IvxDesignerControl* forControl) override;

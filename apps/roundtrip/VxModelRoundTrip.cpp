@@ -1,10 +1,14 @@
 #include "apps/roundtrip/VxModelRoundTrip.h"
 
 #include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLGroupByList.h"
 #include "core/ast/TSQLOrderByClause.h"
+#include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastMeaning.h"
+#include "core/ast/VxLogicalTransforms.h"
 #include "core/parse/EvxSQLError.h"
 #include "model/TvxSubDader.h"
 #include "model/engine/DaderEngine.h"
@@ -21,9 +25,13 @@ namespace {
 //   place a condition (WHERE, ON, AND);
 // - a column is written with the name or alias of its datasource: qualifiers (a name
 //   and its dot) are not compared;
-// - a sort or grouping key written again is written once (the grid has one row per key), and an
+// - a sort or grouping key written again is written once (the grid has one row per key), also
+//   when it names the same column by its table's name and by its alias; an
 //   empty sub-query ("SELECT * FROM" with nothing after it) is written as the dialect's
 //   empty sub-query: the statement is compared as the dialect renders it so changed;
+// - a WHERE or HAVING condition is written as the criteria grid normalises it: a double
+//   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
+// - a select list with nothing in it is written as *;
 // - an empty query is written as empty text.
 const QStringList& PlacementWords()
 {
@@ -47,6 +55,40 @@ QStringList ModelComparedTokens(TvxStatementChecker& checker, const QString& tex
   return result;
 }
 
+QString Folded(const QString& name)
+{
+  return name.toUpper();
+}
+
+// A key that is a plain column: its name, then its qualifier when it has one; empty
+// for any other key.
+QStringList ColumnParts(TastNode* key)
+{
+  auto* expression = dynamic_cast<TSQLExpressionColumn*>(key);
+  TSQLObjectColumn* column = expression ? expression->Column() : nullptr;
+  // A name with its schema may name another table than the one an alias stands for.
+  if (!column || column->GetCount() == 0 || column->GetCount() > 2)
+    return {};
+  QStringList parts{Folded(column->GetItems(0)->Token())};
+  if (column->GetCount() > 1)
+    parts << Folded(column->GetItems(1)->Token());
+  return parts;
+}
+
+// Two column keys the model binds to one column: the same name qualified by one
+// datasource, once by its table name and once by its alias. (A qualified key and an
+// unqualified one may bind apart: a name may resolve to an output column first.)
+bool SameColumn(const QStringList& a, const QStringList& b, const QList<QStringList>& qualifiers)
+{
+  if (a.isEmpty() || b.isEmpty() || a[0] != b[0])
+    return false;
+  if (a.size() != b.size())
+    return false;
+  if (a.size() == 1 || a[1] == b[1])
+    return true;
+  return qualifiers.contains(QStringList{a[1], b[1]}) || qualifiers.contains(QStringList{b[1], a[1]});
+}
+
 // The statement as the dialect renders it with the model's rewrites of sort keys and
 // empty sub-queries; the text as it stands when it does not parse.
 QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
@@ -57,6 +99,35 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
   } catch (const Exception&) {
     return text;
   }
+  // Conditions as the criteria grid normalises them (double NOT, De Morgan, flat AND
+  // and OR lists); collected first, since they are replaced.
+  std::vector<TSQLSubDaderSelectExpression*> selects;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node))
+      selects.push_back(select);
+  });
+  for (TSQLSubDaderSelectExpression* select : selects) {
+    // A select list with nothing in it is written as *.
+    if (select->FromClause() && (!select->SelectItems() || select->SelectItems()->GetCount() == 0)) {
+      auto items = NewNode<TSQLSelectItems>(&checker.Context());
+      items->Add(NewNode<TSQLSelectItemAllColumns>(&checker.Context()));
+      select->SetSelectItems(std::move(items));
+    }
+    if (select->WhereClause())
+      select->SetWhereClause(SimplifyLogicalExpression(select->ExtractWhereClause()));
+    if (select->HavingClause())
+      select->SetHavingClause(SimplifyLogicalExpression(select->ExtractHavingClause()));
+  }
+  // Table names and the aliases they are given anywhere in the statement: a key
+  // qualified by either names the same datasource.
+  QList<QStringList> qualifiers;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    auto* source = dynamic_cast<TSQLFromSource*>(node);
+    TSQLDatabaseObject* name = source ? source->SourceName() : nullptr;
+    TSQLAliasObjectAlias* alias = source ? source->Alias() : nullptr;
+    if (name && name->GetCount() > 0 && alias && alias->Identifier())
+      qualifiers << QStringList{Folded(name->GetItems(0)->Token()), Folded(alias->Identifier()->Token())};
+  });
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
     auto* subquery = dynamic_cast<TSQLSubSelectStatement*>(node);
     if (subquery && subquery != statement.get() && IsSubDaderEmpty(subquery))
@@ -72,15 +143,23 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
     if (!keys)
       return;
     QStringList seen;
+    std::vector<QStringList> columns;
     for (int i = 0; i < keys->GetCount();) {
       TastNode* key = keys->GetItems(i);
       if (auto* item = dynamic_cast<TSQLOrderByItem*>(key))
         key = item->Expression();
       const QString text = key ? checker.Render(key) : QString();
-      if (seen.contains(text))
+      const QStringList column = ColumnParts(key);
+      const bool again =
+          seen.contains(text) || std::any_of(columns.begin(), columns.end(), [&](const QStringList& other) {
+            return SameColumn(column, other, qualifiers);
+          });
+      if (again)
         keys->Delete(i);
       else {
         seen << text;
+        if (!column.isEmpty())
+          columns.push_back(column);
         ++i;
       }
     }

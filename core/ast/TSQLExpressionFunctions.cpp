@@ -5,6 +5,8 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
 #include "core/ast/TastMeaning.h"
+#include "metadata/TvxMetadataField.h"
+#include "metadata/TvxMetadataObject.h"
 
 namespace vx {
 
@@ -39,6 +41,16 @@ void Sym(TSQLVavezar* v, QStringView text)
 }
 
 } // namespace
+
+void TSQLExpressionParameter::SetMetadataObject(TvxMetadataObject* value)
+{
+  FMetadataObject.Reset(value);
+}
+
+void TSQLExpressionParameter::SetMetadataField(TvxMetadataField* value)
+{
+  FMetadataField.Reset(value);
+}
 
 void TSQLExpressionParameter::Assign(const TPersistent* source)
 {

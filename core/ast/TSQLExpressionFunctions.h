@@ -5,8 +5,12 @@
 #include "core/ast/TSQLOrderByClause.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TastTokenIdentifier.h"
+#include "metadata/TvxMetadataRef.h"
 
 namespace vx {
+
+class TvxMetadataField;
+class TvxMetadataObject;
 
 // A parameter such as :name or ?; the extra fields describe the comparison it takes
 // part in, filled when the query model binds the statement.
@@ -31,11 +35,12 @@ public:
   void SetColumnName(const QString& value) { FColumnName = value; }
   const QString& DatasourceName() const { return FDatasourceName; }
   void SetDatasourceName(const QString& value) { FDatasourceName = value; }
-  // Metadata the parameter was bound to; not owned.
-  TObject* MetadataObject() const { return FMetadataObject; }
-  void SetMetadataObject(TObject* value) { FMetadataObject = value; }
-  TObject* MetadataField() const { return FMetadataField; }
-  void SetMetadataField(TObject* value) { FMetadataField = value; }
+  // Metadata the parameter was bound to; not owned, and null once it is freed (a
+  // reloaded catalogue, a column bound again).
+  TvxMetadataObject* MetadataObject() const { return FMetadataObject.Get(); }
+  void SetMetadataObject(TvxMetadataObject* value);
+  TvxMetadataField* MetadataField() const { return FMetadataField.Get(); }
+  void SetMetadataField(TvxMetadataField* value);
   std::int32_t OwnerTag() const { return FOwnerTag; }
   void SetOwnerTag(std::int32_t value) { FOwnerTag = value; }
 
@@ -48,8 +53,8 @@ private:
   QString FCompareOperator;
   QString FColumnName;
   QString FDatasourceName;
-  TObject* FMetadataObject = nullptr;
-  TObject* FMetadataField = nullptr;
+  TvxMetadataRef<TvxMetadataObject> FMetadataObject;
+  TvxMetadataRef<TvxMetadataField> FMetadataField;
   std::int32_t FOwnerTag = 0;
 };
 

@@ -293,6 +293,37 @@ TvxStatsColumns* TastNodeBase::UsedDatabaseObjectColumns() const
 
 // ---- TastNodeBase ------------------------------------------------------------------
 
+namespace {
+// One outermost Clone and the nested ones it makes through Assign and CloneNode.
+class CloneSession final : public TastCloneMap {
+public:
+  TastNodeBase* Find(const TastNodeBase* original) const override
+  {
+    auto it = Copies.find(original);
+    return it == Copies.end() || it->second.empty() ? nullptr : it->second.back();
+  }
+  // A node freed while the session runs (a scratch copy an Assign made and dropped)
+  // leaves the map: references fall back on the copy made before it, and a node made
+  // later at its address is no original.
+  void Forget(const TastNodeBase* node)
+  {
+    Copies.erase(node);
+    if (auto it = Originals.find(node); it != Originals.end()) {
+      if (auto copies = Copies.find(it->second); copies != Copies.end())
+        std::erase(copies->second, node);
+      Originals.erase(it);
+    }
+  }
+  // The copies of each original, the latest last.
+  std::unordered_map<const TastNodeBase*, std::vector<TastNodeBase*>> Copies;
+  std::unordered_map<const TastNodeBase*, const TastNodeBase*> Originals;
+};
+// The session of the outermost clone running on this thread. The session itself lives on
+// that call's stack: a thread-local object would be gone for trees freed or cloned at
+// thread or program exit.
+thread_local CloneSession* tCloneSession = nullptr;
+} // namespace
+
 TastNodeBase::TastNodeBase(TvxBaseSQLContext* context) : FContext(context)
 {
 }
@@ -337,6 +368,8 @@ namespace {
 
 TastNodeBase::~TastNodeBase()
 {
+  if (CloneSession* session = tCloneSession) [[unlikely]]
+    session->Forget(this);
   if (FHasExtras) [[unlikely]]
     DropExtras(this, FHasExtras);
   const TastSlotLayout* layout = Slots();
@@ -395,27 +428,12 @@ void TastNodeBase::DestroyASTField(TastChildSlot& field)
   DisposeAstNode(old);
 }
 
-namespace {
-// One outermost Clone and the nested ones it makes through Assign and CloneNode.
-class CloneSession final : public TastCloneMap {
-public:
-  TastNodeBase* Find(const TastNodeBase* original) const override
-  {
-    auto it = Copies.find(original);
-    return it == Copies.end() ? nullptr : it->second;
-  }
-  std::unordered_map<const TastNodeBase*, TastNodeBase*> Copies;
-};
-// The session of the outermost clone running on this thread. The session itself lives on
-// that call's stack: a thread-local object would be gone for trees freed or cloned at
-// thread or program exit.
-thread_local CloneSession* tCloneSession = nullptr;
-} // namespace
-
 void TastCloneMap::Record(const TastNodeBase* original, TastNodeBase* copy)
 {
-  if (CloneSession* session = tCloneSession)
-    session->Copies[original] = copy;
+  if (CloneSession* session = tCloneSession) {
+    session->Copies[original].push_back(copy);
+    session->Originals[copy] = original;
+  }
 }
 
 namespace {

@@ -68,8 +68,7 @@ bool EndsInIdentifier(const TSQLQualifiedName* name)
 TvxParameter::TvxParameter(TvxBaseSQLContext* context, const TSQLExpressionParameter& node)
     : FDataType(TFieldType(node.FieldType())), FOperator(node.CompareOperator()),
       FFieldName(node.ColumnName()), FObjectName(node.DatasourceName()),
-      FMetadataObject(dynamic_cast<TvxMetadataObject*>(node.MetadataObject())),
-      FMetadataField(dynamic_cast<TvxMetadataField*>(node.MetadataField())), FGroupId(node.OwnerTag())
+      FMetadataObject(node.MetadataObject()), FMetadataField(node.MetadataField()), FGroupId(node.OwnerTag())
 {
   TSQLVavezar* vavezar = context->SQLVavezarExpressionNonQuoted();
   if (node.Prefix())

@@ -1,12 +1,17 @@
 # `vorlex model --lines` over a corpus: no statement may fail to load, render or come
-# back the same, and the two renderings must mean the same. Token differences between
-# a statement and its first rendering are counted but not yet failed here: the model's
-# rewrite of keys that bind to one column (GROUP BY a, t.a written once) is not named
-# in the token check yet, and the corpus still shows it.
-#   cmake -DVORLEX=... -DDIALECT=... -DFILE=... -P CheckModelRoundTrip.cmake
+# back the same, and the two renderings must mean the same. With -DSTRICT=ON every
+# token difference between a statement and its first rendering fails too (a corpus
+# whose differences are all named rewrites); without it they are counted, for corpora
+# that still show differences the token check does not name.
+#   cmake -DVORLEX=... -DDIALECT=... -DFILE=... [-DSTRICT=ON] -P CheckModelRoundTrip.cmake
 execute_process(COMMAND ${VORLEX} model --dialect ${DIALECT} --lines ${FILE}
   OUTPUT_VARIABLE _out RESULT_VARIABLE _rc)
-string(REGEX MATCHALL "[^\n]*: (parse|load|render|fixpoint|meaning): [^\n]*" _failures "${_out}")
+if(STRICT)
+  set(_kinds "parse|load|render|fixpoint|meaning|tokens")
+else()
+  set(_kinds "parse|load|render|fixpoint|meaning")
+endif()
+string(REGEX MATCHALL "[^\n]*: (${_kinds}): [^\n]*" _failures "${_out}")
 string(REGEX MATCHALL ": tokens: " _tokens "${_out}")
 list(LENGTH _tokens _token_count)
 message(STATUS "token differences not yet named: ${_token_count}")

@@ -38,7 +38,7 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"TSQLExpressionItemWithList", 16},
       // Bindings the query model sets (compare operator, column, metadata, owner
       // tag); the parameter's text is a child.
-      {"TSQLExpressionParameter", 96},
+      {"TSQLExpressionParameter", 128},
       // FParamPrefix: written.
       {"TSQLExpressionAggregate", 8},
       // FNegated: written.

@@ -279,4 +279,43 @@ TEST_F(SelectStatementNodes, ProxyWritesAndClonesTheGeneratedTree)
   EXPECT_THROW(bare->Clone(c), EInvalidOperation);
 }
 
+// Generates its sub-query from a scratch copy of a FROM source that it drops, as the
+// query model's proxy does when it builds its tree afresh.
+class TScratchProxy : public TSQLSubSelectStatementProxy {
+public:
+  using TSQLSubSelectStatementProxy::TSQLSubSelectStatementProxy;
+  std::unique_ptr<TSQLSubSelectStatement> GenerateASTTree(TvxBaseSQLContext* context) override
+  {
+    std::unique_ptr<TastNode> scratch = CloneNode(Scratch, context);
+    auto tree = NewNode<TSQLSubSelectStatement>(context);
+    tree->Add(Select(context, {"x"}, QStringLiteral("g")));
+    return tree;
+  }
+  const TSQLFromSource* Scratch = nullptr;
+};
+
+TEST_F(SelectStatementNodes, ScratchCopiesFreedDuringACloneLeaveBindingsOnTheCopies)
+{
+  auto select = Select(c, {}, QStringLiteral("t"));
+  auto* source = static_cast<TSQLFromSource*>(select->FromClause()->GetItems(0));
+  TSQLObjectColumn* column = nullptr;
+  auto items = NewNode<TSQLSelectItems>(c);
+  items->Add(NewNode<TSQLSelectItemExpression>(c, ColExpr(c, QStringLiteral("a"), &column)));
+  column->SetDatasource(source);
+  select->SetSelectItems(std::move(items));
+  auto proxy = NewNode<TScratchProxy>(c);
+  proxy->Scratch = source;
+  select->SetWhereClause(NewNode<TSQLExpressionSelect>(c, std::move(proxy)));
+
+  // The FROM source is copied before the proxy drops its own copy of it: the
+  // column's copy is bound to the copy that stays.
+  auto copy = CloneNode(select.get(), c);
+  auto* copiedColumn =
+      static_cast<TSQLExpressionColumn*>(
+          static_cast<TSQLSelectItemExpression*>(copy->SelectItems()->GetItems(0))->Expression())
+          ->Column();
+  EXPECT_EQ(copiedColumn->Datasource(), copy->FromClause()->GetItems(0));
+  EXPECT_EQ(column->Datasource(), source);
+}
+
 } // namespace

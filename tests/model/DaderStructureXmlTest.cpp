@@ -130,6 +130,30 @@ TEST_F(DaderStructure, ParametersComeInDepthFirstOrderWithTheirComparison)
   EXPECT_EQ(parameters->GetItem(0)->Name(), "single");
 }
 
+// The parameter nodes of a loaded query outlive a reload of the catalogue: they must
+// not keep the objects and fields that went with it.
+TEST_F(DaderStructure, ParametersForgetMetadataThatAReloadFreed)
+{
+  Engine.SetSql("Select T.a From T Where T.x = :p");
+  TvxParametersList* parameters = Engine.Parameters();
+  ASSERT_EQ(parameters->GetCount(), 1);
+  ASSERT_TRUE(parameters->GetItem(0)->MetadataObject());
+  ASSERT_TRUE(parameters->GetItem(0)->MetadataField());
+
+  Engine.MetadataContainer()->Clear();
+  parameters->SetParametersInvalid();
+  ASSERT_EQ(parameters->GetCount(), 1);
+  EXPECT_FALSE(parameters->GetItem(0)->MetadataObject());
+  EXPECT_EQ(parameters->GetItem(0)->FieldName(), "x");
+
+  // Loaded again, the same query binds to the new objects.
+  TvxMetadataTable* t = Engine.MetadataContainer()->AddTable("T");
+  t->Fields()->AddField("x");
+  Engine.SetSql("Select T.a From T Where T.x = :q");
+  ASSERT_EQ(parameters->GetCount(), 1);
+  EXPECT_EQ(parameters->GetItem(0)->MetadataObject(), t);
+}
+
 TEST_F(DaderStructure, UsedColumnsKnowWhetherASelectListShowsThem)
 {
   Engine.SetSql("Select T.a From T Where T.b = 1 And T.a In (Select T.c From T)");

@@ -294,6 +294,22 @@ TEST_F(SubDader, RenamingACteThroughTheDialogRenamesItsReferences)
   }
 }
 
+TEST_F(SubDader, RenamingInOneMemberOrOneGroupReachesOnlyTheirReferences)
+{
+  LoadWithCtes("select x from c1 union select y from c1", {{"c1", "select a from t"}});
+  TvxSubDader* cte = Query(1);
+  const std::vector<TvxUnionSubDader*> members = Dader->GetUnionSubQueriesList();
+  ASSERT_EQ(members.size(), 2u);
+  auto name = NewNode<TastTokenIdentifier>(Engine.SQLContext(), QStringLiteral("c5"), false);
+  cte->RenameCTEInUnionSubDader(members[1], name.get());
+  EXPECT_EQ(Sql(), "With c1 As (Select a From t) Select x From c1 union Select y From c5");
+  // The derived-table accessor answers for a CTE's query too: it has none.
+  EXPECT_EQ(cte->SubDaderDerivedTable(), nullptr);
+
+  cte->RenameCTEInUnionGroup(Dader, name.get());
+  EXPECT_EQ(Sql(), "With c1 As (Select a From t) Select x From c5 union Select y From c5");
+}
+
 TEST_F(SubDader, ARenameThatClashesWithAnotherSourceNameIsRefusedUnlessTheCteHasAnAlias)
 {
   LoadWithCtes("select x from c1, u", {{"c1", "select a from t"}});
