@@ -9,6 +9,12 @@ class QWidget;
 
 namespace vx {
 
+// Gives a new widget its object name (the name tests and language files find it by).
+template <class W> W* Named(W* widget, const char* name)
+{
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
 // A read-only edit in the button face colour, as the dialogs show names they do not edit.
 QLineEdit* NewReadOnlyEdit(QWidget* parent, const QString& name);
 // Makes an edit writable again, in the window colour.

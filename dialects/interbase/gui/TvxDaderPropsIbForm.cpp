@@ -6,6 +6,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
+#include "designer/dialogs/VxDialogWidgets.h"
 #include "dialects/interbase/TIBSQLSelectStatementExtender.h"
 
 #include <QCheckBox>
@@ -18,12 +19,6 @@
 namespace vx {
 
 namespace {
-
-template <class W> W* Named(W* widget, const char* name)
-{
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
 
 QString ExpressionText(TSQLExpressionItem* e)
 {

@@ -6,6 +6,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
+#include "designer/dialogs/VxDialogWidgets.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "dialects/mssql/TMSSQLSubDaderSelectExpressionExtender.h"
 #include "model/TvxSelectList.h"
@@ -23,20 +24,6 @@ namespace vx {
 
 namespace {
 
-QCheckBox* NewBox(QWidget* parent, const char* name, const QString& caption)
-{
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text)
-{
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(QLatin1String(name));
-  return edit;
-}
-
 QString Rendered(TastNode* node)
 {
   TvxBaseSQLContext* context = node ? node->Context() : nullptr;
@@ -50,18 +37,18 @@ TvxDaderPropsMSForm::TvxDaderPropsMSForm(QWidget* parent) : TvxDaderPropsBaseFor
   QVBoxLayout* page = CreatePage(QStringLiteral("SELECT"), false);
 
   QHBoxLayout* top = AddRowPanel(page, QStringLiteral("pTop"), QStringLiteral("Bevel1"));
-  FTop = NewBox(this, "cbTop", QStringLiteral("TOP"));
-  FTopEdit = NewEdit(this, "eTop", QStringLiteral("0"));
-  FPercent = NewBox(this, "cbTopPercent", QStringLiteral("PERCENT"));
-  FWithTies = NewBox(this, "cbTopWithTies", QStringLiteral("WITH TIES"));
+  FTop = Named(new QCheckBox(QStringLiteral("TOP"), this), "cbTop");
+  FTopEdit = Named(new QLineEdit(QStringLiteral("0"), this), "eTop");
+  FPercent = Named(new QCheckBox(QStringLiteral("PERCENT"), this), "cbTopPercent");
+  FWithTies = Named(new QCheckBox(QStringLiteral("WITH TIES"), this), "cbTopWithTies");
   for (QWidget* w : {static_cast<QWidget*>(FTop), static_cast<QWidget*>(FTopEdit),
                      static_cast<QWidget*>(FPercent), static_cast<QWidget*>(FWithTies)})
     top->addWidget(w);
   connect(FTop, &QCheckBox::clicked, this, [this] { UpdateTopControls(); });
 
   QHBoxLayout* into = AddRowPanel(page, QStringLiteral("pInto"), QStringLiteral("Bevel3"), &FIntoPanel);
-  FInto = NewBox(this, "cbInto", QStringLiteral("INTO"));
-  FIntoEdit = NewEdit(this, "eInto", QString());
+  FInto = Named(new QCheckBox(QStringLiteral("INTO"), this), "cbInto");
+  FIntoEdit = Named(new QLineEdit(QString(), this), "eInto");
   into->addWidget(FInto);
   into->addWidget(FIntoEdit, 1);
   connect(FInto, &QCheckBox::clicked, this, [this] { UpdateIntoControls(); });
@@ -69,7 +56,7 @@ TvxDaderPropsMSForm::TvxDaderPropsMSForm(QWidget* parent) : TvxDaderPropsBaseFor
   QHBoxLayout* groupBy = AddRowPanel(page, QStringLiteral("pGrpoupBy"), QStringLiteral("Bevel2"));
   auto* label = new QLabel(QStringLiteral("GROUP BY"), this);
   label->setObjectName(QStringLiteral("lGroupBy"));
-  FGroupByAll = NewBox(this, "cbGroupByAll", QStringLiteral("ALL"));
+  FGroupByAll = Named(new QCheckBox(QStringLiteral("ALL"), this), "cbGroupByAll");
   FGroupByWith = new QComboBox(this);
   FGroupByWith->setObjectName(QStringLiteral("cbGroupByWith"));
   FGroupByWith->addItems(

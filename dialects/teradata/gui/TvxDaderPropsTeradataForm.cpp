@@ -5,6 +5,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
+#include "designer/dialogs/VxDialogWidgets.h"
 #include "core/base/VxException.h"
 #include "core/builder/TSQLVavezar.h"
 #include "dialects/teradata/TvxTeradataExtenders.h"
@@ -21,12 +22,6 @@
 namespace vx {
 
 namespace {
-
-template <class W> W* Named(W* widget, const char* name)
-{
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
 
 TSQLGroupByList* GroupByOf(TvxUnionSubDader* member)
 {
