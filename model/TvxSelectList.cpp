@@ -441,9 +441,26 @@ void TvxSelectList::PlaceConjunct(UExpr conjunct, int column, TvxConditionsType 
   conjunct = ExpressionExtractFromBrackets(std::move(conjunct));
   if (!conjunct)
     return;
+  // The row of a condition (EXISTS ..., where the dialect keeps conditions and values
+  // apart) holds only "= True" or "= False": a condition that tests one among others,
+  // as in (EXISTS (...) OR b = 1), stays whole in a row of its own instead, which
+  // would otherwise lose it.
+  const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+  UExpr whole;
+  if (provider && !provider->IsUniversalExpressions() &&
+      (dynamic_cast<TSQLExpressionLogicalCollection*>(conjunct.get()) ||
+       dynamic_cast<TSQLExpressionNot*>(conjunct.get())))
+    whole = conjunct->Clone(SQLContext());
   TSQLExpressionItem* tested = nullptr;
   TSQLExpressionItem* raw = conjunct.get();
   conjunct = raw->FindExpressionItem(std::move(conjunct), tested);
+  if (whole && tested && tested->IsLogical()) {
+    auto* test = dynamic_cast<TSQLExpressionOperatorBinary*>(conjunct.get());
+    if (!test || test->Operand() != tested) {
+      conjunct = std::move(whole);
+      tested = nullptr;
+    }
+  }
   if (!tested) {
     // Nothing to test (an empty list): the whole condition is compared with True.
     raw = conjunct.get();

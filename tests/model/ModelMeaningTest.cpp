@@ -43,6 +43,12 @@ const Case cases[] = {
     // not as "Select * From" with nothing after it.
     {"SELECT a FROM (SELECT * FROM) d", "Select a From (Select Null) d"},
     {"SELECT 1 FROM t WHERE EXISTS (SELECT * FROM)", "Select 1 From t Where Exists(Select Null)"},
+    // A sub-query test among other conditions keeps its company: the whole condition
+    // was dropped from the text.
+    {"SELECT a FROM t WHERE (EXISTS (SELECT 1 FROM u) OR b = 1) AND c = 1",
+     "Select a From t Where (Exists(Select 1 From u) Or b = 1) And c = 1"},
+    {"SELECT a FROM t WHERE c = 1 AND NOT (EXISTS (SELECT 1 FROM u) AND b = 1)",
+     "Select a From t Where c = 1 And (Not Exists(Select 1 From u) Or Not b = 1)"},
 };
 
 // A CTE's column list stays as written: a shorter list is valid, and padding it with
