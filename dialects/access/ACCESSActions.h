@@ -1,7 +1,7 @@
 #pragma once
 
 // What access.grm needs besides the shared replay helpers
-// (core/parse/VxParserActions.h): the parts of a query specification that its
+// (core/parse/VxParserActions.h): the parts of a SELECT block that its
 // extender keeps (TOP, INTO), the predicates, parameters and calls as JET
 // writes them.
 
@@ -19,7 +19,7 @@ namespace vx::jet {
 // Whether the provider closes the INTO clause.
 bool DenyIntoClause(const TvxBaseParser& parser);
 
-// TOP n [PERCENT] and the INTO target, kept in the specification's extender.
+// TOP n [PERCENT] and the INTO target, kept in the SELECT block's extender.
 void SetTop(const TvxBaseParser& parser, TSQLSubDaderSelectExpression& select, actions::UExpr rowCount,
             bool percent);
 void SetInto(TSQLSubDaderSelectExpression& select, std::unique_ptr<TSQLQualifiedName> target);

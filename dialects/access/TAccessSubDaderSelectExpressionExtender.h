@@ -1,6 +1,6 @@
 #pragma once
 
-// The extender of a JET query specification: TOP n [PERCENT] and the INTO target,
+// The extender of a JET SELECT block: TOP n [PERCENT] and the INTO target,
 // which the shared node lacks, written in the dialect's clause order. The TOP
 // node is the one SQL Server, Advantage, Sybase and Teradata write too.
 

@@ -31,7 +31,7 @@ TAccessSubDaderSelectExpressionExtender* AccessExtender(TSQLSubDaderExpression* 
                     : nullptr;
 }
 
-TSQLSubDaderSelectExpression* SingleSpecification(TSQLSubSelectStatement* statement)
+TSQLSubDaderSelectExpression* SingleSelectBlock(TSQLSubSelectStatement* statement)
 {
   return statement->GetCount() == 1 ? dynamic_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0))
                                     : nullptr;
@@ -197,7 +197,7 @@ bool TvxMSAccessSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, Q
   };
   if (standard(statement))
     return true;
-  TSQLSubDaderSelectExpression* select = SingleSpecification(statement);
+  TSQLSubDaderSelectExpression* select = SingleSelectBlock(statement);
   if (!select)
     return false;
   if (select->ResultOffset() || select->FetchFirst()) {
@@ -223,8 +223,8 @@ TvxMSAccessSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, 
   TvxBaseSQLContext* context = statement->Context();
   std::unique_ptr<TSQLSelectStatement> clone = CloneNode(statement, context);
   clone->RestoreColumnPrefixRecursive(true);
-  if (!SingleSpecification(clone.get())) {
-    // TOP limits one query specification: SELECT TOP n * FROM (union) q.
+  if (!SingleSelectBlock(clone.get())) {
+    // TOP limits one SELECT block: SELECT TOP n * FROM (union) q.
     auto inner = NewNode<TSQLSubSelectStatement>(context);
     while (clone->GetCount() > 0)
       inner->Add(clone->Extract(0));
@@ -233,7 +233,7 @@ TvxMSAccessSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, 
     clone = NewNode<TSQLSelectStatement>(context);
     clone->Add(wrapped->Extract(0));
   }
-  if (TAccessSubDaderSelectExpressionExtender* x = AccessExtender(SingleSpecification(clone.get()))) {
+  if (TAccessSubDaderSelectExpressionExtender* x = AccessExtender(SingleSelectBlock(clone.get()))) {
     x->SetTop(nullptr);
     if (!count.isEmpty())
       if (std::unique_ptr<TSQLExpressionItem> rows = context->ParseExpression(count)) {

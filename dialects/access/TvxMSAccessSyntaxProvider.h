@@ -11,7 +11,7 @@ enum class TvxRDServerVersionMSAccess : int { svMSJET3, svMSJET4 };
 
 // MS Access (JET): names in brackets or back quotes, '!' between name parts
 // (written back as '.'), #date# literals, DISTINCTROW, TOP n [PERCENT] and INTO
-// kept in the query specification's extender. JET4 reads derived tables, JET3
+// kept in the SELECT block's extender. JET4 reads derived tables, JET3
 // does not. Objects come from the metadata provider; the server is recognised
 // by its probe.
 class TvxMSAccessSyntaxProvider : public TvxCatalogueSyntaxProvider {
@@ -79,7 +79,7 @@ public:
   static bool IsUnionSubDaderWithInto(TSQLSubDaderExpression* expression);
   bool IsSupportLimitCount() const override { return true; }
   bool GetDaderLimits(TSQLSelectStatement* statement, QString& offset, QString& count) const override;
-  // TOP count on a single query specification; a union is wrapped first. The
+  // TOP count on a single SELECT block; a union is wrapped first. The
   // offset is ignored; a count that does not parse leaves no TOP.
   std::unique_ptr<TSQLSelectStatement> TransformDaderLimits(TSQLSelectStatement* statement,
                                                             const QString& offset,

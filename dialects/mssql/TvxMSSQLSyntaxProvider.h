@@ -78,7 +78,7 @@ public:
   const TvxRenderRewrites& RenderRewrites() const override;
   // An expression as the server reads it (the limits are passed as such texts).
   static QString ServerText(const TSQLExpressionItem* expression);
-  // Whether a query specification carries an INTO target.
+  // Whether a SELECT block carries an INTO target.
   static bool IsUnionSubDaderWithInto(const TSQLSubDaderSelectExpression* select);
 
   // ---- Row limits ----

@@ -2,7 +2,7 @@
 
 // The extenders of the Teradata dialect: what a Teradata query holds and the
 // shared nodes lack (the introducer, hexadecimal suffix and UESCAPE of a string,
-// the UESCAPE of a Unicode name, TOP and QUALIFY of a query specification), and
+// the UESCAPE of a Unicode name, TOP and QUALIFY of a SELECT block), and
 // how each node is written with them.
 
 #include "core/ast/TSQLExpressionItem.h"
@@ -45,7 +45,7 @@ private:
   VX_CHILD(TastTokenString, FEscapeString);
 };
 
-// On a query specification: TOP after SELECT, QUALIFY after HAVING.
+// On a SELECT block: TOP after SELECT, QUALIFY after HAVING.
 class TvxTeradataSubDaderSelectExpressionExtender : public TastExtender {
   VX_AST_CLASS(TvxTeradataSubDaderSelectExpressionExtender, TastExtender)
 public:

@@ -159,7 +159,7 @@ def item():
     return e
 
 
-def specification():
+def select_block():
     mode = random.choice(["", "ALL ", "DISTINCT ", "DISTINCTROW "])
     top = random.choice(["", "", "TOP 10 ", "TOP 5 PERCENT ", "TOP (2 + 3) "])
     items = ", ".join(item() for _ in range(random.randint(1, 4)))
@@ -179,11 +179,11 @@ def specification():
 def statement():
     r = random.random()
     if r < 0.2:
-        s = " ".join([specification(), random.choice(["UNION", "UNION ALL", "union"]), specification()])
+        s = " ".join([select_block(), random.choice(["UNION", "UNION ALL", "union"]), select_block()])
     elif r < 0.25:
-        s = f"({specification()}) UNION ({specification()})"
+        s = f"({select_block()}) UNION ({select_block()})"
     else:
-        s = specification()
+        s = select_block()
     if random.random() < 0.3:
         s += " ORDER BY " + ", ".join(expr(2) + random.choice(["", " ASC", " DESC"])
                                       for _ in range(random.randint(1, 2)))

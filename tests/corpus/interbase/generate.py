@@ -215,7 +215,7 @@ def plan(depth):
     return "%s(%s)" % (kw, ", ".join(items))
 
 
-def spec(depth):
+def select_block(depth):
     s = "SELECT "
     if rng.randrange(8) == 0:
         s += "TRANSACTION tr "
@@ -243,9 +243,9 @@ def spec(depth):
 
 
 def select(depth, sub=False):
-    s = spec(depth)
+    s = select_block(depth)
     for _ in range(rng.randrange(3) if rng.randrange(4) == 0 else 0):
-        s += rng.choice([" UNION ", " UNION ALL "]) + spec(depth - 1)
+        s += rng.choice([" UNION ", " UNION ALL "]) + select_block(depth - 1)
     if rng.randrange(3) == 0:
         s += " ORDER BY " + ", ".join(rng.choice(["1", "a", "b DESC", "c ASC"]) for _ in range(1 + rng.randrange(2)))
     if sub:

@@ -277,7 +277,7 @@ class Gen:
                 parts.append(' %s %s ON %s' % (kind, self.source(depth), self.cond(0)))
         return 'FROM ' + ''.join(parts)
 
-    def spec(self, depth):
+    def select_block(self, depth):
         sel = self.pick(['SELECT', 'SEL', 'select', 'sel'])
         mode = self.pick(['', '', 'DISTINCT ', 'ALL '])
         top = ''
@@ -312,9 +312,9 @@ class Gen:
         return s
 
     def query(self, depth, simple=False):
-        q = self.spec(depth)
+        q = self.select_block(depth)
         for _ in range(self.r.randrange(0, 2) if not simple or self.chance(0.2) else 0):
-            member = self.spec(0)
+            member = self.select_block(0)
             if self.chance(0.2):
                 member = '(%s)' % member
             q += ' %s%s %s' % (self.pick(['UNION', 'EXCEPT', 'MINUS', 'INTERSECT']),
