@@ -118,6 +118,14 @@ std::unique_ptr<TSQLExpressionParameter> Parameter(const TvxBaseParser& parser, 
 void SetJoinKind(const TvxBaseParser& parser, std::unique_ptr<TSQLJoinKind>& kind, bool outer);
 
 // Standard types: a word (after a space when not first) and a bracketed size.
+// The LIKE-family, BETWEEN and IN predicates over their left operand; IN takes a
+// sub-query or a list of values.
+UExpr Like(const TvxBaseParser& parser, UExpr left, bool negated, const QString& keyword, UExpr pattern,
+           UExpr escape);
+UExpr Between(const TvxBaseParser& parser, UExpr left, bool negated, UExpr low, UExpr high);
+UExpr In(const TvxBaseParser& parser, UExpr left, bool negated, std::unique_ptr<TSQLSubSelectStatement> sub,
+         std::unique_ptr<TSQLExpressionsList> list);
+
 void TypeWord(TastNodeWithList& tokens, const QString& word);
 void TypeSizeOpen(TastNodeWithList& tokens, const QString& number);
 void TypeSizeNext(TastNodeWithList& tokens, const QString& number);

@@ -134,36 +134,19 @@ UExpr TruthComparison(const TvxBaseParser& parser, UExpr left)
 
 UExpr Like(const TvxBaseParser& parser, UExpr left, bool negated, UExpr pattern, UExpr escape)
 {
-  auto n = Make<TSQLExpressionLikeTemplate>(parser, std::move(left));
-  n->SetKeyword(QStringLiteral("Like"));
-  n->SetNegated(negated);
-  n->SetPattern(actions::AsConstant(parser, std::move(pattern)));
-  n->SetEscape(std::move(escape));
-  return n;
+  return actions::Like(parser, std::move(left), negated, QStringLiteral("Like"), std::move(pattern),
+                       std::move(escape));
 }
 
 UExpr Between(const TvxBaseParser& parser, UExpr left, bool negated, UExpr low, UExpr high)
 {
-  auto n = Make<TSQLExpressionBetween>(parser, std::move(left));
-  n->SetNegated(negated);
-  n->SetLow(std::move(low));
-  n->SetHigh(std::move(high));
-  return n;
+  return actions::Between(parser, std::move(left), negated, std::move(low), std::move(high));
 }
 
 UExpr In(const TvxBaseParser& parser, UExpr left, bool negated, std::unique_ptr<TSQLSubSelectStatement> sub,
          std::unique_ptr<TSQLExpressionsList> list)
 {
-  if (sub) {
-    auto n = Make<TSQLExpressionInSubDader>(parser, std::move(left));
-    n->SetNegated(negated);
-    n->SetSubDader(std::move(sub));
-    return n;
-  }
-  auto n = Make<TSQLExpressionInSet>(parser, std::move(left));
-  n->SetNegated(negated);
-  n->SetValues(std::move(list));
-  return n;
+  return actions::In(parser, std::move(left), negated, std::move(sub), std::move(list));
 }
 
 std::unique_ptr<TSQLExpressionFulltextSearchItem> FullTextPredicate(const TvxBaseParser& parser)

@@ -116,36 +116,18 @@ UExpr IsNull(const TvxBaseParser& parser, UExpr left, bool negated)
 UExpr Like(const TvxBaseParser& parser, UExpr left, bool negated, const QString& keyword, UExpr pattern,
            UExpr escape)
 {
-  auto n = Make<TSQLExpressionLikeTemplate>(parser, std::move(left));
-  n->SetKeyword(keyword);
-  n->SetNegated(negated);
-  n->SetPattern(actions::AsConstant(parser, std::move(pattern)));
-  n->SetEscape(std::move(escape));
-  return n;
+  return actions::Like(parser, std::move(left), negated, keyword, std::move(pattern), std::move(escape));
 }
 
 UExpr Between(const TvxBaseParser& parser, UExpr left, bool negated, UExpr low, UExpr high)
 {
-  auto n = Make<TSQLExpressionBetween>(parser, std::move(left));
-  n->SetNegated(negated);
-  n->SetLow(std::move(low));
-  n->SetHigh(std::move(high));
-  return n;
+  return actions::Between(parser, std::move(left), negated, std::move(low), std::move(high));
 }
 
 UExpr In(const TvxBaseParser& parser, UExpr left, bool negated, std::unique_ptr<TSQLSubSelectStatement> sub,
          std::unique_ptr<TSQLExpressionsList> list)
 {
-  if (sub) {
-    auto n = Make<TSQLExpressionInSubDader>(parser, std::move(left));
-    n->SetNegated(negated);
-    n->SetSubDader(std::move(sub));
-    return n;
-  }
-  auto n = Make<TSQLExpressionInSet>(parser, std::move(left));
-  n->SetNegated(negated);
-  n->SetValues(std::move(list));
-  return n;
+  return actions::In(parser, std::move(left), negated, std::move(sub), std::move(list));
 }
 
 UExpr Exists(const TvxBaseParser& parser, std::unique_ptr<TSQLSubSelectStatement> sub)
