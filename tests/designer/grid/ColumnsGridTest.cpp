@@ -310,6 +310,23 @@ TEST_F(GridFitTest, ShownEmptyThenLoadedTheTextsFit)
   CheckFirstShow(true);
 }
 
+// Another query typed or loaded while the grid is on screen: its texts fit as the first
+// query's did, whether the grid stays or is built anew.
+TEST_F(GridFitTest, AnotherQueryLoadedIntoAShownGridFitsToo)
+{
+  TVorlexSelectListControl* first = Load(QStringLiteral("Select Orders.Customer From Orders"));
+  ASSERT_NE(first, nullptr);
+  QCoreApplication::processEvents();
+  Dader->SetSql(QStringLiteral("Select Orders.Customer As NameOfTheCustomerWhoOrderedTheGoods From Orders"));
+  QCoreApplication::processEvents();
+  TVorlexSelectListControl* grid = Grid();
+  ASSERT_NE(grid, nullptr);
+  const int alias = ColOf(slcAlias);
+  const int text = QFontMetrics(grid->font()).horizontalAdvance(grid->MyGetCellText(alias, 1));
+  ASSERT_GT(text, Engine.SelectListOptions()->AliasColumnWidth());
+  EXPECT_GT(grid->columnWidth(alias - grid->FixedCols()), text);
+}
+
 TEST_F(GridTest, ScreenshotOfRowsAndCriteria)
 {
   Engine.SelectListOptions()->SetShowToolbarColumn(true);
