@@ -13,6 +13,8 @@ TvxServerDescriptor::TvxServerDescriptor(TvxUniversalSyntaxServerType serverType
     FCatalogue.GetDefaultDatabaseName = nullptr;
   if (declines.DatabasesList)
     FCatalogue.GetDatabasesList = nullptr;
+  if (declines.MetadataRelations)
+    FCatalogue.LoadMetadataRelations = nullptr;
 }
 
 TvxSyntaxSupportConectedServer

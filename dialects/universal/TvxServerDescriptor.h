@@ -46,6 +46,7 @@ public:
   struct TDeclines {
     bool DefaultDatabaseName = false;
     bool DatabasesList = false;
+    bool MetadataRelations = false;
   };
   TvxServerDescriptor(TvxUniversalSyntaxServerType serverType, QString className,
                       const TvxServerCatalogue* catalogue, TDeclines declines);

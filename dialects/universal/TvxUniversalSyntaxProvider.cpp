@@ -46,9 +46,10 @@ TvxUniversalSyntaxProvider::TvxUniversalSyntaxProvider(QObject* owner)
   add(ustSybase, "TvxSybaseDescriptor", SybaseCatalogue());
   add(ustInformix, "TvxInformixDescriptor", InformixCatalogue());
   // SQLite names its databases without a query, yet the universal dialect takes
-  // them from the metadata provider.
+  // them from the metadata provider; it reads foreign keys per table, not all at once
+  // as the SQLite dialect does.
   add(ustSQLite, "TvxSQLiteDescriptor", SQLiteCatalogue(),
-      {.DefaultDatabaseName = true, .DatabasesList = true});
+      {.DefaultDatabaseName = true, .DatabasesList = true, .MetadataRelations = true});
   FPreferredDescriptor = FDescriptors.front().get();
   FUnknownDescriptor = std::make_unique<TvxServerDescriptor>(
       ustUnknown, QStringLiteral("TvxUnknownServerDescriptor"), nullptr, TvxServerDescriptor::TDeclines{});

@@ -24,12 +24,8 @@ QString StringLiteral(const QString& text)
          QLatin1Char('\'');
 }
 
-QString DatabasePrefix(const TvxMetadataObject* object)
+QString DatabasePrefix(const QString& name)
 {
-  TSQLQualifiedName* database = object->Database();
-  if (TSQLQualifiedName::IsEmptyName(database))
-    return QString();
-  const QString name = database->GetQualifiedNameWithoutQuotes();
   if (name.isEmpty())
     return QString();
   static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -37,6 +33,29 @@ QString DatabasePrefix(const TvxMetadataObject* object)
     return name + QLatin1Char('.');
   return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
          QLatin1String("\".");
+}
+
+QString DatabasePrefix(const TvxMetadataObject* object)
+{
+  TSQLQualifiedName* database = object->Database();
+  if (TSQLQualifiedName::IsEmptyName(database))
+    return QString();
+  return DatabasePrefix(database->GetQualifiedNameWithoutQuotes());
+}
+
+// The database a load asks for: "main" when none is named.
+QString DatabaseName(const TSQLQualifiedName* database)
+{
+  if (TSQLQualifiedName::IsEmptyName(database))
+    return QStringLiteral("main");
+  return const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameWithoutQuotes();
+}
+
+// The table listing the objects of a database.
+QString MasterTable(const QString& database)
+{
+  return database.compare(u"temp", Qt::CaseInsensitive) == 0 ? QStringLiteral("temp.sqlite_temp_master")
+                                                             : DatabasePrefix(database) + QStringLiteral("sqlite_master");
 }
 
 TvxSyntaxSupportConectedServer IsConnectedServerIsSQLite(TvxBaseMetadataProvider* provider,
@@ -70,20 +89,13 @@ bool LoadMetadataObjectsSQLite(TvxBaseSQLContext* context, TCustomConnection* co
 {
   if (!CanRunCatalogueSQL(context->MetadataProvider()))
     return false;
-  QString name = QStringLiteral("main");
-  if (!TSQLQualifiedName::IsEmptyName(database)) {
-    const QString given = const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameForServer();
-    if (given.compare(u"main", Qt::CaseInsensitive) != 0)
-      name = given;
-    else
-      // Objects of the default database are loaded as such, so that they are named
-      // as the server names them, without the "main." prefix.
-      database = nullptr;
-  }
+  const QString name = DatabaseName(database);
+  // Objects of the default database are loaded as such, so that they are named as the
+  // server names them, without the "main." prefix.
+  if (name.compare(u"main", Qt::CaseInsensitive) == 0)
+    database = nullptr;
   TvxMetadataObjectFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(name.compare(u"temp", Qt::CaseInsensitive) == 0
-                     ? QStringLiteral("select * from temp.sqlite_temp_master")
-                     : QStringLiteral("select * from ") + name + QStringLiteral(".sqlite_master"));
+  fetcher.SetSQL(QStringLiteral("select * from ") + MasterTable(name));
   fetcher.SetFilter(filter);
   fetcher.NameFieldName = QStringLiteral("NAME");
   fetcher.TypeFieldName = QStringLiteral("TYPE");
@@ -133,6 +145,33 @@ void LoadRelationsForTableSQLite(TvxBaseSQLContext* context, TCustomConnection* 
     fetcher.LoadMetadata(container, nullptr, table->Database());
 }
 
+// Every foreign key of a database at once, so that a table knows the tables that refer
+// to it before their own keys are read (the pragma answers for one table, from its
+// side). Each key's columns come in order, a key's rows together; seq starts again at
+// 0 for every key, which ends the one before.
+bool LoadMetadataRelationsSQLite(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                 const TSQLQualifiedName* database)
+{
+  if (!CanRunCatalogueSQL(context->MetadataProvider()))
+    return false;
+  const QString name = DatabaseName(database);
+  if (name.compare(u"main", Qt::CaseInsensitive) == 0)
+    database = nullptr;
+  TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
+  fetcher.SetSQL(QStringLiteral("select m.name as child, p.\"table\", p.\"from\", p.\"to\", p.id, p.seq "
+                                "from %1 m, pragma_foreign_key_list(m.name, %2) p "
+                                "where m.type = 'table' order by m.name, p.id, p.seq")
+                     .arg(MasterTable(name), StringLiteral(name)));
+  fetcher.PrimaryNameFieldName = QStringLiteral("table");
+  fetcher.PrimaryFieldsFieldName = QStringLiteral("to");
+  fetcher.ChildNameFieldName = QStringLiteral("child");
+  fetcher.ChildFieldsFieldName = QStringLiteral("from");
+  fetcher.RelationIdFieldName = QStringLiteral("id");
+  fetcher.OrdinalFieldName = QStringLiteral("seq");
+  return RunCatalogueLoad(fetcher, container, filter, database);
+}
+
 } // namespace
 
 // "pragma [db.]name('object');"
@@ -150,6 +189,7 @@ const TvxServerCatalogue& SQLiteCatalogue()
       .GetDefaultDatabaseName = GetDefaultDatabaseNameSQLite,
       .GetDatabasesList = GetDatabasesListSQLite,
       .LoadMetadataObjects = LoadMetadataObjectsSQLite,
+      .LoadMetadataRelations = LoadMetadataRelationsSQLite,
       .LoadFieldsForObject = LoadFieldsForObjectSQLite,
       .LoadRelationsForTable = LoadRelationsForTableSQLite,
   };

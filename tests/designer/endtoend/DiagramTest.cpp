@@ -221,12 +221,12 @@ TEST_P(Diagram, LinkedObjectsButtonAddsAJoinedTable)
   });
   QTest::mouseClick(orders->LinkedObjectsButton(), Qt::LeftButton);
   Settle();
-  // The linked objects come before the menu's own entries, each with its picture. Orders
-  // refers to Customers and Employees (OrderItems, which refers to Orders, is listed where
-  // the backend's catalogue gives the key from both sides).
+  // The linked objects come before the menu's own entries, each with its picture: Orders
+  // refers to Customers and Employees, and OrderItems refers to Orders.
   const QStringList linked = entries.mid(0, entries.indexOf(QString()));
-  EXPECT_TRUE(linked.contains(QStringLiteral("Customers")) && linked.contains(QStringLiteral("Employees")))
-      << entries.join(QLatin1Char(',')).toStdString();
+  for (const QString& name : {QStringLiteral("Customers"), QStringLiteral("Employees"), QStringLiteral("OrderItems")})
+    EXPECT_TRUE(linked.contains(name, Qt::CaseInsensitive)) << name.toStdString() << ": "
+                                                            << entries.join(QLatin1Char(',')).toStdString();
   EXPECT_EQ(withPicture, linked.size());
   ASSERT_EQ(Select()->GetDatasources().size(), 2u) << Sql();
   QStringList joined = Rows(Vorlex().SQL()),

@@ -132,6 +132,51 @@ TEST_F(SQLiteCatalogue, FieldsAndForeignKeysByPragma)
   EXPECT_EQ(odd->Fields()->Count(), 4);
 }
 
+// All keys of a database in one statement: a table knows the tables that refer to it
+// before their own keys are read, and reading a table's keys again adds none twice.
+TEST_F(SQLiteCatalogue, EveryForeignKeyAtOnce)
+{
+  const QStringList all{"customers(id)<-orders(customer_id)", "items(line_no,order_id)<-shipments(o_line,o_order)",
+                        "orders(id)<-items(order_id)"};
+  ASSERT_TRUE(InBatchUpdate(*container, [&] {
+    dialect->LoadMetadataObjects(&context, &connection, container.get(), nullptr, nullptr);
+    dialect->LoadMetadataRelations(&context, &connection, container.get(), nullptr, nullptr);
+    return true;
+  }));
+  EXPECT_EQ(Relations(), all);
+  auto* orders = dynamic_cast<TvxMetadataTable*>(Find(QStringLiteral("orders")));
+  ASSERT_TRUE(orders);
+  // The menu of linked objects reads both directions from the table.
+  auto ends = [](const std::vector<TvxMetadataRelation*>& relations) {
+    QStringList names;
+    for (TvxMetadataRelation* relation : relations)
+      names << relation->KeyMetadataObject()->NameStrNotQuoted() + "<-" +
+                   relation->ChildMetadataObject()->NameStrNotQuoted();
+    names.sort();
+    return names;
+  };
+  EXPECT_EQ(ends(orders->GetReferencingRelations()) + ends(orders->GetReferencedRelations()),
+            QStringList({"orders<-items", "customers<-orders"}));
+  dialect->LoadMetadataForTable(&context, &connection, dynamic_cast<TvxMetadataTable*>(Find("items")));
+  EXPECT_EQ(Relations(), all);
+}
+
+// An attached database's keys, read through its quoted name.
+TEST_F(SQLiteCatalogue, EveryForeignKeyOfAnAttachedDatabase)
+{
+  Exec("attach database '" + dir.filePath(QStringLiteral("aux.db")) + "' as \"a b\"");
+  Exec(QStringLiteral("create table \"a b\".p (id integer primary key)"));
+  Exec(QStringLiteral("create table \"a b\".c (pid integer references p(id))"));
+  auto database = NewNode<TSQLQualifiedName>(&context);
+  database->AddName(QStringLiteral("a b"), true);
+  ASSERT_TRUE(InBatchUpdate(*container, [&] {
+    dialect->LoadMetadataObjects(&context, &connection, container.get(), nullptr, database.get());
+    dialect->LoadMetadataRelations(&context, &connection, container.get(), nullptr, database.get());
+    return true;
+  }));
+  EXPECT_EQ(Relations(), QStringList{"p(id)<-c(pid)"});
+}
+
 // A table the pragma cannot read loads no relations and raises nothing.
 TEST_F(SQLiteCatalogue, MissingTableLoadsNoRelations)
 {
