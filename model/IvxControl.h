@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace vx {
 
 class TSQLQualifiedName;
@@ -98,6 +100,9 @@ public:
   virtual void SetCaption(const QString& caption) = 0;
   // The union navigation bar of the sheet lays its buttons, brackets and operators out again.
   virtual void AlignUnionNavBar() = 0;
+  // The bar the union members' buttons, brackets and operators are placed on; null
+  // while the sheet has none.
+  virtual QWidget* GetUnionNavBar() const = 0;
 
 protected:
   ~IvxSubDaderControl() = default;

@@ -6,6 +6,10 @@
 #include "core/log/TvxLogHelper.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "model/IvxUserInteraction.h"
+#include "model/TvxDatasource.h"
+#include "model/TvxPopupMenu.h"
+#include "model/TvxSubDader.h"
+#include "model/TvxSubSelectStatementProxy.h"
 #include "model/engine/DaderEngine.h"
 
 #include <algorithm>
@@ -478,6 +482,31 @@ int TVorlexControlOwner::GetSubqueriesCountByRootNode(const TastNodeBase* node) 
                            [node](const TProxyEntry& e) { return e.RootNode == node; }));
 }
 
+void TVorlexControlOwner::FillQueriesMenuItems(TvxMenuItem* parent, const TastNodeList& proxies)
+{
+  DaderEngine* engine = Component();
+  if (!engine)
+    return;
+  for (TastNodeBase* node : proxies) {
+    auto* proxy = dynamic_cast<TvxSubSelectStatementProxy*>(node);
+    if (!proxy)
+      continue;
+    QString sql;
+    if (const std::unique_ptr<TSQLSubSelectStatement> tree = proxy->GenerateASTTree(FSQLContext))
+      sql = tree->SimpleSQL(static_cast<TSQLVavezar*>(FSQLContext->SQLVavezarExpression()));
+    engine->PopupMenuAddItem(
+        parent, ShortenCaption(sql), [this](TvxMenuItem& item) { EditSubquery(item); }, false, false, true,
+        proxy);
+  }
+}
+
+void TVorlexControlOwner::EditSubquery(TvxMenuItem& item)
+{
+  auto* proxy = dynamic_cast<TvxSubSelectStatementProxy*>(item.TagObject);
+  if (DaderEngine* engine = Component(); engine && proxy && proxy->SubDader())
+    engine->SetActiveSubquery(proxy->SubDader());
+}
+
 void TVorlexControlOwner::LoadSubQueries(TastNodeBase* node, const TastProxyFactory& proxyFactory)
 {
   if (!node)
@@ -491,6 +520,36 @@ void TVorlexControlOwner::GatherPrepareAndFixupContext(TastNodeList& cteItems, T
 {
   if (FOwnerObject)
     FOwnerObject->GatherPrepareAndFixupContext(cteItems, fromSources, includeOwn);
+}
+
+void TVorlexControlOwner::CollectVisibleDatasources(std::vector<TvxDatasource*>& list)
+{
+  TVorlexControlOwner* owner = OwnerObject();
+  if (!owner)
+    return;
+  owner->CollectVisibleDatasources(list);
+  if (auto* datasource = dynamic_cast<TvxDatasource*>(owner))
+    std::erase(list, datasource);
+}
+
+void TVorlexControlOwner::CollectVisibleCte(TastNodeList& list) const
+{
+  if (TVorlexControlOwner* owner = OwnerObject())
+    owner->CollectVisibleCte(list);
+}
+
+std::vector<TvxDatasource*> TVorlexControlOwner::GetVisibleDatasources()
+{
+  std::vector<TvxDatasource*> list;
+  CollectVisibleDatasources(list);
+  return list;
+}
+
+TastNodeList TVorlexControlOwner::GetVisibleCte() const
+{
+  TastNodeList list;
+  CollectVisibleCte(list);
+  return list;
 }
 
 } // namespace vx

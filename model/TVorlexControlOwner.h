@@ -17,6 +17,7 @@ class TastNode;
 class TvxBaseSQLContext;
 class TvxDatasource;
 class TvxLogHelper;
+class TvxMenuItem;
 class TvxPopupMenu;
 
 // Base of every object of the query model. It gives each object
@@ -132,6 +133,11 @@ public:
   // Appends the proxies whose root node is node, in registration order.
   void CollectSubqueryProxiesByRootNode(TastNodeList& list, const TastNodeBase* node) const;
   int GetSubqueriesCountByRootNode(const TastNodeBase* node) const;
+  // One menu entry per proxy of the list, in order, under parent (the top level when
+  // null): the proxy's query as SQL, shortened; choosing it makes that query the active one.
+  void FillQueriesMenuItems(TvxMenuItem* parent, const TastNodeList& proxies);
+  // The menu handler of those entries: the item carries its proxy.
+  void EditSubquery(TvxMenuItem& item);
   // Replaces every sub-select statement below node by a proxy that the factory makes;
   // the factory receives a TvxSubqueriesLoader as the owner.
   virtual void LoadSubQueries(TastNodeBase* node, const TastProxyFactory& proxyFactory);
@@ -141,6 +147,14 @@ public:
   // includeOwn false leaves out what the object itself contributes.
   virtual void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
                                             bool includeOwn);
+  // The datasources whose columns an expression placed at this object may use, the
+  // nearest first. The base asks the owner object and leaves out the owner itself when
+  // that is a datasource (the derived table a query stands in cannot see its own columns).
+  virtual void CollectVisibleDatasources(std::vector<TvxDatasource*>& list);
+  // The WITH items a tree placed at this object may refer to, those of outer queries first.
+  virtual void CollectVisibleCte(TastNodeList& list) const;
+  std::vector<TvxDatasource*> GetVisibleDatasources();
+  TastNodeList GetVisibleCte() const;
 
 protected:
   virtual std::unique_ptr<TastNode> CreateResultAST() { return nullptr; }

@@ -577,6 +577,23 @@ void TvxDatasource::GetDatasources(std::vector<TvxDatasource*>& list) const
   list.push_back(const_cast<TvxDatasource*>(this));
 }
 
+void TvxDatasource::CollectVisibleDatasources(std::vector<TvxDatasource*>& list)
+{
+  list.push_back(this);
+  const TvxDatasourceBase* item = this;
+  for (TvxDatasourceGroup* group = Group(); group; item = group, group = group->Group())
+    for (int i = group->IndexOf(item) - 1; i >= 0; --i) {
+      std::vector<TvxDatasource*> before;
+      group->GetItems(i)->GetDatasources(before);
+      list.insert(list.end(), before.rbegin(), before.rend());
+    }
+  for (TVorlexControlOwner* owner = OwnerObject(); owner; owner = owner->OwnerObject())
+    if (auto* query = dynamic_cast<TvxSubDader*>(owner)) {
+      query->CollectVisibleDatasources(list);
+      break;
+    }
+}
+
 IvxDatasourceControl* TvxDatasource::GetIDSControl() const
 {
   return dynamic_cast<IvxDatasourceControl*>(GetControls(0));

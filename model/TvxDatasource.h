@@ -86,6 +86,9 @@ public:
   void LoadLayout(TvxXmlNode parent, TSQLVavezar* vavezar) override;
 
   void GetDatasources(std::vector<TvxDatasource*>& list) const override;
+  // Itself, then the datasources joined before it at its level and each level above
+  // (nearest first), then what the query it stands in sees from outside.
+  void CollectVisibleDatasources(std::vector<TvxDatasource*>& list) override;
 
   // ---- Geometry in design-pane content coordinates ----
   int GetLeft() const { return FLeft; }

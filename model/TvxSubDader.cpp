@@ -481,11 +481,7 @@ void TvxSubDader::CollectVisibleCte(TastNodeList& list) const
       for (int i = 0; i < with->GetCount(); ++i)
         own.push_back(with->GetItems(i));
   list.insert(list.begin(), own.begin(), own.end());
-  for (TVorlexControlOwner* o = OwnerObject(); o; o = o->OwnerObject())
-    if (auto* outer = dynamic_cast<TvxSubDader*>(o)) {
-      outer->CollectVisibleCte(list);
-      break;
-    }
+  TVorlexControlOwner::CollectVisibleCte(list);
 }
 
 void TvxSubDader::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,

@@ -116,7 +116,7 @@ public:
   bool UpdateFields(const TvxMetadataFieldsList& fields);
   void FieldsUpdated(TObject* sender);
 
-  void CollectVisibleCte(TastNodeList& list) const;
+  void CollectVisibleCte(TastNodeList& list) const override;
   void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
                                     bool includeOwn) override;
 

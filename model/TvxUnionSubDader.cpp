@@ -419,6 +419,15 @@ void TvxUnionSubDader::GatherPrepareAndFixupContext(TastNodeList& cteItems, Tast
     OwnerObject()->GatherPrepareAndFixupContext(cteItems, fromSources, true);
 }
 
+void TvxUnionSubDader::CollectVisibleDatasources(std::vector<TvxDatasource*>& list)
+{
+  if (FTopGroup) {
+    const std::vector<TvxDatasource*> own = FTopGroup->GetDatasources();
+    list.insert(list.end(), own.rbegin(), own.rend());
+  }
+  TvxDaderBase::CollectVisibleDatasources(list);
+}
+
 // ---- Controls --------------------------------------------------------------------------
 
 IvxUnionSubDaderControl* TvxUnionSubDader::GetIUnionPage() const

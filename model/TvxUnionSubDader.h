@@ -188,6 +188,8 @@ public:
 
   void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
                                     bool includeOwn) override;
+  // Every datasource of the FROM clause at any depth, the last first, then the owner's.
+  void CollectVisibleDatasources(std::vector<TvxDatasource*>& list) override;
 
   int GetControlsCount() const override { return 3; }
   IvxDesignerControl* GetUnionPage() const { return GetControls(0); }

@@ -171,6 +171,11 @@ void TvxDaderTabSheetControl::SetCaption(const QString& caption)
     sheet->setWindowTitle(caption);
 }
 
+QWidget* TvxDaderTabSheetControl::GetUnionNavBar() const
+{
+  return Sheet() ? Sheet()->UnionNavBar() : nullptr;
+}
+
 void TvxDaderTabSheetControl::AlignUnionNavBar()
 {
   if (TvxDaderTabSheet* sheet = Sheet())

@@ -73,6 +73,7 @@ public:
   void Activate() override;
   void SetCaption(const QString& caption) override;
   void AlignUnionNavBar() override;
+  QWidget* GetUnionNavBar() const override;
   void UpdateControlVisualParams(TVorlexControlOwner& owner) override;
 };
 

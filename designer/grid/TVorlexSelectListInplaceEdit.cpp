@@ -360,19 +360,12 @@ void TVorlexSelectListInplaceEdit::DoEditButtonClick()
         true, false, true);
     component->PopupMenuAddItem(nullptr, QStringLiteral("-"), {}, false, false, true);
   }
-  for (TastNodeBase* node : proxies)
-    if (auto* proxy = dynamic_cast<TvxSubSelectStatementProxy*>(node); proxy && proxy->SubDader()) {
-      TvxSubDader* subDader = proxy->SubDader();
-      component->PopupMenuAddItem(
-          nullptr, subDader->GetCaption(),
-          [component, subDader](TvxMenuItem&) {
-            Guarded(component, [&] { component->SetActiveSubquery(subDader); });
-          },
-          false, false, true);
-    }
+  item->FillQueriesMenuItems(nullptr, proxies);
   component->PopupMenuCompleted(item, dynamic_cast<IvxDesignerControl*>(grid->Control()));
   if (self && isVisible())
-    TvxPopupMenuView::Popup(component->PopupMenu(), FButton->mapToGlobal(QPoint(0, FButton->height())), this);
+    Guarded(component, [&] {
+      TvxPopupMenuView::Popup(component->PopupMenu(), FButton->mapToGlobal(QPoint(0, FButton->height())), this);
+    });
 }
 
 void TVorlexSelectListInplaceEdit::InsertSubDaderEvent()

@@ -347,8 +347,9 @@ namespace {
 // The bar of the member's query, or null while the query has no tab sheet.
 TvxUnionNavBar* BarOf(const TvxDaderBase& member)
 {
-  TvxDaderTabSheet* sheet = TvxDaderTabSheet::Of(member.GetRootDader());
-  return sheet ? qobject_cast<TvxUnionNavBar*>(sheet->UnionNavBar()) : nullptr;
+  TvxSubDader* root = member.GetRootDader();
+  IvxSubDaderControl* page = root ? root->GetIDaderPage() : nullptr;
+  return page ? qobject_cast<TvxUnionNavBar*>(page->GetUnionNavBar()) : nullptr;
 }
 
 std::unique_ptr<IvxDesignerControl> MakeOperator(TVorlexControlOwner& owner)

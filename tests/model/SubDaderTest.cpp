@@ -350,3 +350,46 @@ TEST_F(SubDader, RemovingACteAsksFirst)
 }
 
 } // namespace
+
+namespace {
+
+// What a tree placed somewhere in the model may refer to: each datasource sees itself and
+// what is joined before it, nearest first, then what its query sees from outside (a
+// derived table is left out of what its own query sees); WITH items of outer queries
+// come first.
+TEST_F(SubDader, VisibleDatasourcesAndCommonTableExpressions)
+{
+  Dader->SetSql("select t1.a from t1 inner join (select t2.x from t2 inner join t3 on t2.x = t3.x) d "
+                "on t1.a = d.x inner join t4 on t4.a = t1.a");
+  auto find = [&](const QString& name) -> TvxDatasource* {
+    for (TvxSubDader* query : Engine.SubQueries())
+      for (TvxUnionSubDader* u : query->UnionSubQueries())
+        for (TvxDatasource* datasource : u->GetDatasources())
+          if (datasource->GetDataSourceName() == name)
+            return datasource;
+    ADD_FAILURE() << name.toStdString();
+    return nullptr;
+  };
+  auto names = [](const std::vector<TvxDatasource*>& list) {
+    QStringList result;
+    for (TvxDatasource* datasource : list)
+      result << datasource->GetDataSourceName();
+    return result.join(u' ');
+  };
+  ASSERT_TRUE(find("t4") && find("t3") && find("d"));
+  EXPECT_EQ(names(find("t4")->GetVisibleDatasources()), "t4 d t1");
+  EXPECT_EQ(names(find("t3")->GetVisibleDatasources()), "t3 t2 t1");
+  EXPECT_EQ(names(find("t3")->UnionSubDader()->GetVisibleDatasources()), "t3 t2 t1");
+  EXPECT_EQ(names(Dader->FirstSelect()->GetVisibleDatasources()), "t4 d t1");
+
+  LoadWithCtes("select c1.a from c1 inner join (select c2.b from c2) d on c1.a = d.b",
+               {{"c1", "select 1 a"}, {"c2", "select 2 b"}});
+  TvxDatasource* inner = find("c2");
+  ASSERT_TRUE(inner);
+  QStringList ctes;
+  for (TastNodeBase* item : inner->UnionSubDader()->GetVisibleCte())
+    ctes << static_cast<TSQLWithClauseItem*>(item)->Name()->Token();
+  EXPECT_EQ(ctes.join(u' '), "c1 c2");
+}
+
+} // namespace

@@ -48,6 +48,7 @@ public:
   void Activate() override {}
   void SetCaption(const QString& caption) override { Caption = caption; }
   void AlignUnionNavBar() override { ++Aligns; }
+  QWidget* GetUnionNavBar() const override { return nullptr; }
   void SetUnionOperator(const QString& op) override { Op = op; }
   void SetAll(bool all) override { All = all; }
   void SetActive(bool active) override { Active = active; }
