@@ -9,6 +9,8 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "metadata/TvxMetadataField.h"
 #include "model/IvxUserInteraction.h"
+#include "model/TvxDatasource.h"
+#include "model/TvxDatasourceGroup.h"
 #include "model/TvxPopupMenu.h"
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/TvxUnionSubDader.h"
@@ -472,6 +474,21 @@ void TvxSubDader::FieldsUpdated(TObject* /*sender*/)
 }
 
 // ---- Binding context -------------------------------------------------------------------
+
+void TvxSubDader::CollectVisibleDatasources(std::vector<TvxDatasource*>& list)
+{
+  // The union sub-query that loaded the FROM clause owns the derived table's query.
+  auto* loader = dynamic_cast<TvxUnionSubDader*>(OwnerObject());
+  TvxDatasourceBase* holder =
+      FDerivedTableAST && loader && loader->FromGroup() ? loader->FromGroup()->FindDatasourceByAST(FDerivedTableAST)
+                                                        : nullptr;
+  if (auto* datasource = dynamic_cast<TvxDatasource*>(holder)) {
+    datasource->CollectVisibleDatasources(list);
+    std::erase(list, datasource);
+    return;
+  }
+  TVorlexControlOwner::CollectVisibleDatasources(list);
+}
 
 void TvxSubDader::CollectVisibleCte(TastNodeList& list) const
 {

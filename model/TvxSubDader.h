@@ -116,6 +116,9 @@ public:
   bool UpdateFields(const TvxMetadataFieldsList& fields);
   void FieldsUpdated(TObject* sender);
 
+  // A derived table's query sees what the datasource standing for it sees, without that
+  // datasource; any other query asks its owner.
+  void CollectVisibleDatasources(std::vector<TvxDatasource*>& list) override;
   void CollectVisibleCte(TastNodeList& list) const override;
   void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
                                     bool includeOwn) override;
