@@ -22,10 +22,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace vx;
 
@@ -290,18 +292,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The scan looks into a few productions below its decision: near the depth
 // limit the walk leaves the decision to its trial, and past it to the
-// general scheme, with the general scheme's way, error and limit.
+// general scheme, with the general scheme's way, error and limit. The limit
+// meant is the nesting count: the two schemes' frames differ in size, so where
+// the stack runs short first (an instrumented build's frames are several times
+// larger) they stop at different tokens. A thread with a stack far beyond the
+// nesting limit's needs keeps the stack guard out of it.
 TEST(Grammarc, ScanNearTheDepthLimitAgreesWithTheGeneralScheme)
 {
-  for (const int n : {10, MaxParseDepth / 2 - 4, MaxParseDepth / 2 - 1, MaxParseDepth / 2, MaxParseDepth / 2 + 2}) {
-    const QString text = QString(n, '(') + "p x q" + QString(n, ')');
-    const Result walked = Generated<SCANParser>(text, kS);
-    const Result general = Generated<SCANParser>(text, kS, {}, true, false);
-    EXPECT_EQ(walked.Ok, general.Ok) << n;
-    EXPECT_EQ(walked.Way, general.Way) << n;
-    EXPECT_EQ(walked.Bad, general.Bad) << n;
-    EXPECT_EQ(walked.Limit, general.Limit) << n;
-  }
+  std::unique_ptr<QThread> worker(QThread::create([] {
+    for (const int n : {10, MaxParseDepth / 2 - 4, MaxParseDepth / 2 - 1, MaxParseDepth / 2, MaxParseDepth / 2 + 2}) {
+      const QString text = QString(n, '(') + "p x q" + QString(n, ')');
+      const Result walked = Generated<SCANParser>(text, kS);
+      const Result general = Generated<SCANParser>(text, kS, {}, true, false);
+      EXPECT_EQ(walked.Ok, general.Ok) << n;
+      EXPECT_EQ(walked.Way, general.Way) << n;
+      EXPECT_EQ(walked.Bad, general.Bad) << n;
+      EXPECT_EQ(walked.Limit, general.Limit) << n;
+    }
+  }));
+  worker->setStackSize(uint(512) * 1024 * 1024);
+  worker->start();
+  worker->wait();
 }
 
 // Levels passing their first token down to an operand are walked as one
