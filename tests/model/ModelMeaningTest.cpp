@@ -97,14 +97,21 @@ TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
 {
   TvxSQLiteSyntaxProvider provider;
   TvxModelChecker checker(&provider);
-  // The model's own rewrites pass: a repeated sort key once, an empty query as no text.
-  for (const char* sql : {"SELECT a FROM t ORDER BY 1, 1 DESC", "SELECT * FROM"})
+  // The model's own rewrites pass: a repeated sort key once, an empty query as no text,
+  // a literal sort key (no place) left out, a table's columns by its alias.
+  for (const char* sql :
+       {"SELECT a FROM t ORDER BY 1, 1 DESC", "SELECT * FROM", "SELECT a FROM t ORDER BY 'x', (2.5) DESC",
+        "SELECT a FROM t ORDER BY NULL, a", "SELECT t.* FROM t x"})
     EXPECT_STREQ(TvxModelChecker::StageName(checker.RoundTrip(QString::fromUtf8(sql)).Failed), "passed")
         << sql;
   // A rendering that loses a key fails with what it lost.
   EXPECT_EQ(checker.TokenDifference(QStringLiteral("SELECT a FROM t ORDER BY b"),
                                     QStringLiteral("Select a From t")),
             QStringLiteral("lost B BY ORDER, added  in: Select a From t"));
+  // Only the qualifier of "t.*" goes: its columns written as * are another list.
+  EXPECT_EQ(checker.TokenDifference(QStringLiteral("SELECT t.*, u.a FROM t, u"),
+                                    QStringLiteral("Select *, u.a From t, u")),
+            QStringLiteral("lost .*, added * in: Select *, u.a From t, u"));
 }
 
 } // namespace

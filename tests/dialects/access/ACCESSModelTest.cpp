@@ -3,6 +3,7 @@
 
 #include "VxTestSupport.h"
 
+#include "apps/roundtrip/VxModelRoundTrip.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxLink.h"
@@ -41,6 +42,19 @@ TEST(ACCESSModel, TypicalQueryLoadsIntoWindowsAndLinks)
             "Where Orders.OrderDate >= #1997-01-01# Order By Orders.OrderID");
   dader->SetSql(written);
   EXPECT_EQ(dader->GetSql().simplified(), written);
+}
+
+// A union is sorted by its result column's name: a name that alone is a literal (No is
+// false) is written in brackets, or the sort would be left out on the next load.
+TEST(ACCESSModel, UnionSortByANameThatAloneIsALiteral)
+{
+  TvxMSAccessSyntaxProvider provider;
+  TvxModelChecker checker(&provider);
+  const TvxModelChecker::Result r =
+      checker.RoundTrip(QStringLiteral("SELECT t.No FROM t UNION SELECT u.a FROM u ORDER BY t.No DESC"));
+  EXPECT_EQ(r.Rendered.simplified().toStdString(),
+            "Select t.No From t UNION Select u.a From u Order By [No] Desc");
+  EXPECT_STREQ(TvxModelChecker::StageName(r.Failed), "passed") << r.Detail.toStdString();
 }
 
 } // namespace
