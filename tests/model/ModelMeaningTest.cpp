@@ -5,6 +5,7 @@
 #include "VxTestSupport.h"
 
 #include "apps/roundtrip/VxModelRoundTrip.h"
+#include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
@@ -66,6 +67,14 @@ const Case mysqlCases[] = {
     {"SELECT a FROM t ORDER BY b DESC ORDER BY c", "Select a From t Order By b Desc Order By c"},
 };
 
+// A union is sorted by its result column's name: a name read after a qualifier's dot
+// that alone reads otherwise (in JET, No is the literal false) is written quoted, or
+// the sort would be left out on the next load.
+const Case accessCases[] = {
+    {"SELECT t.No FROM t UNION SELECT u.a FROM u ORDER BY t.No DESC",
+     "Select t.No From t UNION Select u.a From u Order By [No] Desc"},
+};
+
 template <class Provider> void CheckDialect(const char* name, const Case* begin, const Case* end)
 {
   Provider provider;
@@ -91,6 +100,7 @@ TEST(ModelMeaning, DialectStatementsKeepWhatTheyWrote)
 {
   CheckDialect<TvxPGSQLSyntaxProvider>("postgresql", std::begin(pgCases), std::end(pgCases));
   CheckDialect<TvxMYSQLSyntaxProvider>("mysql", std::begin(mysqlCases), std::end(mysqlCases));
+  CheckDialect<TvxMSAccessSyntaxProvider>("access", std::begin(accessCases), std::end(accessCases));
 }
 
 TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)

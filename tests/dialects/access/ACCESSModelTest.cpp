@@ -44,19 +44,6 @@ TEST(ACCESSModel, TypicalQueryLoadsIntoWindowsAndLinks)
   EXPECT_EQ(dader->GetSql().simplified(), written);
 }
 
-// A union is sorted by its result column's name: a name that alone is a literal (No is
-// false) is written in brackets, or the sort would be left out on the next load.
-TEST(ACCESSModel, UnionSortByANameThatAloneIsALiteral)
-{
-  TvxMSAccessSyntaxProvider provider;
-  TvxModelChecker checker(&provider);
-  const TvxModelChecker::Result r =
-      checker.RoundTrip(QStringLiteral("SELECT t.No FROM t UNION SELECT u.a FROM u ORDER BY t.No DESC"));
-  EXPECT_EQ(r.Rendered.simplified().toStdString(),
-            "Select t.No From t UNION Select u.a From u Order By [No] Desc");
-  EXPECT_STREQ(TvxModelChecker::StageName(r.Failed), "passed") << r.Detail.toStdString();
-}
-
 // A table in a sheet (Sheet1$.t) is written with the sheet in brackets, so that its
 // columns, qualified by the table's whole name, read back: a bare sheet name may only
 // stand right before a column's own name.
