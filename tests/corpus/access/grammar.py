@@ -224,11 +224,13 @@ def _body(body):
     for code, guard in DECISIONS.items():
         body = body.replace(code, guard)
     body = re.sub(r'LA2NOT\(([^)]*)\)', lambda m: '@notla2(%s)' % m.group(1).replace(',', ' '), body)
+    if 'IF(' in body:
+        raise ValueError('a decision this script does not know: %s' % body)
 
     # Keywords stay in capitals, which the recognizer reads as their lower-case text.
-    parts = re.split(r"('(?:[^']|'')*')", body)
-    return ''.join(p if p.startswith("'") else re.sub(r'\b[A-Za-z_]\w*\b', lambda m: CLASSES.get(m.group(0), m.group(0)), p)
-                   for p in parts)
+    def names(part):
+        return re.sub(r'\b[A-Za-z_]\w*\b', lambda m: CLASSES.get(m.group(0), m.group(0)), part)
+    return ''.join(p if p.startswith("'") else names(p) for p in re.split(r"('(?:[^']|'')*')", body))
 
 
 def grammar_text():
