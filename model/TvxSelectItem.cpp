@@ -1257,6 +1257,10 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
   std::unique_ptr<TSQLOrderByItem> result =
       FOrderByItem ? CloneNode(FOrderByItem.get(), context) : NewNode<TSQLOrderByItem>(context);
   auto columnNamed = [&](std::unique_ptr<TastToken> name) {
+    // A part read after a qualifier's dot may be a word that alone reads otherwise
+    // (a literal, a keyword): standing alone, it is asked again whether it needs quotes.
+    if (auto* identifier = dynamic_cast<TastTokenIdentifier*>(name.get()))
+      identifier->RecalcValidIdentifier();
     auto column = NewNode<TSQLObjectColumn>(context);
     column->AddName(std::move(name));
     return NewNode<TSQLExpressionColumn>(context, std::move(column));

@@ -2,6 +2,7 @@
 
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TSQLExpressionOperators.h"
 #include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLGroupByList.h"
 #include "core/ast/TSQLOrderByClause.h"
@@ -10,6 +11,7 @@
 #include "core/ast/TastMeaning.h"
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/parse/EvxSQLError.h"
+#include "model/TvxSelectItem.h"
 #include "model/TvxSubDader.h"
 #include "model/engine/DaderEngine.h"
 
@@ -24,11 +26,13 @@ namespace {
 //   between WHERE and ON: tokens compare as a multiset, without the words that only
 //   place a condition (WHERE, ON, AND);
 // - a column is written with the name or alias of its datasource: qualifiers (a name
-//   and its dot) are not compared;
+//   and its dot, also the dot of "t.*", one token) are not compared;
 // - a sort or grouping key written again is written once (the grid has one row per key), also
 //   when it names the same column by its table's name and by its alias; an
 //   empty sub-query ("SELECT * FROM" with nothing after it) is written as the dialect's
-//   empty sub-query: the statement is compared as the dialect renders it so changed;
+//   empty sub-query; a sort key that is a literal other than a whole number orders
+//   nothing and is left out: the statement is compared as the dialect renders it so
+//   changed;
 // - a WHERE or HAVING condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 // - a select list with nothing in it is written as *;
@@ -48,6 +52,9 @@ QStringList ModelComparedTokens(TvxStatementChecker& checker, const QString& tex
       ++i;
       continue;
     }
+    // "t.*" scans as the name and ".*": the qualifier goes, the star stays.
+    if (i + 1 < tokens.size() && tokens[i + 1] == u".*" && tokens[i] != u".")
+      continue;
     if (!PlacementWords().contains(tokens[i]))
       result << tokens[i];
   }
@@ -87,6 +94,19 @@ bool SameColumn(const QStringList& a, const QStringList& b, const QList<QStringL
   if (a.size() == 1 || a[1] == b[1])
     return true;
   return qualifiers.contains(QStringList{a[1], b[1]}) || qualifiers.contains(QStringList{b[1], a[1]});
+}
+
+// A sort key that is a literal, in brackets or not, other than a whole number (which
+// is an output column's place).
+bool IsLiteralSortKey(TastNode* key)
+{
+  auto* expression = dynamic_cast<TSQLExpressionItem*>(key);
+  if (!expression || TvxSelectItem::IsIntegerConstantExpression(expression))
+    return false;
+  TastNode* value = key;
+  while (auto* brackets = dynamic_cast<TSQLExpressionBrackets*>(value))
+    value = brackets->Operand();
+  return dynamic_cast<TSQLExpressionConstant*>(value) != nullptr;
 }
 
 // The statement as the dialect renders it with the model's rewrites of sort keys and
@@ -146,8 +166,13 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
     std::vector<QStringList> columns;
     for (int i = 0; i < keys->GetCount();) {
       TastNode* key = keys->GetItems(i);
-      if (auto* item = dynamic_cast<TSQLOrderByItem*>(key))
+      if (auto* item = dynamic_cast<TSQLOrderByItem*>(key)) {
         key = item->Expression();
+        if (IsLiteralSortKey(key)) {
+          keys->Delete(i);
+          continue;
+        }
+      }
       const QString text = key ? checker.Render(key) : QString();
       const QStringList column = ColumnParts(key);
       const bool again =
@@ -164,6 +189,17 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
       }
     }
   });
+  // An ORDER BY left without keys is not written.
+  auto dropEmptyOrderBy = [](TastNodeBase* node) {
+    auto drop = [](auto* owner) {
+      if (owner && owner->OrderBy() && owner->OrderBy()->GetCount() == 0)
+        owner->ExtractOrderBy();
+    };
+    drop(dynamic_cast<TSQLSubDaderSelectExpression*>(node));
+    drop(dynamic_cast<TSQLSubSelectStatement*>(node));
+  };
+  dropEmptyOrderBy(statement.get());
+  statement->TraverseASTTreeDepthFirst(dropEmptyOrderBy);
   return checker.Render(statement.get());
 }
 

@@ -99,6 +99,11 @@ UExpr Parameter(const TvxBaseParser& parser, const char16_t* prefix)
   return actions::Parameter(parser, QString::fromUtf16(prefix), std::move(name), QString());
 }
 
+std::unique_ptr<TastTokenIdentifier> SheetQualifier(const TvxBaseParser& parser)
+{
+  return Make<TastTokenIdentifier>(parser, actions::Text(parser), false, false);
+}
+
 UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
            std::unique_ptr<TSQLExpressionsList> arguments)
 {

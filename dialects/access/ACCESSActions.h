@@ -36,6 +36,11 @@ actions::UExpr In(const TvxBaseParser& parser, actions::UExpr operand, bool nega
 // name as written (brackets included).
 actions::UExpr Parameter(const TvxBaseParser& parser, const char16_t* prefix);
 
+// The sheet name (Sheet1$) just consumed as the qualifier of a table. It is always
+// written in brackets: a column of the table puts a part after the table's name, and
+// a sheet name without them may only stand right before a column's own name.
+std::unique_ptr<TastTokenIdentifier> SheetQualifier(const TvxBaseParser& parser);
+
 // A call as the shared helper builds it; a name the dialect or the catalogue
 // lists as an aggregate takes the spelling of the list.
 actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,

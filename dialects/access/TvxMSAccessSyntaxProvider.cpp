@@ -208,9 +208,9 @@ bool TvxMSAccessSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, Q
     return true;
   }
   const TAccessSubDaderSelectExpressionExtender* x = AccessExtender(select);
-  if (!x || !x->Top())
+  if (!x || !x->TopRows())
     return false;
-  count = text(x->Top()->RowCount());
+  count = text(x->TopRows()->RowCount());
   return true;
 }
 

@@ -60,40 +60,12 @@ void TMSSQLExpressionItemExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* 
   }
 }
 
-void TMSSQLSubDaderSelectExpressionExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
-                                                             TSQLVavezarSelectFormat* format)
+void TMSSQLSubDaderSelectExpressionExtender::BuildAfterOrderBy(TSQLSubDaderSelectExpression& select,
+                                                               TSQLVavezar* vavezar,
+                                                               TSQLVavezarSelectFormat* format)
 {
-  auto* select = NodeAs<TSQLSubDaderSelectExpression>(node);
-  if (!select || !format) {
-    TastExtender::BuildSQLForNode(node, vavezar, format);
-    return;
-  }
-  vavezar->WriteKeyword(u"Select");
-  vavezar->AddIndent(format->IndentInPart());
-  select->BuildSelectMode(vavezar, format);
-  if (Top()) {
-    vavezar->Space(3);
-    Top()->BuildSQL(vavezar, format);
-  }
-  if (format->NewLineAfterPartKeywords())
-    vavezar->NewLine();
-  select->BuildSelectListItems(vavezar, format);
-  vavezar->EndIndent();
-  if (Into()) {
-    vavezar->NewLineOrSpace(format->MainPartsFromNewLine(), 0);
-    vavezar->WriteKeyword(u"Into");
-    vavezar->AddIndent(format->IndentInPart());
-    vavezar->NewLineOrSpace(format->NewLineAfterPartKeywords(), 1);
-    Into()->BuildSQL(vavezar, format);
-    vavezar->EndIndent();
-  }
-  select->BuildFromClause(vavezar, format);
-  select->BuildWhereClause(vavezar, format);
-  select->BuildGroupByClause(vavezar, format);
-  select->BuildHavingClause(vavezar, format);
-  select->BuildOrderByClause(vavezar, format);
-  select->BuildResultOffsetClause(vavezar, format);
-  select->BuildFetchFirstClause(vavezar, format);
+  select.BuildResultOffsetClause(vavezar, format);
+  select.BuildFetchFirstClause(vavezar, format);
 }
 
 void TMSSQLGroupByListExtender::Assign(const TPersistent* source)

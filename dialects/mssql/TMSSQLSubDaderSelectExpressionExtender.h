@@ -4,8 +4,7 @@
 // and the shared nodes lack (TOP and INTO, COLLATE, GROUP BY ALL and WITH CUBE /
 // ROLLUP, COMPUTE, FOR and OPTION, table hints) and write it in the dialect's place.
 
-#include "core/ast/TSQLLimit.h"
-#include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TSQLSelectTopExtender.h"
 #include "core/ast/TastNodeWithList.h"
 #include "dialects/mssql/TMSSQLCollate.h"
 
@@ -26,17 +25,19 @@ private:
   VX_CHILD_PROPERTY(TMSSQLCollate, Collation);
 };
 
-// On a single SELECT: TOP (rows or percent, maybe WITH TIES) and the INTO target.
-class TMSSQLSubDaderSelectExpressionExtender : public TastExtender {
-  VX_AST_CLASS(TMSSQLSubDaderSelectExpressionExtender, TastExtender)
+// On a single SELECT: TOP (rows or percent, maybe WITH TIES) and the INTO target, as
+// the shared TOP extender writes them; OFFSET and FETCH after ORDER BY. There is no
+// WINDOW clause.
+class TMSSQLSubDaderSelectExpressionExtender : public TSQLSelectTopExtender {
+  VX_AST_CLASS(TMSSQLSubDaderSelectExpressionExtender, TSQLSelectTopExtender)
 public:
-  explicit TMSSQLSubDaderSelectExpressionExtender(TvxBaseSQLContext* context) : TastExtender(context) {}
-  // Select, mode, TOP, items, INTO, then the shared clauses; there is no WINDOW clause.
-  void BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+  explicit TMSSQLSubDaderSelectExpressionExtender(TvxBaseSQLContext* context) : TSQLSelectTopExtender(context)
+  {
+  }
 
-private:
-  VX_CHILD_PROPERTY(TSQLSubDaderTopPart, Top);
-  VX_CHILD_PROPERTY(TSQLQualifiedName, Into);
+protected:
+  void BuildAfterOrderBy(TSQLSubDaderSelectExpression& select, TSQLVavezar* vavezar,
+                         TSQLVavezarSelectFormat* format) override;
 };
 
 // On a GROUP BY list: ALL before the items, WITH CUBE or WITH ROLLUP after them.

@@ -53,41 +53,9 @@ void TvxTeradataIdentifierExtender::BuildSQLForNode(TastNode* node, TSQLVavezar*
   WriteEscape(FEscapeString.get(), vavezar, format);
 }
 
-void TvxTeradataSubDaderSelectExpressionExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
-                                                                  TSQLVavezarSelectFormat* format)
-{
-  auto* select = NodeAs<TSQLSubDaderSelectExpression>(node);
-  if (!select || !format) {
-    TastExtender::BuildSQLForNode(node, vavezar, format);
-    return;
-  }
-  vavezar->WriteKeyword(u"Select");
-  vavezar->AddIndent(format->IndentInPart());
-  select->BuildSelectMode(vavezar, format);
-  BuildTopClause(vavezar, format);
-  if (format->NewLineAfterPartKeywords())
-    vavezar->NewLine();
-  select->BuildSelectListItems(vavezar, format);
-  vavezar->EndIndent();
-  select->BuildFromClause(vavezar, format);
-  select->BuildWhereClause(vavezar, format);
-  select->BuildGroupByClause(vavezar, format);
-  select->BuildHavingClause(vavezar, format);
-  BuildQualifyClause(vavezar, format);
-  select->BuildOrderByClause(vavezar, format);
-}
-
-void TvxTeradataSubDaderSelectExpressionExtender::BuildTopClause(TSQLVavezar* vavezar,
-                                                                 TSQLVavezarSelectFormat* format)
-{
-  if (!FTop)
-    return;
-  vavezar->Space(3);
-  FTop->BuildSQL(vavezar, format);
-}
-
-void TvxTeradataSubDaderSelectExpressionExtender::BuildQualifyClause(TSQLVavezar* vavezar,
-                                                                     TSQLVavezarSelectFormat* format)
+void TvxTeradataSubDaderSelectExpressionExtender::BuildAfterHaving(TSQLSubDaderSelectExpression&,
+                                                                   TSQLVavezar* vavezar,
+                                                                   TSQLVavezarSelectFormat* format)
 {
   if (!FQualify)
     return;

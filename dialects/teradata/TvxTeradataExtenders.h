@@ -6,7 +6,7 @@
 // how each node is written with them.
 
 #include "core/ast/TSQLExpressionItem.h"
-#include "core/ast/TSQLLimit.h"
+#include "core/ast/TSQLSelectTopExtender.h"
 #include "core/ast/TastToken.h"
 
 namespace vx {
@@ -45,22 +45,22 @@ private:
   VX_CHILD(TastTokenString, FEscapeString);
 };
 
-// On a SELECT block: TOP after SELECT, QUALIFY after HAVING.
-class TvxTeradataSubDaderSelectExpressionExtender : public TastExtender {
-  VX_AST_CLASS(TvxTeradataSubDaderSelectExpressionExtender, TastExtender)
+// On a SELECT block: TOP after SELECT (the shared TOP extender), QUALIFY after HAVING.
+class TvxTeradataSubDaderSelectExpressionExtender : public TSQLSelectTopExtender {
+  VX_AST_CLASS(TvxTeradataSubDaderSelectExpressionExtender, TSQLSelectTopExtender)
 public:
-  explicit TvxTeradataSubDaderSelectExpressionExtender(TvxBaseSQLContext* context) : TastExtender(context) {}
-  TSQLSubDaderTopRows* Top() const { return FTop.get(); }
-  void SetTop(std::unique_ptr<TSQLSubDaderTopRows> value) { FTop.Reset(std::move(value)); }
+  explicit TvxTeradataSubDaderSelectExpressionExtender(TvxBaseSQLContext* context)
+      : TSQLSelectTopExtender(context)
+  {
+  }
   TSQLExpressionItem* Qualify() const { return FQualify.get(); }
   void SetQualify(std::unique_ptr<TSQLExpressionItem> value) { FQualify.Reset(std::move(value)); }
 
-  void BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
-  void BuildTopClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
-  void BuildQualifyClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
+protected:
+  void BuildAfterHaving(TSQLSubDaderSelectExpression& select, TSQLVavezar* vavezar,
+                        TSQLVavezarSelectFormat* format) override;
 
 private:
-  VX_CHILD(TSQLSubDaderTopRows, FTop);
   VX_CHILD(TSQLExpressionItem, FQualify);
 };
 

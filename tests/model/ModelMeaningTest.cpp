@@ -5,6 +5,7 @@
 #include "VxTestSupport.h"
 
 #include "apps/roundtrip/VxModelRoundTrip.h"
+#include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
@@ -66,6 +67,14 @@ const Case mysqlCases[] = {
     {"SELECT a FROM t ORDER BY b DESC ORDER BY c", "Select a From t Order By b Desc Order By c"},
 };
 
+// A union is sorted by its result column's name: a name read after a qualifier's dot
+// that alone reads otherwise (in JET, No is the literal false) is written quoted, or
+// the sort would be left out on the next load.
+const Case accessCases[] = {
+    {"SELECT t.No FROM t UNION SELECT u.a FROM u ORDER BY t.No DESC",
+     "Select t.No From t UNION Select u.a From u Order By [No] Desc"},
+};
+
 template <class Provider> void CheckDialect(const char* name, const Case* begin, const Case* end)
 {
   Provider provider;
@@ -91,20 +100,28 @@ TEST(ModelMeaning, DialectStatementsKeepWhatTheyWrote)
 {
   CheckDialect<TvxPGSQLSyntaxProvider>("postgresql", std::begin(pgCases), std::end(pgCases));
   CheckDialect<TvxMYSQLSyntaxProvider>("mysql", std::begin(mysqlCases), std::end(mysqlCases));
+  CheckDialect<TvxMSAccessSyntaxProvider>("access", std::begin(accessCases), std::end(accessCases));
 }
 
 TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
 {
   TvxSQLiteSyntaxProvider provider;
   TvxModelChecker checker(&provider);
-  // The model's own rewrites pass: a repeated sort key once, an empty query as no text.
-  for (const char* sql : {"SELECT a FROM t ORDER BY 1, 1 DESC", "SELECT * FROM"})
+  // The model's own rewrites pass: a repeated sort key once, an empty query as no text,
+  // a literal sort key (no place) left out, a table's columns by its alias.
+  for (const char* sql :
+       {"SELECT a FROM t ORDER BY 1, 1 DESC", "SELECT * FROM", "SELECT a FROM t ORDER BY 'x', (2.5) DESC",
+        "SELECT a FROM t ORDER BY NULL, a", "SELECT t.* FROM t x"})
     EXPECT_STREQ(TvxModelChecker::StageName(checker.RoundTrip(QString::fromUtf8(sql)).Failed), "passed")
         << sql;
   // A rendering that loses a key fails with what it lost.
   EXPECT_EQ(checker.TokenDifference(QStringLiteral("SELECT a FROM t ORDER BY b"),
                                     QStringLiteral("Select a From t")),
             QStringLiteral("lost B BY ORDER, added  in: Select a From t"));
+  // Only the qualifier of "t.*" goes: its columns written as * are another list.
+  EXPECT_EQ(checker.TokenDifference(QStringLiteral("SELECT t.*, u.a FROM t, u"),
+                                    QStringLiteral("Select *, u.a From t, u")),
+            QStringLiteral("lost .*, added * in: Select *, u.a From t, u"));
 }
 
 } // namespace

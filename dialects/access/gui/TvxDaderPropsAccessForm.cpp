@@ -88,7 +88,7 @@ void TvxDaderPropsAccessForm::LoadProps()
     FDistinctRow->setChecked(true);
   FExtender = SelectExtender<TAccessSubDaderSelectExpressionExtender>();
   TvxBaseSQLContext* context = SQLContext();
-  const TSQLSubDaderTopRows* top = FExtender ? FExtender->Top() : nullptr;
+  const TSQLSubDaderTopRows* top = FExtender ? FExtender->TopRows() : nullptr;
   FTop->setChecked(top != nullptr);
   FTopPercent->setChecked(NodeIs<TSQLSubDaderTopPercent>(top));
   if (top && top->RowCount())

@@ -75,7 +75,7 @@ void TvxDaderPropsTeradataForm::LoadProps()
 {
   TvxDaderPropsBaseForm::LoadProps();
   FExtender = SelectExtender<TvxTeradataSubDaderSelectExpressionExtender>();
-  const TSQLSubDaderTopRows* top = FExtender ? FExtender->Top() : nullptr;
+  const TSQLSubDaderTopRows* top = FExtender ? FExtender->TopRows() : nullptr;
   FTop->setChecked(top != nullptr);
   if (top) {
     FPercent->setChecked(dynamic_cast<const TSQLSubDaderTopPercent*>(top) != nullptr);

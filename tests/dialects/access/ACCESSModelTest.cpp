@@ -3,6 +3,7 @@
 
 #include "VxTestSupport.h"
 
+#include "apps/roundtrip/VxModelRoundTrip.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxLink.h"
@@ -41,6 +42,32 @@ TEST(ACCESSModel, TypicalQueryLoadsIntoWindowsAndLinks)
             "Where Orders.OrderDate >= #1997-01-01# Order By Orders.OrderID");
   dader->SetSql(written);
   EXPECT_EQ(dader->GetSql().simplified(), written);
+}
+
+// A table in a sheet (Sheet1$.t) is written with the sheet in brackets, so that its
+// columns, qualified by the table's whole name, read back: a bare sheet name may only
+// stand right before a column's own name.
+TEST(ACCESSModel, ColumnsOfASheetTableReadBack)
+{
+  TvxMSAccessSyntaxProvider provider;
+  TvxModelChecker checker(&provider);
+  const struct {
+    const char* Sql;
+    const char* Rendered;
+  } cases[] = {
+      {"SELECT t.col FROM Sheet1$.t", "Select [Sheet1$].t.col From [Sheet1$].t"},
+      {"SELECT t.col FROM x.Sheet1$.t WHERE t.a = 1",
+       "Select x.[Sheet1$].t.col From x.[Sheet1$].t Where x.[Sheet1$].t.a = 1"},
+      {"SELECT t.col FROM Sheet1$.t t", "Select t.col From [Sheet1$].t t"},
+      // A sheet right before the column's name stays bare.
+      {"SELECT x.Sheet1$.col FROM x.Sheet1$.t", "Select x.Sheet1$.col From x.[Sheet1$].t"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    const TvxModelChecker::Result r = checker.RoundTrip(QString::fromUtf8(c.Sql));
+    EXPECT_EQ(r.Rendered.simplified().toStdString(), c.Rendered);
+    EXPECT_STREQ(TvxModelChecker::StageName(r.Failed), "passed") << r.Detail.toStdString();
+  }
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST_F(ACCESSProvider, TopAndIntoLiveInTheExtender)
   TAccessSubDaderSelectExpressionExtender* x = Extender(s);
   ASSERT_TRUE(x);
   ASSERT_TRUE(dynamic_cast<TSQLSubDaderTopPercent*>(x->Top()));
-  EXPECT_EQ(Render(x->Top()->RowCount()), QStringLiteral("10"));
+  EXPECT_EQ(Render(x->TopRows()->RowCount()), QStringLiteral("10"));
   ASSERT_TRUE(x->Into());
   EXPECT_EQ(Render(x->Into()), QStringLiteral("x.y"));
   EXPECT_TRUE(dynamic_cast<TSQLSubDaderSelectModeDistinctRow*>(s->FirstUnionSubDader()->SelectMode()));
