@@ -5,6 +5,9 @@
 #include "VxTestSupport.h"
 
 #include "apps/roundtrip/VxModelRoundTrip.h"
+#include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastMeaning.h"
 #include "dialects/oracle/TvxOracleSyntaxProvider.h"
 
 #include <gtest/gtest.h>
@@ -46,3 +49,30 @@ TEST(ORACLEModel, ColumnsKeepTheirLinksAndKeysDropTheOuterJoinMark)
 }
 
 } // namespace
+
+// The clauses the extenders hold, and what their fields mean, are part of what a
+// statement means: two statements that differ only there do not compare equal.
+TEST(ORACLEMeaning, ClausesOfExtendersCount)
+{
+  TvxOracleSyntaxProvider provider;
+  TvxStatementChecker checker(&provider);
+  const struct {
+    const char* A;
+    const char* B;
+  } pairs[] = {
+      {"SELECT a FROM t CONNECT BY PRIOR a = b", "SELECT a FROM t CONNECT BY NOCYCLE PRIOR a = b"},
+      {"SELECT a FROM t CONNECT BY PRIOR a = b", "SELECT a FROM t"},
+      {"SELECT a FROM t FOR UPDATE WAIT 5", "SELECT a FROM t FOR UPDATE NOWAIT"},
+      {"SELECT a FROM t SAMPLE (5)", "SELECT a FROM t SAMPLE BLOCK (5)"},
+      {"SELECT a FROM t PARTITION (p1)", "SELECT a FROM t PARTITION (p2)"},
+      {"SELECT a FROM (SELECT a FROM u WITH READ ONLY) q",
+       "SELECT a FROM (SELECT a FROM u WITH CHECK OPTION) q"},
+  };
+  for (const auto& p : pairs) {
+    const auto a = checker.Parse(QString::fromUtf8(p.A));
+    const auto b = checker.Parse(QString::fromUtf8(p.B));
+    EXPECT_FALSE(FirstMeaningDifference(a.get(), b.get()).isEmpty()) << p.A << " vs " << p.B;
+    EXPECT_TRUE(FirstMeaningDifference(a.get(), checker.Parse(QString::fromUtf8(p.A)).get()).isEmpty())
+        << p.A;
+  }
+}
