@@ -86,6 +86,16 @@ int ColumnOfDBObject(TSQLObjectColumn* column, TSQLDatabaseObject* object)
   return provider && object ? provider->IsColumnOfDBObject(column, object) : -1;
 }
 
+// Whether the link a column is written with, if any, is its source's: t.a@lnk is a
+// column of t@lnk, never of the local t (its link would be dropped on binding).
+bool LinkNamesSource(const TSQLObjectColumn* column, const TSQLFromObject* object)
+{
+  if (TSQLQualifiedName::IsEmptyName(column->DBLink()))
+    return true;
+  const TSQLDatabaseObject* name = object ? object->ObjectName() : nullptr;
+  return name && column->Context()->IsQualifiedNamesEqual(column->DBLink(), name->DBLink());
+}
+
 void RemovePrefixes(TSQLObjectColumn* column, int count)
 {
   for (int i = 0; i < count; ++i)
@@ -495,7 +505,8 @@ void TvxPrepareAndFixupVisitor::FixupColumnName(TSQLObjectColumn* column, TvxPre
                context->IsIdentifiersEqual(prefix, AltNameIdentifier(source))) {
       column->RemoveFirstPrefix();
       bound = source;
-    } else if (!alias && parts == 2 && IdentifiersEqual(context, prefix, objectName)) {
+    } else if (!alias && parts == 2 && IdentifiersEqual(context, prefix, objectName) &&
+               LinkNamesSource(column, object)) {
       column->RemoveFirstPrefix();
       column->SetDBLink(nullptr);
       bound = source;

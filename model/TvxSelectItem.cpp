@@ -35,6 +35,18 @@ namespace {
 
 using UExpr = std::unique_ptr<TSQLExpressionItem>;
 
+// A row's column may carry the outer-join mark of the WHERE condition it came from;
+// as a sort or grouping key it names the column alone (the mark is refused there).
+UExpr WithoutOuterJoinMark(UExpr key)
+{
+  TSQLExpressionItem* value = key.get();
+  while (auto* brackets = dynamic_cast<TSQLExpressionBrackets*>(value))
+    value = brackets->Operand();
+  if (auto* column = dynamic_cast<TSQLExpressionColumn*>(value); column && column->Column())
+    column->Column()->SetOuterJoinMark(false);
+  return key;
+}
+
 bool IsAllColumns(const TastNode* node)
 {
   return dynamic_cast<const TSQLSelectItemAllColumns*>(node) ||
@@ -1248,7 +1260,7 @@ std::unique_ptr<TSQLExpressionItem> TvxSelectItem::GetGroupByItem() const
     column->AddName(CloneNode(FAlias->AliasToken(), context));
     return NewNode<TSQLExpressionColumn>(context, std::move(column));
   }
-  return GetExpression();
+  return WithoutOuterJoinMark(GetExpression());
 }
 
 std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
@@ -1305,7 +1317,7 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
     // A literal orders nothing: it is left out rather than written with another meaning.
     if (literal)
       return nullptr;
-    expression = GetExpression();
+    expression = WithoutOuterJoinMark(GetExpression());
   }
   result->SetExpression(std::move(expression));
   if (FSortType == stDesc)

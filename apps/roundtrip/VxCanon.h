@@ -13,9 +13,10 @@ class TastNodeBase;
 //
 //   ClassName [attribute=value ...] ["token text"]
 //
-// Bracket nodes are replaced by their operand, extenders are left out, the AS
-// and join keyword flags are not written, keywords and built-in names are
-// upper-cased, identifiers are written folded as the context compares them.
+// Bracket nodes are replaced by their operand, an extender's nodes and fields
+// are written with its node's, the AS and join keyword flags are not written,
+// keywords and built-in names are upper-cased, identifiers are written folded
+// as the context compares them.
 QString Canon(const TastNodeBase* root);
 
 } // namespace vx

@@ -10,10 +10,14 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastMeaning.h"
 #include "core/ast/VxLogicalTransforms.h"
+#include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
 #include "model/TvxSelectItem.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
 #include "model/TvxSubDader.h"
 #include "model/engine/DaderEngine.h"
+
+#include <set>
 
 namespace vx {
 
@@ -26,7 +30,8 @@ namespace {
 //   between WHERE and ON: tokens compare as a multiset, without the words that only
 //   place a condition (WHERE, ON, AND);
 // - a column is written with the name or alias of its datasource: qualifiers (a name
-//   and its dot, also the dot of "t.*", one token) are not compared;
+//   and its dot, also the dot of "t.*", one token) are not compared, nor the database
+//   link after a qualified column's name, which is the link of the table the qualifier names;
 // - a sort or grouping key written again is written once (the grid has one row per key), also
 //   when it names the same column by its table's name and by its alias; an
 //   empty sub-query ("SELECT * FROM" with nothing after it) is written as the dialect's
@@ -35,6 +40,9 @@ namespace {
 //   changed;
 // - a WHERE or HAVING condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
+// - a sort or grouping key is written as the row it names: a bare name that is an
+//   output column's name as that column's expression; any other key as the alias of the
+//   output column it equals, where the dialect sorts by aliases;
 // - a select list with nothing in it is written as *;
 // - an empty query is written as empty text.
 const QStringList& PlacementWords()
@@ -47,9 +55,11 @@ QStringList ModelComparedTokens(TvxStatementChecker& checker, const QString& tex
 {
   const QStringList tokens = checker.ComparedTokenTexts(text);
   QStringList result;
+  bool qualified = false;
   for (qsizetype i = 0; i < tokens.size(); ++i) {
     if (i + 1 < tokens.size() && tokens[i + 1] == u"." && tokens[i] != u".") {
       ++i;
+      qualified = true;
       continue;
     }
     // "t.*" scans as the name and ".*": the qualifier goes, the star stays.
@@ -57,6 +67,12 @@ QStringList ModelComparedTokens(TvxStatementChecker& checker, const QString& tex
       continue;
     if (!PlacementWords().contains(tokens[i]))
       result << tokens[i];
+    // The link's name, dotted or not, after the qualified name.
+    if (qualified && i + 2 < tokens.size() && tokens[i + 1] == u"@") {
+      for (i += 2; i + 2 < tokens.size() && tokens[i + 1] == u"."; i += 2)
+        ;
+    }
+    qualified = false;
   }
   result.sort();
   return result;
@@ -109,6 +125,136 @@ bool IsLiteralSortKey(TastNode* key)
   return dynamic_cast<TSQLExpressionConstant*>(value) != nullptr;
 }
 
+// The expression of an output column, or null for any other select item.
+TSQLExpressionItem* OutputExpression(TastNode* item)
+{
+  auto* expression = dynamic_cast<TSQLSelectItemExpression*>(item);
+  return expression ? expression->Expression() : nullptr;
+}
+
+// The alias an output column is given as an identifier, or null.
+const TastToken* IdentifierAlias(TastNode* item)
+{
+  auto* expression = dynamic_cast<TSQLSelectItemExpression*>(item);
+  TSQLAliasExpression* alias = expression ? expression->Alias() : nullptr;
+  return alias ? dynamic_cast<TastTokenIdentifier*>(alias->AliasToken()) : nullptr;
+}
+
+// A key as the query model writes it: a row of the grid stands for it (see the list of
+// rewrites above); null when the key is written as it stands.
+std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, TSQLSelectItems* items,
+                                   bool sort, bool readsDerived, bool unionKeys,
+                                   const QList<QStringList>& qualifiers)
+{
+  // A number is a place among the output columns, and stays one.
+  if (dynamic_cast<TSQLExpressionConstant*>(key))
+    return nullptr;
+  const QStringList column = ColumnParts(key);
+  TvxBaseSQLContext* context = &checker.Context();
+  // A name a derived table delivers is bound to it, not looked up among the output
+  // columns.
+  if (column.size() == 1 && !readsDerived)
+    for (int i = 0; i < items->GetCount(); ++i) {
+      TastNode* item = items->GetItems(i);
+      // An alias names a sort key, never a grouping key.
+      if (const TastToken* alias = IdentifierAlias(item)) {
+        if (sort && Folded(alias->Token()) == column[0])
+          return nullptr;
+        continue;
+      }
+      // Only a link, written after the name, shows in the tokens compared.
+      const QStringList output = ColumnParts(OutputExpression(item));
+      if (!output.isEmpty() && output[0] == column[0]) {
+        auto* value = static_cast<TSQLExpressionColumn*>(OutputExpression(item));
+        // A union's key names its result column by name alone.
+        return value->Column()->DBLink() && !unionKeys ? CloneNode(OutputExpression(item), context) : nullptr;
+      }
+    }
+  const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
+  if (!sort || !provider || !provider->IsSupportOrderByAlias())
+    return nullptr;
+  const QString text = checker.Render(key);
+  for (int i = 0; i < items->GetCount(); ++i) {
+    TastNode* item = items->GetItems(i);
+    TSQLExpressionItem* value = OutputExpression(item);
+    if (!value)
+      continue;
+    const QStringList output = ColumnParts(value);
+    // A bare name stands for a qualified column only where it is bound to the derived
+    // table the qualifier names.
+    const bool same =
+        checker.Render(value) == text ||
+        (!column.isEmpty() && !output.isEmpty() && output[0] == column[0] &&
+         ((column.size() == 2 && output.size() == 2 && SameColumn(column, output, qualifiers)) ||
+          (readsDerived && !unionKeys && (column.size() == 1 || output.size() == 1))));
+    if (!same)
+      continue;
+    if (const TastToken* alias = IdentifierAlias(item)) {
+      auto name = NewNode<TSQLObjectColumn>(context);
+      name->AddName(CloneNode(alias, context));
+      return NewNode<TSQLExpressionColumn>(context, std::move(name));
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+// The sort keys of each statement and the grouping keys of each SELECT block, as the
+// model writes them (KeyAsRow).
+void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
+                const QList<QStringList>& qualifiers)
+{
+  std::vector<std::pair<TastNodeWithList*, TSQLSubDaderSelectExpression*>> lists;
+  std::set<const TastNodeWithList*> unions;
+  const auto sorted = [&](TSQLSubSelectStatement* query) {
+    if (!query->OrderBy() || query->GetCount() == 0)
+      return;
+    if (query->GetCount() > 1)
+      unions.insert(query->OrderBy());
+    if (TSQLSubDaderSelectExpression* select = query->FirstUnionSubDader())
+      lists.emplace_back(query->OrderBy(), select);
+  };
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* query = dynamic_cast<TSQLSubSelectStatement*>(node))
+      sorted(query);
+    else if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node); select && select->GroupBy())
+      lists.emplace_back(select->GroupBy(), select);
+  });
+  // The walk leaves out the statement itself.
+  sorted(statement);
+  for (auto [keys, select] : lists) {
+    if (!select->SelectItems())
+      continue;
+    const bool sort = dynamic_cast<TSQLOrderByClause*>(keys) != nullptr;
+    // The model binds a bare name to the last source of the block when that source's
+    // columns are known (a derived table's); it looks up an unbound one among the output
+    // columns. A union's keys name its result columns, by name alone.
+    bool readsDerived = false;
+    std::set<const TastNodeBase*> inner;
+    if (select->FromClause())
+      select->FromClause()->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+        if (inner.count(node) || dynamic_cast<TSQLFromGroup*>(node) || !dynamic_cast<TSQLFromSource*>(node))
+          return;
+        readsDerived = readsDerived || dynamic_cast<TSQLFromDader*>(node);
+        node->TraverseASTTreeDepthFirst([&](TastNodeBase* below) { inner.insert(below); });
+        if (!dynamic_cast<TSQLFromDader*>(node))
+          readsDerived = false;
+      });
+    for (int i = 0; i < keys->GetCount(); ++i) {
+      auto* item = sort ? dynamic_cast<TSQLOrderByItem*>(keys->GetItems(i)) : nullptr;
+      TastNode* key = item ? item->Expression() : keys->GetItems(i);
+      if (!key)
+        continue;
+      std::unique_ptr<TastNode> row = KeyAsRow(checker, key, select->SelectItems(), sort, readsDerived,
+                                               unions.count(keys) > 0, qualifiers);
+      if (row && item)
+        item->SetExpression(std::move(row));
+      else if (row)
+        keys->SetItems(i, std::move(row));
+    }
+  }
+}
+
 // The statement as the dialect renders it with the model's rewrites of sort keys and
 // empty sub-queries; the text as it stands when it does not parse.
 QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
@@ -148,6 +294,7 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
     if (name && name->GetCount() > 0 && alias && alias->Identifier())
       qualifiers << QStringList{Folded(name->GetItems(0)->Token()), Folded(alias->Identifier()->Token())};
   });
+  KeysAsRows(checker, statement.get(), qualifiers);
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
     auto* subquery = dynamic_cast<TSQLSubSelectStatement*>(node);
     if (subquery && subquery != statement.get() && IsSubDaderEmpty(subquery))

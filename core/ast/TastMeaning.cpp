@@ -51,6 +51,12 @@ void TastMeaning::Value(const char* name, int value)
 
 namespace {
 
+const TastExtender* ExtenderOf(const TastNodeBase* node)
+{
+  const auto* owner = dynamic_cast<const TastNode*>(node);
+  return owner ? owner->Extender() : nullptr;
+}
+
 // The nodes of a tree in dump order, one at a time, without recursion: trees may
 // be as deep as the parser allows.
 class MeaningWalk {
@@ -70,6 +76,17 @@ public:
     FPending.pop_back();
     FChildren.clear();
     node->GetMyChildren(FChildren);
+    // What the node's extender holds (clauses the shared class has no slot for) stands
+    // among the node's own children; the extender itself has no line.
+    const TastExtender* extender = ExtenderOf(node);
+    for (size_t i = 0; i < FChildren.size(); ++i)
+      if (FChildren[i] == extender) {
+        TastNodeList held;
+        extender->GetMyChildren(held);
+        FChildren.erase(FChildren.begin() + std::ptrdiff_t(i));
+        FChildren.insert(FChildren.begin() + std::ptrdiff_t(i), held.begin(), held.end());
+        break;
+      }
     for (auto it = FChildren.rbegin(); it != FChildren.rend(); ++it)
       if ((*it)->HasMeaning())
         FPending.emplace_back(Meaningful(*it), depth + 1);
@@ -88,10 +105,13 @@ private:
   TastNodeList FChildren;
 };
 
+// The node's line also carries what its extender's own fields mean.
 void DescribeLine(const TastNodeBase* node, TastMeaning& meaning)
 {
   meaning.Clear();
   node->DescribeMeaning(meaning);
+  if (const TastExtender* extender = ExtenderOf(node))
+    extender->DescribeMeaning(meaning);
 }
 
 QString Line(const TastNodeBase* node, const TastMeaning& meaning)

@@ -28,7 +28,8 @@ private:
 
 // The canonical dump of a tree: one line per node that has a meaning,
 // depth-first in child order, indented two spaces per level. Brackets stand for
-// their operand; extenders are left out.
+// their operand; an extender has no line of its own: what it holds stands among its
+// node's children, what its fields mean on its node's line.
 QString MeaningDump(const TastNodeBase* root);
 
 // Where the trees under a and b first differ in meaning (the node's position in

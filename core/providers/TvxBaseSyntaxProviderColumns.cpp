@@ -518,7 +518,12 @@ int TvxBaseSyntaxProvider::IsColumnOfDBObject(TSQLObjectColumn* column, TSQLData
   std::vector<const TastToken*> columnTokens;
   dbObject->GetAllTokensToCompare(object);
   column->GetAllTokensToCompare(columnTokens);
-  const int objectCount = int(object.size());
+  // The link's tokens come first and must agree too, but they are no parts of the
+  // name: s.t.a@lnk has two leading parts that denote s.t@lnk, not three.
+  std::vector<const TastToken*> link;
+  if (dbObject->DBLink())
+    dbObject->DBLink()->GetAllTokensToCompare(link);
+  const int objectCount = int(object.size() - link.size());
   if (IsPrefixOf(context, object, columnTokens))
     return objectCount;
 

@@ -95,6 +95,45 @@ TEST(ModelCorpus, StatementsWithoutJoinsOrCriteriaKeepTheirMeaningThroughTheMode
   EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 
+// The token check lets the model's own rewrites of sort keys pass (what the model
+// writes), and nothing that looks like them.
+TEST(ModelCorpus, TheTokenCheckNamesTheRewritesOfSortKeys)
+{
+  TvxUniversalSyntaxProvider provider;
+  TvxModelChecker model(&provider);
+  const struct {
+    const char* Text;
+    const char* Written;
+  } rewrites[] = {
+      {"select a as x from t order by a", "Select a As x From t Order By x"},
+      {"select q.a x from (select a from t) q order by a desc",
+       "Select q.a As x From (Select a From t) q Order By x Desc"},
+      {"select a as x from t union select b from u order by a",
+       "Select a As x From t union Select b From u Order By x"},
+  };
+  for (const auto& c : rewrites) {
+    const TvxModelChecker::Result result = model.RoundTrip(QString::fromUtf8(c.Text));
+    EXPECT_EQ(result.Failed, TvxModelChecker::Stage::Passed) << c.Text << ": " << result.Detail.toStdString();
+    EXPECT_EQ(result.Rendered.toStdString(), c.Written);
+  }
+  const struct {
+    const char* Text;
+    const char* Written;
+  } others[] = {
+      // A number is a place, an alias never a grouping key, a key that names no output
+      // column stays, and an output column's name is that column's, not the aliased one's.
+      {"select 1 x from t order by 1", "Select 1 x From t Order By x"},
+      {"select a as x from t group by a", "Select a As x From t Group By x"},
+      {"select a as x from t order by b", "Select a As x From t Order By x"},
+      {"select b as a, a as x from t order by a", "Select b As a, a As x From t Order By x"},
+      {"select t.a, a as x from t union select b, c from u order by a",
+       "Select t.a, a As x From t union Select b, c From u Order By x"},
+  };
+  for (const auto& c : others)
+    EXPECT_FALSE(model.TokenDifference(QString::fromUtf8(c.Text), QString::fromUtf8(c.Written)).isEmpty())
+        << c.Text << " -> " << c.Written;
+}
+
 TEST(ModelCorpus, TheCheckerNamesTheStageThatFailed)
 {
   TvxUniversalSyntaxProvider provider;

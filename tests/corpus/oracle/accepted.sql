@@ -1598,3 +1598,22 @@ SELECT UNIQUE a AS x FROM TABLE(f(1, 2)) x LEFT JOIN u ON t.a = u.a MINUS SELECT
 SELECT ALL max(a) KEEP (DENSE_RANK LAST ORDER BY b) OVER (PARTITION BY c), f(x).g(y), TRANSLATE(a, 'x', 'y') FROM t AS x WHERE t.a(+) = u.a MODEL KEEP NAV UNIQUE DIMENSION PARTITION BY (c) DIMENSION BY (a, d) MEASURES (b) RULES UPSERT AUTOMATIC ORDER ITERATE (3) (b[1, 2] = 0, UPSERT ALL b[2, 3] ORDER BY a = 1) INTERSECT SELECT DISTINCT -a * b, EXTRACT(YEAR FROM d), rank() OVER (ORDER BY a DESC NULLS LAST) FROM t x WHERE a != 1 CONNECT BY PRIOR empno = mgr START WITH mgr IS NULL MODEL KEEP NAV UNIQUE DIMENSION PARTITION BY (c) DIMENSION BY (a, d) MEASURES (b) RULES UPSERT AUTOMATIC ORDER ITERATE (3) (b[1, 2] = 0, UPSERT ALL b[2, 3] ORDER BY a = 1) FOR UPDATE
 SELECT DISTINCT CAST(a AS VARCHAR2(10)), TIMESTAMP '2001-01-01 10:00:00' FROM s.t INNER JOIN u ON t.a = u.a MINUS SELECT a || 'x', a AT TIME ZONE dbtimezone, a x FROM dual GROUP BY a
 SELECT UNIQUE TRANSLATE(a USING CHAR_CS) FROM TABLE(f(1, 2)) x WHERE regexp_like()
+SELECT a FROM (SELECT a FROM t ORDER BY a) q
+SELECT * FROM
+SELECT FROM t
+SELECT a FROM t MODEL REFERENCE r ON (SELECT a, b FROM u) DIMENSION BY (a) MEASURES (b) IGNORE NAV DIMENSION BY (a) MEASURES (b) RULES (b[1] = 0)
+SELECT a FROM t MODEL REFERENCE r ON (SELECT a, b FROM u) DIMENSION BY (a) MEASURES (b) DIMENSION BY (a) MEASURES (b) UNIQUE SINGLE REFERENCE RULES (UPSERT b[1] = 0, UPSERT ALL b[2] = 1)
+SELECT XMLAGG(x), XMLAGG(x) OVER (PARTITION BY c) FROM t
+SELECT INTERVAL '1' YEAR, INTERVAL '1' SECOND(2), INTERVAL '1' SECOND, TIME '10:00:00' FROM t
+SELECT a FROM t WHERE a > INTERVAL +'1' DAY
+SELECT CAST(a AS UROWID), CAST(a AS CHAR(5)), CAST(a AS CHAR(5 CHAR)), CAST(a AS NCHAR), CAST(a AS BIT), CAST(a AS FLOAT), CAST(a AS ROWID), CAST(a AS s.tt@lnk) FROM t
+SELECT a FROM t WHERE (a, b, c) IN ((1, 2, 3))
+SELECT CASE a WHEN 1 THEN 'x' WHEN 2 THEN 'y' END, CASE WHEN a > 1 THEN 1 WHEN a < 0 THEN 2 END FROM t
+SELECT * FROM t JOIN u JOIN v ON u.a = v.a JOIN w ON v.a = w.a ON t.a = u.a
+SELECT * FROM (WITH q AS (SELECT 1 FROM dual) SELECT * FROM q) x
+WITH q AS (SELECT a FROM t) SEARCH DEPTH FIRST BY a NULLS FIRST SET o SELECT a FROM q
+SELECT a AT TIME ZONE SESSIONTIMEZONE, +a FROM t
+SELECT TRANSLATE(a b), EXTRACT(SECOND FROM d), EXTRACT(HOUR FROM d), EXTRACT(MINUTE FROM d), {CALL p} FROM t
+SELECT * FROM t SAMPLE (5) SEED (7.5)
+SELECT SET(a), 1 + UNIQUE(a), DATE(a), EXTRACT(a), 1 + DISTINCT(a), 1 + ALL(a) FROM t
+SELECT auto, base64, binary, cast, concat, cube, cycle, elements, expand, explicit, fast, fastfirstrow, force, hash, keep, keepfixed, loop, maxdop, merge, model, nolock, paglock, raw, range, readcommited, readpast, readuncommited, reference, remote, repeatableread, robust, rollup, rowlock, seed, serializable, tablock, tablockx, ties, type, updlock, views, xlock, xml, xmldata, month, day, hour, minute, year, timestamp, zone, until, updated, avg, sum, count, max, min, stdev, stdevp, var, varp, dense_rank, true, false, rowid, precision, nulls, time, read, interval, trim, t, d, ts, guid, call, fn FROM t

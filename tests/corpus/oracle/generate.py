@@ -7,7 +7,8 @@
                    hierarchical clauses in both orders, GROUP BY, HAVING, MODEL),
                    set operators, ORDER BY forms, FOR UPDATE forms, restrictions,
                    WITH items, predicates, expression forms, constants, types and
-                   analytic and special functions
+                   analytic and special functions, and last the rarer forms of
+                   REACH
   near-misses.sql  LINE:COLUMN<TAB>statement: accepted statements with a stray "#"
                    (a character no token begins with) put where a literal stood, so
                    that the parse must fail there, and hand-written ones below
@@ -102,6 +103,43 @@ TYPES = ["VARCHAR2(10 BYTE)", "VARCHAR2(5 CHAR)", "NVARCHAR2(3)", "NUMBER", "NUM
          "VARCHAR(4)", "BIT VARYING(8)", "FLOAT(10)", "DECIMAL(10, 2)", "DEC", "NUMERIC(3)", "TIME",
          "TIMESTAMP(3)", "TIME WITH TIME ZONE", "INTERVAL DAY(2) TO SECOND(6)", "INTERVAL MONTH", "s.my_type"]
 
+KEYWORD_NAMES = [
+    "auto", "base64", "binary", "cast", "concat", "cube", "cycle", "elements", "expand", "explicit", "fast",
+    "fastfirstrow", "force", "hash", "keep", "keepfixed", "loop", "maxdop", "merge", "model", "nolock",
+    "paglock", "raw", "range", "readcommited", "readpast", "readuncommited", "reference", "remote",
+    "repeatableread", "robust", "rollup", "rowlock", "seed", "serializable", "tablock", "tablockx", "ties",
+    "type", "updlock", "views", "xlock", "xml", "xmldata", "month", "day", "hour", "minute", "year",
+    "timestamp", "zone", "until", "updated", "avg", "sum", "count", "max", "min", "stdev", "stdevp", "var",
+    "varp", "dense_rank", "true", "false", "rowid", "precision", "nulls", "time", "read", "interval", "trim",
+    "t", "d", "ts", "guid", "call", "fn",
+]
+
+# Forms the combinations above never reach: one statement takes each remaining value of
+# the grammar's decisions (the decision-coverage test lists any that stay unreached).
+REACH = [
+    'SELECT a FROM (SELECT a FROM t ORDER BY a) q',
+    'SELECT * FROM',
+    'SELECT FROM t',
+    'SELECT a FROM t MODEL REFERENCE r ON (SELECT a, b FROM u) DIMENSION BY (a) MEASURES (b) IGNORE NAV DIMENSION BY (a) MEASURES (b) RULES (b[1] = 0)',
+    'SELECT a FROM t MODEL REFERENCE r ON (SELECT a, b FROM u) DIMENSION BY (a) MEASURES (b) DIMENSION BY (a) MEASURES (b) UNIQUE SINGLE REFERENCE RULES (UPSERT b[1] = 0, UPSERT ALL b[2] = 1)',
+    'SELECT XMLAGG(x), XMLAGG(x) OVER (PARTITION BY c) FROM t',
+    "SELECT INTERVAL '1' YEAR, INTERVAL '1' SECOND(2), INTERVAL '1' SECOND, TIME '10:00:00' FROM t",
+    # Where no alias may follow, so that INTERVAL is no column name added to '1'.
+    "SELECT a FROM t WHERE a > INTERVAL +'1' DAY",
+    'SELECT CAST(a AS UROWID), CAST(a AS CHAR(5)), CAST(a AS CHAR(5 CHAR)), CAST(a AS NCHAR), CAST(a AS BIT), CAST(a AS FLOAT), CAST(a AS ROWID), CAST(a AS s.tt@lnk) FROM t',
+    'SELECT a FROM t WHERE (a, b, c) IN ((1, 2, 3))',
+    "SELECT CASE a WHEN 1 THEN 'x' WHEN 2 THEN 'y' END, CASE WHEN a > 1 THEN 1 WHEN a < 0 THEN 2 END FROM t",
+    'SELECT * FROM t JOIN u JOIN v ON u.a = v.a JOIN w ON v.a = w.a ON t.a = u.a',
+    'SELECT * FROM (WITH q AS (SELECT 1 FROM dual) SELECT * FROM q) x',
+    'WITH q AS (SELECT a FROM t) SEARCH DEPTH FIRST BY a NULLS FIRST SET o SELECT a FROM q',
+    'SELECT a AT TIME ZONE SESSIONTIMEZONE, +a FROM t',
+    'SELECT TRANSLATE(a b), EXTRACT(SECOND FROM d), EXTRACT(HOUR FROM d), EXTRACT(MINUTE FROM d), {CALL p} FROM t',
+    'SELECT * FROM t SAMPLE (5) SEED (7.5)',
+    'SELECT SET(a), 1 + UNIQUE(a), DATE(a), EXTRACT(a), 1 + DISTINCT(a), 1 + ALL(a) FROM t',
+    # Every word that may stand as a name.
+    "SELECT " + ", ".join(KEYWORD_NAMES) + " FROM t",
+]
+
 
 def block(rng):
     mode = rng.choice(SELECT_MODES)
@@ -164,6 +202,7 @@ def main():
         if s not in seen:
             seen.add(s)
             accepted.append(s)
+    accepted += [s for s in REACH if s not in seen]
     with open(os.path.join(HERE, "accepted.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(accepted) + "\n")
 

@@ -382,4 +382,30 @@ TEST_F(ResultColumns, IsColumnOfDBObject)
   }
 }
 
+// A link is compared with the object's but counts as none of the parts to remove.
+TEST_F(ResultColumns, IsColumnOfDBObjectOverALink)
+{
+  auto link = [&](const char* name) {
+    auto result = NewNode<TSQLQualifiedName>(&Context);
+    result->AddName(QString::fromUtf8(name));
+    return result;
+  };
+  auto object = Context.ParseObjectName("s.t");
+  ASSERT_TRUE(object);
+  object->SetDBLink(link("lnk"));
+  struct {
+    const char* Link;
+    int Parts;
+  } cases[] = {{"lnk", 2}, {"other", -1}, {nullptr, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Link ? c.Link : "(none)");
+    auto column = NewNode<TSQLObjectColumn>(&Context);
+    for (const char* part : {"s", "t", "a"})
+      column->AddName(QString::fromUtf8(part));
+    if (c.Link)
+      column->SetDBLink(link(c.Link));
+    EXPECT_EQ(Provider.IsColumnOfDBObject(column.get(), object.get()), c.Parts);
+  }
+}
+
 } // namespace
