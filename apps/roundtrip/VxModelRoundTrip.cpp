@@ -9,7 +9,9 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastMeaning.h"
 #include "core/ast/VxLogicalTransforms.h"
+#include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
 #include "model/TvxSubDader.h"
 #include "model/engine/DaderEngine.h"
 
@@ -31,6 +33,8 @@ namespace {
 //   empty sub-query: the statement is compared as the dialect renders it so changed;
 // - a WHERE or HAVING condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
+// - a sort key that is a select item's expression is written as that item's alias where the
+//   dialect sorts by aliases (a query without unions);
 // - a select list with nothing in it is written as *;
 // - an empty query is written as empty text.
 const QStringList& PlacementWords()
@@ -48,6 +52,9 @@ QStringList ModelComparedTokens(TvxStatementChecker& checker, const QString& tex
       ++i;
       continue;
     }
+    // The dot of an empty qualifier part (db..t.c).
+    if (tokens[i] == u"." && i > 0 && tokens[i - 1] == u".")
+      continue;
     if (!PlacementWords().contains(tokens[i]))
       result << tokens[i];
   }
@@ -89,6 +96,38 @@ bool SameColumn(const QStringList& a, const QStringList& b, const QList<QStringL
   return qualifiers.contains(QStringList{a[1], b[1]}) || qualifiers.contains(QStringList{b[1], a[1]});
 }
 
+// A sort key written as a select item's expression becomes that item's alias, as the grid
+// writes a sorted row with an alias.
+void SortByAliases(TvxStatementChecker& checker, TSQLSubSelectStatement& query)
+{
+  const TvxBaseSyntaxProvider* provider = checker.Context().SyntaxProvider();
+  auto* select =
+      query.GetCount() == 1 ? dynamic_cast<TSQLSubDaderSelectExpression*>(query.GetItems(0)) : nullptr;
+  if (!provider || !provider->IsSupportOrderByAlias() || !select || !select->SelectItems() ||
+      !query.OrderBy())
+    return;
+  TSQLOrderByClause* keys = query.OrderBy();
+  for (int i = 0; i < keys->GetCount(); ++i) {
+    auto* key = dynamic_cast<TSQLOrderByItem*>(keys->GetItems(i));
+    if (!key || !dynamic_cast<TSQLExpressionColumn*>(key->Expression()))
+      continue;
+    const QString text = checker.Render(key->Expression());
+    for (int j = 0; j < select->SelectItems()->GetCount(); ++j) {
+      // The first item of that expression holds the key.
+      auto* item = dynamic_cast<TSQLSelectItemExpression*>(select->SelectItems()->GetItems(j));
+      if (!item || !item->Expression() || checker.Render(item->Expression()) != text)
+        continue;
+      auto* alias = item->Alias() ? dynamic_cast<TastTokenIdentifier*>(item->Alias()->AliasToken()) : nullptr;
+      if (!alias)
+        break;
+      auto column = NewNode<TSQLObjectColumn>(&checker.Context());
+      column->AddName(CloneNode(alias, &checker.Context()));
+      key->SetExpression(NewNode<TSQLExpressionColumn>(&checker.Context(), std::move(column)));
+      break;
+    }
+  }
+}
+
 // The statement as the dialect renders it with the model's rewrites of sort keys and
 // empty sub-queries; the text as it stands when it does not parse.
 QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
@@ -118,6 +157,11 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
     if (select->HavingClause())
       select->SetHavingClause(SimplifyLogicalExpression(select->ExtractHavingClause()));
   }
+  SortByAliases(checker, *statement);
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* query = dynamic_cast<TSQLSubSelectStatement*>(node))
+      SortByAliases(checker, *query);
+  });
   // Table names and the aliases they are given anywhere in the statement: a key
   // qualified by either names the same datasource.
   QList<QStringList> qualifiers;
