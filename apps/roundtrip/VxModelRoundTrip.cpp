@@ -31,7 +31,7 @@ namespace {
 //   when it names the same column by its table's name and by its alias; an
 //   empty sub-query ("SELECT * FROM" with nothing after it) is written as the dialect's
 //   empty sub-query: the statement is compared as the dialect renders it so changed;
-// - a WHERE or HAVING condition is written as the criteria grid normalises it: a double
+// - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 // - a sort key that is a select item's expression is written as that item's alias where the
 //   dialect sorts by aliases (a query without unions);
@@ -52,6 +52,9 @@ QStringList ModelComparedTokens(TvxStatementChecker& checker, const QString& tex
       ++i;
       continue;
     }
+    // The qualifier of t.* ('.*' is one token).
+    if (i + 1 < tokens.size() && tokens[i + 1] == u".*" && tokens[i] != u".")
+      continue;
     // The dot of an empty qualifier part (db..t.c).
     if (tokens[i] == u"." && i > 0 && tokens[i - 1] == u".")
       continue;
@@ -157,6 +160,13 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
     if (select->HavingClause())
       select->SetHavingClause(SimplifyLogicalExpression(select->ExtractHavingClause()));
   }
+  std::vector<TSQLFromSource*> joined;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* source = dynamic_cast<TSQLFromSource*>(node); source && source->JoinCondition())
+      joined.push_back(source);
+  });
+  for (TSQLFromSource* source : joined)
+    source->SetJoinCondition(SimplifyLogicalExpression(source->ExtractJoinCondition()));
   SortByAliases(checker, *statement);
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
     if (auto* query = dynamic_cast<TSQLSubSelectStatement*>(node))
