@@ -74,7 +74,7 @@ TERMS = ["1", "1.5", "2.5E-3", "NULL", "'it''s'", "N'x'", "0xFF", "CURRENT_TIMES
          "{GUID '00000000-0000-0000-0000-000000000000'}", "{?= CALL f(1)}", "{CALL p}", "{CALL dbo.f(a)}",
          "{fn CONCAT(a, b)}", "?", ":p", "@p", "int::Parse('1')", "(a).ToString()", "@g.STArea()",
          "(a).LEFT(2)", "N'a' COLLATE Latin1_General_BIN", "a.b.c.d.e", ".b.c.d.e", "..c.d.e", "...d.e",
-         "a..d.e", "t.IDENTITYCOL", "ROWGUIDCOL", "t.[select]", "\"quoted name\"", "[bracket]]ed]"]
+         "a..d.e", "s.t.c", "d.s.t.c", "ALL(1)", "DISTINCT(2)", "(a).ALL(1)", "(a).DISTINCT(2)", "t.IDENTITYCOL", "ROWGUIDCOL", "t.[select]", "\"quoted name\"", "[bracket]]ed]"]
 WINDOWS = ["OVER ()", "OVER (PARTITION BY a)", "OVER (PARTITION BY a, b ORDER BY c DESC)",
            "OVER (ORDER BY a ROWS UNBOUNDED PRECEDING)", "OVER (ORDER BY a ROWS 2 PRECEDING)",
            "OVER (ORDER BY a RANGE CURRENT ROW)",
@@ -102,14 +102,15 @@ FOR_CLAUSES = ["FOR BROWSE", "FOR XML RAW", "FOR XML RAW ('row')", "FOR XML AUTO
                "FOR XML RAW, XMLSCHEMA", "FOR XML RAW, XMLSCHEMA ('urn:x')", "FOR XML PATH, ELEMENTS",
                "FOR XML PATH, ELEMENTS XSINIL", "FOR XML PATH, ELEMENTS ABSENT",
                "FOR XML AUTO, BINARY BASE64, TYPE, ROOT ('r'), XMLSCHEMA, ELEMENTS"]
-SOURCE_FORMS = ["t x", "t AS x", "a.b", "a.b.c", "a.b.c.d", "a..c", "..c", "...d", "a...d", ".b.c.d", "@tv",
+SOURCE_FORMS = ["(SELECT 1 AS a)", "t x", "t AS x", "a.b", "a.b.c", "a.b.c.d", "a..c", "..c", "...d", "a...d", ".b.c.d", "@tv",
                 "[my table] AS [x y]", "\"t\" \"x\"", "t WITH (NOLOCK, INDEX (ix))", "t (NOLOCK INDEX (ix))",
                 "t AS x WITH (READPAST)", "(SELECT 1 AS a) AS q", "(SELECT 1 AS a, 2 AS b) q (c, d)",
                 "(SELECT a FROM u) q ('c')", "(SELECT a FROM u FOR XML PATH) q", "f()", "dbo.f(1) x",
                 "f(a) AS x (c1, c2)", "CONTAINSTABLE(t, c, 'w')", "CONTAINSTABLE(dbo.t, *, N'w', 10) k",
                 "FREETEXTTABLE(t, t.c, 'w') AS k (key1, rank1)",
                 "OPENQUERY(srv, 'select 1')", "OPENQUERY(srv, 'select 1') AS q",
-                "(t)", "((t CROSS JOIN u))", "(t, u)"]
+                "(t)", "((t CROSS JOIN u))", "(t, u)",
+                "t JOIN u JOIN v ON u.a = v.a LEFT JOIN w ON v.a = w.a ON t.a = u.a"]
 JOINS = ["JOIN", "INNER JOIN", "LEFT JOIN", "LEFT OUTER JOIN", "RIGHT JOIN", "RIGHT OUTER JOIN", "FULL JOIN",
          "FULL OUTER JOIN", "INNER LOOP JOIN", "INNER HASH JOIN", "INNER MERGE JOIN", "INNER REMOTE JOIN",
          "LEFT HASH JOIN", "RIGHT OUTER MERGE JOIN", "FULL REMOTE JOIN"]

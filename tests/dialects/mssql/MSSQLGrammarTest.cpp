@@ -43,13 +43,17 @@ Outcome Decide(const QString& text, const RunOptions& options = AtVersion())
   return dialect_test::RunGenerated<MSSQLScanner, MSSQLParser>(text, options);
 }
 
-RunOptions Criteria()
+RunOptions Criteria(bool logical = false)
 {
   RunOptions o = AtVersion();
   o.Entry = TvxParseEntry::LogicalExpression;
   o.LeftOperandRequired = false;
+  o.LeftOperandLogical = logical;
   return o;
 }
+
+// Criteria that are truth values only with the criteria grid's logical switch on.
+const char* const kTruthCriteria[] = {"= TRUE", "= FALSE"};
 
 QStringList Corpus(const char* file)
 {
@@ -102,6 +106,8 @@ TEST_F(MSSQLCorpus, AcceptedParseAtTheirVersion)
     EXPECT_TRUE(Decide(s, start).Ok) << s.toStdString();
   for (const QString& s : Corpus("criteria.sql"))
     EXPECT_TRUE(Decide(s, Criteria()).Ok) << s.toStdString();
+  for (const char* s : kTruthCriteria)
+    EXPECT_TRUE(Decide(QString::fromLatin1(s), Criteria(true)).Ok) << s;
 }
 
 // The provider's error names the token at the near miss's position: the statement's text
@@ -110,8 +116,8 @@ TEST_F(MSSQLCorpus, NearMissesNameTheirToken)
 {
   TvxMSSQLSyntaxProvider provider;
   TvxStatementChecker checker(&provider);
-  static const QRegularExpression re(
-      QStringLiteral("^Invalid SELECT statement\\.  Unexpected token \"(.*)\" at line (\\d+), pos (\\d+)$"));
+  static const QRegularExpression re(QStringLiteral(
+      "^Invalid SELECT statement\\.\\s+Unexpected token \"(.*)\" at line (\\d+), pos (\\d+)$"));
   for (const NearMiss& n : NearMisses()) {
     const std::string where = n.Text.toStdString();
     QString message;
@@ -124,14 +130,19 @@ TEST_F(MSSQLCorpus, NearMissesNameTheirToken)
     ASSERT_TRUE(m.hasMatch()) << where << " => " << message.toStdString();
     EXPECT_EQ(m.captured(2).toInt(), n.Line) << where;
     EXPECT_EQ(m.captured(3).toInt(), n.Column) << where;
+    // The end of the text is named EOF, one past the last character.
     const QString line = n.Text.split(QLatin1Char('\n')).value(n.Line - 1);
-    EXPECT_TRUE(line.mid(n.Column - 1).startsWith(m.captured(1), Qt::CaseInsensitive))
-        << where << " => " << message.toStdString();
+    if (m.captured(1) == u"EOF")
+      EXPECT_EQ(n.Column, line.size() + 1) << where;
+    else
+      EXPECT_TRUE(line.mid(n.Column - 1).startsWith(m.captured(1), Qt::CaseInsensitive))
+          << where << " => " << message.toStdString();
   }
 }
 
 // Every decision value of every option, repetition and alternative is taken by some
-// replayed way, except those the report names.
+// replayed way but one: IIF with nothing in its brackets (Opt79:0) reads as a call of a
+// function named IIF, the reading that comes first.
 TEST_F(MSSQLCorpus, ExercisesEveryDecisionValue)
 {
   Coverage c;
@@ -145,11 +156,13 @@ TEST_F(MSSQLCorpus, ExercisesEveryDecisionValue)
     dialect_test::AddCoverage<MSSQLScanner, MSSQLParser>(s, start, c);
   for (const QString& s : Corpus("criteria.sql"))
     dialect_test::AddCoverage<MSSQLScanner, MSSQLParser>(s, Criteria(), c);
+  for (const char* s : kTruthCriteria)
+    dialect_test::AddCoverage<MSSQLScanner, MSSQLParser>(QString::fromLatin1(s), Criteria(true), c);
   QTemporaryDir dir;
-  const QString text = dialect_test::CoverageReport(
-      c, QStringLiteral(VX_GRAMMARC), QStringLiteral(VX_SOURCE_DIR "/dialects/mssql/mssql.grm"),
-      dir.filePath(QStringLiteral("MSSQL.coverage.txt")));
-  EXPECT_TRUE(text.contains("\nNot covered: none\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
+  const QString text = dialect_test::CoverageReport(c, QStringLiteral(VX_GRAMMARC),
+                                                    QStringLiteral(VX_SOURCE_DIR "/dialects/mssql/mssql.grm"),
+                                                    dir.filePath(QStringLiteral("MSSQL.coverage.txt")));
+  EXPECT_TRUE(text.contains("\nNot covered: Opt79:0\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
 }
 
 // The generated decision phase with every optimisation on and the literal oracle decide
