@@ -283,15 +283,14 @@ template <class S, class P> int ExpectSameDecisions(const std::vector<Run>& runs
     if (!same && ++failures <= 5)
       ADD_FAILURE() << r.Text.toStdString() << "\n  generated " << gen.Ok << " " << gen.Way << " "
                     << gen.BadToken << (gen.Fast ? " (walk)" : "") << "\n  general   " << lists.Ok << " "
-                    << lists.Way << " " << lists.BadToken << "\n  oracle    " << oracle.Ok << " "
-                    << oracle.Way << " " << oracle.BadToken;
+                    << lists.Way << " " << lists.BadToken << "\n  oracle    " << oracle.Ok << " " << oracle.Way
+                    << " " << oracle.BadToken;
     parsed += i >= countFrom && gen.Ok;
     ok += gen.Ok;
     fast += gen.Fast;
   }
   EXPECT_EQ(failures, 0);
-  std::printf("deterministic walk decided %d of %zu runs (%d of %d that parse)\n", fast, runs.size(), fast,
-              ok);
+  std::printf("deterministic walk decided %d of %zu runs (%d of %d that parse)\n", fast, runs.size(), fast, ok);
   return parsed;
 }
 
