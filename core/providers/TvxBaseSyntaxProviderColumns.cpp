@@ -358,7 +358,8 @@ TvxBaseSyntaxProvider::WrapDader(std::unique_ptr<TSQLSubSelectStatement> stateme
 QString TvxBaseSyntaxProvider::GetCastedConstantValue(TSQLExpressionItem* expression,
                                                       const QString& typeName) const
 {
-  return TypeCastConstantValue(dynamic_cast<TSQLExpressionCast*>(ExpressionRemoveBrackets(expression)), typeName);
+  return TypeCastConstantValue(dynamic_cast<TSQLExpressionCast*>(ExpressionRemoveBrackets(expression)),
+                               typeName);
 }
 
 QString TypeCastConstantValue(TSQLExpressionTypeCast* cast, const QString& typeName)
