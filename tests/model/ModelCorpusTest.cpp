@@ -123,8 +123,8 @@ TEST(ModelCorpus, TokenCheckAcceptsTheModelsOwnRewrites)
   } cases[] = {
       {"SELECT a x FROM t ORDER BY a", "Select a x From t Order By x", true},
       {"SELECT a, a x FROM t ORDER BY a", "Select a, a x From t Order By x", false},
-      {"SELECT a x FROM t UNION SELECT b FROM u ORDER BY a", "Select a x From t Union Select b From u Order By x",
-       false},
+      {"SELECT a x FROM t UNION SELECT b FROM u ORDER BY a",
+       "Select a x From t Union Select b From u Order By x", false},
       {"SELECT t.* FROM t x", "Select x.* From t x", true},
       {"SELECT t.a FROM db..t", "Select db..t.a From db..t", true},
       {"SELECT a FROM t JOIN u ON NOT NOT t.a = u.a", "Select a From t Inner Join u On t.a = u.a", true},
