@@ -7,6 +7,7 @@
 #include "core/ast/TastToken.h"
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/base/VxException.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
@@ -26,6 +27,17 @@ using UExpr = std::unique_ptr<TSQLExpressionItem>;
 void EraseItem(std::vector<TvxSelectItem*>& list, const TvxSelectItem* item)
 {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+// Whether an item's value, when it is a column, writes as the column alone (no COLLATE or
+// the like a dialect adds after it).
+bool ShowsColumnAsItIs(TSQLExpressionItem* value, TvxBaseSQLContext* context)
+{
+  auto* column = dynamic_cast<TSQLExpressionColumn*>(ExpressionRemoveBrackets(value));
+  if (!column || !column->Column() || !context)
+    return true;
+  TSQLVavezar* vavezar = context->SQLVavezarExpressionForServer();
+  return column->SimpleSQL(vavezar) == column->Column()->SimpleSQL(vavezar);
 }
 
 bool Contains(const std::vector<TvxSelectItem*>& list, const TvxSelectItem* item)
@@ -614,6 +626,10 @@ TvxSelectItem* TvxSelectList::RowForClauseExpression(TSQLExpressionItem* express
       auto* value = dynamic_cast<TSQLExpressionItem*>(item->Expression());
       if (!outputNamesFirst && !item->GetAliasString().isEmpty() &&
           ((value && TvxSelectItem::IsConstantExpression(value)) || MayBeFromColumn(name)))
+        continue;
+      // Nor to a column the item shows changed (a COLLATE after it): GROUP BY names the
+      // column itself.
+      if (!outputNamesFirst && item->GetAliasString().isEmpty() && !ShowsColumnAsItIs(value, SQLContext()))
         continue;
       return item;
     }

@@ -38,7 +38,7 @@ namespace {
 //   empty sub-query; a sort key that is a literal other than a whole number orders
 //   nothing and is left out: the statement is compared as the dialect renders it so
 //   changed;
-// - a WHERE or HAVING condition is written as the criteria grid normalises it: a double
+// - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 // - a sort or grouping key is written as the row it names: a bare name that is an
 //   output column's name as that column's expression; any other key as the alias of the
@@ -64,6 +64,9 @@ QStringList ModelComparedTokens(TvxStatementChecker& checker, const QString& tex
     }
     // "t.*" scans as the name and ".*": the qualifier goes, the star stays.
     if (i + 1 < tokens.size() && tokens[i + 1] == u".*" && tokens[i] != u".")
+      continue;
+    // The dot of an empty qualifier part (db..t.c).
+    if (tokens[i] == u"." && i > 0 && tokens[i - 1] == u".")
       continue;
     if (!PlacementWords().contains(tokens[i]))
       result << tokens[i];
@@ -284,6 +287,13 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
     if (select->HavingClause())
       select->SetHavingClause(SimplifyLogicalExpression(select->ExtractHavingClause()));
   }
+  std::vector<TSQLFromSource*> joined;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* source = dynamic_cast<TSQLFromSource*>(node); source && source->JoinCondition())
+      joined.push_back(source);
+  });
+  for (TSQLFromSource* source : joined)
+    source->SetJoinCondition(SimplifyLogicalExpression(source->ExtractJoinCondition()));
   // Table names and the aliases they are given anywhere in the statement: a key
   // qualified by either names the same datasource.
   QList<QStringList> qualifiers;

@@ -3,6 +3,7 @@
 // row limits; the query transformer builds its result query with them.
 
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/providers/VxTypeCastConstant.h"
 
 #include "core/ast/TSQLExpressionFunctions.h"
 #include "core/ast/TSQLExpressionOperators.h"
@@ -357,7 +358,12 @@ TvxBaseSyntaxProvider::WrapDader(std::unique_ptr<TSQLSubSelectStatement> stateme
 QString TvxBaseSyntaxProvider::GetCastedConstantValue(TSQLExpressionItem* expression,
                                                       const QString& typeName) const
 {
-  auto* cast = dynamic_cast<TSQLExpressionCast*>(ExpressionRemoveBrackets(expression));
+  return TypeCastConstantValue(dynamic_cast<TSQLExpressionCast*>(ExpressionRemoveBrackets(expression)),
+                               typeName);
+}
+
+QString TypeCastConstantValue(TSQLExpressionTypeCast* cast, const QString& typeName)
+{
   if (!cast || !cast->Operand() || !cast->TargetType())
     return QString();
 

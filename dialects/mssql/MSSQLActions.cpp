@@ -220,7 +220,9 @@ UExpr Parameter(const TvxBaseParser& parser)
     name = Make<TastTokenIdentifier>(
         parser, ExtractQuotedIdentifier(rest, QStringLiteral("\""), QStringLiteral("\"")), true);
   else if (!rest.isEmpty())
-    name = Make<TastTokenIdentifier>(parser, rest, false);
+    // Read unquoted, the name is written unquoted: its characters are name characters to the
+    // scanner, '@' among them (@@rowcount is '@' and the name @rowcount).
+    name = Make<TastTokenIdentifier>(parser, rest, false, true);
   return actions::Parameter(parser, prefix, std::move(name), QString());
 }
 

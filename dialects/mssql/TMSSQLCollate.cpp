@@ -19,12 +19,15 @@ void TMSSQLCollate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat
   BuildOptional(CollationName(), vavezar, format);
 }
 
-// No spaces inside the brackets: ContainsTable(t,*,'word').
+// No spaces inside the brackets: ContainsTable(t,*,'word'). The searched table is written by
+// its own name: once the model binds the name to this source, its plain rendering would be
+// the source's alias.
 void TSQLFromFullTextDader::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(FunctionKeyword(), vavezar, format);
   vavezar->WriteSymbol(u"(");
-  BuildOptional(ObjectName(), vavezar, format);
+  if (ObjectName())
+    ObjectName()->BuildQualifiedNameNamesFull(vavezar, format);
   vavezar->WriteSymbol(u",");
   if (SearchColumn())
     SearchColumn()->BuildSQL(vavezar, format);

@@ -1,8 +1,11 @@
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 
+#include "core/ast/TSQLExpressionOperators.h"
 #include "core/ast/TSQLGroupByList.h"
+#include "core/ast/TSQLIdentifiersCollection.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/VxLogicalTransforms.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/TvxBaseParser.h"
@@ -12,6 +15,7 @@
 #include "dialects/mssql/VxRowNumberLimits.h"
 #include "dialects/mssql/VxTransactSQL.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
+#include "core/providers/VxTypeCastConstant.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/VxLoadMetadataHelpers.h"
@@ -379,6 +383,15 @@ void TvxMSSQLSyntaxProvider::DetectStep(TvxBaseSQLContext* context, TCustomConne
     DoDetectServerVersion(context ? context->MetadataProvider() : nullptr, connection);
 }
 
+void TvxMSSQLSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                                   TSQLIdentifiersCollection* schemas)
+{
+  DetectStep(context, connection);
+  TvxCatalogueSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);
+  if (schemas && !schemas->ContainsSameIdStr(QStringLiteral("dbo")))
+    schemas->AddIdentifier(QStringLiteral("dbo"));
+}
+
 void TvxMSSQLSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
                                                  TvxMetadataContainer* container,
                                                  const TvxMetadataFilter* filter,
@@ -447,6 +460,68 @@ void TvxMSSQLSyntaxProvider::LoadMetadataCustomAggregateNames(TvxBaseSQLContext*
   } catch (const std::exception&) {
     // The names read so far stay; a failing catalogue leaves the rest unknown.
   }
+}
+
+// ---- Date and time literals ----
+
+namespace {
+
+QString Converted(const QString& type, const QString& text, int style)
+{
+  return QStringLiteral("convert(%1, '%2', %3)").arg(type, text).arg(style);
+}
+
+} // namespace
+
+QString TvxMSSQLSyntaxProvider::GetDateString(const QDate& value) const
+{
+  return Converted(QStringLiteral("datetime"), value.toString(QStringLiteral("yyyy-MM-dd")), 120);
+}
+
+QString TvxMSSQLSyntaxProvider::GetTimeString(const QTime& value) const
+{
+  // Older servers read the time of day into a datetime of 1900-01-01.
+  return Converted(HasTimeType() ? QStringLiteral("time") : QStringLiteral("datetime"),
+                   value.toString(QStringLiteral("HH:mm:ss")), 108);
+}
+
+QString TvxMSSQLSyntaxProvider::GetDateTimeString(const QDateTime& value) const
+{
+  if (value.time() == QTime(0, 0))
+    return GetDateString(value.date());
+  return Converted(QStringLiteral("datetime"), value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), 120);
+}
+
+QString TvxMSSQLSyntaxProvider::GetConvertedStringValue(TSQLExpressionItem* expression,
+                                                        const QString& typeName)
+{
+  if (!expression)
+    return QString();
+  auto* convert = dynamic_cast<TSQLExpressionConvert*>(ExpressionRemoveBrackets(expression));
+  if (!convert || !dynamic_cast<TSQLTypeStandard*>(convert->TargetType()))
+    return QString();
+  return TypeCastConstantValue(convert, typeName);
+}
+
+QString TvxMSSQLSyntaxProvider::GetDate(TSQLExpressionItem* expression) const
+{
+  const QString value = GetConvertedStringValue(expression, QStringLiteral("DateTime"));
+  return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetDate(expression) : value;
+}
+
+QString TvxMSSQLSyntaxProvider::GetTime(TSQLExpressionItem* expression) const
+{
+  QString value = GetConvertedStringValue(expression, QStringLiteral("Time"));
+  // Where there is no time type, a time is written as a datetime.
+  if (value.isEmpty() && !HasTimeType())
+    value = GetConvertedStringValue(expression, QStringLiteral("DateTime"));
+  return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetTime(expression) : value;
+}
+
+QString TvxMSSQLSyntaxProvider::GetDateTime(TSQLExpressionItem* expression) const
+{
+  const QString value = GetConvertedStringValue(expression, QStringLiteral("DateTime"));
+  return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetDateTime(expression) : value;
 }
 
 } // namespace vx

@@ -94,7 +94,25 @@ public:
                                                             const QString& offset,
                                                             const QString& count) const override;
 
+  // ---- Date and time literals ----
+  // convert(datetime, 'yyyy-MM-dd', 120); a time as convert(time, 'HH:mm:ss', 108) where the
+  // server has the time type, else as a datetime of that time of day.
+  QString GetDateString(const QDate& value) const override;
+  QString GetTimeString(const QTime& value) const override;
+  QString GetDateTimeString(const QDateTime& value) const override;
+  // The string a CONVERT of a string constant to typeName holds (the style is not read), or
+  // an empty text.
+  static QString GetConvertedStringValue(TSQLExpressionItem* expression, const QString& typeName);
+  QString GetDate(TSQLExpressionItem* expression) const override;
+  QString GetTime(TSQLExpressionItem* expression) const override;
+  QString GetDateTime(TSQLExpressionItem* expression) const override;
+  // The time type came with SQL Server 2008.
+  virtual bool HasTimeType() const { return ParserVersion() >= 10; }
+
   // ---- Catalogue ----
+  // The server's answer (or the metadata provider's), always with dbo among them.
+  void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
+                             TSQLIdentifiersCollection* schemas) override;
   void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
                            TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                            const TSQLQualifiedName* database) override;

@@ -24,6 +24,8 @@ public:
   bool IsSupportCTE() const override { return false; }
   bool IsSupportDatabases() const override { return false; }
   bool IsSupportSchemas() const override { return false; }
+  // Compact keeps times in datetime values.
+  bool HasTimeType() const override { return false; }
   QString ServerName() const override { return QStringLiteral("MS SQL Server Compact Edition"); }
 
   // The SQL Server Compact probe's answer; the SQL Server dialect's answer when it does not know.

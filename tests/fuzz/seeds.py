@@ -144,6 +144,13 @@ SEEDS = {
         b"SELECT N'a', U&'b', X'zz', u&x, INTERVAL -'5' DAY(3) TO SECOND(6 . 2), end-exec FROM TABLE(f()) x (c)",
         b"SELECT CAST(a AS ROW(x REF(s.t) SCOPE MODULE, y CLOB(2M CHARACTERS))) FROM t WHERE (a, b) OVERLAPS (c, d)",
         b"SELECT CURRENT_TRANSFORM_GROUP_FOR_TYPE s.t, LOCALTIME(0), CURRENT_DATE /* a /* b */ c */ FROM t"],
+    "mssql_parse": lambda: parse_seeds("mssql") + [
+        b"SELECT TOP (5) PERCENT WITH TIES [a]]b], @@rowcount, @@VERSION, N'x' COLLATE Latin1_General_BIN, 0x1F "
+        b"INTO #t FROM srv.db..t WITH (NOLOCK, INDEX = (ix)) ORDER BY 1 OFFSET 1 ROWS FETCH NEXT 2 ROWS ONLY",
+        b"SELECT a FROM t, u WHERE t.a *= u.a COMPUTE SUM(a) BY a FOR XML PATH ('p'), ELEMENTS XSINIL "
+        b"OPTION (OPTIMIZE FOR (@p UNKNOWN), TABLE HINT (t, FORCESEEK (ix (a, b))))",
+        b"SELECT * FROM CONTAINSTABLE(t, *, 'w', 99999999999) k JOIN f(1) ON 1 = 1;",
+        b"SELECT geometry::Point(1, 2, 0).STAsText(), PARSE('1' AS int USING 'en-US'), {?= call p(1)} FROM t"],
 }
 
 

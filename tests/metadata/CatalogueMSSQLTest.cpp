@@ -442,6 +442,22 @@ TEST_F(MSSQLCatalogue, CompactHasItsOwnProbeAndQueries)
   EXPECT_EQ(Relations(), QStringList({"parent(id)<-O'Brien(parent_id)", "parent(id)<-child(parent_id)"}));
 }
 
+// The provider's default schemas hold dbo, also when the server does not say who the user is.
+TEST_F(MSSQLCatalogue, ProviderDefaultSchemasAlwaysHoldDbo)
+{
+  TvxMSSQLSyntaxProvider provider;
+  provider.SetServerVersion(TvxMSSQLSyntaxProvider::svMSSQL2008);
+  const QString userSQL = QStringLiteral("select cast(USER_NAME() as varchar(255)) as user_name");
+  TSQLIdentifiersCollection clerk(&context);
+  Expect(userSQL).Returns(u"user_name\nclerk");
+  provider.GetDefaultSchemaNames(&context, connection, &clerk);
+  TSQLIdentifiersCollection failed(&context);
+  Expect(userSQL).Fails("denied");
+  provider.GetDefaultSchemaNames(&context, connection, &failed);
+  EXPECT_EQ(Texts(clerk), QStringList({"clerk", "dbo"}));
+  EXPECT_EQ(Texts(failed), QStringList({"dbo"}));
+}
+
 TEST_F(MSSQLCatalogue, NothingIsSentWithoutSql)
 {
   UseNoSqlProvider();

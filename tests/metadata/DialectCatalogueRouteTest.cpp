@@ -85,6 +85,9 @@ TEST_P(DialectCatalogueRoute, SendsTheStatementsOfItsServersTable)
   if (table.LoadMetadataObjects) {
     const QStringList expected =
         SentBy([&] { table.LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr); });
+    // The container keeps the default schemas the first load found (SQL Server's always hold
+    // dbo): cleared, so that the provider's load asks for them as the table's did.
+    container->SetDefaultSchemaNames(nullptr);
     EXPECT_EQ(
         SentBy([&] { under->LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr); }),
         expected);

@@ -148,4 +148,30 @@ TEST(ModelCorpus, TheCheckerNamesTheStageThatFailed)
   EXPECT_FALSE(r.Detail.contains(QLatin1Char('\n')));
 }
 
+// The model's rewrites the token check accepts, and near cases it must not: a sort key
+// written as its item's alias (only the first item of that expression holds the key), the
+// qualifier of t.* and of db..t.c, and ON conditions normalised like WHERE.
+TEST(ModelCorpus, TokenCheckAcceptsTheModelsOwnRewrites)
+{
+  TvxUniversalSyntaxProvider provider;
+  TvxModelChecker model(&provider);
+  const struct {
+    const char* text;
+    const char* rendered;
+    bool agree;
+  } cases[] = {
+      {"SELECT a x FROM t ORDER BY a", "Select a x From t Order By x", true},
+      {"SELECT a, a x FROM t ORDER BY a", "Select a, a x From t Order By x", false},
+      {"SELECT a x FROM t UNION SELECT b FROM u ORDER BY a",
+       "Select a x From t Union Select b From u Order By x", false},
+      {"SELECT t.* FROM t x", "Select x.* From t x", true},
+      {"SELECT t.a FROM db..t", "Select db..t.a From db..t", true},
+      {"SELECT a FROM t JOIN u ON NOT NOT t.a = u.a", "Select a From t Inner Join u On t.a = u.a", true},
+      {"SELECT a FROM t JOIN u ON NOT t.a = u.a", "Select a From t Inner Join u On t.a = u.a", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(model.TokenDifference(c.text, c.rendered).isEmpty(), c.agree)
+        << c.text << " vs " << c.rendered << ": " << model.TokenDifference(c.text, c.rendered).toStdString();
+}
+
 } // namespace

@@ -46,6 +46,8 @@ struct RunOptions {
   Start Entry = TvxParseEntry::Select;
   TvxParserOptions Parser;
   bool LeftOperandRequired = true;
+  // Criteria mode's '= TRUE' / '= FALSE' as truth values (the parser's second switch).
+  bool LeftOperandLogical = false;
   bool Replay = false;
   // False: an entry runs the general scheme only, never the deterministic walk.
   bool Fast = true;
@@ -106,6 +108,7 @@ template <class S, class P> Outcome RunGenerated(const QString& text, const RunO
   P parser(scanner.get());
   parser.SetOptions(options.Parser);
   parser.SetLeftOperandRequired(options.LeftOperandRequired);
+  parser.SetLeftOperandLogical(options.LeftOperandLogical);
   parser.SetVersion(options.Version);
   Outcome r;
   r.Tokens = SignificantTokens(*scanner);
@@ -147,6 +150,7 @@ template <class S, class P> Outcome RunOracle(const QString& text, const RunOpti
   TvxGrammarInterpreter parser(scanner.get(), g, TvxGrammarInterpreter::TMode::Literal);
   parser.SetOptions(TvxParserOptions::Strict());
   parser.SetLeftOperandRequired(options.LeftOperandRequired);
+  parser.SetLeftOperandLogical(options.LeftOperandLogical);
   parser.SetVersion(options.Version);
   const int production = options.Entry ? g.Entry(*options.Entry) : 0;
   Outcome r;
@@ -173,6 +177,7 @@ void AddCoverage(const QString& text, const RunOptions& options, Coverage& cover
   scanner->Init(text);
   P parser(scanner.get());
   parser.SetLeftOperandRequired(options.LeftOperandRequired);
+  parser.SetLeftOperandLogical(options.LeftOperandLogical);
   parser.SetVersion(options.Version);
   const bool ok = options.Entry ? parser.Decide(*options.Entry)
                                 : parser.Decide([&](TvxWayPointsList& l) { parser.StartWayCalc(l); });

@@ -6,6 +6,8 @@
 #include "designer/pane/TVorlexWorkArea.h"
 #include "designer/pane/TvxUnionSubDaderTabSheet.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
+#include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
+#include "dialects/mssqlce/TvxMSSQLCESyntaxProvider.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
@@ -437,6 +439,8 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
   TvxSQLiteSyntaxProvider sqlite;
   TvxMSAccessSyntaxProvider access;
   TvxTeradataSyntaxProvider teradata;
+  TvxMSSQLSyntaxProvider mssql;
+  TvxMSSQLCESyntaxProvider mssqlce;
   const struct {
     TvxBaseSyntaxProvider* dialect;
     const char* form;
@@ -445,7 +449,9 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
                {&pg, "vx::TvxDaderPropsPgForm", "Select All a From t"},
                {&sqlite, "vx::TvxDaderPropsSQLiteForm", "Select All a From t"},
                {&access, "vx::TvxDaderPropsAccessForm", "Select All a From t"},
-               {&teradata, "vx::TvxDaderPropsTeradataForm", "Select All a From t"}};
+               {&teradata, "vx::TvxDaderPropsTeradataForm", "Select All a From t"},
+               {&mssql, "vx::TvxDaderPropsMSForm", "Select All a From t"},
+               {&mssqlce, "vx::TvxDaderPropsMSForm", "Select All a From t"}};
   for (const auto& c : cases) {
     TVorlex vorlex;
     vorlex.Engine()->SetSyntaxProvider(c.dialect);

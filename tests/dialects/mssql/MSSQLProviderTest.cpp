@@ -1,6 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/base/VxException.h"
 #include "core/parse/TvxBaseParser.h"
@@ -204,3 +205,69 @@ TEST_F(MSSQLProvider, GoSeparatesBatchesOrNamesAnItem)
 }
 
 } // namespace
+
+namespace {
+
+// The expression of the first select item of SELECT text.
+TSQLExpressionItem* FirstItem(TSQLSelectStatement& statement)
+{
+  auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(statement.GetItems(0));
+  auto* item = dynamic_cast<TSQLSelectItemExpression*>(select->SelectItems()->GetItems(0));
+  return dynamic_cast<TSQLExpressionItem*>(item->Expression());
+}
+
+} // namespace
+
+// Dates and times are written as CONVERTs of fixed-format strings, and read back from them;
+// a time is a datetime where the server has no time type.
+TEST_F(MSSQLProvider, DateAndTimeLiteralsReadBackAsTheirText)
+{
+  const QDate date(2024, 3, 5);
+  const QTime time(13, 7, 9);
+  EXPECT_EQ(provider.GetDateString(date), "convert(datetime, '2024-03-05', 120)");
+  EXPECT_EQ(provider.GetTimeString(time), "convert(time, '13:07:09', 108)");
+  EXPECT_EQ(provider.GetDateTimeString(QDateTime(date, QTime(0, 0))), "convert(datetime, '2024-03-05', 120)");
+  EXPECT_EQ(provider.GetDateTimeString(QDateTime(date, time)),
+            "convert(datetime, '2024-03-05 13:07:09', 120)");
+
+  TvxMSSQLSyntaxProvider old;
+  old.SetServerVersion(V::svMSSQL2005);
+  TvxMSSQLCESyntaxProvider compact;
+  for (TvxMSSQLSyntaxProvider* p :
+       {static_cast<TvxMSSQLSyntaxProvider*>(&old), static_cast<TvxMSSQLSyntaxProvider*>(&compact)})
+    EXPECT_EQ(p->GetTimeString(time), "convert(datetime, '13:07:09', 108)");
+
+  // Each written form reads back as its text, on the provider that wrote it.
+  for (TvxMSSQLSyntaxProvider* p : {&provider, static_cast<TvxMSSQLSyntaxProvider*>(&old),
+                                    static_cast<TvxMSSQLSyntaxProvider*>(&compact)}) {
+    TvxStatementChecker c{p};
+    auto s = c.Parse("SELECT " + p->GetDateString(date));
+    EXPECT_EQ(p->GetDate(FirstItem(*s)), "2024-03-05");
+    s = c.Parse("SELECT " + p->GetTimeString(time));
+    EXPECT_EQ(p->GetTime(FirstItem(*s)), "13:07:09");
+    s = c.Parse("SELECT " + p->GetDateTimeString(QDateTime(date, time)));
+    EXPECT_EQ(p->GetDateTime(FirstItem(*s)), "2024-03-05 13:07:09");
+  }
+
+  const struct {
+    const char* sql;
+    const char* date;
+    const char* time;
+  } cases[] = {
+      {"SELECT (CONVERT(DateTime, ('it''s'), 1))", "it's", ""}, // brackets and style are not read
+      {"SELECT CONVERT([datetime], '2024-01-02')", "2024-01-02", ""},
+      {"SELECT CONVERT(Time, '10:00')", "", "10:00"},
+      {"SELECT CONVERT(dbo.datetime, '2024-01-02')", "", ""}, // a type of two parts is another type
+      {"SELECT CONVERT(varchar(10), '2024-01-02')", "", ""},
+      {"SELECT CONVERT(datetime, a)", "", ""},
+      {"SELECT CONVERT(datetime, '1' + '2')", "", ""},
+      {"SELECT CAST('2024-01-02' AS date)", "2024-01-02", ""}, // the shared reader of casts
+      {"SELECT '2024-01-02'", "", ""},
+  };
+  for (const auto& c : cases) {
+    auto s = Parse(c.sql);
+    EXPECT_EQ(provider.GetDate(FirstItem(*s)), c.date) << c.sql;
+    EXPECT_EQ(provider.GetTime(FirstItem(*s)), c.time) << c.sql;
+  }
+  EXPECT_EQ(V::GetConvertedStringValue(nullptr, QStringLiteral("DateTime")), "");
+}

@@ -1,0 +1,15 @@
+= 1
+<> 'x'
+> 2 AND < 5
+IS NULL
+IS NOT NULL
+LIKE 'a%'
+NOT LIKE 'a%'
+BETWEEN 1 AND 2
+NOT BETWEEN 1 AND 2
+IN (1, 2)
+NOT IN (SELECT a FROM t)
+= ANY (SELECT a FROM t)
+IS TRUE
+= 1 OR = 2
+a = 1
