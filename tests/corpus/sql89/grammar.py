@@ -1,0 +1,241 @@
+"""The SQL-89 dialect's scanner and grammar, written out for the corpus scripts:
+they check every statement they write against it (see ../earley.py)."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import earley  # noqa: E402
+
+KEYWORDS = '''avg min max sum count like between in integer real order by asc desc union except intersect all where
+having select distinct group as from or and not true false is null escape exists some any case when then else end
+int smallint double precision char character float decimal dec numeric cast ada c cobol committed data fortran
+length more mumps name nullable number pascal pli repeatable scale serializable type uncommitted unnamed
+current_timestamp current_user session_user system_user'''.split()
+HYPHENATED = '''catalog-name character-set-catalog character-set-name character-set-schema class-origin collation-catalog
+collation-name collation-schema column-name command-function condition-number connection-name constraint-catalog
+constraint-name constraint-schema cursor-name datetime-interval-code datetime-interval-precision dynamic-function
+message-length message-octet-length message-text returned-length returned-octet-length returned-sqlstate row-count
+schema-name server-name subclass-origin table-name'''.split()
+ODBC_WORDS = ['d', 't', 'ts', 'guid', 'call', 'fn']
+KEYWORD_SET = set(KEYWORDS) | set(ODBC_WORDS) | set(HYPHENATED)
+# Keywords that the grammar takes as identifiers.
+KEYWORD_IDENTIFIERS = {'avg', 'max', 'min', 'sum', 'count', 'true', 'false', 't', 'd', 'ts', 'guid', 'call', 'fn',
+                       'ada', 'c', 'cobol', 'committed', 'data', 'fortran', 'length', 'more', 'mumps', 'name',
+                       'nullable', 'number', 'pascal', 'pli', 'repeatable', 'scale', 'serializable', 'type',
+                       'uncommitted', 'unnamed'} | set(HYPHENATED)
+
+WS = set(chr(c) for c in list(range(1, 10)) + [11, 12] + list(range(14, 33)))
+NOSYM = set('#&@[\\]^`')
+
+
+def _ident_char(c):
+    return c == '\0' or c == '$' or c.isdigit() and c.isascii() or c == '_' or 'a' <= c.lower() <= 'z' \
+        or ord(c) >= 126
+
+
+def scan(text):
+    """Significant tokens as (terminal, text, line, column)."""
+    out = []
+    i, n, line, line_start = 0, len(text), 1, 0
+
+    def add(term, start):
+        out.append((term, text[start:i], line, start - line_start + 1))
+
+    while i < n:
+        c = text[i]
+        lc = c.lower()
+        start = i
+        if c in '\r\n':
+            i += 2 if text[i:i + 2] == '\r\n' else 1
+            line += 1
+            line_start = i
+        elif c in WS:
+            while i < n and text[i] in WS:
+                i += 1
+        elif text.startswith('--', i):
+            while i < n and text[i] not in '\r\n':
+                i += 1
+        elif text.startswith('/*', i):
+            depth, i = 1, i + 2
+            while i < n and depth:
+                if text.startswith('*/', i):
+                    depth -= 1
+                    i += 2
+                elif text.startswith('/*', i):
+                    depth += 1
+                    i += 2
+                elif text[i] in '\r\n':
+                    i += 2 if text[i:i + 2] == '\r\n' else 1
+                    line += 1
+                    line_start = i
+                else:
+                    i += 1
+        elif c in '"\'' or lc in 'nxb' and text[i + 1:i + 2] == "'":
+            # N'..', X'..' and B'..' are strings that keep their letter.
+            if c not in '"\'':
+                i, c = i + 1, "'"
+            i += 1
+            closed = False
+            while i < n:
+                if text[i] == c:
+                    if text[i + 1:i + 2] == c:
+                        i += 2
+                        continue
+                    i += 1
+                    closed = True
+                    break
+                i += 1
+            # A token the scanner flags as incomplete matches no terminal.
+            add(('_QuotedIdentifier' if c == '"' else '_ASCIIStringLiteral') if closed else '<error>', start)
+        elif lc == '0' and text[i + 1:i + 2].lower() == 'x':
+            i += 2
+            digits = i
+            while i < n and text[i].lower() in '0123456789abcdef':
+                i += 1
+            add('_HexLiteral' if i > digits else '<error>', start)
+        elif c.isdigit() or (c == '.' and text[i + 1:i + 2].isdigit()):
+            real = False
+            while i < n and text[i].isdigit():
+                i += 1
+            if i < n and text[i] == '.':
+                real = True
+                i += 1
+                while i < n and text[i].isdigit():
+                    i += 1
+            complete = True
+            if i < n and text[i].lower() == 'e':
+                real = True
+                i += 1
+                if i < n and text[i] in '+-':
+                    i += 1
+                complete = i < n and text[i].isdigit()
+                while i < n and text[i].isdigit():
+                    i += 1
+            add(('_Real' if real else '_integer') if complete else '<error>', start)
+        elif text[i:i + 2] in ('.*', '!=', '!<', '!>', '<=', '<>', '>=', '?=', '||'):
+            i += 2
+            add(text[start:i], start)
+        elif c in NOSYM:
+            i += 1
+            add('<noSym>', start)
+        elif c in '.,;()*=+-/%?:{}<>!|':
+            i += 1
+            add('<error>' if c in '!|' else c, start)
+        elif _ident_char(c) and not c.isdigit():
+            while i < n and _ident_char(text[i]):
+                i += 1
+            word = text[start:i].lower()
+            if i < n and text[i] == '-' and any(h.startswith(word + '-') for h in HYPHENATED):
+                # A hyphenated word: read while the text still fits one; broken off, an error.
+                j = i + 1
+                while not any(h == text[start:j].lower() for h in HYPHENATED) and j < n \
+                        and any(h.startswith(text[start:j + 1].lower()) for h in HYPHENATED):
+                    j += 1
+                i = j
+                whole = text[start:i].lower()
+                add(whole if whole in HYPHENATED else '<error>', start)
+                continue
+            add(word if word in KEYWORD_SET or word == '~' else '_NonQuotedIdentifier', start)
+        else:
+            i += 1
+            add('<noSym>', start)
+    return out
+
+
+GRAMMAR = r'''
+selectStatement = daderExpression [ orderByClause ] [ ';' ]
+daderExpression = subDaderExpression { ( UNION | EXCEPT | INTERSECT ) [ ALL ] subDaderExpression }
+orderByClause = ORDER BY orderByItem { ',' orderByItem }
+subSelectStatement = daderExpression [ orderByClause ]
+orderByItem = expression [ ASC | DESC ]
+subDaderExpression = daderSpecification | '(' daderExpression ')'
+daderSpecification = selectClause [ fromClause ] [ WHERE expressionLogical ] [ groupByList ]
+  [ HAVING expressionLogical ]
+selectClause = SELECT ( EMPTY | ALL | DISTINCT ) selectList
+fromClause = FROM [ tableSource ]
+groupByList = GROUP BY expression { ',' expression }
+selectList = [ selectItem { ',' selectItem } ]
+selectItem = '*' | aliasExpression '=' expression | dbObject '.*' | expression [ [ AS ] aliasExpression ]
+aliasExpression = identifier | stringLiteral
+dbObject = [ [ [ identifier '.' ] identifier '.' ] identifier '.' ] identifier
+tableSource = subTableSource { ',' subTableSource }
+subTableSource = '(' ( tableSource ')' | subSelectStatement ')' [ aliasObject ] )
+  | dbObject '(' functionParametersList ')' [ aliasObject ] | dbObject [ aliasObject ]
+aliasObject = [ AS ] identifier
+functionParametersList = [ expression { ',' expression } ]
+identifier = _NonQuotedIdentifier | _QuotedIdentifier | keywordAsIdentifier
+stringLiteral = _ASCIIStringLiteral
+keywordAsIdentifier = AVG | MAX | MIN | SUM | COUNT | ADA | C | 'catalog-name' | 'character-set-catalog'
+  | 'character-set-name' | 'character-set-schema' | 'class-origin' | COBOL | 'collation-catalog' | 'collation-name'
+  | 'collation-schema' | 'column-name' | 'command-function' | COMMITTED | 'condition-number' | 'connection-name'
+  | 'constraint-catalog' | 'constraint-name' | 'constraint-schema' | 'cursor-name' | DATA | 'datetime-interval-code'
+  | 'datetime-interval-precision' | 'dynamic-function' | FORTRAN | LENGTH | 'message-length' | 'message-octet-length'
+  | 'message-text' | MORE | MUMPS | NAME | NULLABLE | NUMBER | PASCAL | PLI | REPEATABLE | 'returned-length'
+  | 'returned-octet-length' | 'returned-sqlstate' | 'row-count' | SCALE | 'schema-name' | SERIALIZABLE | 'server-name'
+  | 'subclass-origin' | 'table-name' | TYPE | UNCOMMITTED | UNNAMED | TRUE | FALSE | T | D | TS | GUID | CALL | FN
+expressionLogical = expressionAnd { OR expressionAnd }
+expressionAnd = expressionNot { AND expressionNot }
+expressionNot = @notla2(LIKE BETWEEN IN) NOT expressionNot | expressionLogicalTerm
+expressionLogicalTerm = '(' expressionLogical ')'
+  | ( @criteria @la(IS LIKE BETWEEN IN NOT '=' '<>' '!=' '<=' '!>' '<' '>=' '!<' '>') EMPTY | expression ) predicate
+  | EXISTS '(' subSelectStatement ')'
+predicate = @criteria '=' ( TRUE | FALSE )
+  | comparisonOperator ( expression | expressionCompWithSet )
+  | IS [ NOT ] NULL
+  | [ NOT ] LIKE expression [ ESCAPE expression ]
+  | [ NOT ] BETWEEN expression AND expression
+  | [ NOT ] IN '(' ( subSelectStatement | expressionsList ) ')'
+comparisonOperator = '=' | '<>' | '!=' | '<=' | '!>' | '<' | '>=' | '!<' | '>'
+expressionCompWithSet = ( ALL | SOME | ANY ) '(' subSelectStatement ')'
+expressionsList = expression { ',' expression }
+expression = expressionAdd
+expressionAdd = expressionFactor { ( '+' | '-' | '||' ) expressionFactor }
+expressionFactor = expressionUnary { ( '*' | '/' | '%' ) expressionUnary }
+expressionUnary = ( '-' | '+' | '~' ) expressionUnary | expressionTerm
+expressionTerm = '(' expression ')' | constant | dbColumn | sqlFunction | '(' subSelectStatement ')'
+  | caseFunction | castFunction | odbcDateTime | odbcGuid
+  | odbcStoredProcCall | odbcFunCall | '?' [ _integer ] | ':' ( identifier | _integer )
+constant = _integer | _Real | NULL | stringLiteral | _HexLiteral | CURRENT_TIMESTAMP | CURRENT_USER
+  | SESSION_USER | SYSTEM_USER
+dbColumn = [ [ [ [ identifier '.' ] identifier '.' ] identifier '.' ] identifier '.' ] identifier
+sqlFunction = qualifiedName '(' ( '*' | [ ALL | DISTINCT ] functionParametersList ) ')'
+qualifiedName = { identifier '.' } identifier
+caseFunction = CASE ( expression WHEN expression THEN expression { WHEN expression THEN expression }
+  | WHEN expressionLogical THEN expression { WHEN expressionLogical THEN expression } ) [ ELSE expression ] END
+castFunction = CAST '(' expression AS sqlType ')'
+odbcDateTime = '{' ( D | T | TS ) _ASCIIStringLiteral '}'
+odbcGuid = '{' GUID _ASCIIStringLiteral '}'
+odbcStoredProcCall = '{' [ '?=' ] CALL ( sqlFunction | identifier ) '}'
+odbcFunCall = '{' FN sqlFunction '}'
+sqlTypeUser = qualifiedName
+sqlType = sqlTypeUser | INT | INTEGER | SMALLINT | REAL | DOUBLE PRECISION
+  | ( CHAR | CHARACTER | FLOAT ) [ '(' _integer ')' ]
+  | ( DECIMAL | DEC | NUMERIC ) [ '(' _integer [ ',' _integer ] ')' ]
+'''
+
+# The entry that parses a column criterion.
+CRITERIA_START = 'expressionLogical'
+
+_grammar = None
+
+
+def grammar():
+    global _grammar
+    if _grammar is None:
+        _grammar = earley.Grammar(GRAMMAR, 'selectStatement')
+        _grammar.check()
+    return _grammar
+
+
+def error_at(text, criteria=False):
+    """None when the statement is accepted, else (line, column) of the failing token.
+    criteria=True parses a column criterion (the logical-expression entry with the
+    left operand optional)."""
+    if criteria:
+        return earley.first_error(grammar(), scan, text, criteria=True, start=CRITERIA_START)
+    return earley.first_error(grammar(), scan, text)
+
+
+def needs_quotes(name):
+    low = name.lower()
+    return low in KEYWORD_SET and low not in KEYWORD_IDENTIFIERS

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "VxDialectParse.h"
+#include "dialects/sql89/SQL89Parser.h"
+#include "dialects/sql89/SQL89Scanner.h"
+#include "VxTestPaths.h"
+
+namespace vx::sql89_test {
+
+using dialect_test::Coverage;
+using dialect_test::Outcome;
+using dialect_test::RunOptions;
+using dialect_test::Start;
+using SQL89Test = dialect_test::ParserTest;
+
+inline Outcome RunGenerated(const QString& text, const RunOptions& options = {})
+{
+  return dialect_test::RunGenerated<SQL89Scanner, SQL89Parser>(text, options);
+}
+
+inline Outcome RunOracle(const QString& text, const RunOptions& options = {})
+{
+  return dialect_test::RunOracle<SQL89Scanner, SQL89Parser>(text, options);
+}
+
+// The non-empty lines of a file of tests/corpus/sql89.
+inline QStringList ReadCorpus(const char* file)
+{
+  return dialect_test::ReadLines(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/sql89/") + QLatin1String(file));
+}
+
+// The logical-expression entry with the left operand optional: a column's criterion.
+inline RunOptions Criteria()
+{
+  RunOptions o;
+  o.Entry = TvxParseEntry::LogicalExpression;
+  o.LeftOperandRequired = false;
+  return o;
+}
+
+} // namespace vx::sql89_test
