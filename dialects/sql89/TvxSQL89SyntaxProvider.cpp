@@ -1,5 +1,7 @@
 #include "dialects/sql89/TvxSQL89SyntaxProvider.h"
 
+#include "core/ast/TSQLExpressionOperators.h"
+#include "core/providers/TvxSpacedTildeExtender.h"
 #include "core/providers/VxSizedTypes.h"
 #include "dialects/sql89/SQL89Parser.h"
 #include "dialects/sql89/SQL89Scanner.h"
@@ -8,6 +10,8 @@ namespace vx {
 
 TvxSQL89SyntaxProvider::TvxSQL89SyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
 {
+  // ~ glued to a name reads as part of the name: the operator is written apart.
+  RegisterExtender(&TSQLExpressionOperatorPrefix::StaticClass(), &TvxSpacedTildeExtender::StaticClass());
 }
 
 std::vector<int> TvxSQL89SyntaxProvider::GetStringTokenIds() const

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "NonQuotedIdentifier a | '.*' .* | _ignor   | '?=' ?= | EOF EOF"},
         ScanCase{"IncompleteSymbols", "! |", "'!=' !! | _ignor   | '||' |! | EOF EOF"},
         ScanCase{"Comments", "a--b\n/* c /* d */ */x",
-                 "NonQuotedIdentifier a | _comment0 --b# | _NewLine \n | _comment1 /* c /* d */ */# | "
+                 "NonQuotedIdentifier a | _comment0 --b# | _NewLine \\n | _comment1 /* c /* d */ */# | "
                  "NonQuotedIdentifier x | EOF EOF"},
         ScanCase{"NoSymbols", "#&@[\\]^`",
                  "noSym # | noSym & | noSym @ | noSym [ | noSym \\ | noSym ] | noSym ^ | noSym ` | EOF EOF"}),
