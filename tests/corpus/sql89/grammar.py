@@ -1,9 +1,11 @@
 """The SQL-89 dialect's scanner and grammar, written out for the corpus scripts:
 they check every statement they write against it (see ../earley.py)."""
+import importlib.util
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
 import earley  # noqa: E402
 
 KEYWORDS = '''avg min max sum count like between in integer real order by asc desc union except intersect all where
@@ -24,123 +26,11 @@ KEYWORD_IDENTIFIERS = {'avg', 'max', 'min', 'sum', 'count', 'true', 'false', 't'
                        'nullable', 'number', 'pascal', 'pli', 'repeatable', 'scale', 'serializable', 'type',
                        'uncommitted', 'unnamed'} | set(HYPHENATED)
 
-WS = set(chr(c) for c in list(range(1, 10)) + [11, 12] + list(range(14, 33)))
-NOSYM = set('#&@[\\]^`')
-
-
-def _ident_char(c):
-    return c == '\0' or c == '$' or c.isdigit() and c.isascii() or c == '_' or 'a' <= c.lower() <= 'z' \
-        or ord(c) >= 126
-
-
-def scan(text):
-    """Significant tokens as (terminal, text, line, column)."""
-    out = []
-    i, n, line, line_start = 0, len(text), 1, 0
-
-    def add(term, start):
-        out.append((term, text[start:i], line, start - line_start + 1))
-
-    while i < n:
-        c = text[i]
-        lc = c.lower()
-        start = i
-        if c in '\r\n':
-            i += 2 if text[i:i + 2] == '\r\n' else 1
-            line += 1
-            line_start = i
-        elif c in WS:
-            while i < n and text[i] in WS:
-                i += 1
-        elif text.startswith('--', i):
-            while i < n and text[i] not in '\r\n':
-                i += 1
-        elif text.startswith('/*', i):
-            depth, i = 1, i + 2
-            while i < n and depth:
-                if text.startswith('*/', i):
-                    depth -= 1
-                    i += 2
-                elif text.startswith('/*', i):
-                    depth += 1
-                    i += 2
-                elif text[i] in '\r\n':
-                    i += 2 if text[i:i + 2] == '\r\n' else 1
-                    line += 1
-                    line_start = i
-                else:
-                    i += 1
-        elif c in '"\'' or lc in 'nxb' and text[i + 1:i + 2] == "'":
-            # N'..', X'..' and B'..' are strings that keep their letter.
-            if c not in '"\'':
-                i, c = i + 1, "'"
-            i += 1
-            closed = False
-            while i < n:
-                if text[i] == c:
-                    if text[i + 1:i + 2] == c:
-                        i += 2
-                        continue
-                    i += 1
-                    closed = True
-                    break
-                i += 1
-            # A token the scanner flags as incomplete matches no terminal.
-            add(('_QuotedIdentifier' if c == '"' else '_ASCIIStringLiteral') if closed else '<error>', start)
-        elif lc == '0' and text[i + 1:i + 2].lower() == 'x':
-            i += 2
-            digits = i
-            while i < n and text[i].lower() in '0123456789abcdef':
-                i += 1
-            add('_HexLiteral' if i > digits else '<error>', start)
-        elif c.isdigit() or (c == '.' and text[i + 1:i + 2].isdigit()):
-            real = False
-            while i < n and text[i].isdigit():
-                i += 1
-            if i < n and text[i] == '.':
-                real = True
-                i += 1
-                while i < n and text[i].isdigit():
-                    i += 1
-            complete = True
-            if i < n and text[i].lower() == 'e':
-                real = True
-                i += 1
-                if i < n and text[i] in '+-':
-                    i += 1
-                complete = i < n and text[i].isdigit()
-                while i < n and text[i].isdigit():
-                    i += 1
-            add(('_Real' if real else '_integer') if complete else '<error>', start)
-        elif text[i:i + 2] in ('.*', '!=', '!<', '!>', '<=', '<>', '>=', '?=', '||'):
-            i += 2
-            add(text[start:i], start)
-        elif c in NOSYM:
-            i += 1
-            add('<noSym>', start)
-        elif c in '.,;()*=+-/%?:{}<>!|':
-            i += 1
-            add('<error>' if c in '!|' else c, start)
-        elif _ident_char(c) and not c.isdigit():
-            while i < n and _ident_char(text[i]):
-                i += 1
-            word = text[start:i].lower()
-            if i < n and text[i] == '-' and any(h.startswith(word + '-') for h in HYPHENATED):
-                # A hyphenated word: read while the text still fits one; broken off, an error.
-                j = i + 1
-                while not any(h == text[start:j].lower() for h in HYPHENATED) and j < n \
-                        and any(h.startswith(text[start:j + 1].lower()) for h in HYPHENATED):
-                    j += 1
-                i = j
-                whole = text[start:i].lower()
-                add(whole if whole in HYPHENATED else '<error>', start)
-                continue
-            add(word if word in KEYWORD_SET or word == '~' else '_NonQuotedIdentifier', start)
-        else:
-            i += 1
-            add('<noSym>', start)
-    return out
-
+# The SQL-92 scanner, without END-EXEC and with the hyphenated words.
+_spec = importlib.util.spec_from_file_location('sql92_grammar', os.path.join(HERE, '..', 'sql92', 'grammar.py'))
+_sql92 = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_sql92)
+scan = _sql92.make_scan(KEYWORD_SET, end_exec=False, hyphenated=frozenset(HYPHENATED))
 
 GRAMMAR = r'''
 selectStatement = daderExpression [ orderByClause ] [ ';' ]

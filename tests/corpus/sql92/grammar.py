@@ -35,7 +35,14 @@ def _ident_char(c):
         or ord(c) >= 126
 
 
-def scan(text):
+def make_scan(keywords, end_exec=True, hyphenated=()):
+    """A scanner of this family: keywords is the keyword set, end_exec whether END-EXEC is one
+    token, hyphenated the words with hyphens that are single keywords (read while the text still
+    fits one; broken off, an error token)."""
+    return lambda text: _scan(text, keywords, end_exec, hyphenated)
+
+
+def _scan(text, keywords, end_exec, hyphenated):
     """Significant tokens as (terminal, text, line, column)."""
     out = []
     i, n, line, line_start = 0, len(text), 1, 0
@@ -123,7 +130,7 @@ def scan(text):
         elif c in '.,;()*=+-/%?:{}<>!|':
             i += 1
             add('<error>' if c in '!|' else c, start)
-        elif text[i:i + 4].lower() == 'end-' and text[i + 4:i + 5] != '-':
+        elif end_exec and text[i:i + 4].lower() == 'end-' and text[i + 4:i + 5] != '-':
             # "end" right before a line comment stays END.
             i += 4
             while i < n and i - start < 8 and text[i].lower() == 'end-exec'[i - start]:
@@ -133,11 +140,23 @@ def scan(text):
             while i < n and _ident_char(text[i]):
                 i += 1
             word = text[start:i].lower()
-            add(word if word in KEYWORD_SET or word == '~' else '_NonQuotedIdentifier', start)
+            if i < n and text[i] == '-' and any(h.startswith(word + '-') for h in hyphenated):
+                j = i + 1
+                while text[start:j].lower() not in hyphenated and j < n \
+                        and any(h.startswith(text[start:j + 1].lower()) for h in hyphenated):
+                    j += 1
+                i = j
+                whole = text[start:i].lower()
+                add(whole if whole in hyphenated else '<error>', start)
+                continue
+            add(word if word in keywords or word == '~' else '_NonQuotedIdentifier', start)
         else:
             i += 1
             add('<noSym>', start)
     return out
+
+
+scan = make_scan(KEYWORD_SET)
 
 
 GRAMMAR = r'''
