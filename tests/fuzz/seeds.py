@@ -144,6 +144,10 @@ SEEDS = {
         b"SELECT N'a', U&'b', X'zz', u&x, INTERVAL -'5' DAY(3) TO SECOND(6 . 2), end-exec FROM TABLE(f()) x (c)",
         b"SELECT CAST(a AS ROW(x REF(s.t) SCOPE MODULE, y CLOB(2M CHARACTERS))) FROM t WHERE (a, b) OVERLAPS (c, d)",
         b"SELECT CURRENT_TRANSFORM_GROUP_FOR_TYPE s.t, LOCALTIME(0), CURRENT_DATE /* a /* b */ c */ FROM t"],
+    "sql89_parse": lambda: parse_seeds("sql89") + [
+        b"SELECT row-count, Character-Set-Name, table-1, message- , datetime-interval- FROM t, u WHERE t.a = u.b",
+        b"SELECT a FROM t WHERE a !< 5 AND NOT a LIKE 'x' AND (a = 1) AND x = TRUE AND ~ a = ~a",
+        b"SELECT CAST(x AS DOUBLE PRECISION), CAST(y AS DECIMAL(10,2)), {fn f(1)}, end-exec FROM f(1) q"],
 }
 
 
