@@ -144,6 +144,10 @@ SEEDS = {
         b"SELECT N'a', U&'b', X'zz', u&x, INTERVAL -'5' DAY(3) TO SECOND(6 . 2), end-exec FROM TABLE(f()) x (c)",
         b"SELECT CAST(a AS ROW(x REF(s.t) SCOPE MODULE, y CLOB(2M CHARACTERS))) FROM t WHERE (a, b) OVERLAPS (c, d)",
         b"SELECT CURRENT_TRANSFORM_GROUP_FOR_TYPE s.t, LOCALTIME(0), CURRENT_DATE /* a /* b */ c */ FROM t"],
+    "advantage_parse": lambda: parse_seeds("advantage") + [
+        b"SELECT DISTINCT TOP 5 START AT 2 [a]]b], \"c\" FROM t // x\n WHERE CONTAINS(*, 'y') AND a & 1 << 2 = 4",
+        b"SELECT TOP 10 PERCENT IIF(a > 1, 1, 2), POSITION(a IN b), a || b, a != b, [unclosed FROM t",
+        b"SELECT a FROM t UNION ALL SELECT TOP ? START AT ? b FROM u EXCEPT SELECT 1 /* /* */"],
     "sql89_parse": lambda: parse_seeds("sql89") + [
         b"SELECT row-count, Character-Set-Name, table-1, message- , datetime-interval- FROM t, u WHERE t.a = u.b",
         b"SELECT a FROM t WHERE a !< 5 AND NOT a LIKE 'x' AND (a = 1) AND x = TRUE AND ~ a = ~a",
