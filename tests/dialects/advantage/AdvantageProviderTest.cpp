@@ -3,6 +3,7 @@
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/advantage/TAdvantageSubDaderSelectExpressionExtender.h"
@@ -144,6 +145,33 @@ TEST(AdvantageProvider, IntoTargetIsWrittenAfterTheSelectList)
   // A clone carries both along.
   auto copy = CloneNode(statement.get(), &checker.Context());
   EXPECT_EQ(checker.Render(copy.get()), "Select Top 3 a\nInto archive\nFrom t");
+}
+
+// The same tree written with other keyword case and quoting; built-in names keep their
+// spelling.
+TEST(AdvantageOptions, RenderingFollowsTheBuilderOptions)
+{
+  TvxAdvantageSyntaxProvider p;
+  TvxStatementChecker checker(&p);
+  auto statement = checker.Parse(QStringLiteral(
+      "select top 3 start at 2 [my col], iif(a > 1, 1, 2) from t where Contains(*,'x') and b & 1 = 0"));
+  const struct {
+    TvxKeywordFormat format;
+    TvxIdentQuotation quotes;
+    const char* expected;
+  } cases[] = {
+      {TvxKeywordFormat::akfUpperCase, TvxIdentQuotation::icIfNeed,
+       "SELECT TOP 3 START AT 2 \"my col\", iif(a > 1, 1, 2) FROM t WHERE Contains(*,'x') AND b & 1 = 0"},
+      {TvxKeywordFormat::akfLowerCase, TvxIdentQuotation::icAll,
+       "select top 3 start at 2 \"my col\", iif(\"a\" > 1, 1, 2) from \"t\" where Contains(*,'x') and \"b\" "
+       "& 1 = 0"},
+  };
+  for (const auto& c : cases) {
+    TSQLVavezar vavezar;
+    vavezar.SetKeywordFormat(c.format);
+    vavezar.SetQuoteIdentifiers(c.quotes);
+    EXPECT_EQ(statement->SimpleSQL(&vavezar).simplified().toStdString(), c.expected);
+  }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/sql89/TvxSQL89SyntaxProvider.h"
 #include "model/TvxDatasource.h"
@@ -82,7 +83,34 @@ TEST(SQL89Provider, ALinkIsAWhereCondition)
   EXPECT_EQ(dader->GetSql(), text);
   // The text parses with the dialect itself.
   TvxStatementChecker checker(&p);
-  EXPECT_EQ(checker.Render(checker.Parse(text).get()), "Select A.a,\n  B.b\nFrom A,\n  B\nWhere A.x = B.y And A.a > 1");
+  EXPECT_EQ(checker.Render(checker.Parse(text).get()),
+            "Select A.a,\n  B.b\nFrom A,\n  B\nWhere A.x = B.y And A.a > 1");
+}
+
+// The same tree written with other keyword case and quoting: a quoted name is written
+// as the upper case an unquoted one folds to, a hyphenated word too.
+TEST(SQL89Options, RenderingFollowsTheBuilderOptions)
+{
+  TvxSQL89SyntaxProvider p;
+  TvxStatementChecker checker(&p);
+  auto statement =
+      checker.Parse(QStringLiteral("select row-count, \"my col\" from t, u where t.a = u.b and ~ a > 1"));
+  const struct {
+    TvxKeywordFormat format;
+    TvxIdentQuotation quotes;
+    const char* expected;
+  } cases[] = {
+      {TvxKeywordFormat::akfUpperCase, TvxIdentQuotation::icIfNeed,
+       "SELECT row-count, \"my col\" FROM t, u WHERE t.a = u.b AND ~ a > 1"},
+      {TvxKeywordFormat::akfLowerCase, TvxIdentQuotation::icAll,
+       "select \"ROW-COUNT\", \"my col\" from \"T\", \"U\" where \"T\".\"A\" = \"U\".\"B\" and ~ \"A\" > 1"},
+  };
+  for (const auto& c : cases) {
+    TSQLVavezar vavezar;
+    vavezar.SetKeywordFormat(c.format);
+    vavezar.SetQuoteIdentifiers(c.quotes);
+    EXPECT_EQ(statement->SimpleSQL(&vavezar).simplified().toStdString(), c.expected);
+  }
 }
 
 } // namespace
