@@ -1,12 +1,15 @@
 #include "dialects/advantage/TvxAdvantageSyntaxProvider.h"
 
+#include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastNodeCast.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/ast/VxLogicalTransforms.h"
 #include "core/providers/TvxSpacedTildeExtender.h"
+#include "core/utils/VxHelpers.h"
 #include "dialects/advantage/AdvantageParser.h"
 #include "dialects/advantage/AdvantageScanner.h"
 #include "dialects/advantage/TAdvantageSubDaderSelectExpressionExtender.h"
@@ -32,6 +35,16 @@ TSQLSubDaderSelectExpression* SingleSelectBlock(TSQLSubSelectStatement* statemen
 TSQLTopIntoExtender* TopOf(TSQLSubDaderSelectExpression* select)
 {
   return select ? TSQLTopIntoExtender::Of(*select) : nullptr;
+}
+
+// The unquoted text of a string constant, brackets around it removed; else empty.
+QString StringConstantText(TSQLExpressionItem* expression)
+{
+  const auto* constant = dynamic_cast<const TSQLExpressionConstant*>(ExpressionRemoveBrackets(expression));
+  if (!constant || constant->GetCount() != 1)
+    return QString();
+  const auto* string = dynamic_cast<const TastTokenString*>(constant->GetItems(0));
+  return string ? SQLUnquoteString(string->Token()) : QString();
 }
 
 } // namespace
@@ -196,6 +209,36 @@ bool TvxAdvantageSyntaxProvider::IsFixedSizeType(const QString& typeName) const
     if (typeName.compare(QLatin1String(sized), Qt::CaseInsensitive) == 0)
       return false;
   return true;
+}
+
+QString TvxAdvantageSyntaxProvider::GetDateString(const QDate& value) const
+{
+  return u'\'' + value.toString(QStringLiteral("yyyy-MM-dd")) + u'\'';
+}
+
+QString TvxAdvantageSyntaxProvider::GetTimeString(const QTime& value) const
+{
+  return u'\'' + value.toString(QStringLiteral("HH:mm:ss")) + u'\'';
+}
+
+QString TvxAdvantageSyntaxProvider::GetDateTimeString(const QDateTime& value) const
+{
+  return u'\'' + value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\'';
+}
+
+QString TvxAdvantageSyntaxProvider::GetDate(TSQLExpressionItem* expression) const
+{
+  return StringConstantText(expression);
+}
+
+QString TvxAdvantageSyntaxProvider::GetTime(TSQLExpressionItem* expression) const
+{
+  return StringConstantText(expression);
+}
+
+QString TvxAdvantageSyntaxProvider::GetDateTime(TSQLExpressionItem* expression) const
+{
+  return StringConstantText(expression);
 }
 
 bool TvxAdvantageSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QString& offset,

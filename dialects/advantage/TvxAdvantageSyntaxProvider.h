@@ -38,6 +38,15 @@ public:
                                                             const QString& offset,
                                                             const QString& count) const override;
 
+  // Dates and times are quoted strings: '2024-01-31', '10:00:00', '2024-01-31 10:00:00'.
+  QString GetDateString(const QDate& value) const override;
+  QString GetTimeString(const QTime& value) const override;
+  QString GetDateTimeString(const QDateTime& value) const override;
+  // The text of a string constant (brackets around it removed), else empty.
+  QString GetDate(TSQLExpressionItem* expression) const override;
+  QString GetTime(TSQLExpressionItem* expression) const override;
+  QString GetDateTime(TSQLExpressionItem* expression) const override;
+
 protected:
   const TvxServerCatalogue* ServerCatalogue() const override;
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;

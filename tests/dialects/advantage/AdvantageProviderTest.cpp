@@ -9,6 +9,8 @@
 #include "dialects/advantage/TAdvantageSubDaderSelectExpressionExtender.h"
 #include "dialects/advantage/TvxAdvantageSyntaxProvider.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -67,6 +69,27 @@ TEST(AdvantageProvider, AnswersOfTheDialect)
   ASSERT_GE(at, 0);
   ASSERT_LT(at + 1, list.GetCount());
   EXPECT_EQ(list.GetItems(at + 1)->className(), std::string("vx::TvxNetezzaSyntaxProvider"));
+}
+
+TEST(AdvantageProvider, DatesAreQuotedStrings)
+{
+  TvxAdvantageSyntaxProvider p;
+  EXPECT_EQ(p.GetDateString(QDate(2010, 1, 31)), "'2010-01-31'");
+  EXPECT_EQ(p.GetTimeString(QTime(9, 5, 7)), "'09:05:07'");
+  EXPECT_EQ(p.GetDateTimeString(QDateTime(QDate(2010, 1, 31), QTime(23, 0, 1))), "'2010-01-31 23:00:01'");
+  TvxStatementChecker checker(&p);
+  TvxBaseSQLContext& context = checker.Context();
+  const struct {
+    const char* text;
+    const char* value;
+  } cases[] = {{"'2010-01-31'", "2010-01-31"}, {"(('it''s'))", "it's"}, {"20100131", ""}, {"d", ""}};
+  for (const auto& c : cases) {
+    auto e = context.ParseExpression(QString::fromLatin1(c.text));
+    ASSERT_TRUE(e) << c.text;
+    EXPECT_EQ(p.GetDate(e.get()), c.value) << c.text;
+    EXPECT_EQ(p.GetDateTime(e.get()), c.value) << c.text;
+  }
+  EXPECT_EQ(p.GetTime(nullptr), "");
 }
 
 // Reading the row limit back, then writing a new one: a table of statements.
