@@ -14,6 +14,11 @@ TSQLSubDaderTopRows* TSQLSelectTopExtender::TopRows() const
   return dynamic_cast<TSQLSubDaderTopRows*>(Top());
 }
 
+TSQLSelectTopExtender* TSQLSelectTopExtender::Of(TSQLSubDaderSelectExpression& select)
+{
+  return dynamic_cast<TSQLSelectTopExtender*>(select.Extender());
+}
+
 void TSQLSelectTopExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                             TSQLVavezarSelectFormat* format)
 {

@@ -19,6 +19,8 @@ public:
   explicit TSQLSelectTopExtender(TvxBaseSQLContext* context) : TastExtender(context) {}
   // TOP n [PERCENT] as a row count: null for no TOP or another form of it.
   TSQLSubDaderTopRows* TopRows() const;
+  // The extender of a SELECT block when it is one of these, else none.
+  static TSQLSelectTopExtender* Of(TSQLSubDaderSelectExpression& select);
 
   // Select [mode] [Top ...] items [Into target] From ... Having, the dialect's clause
   // there, Order By, then the dialect's clauses after it.

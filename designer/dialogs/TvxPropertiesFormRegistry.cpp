@@ -4,6 +4,7 @@
 #include "designer/dialogs/TvxDatasourcePropsForm.h"
 #include "designer/dialogs/TvxLinkPropsForm.h"
 #include "dialects/access/gui/TvxDaderPropsAccessForm.h"
+#include "dialects/advantage/gui/TvxDaderPropsAdvantageForm.h"
 #include "dialects/interbase/gui/TvxDaderPropsIbForm.h"
 #include "dialects/mssql/gui/TvxDaderPropsMSForm.h"
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
@@ -61,6 +62,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsTeradataForm>(QStringLiteral("TvxDaderPropsTeradataForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsIbForm>(QStringLiteral("TvxDaderPropsIbForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsOracleForm>(QStringLiteral("TvxDaderPropsOracleForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsAdvantageForm>(QStringLiteral("TvxDaderPropsAdvantageForm"));
   });
 }
 

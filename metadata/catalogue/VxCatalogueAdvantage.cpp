@@ -85,6 +85,38 @@ bool LoadMetadataRelationsAdvantage(TvxBaseSQLContext* context, TCustomConnectio
   return RunCatalogueLoad(fetcher, container, filter, database);
 }
 
+// The columns from sp_GetColumns, then the key columns from sp_GetPrimaryKeys marked as
+// keys. The object's name goes as a string literal with its quotes doubled; without a
+// database, the server's current one.
+void LoadFieldsForObjectAdvantage(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                  TvxMetadataObject* object, int)
+{
+  const QString database = object->DatabaseStrNotQuoted();
+  const QString catalogue =
+      database.isEmpty() ? QStringLiteral("Database()") : CatalogueStringLiteral(database);
+  const QString name = CatalogueStringLiteral(object->NameStrNotQuoted());
+  {
+    TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+    fetcher.SetSQL(QStringLiteral("execute procedure sp_GetColumns(") + catalogue + QStringLiteral(",null,") +
+                   name + QStringLiteral(",null)"));
+    fetcher.NameFieldName = QStringLiteral("COLUMN_NAME");
+    fetcher.TypeFieldName = QStringLiteral("TYPE_NAME");
+    fetcher.SizeFieldName = QStringLiteral("COLUMN_SIZE");
+    fetcher.PrecisionFieldName = QStringLiteral("NUM_PREC_RADIX");
+    fetcher.ScaleFieldName = QStringLiteral("DECIMAL_DIGITS");
+    fetcher.NullableFieldName = QStringLiteral("NULLABLE");
+    fetcher.NullableTrueValue = 1;
+    fetcher.LoadFields(object->Fields());
+  }
+  TvxMetadataFieldsFetcherFromDader keys(context, connection);
+  keys.SetSQL(QStringLiteral("execute procedure sp_GetPrimaryKeys(") + catalogue + QStringLiteral(",null,") +
+              name + QStringLiteral(")"));
+  keys.NameFieldName = QStringLiteral("COLUMN_NAME");
+  keys.PrimaryKeyFieldName = QStringLiteral("COLUMN_NAME");
+  keys.PrimaryKeyFalseValue = QVariant(QMetaType::fromType<QString>());
+  keys.LoadFields(object->Fields());
+}
+
 } // namespace
 
 const TvxServerCatalogue& AdvantageCatalogue()
@@ -95,6 +127,7 @@ const TvxServerCatalogue& AdvantageCatalogue()
       .GetDatabasesList = GetDatabasesListAdvantage,
       .LoadMetadataObjects = LoadMetadataObjectsAdvantage,
       .LoadMetadataRelations = LoadMetadataRelationsAdvantage,
+      .LoadFieldsForObject = LoadFieldsForObjectAdvantage,
   };
   return catalogue;
 }

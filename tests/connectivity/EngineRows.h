@@ -4,6 +4,9 @@
 // query returns, and whether a statement's own ORDER BY makes their order count.
 
 #include "VxDialectParse.h"
+#include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/parse/EvxSQLError.h"
 #include "tests/connectivity/DbServers.h"
 
 #include <QString>
@@ -83,6 +86,41 @@ inline bool SameRows(const QString& statement, const Rows& a, const Rows& b)
   std::sort(x.begin(), x.end());
   std::sort(y.begin(), y.end());
   return x == y && (!OrderedAtTopLevel(statement) || a.InOrder == b.InOrder);
+}
+
+// Each statement and its rendering by the checker's dialect, run on the connection: the
+// statements whose rendering fails, or returns other rows than the text it came from
+// (each with both texts and both outcomes), and the number of rows compared.
+struct RenderedRows {
+  QStringList Differences;
+  long long Rows = 0;
+};
+
+inline RenderedRows CompareRenderedRows(TSQLConnection& connection, TvxStatementChecker& checker,
+                                        const QStringList& statements)
+{
+  RenderedRows out;
+  for (const QString& s : statements) {
+    QString rendered;
+    try {
+      rendered = checker.Render(checker.Parse(s).get());
+    } catch (const EvxSQLError& e) {
+      out.Differences << QStringLiteral("no statement of the dialect: %1\n%2").arg(s, e.Message());
+      continue;
+    }
+    const Rows original = QueryRows(connection, s);
+    const Rows again = QueryRows(connection, rendered);
+    if (!SameRows(s, original, again)) {
+      out.Differences << QStringLiteral("%1\n=> %2\n  original %3 %4 rows, rendered %5 %6 rows")
+                             .arg(s, rendered, original.Error)
+                             .arg(original.InOrder.size())
+                             .arg(again.Error)
+                             .arg(again.InOrder.size());
+      continue;
+    }
+    out.Rows += original.InOrder.size();
+  }
+  return out;
 }
 
 } // namespace vx::testdb

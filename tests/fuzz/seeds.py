@@ -151,6 +151,14 @@ SEEDS = {
         b"OPTION (OPTIMIZE FOR (@p UNKNOWN), TABLE HINT (t, FORCESEEK (ix (a, b))))",
         b"SELECT * FROM CONTAINSTABLE(t, *, 'w', 99999999999) k JOIN f(1) ON 1 = 1;",
         b"SELECT geometry::Point(1, 2, 0).STAsText(), PARSE('1' AS int USING 'en-US'), {?= call p(1)} FROM t"],
+    "advantage_parse": lambda: parse_seeds("advantage") + [
+        b"SELECT DISTINCT TOP 5 START AT 2 [a]]b], \"c\" FROM t // x\n WHERE CONTAINS(*, 'y') AND a & 1 << 2 = 4",
+        b"SELECT TOP 10 PERCENT IIF(a > 1, 1, 2), POSITION(a IN b), a || b, a != b, [unclosed FROM t",
+        b"SELECT a FROM t UNION ALL SELECT TOP ? START AT ? b FROM u EXCEPT SELECT 1 /* /* */"],
+    "sql89_parse": lambda: parse_seeds("sql89") + [
+        b"SELECT row-count, Character-Set-Name, table-1, message- , datetime-interval- FROM t, u WHERE t.a = u.b",
+        b"SELECT a FROM t WHERE a !< 5 AND NOT a LIKE 'x' AND (a = 1) AND x = TRUE AND ~ a = ~a",
+        b"SELECT CAST(x AS DOUBLE PRECISION), CAST(y AS DECIMAL(10,2)), {fn f(1)}, end-exec FROM f(1) q"],
 }
 
 

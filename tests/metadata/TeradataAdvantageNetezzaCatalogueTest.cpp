@@ -43,52 +43,57 @@ TEST_F(TeradataCatalogue, DefaultSchemaIsTheCurrentDatabase)
 // an apostrophe in a name is doubled, so the name cannot end the literal early.
 TEST_F(TeradataCatalogue, FieldsFromColumnsXThenKeysFromIndices)
 {
-  TvxMetadataTable* table = container->AddTable(QStringLiteral("O'Hara"), QStringLiteral("orders"), false, QString());
-  script->Expect(QStringLiteral(
-      "select c.*,   CASE"
-      "     WHEN ColumnType = 'AT' THEN 'Time'"
-      "     WHEN ColumnType = 'BF' THEN 'Byte'"
-      "     WHEN ColumnType = 'BO' THEN 'Blob'"
-      "     WHEN ColumnType = 'BV' THEN 'VarByte'"
-      "     WHEN ColumnType = 'CF' THEN 'Char'"
-      "     WHEN ColumnType = 'CO' THEN 'Clob'"
-      "     WHEN ColumnType = 'CV' THEN 'VarChar'"
-      "     WHEN ColumnType = 'D ' THEN 'Decimal' || '(' || DecimalTotalDigits || ',' || DecimalFractionalDigits || ')'"
-      "     WHEN ColumnType = 'DA' THEN 'Date'"
-      "     WHEN ColumnType = 'DH' THEN 'Interval Day To Hour'"
-      "     WHEN ColumnType = 'DM' THEN 'Interval Day To Minute'"
-      "     WHEN ColumnType = 'DS' THEN 'Interval Day To Second'"
-      "     WHEN ColumnType = 'DY' THEN 'Interval Day'"
-      "     WHEN ColumnType = 'F ' THEN 'Float'"
-      "     WHEN ColumnType = 'HM' THEN 'Interval Hour To Minute'"
-      "     WHEN ColumnType = 'HR' THEN 'Interval Hour'"
-      "     WHEN ColumnType = 'HS' THEN 'Interval Hour To Second'"
-      "     WHEN ColumnType = 'I1' THEN 'ByteInt'"
-      "     WHEN ColumnType = 'I2' THEN 'SmallInt'"
-      "     WHEN ColumnType = 'I8' THEN 'BigInt'"
-      "     WHEN ColumnType = 'I ' THEN 'Integer'"
-      "     WHEN ColumnType = 'MI' THEN 'Interval Minute'"
-      "     WHEN ColumnType = 'MO' THEN 'Interval Month'"
-      "     WHEN ColumnType = 'MS' THEN 'Interval Minute To Second'"
-      "     WHEN ColumnType = 'PD' THEN 'Period(Date)'"
-      "     WHEN ColumnType = 'PM' THEN 'Period(Timestamp(n) With Time Zone)'"
-      "     WHEN ColumnType = 'PS' THEN 'Period(Timestamp(n))'"
-      "     WHEN ColumnType = 'PT' THEN 'Period(Time(n))'"
-      "     WHEN ColumnType = 'PZ' THEN 'Period(Time(n) With Time Zone)'"
-      "     WHEN ColumnType = 'SC' THEN 'Interval Second'"
-      "     WHEN ColumnType = 'SZ' THEN 'Timestamp With Time Zone'"
-      "     WHEN ColumnType = 'TS' THEN 'Timestamp'"
-      "     WHEN ColumnType = 'TZ' THEN 'Time With Time Zone'"
-      "     WHEN ColumnType = 'YM' THEN 'Interval Year To Month'"
-      "     WHEN ColumnType = 'YR' THEN 'Interval Year'"
-      "     WHEN ColumnType = 'UT' THEN 'UDTType'"
-      "   END AS ColumnType2 from dbc.ColumnsX c where (c.DatabaseName='O''Hara')and(c.TableName='orders')"))
+  TvxMetadataTable* table =
+      container->AddTable(QStringLiteral("O'Hara"), QStringLiteral("orders"), false, QString());
+  script
+      ->Expect(QStringLiteral("select c.*,   CASE"
+                              "     WHEN ColumnType = 'AT' THEN 'Time'"
+                              "     WHEN ColumnType = 'BF' THEN 'Byte'"
+                              "     WHEN ColumnType = 'BO' THEN 'Blob'"
+                              "     WHEN ColumnType = 'BV' THEN 'VarByte'"
+                              "     WHEN ColumnType = 'CF' THEN 'Char'"
+                              "     WHEN ColumnType = 'CO' THEN 'Clob'"
+                              "     WHEN ColumnType = 'CV' THEN 'VarChar'"
+                              "     WHEN ColumnType = 'D ' THEN 'Decimal' || '(' || DecimalTotalDigits || "
+                              "',' || DecimalFractionalDigits || ')'"
+                              "     WHEN ColumnType = 'DA' THEN 'Date'"
+                              "     WHEN ColumnType = 'DH' THEN 'Interval Day To Hour'"
+                              "     WHEN ColumnType = 'DM' THEN 'Interval Day To Minute'"
+                              "     WHEN ColumnType = 'DS' THEN 'Interval Day To Second'"
+                              "     WHEN ColumnType = 'DY' THEN 'Interval Day'"
+                              "     WHEN ColumnType = 'F ' THEN 'Float'"
+                              "     WHEN ColumnType = 'HM' THEN 'Interval Hour To Minute'"
+                              "     WHEN ColumnType = 'HR' THEN 'Interval Hour'"
+                              "     WHEN ColumnType = 'HS' THEN 'Interval Hour To Second'"
+                              "     WHEN ColumnType = 'I1' THEN 'ByteInt'"
+                              "     WHEN ColumnType = 'I2' THEN 'SmallInt'"
+                              "     WHEN ColumnType = 'I8' THEN 'BigInt'"
+                              "     WHEN ColumnType = 'I ' THEN 'Integer'"
+                              "     WHEN ColumnType = 'MI' THEN 'Interval Minute'"
+                              "     WHEN ColumnType = 'MO' THEN 'Interval Month'"
+                              "     WHEN ColumnType = 'MS' THEN 'Interval Minute To Second'"
+                              "     WHEN ColumnType = 'PD' THEN 'Period(Date)'"
+                              "     WHEN ColumnType = 'PM' THEN 'Period(Timestamp(n) With Time Zone)'"
+                              "     WHEN ColumnType = 'PS' THEN 'Period(Timestamp(n))'"
+                              "     WHEN ColumnType = 'PT' THEN 'Period(Time(n))'"
+                              "     WHEN ColumnType = 'PZ' THEN 'Period(Time(n) With Time Zone)'"
+                              "     WHEN ColumnType = 'SC' THEN 'Interval Second'"
+                              "     WHEN ColumnType = 'SZ' THEN 'Timestamp With Time Zone'"
+                              "     WHEN ColumnType = 'TS' THEN 'Timestamp'"
+                              "     WHEN ColumnType = 'TZ' THEN 'Time With Time Zone'"
+                              "     WHEN ColumnType = 'YM' THEN 'Interval Year To Month'"
+                              "     WHEN ColumnType = 'YR' THEN 'Interval Year'"
+                              "     WHEN ColumnType = 'UT' THEN 'UDTType'"
+                              "   END AS ColumnType2 from dbc.ColumnsX c where "
+                              "(c.DatabaseName='O''Hara')and(c.TableName='orders')"))
       .Returns(u"ColumnName | ColumnType2 | ColumnLength | DecimalTotalDigits | DecimalFractionalDigits | "
                "DefaultValue | Nullable | CommentString\n"
                "\"id   \" | Integer | 4 | NULL | NULL | NULL | N | key\n"
                "amount | Decimal(10,2) | 8 | 10 | 2 | 0 | Y | NULL");
-  script->Expect("select * from dbc.Indices where (IndexType in ('P','Q','K'))and(UniqueFlag='Y')and(TableName='orders')"
-         "and(DatabaseName='O''Hara')")
+  script
+      ->Expect("select * from dbc.Indices where (IndexType in "
+               "('P','Q','K'))and(UniqueFlag='Y')and(TableName='orders')"
+               "and(DatabaseName='O''Hara')")
       .Returns(u"ColumnName | IndexType\nid | P\nregion | K");
   vx::TeradataCatalogue().LoadFieldsForObject(&context, connection, table, 0);
   ExpectScriptDone();
@@ -215,6 +220,38 @@ TEST_F(AdvantageCatalogue, RelationsByKeySequence)
   ExpectScriptDone();
   EXPECT_EQ(CatalogueRelations(*container), QStringList({"parent(y,x) <- child(a,b)", "parent(p) <- child(c)",
                                                          "O'Neil(id) <- it's(neil_id)"}));
+}
+
+// The columns, then the key columns marked as keys; the name goes as a string literal, its
+// quote doubled, and without a database the procedures get the server's Database().
+TEST_F(AdvantageCatalogue, FieldsFromGetColumnsThenKeysFromGetPrimaryKeys)
+{
+  TvxMetadataTable* table =
+      container->AddTable(QString(), QStringLiteral("O'Neil"), false, QStringLiteral("sales"));
+  script->Expect("execute procedure sp_GetColumns('sales',null,'O''Neil',null)")
+      .Returns(u"COLUMN_NAME | TYPE_NAME | COLUMN_SIZE | NUM_PREC_RADIX | DECIMAL_DIGITS | NULLABLE:Integer\n"
+               "id | INTEGER | 4 | 10 | 0 | 0\n"
+               "amount | NUMERIC | 10 | 10 | 2 | 1");
+  script->Expect("execute procedure sp_GetPrimaryKeys('sales',null,'O''Neil')").Returns(u"COLUMN_NAME\nid");
+  vx::AdvantageCatalogue().LoadFieldsForObject(&context, connection, table, 0);
+  ExpectScriptDone();
+  TvxMetadataFieldsList* fields = table->Fields();
+  ASSERT_EQ(fields->Count(), 2);
+  EXPECT_EQ(fields->Items(0)->NameStrNotQuoted(), "id");
+  EXPECT_TRUE(fields->Items(0)->PrimaryKey());
+  EXPECT_FALSE(fields->Items(0)->Nullable());
+  EXPECT_EQ(fields->Items(1)->FieldTypeName(), "NUMERIC");
+  EXPECT_EQ(fields->Items(1)->Scale(), 2);
+  EXPECT_TRUE(fields->Items(1)->Nullable());
+  EXPECT_FALSE(fields->Items(1)->PrimaryKey());
+
+  TvxMetadataTable* local = container->AddTable(QStringLiteral("orders"));
+  script->Expect("execute procedure sp_GetColumns(Database(),null,'orders',null)").Returns(u"COLUMN_NAME\nx");
+  script->Expect("execute procedure sp_GetPrimaryKeys(Database(),null,'orders')").Returns(u"COLUMN_NAME");
+  vx::AdvantageCatalogue().LoadFieldsForObject(&context, connection, local, 0);
+  ExpectScriptDone();
+  ASSERT_EQ(local->Fields()->Count(), 1);
+  EXPECT_FALSE(local->Fields()->Items(0)->PrimaryKey());
 }
 
 // ---- Netezza ----

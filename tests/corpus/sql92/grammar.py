@@ -35,7 +35,25 @@ def _ident_char(c):
         or ord(c) >= 126
 
 
-def scan(text):
+SQL92_PAIRS = ('.*', '!=', '!<', '!>', '<=', '<>', '>=', '?=', '||')
+
+
+def make_scan(keywords, end_exec=True, hyphenated=(), prefixes='nxb', brackets=False, line_comments=('--',),
+              pairs=SQL92_PAIRS, singles='.,;()*=+-/%?:{}<>!|', error_singles='!|', nosym=None):
+    """A scanner of this family: keywords is the keyword set, end_exec whether END-EXEC is one
+    token, hyphenated the words with hyphens that are single keywords (read while the text still
+    fits one; broken off, an error token), prefixes the letters that glue to a string, brackets
+    whether [..] quotes a name, then the line-comment openers, the two-character symbols, the
+    one-character ones (those of error_singles are incomplete alone) and the characters that
+    start no token."""
+    options = dict(keywords=keywords, end_exec=end_exec, hyphenated=hyphenated, prefixes=prefixes,
+                   brackets=brackets, line_comments=line_comments, pairs=pairs, singles=singles,
+                   error_singles=error_singles, nosym=NOSYM if nosym is None else nosym)
+    return lambda text: _scan(text, **options)
+
+
+def _scan(text, keywords, end_exec, hyphenated, prefixes, brackets, line_comments, pairs, singles, error_singles,
+          nosym):
     """Significant tokens as (terminal, text, line, column)."""
     out = []
     i, n, line, line_start = 0, len(text), 1, 0
@@ -54,7 +72,7 @@ def scan(text):
         elif c in WS:
             while i < n and text[i] in WS:
                 i += 1
-        elif text.startswith('--', i):
+        elif any(text.startswith(o, i) for o in line_comments):
             while i < n and text[i] not in '\r\n':
                 i += 1
         elif text.startswith('/*', i):
@@ -72,15 +90,16 @@ def scan(text):
                     line_start = i
                 else:
                     i += 1
-        elif c in '"\'' or lc in 'nxb' and text[i + 1:i + 2] == "'":
+        elif c in '"\'' or brackets and c == '[' or lc in prefixes and text[i + 1:i + 2] == "'":
             # N'..', X'..' and B'..' are strings that keep their letter.
-            if c not in '"\'':
+            if c not in '"\'[':
                 i, c = i + 1, "'"
             i += 1
             closed = False
+            close = ']' if c == '[' else c
             while i < n:
-                if text[i] == c:
-                    if text[i + 1:i + 2] == c:
+                if text[i] == close:
+                    if text[i + 1:i + 2] == close:
                         i += 2
                         continue
                     i += 1
@@ -88,7 +107,8 @@ def scan(text):
                     break
                 i += 1
             # A token the scanner flags as incomplete matches no terminal.
-            add(('_QuotedIdentifier' if c == '"' else '_ASCIIStringLiteral') if closed else '<error>', start)
+            kind = {'"': '_QuotedIdentifier2' if brackets else '_QuotedIdentifier', '[': '_QuotedIdentifier1'}
+            add(kind.get(c, '_ASCIIStringLiteral') if closed else '<error>', start)
         elif lc == '0' and text[i + 1:i + 2].lower() == 'x':
             i += 2
             digits = i
@@ -114,16 +134,16 @@ def scan(text):
                 while i < n and text[i].isdigit():
                     i += 1
             add(('_Real' if real else '_integer') if complete else '<error>', start)
-        elif text[i:i + 2] in ('.*', '!=', '!<', '!>', '<=', '<>', '>=', '?=', '||'):
+        elif text[i:i + 2] in pairs:
             i += 2
             add(text[start:i], start)
-        elif c in NOSYM:
+        elif c in nosym:
             i += 1
             add('<noSym>', start)
-        elif c in '.,;()*=+-/%?:{}<>!|':
+        elif c in singles:
             i += 1
-            add('<error>' if c in '!|' else c, start)
-        elif text[i:i + 4].lower() == 'end-' and text[i + 4:i + 5] != '-':
+            add('<error>' if c in error_singles else c, start)
+        elif end_exec and text[i:i + 4].lower() == 'end-' and text[i + 4:i + 5] != '-':
             # "end" right before a line comment stays END.
             i += 4
             while i < n and i - start < 8 and text[i].lower() == 'end-exec'[i - start]:
@@ -133,11 +153,23 @@ def scan(text):
             while i < n and _ident_char(text[i]):
                 i += 1
             word = text[start:i].lower()
-            add(word if word in KEYWORD_SET or word == '~' else '_NonQuotedIdentifier', start)
+            if i < n and text[i] == '-' and any(h.startswith(word + '-') for h in hyphenated):
+                j = i + 1
+                while text[start:j].lower() not in hyphenated and j < n \
+                        and any(h.startswith(text[start:j + 1].lower()) for h in hyphenated):
+                    j += 1
+                i = j
+                whole = text[start:i].lower()
+                add(whole if whole in hyphenated else '<error>', start)
+                continue
+            add(word if word in keywords or word == '~' else '_NonQuotedIdentifier', start)
         else:
             i += 1
             add('<noSym>', start)
     return out
+
+
+scan = make_scan(KEYWORD_SET)
 
 
 GRAMMAR = r'''

@@ -29,9 +29,8 @@ const QStringList kOrder = {
 
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
-    "TvxSQL89SyntaxProvider",     "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
-    "TvxSybaseSyntaxProvider",    "TvxDB2SyntaxProvider",      "TvxMimerSQLSyntaxProvider",
-    "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider",
+    "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider", "TvxSybaseSyntaxProvider",
+    "TvxDB2SyntaxProvider",      "TvxMimerSQLSyntaxProvider", "TvxNetezzaSyntaxProvider",
 };
 
 QStringList RegisteredNames()

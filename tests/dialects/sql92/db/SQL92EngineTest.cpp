@@ -87,34 +87,12 @@ TEST_P(SQL92Engine, RenderedPortableStatementsReturnTheSameRows)
   TvxStatementChecker checker(&provider);
   const QStringList statements = dialect_test::ReadLines(CorpusFile("portable.sql"));
   ASSERT_GE(statements.size(), 100);
-  int failures = 0;
-  long long rows = 0;
-  for (const QString& s : statements) {
-    QString rendered;
-    try {
-      rendered = checker.Render(checker.Parse(s).get());
-    } catch (const EvxSQLError& e) {
-      ADD_FAILURE() << "no SQL-92 statement: " << s.toStdString() << "\n" << e.Message().toStdString();
-      continue;
-    }
-    const Rows original = QueryRows(*connection, s);
-    const Rows again = QueryRows(*connection, rendered);
-    QStringList a = original.InOrder, b = again.InOrder;
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    const bool ordered = OrderedAtTopLevel(s) && original.InOrder != again.InOrder;
-    if (!original.Error.isEmpty() || !again.Error.isEmpty() || a != b || ordered) {
-      if (++failures <= 5)
-        ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString() << "\n  original "
-                      << original.Error.toStdString() << " " << original.InOrder.size() << " rows, rendered "
-                      << again.Error.toStdString() << " " << again.InOrder.size() << " rows";
-      continue;
-    }
-    rows += original.InOrder.size();
-  }
-  EXPECT_EQ(failures, 0);
-  EXPECT_GT(rows, 0);
-  RecordProperty("rows_compared", QString::number(rows).toStdString());
+  const RenderedRows result = CompareRenderedRows(*connection, checker, statements);
+  for (int i = 0; i < std::min<int>(int(result.Differences.size()), 5); ++i)
+    ADD_FAILURE() << result.Differences[i].toStdString();
+  EXPECT_TRUE(result.Differences.isEmpty()) << result.Differences.size() << " statements differ";
+  EXPECT_GT(result.Rows, 0);
+  RecordProperty("rows_compared", QString::number(result.Rows).toStdString());
   if (!schema.isEmpty()) {
     // The INFORMATION_SCHEMA fields query on the same fixture: columns in order, the
     // key's columns marked; a name with a quote is bound, not pasted.
