@@ -4,7 +4,12 @@
 // query returns, and whether a statement's own ORDER BY makes their order count.
 
 #include "VxDialectParse.h"
+#include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/parse/EvxSQLError.h"
 #include "tests/connectivity/DbServers.h"
+
+#include <QRandomGenerator>
 
 #include <QString>
 #include <QStringList>
@@ -83,6 +88,51 @@ inline bool SameRows(const QString& statement, const Rows& a, const Rows& b)
   std::sort(x.begin(), x.end());
   std::sort(y.begin(), y.end());
   return x == y && (!OrderedAtTopLevel(statement) || a.InOrder == b.InOrder);
+}
+
+// A dialect's statements of engine.sql that PostgreSQL runs too: the fixture goes
+// into a schema of its own (dropped at the end), each statement parses in the
+// dialect, and its rendering returns the rows the original text returns there.
+inline void ExpectRenderingsReturnTheRowsOnPostgreSQL(TSQLConnection& server, TvxBaseSyntaxProvider& provider,
+                                                      const QString& fixture, const QString& engine, int atLeast)
+{
+  const QString schema = QStringLiteral("vx_engine_%1").arg(QRandomGenerator::global()->generate());
+  {
+    auto ddl = server.CreateDataSet();
+    ddl->PSExecuteStatement(QStringLiteral("create schema %1").arg(schema), TParams());
+    ddl->PSExecuteStatement(QStringLiteral("set search_path to %1").arg(schema), TParams());
+    for (const QString& s : FixtureStatements(fixture))
+      ddl->PSExecuteStatement(s, TParams());
+  }
+  TvxStatementChecker checker(&provider);
+  const QStringList statements = dialect_test::ReadLines(engine);
+  EXPECT_GE(statements.size(), atLeast);
+  int failures = 0;
+  long long rows = 0;
+  for (const QString& s : statements) {
+    QString rendered;
+    try {
+      rendered = checker.Render(checker.Parse(s).get());
+    } catch (const EvxSQLError& e) {
+      ADD_FAILURE() << "not parsed: " << s.toStdString() << "\n" << e.Message().toStdString();
+      continue;
+    }
+    const Rows original = QueryRows(server, s);
+    const Rows again = QueryRows(server, rendered);
+    if (!SameRows(s, original, again)) {
+      if (++failures <= 5)
+        ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString() << "\n  original "
+                      << original.Error.toStdString() << " " << original.InOrder.size() << " rows, rendered "
+                      << again.Error.toStdString() << " " << again.InOrder.size() << " rows";
+      continue;
+    }
+    rows += original.InOrder.size();
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_GT(rows, 0);
+  ::testing::Test::RecordProperty("rows_compared", QString::number(rows).toStdString());
+  auto ddl = server.CreateDataSet();
+  ddl->PSExecuteStatement(QStringLiteral("drop schema %1 cascade").arg(schema), TParams());
 }
 
 } // namespace vx::testdb

@@ -30,8 +30,7 @@ const QStringList kOrder = {
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
     "TvxSQL89SyntaxProvider",     "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
-    "TvxSybaseSyntaxProvider",    "TvxDB2SyntaxProvider",      "TvxMimerSQLSyntaxProvider",
-    "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider",
+    "TvxSybaseSyntaxProvider", "TvxDB2SyntaxProvider", "TvxAdvantageSyntaxProvider",
 };
 
 QStringList RegisteredNames()
