@@ -51,7 +51,8 @@ void ApplyDialectRewrites(std::vector<ComparedToken>& tokens, const TvxRenderRew
         tokens.erase(tokens.begin() + std::ptrdiff_t(i));
   for (const auto& [dropped, after] : rewrites.DroppedAfter)
     for (std::size_t i = 1; i < tokens.size(); ++i)
-      if (!tokens[i].Quoted && tokens[i].Text == dropped && !tokens[i - 1].Quoted && tokens[i - 1].Text == after)
+      if (!tokens[i].Quoted && tokens[i].Text == dropped && !tokens[i - 1].Quoted &&
+          tokens[i - 1].Text == after)
         tokens.erase(tokens.begin() + std::ptrdiff_t(i));
   if (rewrites.OrderedOptions.isEmpty())
     return;

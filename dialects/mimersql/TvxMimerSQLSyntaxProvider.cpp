@@ -1,5 +1,7 @@
 #include "dialects/mimersql/TvxMimerSQLSyntaxProvider.h"
 
+#include "core/ast/TSQLExpressionOperators.h"
+#include "core/providers/TvxSpacedTildeExtender.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/providers/TvxRenderRewrites.h"
 #include "dialects/mimersql/MimerSQLParser.h"
@@ -14,6 +16,8 @@ namespace vx {
 TvxMimerSQLSyntaxProvider::TvxMimerSQLSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
   SetIdentCaseSens(TvxIdentCaseSensitivity::icsNonSensitive);
+  // Their scanners read "~" and a word after it as one name.
+  RegisterExtender(&TSQLExpressionOperatorPrefix::StaticClass(), &TvxSpacedTildeExtender::StaticClass());
 }
 
 const TvxServerCatalogue* TvxMimerSQLSyntaxProvider::ServerCatalogue() const
@@ -34,8 +38,8 @@ std::unique_ptr<TvxBaseParser> TvxMimerSQLSyntaxProvider::NewParser(TvxBaseScann
 
 std::vector<int> TvxMimerSQLSyntaxProvider::GetStringTokenIds() const
 {
-  return {mimersql::_CharacterStringLiteral, mimersql::_NationalStringLiteral, mimersql::_UnicodeStringLiteral,
-          mimersql::_BinaryStringLiteral};
+  return {mimersql::_CharacterStringLiteral, mimersql::_NationalStringLiteral,
+          mimersql::_UnicodeStringLiteral, mimersql::_BinaryStringLiteral};
 }
 
 void TvxMimerSQLSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const
@@ -68,31 +72,30 @@ const TvxRenderRewrites& TvxMimerSQLSyntaxProvider::RenderRewrites() const
 
 bool TvxMimerSQLSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 {
-  static const QStringList sized = {
-      QStringLiteral("char"),
-      QStringLiteral("character"),
-      QStringLiteral("character large object"),
-      QStringLiteral("char large object"),
-      QStringLiteral("clob"),
-      QStringLiteral("varchar"),
-      QStringLiteral("char varying"),
-      QStringLiteral("character varying"),
-      QStringLiteral("nchar"),
-      QStringLiteral("national char"),
-      QStringLiteral("national character"),
-      QStringLiteral("national character large object"),
-      QStringLiteral("national char large object"),
-      QStringLiteral("nchar large object"),
-      QStringLiteral("nclob"),
-      QStringLiteral("nvarchar"),
-      QStringLiteral("nchar varying"),
-      QStringLiteral("national char varying"),
-      QStringLiteral("national character varying"),
-      QStringLiteral("binary"),
-      QStringLiteral("binary varying"),
-      QStringLiteral("varbinary"),
-      QStringLiteral("binary large object"),
-      QStringLiteral("blob")};
+  static const QStringList sized = {QStringLiteral("char"),
+                                    QStringLiteral("character"),
+                                    QStringLiteral("character large object"),
+                                    QStringLiteral("char large object"),
+                                    QStringLiteral("clob"),
+                                    QStringLiteral("varchar"),
+                                    QStringLiteral("char varying"),
+                                    QStringLiteral("character varying"),
+                                    QStringLiteral("nchar"),
+                                    QStringLiteral("national char"),
+                                    QStringLiteral("national character"),
+                                    QStringLiteral("national character large object"),
+                                    QStringLiteral("national char large object"),
+                                    QStringLiteral("nchar large object"),
+                                    QStringLiteral("nclob"),
+                                    QStringLiteral("nvarchar"),
+                                    QStringLiteral("nchar varying"),
+                                    QStringLiteral("national char varying"),
+                                    QStringLiteral("national character varying"),
+                                    QStringLiteral("binary"),
+                                    QStringLiteral("binary varying"),
+                                    QStringLiteral("varbinary"),
+                                    QStringLiteral("binary large object"),
+                                    QStringLiteral("blob")};
   return !sized.contains(typeName, Qt::CaseInsensitive);
 }
 

@@ -1,10 +1,13 @@
 #include "dialects/netezza/TvxNetezzaSyntaxProvider.h"
 
+#include "core/ast/TSQLExpressionOperators.h"
+#include "core/providers/TvxSpacedTildeExtender.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "dialects/netezza/NetezzaParser.h"
 #include "dialects/netezza/NetezzaScanner.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 #include "dialects/postgresql/VxPGSQLFamily.h"
+#include "dialects/sql2003/TvxSQL2003SyntaxProvider.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 namespace vx {
@@ -12,6 +15,8 @@ namespace vx {
 TvxNetezzaSyntaxProvider::TvxNetezzaSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
   SetIdentCaseSens(TvxIdentCaseSensitivity::icsSensitiveLowerCase);
+  // Their scanners read "~" and a word after it as one name.
+  RegisterExtender(&TSQLExpressionOperatorPrefix::StaticClass(), &TvxSpacedTildeExtender::StaticClass());
   RegisterExtender(&TSQLSubSelectStatement::StaticClass(), &TPgSQLSubSelectStatementExtender::StaticClass());
   RegisterExtender(&TSQLSelectStatement::StaticClass(), &TPgSQLSelectStatementExtender::StaticClass());
   SetDaderToLoadFieldsTemplateDefault(QStringLiteral("select %0:s from %1:s a limit 0"));
@@ -82,6 +87,23 @@ bool TvxNetezzaSyntaxProvider::IsFixedSizeType(const QString& typeName) const
   return pgsql_family::IsFixedSizeType(typeName);
 }
 
+QString TvxNetezzaSyntaxProvider::CreateWrapperForStoredProc(const QString& call) const
+{
+  return TvxSQL2003SyntaxProvider().CreateWrapperForStoredProc(call);
+}
+
+void TvxNetezzaSyntaxProvider::BeginBuildWrapperForStoredProc(TSQLVavezar* vavezar,
+                                                              TSQLVavezarSelectFormat* format) const
+{
+  TvxSQL2003SyntaxProvider().BeginBuildWrapperForStoredProc(vavezar, format);
+}
+
+void TvxNetezzaSyntaxProvider::EndBuildWrapperForStoredProc(TSQLVavezar* vavezar,
+                                                            TSQLVavezarSelectFormat* format) const
+{
+  TvxSQL2003SyntaxProvider().EndBuildWrapperForStoredProc(vavezar, format);
+}
+
 const TvxRenderRewrites& TvxNetezzaSyntaxProvider::RenderRewrites() const
 {
   static const TvxRenderRewrites rewrites = [] {
@@ -98,9 +120,9 @@ bool TvxNetezzaSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QS
   return pgsql_family::GetStatementLimits(statement, offset, count);
 }
 
-std::unique_ptr<TSQLSelectStatement> TvxNetezzaSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement,
-                                                                                   const QString& offset,
-                                                                                   const QString& count) const
+std::unique_ptr<TSQLSelectStatement>
+TvxNetezzaSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, const QString& offset,
+                                               const QString& count) const
 {
   return pgsql_family::TransformStatementLimits(statement, offset, count);
 }

@@ -31,6 +31,11 @@ public:
   QString GetEditPropsFormKey(const TObject* modelObject) const override;
   QString ServerName() const override { return QStringLiteral("Netezza"); }
   bool IsFixedSizeType(const QString& typeName) const override;
+  // A table function (and a stored procedure as a FROM source) is written TABLE(call),
+  // the only form the grammar reads back.
+  QString CreateWrapperForStoredProc(const QString& call) const override;
+  void BeginBuildWrapperForStoredProc(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) const override;
+  void EndBuildWrapperForStoredProc(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) const override;
   // MINUS is written EXCEPT.
   const TvxRenderRewrites& RenderRewrites() const override;
 

@@ -21,7 +21,6 @@
 
 namespace vx {
 
-
 TvxPGSQLSyntaxProvider::TvxPGSQLSyntaxProvider(QObject* owner)
     : TvxCatalogueSyntaxProvider(owner), FComparisonOperators(PGSQLParser::DefaultComparisonOperators())
 {

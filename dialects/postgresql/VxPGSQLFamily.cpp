@@ -114,8 +114,9 @@ void AppendBuiltinFunctionNames(TSQLQualifiedNamesList& list)
 
 QStringList UnionOperators()
 {
-  return QStringList{QStringLiteral("Union"),      QStringLiteral("Union All"), QStringLiteral("Except"),
-                     QStringLiteral("Except All"), QStringLiteral("Intersect"), QStringLiteral("Intersect All")};
+  return QStringList{QStringLiteral("Union"),     QStringLiteral("Union All"),
+                     QStringLiteral("Except"),    QStringLiteral("Except All"),
+                     QStringLiteral("Intersect"), QStringLiteral("Intersect All")};
 }
 
 bool IsFixedSizeType(const QString& typeName)

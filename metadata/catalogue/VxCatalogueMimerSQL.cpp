@@ -99,9 +99,10 @@ void LoadFieldsForObjectMimerSQL(TvxBaseSQLContext* context, TCustomConnection* 
 
 QString MimerSQLFieldsSQL(const QString& schema, const QString& name)
 {
-  return QStringLiteral("select c.\"COLUMN\", c.DATATYPE, c.LENGTH, c.SCALE, c.NULLABLE, pk.SEQNO as PRIMARY_KEY "
-                        "from MIMER.COLUMNS c left join MIMER.PRIMARY_KEYS pk on c.\"COLUMN\"=pk.\"COLUMN\" and "
-                        "c.\"TABLE\"=pk.\"TABLE\" and c.CREATOR=pk.CREATOR where c.CREATOR=") +
+  return QStringLiteral(
+             "select c.\"COLUMN\", c.DATATYPE, c.LENGTH, c.SCALE, c.NULLABLE, pk.SEQNO as PRIMARY_KEY "
+             "from MIMER.COLUMNS c left join MIMER.PRIMARY_KEYS pk on c.\"COLUMN\"=pk.\"COLUMN\" and "
+             "c.\"TABLE\"=pk.\"TABLE\" and c.CREATOR=pk.CREATOR where c.CREATOR=") +
          CatalogueStringLiteral(schema) + QStringLiteral(" and c.\"TABLE\"=") + CatalogueStringLiteral(name) +
          QStringLiteral(" order by c.COLNO");
 }

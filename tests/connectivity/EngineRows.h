@@ -94,7 +94,8 @@ inline bool SameRows(const QString& statement, const Rows& a, const Rows& b)
 // into a schema of its own (dropped at the end), each statement parses in the
 // dialect, and its rendering returns the rows the original text returns there.
 inline void ExpectRenderingsReturnTheRowsOnPostgreSQL(TSQLConnection& server, TvxBaseSyntaxProvider& provider,
-                                                      const QString& fixture, const QString& engine, int atLeast)
+                                                      const QString& fixture, const QString& engine,
+                                                      int atLeast)
 {
   const QString schema = QStringLiteral("vx_engine_%1").arg(QRandomGenerator::global()->generate());
   {

@@ -91,7 +91,8 @@ TEST_F(MimerCatalogue, RelationsFromTheInformationSchema)
 // nullable, and the names reach the text as literals (apostrophes doubled).
 TEST_F(MimerCatalogue, FieldsFromMimerColumnsWithTheirKey)
 {
-  TvxMetadataTable* table = container->AddTable(QStringLiteral("SALES"), QStringLiteral("O'NEIL"), false, QString());
+  TvxMetadataTable* table =
+      container->AddTable(QStringLiteral("SALES"), QStringLiteral("O'NEIL"), false, QString());
   script
       ->Expect("select c.\"COLUMN\", c.DATATYPE, c.LENGTH, c.SCALE, c.NULLABLE, pk.SEQNO as PRIMARY_KEY from "
                "MIMER.COLUMNS c left join MIMER.PRIMARY_KEYS pk on c.\"COLUMN\"=pk.\"COLUMN\" and "

@@ -324,8 +324,9 @@ TEST_F(NetezzaCatalogue, FieldsThenKeyColumns)
                "ID | INTEGER | 10 | 10 | 0 | 0 | The key\n"
                "NAME | VARCHAR | 40 | NULL | NULL | 1 | NULL\n");
   script
-      ->Expect("select * from SALES.._v_odbc_primarykeys3 where table_cat='SALES' and table_schem='ADMIN' and "
-               "table_name='O''NEIL'")
+      ->Expect(
+          "select * from SALES.._v_odbc_primarykeys3 where table_cat='SALES' and table_schem='ADMIN' and "
+          "table_name='O''NEIL'")
       .Returns(u"COLUMN_NAME | KEY_SEQ:Integer\nID | 1\n");
   vx::NetezzaCatalogue().LoadFieldsForObject(&context, connection, table, 0);
   ExpectScriptDone();
@@ -337,10 +338,15 @@ TEST_F(NetezzaCatalogue, FieldsThenKeyColumns)
   EXPECT_TRUE(fields->Items(1)->Nullable());
   EXPECT_EQ(fields->Items(1)->Size(), 40);
 
-  TvxMetadataTable* bare = container->AddTable(QStringLiteral("ADMIN"), QStringLiteral("T"), false, QString());
-  script->Expect("select * from .._v_odbc_columns3 where table_cat='' and table_schem='ADMIN' and table_name='T'")
+  TvxMetadataTable* bare =
+      container->AddTable(QStringLiteral("ADMIN"), QStringLiteral("T"), false, QString());
+  script
+      ->Expect(
+          "select * from .._v_odbc_columns3 where table_cat='' and table_schem='ADMIN' and table_name='T'")
       .Returns(u"COLUMN_NAME | TYPE_NAME\nA | INTEGER\n");
-  script->Expect("select * from .._v_odbc_primarykeys3 where table_cat='' and table_schem='ADMIN' and table_name='T'")
+  script
+      ->Expect("select * from .._v_odbc_primarykeys3 where table_cat='' and table_schem='ADMIN' and "
+               "table_name='T'")
       .Fails("denied");
   EXPECT_ANY_THROW(vx::NetezzaCatalogue().LoadFieldsForObject(&context, connection, bare, 0));
   ExpectScriptDone();
@@ -349,4 +355,3 @@ TEST_F(NetezzaCatalogue, FieldsThenKeyColumns)
 }
 
 } // namespace
-

@@ -619,8 +619,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A derived grammar holds its differences only: a base's rule copied (layout aside) fails.
         ErrorCase{"ReplaceCopiesTheBase", "extends \"nested.grm\";\nreplace S =\n  ( '(' S ')' | E ) ;\n",
                   "4:9: error: replace: S is written word for word as nested.grm has it; leave it out"},
-        ErrorCase{"ReplaceCopiesAnEarlierBase",
-                  "extends \"placed.grm\";\nreplace S = ( '(' S ')' | E ) ;\n",
+        ErrorCase{"ReplaceCopiesAnEarlierBase", "extends \"placed.grm\";\nreplace S = ( '(' S ')' | E ) ;\n",
                   "4:9: error: replace: S is written word for word as nested.grm has it; write restore S "
                   "from \"nested.grm\""},
         ErrorCase{"RestoreFromNoBase", "extends \"nested.grm\";\nrestore S from \"placed.grm\";\n",

@@ -952,9 +952,9 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
           if (const Production* old = StageProduction(stage, prod.Name); old && SameProduction(*old, prod))
             r.Fail(nameTok, "replace: " + prod.Name + " is written word for word as " + FileName(stage.Path) +
                                 " has it; " +
-                                (&stage == &g.Bases.front()
-                                     ? std::string("leave it out")
-                                     : "write restore " + prod.Name + " from \"" + FileName(stage.Path) + "\""));
+                                (&stage == &g.Bases.front() ? std::string("leave it out")
+                                                            : "write restore " + prod.Name + " from \"" +
+                                                                  FileName(stage.Path) + "\""));
         prod.Replaces = true;
         g.Productions[std::size_t(at)] = std::move(prod);
       } else {

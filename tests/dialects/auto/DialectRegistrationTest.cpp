@@ -29,8 +29,8 @@ const QStringList kOrder = {
 
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
-    "TvxSQL89SyntaxProvider",     "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
-    "TvxSybaseSyntaxProvider", "TvxDB2SyntaxProvider", "TvxAdvantageSyntaxProvider",
+    "TvxSQL89SyntaxProvider",  "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
+    "TvxSybaseSyntaxProvider", "TvxDB2SyntaxProvider",      "TvxAdvantageSyntaxProvider",
 };
 
 QStringList RegisteredNames()

@@ -47,7 +47,8 @@ const Start kSub = TvxParseEntry::SubDader;
 INSTANTIATE_TEST_SUITE_P(
     Statements, MimerSQLCases,
     ::testing::Values(
-        ParseCase{"UnionForms", "SELECT a FROM t UNION DISTINCT SELECT b FROM u UNION ALL (SELECT c FROM v)", true},
+        ParseCase{"UnionForms", "SELECT a FROM t UNION DISTINCT SELECT b FROM u UNION ALL (SELECT c FROM v)",
+                  true},
         ParseCase{"NoExcept", "SELECT a FROM t EXCEPT SELECT a FROM u", false},
         ParseCase{"NoWith", "WITH c AS (SELECT 1) SELECT 1", false},
         ParseCase{"NoNullOrdering", "SELECT a FROM t ORDER BY a NULLS FIRST", false},
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     MimerSQL, MimerSQLErrors,
     ::testing::Values(ErrorCase{"With", "WITH c AS (SELECT 1) SELECT * FROM c", "WITH", {0, 1, 1}},
                       ErrorCase{"Except", "SELECT a FROM t\nEXCEPT SELECT a FROM u", "EXCEPT", {16, 1, 2}},
-                      ErrorCase{"Intersect", "SELECT a FROM t INTERSECT SELECT a FROM u", "INTERSECT", {16, 17, 1}},
+                      ErrorCase{
+                          "Intersect", "SELECT a FROM t INTERSECT SELECT a FROM u", "INTERSECT", {16, 17, 1}},
                       ErrorCase{"Nulls", "SELECT a FROM t ORDER BY a NULLS FIRST", "NULLS", {27, 28, 1}},
                       ErrorCase{"Table", "SELECT * FROM TABLE(f(1))", "TABLE", {14, 15, 1}},
                       ErrorCase{"Overlaps", "SELECT a FROM t WHERE (a, b) OVERLAPS (c, d)", ",", {24, 25, 1}},

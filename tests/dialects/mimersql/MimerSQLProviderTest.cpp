@@ -87,10 +87,12 @@ TEST(MimerSQLProvider, ParsesThroughTheContext)
 {
   TvxMimerSQLSyntaxProvider p;
   TvxStatementChecker checker(&p);
-  EXPECT_EQ(checker.Render(checker.Parse(
-                QStringLiteral("select a from f(1) x where (a = 1 or b = 2) union distinct select b from u"))
-                               .get()),
-            "Select a\nFrom f(1) x\nWhere (a = 1 Or b = 2)\nunion\nSelect b\nFrom u");
+  EXPECT_EQ(
+      checker.Render(checker
+                         .Parse(QStringLiteral(
+                             "select a from f(1) x where (a = 1 or b = 2) union distinct select b from u"))
+                         .get()),
+      "Select a\nFrom f(1) x\nWhere (a = 1 Or b = 2)\nunion\nSelect b\nFrom u");
 }
 
 } // namespace

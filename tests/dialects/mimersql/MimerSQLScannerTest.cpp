@@ -37,12 +37,14 @@ TEST_P(MimerSQLScan, Tokens)
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, MimerSQLScan,
     ::testing::Values(
-        ScanCase{"NoEndExec", "end-exec END-1",
-                 "END end | '-' - | NonQuotedIdentifier exec | _ignor   | END END | '-' - | UnsignedInteger 1 | "
-                 "EOF EOF"},
+        ScanCase{
+            "NoEndExec", "end-exec END-1",
+            "END end | '-' - | NonQuotedIdentifier exec | _ignor   | END END | '-' - | UnsignedInteger 1 | "
+            "EOF EOF"},
         ScanCase{"PrefixedStrings", "N'x' U&'x' X'1' u&x",
                  "NationalStringLiteral N'x' | _ignor   | UnicodeStringLiteral U&'x' | _ignor   | "
-                 "BinaryStringLiteral X'1' | _ignor   | UnicodeStringLiteral u&! | NonQuotedIdentifier x | EOF EOF"},
+                 "BinaryStringLiteral X'1' | _ignor   | UnicodeStringLiteral u&! | NonQuotedIdentifier x | "
+                 "EOF EOF"},
         // SQL:2003's keywords RANK and NULLS are names here.
         ScanCase{"WordTokensAndOwnKeywords", "char_length outer integer if without elseif rank nulls",
                  "CHAR_LENGTH char_length | _ignor   | OUTER outer | _ignor   | INTEGER integer | _ignor   | "

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"OffsetFirst", "SELECT a FROM emp OFFSET 5 LIMIT 10", false},
         ParseCase{"NoLimitInSubQuery", "SELECT a FROM emp LIMIT 1", false, kSub},
         ParseCase{"NoLimitInDerivedTable", "SELECT * FROM (SELECT a FROM emp LIMIT 1) x", false},
-        ParseCase{"SetOperators", "SELECT a FROM t MINUS ALL SELECT a FROM u EXCEPT SELECT 1 INTERSECT SELECT 2", true},
+        ParseCase{"SetOperators",
+                  "SELECT a FROM t MINUS ALL SELECT a FROM u EXCEPT SELECT 1 INTERSECT SELECT 2", true},
         ParseCase{"AliasNeedsAs", "SELECT a b FROM t", false},
         ParseCase{"EmptyParts", "SELECT db..emp.a, .emp.b, db.s.emp.c FROM db..emp, .x, a.b.c.d", true},
         ParseCase{"EmptyPartObject", "db..emp", true, kObject},
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EmptyPartColumn", "db..emp.a + .t.b", true, kExpression},
         ParseCase{"PlainStringsOnly", "SELECT N'x' FROM t", false},
         ParseCase{"UnusedKeyword", "SELECT NVL(a, 0) FROM t", false},
-        ParseCase{"WithAndNulls", "WITH c AS (SELECT 1) SELECT * FROM c ORDER BY 1 NULLS FIRST LIMIT 1", true}),
+        ParseCase{"WithAndNulls", "WITH c AS (SELECT 1) SELECT * FROM c ORDER BY 1 NULLS FIRST LIMIT 1",
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NetezzaErrors : public dialect_test::ParserTest, public ::testing::WithParamInterface<ErrorCase> {};
@@ -78,18 +80,18 @@ TEST_P(NetezzaErrors, NameTheFirstTokenNoWayTakes)
 
 INSTANTIATE_TEST_SUITE_P(
     Netezza, NetezzaErrors,
-    ::testing::Values(ErrorCase{"OffsetThenLimit", "SELECT a FROM emp OFFSET 5 LIMIT 10", "LIMIT", {27, 28, 1}},
-                      ErrorCase{"LimitAll", "SELECT a FROM emp LIMIT ALL", "ALL", {24, 25, 1}},
-                      ErrorCase{"LimitNegative", "SELECT a FROM emp LIMIT -1", "-", {24, 25, 1}},
-                      ErrorCase{"LimitReal", "SELECT a FROM emp LIMIT 1.5", "1.5", {24, 25, 1}},
-                      ErrorCase{"SecondLimit", "SELECT a FROM emp LIMIT 1 LIMIT 2", "LIMIT", {26, 27, 1}},
-                      ErrorCase{"LimitInDerived", "SELECT * FROM (SELECT a FROM emp LIMIT 1) x", "LIMIT",
-                                {33, 34, 1}},
-                      ErrorCase{"AliasWithoutAs", "SELECT a b FROM emp", "b", {9, 10, 1}},
-                      ErrorCase{"ThirdDot", "SELECT * FROM db...emp", ".", {18, 19, 1}},
-                      ErrorCase{"NationalString", "SELECT N'abc' FROM emp", "'abc'", {8, 9, 1}},
-                      ErrorCase{"Version", "SELECT version FROM emp", "version", {7, 8, 1}},
-                      ErrorCase{"Nvl", "SELECT NVL(a, 0) FROM emp", "NVL", {7, 8, 1}}),
+    ::testing::Values(
+        ErrorCase{"OffsetThenLimit", "SELECT a FROM emp OFFSET 5 LIMIT 10", "LIMIT", {27, 28, 1}},
+        ErrorCase{"LimitAll", "SELECT a FROM emp LIMIT ALL", "ALL", {24, 25, 1}},
+        ErrorCase{"LimitNegative", "SELECT a FROM emp LIMIT -1", "-", {24, 25, 1}},
+        ErrorCase{"LimitReal", "SELECT a FROM emp LIMIT 1.5", "1.5", {24, 25, 1}},
+        ErrorCase{"SecondLimit", "SELECT a FROM emp LIMIT 1 LIMIT 2", "LIMIT", {26, 27, 1}},
+        ErrorCase{"LimitInDerived", "SELECT * FROM (SELECT a FROM emp LIMIT 1) x", "LIMIT", {33, 34, 1}},
+        ErrorCase{"AliasWithoutAs", "SELECT a b FROM emp", "b", {9, 10, 1}},
+        ErrorCase{"ThirdDot", "SELECT * FROM db...emp", ".", {18, 19, 1}},
+        ErrorCase{"NationalString", "SELECT N'abc' FROM emp", "'abc'", {8, 9, 1}},
+        ErrorCase{"Version", "SELECT version FROM emp", "version", {7, 8, 1}},
+        ErrorCase{"Nvl", "SELECT NVL(a, 0) FROM emp", "NVL", {7, 8, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

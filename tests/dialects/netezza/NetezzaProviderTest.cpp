@@ -68,10 +68,11 @@ TEST_F(NetezzaProvider, NameListsArePostgreSQLs)
 {
   TvxPGSQLSyntaxProvider pg;
   using Getter = void (TvxBaseSyntaxProvider::*)(TSQLQualifiedNamesList&) const;
-  for (Getter get : {&TvxBaseSyntaxProvider::GetStarAggregateNames, &TvxBaseSyntaxProvider::Get1ParamAggregateNames,
-                     &TvxBaseSyntaxProvider::GetPrefixed1ParamAggregateNames,
-                     &TvxBaseSyntaxProvider::GetMultiParamAggregateNames,
-                     &TvxBaseSyntaxProvider::GetBuiltinFunctionNames}) {
+  for (Getter get :
+       {&TvxBaseSyntaxProvider::GetStarAggregateNames, &TvxBaseSyntaxProvider::Get1ParamAggregateNames,
+        &TvxBaseSyntaxProvider::GetPrefixed1ParamAggregateNames,
+        &TvxBaseSyntaxProvider::GetMultiParamAggregateNames,
+        &TvxBaseSyntaxProvider::GetBuiltinFunctionNames}) {
     TSQLQualifiedNamesList a(&context), b(&context);
     a.AddIdentifier(QStringLiteral("Mine"), false);
     b.AddIdentifier(QStringLiteral("Mine"), false);
@@ -100,6 +101,10 @@ TEST_F(NetezzaProvider, LimitsAreReadAsTexts)
   EXPECT_EQ(offset, u"5");
   EXPECT_EQ(count, u"10");
   EXPECT_FALSE(provider.GetDaderLimits(nullptr, offset, count));
+  // The number is kept, not its text.
+  auto zeros = context.ParseSelect(QStringLiteral("SELECT a FROM emp LIMIT 007"));
+  EXPECT_TRUE(provider.GetDaderLimits(zeros.get(), offset, count));
+  EXPECT_EQ(count, u"7");
 }
 
 // No wrap: a union keeps its chain and gets the limits after its ORDER BY.
@@ -126,8 +131,10 @@ TEST_F(NetezzaProvider, TransformReplacesTheLimitsOfACopy)
   }
   EXPECT_TRUE(Render(s.get()).endsWith(u"Limit 3\nOffset 4"));
   for (const char* bad : {"ten", "1x", "1.5", "2147483648", "-"}) {
-    EXPECT_THROW(provider.TransformDaderLimits(s.get(), QString(), QString::fromLatin1(bad)), EConvertError) << bad;
-    EXPECT_THROW(provider.TransformDaderLimits(s.get(), QString::fromLatin1(bad), QString()), EConvertError) << bad;
+    EXPECT_THROW(provider.TransformDaderLimits(s.get(), QString(), QString::fromLatin1(bad)), EConvertError)
+        << bad;
+    EXPECT_THROW(provider.TransformDaderLimits(s.get(), QString::fromLatin1(bad), QString()), EConvertError)
+        << bad;
   }
   EXPECT_TRUE(Render(s.get()).endsWith(u"Limit 3\nOffset 4"));
   EXPECT_FALSE(provider.TransformDaderLimits(nullptr, QString(), QString()));

@@ -36,10 +36,21 @@ TEST_P(NetezzaScan, Tokens)
 // END-EXEC, its own keywords and word tokens.
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, NetezzaScan,
-    ::testing::Values(ScanCase{"NoPrefixedStrings", "N'x' U&'x' X'1'", ""},
-                      ScanCase{"NoEndExec", "end-exec", ""},
-                      ScanCase{"OwnKeywordsAndWords", "limit OFFSET nvl2 by system_user asc first rank", ""},
-                      ScanCase{"TildeAndNoToken", "~ # db..t", ""}),
+    ::testing::Values(
+        ScanCase{"NoPrefixedStrings", "N'x' U&'x' X'1'",
+                 "NonQuotedIdentifier N | CharacterStringLiteral 'x' | _ignor   | NonQuotedIdentifier U | "
+                 "noSym & | "
+                 "CharacterStringLiteral 'x' | _ignor   | NonQuotedIdentifier X | CharacterStringLiteral '1' "
+                 "| EOF EOF"},
+        ScanCase{"NoEndExec", "end-exec", "END end | '-' - | NonQuotedIdentifier exec | EOF EOF"},
+        ScanCase{
+            "OwnKeywordsAndWords", "limit OFFSET nvl2 by system_user asc first rank",
+            "LIMIT limit | _ignor   | OFFSET OFFSET | _ignor   | NVL2 nvl2 | _ignor   | BY by | _ignor   | "
+            "SYSTEM_USER system_user | _ignor   | ASC asc | _ignor   | FIRST first | _ignor   | "
+            "NonQuotedIdentifier rank | EOF EOF"},
+        ScanCase{"TildeAndNoToken", "~ # db..t",
+                 "'~' ~ | _ignor   | noSym # | _ignor   | NonQuotedIdentifier db | '.' . | '.' . | T t | EOF "
+                 "EOF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NetezzaScanner, KindsAndKeywordTable)

@@ -22,9 +22,9 @@ TEST(NetezzaEngine, RenderedStatementsReturnTheSameRowsOnPostgreSQL)
   VX_CONNECT_OR_SKIP(server, Servers[1]);
   server->Open();
   TvxNetezzaSyntaxProvider provider;
-  ExpectRenderingsReturnTheRowsOnPostgreSQL(*server, provider,
-                                            QStringLiteral(VX_SOURCE_DIR "/tests/corpus/sql2003/fixture.sql"),
-                                            QStringLiteral(VX_SOURCE_DIR "/tests/corpus/netezza/engine.sql"), 300);
+  ExpectRenderingsReturnTheRowsOnPostgreSQL(
+      *server, provider, QStringLiteral(VX_SOURCE_DIR "/tests/corpus/sql2003/fixture.sql"),
+      QStringLiteral(VX_SOURCE_DIR "/tests/corpus/netezza/engine.sql"), 300);
 }
 
 } // namespace

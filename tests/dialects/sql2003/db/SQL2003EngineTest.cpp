@@ -27,8 +27,8 @@ TEST(SQL2003Engine, RenderedStatementsReturnTheSameRowsOnPostgreSQL)
   VX_CONNECT_OR_SKIP(server, Servers[1]);
   server->Open();
   TvxSQL2003SyntaxProvider provider;
-  ExpectRenderingsReturnTheRowsOnPostgreSQL(*server, provider, CorpusFile("fixture.sql"), CorpusFile("engine.sql"),
-                                            300);
+  ExpectRenderingsReturnTheRowsOnPostgreSQL(*server, provider, CorpusFile("fixture.sql"),
+                                            CorpusFile("engine.sql"), 300);
 }
 
 } // namespace
