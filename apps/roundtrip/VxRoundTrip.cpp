@@ -41,12 +41,18 @@ QString BareParameter(QStringView text, const TvxRenderRewrites& rewrites)
 }
 
 // The dialect's own rewrites that change the token sequence rather than one
-// token: a word added before another, option words put in one order.
+// token: a word added before another or dropped after one, option words put in
+// one order.
 void ApplyDialectRewrites(std::vector<ComparedToken>& tokens, const TvxRenderRewrites& rewrites)
 {
   for (const auto& [added, before] : rewrites.AddedBefore)
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
       if (!tokens[i].Quoted && tokens[i].Text == added && tokens[i + 1].Text == before)
+        tokens.erase(tokens.begin() + std::ptrdiff_t(i));
+  for (const auto& [dropped, after] : rewrites.DroppedAfter)
+    for (std::size_t i = 1; i < tokens.size(); ++i)
+      if (!tokens[i].Quoted && tokens[i].Text == dropped && !tokens[i - 1].Quoted &&
+          tokens[i - 1].Text == after)
         tokens.erase(tokens.begin() + std::ptrdiff_t(i));
   if (rewrites.OrderedOptions.isEmpty())
     return;

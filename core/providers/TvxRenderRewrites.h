@@ -17,6 +17,9 @@ struct TvxRenderRewrites {
   // A word the renderer may add right before another (CROSS before a JOIN
   // without ON); the tree check holds the join kind.
   std::vector<std::pair<QString, QString>> AddedBefore;
+  // A word the renderer may drop right after another (DISTINCT after UNION, the
+  // default the tree does not keep); the tree check holds the rest.
+  std::vector<std::pair<QString, QString>> DroppedAfter;
   // Option words that follow one of OptionsAfter and that the renderer writes
   // once each, in this order, whatever order the text had.
   QStringList OrderedOptions;

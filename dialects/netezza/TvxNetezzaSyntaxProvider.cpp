@@ -1,12 +1,25 @@
 #include "dialects/netezza/TvxNetezzaSyntaxProvider.h"
 
-#include "core/providers/VxDialectNotAvailable.h"
+#include "core/ast/TSQLExpressionOperators.h"
+#include "core/providers/TvxSpacedTildeExtender.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "dialects/netezza/NetezzaParser.h"
+#include "dialects/netezza/NetezzaScanner.h"
+#include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
+#include "dialects/postgresql/VxPGSQLFamily.h"
+#include "dialects/sql2003/TvxSQL2003SyntaxProvider.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 namespace vx {
 
 TvxNetezzaSyntaxProvider::TvxNetezzaSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
+  SetIdentCaseSens(TvxIdentCaseSensitivity::icsSensitiveLowerCase);
+  // Their scanners read "~" and a word after it as one name.
+  RegisterExtender(&TSQLExpressionOperatorPrefix::StaticClass(), &TvxSpacedTildeExtender::StaticClass());
+  RegisterExtender(&TSQLSubSelectStatement::StaticClass(), &TPgSQLSubSelectStatementExtender::StaticClass());
+  RegisterExtender(&TSQLSelectStatement::StaticClass(), &TPgSQLSelectStatementExtender::StaticClass());
+  SetDaderToLoadFieldsTemplateDefault(QStringLiteral("select %0:s from %1:s a limit 0"));
 }
 
 const TvxServerCatalogue* TvxNetezzaSyntaxProvider::ServerCatalogue() const
@@ -14,19 +27,104 @@ const TvxServerCatalogue* TvxNetezzaSyntaxProvider::ServerCatalogue() const
   return &NetezzaCatalogue();
 }
 
-std::vector<int> TvxNetezzaSyntaxProvider::GetStringTokenIds() const
-{
-  RaiseDialectNotAvailable(*this);
-}
-
 std::unique_ptr<TvxBaseScanner> TvxNetezzaSyntaxProvider::NewScanner() const
 {
-  RaiseDialectNotAvailable(*this);
+  return TvxBaseScanner::Create<NetezzaScanner>();
 }
 
-std::unique_ptr<TvxBaseParser> TvxNetezzaSyntaxProvider::NewParser(TvxBaseScanner*, TvxBaseSQLContext*) const
+std::unique_ptr<TvxBaseParser> TvxNetezzaSyntaxProvider::NewParser(TvxBaseScanner* scanner,
+                                                                   TvxBaseSQLContext* context) const
 {
-  RaiseDialectNotAvailable(*this);
+  return std::make_unique<NetezzaParser>(scanner, context);
+}
+
+std::vector<int> TvxNetezzaSyntaxProvider::GetStringTokenIds() const
+{
+  return {netezza::_CharacterStringLiteral};
+}
+
+void TvxNetezzaSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
+{
+  pgsql_family::StarAggregateNames(list);
+}
+
+void TvxNetezzaSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
+{
+  list.Clear();
+}
+
+void TvxNetezzaSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
+{
+  pgsql_family::Prefixed1ParamAggregateNames(list);
+}
+
+void TvxNetezzaSyntaxProvider::GetMultiParamAggregateNames(TSQLQualifiedNamesList& list) const
+{
+  TvxBaseSyntaxProvider::GetMultiParamAggregateNames(list);
+  pgsql_family::AppendMultiParamAggregateNames(list);
+}
+
+void TvxNetezzaSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const
+{
+  TvxBaseSyntaxProvider::GetBuiltinFunctionNames(list);
+  pgsql_family::AppendBuiltinFunctionNames(list);
+}
+
+void TvxNetezzaSyntaxProvider::GetUnionOperatorsList(QStringList& strings) const
+{
+  strings = pgsql_family::UnionOperators();
+}
+
+QString TvxNetezzaSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) const
+{
+  // The dialect's query dialog is not there yet: links and datasources only.
+  const QString key = StandardPropsFormKey(modelObject, QString());
+  return key.isEmpty() ? TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
+}
+
+bool TvxNetezzaSyntaxProvider::IsFixedSizeType(const QString& typeName) const
+{
+  return pgsql_family::IsFixedSizeType(typeName);
+}
+
+QString TvxNetezzaSyntaxProvider::CreateWrapperForStoredProc(const QString& call) const
+{
+  return TvxSQL2003SyntaxProvider().CreateWrapperForStoredProc(call);
+}
+
+void TvxNetezzaSyntaxProvider::BeginBuildWrapperForStoredProc(TSQLVavezar* vavezar,
+                                                              TSQLVavezarSelectFormat* format) const
+{
+  TvxSQL2003SyntaxProvider().BeginBuildWrapperForStoredProc(vavezar, format);
+}
+
+void TvxNetezzaSyntaxProvider::EndBuildWrapperForStoredProc(TSQLVavezar* vavezar,
+                                                            TSQLVavezarSelectFormat* format) const
+{
+  TvxSQL2003SyntaxProvider().EndBuildWrapperForStoredProc(vavezar, format);
+}
+
+const TvxRenderRewrites& TvxNetezzaSyntaxProvider::RenderRewrites() const
+{
+  static const TvxRenderRewrites rewrites = [] {
+    TvxRenderRewrites r;
+    r.Synonyms = {{QStringLiteral("MINUS"), QStringLiteral("EXCEPT")}};
+    return r;
+  }();
+  return rewrites;
+}
+
+bool TvxNetezzaSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QString& offset,
+                                              QString& count) const
+{
+  return pgsql_family::GetStatementLimits(statement, offset, count);
+}
+
+std::unique_ptr<TSQLSelectStatement>
+TvxNetezzaSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, const QString& offset,
+                                               const QString& count) const
+{
+  return pgsql_family::TransformStatementLimits(statement, offset, count);
 }
 
 } // namespace vx

@@ -1,46 +1,22 @@
 #include "dialects/sql2003/SQL2003Scanner.h"
 
-namespace vx {
+#include "dialects/sql2003/SQL2003ScanTable.h"
 
-using namespace sql2003;
+namespace vx {
 
 namespace {
 
 constexpr TvxCharSet kIdentCont = TvxCharSet().Add(0).Add("$_").Add('0', '9').Add('a', 'z').Add(126, 65535);
 
-enum Hook : std::uint8_t { hUnicode };
+struct Kinds {
+  VX_SQL2003_FAMILY_KINDS(sql2003)
+  static constexpr int NationalString = sql2003::_NationalStringLiteral;
+  static constexpr int BinaryString = sql2003::_BinaryStringLiteral;
+  static constexpr int EndExec = sql2003::_ENDEXEC;
+  static constexpr int UnicodeHook = 0;
+};
 
-constexpr TvxScanTable kTable =
-    TvxScanTable(TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32), kIdentCont, noSym)
-        .Kinds(_ignor, _NonQuotedIdentifier, _ENDEXEC)
-        .Numbers({_UnsignedInteger, _Real, -1}, _DOT, {{'*', Sym(".*")}})
-        .NoSyms("#&@[\\]^`")
-        .Quote({'"', '"', _QuotedIdentifier})
-        .Quote({'\'', '\'', _CharacterStringLiteral})
-        .Prefix('n', {'\'', '\'', _NationalStringLiteral})
-        .Prefix('x', {'\'', '\'', _BinaryStringLiteral})
-        .Hook('u', hUnicode)
-        .Singles({{',', _COMMA},
-                  {'%', Sym("%")},
-                  {'(', Sym("(")},
-                  {')', Sym(")")},
-                  {'*', Sym("*")},
-                  {'+', Sym("+")},
-                  {':', Sym(":")},
-                  {';', Sym(";")},
-                  {'=', Sym("=")},
-                  {'{', Sym("{")},
-                  {'}', Sym("}")},
-                  {'-', Sym("-")},
-                  {'/', Sym("/")}})
-        .Comment({u"--", u"", false, _comment0})
-        .Comment({u"/*", u"*/", true, _comment1})
-        .Symbol('?', Sym("?"), {{'=', Sym("?=")}})
-        .Symbol('>', Sym(">"), {{'=', Sym(">=")}})
-        .Symbol('<', Sym("<"), {{'>', Sym("<>")}, {'=', Sym("<=")}})
-        // A lone ! or | is an incomplete != or ||, which no grammar terminal accepts.
-        .Symbol('!', Sym("!="), {{'=', Sym("!=")}}, true)
-        .Symbol('|', Sym("||"), {{'|', Sym("||")}}, true);
+constexpr TvxScanTable kTable = SQL2003FamilyScanTable<Kinds>();
 
 } // namespace
 
@@ -51,7 +27,7 @@ void SQL2003Scanner::InitInternal()
 
 void SQL2003Scanner::CheckLiteral(TvxToken& token)
 {
-  SetKeywordKind(token, KeywordKind(token.TextView()));
+  SetKeywordKind(token, sql2003::KeywordKind(token.TextView()));
 }
 
 TvxToken SQL2003Scanner::NextToken()
@@ -62,10 +38,10 @@ TvxToken SQL2003Scanner::NextToken()
 TvxToken SQL2003Scanner::UnicodeStringOrIdentifier()
 {
   if (PeekCh() != '&')
-    return Identifier(kIdentCont, _NonQuotedIdentifier);
+    return Identifier(kIdentCont, sql2003::_NonQuotedIdentifier);
   if (Pos() + 2 < Size() && Chars()[Pos() + 2] == u'\'')
-    return QuotedLiteral(u'\'', _UnicodeStringLiteral, true, true, 2);
-  TvxToken t = BeginToken(_UnicodeStringLiteral);
+    return QuotedLiteral(u'\'', sql2003::_UnicodeStringLiteral, true, true, 2);
+  TvxToken t = BeginToken(sql2003::_UnicodeStringLiteral);
   NextCh();
   NextCh();
   t.SetIsError(true);

@@ -18,8 +18,8 @@ protected:
   TvxToken NextToken() override;
   void InitInternal() override;
 
-private:
-  // U&'..', or "u&" alone (flagged), or an identifier starting with u.
+  // U&'..', or "u&" alone (flagged), or an identifier starting with u. The Mimer SQL
+  // scanner shares it: its identifier and Unicode-literal kinds are these.
   TvxToken UnicodeStringOrIdentifier();
 };
 

@@ -1,6 +1,7 @@
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 #include "core/context/TvxBaseSQLContext.h"
+#include "metadata/TvxMetadataFieldsFetcher.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/TvxMetadataRelationsFetcher.h"
 #include "metadata/catalogue/VxCatalogueRun.h"
@@ -76,7 +77,35 @@ bool LoadMetadataRelationsMimerSQL(TvxBaseSQLContext* context, TCustomConnection
   return RunCatalogueLoad(fetcher, container, filter, database);
 }
 
+// Name, type, length, scale and null flag of each column in column order, and whether
+// the primary key holds it (the left join found its SEQNO). The database plays no part.
+void LoadFieldsForObjectMimerSQL(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataObject* object, int)
+{
+  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+  fetcher.SetTrimSpaces(true);
+  fetcher.SetSQL(MimerSQLFieldsSQL(object->SchemaStrNotQuoted(), object->NameStrNotQuoted()));
+  fetcher.NameFieldName = QStringLiteral("COLUMN");
+  fetcher.TypeFieldName = QStringLiteral("DATATYPE");
+  fetcher.SizeFieldName = QStringLiteral("LENGTH");
+  fetcher.PrecisionFieldName = QStringLiteral("SCALE");
+  fetcher.NullableFieldName = QStringLiteral("NULLABLE");
+  fetcher.NullableFalseValue = QStringLiteral("N");
+  fetcher.PrimaryKeyFieldName = QStringLiteral("PRIMARY_KEY");
+  fetcher.LoadFields(object->Fields());
+}
+
 } // namespace
+
+QString MimerSQLFieldsSQL(const QString& schema, const QString& name)
+{
+  return QStringLiteral(
+             "select c.\"COLUMN\", c.DATATYPE, c.LENGTH, c.SCALE, c.NULLABLE, pk.SEQNO as PRIMARY_KEY "
+             "from MIMER.COLUMNS c left join MIMER.PRIMARY_KEYS pk on c.\"COLUMN\"=pk.\"COLUMN\" and "
+             "c.\"TABLE\"=pk.\"TABLE\" and c.CREATOR=pk.CREATOR where c.CREATOR=") +
+         CatalogueStringLiteral(schema) + QStringLiteral(" and c.\"TABLE\"=") + CatalogueStringLiteral(name) +
+         QStringLiteral(" order by c.COLNO");
+}
 
 const TvxServerCatalogue& MimerSQLCatalogue()
 {
@@ -84,6 +113,7 @@ const TvxServerCatalogue& MimerSQLCatalogue()
       .IsSupportConnectedServer = IsConnectedServerIsMimerSQL,
       .LoadMetadataObjects = LoadMetadataObjectsMimerSQL,
       .LoadMetadataRelations = LoadMetadataRelationsMimerSQL,
+      .LoadFieldsForObject = LoadFieldsForObjectMimerSQL,
   };
   return catalogue;
 }

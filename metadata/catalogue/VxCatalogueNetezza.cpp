@@ -134,7 +134,41 @@ bool LoadMetadataRelationsNetezza(TvxBaseSQLContext* context, TCustomConnection*
   return RunCatalogueLoad(fetcher, container, filter, database);
 }
 
+// The columns, then the key columns (every column the keys view lists is a key); fields
+// the first query loaded stay when the second fails.
+void LoadFieldsForObjectNetezza(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                TvxMetadataObject* object, int)
+{
+  {
+    TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+    fetcher.SetSQL(NetezzaFieldsSQL(QStringLiteral("_v_odbc_columns3"), object));
+    fetcher.NameFieldName = QStringLiteral("COLUMN_NAME");
+    fetcher.TypeFieldName = QStringLiteral("TYPE_NAME");
+    fetcher.SizeFieldName = QStringLiteral("COLUMN_SIZE");
+    fetcher.PrecisionFieldName = QStringLiteral("NUM_PREC_RADIX");
+    fetcher.ScaleFieldName = QStringLiteral("DECIMAL_DIGITS");
+    fetcher.NullableFieldName = QStringLiteral("NULLABLE");
+    fetcher.NullableTrueValue = 1;
+    fetcher.LongDescriptionFieldName = QStringLiteral("REMARKS");
+    fetcher.LoadFields(object->Fields());
+  }
+  TvxMetadataFieldsFetcherFromDader keys(context, connection);
+  keys.SetSQL(NetezzaFieldsSQL(QStringLiteral("_v_odbc_primarykeys3"), object));
+  keys.NameFieldName = QStringLiteral("COLUMN_NAME");
+  keys.PrimaryKeyFieldName = QStringLiteral("COLUMN_NAME");
+  keys.PrimaryKeyFalseValue = QVariant(QMetaType::fromType<QString>());
+  keys.LoadFields(object->Fields());
+}
+
 } // namespace
+
+QString NetezzaFieldsSQL(const QString& view, const TvxMetadataObject* object)
+{
+  return QStringLiteral("select * from ") + object->DatabaseStr() + QStringLiteral("..") + view +
+         QStringLiteral(" where table_cat=") + CatalogueStringLiteral(object->DatabaseStrNotQuoted()) +
+         QStringLiteral(" and table_schem=") + CatalogueStringLiteral(object->SchemaStrNotQuoted()) +
+         QStringLiteral(" and table_name=") + CatalogueStringLiteral(object->NameStrNotQuoted());
+}
 
 const TvxServerCatalogue& NetezzaCatalogue()
 {
@@ -145,6 +179,7 @@ const TvxServerCatalogue& NetezzaCatalogue()
       .GetSchemasList = GetSchemasListNetezza,
       .LoadMetadataObjects = LoadMetadataObjectsNetezza,
       .LoadMetadataRelations = LoadMetadataRelationsNetezza,
+      .LoadFieldsForObject = LoadFieldsForObjectNetezza,
   };
   return catalogue;
 }

@@ -36,6 +36,11 @@ QString SQLitePragmaSQL(const QString& pragma, const TvxMetadataObject* object);
 // quotedDatabase prefixes the views when given; the names are the parameters
 // :TABLE_CATALOG (only withCatalog), :TABLE_SCHEMA and :TABLE_NAME.
 QString SQL92FieldsSQL(const QString& quotedDatabase, bool withCatalog);
+// The MIMER.COLUMNS query of one table, its schema and name written as string literals.
+QString MimerSQLFieldsSQL(const QString& schema, const QString& name);
+// A Netezza fields query: view (_v_odbc_columns3, _v_odbc_primarykeys3) of the object's
+// database, for its database, schema and name as string literals.
+QString NetezzaFieldsSQL(const QString& view, const TvxMetadataObject* object);
 bool LoadMetadataObjectsDB2usingQSYS2(TvxBaseSQLContext* context, TCustomConnection* connection,
                                       TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                       const TSQLQualifiedName* database);

@@ -9,9 +9,12 @@
 #include "core/parse/EvxSQLError.h"
 #include "tests/connectivity/DbServers.h"
 
+#include <QRandomGenerator>
+
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
 
 namespace vx::testdb {
@@ -121,6 +124,34 @@ inline RenderedRows CompareRenderedRows(TSQLConnection& connection, TvxStatement
     out.Rows += original.InOrder.size();
   }
   return out;
+}
+
+// A dialect's statements of engine.sql that PostgreSQL runs too: the fixture goes
+// into a schema of its own (dropped at the end), each statement parses in the
+// dialect, and its rendering returns the rows the original text returns there.
+inline void ExpectRenderingsReturnTheRowsOnPostgreSQL(TSQLConnection& server, TvxBaseSyntaxProvider& provider,
+                                                      const QString& fixture, const QString& engine,
+                                                      int atLeast)
+{
+  const QString schema = QStringLiteral("vx_engine_%1").arg(QRandomGenerator::global()->generate());
+  {
+    auto ddl = server.CreateDataSet();
+    ddl->PSExecuteStatement(QStringLiteral("create schema %1").arg(schema), TParams());
+    ddl->PSExecuteStatement(QStringLiteral("set search_path to %1").arg(schema), TParams());
+    for (const QString& s : FixtureStatements(fixture))
+      ddl->PSExecuteStatement(s, TParams());
+  }
+  TvxStatementChecker checker(&provider);
+  const QStringList statements = dialect_test::ReadLines(engine);
+  EXPECT_GE(statements.size(), atLeast);
+  const RenderedRows out = CompareRenderedRows(server, checker, statements);
+  for (qsizetype i = 0; i < std::min<qsizetype>(out.Differences.size(), 5); ++i)
+    ADD_FAILURE() << out.Differences[i].toStdString();
+  EXPECT_TRUE(out.Differences.isEmpty()) << out.Differences.size() << " statements differ";
+  EXPECT_GT(out.Rows, 0);
+  ::testing::Test::RecordProperty("rows_compared", QString::number(out.Rows).toStdString());
+  auto ddl = server.CreateDataSet();
+  ddl->PSExecuteStatement(QStringLiteral("drop schema %1 cascade").arg(schema), TParams());
 }
 
 } // namespace vx::testdb

@@ -87,6 +87,35 @@ TEST_F(MimerCatalogue, RelationsFromTheInformationSchema)
                                                          "SALES.O'NEIL(ID) <- SALES.IT'S(NEIL_ID)"}));
 }
 
+// Columns in order with the key column marked by the left join; N alone means not
+// nullable, and the names reach the text as literals (apostrophes doubled).
+TEST_F(MimerCatalogue, FieldsFromMimerColumnsWithTheirKey)
+{
+  TvxMetadataTable* table =
+      container->AddTable(QStringLiteral("SALES"), QStringLiteral("O'NEIL"), false, QString());
+  script
+      ->Expect("select c.\"COLUMN\", c.DATATYPE, c.LENGTH, c.SCALE, c.NULLABLE, pk.SEQNO as PRIMARY_KEY from "
+               "MIMER.COLUMNS c left join MIMER.PRIMARY_KEYS pk on c.\"COLUMN\"=pk.\"COLUMN\" and "
+               "c.\"TABLE\"=pk.\"TABLE\" and c.CREATOR=pk.CREATOR where c.CREATOR='SALES' and "
+               "c.\"TABLE\"='O''NEIL' order by c.COLNO")
+      .Returns(u"COLUMN | DATATYPE | LENGTH:Integer | SCALE:Integer | NULLABLE | PRIMARY_KEY:Integer\n"
+               "ID  | INTEGER | 10 | 0 | N | 1\n"
+               "NAME | CHARACTER VARYING  | 40 | NULL | Y | NULL\n"
+               "NOTE | NCLOB | 100 | NULL | YES | NULL\n");
+  MimerSQLCatalogue().LoadFieldsForObject(&context, connection, table, 0);
+  ExpectScriptDone();
+  TvxMetadataFieldsList* fields = table->Fields();
+  ASSERT_EQ(fields->Count(), 3);
+  EXPECT_EQ(fields->Items(0)->NameStr(), QStringLiteral("ID"));
+  EXPECT_TRUE(fields->Items(0)->PrimaryKey());
+  EXPECT_FALSE(fields->Items(0)->Nullable());
+  EXPECT_EQ(fields->Items(1)->FieldTypeName(), QStringLiteral("CHARACTER VARYING"));
+  EXPECT_EQ(fields->Items(1)->Size(), 40);
+  EXPECT_FALSE(fields->Items(1)->PrimaryKey());
+  EXPECT_TRUE(fields->Items(1)->Nullable());
+  EXPECT_TRUE(fields->Items(2)->Nullable());
+}
+
 // ---- NexusDB ----
 
 const QString NexusTables = "select table_name, table_description from #tables";

@@ -346,4 +346,49 @@ TEST_F(NetezzaCatalogue, RelationsWithTheirDatabases)
                                                          "ADMIN.O'NEIL(ID) <- ADMIN.IT'S(NEIL_ID)"}));
 }
 
+// Columns from one view, key columns from another: every column the keys view lists is a
+// key. Names reach the text as literals; an object without a database leaves both
+// database places empty.
+TEST_F(NetezzaCatalogue, FieldsThenKeyColumns)
+{
+  TvxMetadataTable* table =
+      container->AddTable(QStringLiteral("ADMIN"), QStringLiteral("O'NEIL"), false, QStringLiteral("SALES"));
+  script
+      ->Expect("select * from SALES.._v_odbc_columns3 where table_cat='SALES' and table_schem='ADMIN' and "
+               "table_name='O''NEIL'")
+      .Returns(u"COLUMN_NAME | TYPE_NAME | COLUMN_SIZE:Integer | NUM_PREC_RADIX:Integer | "
+               "DECIMAL_DIGITS:Integer | NULLABLE:Integer | REMARKS\n"
+               "ID | INTEGER | 10 | 10 | 0 | 0 | The key\n"
+               "NAME | VARCHAR | 40 | NULL | NULL | 1 | NULL\n");
+  script
+      ->Expect(
+          "select * from SALES.._v_odbc_primarykeys3 where table_cat='SALES' and table_schem='ADMIN' and "
+          "table_name='O''NEIL'")
+      .Returns(u"COLUMN_NAME | KEY_SEQ:Integer\nID | 1\n");
+  vx::NetezzaCatalogue().LoadFieldsForObject(&context, connection, table, 0);
+  ExpectScriptDone();
+  TvxMetadataFieldsList* fields = table->Fields();
+  ASSERT_EQ(fields->Count(), 2);
+  EXPECT_TRUE(fields->Items(0)->PrimaryKey());
+  EXPECT_FALSE(fields->Items(0)->Nullable());
+  EXPECT_FALSE(fields->Items(1)->PrimaryKey());
+  EXPECT_TRUE(fields->Items(1)->Nullable());
+  EXPECT_EQ(fields->Items(1)->Size(), 40);
+
+  TvxMetadataTable* bare =
+      container->AddTable(QStringLiteral("ADMIN"), QStringLiteral("T"), false, QString());
+  script
+      ->Expect(
+          "select * from .._v_odbc_columns3 where table_cat='' and table_schem='ADMIN' and table_name='T'")
+      .Returns(u"COLUMN_NAME | TYPE_NAME\nA | INTEGER\n");
+  script
+      ->Expect("select * from .._v_odbc_primarykeys3 where table_cat='' and table_schem='ADMIN' and "
+               "table_name='T'")
+      .Fails("denied");
+  EXPECT_ANY_THROW(vx::NetezzaCatalogue().LoadFieldsForObject(&context, connection, bare, 0));
+  ExpectScriptDone();
+  // The first query's fields stay.
+  EXPECT_EQ(bare->Fields()->Count(), 1);
+}
+
 } // namespace

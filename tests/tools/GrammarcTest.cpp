@@ -559,6 +559,7 @@ TEST_P(GrammarErrors, PointAtTheLine)
   ASSERT_TRUE(dir.isValid());
   QFile::copy(QStringLiteral(VX_MICRO_DIR "/micro.tokens"), dir.filePath("micro.tokens"));
   QFile::copy(QStringLiteral(VX_MICRO_DIR "/nested.grm"), dir.filePath("nested.grm"));
+  QFile::copy(QStringLiteral(VX_MICRO_DIR "/placed.grm"), dir.filePath("placed.grm"));
   const QString path = dir.filePath("bad.grm");
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -614,7 +615,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"DropUnlistedFunction", "functions A;\ndrop functions B;\nS = A ;\n",
                   "4:16: error: drop functions: B is not in the functions list"},
         ErrorCase{"AddedTokenTwice", "extends \"nested.grm\";\ntoken _A2 keyword \"a\";\n",
-                  "4:1: error: the token table already has a"}),
+                  "4:1: error: the token table already has a"},
+        // A derived grammar holds its differences only: a base's rule copied (layout aside) fails.
+        ErrorCase{"ReplaceCopiesTheBase", "extends \"nested.grm\";\nreplace S =\n  ( '(' S ')' | E ) ;\n",
+                  "4:9: error: replace: S is written word for word as nested.grm has it; leave it out"},
+        ErrorCase{"ReplaceCopiesAnEarlierBase", "extends \"placed.grm\";\nreplace S = ( '(' S ')' | E ) ;\n",
+                  "4:9: error: replace: S is written word for word as nested.grm has it; write restore S "
+                  "from \"nested.grm\""},
+        ErrorCase{"RestoreFromNoBase", "extends \"nested.grm\";\nrestore S from \"placed.grm\";\n",
+                  "4:16: error: restore: placed.grm is not a base of this grammar"},
+        ErrorCase{"RestoreUnchanged", "extends \"placed.grm\";\nrestore E from \"nested.grm\";\n",
+                  "4:9: error: restore: E already stands as nested.grm has it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, TokenTableErrors)

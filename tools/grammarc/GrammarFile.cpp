@@ -496,6 +496,60 @@ void ExpandFunctions(Node& n, const GrammarFile& g)
   n = std::move(group);
 }
 
+// Text with its blank runs as one blank and none at the ends: layout is no difference.
+std::string Squeezed(const std::string& s)
+{
+  std::string r;
+  bool blank = false;
+  for (const char c : s) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      blank = !r.empty();
+      continue;
+    }
+    if (blank)
+      r += ' ';
+    blank = false;
+    r += c;
+  }
+  return r;
+}
+
+bool SameNode(const Node& a, const Node& b)
+{
+  if (a.Kind != b.Kind || a.Name != b.Name || Squeezed(a.Args) != Squeezed(b.Args) ||
+      Squeezed(a.Code) != Squeezed(b.Code) || a.Items.size() != b.Items.size() ||
+      a.Predicates.size() != b.Predicates.size())
+    return false;
+  for (std::size_t i = 0; i < a.Predicates.size(); ++i)
+    if (a.Predicates[i].Kind != b.Predicates[i].Kind ||
+        Squeezed(a.Predicates[i].Text) != Squeezed(b.Predicates[i].Text))
+      return false;
+  for (std::size_t i = 0; i < a.Items.size(); ++i)
+    if (!SameNode(a.Items[i], b.Items[i]))
+      return false;
+  return true;
+}
+
+// The same rule, attributes, locals and actions, whatever the layout and comments.
+bool SameProduction(const Production& a, const Production& b)
+{
+  return a.Name == b.Name && Squeezed(a.Attributes) == Squeezed(b.Attributes) &&
+         Squeezed(a.Locals) == Squeezed(b.Locals) && a.MemoMark == b.MemoMark && SameNode(a.Body, b.Body);
+}
+
+const Production* StageProduction(const GrammarFile::Stage& stage, const std::string& name)
+{
+  for (const Production& p : stage.Productions)
+    if (p.Name == name)
+      return &p;
+  return nullptr;
+}
+
+std::string FileName(const std::string& path)
+{
+  return std::filesystem::path(path).filename().string();
+}
+
 std::string Canonical(const std::string& path)
 {
   std::error_code ec;
@@ -663,6 +717,8 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
       const std::string base = Resolve(path, r.ExpectString());
       r.Expect(";");
       GrammarFile b = Load(base, path, baseTok.Line, baseTok.Column);
+      g.Bases.push_back({b.Path, b.Productions});
+      g.Bases.insert(g.Bases.end(), b.Bases.begin(), b.Bases.end());
       g.Productions = std::move(b.Productions);
       g.Entries = std::move(b.Entries);
       if (g.Start.empty())
@@ -778,6 +834,42 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
       pl.Anchor = r.Next();
       r.Expect(";");
       placements.push_back(std::move(pl));
+    } else if (w == "restore") {
+      // restore a, b from "base.grm";  takes productions back as a grammar of the chain
+      // had them, in the place they hold now
+      r.Next();
+      std::vector<Token> names;
+      for (;;) {
+        if (r.Peek().Kind != Tok::Ident)
+          r.Fail(r.Peek(), "expected a name" + r.Found());
+        names.push_back(r.Next());
+        if (!r.IsPunct(","))
+          break;
+        r.Next();
+      }
+      if (!r.IsIdent("from"))
+        r.Fail(r.Peek(), "restore: expected from" + r.Found());
+      r.Next();
+      const Token fromTok = r.Peek();
+      const std::string from = Canonical(Resolve(path, r.ExpectString()));
+      r.Expect(";");
+      const GrammarFile::Stage* stage = nullptr;
+      for (const GrammarFile::Stage& s : g.Bases)
+        if (Canonical(s.Path) == from)
+          stage = &s;
+      if (!stage)
+        r.Fail(fromTok, "restore: " + FileName(from) + " is not a base of this grammar");
+      for (const Token& n : names) {
+        const Production* old = StageProduction(*stage, n.Text);
+        if (!old)
+          r.Fail(n, "restore: " + FileName(stage->Path) + " has no production " + n.Text);
+        Production& current = production(n, n.Text);
+        if (SameProduction(current, *old))
+          r.Fail(n, "restore: " + n.Text + " already stands as " + FileName(stage->Path) + " has it");
+        current = *old;
+        current.RestoredIn = file;
+        own.push_back(n.Text);
+      }
     } else if (w == "entry") {
       r.Next();
       Entry e;
@@ -855,6 +947,14 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
       if (replace) {
         if (at < 0)
           r.Fail(nameTok, "replace: the base grammar has no production " + prod.Name);
+        // A derived grammar states its differences only: a rule copied from a base is none.
+        for (const GrammarFile::Stage& stage : g.Bases)
+          if (const Production* old = StageProduction(stage, prod.Name); old && SameProduction(*old, prod))
+            r.Fail(nameTok, "replace: " + prod.Name + " is written word for word as " + FileName(stage.Path) +
+                                " has it; " +
+                                (&stage == &g.Bases.front() ? std::string("leave it out")
+                                                            : "write restore " + prod.Name + " from \"" +
+                                                                  FileName(stage.Path) + "\""));
         prod.Replaces = true;
         g.Productions[std::size_t(at)] = std::move(prod);
       } else {
@@ -922,10 +1022,12 @@ std::string GrammarFile::Origins() const
   };
   // The deepest base first, as the productions came down the chain.
   for (int f = grammars - 1; f >= 0; --f) {
-    std::vector<std::string> defined, replaced, edited, dropped;
+    std::vector<std::string> defined, replaced, edited, dropped, restored;
     for (const Production& p : Productions) {
       if (p.File == f)
         (p.Replaces ? replaced : defined).push_back(p.Name);
+      if (p.RestoredIn == f)
+        restored.push_back(p.Name);
       if (p.EditedIn == f)
         edited.push_back(p.Name);
     }
@@ -935,6 +1037,7 @@ std::string GrammarFile::Origins() const
     line(f, f == 0 ? "added" : f == grammars - 1 ? "inherited" : "inherited, added there", defined);
     line(f, f == 0 ? "replaced" : "inherited, replaced there", replaced);
     line(f, f == 0 ? "with branches added or dropped" : "inherited, branches added or dropped there", edited);
+    line(f, f == 0 ? "restored from a base" : "inherited, restored there from a base", restored);
     line(f, "dropped", dropped);
   }
   return o.str();

@@ -39,6 +39,14 @@ struct GrammarFile {
     int File = 0;
   };
   std::vector<Dropped> DroppedProductions;
+  // Each grammar of the chain as it stood once read (its path and productions), the
+  // nearest base first: a replace that copies one of them word for word is refused,
+  // and restore takes a production back from one.
+  struct Stage {
+    std::string Path;
+    std::vector<Production> Productions;
+  };
+  std::vector<Stage> Bases;
   // Every file read: the grammars (this one first, then its bases) and the token
   // table last. Nodes and productions point into it; the depfile lists it.
   std::vector<std::string> Files;

@@ -113,6 +113,7 @@ struct Production {
   int File = 0;       // index into GrammarFile::Files
   enum class TMemo { Auto, On, Off } MemoMark = TMemo::Auto;
   bool Replaces = false; // written with replace: stands in place of a base production
+  int RestoredIn = -1;   // the file whose restore took it back from an earlier base
   int EditedIn = -1;     // the last file whose extend or drop ... in changed its branches
 
   // Analysis.

@@ -46,7 +46,16 @@ def _ident_char(c):
         or ord(c) >= 126
 
 
-def scan(text):
+def make_scan(keywords, prefixes, unicode_strings=True, end_exec=True):
+    """The scanner of this family over a keyword set: prefixes maps the letters of
+    prefixed literals (n, x) to their terminals; unicode_strings reads U&'..', end_exec
+    the END-EXEC word. The Mimer SQL and Netezza scripts build theirs with it."""
+    def scan(text):
+        return _scan(text, keywords, prefixes, unicode_strings, end_exec)
+    return scan
+
+
+def _scan(text, keywords, prefixes, unicode_strings, end_exec):
     """Significant tokens as (terminal, text, line, column)."""
     out = []
     i, n, line, line_start = 0, len(text), 1, 0
@@ -104,10 +113,10 @@ def scan(text):
         elif c in '"\'':
             ok = quoted(c)
             add(('_QuotedIdentifier' if c == '"' else '_CharacterStringLiteral') if ok else '<error>', start)
-        elif lc in PREFIXES and text[i + 1:i + 2] == "'":
+        elif lc in prefixes and text[i + 1:i + 2] == "'":
             i += 1
-            add(PREFIXES[lc] if quoted("'") else '<error>', start)
-        elif lc == 'u' and text[i + 1:i + 2] == '&':
+            add(prefixes[lc] if quoted("'") else '<error>', start)
+        elif unicode_strings and lc == 'u' and text[i + 1:i + 2] == '&':
             i += 2
             if text[i:i + 1] == "'":
                 add('_UnicodeStringLiteral' if quoted("'") else '<error>', start)
@@ -141,7 +150,7 @@ def scan(text):
         elif c in '.,;()*=+-/%?:{}<>!|':
             i += 1
             add('<error>' if c in '!|' else c, start)
-        elif text[i:i + 4].lower() == 'end-' and text[i + 4:i + 5] != '-':
+        elif end_exec and text[i:i + 4].lower() == 'end-' and text[i + 4:i + 5] != '-':
             # "end" right before a line comment stays END.
             i += 4
             while i < n and i - start < 8 and text[i].lower() == 'end-exec'[i - start]:
@@ -151,11 +160,14 @@ def scan(text):
             while i < n and _ident_char(text[i]):
                 i += 1
             word = text[start:i].lower()
-            add(word if word in KEYWORD_SET or word == '~' else '_NonQuotedIdentifier', start)
+            add(word if word in keywords or word == '~' else '_NonQuotedIdentifier', start)
         else:
             i += 1
             add('<noSym>', start)
     return out
+
+
+scan = make_scan(KEYWORD_SET, PREFIXES)
 
 
 GRAMMAR = r'''
@@ -262,6 +274,24 @@ rowType = ROW '(' fieldDefinition { ',' fieldDefinition } ')'
 fieldDefinition = identifier dataType
 referenceType = REF '(' qualifiedName ')' [ SCOPE ( qualifiedName | MODULE ) ]
 '''
+
+def derive_grammar(text, changed, dropped):
+    """A derived dialect's grammar text: text's productions in their order, those that
+    changed gives (whole) in place, the dropped ones left out, new ones at the end."""
+    def productions(t):
+        out, name = {}, None
+        for line in t.strip('\n').split('\n'):
+            if line and not line[0].isspace():
+                name = line.split('=', 1)[0].strip()
+                out[name] = line
+            else:
+                out[name] += '\n' + line
+        return out
+    result = productions(text)
+    for name, rule in productions(changed).items():
+        result[name] = rule
+    return '\n'.join(rule for name, rule in result.items() if name not in dropped) + '\n'
+
 
 # The entry that parses a column criterion.
 CRITERIA_START = 'expression'

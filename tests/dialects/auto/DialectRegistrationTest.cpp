@@ -30,7 +30,7 @@ const QStringList kOrder = {
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
     "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider", "TvxSybaseSyntaxProvider",
-    "TvxDB2SyntaxProvider",      "TvxMimerSQLSyntaxProvider", "TvxNetezzaSyntaxProvider",
+    "TvxDB2SyntaxProvider",
 };
 
 QStringList RegisteredNames()

@@ -6,14 +6,9 @@
 
 #include "VxTestSupport.h"
 
-#include "apps/roundtrip/VxRoundTrip.h"
-#include "core/ast/TSQLSelectStatement.h"
-#include "core/parse/EvxSQLError.h"
 #include "dialects/sql2003/TvxSQL2003SyntaxProvider.h"
 #include "tests/connectivity/EngineRows.h"
 #include "VxTestPaths.h"
-
-#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -31,45 +26,9 @@ TEST(SQL2003Engine, RenderedStatementsReturnTheSameRowsOnPostgreSQL)
 {
   VX_CONNECT_OR_SKIP(server, Servers[1]);
   server->Open();
-  // The fixture goes into a schema of its own, dropped at the end.
-  const QString schema = QStringLiteral("vx_sql2003_%1").arg(QRandomGenerator::global()->generate());
-  {
-    auto ddl = server->CreateDataSet();
-    ddl->PSExecuteStatement(QStringLiteral("create schema %1").arg(schema), TParams());
-    ddl->PSExecuteStatement(QStringLiteral("set search_path to %1").arg(schema), TParams());
-    for (const QString& s : FixtureStatements(CorpusFile("fixture.sql")))
-      ddl->PSExecuteStatement(s, TParams());
-  }
   TvxSQL2003SyntaxProvider provider;
-  TvxStatementChecker checker(&provider);
-  const QStringList statements = dialect_test::ReadLines(CorpusFile("engine.sql"));
-  ASSERT_GE(statements.size(), 300);
-  int failures = 0;
-  long long rows = 0;
-  for (const QString& s : statements) {
-    QString rendered;
-    try {
-      rendered = checker.Render(checker.Parse(s).get());
-    } catch (const EvxSQLError& e) {
-      ADD_FAILURE() << "no SQL:2003 statement: " << s.toStdString() << "\n" << e.Message().toStdString();
-      continue;
-    }
-    const Rows original = QueryRows(*server, s);
-    const Rows again = QueryRows(*server, rendered);
-    if (!SameRows(s, original, again)) {
-      if (++failures <= 5)
-        ADD_FAILURE() << s.toStdString() << "\n=> " << rendered.toStdString() << "\n  original "
-                      << original.Error.toStdString() << " " << original.InOrder.size() << " rows, rendered "
-                      << again.Error.toStdString() << " " << again.InOrder.size() << " rows";
-      continue;
-    }
-    rows += original.InOrder.size();
-  }
-  EXPECT_EQ(failures, 0);
-  EXPECT_GT(rows, 0);
-  RecordProperty("rows_compared", QString::number(rows).toStdString());
-  auto ddl = server->CreateDataSet();
-  ddl->PSExecuteStatement(QStringLiteral("drop schema %1 cascade").arg(schema), TParams());
+  ExpectRenderingsReturnTheRowsOnPostgreSQL(*server, provider, CorpusFile("fixture.sql"),
+                                            CorpusFile("engine.sql"), 300);
 }
 
 } // namespace
