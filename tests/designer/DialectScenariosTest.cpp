@@ -9,10 +9,14 @@
 #include "designer/pane/TVorlexWorkArea.h"
 #include "designer/pane/TvxUnionSubDaderTabSheet.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
+#include "dialects/advantage/TvxAdvantageSyntaxProvider.h"
 #include "dialects/interbase/TvxIBSyntaxProvider.h"
+#include "dialects/mimersql/TvxMimerSQLSyntaxProvider.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
+#include "dialects/netezza/TvxNetezzaSyntaxProvider.h"
 #include "dialects/oracle/TvxOracleSyntaxProvider.h"
 #include "dialects/sql2003/TvxSQL2003SyntaxProvider.h"
+#include "dialects/sql89/TvxSQL89SyntaxProvider.h"
 #include "dialects/teradata/TvxTeradataSyntaxProvider.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxSelectList.h"
@@ -136,7 +140,24 @@ INSTANTIATE_TEST_SUITE_P(
                   2, 1, 4,
                   "Select Top 5 Customers.Name, Orders.Amount From Customers Inner Join Orders On "
                   "Orders.CustomerID = "
-                  "Customers.ID Where Orders.OrderDate >= #2024-01-01#"}),
+                  "Customers.ID Where Orders.OrderDate >= #2024-01-01#"},
+        // Joins as a comma list and WHERE conditions: the link stays a link.
+        TScenario{"SQL89", Make<TvxSQL89SyntaxProvider>(),
+                  "SELECT c.name, o.amount FROM customers c, orders o WHERE o.customer_id = c.id "
+                  "AND c.name LIKE 'a%' ORDER BY o.amount DESC",
+                  2, 1, 0, ""},
+        TScenario{"Advantage", Make<TvxAdvantageSyntaxProvider>(),
+                  "SELECT TOP 10 START AT 3 c.name, o.amount FROM customers c INNER JOIN orders o "
+                  "ON o.customer_id = c.id WHERE CONTAINS(c.name, 'a') ORDER BY o.amount DESC",
+                  2, 1, 0, ""},
+        TScenario{"MimerSQL", Make<TvxMimerSQLSyntaxProvider>(),
+                  "SELECT c.name, o.amount FROM customers c LEFT OUTER JOIN orders o ON o.customer_id = c.id "
+                  "WHERE c.name LIKE 'a%' UNION DISTINCT SELECT r.name, 0 FROM regions r",
+                  2, 1, 0, ""},
+        TScenario{"Netezza", Make<TvxNetezzaSyntaxProvider>(),
+                  "SELECT c.name, o.amount FROM db..customers c INNER JOIN orders o ON o.customer_id = c.id "
+                  "WHERE c.name ILIKE 'a%' ORDER BY o.amount DESC LIMIT 10 OFFSET 5",
+                  2, 1, 0, ""}),
     [](const ::testing::TestParamInfo<TScenario>& info) { return std::string(info.param.Name); });
 
 } // namespace
