@@ -7,6 +7,7 @@
 #include "dialects/firebird/FBParser.h"
 #include "dialects/firebird/FBScanner.h"
 #include "dialects/firebird/TvxFirebirdSyntaxProvider.h"
+#include "VxTestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,60 @@ TEST(FirebirdGrammar, VersionGatesFailAtTheToken)
   TvxFirebirdSyntaxProvider provider;
   provider.SetServerVersion(TvxFirebirdSyntaxProvider::svFirebird1);
   EXPECT_NO_THROW(TvxStatementChecker(&provider).Parse(QStringLiteral("SELECT a FROM (t1, t2)")));
+}
+
+RunOptions Newest(std::optional<TvxParseEntry> entry = TvxParseEntry::Select, bool leftOperandRequired = true)
+{
+  RunOptions o;
+  o.Entry = entry;
+  o.Version = 25;
+  o.LeftOperandRequired = leftOperandRequired;
+  return o;
+}
+
+QStringList Corpus(const char* file)
+{
+  return dialect_test::ReadLines(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/firebird/") +
+                                 QLatin1String(file));
+}
+
+bool Reads(const QString& text, const RunOptions& options)
+{
+  return dialect_test::RunGenerated<FBScanner, FBParser>(text, options).Ok;
+}
+
+class FirebirdCorpus : public dialect_test::ParserTest {};
+
+// Every accepted statement is read, also from the start production, and criteria only
+// without the left operand; every near miss fails (where, the host's near-miss test checks).
+TEST_F(FirebirdCorpus, AcceptedParseNearMissesFail)
+{
+  for (const QString& s : Corpus("accepted.sql")) {
+    EXPECT_TRUE(Reads(s, Newest())) << s.toStdString();
+    EXPECT_TRUE(Reads(s, Newest(std::nullopt))) << s.toStdString();
+  }
+  for (const QString& l : Corpus("near-misses.sql"))
+    EXPECT_FALSE(Reads(l.section(QLatin1Char('\t'), 1), Newest())) << l.toStdString();
+  for (const QString& s : Corpus("criteria.sql")) {
+    EXPECT_TRUE(Reads(s, Newest(TvxParseEntry::LogicalExpression, false))) << s.toStdString();
+    EXPECT_FALSE(Reads(s, Newest(TvxParseEntry::LogicalExpression))) << s.toStdString();
+  }
+}
+
+// Every decision value of every option, repetition and alternative is taken by some
+// replayed way; grammarc's report counts them.
+TEST_F(FirebirdCorpus, ExercisesEveryDecisionValue)
+{
+  dialect_test::Coverage c;
+  for (const QString& s : Corpus("accepted.sql"))
+    dialect_test::AddCoverage<FBScanner, FBParser>(s, Newest(), c);
+  for (const char* s : {"SELECT 1;", "SELECT 1"})
+    dialect_test::AddCoverage<FBScanner, FBParser>(QString::fromLatin1(s), Newest(std::nullopt), c);
+  for (const QString& s : Corpus("criteria.sql"))
+    dialect_test::AddCoverage<FBScanner, FBParser>(s, Newest(TvxParseEntry::LogicalExpression, false), c);
+  const QString text = dialect_test::CoverageReport(
+      c, QStringLiteral(VX_GRAMMARC), QStringLiteral(VX_FIREBIRD_GRM), QStringLiteral(VX_FIREBIRD_COVERAGE));
+  EXPECT_TRUE(text.contains("\nNot covered: none\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
 }
 
 } // namespace
