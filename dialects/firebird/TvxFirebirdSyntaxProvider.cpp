@@ -29,8 +29,8 @@ TSQLSubDaderSelectExpression* SingleSelect(const TSQLSubSelectStatement* stateme
   return dynamic_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0));
 }
 
-// The largest row count the server takes: "to the last row".
-constexpr const char* kAllRows = "9223372036854775807";
+// "To the last row": FIRST takes a literal of type INTEGER only, so its largest value.
+constexpr const char* kAllRows = "2147483647";
 
 } // namespace
 

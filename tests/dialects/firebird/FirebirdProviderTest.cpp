@@ -73,7 +73,7 @@ TEST_F(FirebirdProvider, TransformWritesFirstAndSkipAndWrapsAUnion)
        "Select First 10 Skip 20 Distinct a From t Order By a"},
       {"SELECT FIRST 3 SKIP 4 a FROM t", "", "", "Select a From t"},
       // The grammar reads SKIP only after FIRST: an offset alone reads to the last row.
-      {"SELECT a FROM t", "5", "", "Select First 9223372036854775807 Skip 5 a From t"},
+      {"SELECT a FROM t", "5", "", "Select First 2147483647 Skip 5 a From t"},
       {"SELECT a FROM t UNION SELECT b FROM u ORDER BY 1", "1", "2",
        "Select First 2 Skip 1 * From (Select a From t UNION Select b From u) q Order By 1"},
   };
