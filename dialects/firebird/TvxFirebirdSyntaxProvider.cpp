@@ -1,5 +1,7 @@
 #include "dialects/firebird/TvxFirebirdSyntaxProvider.h"
 
+#include "core/ast/TSQLExpressionFunctions.h"
+#include "core/ast/TSQLExpressionOperators.h"
 #include "core/ast/TSQLLimit.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
@@ -144,6 +146,17 @@ const TvxRenderRewrites& TvxFirebirdSyntaxProvider::RenderRewrites() const
 
 // ---- Row limits ----
 
+std::unique_ptr<TSQLExpressionItem> TvxFirebirdSyntaxProvider::FirstSkipValue(TvxBaseSQLContext* context,
+                                                                              const QString& text)
+{
+  std::unique_ptr<TSQLExpressionItem> value = context->ParseExpression(text);
+  if (!value || dynamic_cast<TSQLExpressionConstant*>(value.get()) ||
+      dynamic_cast<TSQLExpressionParameter*>(value.get()) ||
+      dynamic_cast<TSQLExpressionBrackets*>(value.get()))
+    return value;
+  return NewNode<TSQLExpressionBrackets>(context, std::move(value));
+}
+
 bool TvxFirebirdSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QString& offset,
                                                QString& count) const
 {
@@ -183,10 +196,9 @@ TvxFirebirdSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, 
     x->SetFirstSkip(nullptr);
     if (!offset.isEmpty() || !count.isEmpty()) {
       auto clause = NewNode<TSQLSubDaderFirstSkipClause>(context);
-      clause->SetFirstCount(
-          context->ParseExpression(count.isEmpty() ? QString::fromLatin1(kAllRows) : count));
+      clause->SetFirstCount(FirstSkipValue(context, count.isEmpty() ? QString::fromLatin1(kAllRows) : count));
       if (!offset.isEmpty())
-        clause->SetSkip(context->ParseExpression(offset));
+        clause->SetSkip(FirstSkipValue(context, offset));
       x->SetFirstSkip(std::move(clause));
     }
   }

@@ -48,6 +48,11 @@ public:
                                                             const QString& offset,
                                                             const QString& count) const override;
 
+  // A FIRST or SKIP value: text parsed as an expression, bracketed unless it is a constant,
+  // a parameter or already bracketed, since FIRST and SKIP read one term (FIRST 1 + 1 a
+  // would select 1 + 1 a); null for text that is no expression.
+  static std::unique_ptr<TSQLExpressionItem> FirstSkipValue(TvxBaseSQLContext* context, const QString& text);
+
 protected:
   const TvxServerCatalogue* ServerCatalogue() const override;
   std::unique_ptr<TvxBaseScanner> NewScanner() const override;

@@ -69,6 +69,8 @@ TEST_F(FirebirdProvider, TransformWritesFirstAndSkipAndWrapsAUnion)
   };
   const Case cases[] = {
       {"SELECT a FROM t", "", "10", "Select First 10 a From t"},
+      // FIRST and SKIP read one term: an expression is bracketed.
+      {"SELECT a FROM t", "20 + 1", ":c * 2", "Select First (:c * 2) Skip (20 + 1) a From t"},
       {"SELECT DISTINCT a FROM t ORDER BY a", "20", "10",
        "Select First 10 Skip 20 Distinct a From t Order By a"},
       {"SELECT FIRST 3 SKIP 4 a FROM t", "", "", "Select a From t"},
@@ -86,13 +88,17 @@ TEST_F(FirebirdProvider, TransformWritesFirstAndSkipAndWrapsAUnion)
     ASSERT_TRUE(result);
     EXPECT_EQ(Render(result.get()), QString::fromUtf8(c.expected));
     EXPECT_EQ(Render(s.get()), before) << "the given statement is not changed";
-    // What is written parses again and reads back as the limits it was given.
+    // What is written parses again and reads back as the limits it was given (an
+    // expression in the brackets it was written in).
     auto again = Parse(Render(result.get()).toUtf8().constData());
     QString offset, count;
+    const auto same = [](const QString& read, const char* given) {
+      return read == QString::fromUtf8(given) || read == QStringLiteral("(%1)").arg(QString::fromUtf8(given));
+    };
     if (*c.count) {
       EXPECT_TRUE(provider.GetDaderLimits(again.get(), offset, count));
-      EXPECT_EQ(offset, QString::fromUtf8(c.offset));
-      EXPECT_EQ(count, QString::fromUtf8(c.count));
+      EXPECT_TRUE(same(offset, c.offset)) << offset.toStdString();
+      EXPECT_TRUE(same(count, c.count)) << count.toStdString();
     }
   }
   EXPECT_FALSE(provider.TransformDaderLimits(nullptr, QStringLiteral("1"), QStringLiteral("1")));
