@@ -144,6 +144,13 @@ SEEDS = {
         b"SELECT N'a', U&'b', X'zz', u&x, INTERVAL -'5' DAY(3) TO SECOND(6 . 2), end-exec FROM TABLE(f()) x (c)",
         b"SELECT CAST(a AS ROW(x REF(s.t) SCOPE MODULE, y CLOB(2M CHARACTERS))) FROM t WHERE (a, b) OVERLAPS (c, d)",
         b"SELECT CURRENT_TRANSFORM_GROUP_FOR_TYPE s.t, LOCALTIME(0), CURRENT_DATE /* a /* b */ c */ FROM t"],
+    "firebird_parse": lambda: [s for s in parse_seeds("firebird") if len(s) < 1500] + [
+        b"WITH RECURSIVE r (n) AS (SELECT 1 FROM t UNION ALL SELECT n + 1 FROM r) SELECT FIRST (1 + 1) SKIP :s n "
+        b"FROM r ORDER BY 1 DESC NULLS LAST ROWS 1 TO 2 FOR UPDATE OF n",
+        b"SELECT ?\"a\"\"b\", :, @, @x, X'4', x'41', IIF(a IS NOT DISTINCT FROM b, 1, 2), TRIM(FROM a) FROM (SELECT a "
+        b"FROM t) d (c) WHERE a NOT SIMILAR TO 'x' ESCAPE '\\' PLAN JOIN (D NATURAL)",
+        b"SELECT DATEADD(1 WEEK TO d), DATEDIFF(DAY, a, b), OVERLAY(a PLACING b FROM 1 FOR 2), POSITION(a, b, 3), "
+        b"LEFT(a, 1) FROM p(1) q (c1) ROWS 99999999999"],
 }
 
 
