@@ -128,8 +128,7 @@ void Remove(TastNodeList& list, const TastNodeBase* node)
 
 bool IsUnionMemberOrChain(const TastNodeBase* node)
 {
-  return NodeAs<TSQLSubDaderExpressions>(node) ||
-         NodeAs<TSQLSubDaderSelectExpression>(node);
+  return NodeAs<TSQLSubDaderExpressions>(node) || NodeAs<TSQLSubDaderSelectExpression>(node);
 }
 
 // The comparison read from the column's side: "p < a" is "a > p".
@@ -385,13 +384,31 @@ bool TvxPrepareAndFixupVisitor::IsSkippedWithItemMember(TSQLSubDaderSelectExpres
   return FPassedWithItems.count(item) > 0 ? first : !first;
 }
 
+TSQLOrderByClause*
+TvxPrepareAndFixupVisitor::UnionOrderByOfFirstMember(TSQLSubDaderSelectExpression* member,
+                                                     TvxPrepareAndFixupParam* parentScope) const
+{
+  TvxPrepareAndFixupParam* scope = parentScope;
+  while (scope && NodeAs<TSQLSubDaderExpressions>(scope->Node()) &&
+         !NodeAs<TSQLSubSelectStatement>(scope->Node()))
+    scope = scope->Parent();
+  auto* statement = scope ? NodeAs<TSQLSubSelectStatement>(scope->Node()) : nullptr;
+  if (!statement || statement->GetCount() < 2 || statement->FirstUnionSubDader() != member)
+    return nullptr;
+  return statement->OrderBy();
+}
+
 TastNodeList TvxPrepareAndFixupVisitor::GetNodeChildren(TastNodeBase* node, TObject* state,
                                                         TastNodeBase* parent, TObject* data)
 {
   TastNodeList children = TastNodeVisitor::GetNodeChildren(node, state, parent, data);
   if (auto* statement = NodeAs<TSQLSubSelectStatement>(node)) {
     MoveToFront(children, statement->WithClause());
-    MoveToFront(children, statement->OrderBy());
+    // The ORDER BY of a union binds in its first member's scope (see below).
+    if (statement->GetCount() > 1 && statement->FirstUnionSubDader())
+      Remove(children, statement->OrderBy());
+    else
+      MoveToFront(children, statement->OrderBy());
     return children;
   }
   if (auto* member = NodeAs<TSQLSubDaderSelectExpression>(node)) {
@@ -399,6 +416,11 @@ TastNodeList TvxPrepareAndFixupVisitor::GetNodeChildren(TastNodeBase* node, TObj
       return {};
     MoveToFront(children, member->FromClause());
     MoveToEnd(children, member->OrderBy());
+    // A union's ORDER BY names the first member's columns, and the model keeps it in that
+    // member's grid: bound in the enclosing scope, "t.a" would find an outer datasource.
+    if (TSQLOrderByClause* unionOrder =
+            UnionOrderByOfFirstMember(member, static_cast<TvxPrepareAndFixupParam*>(data)))
+      children.push_back(unionOrder);
     return children;
   }
   if (auto* with = NodeAs<TSQLWithClause>(node); with && with->GetCount() > 0) {
@@ -494,10 +516,9 @@ void TvxPrepareAndFixupVisitor::FixupColumnName(TSQLObjectColumn* column, TvxPre
       break;
     const TastTokenIdentifier* alias = AliasIdentifier(source);
     auto* object = NodeAs<TSQLFromObject>(source);
-    const TastTokenIdentifier* objectName =
-        object && object->ObjectName()
-            ? NodeAs<TastTokenIdentifier>(PartOf(object->ObjectName(), 0))
-            : nullptr;
+    const TastTokenIdentifier* objectName = object && object->ObjectName()
+                                                ? NodeAs<TastTokenIdentifier>(PartOf(object->ObjectName(), 0))
+                                                : nullptr;
     if (parts > 1 && alias && IdentifiersEqual(context, prefix, alias)) {
       column->RemoveFirstPrefix();
       bound = source;
@@ -530,10 +551,9 @@ void TvxPrepareAndFixupVisitor::FixupColumnName(TSQLObjectColumn* column, TvxPre
       continue;
     auto* object = NodeAs<TSQLFromObject>(source);
     const TastTokenIdentifier* altName = AltNameIdentifier(source);
-    const TastTokenIdentifier* objectName =
-        object && object->ObjectName()
-            ? NodeAs<TastTokenIdentifier>(PartOf(object->ObjectName(), 0))
-            : nullptr;
+    const TastTokenIdentifier* objectName = object && object->ObjectName()
+                                                ? NodeAs<TastTokenIdentifier>(PartOf(object->ObjectName(), 0))
+                                                : nullptr;
     if (parts > 1 && prefix && altName && altName->Token().toUpper() == prefix->Token().toUpper()) {
       column->RemoveFirstPrefix();
       bound = source;
@@ -804,8 +824,7 @@ void TvxPrepareAndFixupVisitor::FixupParameters(TastNodeBase* node, TvxPrepareAn
       return;
     const QString op = in->Negated() ? QStringLiteral("Not In") : QStringLiteral("In");
     for (int i = 0; i < in->Values()->GetCount(); ++i)
-      if (TSQLExpressionParameter* value =
-              AsParameter(NodeAs<TSQLExpressionItem>(in->Values()->GetItems(i))))
+      if (TSQLExpressionParameter* value = AsParameter(NodeAs<TSQLExpressionItem>(in->Values()->GetItems(i))))
         LoadParameterProps(value, op, group, container, column);
   } else if (auto* like = NodeAs<TSQLExpressionLikeTemplate>(node)) {
     TSQLObjectColumn* column = AsColumn(like->Operand());
@@ -813,8 +832,7 @@ void TvxPrepareAndFixupVisitor::FixupParameters(TastNodeBase* node, TvxPrepareAn
     if (!column || !pattern || pattern->GetCount() != 1)
       return;
     // A pattern that is not a constant is held as the constant's one node.
-    if (TSQLExpressionParameter* parameter =
-            AsParameter(NodeAs<TSQLExpressionItem>(pattern->GetItems(0))))
+    if (TSQLExpressionParameter* parameter = AsParameter(NodeAs<TSQLExpressionItem>(pattern->GetItems(0))))
       LoadParameterProps(parameter,
                          like->Negated() ? QStringLiteral("Not ") + like->Keyword() : like->Keyword(), group,
                          container, column);

@@ -23,6 +23,7 @@ class TSQLFromFunction;
 class TSQLFromObject;
 class TSQLFromSource;
 class TSQLObjectColumn;
+class TSQLOrderByClause;
 class TSQLSelectItemExpression;
 class TSQLSubDaderSelectExpression;
 class TSQLWithClauseItem;
@@ -101,6 +102,9 @@ private:
                     TvxPrepareAndFixupParam* parentScope);
   bool IsPassed(const TastNodeBase* node) const;
   // Members of a WITH item's statement that this pass of the item leaves out.
+  // The ORDER BY of the union whose first member this is, or null.
+  TSQLOrderByClause* UnionOrderByOfFirstMember(TSQLSubDaderSelectExpression* member,
+                                               TvxPrepareAndFixupParam* parentScope) const;
   bool IsSkippedWithItemMember(TSQLSubDaderSelectExpression* member,
                                TvxPrepareAndFixupParam* parentScope) const;
   bool IsAliasName(const TSQLObjectColumn* column) const;

@@ -106,8 +106,6 @@ QString ShortenCaption(const QString& sql)
 
 namespace {
 
-// A statement whose only term is a SELECT without ORDER BY of its own: the
-// statement's ORDER BY moves onto it, so that names bind in the SELECT's scope.
 void MoveOrderByIntoSingleSelect(TSQLSubSelectStatement& statement)
 {
   if (!statement.OrderBy() || statement.GetCount() != 1)
@@ -118,6 +116,21 @@ void MoveOrderByIntoSingleSelect(TSQLSubSelectStatement& statement)
 }
 
 } // namespace
+
+// A sub-query's ORDER BY left on its statement would bind its names in the enclosing
+// query's scope, where "t.a" may find an outer datasource of table t instead of the
+// sub-query's own.
+void MoveOrderByIntoSingleSelects(TSQLSubSelectStatement& statement)
+{
+  std::vector<TSQLSubSelectStatement*> statements;
+  statement.TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* nested = dynamic_cast<TSQLSubSelectStatement*>(node))
+      statements.push_back(nested);
+  });
+  statements.push_back(&statement);
+  for (TSQLSubSelectStatement* each : statements)
+    MoveOrderByIntoSingleSelect(*each);
+}
 
 // ---- TvxSubDader -----------------------------------------------------------------------
 
@@ -204,7 +217,7 @@ void TvxSubDader::SetSql(const QString& text)
     statement = NewStatement();
     statement->Add(NewAllColumnsSelect(SQLContext()));
   }
-  MoveOrderByIntoSingleSelect(*statement);
+  MoveOrderByIntoSingleSelects(*statement);
   TastNodeList ctes, sources;
   GatherPrepareAndFixupContext(ctes, sources, false);
   statement->PrepareAndFixupRecursive(ctes, sources, nullptr);

@@ -15,8 +15,14 @@ class TSQLSelectStatement;
 class TSQLWithClause;
 class TSQLWithClauseItem;
 class TvxMetadataFieldsList;
+class TSQLSubSelectStatement;
 class TvxSubDader;
 class TvxUnionSubDader;
+
+// A statement whose only term is a SELECT without ORDER BY of its own gives its ORDER BY
+// to that SELECT, so that the names bind in the SELECT's scope; done for the statement
+// and every sub-query in it before names are bound.
+void MoveOrderByIntoSingleSelects(TSQLSubSelectStatement& statement);
 
 // A non-owning registry of queries, in registration order.
 class TvxSubQueriesList : public TObject {

@@ -13,6 +13,7 @@
 #include "model/VxInitialize.h"
 
 #include <QFile>
+#include <QMetaProperty>
 #include <QStringList>
 
 #include <cstdio>
@@ -29,11 +30,10 @@ namespace {
 
 constexpr int ExitUsage = 2;
 
-const char* const kUsage =
-    "usage: vorlex dialects\n"
-    "       vorlex format --dialect NAME [FILE]\n"
-    "       vorlex check --dialect NAME [--lines] FILE...\n"
-    "       vorlex model --dialect NAME [--lines] FILE...\n";
+const char* const kUsage = "usage: vorlex dialects\n"
+                           "       vorlex format --dialect NAME [--set PROPERTY=VALUE]... [FILE]\n"
+                           "       vorlex check --dialect NAME [--set PROPERTY=VALUE]... [--lines] FILE...\n"
+                           "       vorlex model --dialect NAME [--set PROPERTY=VALUE]... [--lines] FILE...\n";
 
 int Usage(const std::string& message)
 {
@@ -102,6 +102,8 @@ std::optional<QString> ReadText(const QString& path)
 
 struct Options {
   QString Dialect;
+  // PROPERTY=VALUE: a published setting of the dialect's provider (ServerVersion=svFirebird2_5).
+  QStringList Settings;
   bool Lines = false;
   QStringList Files;
 };
@@ -117,6 +119,10 @@ std::string ParseOptions(const QStringList& args, bool allowLines, Options& opti
       options.Dialect = args[i];
     } else if (a.startsWith(QLatin1String("--dialect="))) {
       options.Dialect = a.mid(10);
+    } else if (a == u"--set") {
+      if (++i >= args.size() || !args[i].contains(QLatin1Char('=')))
+        return "--set needs PROPERTY=VALUE";
+      options.Settings << args[i];
     } else if (allowLines && a == u"--lines") {
       options.Lines = true;
     } else if (a.startsWith(QLatin1String("--"))) {
@@ -134,8 +140,8 @@ int Dialects()
 {
   TvxSyntaxProvidersList& list = SyntaxProvidersList();
   for (int i = 0; i < list.GetCount(); ++i)
-    Out(ShortName(list.GetItems(i)) + QLatin1Char('\t') + TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i)) +
-        QLatin1Char('\n'));
+    Out(ShortName(list.GetItems(i)) + QLatin1Char('\t') +
+        TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i)) + QLatin1Char('\n'));
   // The auto-detecting provider is no registered dialect, but it is one to choose.
   Out(QStringLiteral("auto\t") +
       TvxBaseSyntaxProvider::ClassNameOf(&TvxAutoSyntaxProvider::staticMetaObject) +
@@ -143,9 +149,22 @@ int Dialects()
   return 0;
 }
 
-std::unique_ptr<TvxBaseSyntaxProvider> MakeProvider(const QMetaObject* cls)
+// The dialect's provider with the settings of --set; null, with the message, for a setting
+// the provider has not or refuses.
+std::unique_ptr<TvxBaseSyntaxProvider> MakeProvider(const QMetaObject* cls, const Options& options,
+                                                    std::string& error)
 {
-  return std::unique_ptr<TvxBaseSyntaxProvider>(TvxSyntaxProvidersList::CreateProvider(cls, nullptr));
+  std::unique_ptr<TvxBaseSyntaxProvider> provider(TvxSyntaxProvidersList::CreateProvider(cls, nullptr));
+  for (const QString& setting : options.Settings) {
+    const QString name = setting.section(QLatin1Char('='), 0, 0);
+    const int index = provider->metaObject()->indexOfProperty(name.toLatin1().constData());
+    if (index < 0 || !provider->metaObject()->property(index).write(provider.get(),
+                                                                    setting.section(QLatin1Char('='), 1))) {
+      error = "cannot set " + setting.toStdString();
+      return nullptr;
+    }
+  }
+  return provider;
 }
 
 int Format(const QStringList& args)
@@ -164,12 +183,16 @@ int Format(const QStringList& args)
     std::cerr << "vorlex: cannot read " << path.toStdString() << "\n";
     return ExitUsage;
   }
-  std::unique_ptr<TvxBaseSyntaxProvider> provider = MakeProvider(cls);
+  std::string error;
+  std::unique_ptr<TvxBaseSyntaxProvider> provider = MakeProvider(cls, options, error);
+  if (!provider)
+    return Usage(error);
   TvxStatementChecker checker(provider.get());
   try {
     std::unique_ptr<TSQLSelectStatement> statement = checker.Parse(*text);
     QString rendered = checker.Render(statement.get());
-    if (qEnvironmentVariableIsSet("VX_CANON")) Out(Canon(statement.get()));
+    if (qEnvironmentVariableIsSet("VX_CANON"))
+      Out(Canon(statement.get()));
     if (!rendered.endsWith(QLatin1Char('\n')))
       rendered += QLatin1Char('\n');
     Out(rendered);
@@ -236,7 +259,10 @@ int CheckFiles(const QStringList& args, const char* command,
     }
     inputs.emplace_back(path, *text);
   }
-  std::unique_ptr<TvxBaseSyntaxProvider> provider = MakeProvider(cls);
+  std::string error;
+  std::unique_ptr<TvxBaseSyntaxProvider> provider = MakeProvider(cls, options, error);
+  if (!provider)
+    return Usage(error);
   // A dialect that cannot scan yet is refused before any statement, the same way
   // for every command, rather than failing each statement in its own way.
   try {

@@ -5,6 +5,7 @@
 #include "designer/dialogs/TvxLinkPropsForm.h"
 #include "dialects/access/gui/TvxDaderPropsAccessForm.h"
 #include "dialects/advantage/gui/TvxDaderPropsAdvantageForm.h"
+#include "dialects/firebird/gui/TvxDaderPropsFbForm.h"
 #include "dialects/interbase/gui/TvxDaderPropsIbForm.h"
 #include "dialects/mssql/gui/TvxDaderPropsMSForm.h"
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
@@ -61,6 +62,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsAccessForm>(QStringLiteral("TvxDaderPropsAccessForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsTeradataForm>(QStringLiteral("TvxDaderPropsTeradataForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsIbForm>(QStringLiteral("TvxDaderPropsIbForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsFbForm>(QStringLiteral("TvxDaderPropsFbForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsOracleForm>(QStringLiteral("TvxDaderPropsOracleForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsAdvantageForm>(QStringLiteral("TvxDaderPropsAdvantageForm"));
   });

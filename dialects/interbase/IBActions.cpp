@@ -7,7 +7,7 @@
 
 namespace vx::ib {
 
-void SetRows(TSQLSelectStatement& statement, std::unique_ptr<TSQLSubDaderRowsClause> rows)
+void SetRows(TSQLSubSelectStatement& statement, std::unique_ptr<TSQLSubDaderRowsClause> rows)
 {
   if (auto* x = dynamic_cast<TIBSQLSelectStatementExtender*>(statement.Extender()))
     x->SetRowsClause(std::move(rows));

@@ -11,6 +11,7 @@ namespace vx {
 
 class TastNodeWithList;
 class TSQLSelectStatement;
+class TSQLSubSelectStatement;
 class TSQLSubDaderRowsClause;
 class TSQLSubDaderSelectExpression;
 
@@ -19,7 +20,7 @@ class TSQLSubDaderSelectExpression;
 namespace vx::ib {
 
 // The clauses kept in the extenders; dropped when the node has none.
-void SetRows(TSQLSelectStatement& statement, std::unique_ptr<TSQLSubDaderRowsClause> rows);
+void SetRows(TSQLSubSelectStatement& statement, std::unique_ptr<TSQLSubDaderRowsClause> rows);
 void SetForUpdate(TSQLSelectStatement& statement, std::unique_ptr<TIBSQLForUpdateClause> clause);
 void SetTransaction(TSQLSubDaderSelectExpression& select, std::unique_ptr<TastTokenIdentifier> name);
 void SetPlan(TSQLSubDaderSelectExpression& select, std::unique_ptr<TIBSQLPlanExpression> plan);

@@ -25,21 +25,25 @@ void Break(TSQLVavezar* vavezar, const TSQLVavezarSelectFormat* format)
 void TIBSQLSelectStatementExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                                     TSQLVavezarSelectFormat* format)
 {
-  auto* statement = NodeAs<TSQLSelectStatement>(node);
-  if (!statement) {
+  auto* statement = NodeAs<TSQLSubSelectStatement>(node);
+  if (!statement || !format) {
     TastExtender::BuildSQLForNode(node, vavezar, format);
     return;
   }
-  vavezar->AddIndent(format ? format->IndentGlobal() : 0);
-  TryFinally(
-      [&] {
-        statement->BuildWithClause(vavezar, format);
-        statement->BuildSelects(vavezar, format);
-        statement->BuildOrderByClause(vavezar, format);
-        BuildRowsClause(vavezar, format);
-        BuildForUpdate(vavezar, format);
-      },
-      [&] { vavezar->EndIndent(); });
+  auto parts = [&] {
+    statement->BuildWithClause(vavezar, format);
+    statement->BuildSelects(vavezar, format);
+    statement->BuildOrderByClause(vavezar, format);
+    BuildRowsClause(vavezar, format);
+    BuildForUpdate(vavezar, format);
+  };
+  // Only the top statement stands in the format's global indent.
+  if (!NodeAs<TSQLSelectStatement>(node)) {
+    parts();
+    return;
+  }
+  vavezar->AddIndent(format->IndentGlobal());
+  TryFinally(parts, [&] { vavezar->EndIndent(); });
 }
 
 void TIBSQLSelectStatementExtender::BuildRowsClause(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
@@ -76,6 +80,7 @@ void TIBSQLSubDaderSelectExpressionExtender::BuildSQLForNode(TastNode* node, TSQ
     vavezar->Space(3);
     FTransactionName->BuildSQL(vavezar, format);
   }
+  BuildBeforeSelectMode(vavezar, format);
   select->BuildSelectMode(vavezar, format);
   if (format->NewLineAfterPartKeywords())
     vavezar->NewLine();

@@ -11,7 +11,8 @@
 
 namespace vx {
 
-// On the top statement: ROWS, then FOR UPDATE, after ORDER BY.
+// On the top statement (and, where the dialect has ROWS in sub-queries, on every
+// statement): ROWS, then FOR UPDATE, after ORDER BY.
 class TIBSQLSelectStatementExtender : public TastExtender {
   VX_AST_CLASS(TIBSQLSelectStatementExtender, TastExtender)
 public:
@@ -44,6 +45,8 @@ public:
   void SetPlan(std::unique_ptr<TIBSQLPlanExpression> plan) { FPlan.Reset(std::move(plan)); }
 
   void BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+  // What a derived dialect writes between the transaction name and the select mode.
+  virtual void BuildBeforeSelectMode(TSQLVavezar* /*vavezar*/, TSQLVavezarSelectFormat* /*format*/) {}
   void BuildPlan(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
 
 private:

@@ -304,6 +304,8 @@ const TvxServerCatalogue& FirebirdCatalogue()
       .IsSupportConnectedServer = IsConnectedServerIsFirebird,
       .LoadMetadataObjects = LoadMetadataObjectsFirebird,
       .LoadMetadataRelations = LoadMetadataRelationsFirebird,
+      // The RDB$ fields query serves both engines.
+      .LoadFieldsForObject = LoadFieldsForObjectInterbase,
       .LoadParamsForProcedure = LoadParamsForProcedureFirebird,
   };
   return catalogue;

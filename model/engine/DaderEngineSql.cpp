@@ -83,12 +83,8 @@ std::unique_ptr<TSQLSelectStatement> DaderEngine::ParseSQL(const QString& text)
     std::unique_ptr<TSQLSelectStatement> statement;
     if (!text.trimmed().isEmpty())
       statement = FSQLContext->ParseSelect(text);
-    if (statement && statement->OrderBy() && statement->GetCount() == 1) {
-      // A single SELECT keeps the statement's ORDER BY itself.
-      auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(statement->GetItems(0));
-      if (select && !select->OrderBy())
-        select->SetOrderBy(statement->ExtractOrderBy());
-    }
+    if (statement)
+      MoveOrderByIntoSingleSelects(*statement);
     if (!statement) {
       statement = NewNode<TSQLSelectStatement>(FSQLContext.get());
       std::unique_ptr<TSQLSubDaderSelectExpression> select = NewAllColumnsSelect(FSQLContext.get());

@@ -3,8 +3,9 @@
 # token difference between a statement and its first rendering fails too (a corpus
 # whose differences are all named rewrites); without it they are counted, for corpora
 # that still show differences the token check does not name.
-#   cmake -DVORLEX=... -DDIALECT=... -DFILE=... [-DSTRICT=ON] -P CheckModelRoundTrip.cmake
-execute_process(COMMAND ${VORLEX} model --dialect ${DIALECT} --lines ${FILE}
+#   cmake -DVORLEX=... -DDIALECT=... -DFILE=... [-DSTRICT=ON] [-DSETTINGS="--set P=V"] -P CheckModelRoundTrip.cmake
+separate_arguments(_settings UNIX_COMMAND "${SETTINGS}")
+execute_process(COMMAND ${VORLEX} model --dialect ${DIALECT} ${_settings} --lines ${FILE}
   OUTPUT_VARIABLE _out RESULT_VARIABLE _rc)
 if(STRICT)
   set(_kinds "parse|load|render|fixpoint|meaning|tokens")

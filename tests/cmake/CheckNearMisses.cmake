@@ -1,6 +1,6 @@
 # Near-misses through `vorlex check --lines`: FILE holds LINE:COLUMN<TAB>statement
 # lines; every statement must fail to parse, at that line and column.
-#   cmake -DVORLEX=... -DDIALECT=... -DFILE=... -DWORK_DIR=... -P CheckNearMisses.cmake
+#   cmake -DVORLEX=... -DDIALECT=... -DFILE=... -DWORK_DIR=... [-DSETTINGS="--set P=V"] -P CheckNearMisses.cmake
 file(READ ${FILE} _text ENCODING UTF-8)
 # Semicolons and brackets would split or join list items: stand-ins while listed.
 string(REPLACE ";" "<semicolon>" _text "${_text}")
@@ -23,7 +23,8 @@ string(REPLACE "<lbracket>" "[" _statements "${_statements}")
 string(REPLACE "<rbracket>" "]" _statements "${_statements}")
 set(_input ${WORK_DIR}/${DIALECT}-statements.sql)
 file(WRITE ${_input} "${_statements}")
-execute_process(COMMAND ${VORLEX} check --dialect ${DIALECT} --lines ${_input}
+separate_arguments(_settings UNIX_COMMAND "${SETTINGS}")
+execute_process(COMMAND ${VORLEX} check --dialect ${DIALECT} ${_settings} --lines ${_input}
   OUTPUT_VARIABLE _out RESULT_VARIABLE _rc)
 # Semicolons and brackets would split or join list items: keep them out of the lines.
 string(REPLACE ";" "<semicolon>" _out "${_out}")

@@ -159,6 +159,13 @@ SEEDS = {
         b"SELECT row-count, Character-Set-Name, table-1, message- , datetime-interval- FROM t, u WHERE t.a = u.b",
         b"SELECT a FROM t WHERE a !< 5 AND NOT a LIKE 'x' AND (a = 1) AND x = TRUE AND ~ a = ~a",
         b"SELECT CAST(x AS DOUBLE PRECISION), CAST(y AS DECIMAL(10,2)), {fn f(1)}, end-exec FROM f(1) q"],
+    "firebird_parse": lambda: [s for s in parse_seeds("firebird") if len(s) < 1500] + [
+        b"WITH RECURSIVE r (n) AS (SELECT 1 FROM t UNION ALL SELECT n + 1 FROM r) SELECT FIRST (1 + 1) SKIP :s n "
+        b"FROM r ORDER BY 1 DESC NULLS LAST ROWS 1 TO 2 FOR UPDATE OF n",
+        b"SELECT ?\"a\"\"b\", :, @, @x, X'4', x'41', IIF(a IS NOT DISTINCT FROM b, 1, 2), TRIM(FROM a) FROM (SELECT a "
+        b"FROM t) d (c) WHERE a NOT SIMILAR TO 'x' ESCAPE '\\' PLAN JOIN (D NATURAL)",
+        b"SELECT DATEADD(1 WEEK TO d), DATEDIFF(DAY, a, b), OVERLAY(a PLACING b FROM 1 FOR 2), POSITION(a, b, 3), "
+        b"LEFT(a, 1) FROM p(1) q (c1) ROWS 99999999999"],
 }
 
 

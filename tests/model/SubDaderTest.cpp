@@ -98,6 +98,19 @@ TEST_F(SubDader, TheOrderByOfASingleSelectBindsToItsSources)
   EXPECT_EQ(columns[0]->Datasource(), source);
 }
 
+// A sub-query's ORDER BY binds in the sub-query: after its single SELECT or, for a union,
+// in its first member, never to an outer datasource of the same table.
+TEST_F(SubDader, TheOrderByOfASubQueryBindsInsideIt)
+{
+  for (const char* sql : {"Select 1 From t x Where Exists(Select 1 From t Order By t.a)",
+                          "Select 1 From t x Where Exists(Select 1 From t Group By t.a Order By t.a)",
+                          "Select 1 From t x Where Exists(Select a From t Group By t.a UNION Select 1 From u "
+                          "Order By t.a)"}) {
+    Dader->SetSql(QString::fromLatin1(sql));
+    EXPECT_EQ(Sql(), sql);
+  }
+}
+
 TEST_F(SubDader, EmptyTextGivesTheAllColumnsSelect)
 {
   Dader->SetSql("  ");

@@ -29,8 +29,7 @@ const QStringList kOrder = {
 
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
-    "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider", "TvxSybaseSyntaxProvider",
-    "TvxDB2SyntaxProvider",
+    "TvxInformixSyntaxProvider", "TvxSybaseSyntaxProvider", "TvxDB2SyntaxProvider",
 };
 
 QStringList RegisteredNames()
@@ -88,7 +87,8 @@ double NestedBracketWorkPerToken(const TvxBaseSyntaxProvider& provider, int dept
   const QString open(depth, QLatin1Char('(')), close(depth, QLatin1Char(')'));
   const QString text = QStringLiteral("SELECT ") + open + QStringLiteral("a + 1") + close +
                        QStringLiteral(" AS x FROM t WHERE ") + open + QStringLiteral("b = 1") + close +
-                       QStringLiteral(" AND f(") + open + QStringLiteral("c") + close + QStringLiteral(") > 0");
+                       QStringLiteral(" AND f(") + open + QStringLiteral("c") + close +
+                       QStringLiteral(") > 0");
   auto scanner = provider.CreateScanner();
   scanner->Init(text);
   auto parser = provider.CreateParser(scanner.get(), nullptr);

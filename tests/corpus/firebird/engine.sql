@@ -1,0 +1,400 @@
+SELECT id FROM child WHERE a IN (SELECT y FROM parent ORDER BY y ROWS 1) ORDER BY 1
+SELECT d.k, d.n FROM (SELECT id, name FROM customers) d (k, n) WHERE d.k = 1 ORDER BY 1
+SELECT POSITION('o' IN name), TRIM(TRAILING 'b' FROM name), SUBSTRING(name FROM 2 FOR 2), LEFT(name, 1) FROM customers ORDER BY 1
+SELECT id FROM vx_values WHERE txt IS NOT DISTINCT FROM nul ORDER BY 1
+WITH RECURSIVE r (n) AS (SELECT 1 FROM rdb$database UNION ALL SELECT n + 1 FROM r WHERE n < 6) SELECT n FROM r ORDER BY 1
+WITH RECURSIVE r (n) AS (SELECT 1 FROM rdb$database UNION ALL SELECT n + 1 FROM r WHERE n < 3) SELECT n FROM r ORDER BY 1
+SELECT FIRST 1 id, name FROM customers ORDER BY 1
+SELECT LIST(name), COUNT(*) FROM customers
+SELECT x FROM parent UNION ALL SELECT id FROM vx_values ORDER BY 1 ROWS 2
+SELECT id FROM child WHERE a IN (SELECT y FROM parent ORDER BY y ROWS 2) ORDER BY 1
+SELECT name FROM customers WHERE name NOT SIMILAR TO 'A%' ORDER BY 1
+SELECT id, IIF(id > 1, 'big', 'small') FROM child ORDER BY 1
+SELECT id, COUNT(*) FROM customer_names GROUP BY id HAVING COUNT(*) > 0 ORDER BY 1
+SELECT FIRST 0 id, name FROM customers ORDER BY 1
+WITH RECURSIVE r (n) AS (SELECT 1 FROM rdb$database UNION ALL SELECT n + 1 FROM r WHERE n < 2) SELECT n FROM r ORDER BY 1
+SELECT FIRST 1 SKIP 1 x FROM parent ORDER BY x DESC
+SELECT id FROM vx_values WHERE txt IS DISTINCT FROM nul ORDER BY 1
+SELECT name FROM customers WHERE name SIMILAR TO '[AB]%' ORDER BY 1
+WITH RECURSIVE r (n) AS (SELECT 1 FROM rdb$database UNION ALL SELECT n + 1 FROM r WHERE n < 5) SELECT n FROM r ORDER BY 1
+SELECT id AS v, 'k' lbl FROM vx_values PLAN (VX_VALUES NATURAL) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT d.k, d.n FROM (SELECT id, name FROM customers) d (k, n) WHERE d.k <> 1 ORDER BY 1
+SELECT FIRST 1 SKIP 0 x FROM parent ORDER BY x DESC
+SELECT d.k, d.n FROM (SELECT id, name FROM customers) d (k, n) WHERE d.k >= 1 ORDER BY 1
+SELECT name FROM customers WHERE name NOT SIMILAR TO '%o%' ORDER BY 1
+SELECT id FROM child ORDER BY c NULLS FIRST, 1
+SELECT 0x1F, z.id FROM customers z ORDER BY 1
+SELECT ALL 'k' lbl, UPPER(name) FROM customer_names WHERE id NOT BETWEEN 1 AND 7 OR id IS NOT NULL PLAN (CUSTOMER_NAMES NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT id FROM child ORDER BY d NULLS LAST, 1
+SELECT name FROM customers WHERE name SIMILAR TO '%o%' ORDER BY 1
+SELECT b, COUNT(*) FROM child GROUP BY b HAVING COUNT(*) > 0 ORDER BY 1
+SELECT FIRST 1 SKIP 1 id, name FROM customers ORDER BY 1
+SELECT id FROM child ORDER BY a NULLS LAST, 1
+SELECT name FROM customers WHERE name SIMILAR TO 'A%' ORDER BY 1
+SELECT DISTINCT a + 1, -d * 2, a + 1 FROM child WHERE NOT (id = 5) OR d >= 7 ORDER BY 1 ROWS 1 TO 1 FOR UPDATE OF id
+WITH RECURSIVE r (n) AS (SELECT 1 FROM rdb$database UNION ALL SELECT n + 1 FROM r WHERE n < 4) SELECT n FROM r ORDER BY 1
+SELECT FIRST 2 SKIP 1 id, name FROM customers ORDER BY 1
+SELECT FIRST 2 id, name FROM customers ORDER BY 1
+SELECT FIRST 0 SKIP 1 id, name FROM customers ORDER BY 1
+SELECT c.id, p.label FROM child c FULL JOIN parent p ON c.b = p.x AND c.a = p.y ORDER BY 1, 2
+SELECT ALL CASE id WHEN 1 THEN 'one' ELSE 'other' END FROM customers WHERE NOT (id = 6) ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT nul AS v, 'k' lbl FROM vx_values WHERE nul LIKE '%o%' PLAN (VX_VALUES NATURAL) ORDER BY 1 ROWS 2 TO 5
+SELECT z.q, z.p FROM parent z WHERE NOT (z.q = 2) ORDER BY 1 ROWS 2 TO 5
+SELECT id FROM child UNION ALL SELECT id FROM customers ORDER BY 1
+SELECT id AS v FROM customer_names ORDER BY 1
+SELECT z.label, z.p + 1 FROM parent z ORDER BY 1 ROWS 1 TO 1 FOR UPDATE
+SELECT name FROM customers WHERE name NOT SIMILAR TO '[AB]%' ORDER BY 1
+SELECT id FROM child ORDER BY a NULLS FIRST, 1
+SELECT CAST(z.id AS DOUBLE PRECISION) FROM customer_names z WHERE SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) OR z.id BETWEEN 2 AND 5 ORDER BY 1 ROWS 1
+SELECT z.p, z.q, z.x AS v FROM parent z ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT 'k' lbl, -z.p * 2, CAST(z.y AS DOUBLE PRECISION) FROM parent z WHERE NOT (z.y = 0) PLAN (Z NATURAL) ORDER BY 1 ROWS 2 TO 5
+SELECT id FROM customer_names UNION SELECT id FROM child ORDER BY 1 ROWS 2
+SELECT id FROM vx_values UNION ALL SELECT id FROM customers ORDER BY 1 ROWS 2
+SELECT CAST(name AS VARCHAR(50)), name, CAST(name AS VARCHAR(50)) FROM customer_names WHERE name STARTING WITH 'A' OR name LIKE '%o%' ORDER BY 1
+SELECT id FROM child ORDER BY c NULLS LAST, 1
+SELECT DISTINCT (p - 1) / 1, 'k' lbl FROM parent WHERE NOT (y = 2) AND y IN (SELECT a FROM child) ORDER BY 1 ROWS 1
+SELECT name, COUNT(*) FROM customer_names GROUP BY name HAVING COUNT(*) > 0 ORDER BY 1
+SELECT CAST(id AS DOUBLE PRECISION), note FROM customers WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) OR id IS NOT NULL PLAN (CUSTOMERS NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT CAST(z.id AS DOUBLE PRECISION), CASE z.id WHEN 1 THEN 'one' ELSE 'other' END FROM customer_names z WHERE NOT (z.name = 'Alice') AND NOT (z.id = 6) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT ALL z.txt || '!', CAST(z.id AS DOUBLE PRECISION) FROM vx_values z WHERE NOT (z.txt = 'o') ORDER BY 1
+SELECT CASE WHEN z.label IS NULL THEN 'n' ELSE z.label END, z.q, UPPER(z.label) FROM parent z PLAN (Z NATURAL) ORDER BY 1 FOR UPDATE
+SELECT q, COUNT(*) FROM parent GROUP BY q HAVING COUNT(*) > 0 ORDER BY 1
+SELECT CASE z.d WHEN 1 THEN 'one' ELSE 'other' END, z.d + 1 FROM child z ORDER BY 1 ROWS 2 TO 5
+SELECT 0x1F, z.nul FROM vx_values z WHERE z.id BETWEEN 2 AND 7 ORDER BY 1
+SELECT id FROM customer_names UNION SELECT id FROM vx_values ORDER BY 1 ROWS 2 TO 3
+SELECT id FROM customers UNION SELECT id FROM customers ORDER BY 1
+SELECT id FROM child ORDER BY d NULLS FIRST, 1
+SELECT c.id, p.label FROM child c LEFT OUTER JOIN parent p ON c.b = p.x AND c.a = p.y PLAN JOIN (C NATURAL, P NATURAL) ORDER BY 1, 2
+SELECT c.id, p.label FROM child c INNER JOIN parent p ON c.b = p.x AND c.a = p.y PLAN JOIN (C NATURAL, P NATURAL) ORDER BY 1, 2
+SELECT z.a AS v, USER FROM child z WHERE NOT (z.b = 3) OR NOT (z.id = 1) ORDER BY 1
+SELECT COUNT(*), MAX(x), MIN(x) FROM parent WHERE p < 7
+SELECT c.id, p.label FROM child c RIGHT JOIN parent p ON c.b = p.x AND c.a = p.y PLAN JOIN (C NATURAL, P NATURAL) ORDER BY 1, 2
+SELECT z.name AS v, z.note, z.note || '!' FROM customers z ORDER BY 1
+SELECT p, COUNT(*) FROM parent GROUP BY p HAVING COUNT(*) > 0 ORDER BY 1
+SELECT CAST(txt AS VARCHAR(50)), id + 1 FROM vx_values ORDER BY 1 ROWS 1
+SELECT c.id, p.label FROM child c FULL JOIN parent p ON c.b = p.x AND c.a = p.y WHERE p.label CONTAINING 'o' ORDER BY 1, 2
+SELECT CASE a WHEN 1 THEN 'one' ELSE 'other' END, EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM child WHERE a NOT IN (6, 3) ORDER BY 1 ROWS 2 TO 5
+SELECT CASE WHEN name IS NULL THEN 'n' ELSE name END FROM customer_names WHERE NOT (id = 5) OR name IS NOT NULL ORDER BY 1 ROWS 1 TO 1
+SELECT c, COUNT(*) FROM child GROUP BY c HAVING COUNT(*) > 0 ORDER BY 1
+SELECT ALL CAST(z.note AS VARCHAR(50)) FROM customers z ORDER BY 1 FOR UPDATE OF id
+SELECT COUNT(*), MAX(id), MIN(id) FROM child
+SELECT CAST(nul AS VARCHAR(50)) FROM vx_values WHERE NOT (id = 7) AND NOT (txt = '') ORDER BY 1 ROWS 2 TO 5 FOR UPDATE
+SELECT DISTINCT 'k' lbl FROM child ORDER BY 1 ROWS 1
+SELECT CASE WHEN name IS NULL THEN 'n' ELSE name END FROM customer_names WHERE id NOT BETWEEN 0 AND 4 AND id IS NULL ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT -z.x * 2 FROM parent z WHERE z.y >= ANY (SELECT x FROM parent) OR EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) ORDER BY 1
+SELECT nul, COUNT(*) FROM vx_values GROUP BY nul HAVING COUNT(*) > 0 ORDER BY 1
+SELECT USER, z.id + 1 FROM child z WHERE z.c IN (SELECT a FROM child) AND z.d = 5 PLAN (Z NATURAL) ORDER BY 1 FOR UPDATE OF id
+SELECT c.id, p.label FROM child c INNER JOIN parent p ON c.b = p.x AND c.a = p.y ORDER BY 1, 2
+SELECT DISTINCT name || '!', CASE id WHEN 1 THEN 'one' ELSE 'other' END FROM customer_names WHERE NOT (name = 'B') ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT ALL CASE z.id WHEN 1 THEN 'one' ELSE 'other' END, UPPER(z.name), (z.id - 1) / 1 FROM customer_names z PLAN (Z NATURAL) ORDER BY 1
+SELECT id FROM customer_names UNION SELECT id FROM child ORDER BY 1
+SELECT -id * 2 FROM vx_values ORDER BY 1
+SELECT ALL b + 1, c FROM child WHERE c >= ANY (SELECT x FROM parent) ORDER BY 1 ROWS 1
+SELECT c.id, p.label FROM child c FULL JOIN parent p ON c.b = p.x AND c.a = p.y PLAN JOIN (C NATURAL, P NATURAL) ORDER BY 1, 2
+SELECT z.id + 1, 'k' lbl, z.name || '!' FROM customers z WHERE NOT (z.id = 7) PLAN (Z NATURAL) ORDER BY 1 ROWS 1
+SELECT ALL 'k' lbl FROM customers z WHERE SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) OR EXISTS (SELECT 1 FROM child ch WHERE ch.id = z.id) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT ALL CASE id WHEN 1 THEN 'one' ELSE 'other' END, UPPER(note), 'k' lbl FROM customers ORDER BY 1 ROWS 2 TO 5 FOR UPDATE OF id
+SELECT ALL (id - 1) / 1, CASE id WHEN 1 THEN 'one' ELSE 'other' END FROM customers WHERE note CONTAINING 'li' ORDER BY 1 ROWS 2 TO 5
+SELECT ALL -p * 2, label FROM parent WHERE NOT (p = 1) AND NOT (y = 2) ORDER BY 1 ROWS 1
+SELECT ALL name FROM customer_names ORDER BY 1 ROWS 1 TO 1
+SELECT DISTINCT id + 1, USER FROM customer_names WHERE NOT (name = 'B') AND name <= '' PLAN (CUSTOMER_NAMES NATURAL) ORDER BY 1 ROWS 1
+SELECT ALL CAST(z.name AS VARCHAR(50)) FROM customers z WHERE z.name NOT LIKE 'A%' ORDER BY 1 ROWS 1 TO 1
+SELECT DISTINCT -z.y * 2 FROM parent z WHERE NOT (z.p = 5) OR z.y <> ANY (SELECT x FROM parent) ORDER BY 1 ROWS 2 TO 5
+SELECT 'k' lbl, p AS v, UPPER(label) FROM parent ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT c.id, p.label FROM child c LEFT JOIN parent p ON c.b = p.x AND c.a = p.y WHERE p.label CONTAINING 'o' ORDER BY 1, 2
+SELECT y, COUNT(*) FROM parent GROUP BY y HAVING COUNT(*) > 0 ORDER BY 1
+SELECT p FROM parent WHERE x != 6 ORDER BY 1
+SELECT CAST(z.nul AS VARCHAR(50)), z.txt FROM vx_values z ORDER BY 1 ROWS 1 TO 1
+SELECT (z.c - 1) / 1, -z.d * 2 FROM child z WHERE z.a <> ANY (SELECT x FROM parent) OR NOT (z.c = 0) PLAN (Z NATURAL) ORDER BY 1
+SELECT (p - 1) / 1 FROM parent ORDER BY 1
+SELECT x FROM parent UNION SELECT id FROM vx_values ORDER BY 1
+SELECT ALL CAST(z.name AS VARCHAR(50)) FROM customers z ORDER BY 1 ROWS 2 TO 5
+SELECT ALL (z.y - 1) / 1, CAST(z.p AS DOUBLE PRECISION), (z.x - 1) / 1 FROM parent z ORDER BY 1 ROWS 2 TO 5
+SELECT c.id, p.label FROM child c RIGHT JOIN parent p ON c.b = p.x AND c.a = p.y WHERE p.label CONTAINING 'o' ORDER BY 1, 2
+SELECT id, COUNT(*) FROM child GROUP BY id HAVING COUNT(*) > 0 ORDER BY 1
+SELECT d FROM child WHERE c >= 4 ORDER BY 1 ROWS 1 TO 1
+SELECT ALL id FROM vx_values WHERE SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) OR NOT (txt = '') ORDER BY 1 ROWS 1
+SELECT COUNT(*), MAX(id), MIN(id) FROM vx_values WHERE NOT (id = 7)
+SELECT ALL 'k' lbl, z.d AS v FROM child z PLAN (Z NATURAL) ORDER BY 1 ROWS 1
+SELECT ALL CAST(note AS VARCHAR(50)) FROM customers ORDER BY 1
+SELECT ALL CAST(z.q AS DOUBLE PRECISION) FROM parent z WHERE z.label <> 'Alice' ORDER BY 1 ROWS 2 TO 5
+SELECT ALL name AS v FROM customer_names WHERE name <> 'o' ORDER BY 1
+SELECT DISTINCT CASE z.id WHEN 1 THEN 'one' ELSE 'other' END FROM customer_names z WHERE z.name NOT STARTING 'B' AND SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) ORDER BY 1
+SELECT UPPER(z.txt) FROM vx_values z WHERE z.txt !> 'o' AND z.txt NOT IN ('o', 'Alice') ORDER BY 1
+SELECT ALL x, label AS v, label FROM parent WHERE label LIKE 'A%' ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT -z.d * 2, z.b, (z.b - 1) / 1 FROM child z WHERE z.c < SOME (SELECT x FROM parent) OR z.c NOT IN (4, 7) PLAN (Z NATURAL) ORDER BY 1
+SELECT CASE WHEN nul IS NULL THEN 'n' ELSE nul END, nul AS v FROM vx_values WHERE NOT (id = 7) OR nul LIKE 'A%' ORDER BY 1
+SELECT DISTINCT CASE WHEN txt IS NULL THEN 'n' ELSE txt END FROM vx_values WHERE id IN (SELECT a FROM child) ORDER BY 1
+SELECT id, 0x1F, id FROM customer_names WHERE NOT (id = 4) PLAN (CUSTOMER_NAMES NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT ALL CAST(nul AS VARCHAR(50)), CASE id WHEN 1 THEN 'one' ELSE 'other' END, txt || '!' FROM vx_values WHERE txt NOT CONTAINING 'li' ORDER BY 1 ROWS 1 TO 1
+SELECT (id - 1) / 1, USER, nul FROM vx_values WHERE nul < 'o' OR id IS NOT NULL ORDER BY 1
+SELECT id FROM vx_values UNION SELECT id FROM child ORDER BY 1 ROWS 2 TO 3
+SELECT COUNT(*), MAX(x), MIN(x) FROM parent z
+SELECT DISTINCT (a - 1) / 1, -c * 2 FROM child WHERE NOT (id = 0) OR NOT (d = 4) ORDER BY 1
+SELECT DISTINCT USER, name AS v, -id * 2 FROM customer_names PLAN (CUSTOMER_NAMES NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT ALL USER, 'k' lbl FROM customers WHERE name IS NOT NULL ORDER BY 1
+SELECT note, COUNT(*) FROM customers GROUP BY note HAVING COUNT(*) > 0 ORDER BY 1
+SELECT x FROM parent UNION ALL SELECT id FROM child ORDER BY 1
+SELECT c.id, p.label FROM child c LEFT JOIN parent p ON c.b = p.x AND c.a = p.y ORDER BY 1, 2
+SELECT DISTINCT 'k' lbl FROM parent z PLAN (Z NATURAL) ORDER BY 1 ROWS 2 TO 5 FOR UPDATE
+SELECT ALL USER, z.label FROM parent z ORDER BY 1
+SELECT id FROM child UNION SELECT id FROM customers ORDER BY 1
+SELECT DISTINCT name AS v, id AS v FROM customer_names WHERE NOT (id = 6) ORDER BY 1 ROWS 2 TO 5
+SELECT 0x1F, CASE WHEN name IS NULL THEN 'n' ELSE name END, id FROM customer_names WHERE id IS NOT NULL OR NOT (name = 'o') ORDER BY 1 ROWS 1
+SELECT ALL EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), p + 1, y FROM parent ORDER BY 1 ROWS 2 TO 5
+SELECT ALL UPPER(z.txt), z.nul, z.nul || '!' FROM vx_values z ORDER BY 1 ROWS 1 TO 1
+SELECT c.id, p.label FROM child c LEFT OUTER JOIN parent p ON c.b = p.x AND c.a = p.y WHERE p.label CONTAINING 'o' ORDER BY 1, 2
+SELECT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), 'k' lbl, 'k' lbl FROM child WHERE b IN (SELECT a FROM child) OR NOT (d = 7) ORDER BY 1
+SELECT -id * 2 FROM customers PLAN (CUSTOMERS NATURAL) ORDER BY 1
+SELECT CAST(name AS VARCHAR(50)) FROM customers WHERE id IN (SELECT a FROM child) AND note LIKE '_ob' ORDER BY 1
+SELECT note FROM customers ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT 'k' lbl, 'k' lbl FROM customers z WHERE z.id NOT IN (0, 7) ORDER BY 1 ROWS 1 + 1 TO 1 + 2 FOR UPDATE OF id
+SELECT c.id, p.label FROM child c JOIN parent p ON c.b = p.x AND c.a = p.y ORDER BY 1, 2
+SELECT CASE b WHEN 1 THEN 'one' ELSE 'other' END, id AS v, (b - 1) / 1 FROM child WHERE SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) ORDER BY 1
+SELECT DISTINCT UPPER(z.name) FROM customers z PLAN (Z NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT ALL CAST(z.txt AS VARCHAR(50)), (z.id - 1) / 1, z.nul FROM vx_values z ORDER BY 1
+SELECT DISTINCT -a * 2, b + 1, id FROM child ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT txt || '!', EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), UPPER(nul) FROM vx_values PLAN (VX_VALUES NATURAL) ORDER BY 1 ROWS 1
+SELECT COUNT(*), MAX(x), MIN(x) FROM parent
+SELECT DISTINCT id AS v, CASE a WHEN 1 THEN 'one' ELSE 'other' END, CAST(d AS DOUBLE PRECISION) FROM child WHERE NOT (id = 4) OR EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) ORDER BY 1
+SELECT x FROM parent UNION SELECT id FROM customers ORDER BY 1 ROWS 2 TO 3
+SELECT CASE id WHEN 1 THEN 'one' ELSE 'other' END, id FROM vx_values PLAN (VX_VALUES NATURAL) ORDER BY 1
+SELECT DISTINCT 0x1F FROM customer_names WHERE name NOT CONTAINING 'li' AND name IN ('', 'o') ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT a, COUNT(*) FROM child GROUP BY a HAVING COUNT(*) > 0 ORDER BY 1
+SELECT DISTINCT id, USER FROM customers ORDER BY 1 ROWS 2 TO 5
+SELECT c.id, p.label FROM child c JOIN parent p ON c.b = p.x AND c.a = p.y PLAN JOIN (C NATURAL, P NATURAL) ORDER BY 1, 2
+SELECT ALL CASE WHEN z.note IS NULL THEN 'n' ELSE z.note END, z.note FROM customers z WHERE z.note !< 'Alice' AND z.name IN ('B', '') PLAN (Z NATURAL) ORDER BY 1 ROWS 2 TO 5
+SELECT -z.id * 2, -z.id * 2, z.id + 1 FROM child z WHERE NOT (z.c = 3) PLAN (Z NATURAL) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT txt || '!' FROM vx_values WHERE NOT (txt = 'o') ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT COUNT(*), MAX(id), MIN(id) FROM customer_names WHERE id >= ANY (SELECT x FROM parent)
+SELECT DISTINCT UPPER(txt), nul FROM vx_values WHERE NOT (id = 1) PLAN (VX_VALUES NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT CASE WHEN name IS NULL THEN 'n' ELSE name END, note || '!', UPPER(note) FROM customers WHERE NOT (note = 'B') PLAN (CUSTOMERS NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT DISTINCT 'k' lbl FROM parent z WHERE z.q IN (SELECT a FROM child) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT (id - 1) / 1, id FROM customers WHERE id IN (SELECT a FROM child) ORDER BY 1
+SELECT txt || '!' FROM vx_values PLAN (VX_VALUES NATURAL) ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT z.note || '!' FROM customers z WHERE z.id < ANY (SELECT x FROM parent) OR NOT (z.name = '') ORDER BY 1 ROWS 1 TO 1
+SELECT ALL UPPER(nul) FROM vx_values WHERE NOT (id = 5) PLAN (VX_VALUES NATURAL) ORDER BY 1 ROWS 1 TO 1 FOR UPDATE OF id
+SELECT z.y + 1, (z.p - 1) / 1 FROM parent z ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT id FROM child UNION ALL SELECT id FROM customers ORDER BY 1 ROWS 2 TO 3
+SELECT name AS v, UPPER(name), name AS v FROM customer_names WHERE NOT (id = 4) ORDER BY 1 ROWS 1
+SELECT DISTINCT CAST(x AS DOUBLE PRECISION), CASE q WHEN 1 THEN 'one' ELSE 'other' END FROM parent WHERE NOT (y = 4) OR EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) PLAN (PARENT NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT name, COUNT(*) FROM customers GROUP BY name HAVING COUNT(*) > 0 ORDER BY 1
+SELECT DISTINCT name, name, CASE WHEN name IS NULL THEN 'n' ELSE name END FROM customer_names WHERE name CONTAINING 'O' AND NOT (id = 6) ORDER BY 1
+SELECT z.name AS v, z.id AS v FROM customer_names z ORDER BY 1 ROWS 1 TO 1
+SELECT ALL CAST(id AS DOUBLE PRECISION), -c * 2 FROM child WHERE NOT (d = 7) AND EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) ORDER BY 1 ROWS 2 TO 5
+SELECT id, note, 'k' lbl FROM customers WHERE NOT (id = 7) ORDER BY 1 ROWS 1
+SELECT id FROM customer_names UNION SELECT id FROM customers ORDER BY 1 ROWS 2
+SELECT COUNT(*), MAX(id), MIN(id) FROM vx_values z
+SELECT COUNT(*), MAX(id), MIN(id) FROM customer_names WHERE name != ''
+SELECT DISTINCT b AS v, (d - 1) / 1 FROM child WHERE b >= SOME (SELECT x FROM parent) OR a !< 3 ORDER BY 1 ROWS 1 TO 1 FOR UPDATE
+SELECT DISTINCT CASE z.id WHEN 1 THEN 'one' ELSE 'other' END, z.b + 1, CASE z.id WHEN 1 THEN 'one' ELSE 'other' END FROM child z WHERE SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) OR EXISTS (SELECT 1 FROM child ch WHERE ch.id = z.id) PLAN (Z NATURAL) ORDER BY 1 ROWS 2 TO 5
+SELECT CASE WHEN name IS NULL THEN 'n' ELSE name END, UPPER(name), UPPER(name) FROM customer_names WHERE NOT (id = 1) AND name IS NULL ORDER BY 1
+SELECT id FROM customers UNION SELECT id FROM vx_values ORDER BY 1
+SELECT x FROM parent UNION SELECT id FROM child ORDER BY 1
+SELECT id FROM customer_names UNION ALL SELECT id FROM vx_values ORDER BY 1
+SELECT (id - 1) / 1, 'k' lbl, name AS v FROM customer_names PLAN (CUSTOMER_NAMES NATURAL) ORDER BY 1 ROWS 1
+SELECT CAST(d AS DOUBLE PRECISION), d FROM child PLAN (CHILD NATURAL) ORDER BY 1 ROWS 1
+SELECT COUNT(*), MAX(id), MIN(id) FROM customers WHERE NOT (note = 'B')
+SELECT ALL 'k' lbl, -z.b * 2 FROM child z ORDER BY 1
+SELECT DISTINCT CAST(id AS DOUBLE PRECISION) FROM customer_names WHERE name = 'o' OR NOT (id = 4) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT CASE id WHEN 1 THEN 'one' ELSE 'other' END, CAST(name AS VARCHAR(50)) FROM customer_names ORDER BY 1 ROWS 2 TO 5
+SELECT CAST(z.x AS DOUBLE PRECISION), EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), z.label FROM parent z WHERE z.x IN (SELECT a FROM child) ORDER BY 1 ROWS 2 TO 5
+SELECT z.name AS v FROM customers z WHERE z.id IN (1, 6) AND z.id IN (1, 1) ORDER BY 1 ROWS 2 TO 5
+SELECT ALL CASE WHEN z.nul IS NULL THEN 'n' ELSE z.nul END, z.txt, USER FROM vx_values z WHERE z.txt LIKE 'A%' AND z.nul NOT STARTING WITH 'A' PLAN (Z NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT -id * 2, 'k' lbl, CASE WHEN note IS NULL THEN 'n' ELSE note END FROM customers ORDER BY 1
+SELECT COUNT(*), MAX(id), MIN(id) FROM customers z
+SELECT id, COUNT(*) FROM vx_values GROUP BY id HAVING COUNT(*) > 0 ORDER BY 1
+SELECT ALL id, 'k' lbl FROM customers PLAN (CUSTOMERS NATURAL) ORDER BY 1 FOR UPDATE OF id
+SELECT DISTINCT 0x1F FROM vx_values WHERE id IN (SELECT a FROM child) ORDER BY 1 ROWS 1 + 1 TO 1 + 2 FOR UPDATE
+SELECT ALL z.label, z.label, z.q FROM parent z WHERE NOT (z.label = 'B') OR z.label CONTAINING 'w' ORDER BY 1
+SELECT txt || '!', id AS v, nul AS v FROM vx_values WHERE txt IS NULL ORDER BY 1
+SELECT CASE b WHEN 1 THEN 'one' ELSE 'other' END, a, CASE a WHEN 1 THEN 'one' ELSE 'other' END FROM child WHERE a < SOME (SELECT x FROM parent) ORDER BY 1 ROWS 2 TO 5
+SELECT ALL EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), z.name FROM customer_names z WHERE NOT (z.id = 6) OR NOT (z.id = 2) ORDER BY 1
+SELECT COUNT(*), MAX(id), MIN(id) FROM customers
+SELECT ALL z.name || '!', z.name, CAST(z.id AS DOUBLE PRECISION) FROM customer_names z WHERE NOT (z.id = 6) PLAN (Z NATURAL) ORDER BY 1 ROWS 1
+SELECT note || '!', (id - 1) / 1, CAST(name AS VARCHAR(50)) FROM customers WHERE note = 'Alice' ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT CASE WHEN nul IS NULL THEN 'n' ELSE nul END, UPPER(txt), CAST(txt AS VARCHAR(50)) FROM vx_values WHERE nul NOT IN ('Alice', 'o') AND SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) PLAN (VX_VALUES NATURAL) ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT name, name, CASE id WHEN 1 THEN 'one' ELSE 'other' END FROM customer_names WHERE name <> 'Alice' OR NOT (id = 5) ORDER BY 1
+SELECT id FROM child UNION SELECT id FROM vx_values ORDER BY 1
+SELECT 'k' lbl FROM customer_names WHERE SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) AND SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) ORDER BY 1 ROWS 2 TO 5
+SELECT nul, txt AS v, CASE WHEN nul IS NULL THEN 'n' ELSE nul END FROM vx_values WHERE nul NOT STARTING 't' AND NOT (txt = 'Alice') ORDER BY 1
+SELECT DISTINCT CAST(name AS VARCHAR(50)) FROM customer_names WHERE id IS NOT NULL ORDER BY 1 ROWS 1 TO 1
+SELECT ALL z.name, z.note AS v, z.id FROM customers z WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = z.id) ORDER BY 1 ROWS 1
+SELECT DISTINCT z.id + 1 FROM customer_names z WHERE z.name NOT LIKE '%o%' ORDER BY 1
+SELECT DISTINCT 0x1F FROM child ORDER BY 1 FOR UPDATE
+SELECT DISTINCT name AS v, CASE id WHEN 1 THEN 'one' ELSE 'other' END, CAST(name AS VARCHAR(50)) FROM customer_names ORDER BY 1
+SELECT id FROM vx_values UNION ALL SELECT id FROM customers ORDER BY 1
+SELECT x, COUNT(*) FROM parent GROUP BY x HAVING COUNT(*) > 0 ORDER BY 1
+SELECT ALL -id * 2, (id - 1) / 1 FROM customer_names ORDER BY 1 ROWS 1
+SELECT COUNT(*), MAX(id), MIN(id) FROM child WHERE NOT (b = 6)
+SELECT z.id, z.note FROM customers z WHERE NOT (z.name = 'o') OR z.id IS NOT NULL ORDER BY 1 ROWS 1 TO 1
+SELECT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM vx_values z WHERE z.nul STARTING 'A' AND NOT (z.id = 1) ORDER BY 1
+SELECT id FROM vx_values UNION SELECT id FROM child ORDER BY 1 ROWS 2
+SELECT ALL CASE z.d WHEN 1 THEN 'one' ELSE 'other' END FROM child z WHERE z.d >= ALL (SELECT x FROM parent) OR z.d IS NULL PLAN (Z NATURAL) ORDER BY 1
+SELECT ALL 0x1F FROM customer_names z ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT z.note, z.name FROM customers z WHERE NOT (z.note = '') OR EXISTS (SELECT 1 FROM child ch WHERE ch.id = z.id) ORDER BY 1
+SELECT ALL -z.x * 2, z.x + 1 FROM parent z WHERE z.p !< 5 OR z.x <> ANY (SELECT x FROM parent) ORDER BY 1 ROWS 1 TO 1
+SELECT CASE y WHEN 1 THEN 'one' ELSE 'other' END, -p * 2, label FROM parent WHERE NOT (p = 0) ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT nul FROM vx_values WHERE NOT (id = 7) ORDER BY 1
+SELECT UPPER(txt), UPPER(nul) FROM vx_values WHERE NOT (nul = 'Alice') ORDER BY 1 ROWS 1 TO 1
+SELECT DISTINCT nul, CASE WHEN nul IS NULL THEN 'n' ELSE nul END, nul AS v FROM vx_values ORDER BY 1
+SELECT DISTINCT -c * 2 FROM child WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) PLAN (CHILD NATURAL) ORDER BY 1
+SELECT z.b + 1, CASE z.b WHEN 1 THEN 'one' ELSE 'other' END, 0x1F FROM child z ORDER BY 1
+SELECT c.id, p.label FROM child c JOIN parent p ON c.b = p.x AND c.a = p.y WHERE p.label CONTAINING 'o' ORDER BY 1, 2
+SELECT ALL z.name AS v FROM customer_names z WHERE NOT (z.name = 'B') AND z.id IN (0, 5) ORDER BY 1 ROWS 1 TO 1
+SELECT DISTINCT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM parent WHERE p >= SOME (SELECT x FROM parent) AND NOT (x = 6) ORDER BY 1
+SELECT DISTINCT CASE id WHEN 1 THEN 'one' ELSE 'other' END, CAST(name AS VARCHAR(50)), name AS v FROM customers WHERE note NOT CONTAINING 'li' AND name NOT IN ('B', 'Alice') PLAN (CUSTOMERS NATURAL) ORDER BY 1 ROWS 1 TO 1 FOR UPDATE
+SELECT DISTINCT id AS v FROM customers WHERE name CONTAINING 'li' AND id IN (SELECT a FROM child) PLAN (CUSTOMERS NATURAL) ORDER BY 1 ROWS 1
+SELECT CAST(id AS DOUBLE PRECISION), EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM customers WHERE NOT (id = 7) ORDER BY 1 ROWS 1 TO 1
+SELECT UPPER(nul), txt FROM vx_values WHERE NOT (txt = 'Alice') ORDER BY 1 ROWS 2 TO 5
+SELECT ALL z.txt AS v FROM vx_values z ORDER BY 1 FOR UPDATE OF id
+SELECT ALL -id * 2 FROM child ORDER BY 1
+SELECT DISTINCT txt || '!', nul || '!' FROM vx_values ORDER BY 1
+SELECT COUNT(*), MAX(id), MIN(id) FROM customer_names
+SELECT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), 'k' lbl, label AS v FROM parent WHERE x NOT IN (6, 0) ORDER BY 1
+SELECT c.id, p.label FROM child c RIGHT JOIN parent p ON c.b = p.x AND c.a = p.y ORDER BY 1, 2
+SELECT DISTINCT label, q + 1, (q - 1) / 1 FROM parent PLAN (PARENT NATURAL) ORDER BY 1
+SELECT ALL 0x1F, CASE z.q WHEN 1 THEN 'one' ELSE 'other' END, (z.p - 1) / 1 FROM parent z ORDER BY 1 ROWS 2 TO 5
+SELECT ALL -z.id * 2, z.name || '!' FROM customers z WHERE NOT (z.name = 'B') ORDER BY 1 ROWS 1
+SELECT DISTINCT z.name AS v FROM customer_names z ORDER BY 1
+SELECT ALL CASE WHEN name IS NULL THEN 'n' ELSE name END, -id * 2, name AS v FROM customer_names PLAN (CUSTOMER_NAMES NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT ALL nul || '!' FROM vx_values WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) OR id IN (SELECT a FROM child) PLAN (VX_VALUES NATURAL) ORDER BY 1
+SELECT 'k' lbl, id + 1 FROM customers WHERE NOT (name = 'o') AND NOT (note = 'o') ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT ALL UPPER(name) FROM customer_names WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) AND name = 'Alice' ORDER BY 1 ROWS 1
+SELECT nul, USER, id AS v FROM vx_values WHERE txt NOT IN ('o', 'o') AND SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) PLAN (VX_VALUES NATURAL) ORDER BY 1
+SELECT z.c FROM child z WHERE NOT (z.d = 1) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT 0x1F, CAST(z.id AS DOUBLE PRECISION), EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM vx_values z WHERE z.txt !> 'Alice' PLAN (Z NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT y, CASE x WHEN 1 THEN 'one' ELSE 'other' END, CAST(q AS DOUBLE PRECISION) FROM parent WHERE NOT (q = 1) ORDER BY 1
+SELECT nul || '!', nul || '!', 'k' lbl FROM vx_values WHERE id IS NULL ORDER BY 1
+SELECT DISTINCT label, y + 1 FROM parent WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) OR NOT (y = 3) PLAN (PARENT NATURAL) ORDER BY 1 ROWS 1
+SELECT ALL 'k' lbl FROM customer_names WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT CASE z.p WHEN 1 THEN 'one' ELSE 'other' END, z.y + 1, z.q AS v FROM parent z WHERE z.q IN (7, 5) AND EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) PLAN (Z NATURAL) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT z.id AS v, CAST(z.txt AS VARCHAR(50)), EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM vx_values z ORDER BY 1 ROWS 1
+SELECT 'k' lbl, x, (y - 1) / 1 FROM parent WHERE q >= ANY (SELECT x FROM parent) OR NOT (y = 1) ORDER BY 1 ROWS 1 TO 1
+SELECT id FROM child UNION SELECT id FROM customers ORDER BY 1 ROWS 2 TO 3
+SELECT DISTINCT UPPER(name) FROM customer_names WHERE id >= SOME (SELECT x FROM parent) ORDER BY 1
+SELECT CAST(z.id AS DOUBLE PRECISION), CAST(z.id AS DOUBLE PRECISION) FROM customers z WHERE NOT (z.name = 'B') OR z.name = 'o' ORDER BY 1 ROWS 2 TO 5
+SELECT id FROM customer_names UNION ALL SELECT id FROM customers ORDER BY 1 ROWS 2
+SELECT id, COUNT(*) FROM customers GROUP BY id HAVING COUNT(*) > 0 ORDER BY 1
+SELECT USER FROM child ORDER BY 1 ROWS 1 TO 1
+SELECT ALL name AS v, USER FROM customer_names WHERE SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) ORDER BY 1 ROWS 1 TO 1
+SELECT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM parent z WHERE z.y BETWEEN 2 AND 7 ORDER BY 1 ROWS 1 TO 1
+SELECT DISTINCT CASE WHEN name IS NULL THEN 'n' ELSE name END FROM customer_names WHERE id IN (7, 4) OR NOT (id = 3) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT c.id, p.label FROM child c LEFT OUTER JOIN parent p ON c.b = p.x AND c.a = p.y ORDER BY 1, 2
+SELECT (d - 1) / 1, 0x1F FROM child WHERE NOT (id = 0) ORDER BY 1
+SELECT 'k' lbl, 'k' lbl FROM vx_values ORDER BY 1
+SELECT UPPER(nul), CAST(id AS DOUBLE PRECISION) FROM vx_values WHERE NOT (nul = 'o') ORDER BY 1 ROWS 1 TO 1
+SELECT id FROM vx_values UNION ALL SELECT id FROM child ORDER BY 1
+SELECT (id - 1) / 1, 0x1F FROM customer_names PLAN (CUSTOMER_NAMES NATURAL) ORDER BY 1 ROWS 1
+SELECT ALL -id * 2, nul AS v FROM vx_values WHERE txt NOT STARTING WITH 't' OR nul <= 'o' ORDER BY 1
+SELECT COUNT(*), MAX(id), MIN(id) FROM vx_values z WHERE NOT (z.nul = 'B')
+SELECT id FROM child UNION ALL SELECT id FROM vx_values ORDER BY 1 ROWS 2 TO 3
+SELECT id FROM child ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT ALL UPPER(name) FROM customers WHERE name IS NOT NULL AND note NOT CONTAINING 'O' ORDER BY 1
+SELECT ALL z.label FROM parent z WHERE NOT (z.q = 7) OR NOT (z.y = 5) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM customers WHERE NOT (name = 'B') ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT z.note || '!' FROM customers z ORDER BY 1 ROWS 1 TO 1
+SELECT name FROM customer_names WHERE id <= 4 OR NOT (id = 0) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT id FROM vx_values UNION ALL SELECT id FROM vx_values ORDER BY 1 ROWS 2
+SELECT COUNT(*), MAX(id), MIN(id) FROM vx_values
+SELECT id FROM customers UNION SELECT id FROM child ORDER BY 1
+SELECT COUNT(*), MAX(id), MIN(id) FROM customer_names WHERE id NOT BETWEEN 0 AND 5
+SELECT z.id AS v, z.nul || '!' FROM vx_values z ORDER BY 1
+SELECT COUNT(*), MAX(x), MIN(x) FROM parent WHERE NOT (y = 1)
+SELECT id FROM customers UNION SELECT id FROM customers ORDER BY 1 ROWS 2 TO 3
+SELECT ALL CAST(id AS DOUBLE PRECISION), CAST(id AS DOUBLE PRECISION), EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM customer_names WHERE NOT (name = 'o') AND id NOT IN (4, 3) ORDER BY 1
+SELECT -c * 2, EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM child WHERE SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) AND EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) ORDER BY 1 ROWS 1
+SELECT p AS v FROM parent ORDER BY 1
+SELECT id FROM child UNION SELECT id FROM vx_values ORDER BY 1 ROWS 2 TO 3
+SELECT ALL a AS v, -c * 2, c + 1 FROM child WHERE NOT (b = 7) PLAN (CHILD NATURAL) ORDER BY 1
+SELECT 'k' lbl, UPPER(nul) FROM vx_values WHERE nul IS NOT NULL ORDER BY 1 ROWS 1 TO 1
+SELECT 'k' lbl, CAST(id AS DOUBLE PRECISION), (a - 1) / 1 FROM child WHERE SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) AND b > 2 ORDER BY 1 FOR UPDATE
+SELECT ALL 'k' lbl, CAST(label AS VARCHAR(50)) FROM parent WHERE label IN ('o', '') ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT x FROM parent UNION SELECT id FROM vx_values ORDER BY 1 ROWS 2
+SELECT 0x1F, EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), z.nul AS v FROM vx_values z WHERE z.nul NOT LIKE '%o%' ORDER BY 1 ROWS 1 FOR UPDATE
+SELECT ALL 0x1F, -id * 2, id + 1 FROM customer_names ORDER BY 1 ROWS 1 TO 1
+SELECT CASE z.a WHEN 1 THEN 'one' ELSE 'other' END FROM child z WHERE z.d NOT IN (1, 3) AND z.d BETWEEN 0 AND 4 PLAN (Z NATURAL) ORDER BY 1 ROWS 1
+SELECT -id * 2, id AS v, CASE WHEN name IS NULL THEN 'n' ELSE name END FROM customer_names WHERE name IN ('B', 'o') ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM parent ORDER BY 1 ROWS 2 TO 5
+SELECT name AS v, id FROM customer_names WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) ORDER BY 1
+SELECT c + 1, c AS v, c FROM child WHERE NOT (b = 0) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT -d * 2, -d * 2, CAST(b AS DOUBLE PRECISION) FROM child ORDER BY 1
+SELECT id FROM customers UNION ALL SELECT id FROM child ORDER BY 1 ROWS 2
+SELECT DISTINCT (z.q - 1) / 1, CAST(z.x AS DOUBLE PRECISION) FROM parent z WHERE z.y IN (SELECT a FROM child) ORDER BY 1 FOR UPDATE
+SELECT USER, CASE b WHEN 1 THEN 'one' ELSE 'other' END, CASE b WHEN 1 THEN 'one' ELSE 'other' END FROM child WHERE d IS NOT NULL OR NOT (id = 5) ORDER BY 1
+SELECT DISTINCT name, name AS v, id FROM customer_names ORDER BY 1 ROWS 1 TO 1
+SELECT CAST(nul AS VARCHAR(50)) FROM vx_values WHERE id IS NOT NULL OR NOT (id = 0) ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT 'k' lbl FROM child WHERE NOT (id = 6) ORDER BY 1
+SELECT ALL nul AS v, txt, EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM vx_values WHERE id = 0 OR id IN (SELECT a FROM child) ORDER BY 1
+SELECT nul || '!' FROM vx_values WHERE NOT (nul = 'B') OR id IN (SELECT a FROM child) ORDER BY 1
+SELECT id FROM customers UNION ALL SELECT id FROM customers ORDER BY 1 ROWS 2 TO 3
+SELECT -id * 2 FROM customers WHERE NOT (note = 'o') AND NOT (id = 4) ORDER BY 1
+SELECT COUNT(*), MAX(id), MIN(id) FROM customer_names z
+SELECT DISTINCT id AS v FROM vx_values WHERE id NOT IN (1, 2) AND txt IS NOT NULL ORDER BY 1
+SELECT UPPER(note), id, UPPER(name) FROM customers WHERE id < SOME (SELECT x FROM parent) AND id <> ALL (SELECT x FROM parent) ORDER BY 1 ROWS 2 TO 5
+SELECT id FROM vx_values UNION SELECT id FROM vx_values ORDER BY 1 ROWS 2
+SELECT 'k' lbl, id + 1, UPPER(txt) FROM vx_values ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), z.txt || '!', z.nul AS v FROM vx_values z ORDER BY 1 ROWS 1
+SELECT txt FROM vx_values WHERE txt != '' OR NOT (nul = 'B') PLAN (VX_VALUES NATURAL) ORDER BY 1
+SELECT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM vx_values z WHERE z.id IN (SELECT a FROM child) AND EXISTS (SELECT 1 FROM child ch WHERE ch.id = z.id) PLAN (Z NATURAL) ORDER BY 1 ROWS 2 TO 5
+SELECT txt, COUNT(*) FROM vx_values GROUP BY txt HAVING COUNT(*) > 0 ORDER BY 1
+SELECT ALL EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), id AS v FROM customers ORDER BY 1 FOR UPDATE
+SELECT z.c + 1 FROM child z PLAN (Z NATURAL) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM customer_names z WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = z.id) AND z.name LIKE '_ob' ORDER BY 1
+SELECT z.a, CASE z.id WHEN 1 THEN 'one' ELSE 'other' END FROM child z WHERE z.a BETWEEN 1 AND 4 ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT (id - 1) / 1 FROM customer_names WHERE NOT (id = 6) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT name, USER FROM customer_names PLAN (CUSTOMER_NAMES NATURAL) ORDER BY 1
+SELECT ALL z.id, 'k' lbl FROM vx_values z WHERE z.id NOT BETWEEN 0 AND 7 PLAN (Z NATURAL) ORDER BY 1
+SELECT (z.id - 1) / 1, EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM vx_values z WHERE NOT (z.id = 5) AND NOT (z.nul = '') ORDER BY 1
+SELECT COUNT(*), MAX(id), MIN(id) FROM child WHERE d IN (SELECT a FROM child)
+SELECT DISTINCT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), z.name FROM customers z ORDER BY 1 ROWS 1 TO 1
+SELECT z.name || '!', z.id AS v FROM customer_names z ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT CASE WHEN name IS NULL THEN 'n' ELSE name END, note FROM customers WHERE SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) PLAN (CUSTOMERS NATURAL) ORDER BY 1 ROWS 1 TO 1
+SELECT EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), name FROM customers WHERE id NOT BETWEEN 2 AND 7 AND NOT (note = 'o') PLAN (CUSTOMERS NATURAL) ORDER BY 1
+SELECT ALL z.b, (z.a - 1) / 1 FROM child z WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = z.id) AND z.b !> 2 ORDER BY 1 ROWS 1 + 1 TO 1 + 2 FOR UPDATE OF id
+SELECT ALL CASE WHEN z.name IS NULL THEN 'n' ELSE z.name END, 'k' lbl, z.name || '!' FROM customer_names z ORDER BY 1 ROWS 1 TO 1
+SELECT nul FROM vx_values PLAN (VX_VALUES NATURAL) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT z.q + 1, CASE z.q WHEN 1 THEN 'one' ELSE 'other' END, CAST(z.x AS DOUBLE PRECISION) FROM parent z ORDER BY 1
+SELECT c.id, p.label FROM child c INNER JOIN parent p ON c.b = p.x AND c.a = p.y WHERE p.label CONTAINING 'o' ORDER BY 1, 2
+SELECT 'k' lbl, -z.id * 2 FROM customer_names z WHERE z.id NOT BETWEEN 1 AND 4 AND SINGULAR (SELECT id FROM customers cu WHERE cu.id = 1) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT UPPER(z.txt), UPPER(z.nul) FROM vx_values z WHERE z.txt IS NULL PLAN (Z NATURAL) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT c FROM child WHERE NOT (id = 7) ORDER BY 1 FOR UPDATE OF id
+SELECT DISTINCT CASE id WHEN 1 THEN 'one' ELSE 'other' END, USER, CASE WHEN name IS NULL THEN 'n' ELSE name END FROM customers WHERE NOT (id = 3) ORDER BY 1 ROWS 1 TO 1 FOR UPDATE OF id
+SELECT ALL z.nul FROM vx_values z ORDER BY 1 FOR UPDATE OF id
+SELECT z.note || '!', 'k' lbl, UPPER(z.note) FROM customers z WHERE z.note IS NOT NULL AND z.name IN ('B', 'Alice') ORDER BY 1 FOR UPDATE
+SELECT COUNT(*), MAX(id), MIN(id) FROM child WHERE b IN (SELECT a FROM child)
+SELECT -x * 2, q AS v, q AS v FROM parent ORDER BY 1 ROWS 1
+SELECT z.id FROM customers z ORDER BY 1 ROWS 1
+SELECT DISTINCT -z.id * 2, EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)) FROM customer_names z PLAN (Z NATURAL) ORDER BY 1
+SELECT DISTINCT USER FROM customers ORDER BY 1 ROWS 1 TO 1
+SELECT ALL y FROM parent WHERE label IS NOT NULL OR NOT (p = 1) PLAN (PARENT NATURAL) ORDER BY 1
+SELECT ALL (id - 1) / 1, -id * 2 FROM customers WHERE note NOT STARTING 'A' ORDER BY 1 ROWS 1
+SELECT id FROM vx_values UNION SELECT id FROM customers ORDER BY 1 ROWS 2
+SELECT -y * 2, (q - 1) / 1 FROM parent PLAN (PARENT NATURAL) ORDER BY 1 FOR UPDATE OF x
+SELECT ALL label FROM parent WHERE label NOT LIKE 'A%' OR label STARTING 'B' ORDER BY 1
+SELECT DISTINCT z.q + 1, z.q AS v FROM parent z WHERE z.label NOT IN ('o', '') AND NOT (z.x = 1) ORDER BY 1 FOR UPDATE OF x
+SELECT ALL z.note AS v, 'k' lbl, z.name AS v FROM customers z WHERE z.id BETWEEN 0 AND 6 ORDER BY 1 ROWS 2 TO 5
+SELECT DISTINCT (id - 1) / 1, nul FROM vx_values WHERE NOT (nul = '') AND id >= SOME (SELECT x FROM parent) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT id FROM vx_values UNION ALL SELECT id FROM customers ORDER BY 1 ROWS 2 TO 3
+SELECT 'k' lbl FROM child WHERE NOT (id = 0) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT -id * 2 FROM customers ORDER BY 1 ROWS 1 TO 1
+SELECT ALL EXTRACT(YEAR FROM CAST('2001-02-03' AS DATE)), name || '!' FROM customers WHERE note NOT CONTAINING 'li' OR EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) ORDER BY 1 ROWS 1 TO 1
+SELECT COUNT(*), MAX(x), MIN(x) FROM parent WHERE label NOT LIKE 'A%'
+SELECT ALL note AS v, note, UPPER(name) FROM customers WHERE id IS NULL OR name <> '' ORDER BY 1 ROWS 1 TO 1 FOR UPDATE OF id
+SELECT DISTINCT 'k' lbl FROM customer_names ORDER BY 1
+SELECT DISTINCT name FROM customer_names WHERE name <= 'o' ORDER BY 1
+SELECT id FROM child UNION ALL SELECT id FROM child ORDER BY 1
+SELECT nul AS v, id FROM vx_values WHERE txt STARTING WITH 'A' ORDER BY 1 ROWS 1 TO 1
+SELECT DISTINCT CAST(y AS DOUBLE PRECISION), CAST(label AS VARCHAR(50)) FROM parent WHERE label IN ('B', 'Alice') PLAN (PARENT NATURAL) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT DISTINCT txt FROM vx_values WHERE NOT (nul = 'B') AND nul NOT CONTAINING 'li' ORDER BY 1 ROWS 2 TO 5
+SELECT ALL name || '!' FROM customer_names WHERE id > 5 ORDER BY 1 ROWS 1 TO 1
+SELECT ALL txt FROM vx_values ORDER BY 1 ROWS 1 TO 1
+SELECT 'k' lbl, -d * 2, id AS v FROM child WHERE c IN (SELECT a FROM child) AND NOT (a = 7) ORDER BY 1 FOR UPDATE
+SELECT CAST(q AS DOUBLE PRECISION) FROM parent WHERE x < ANY (SELECT x FROM parent) OR q >= 7 PLAN (PARENT NATURAL) ORDER BY 1
+SELECT UPPER(note), name AS v FROM customers ORDER BY 1 ROWS 2 TO 5
+SELECT name || '!', CAST(note AS VARCHAR(50)) FROM customers WHERE NOT (id = 5) OR NOT (name = '') PLAN (CUSTOMERS NATURAL) ORDER BY 1 ROWS 1 + 1 TO 1 + 2
+SELECT ALL 0x1F, id AS v, CASE id WHEN 1 THEN 'one' ELSE 'other' END FROM customers WHERE id < ANY (SELECT x FROM parent) ORDER BY 1 ROWS 2 TO 5
+SELECT -x * 2 FROM parent WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) OR NOT (x = 4) ORDER BY 1 ROWS 1 TO 1
+SELECT DISTINCT CASE id WHEN 1 THEN 'one' ELSE 'other' END FROM customers WHERE EXISTS (SELECT 1 FROM child ch WHERE ch.id = 1) ORDER BY 1 ROWS 1 TO 1 FOR UPDATE
+SELECT COUNT(*), MAX(id), MIN(id) FROM child z WHERE NOT (z.d = 4)
+SELECT name AS v FROM customers PLAN (CUSTOMERS NATURAL) ORDER BY 1 FOR UPDATE OF id
