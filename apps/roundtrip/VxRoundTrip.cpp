@@ -44,6 +44,23 @@ QString BareParameter(QStringView text, const TvxRenderRewrites& rewrites)
 // token: a word added before another, option words put in one order.
 void ApplyDialectRewrites(std::vector<ComparedToken>& tokens, const TvxRenderRewrites& rewrites)
 {
+  for (std::size_t i = 1; i < tokens.size(); ++i)
+    if (!tokens[i].Quoted && rewrites.DroppedTails.contains(tokens[i].Text)) {
+      tokens.resize(i);
+      break;
+    }
+  if (!rewrites.DroppedWords.isEmpty()) {
+    std::vector<ComparedToken> kept;
+    bool afterDropped = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const bool drop = i > 0 && !tokens[i].Quoted &&
+                        (rewrites.DroppedWords.contains(tokens[i].Text) || (afterDropped && tokens[i].Text == u","));
+      if (!drop)
+        kept.push_back(std::move(tokens[i]));
+      afterDropped = drop;
+    }
+    tokens = std::move(kept);
+  }
   for (const auto& [added, before] : rewrites.AddedBefore)
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
       if (!tokens[i].Quoted && tokens[i].Text == added && tokens[i + 1].Text == before)
