@@ -52,9 +52,14 @@ void ApplyDialectRewrites(std::vector<ComparedToken>& tokens, const TvxRenderRew
   if (!rewrites.DroppedWords.isEmpty()) {
     std::vector<ComparedToken> kept;
     bool afterDropped = false;
+    const auto dropped = [&](std::size_t i) {
+      return i > 0 && i < tokens.size() && !tokens[i].Quoted &&
+             rewrites.DroppedWords.contains(tokens[i].Text);
+    };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-      const bool drop = i > 0 && !tokens[i].Quoted &&
-                        (rewrites.DroppedWords.contains(tokens[i].Text) || (afterDropped && tokens[i].Text == u","));
+      // A comma between two hints, or a trailing one before the next separator.
+      const bool drop = dropped(i) || (afterDropped && tokens[i].Text == u"," && i + 1 < tokens.size() &&
+                                       (dropped(i + 1) || tokens[i + 1].Text == u","));
       if (!drop)
         kept.push_back(std::move(tokens[i]));
       afterDropped = drop;

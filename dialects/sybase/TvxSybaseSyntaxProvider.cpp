@@ -173,10 +173,9 @@ const TvxRenderRewrites& TvxSybaseSyntaxProvider::RenderRewrites() const
 {
   static const TvxRenderRewrites rewrites = [] {
     TvxRenderRewrites r;
-    for (const char* word :
-         {"WITH", "FASTFIRSTROW", "HOLDLOCK", "NOLOCK", "PAGLOCK", "READCOMMITED", "READPAST", "READUNCOMMITED",
-          "REPEATABLEREAD", "ROWLOCK", "SERIALIZABLE", "TABLOCK", "TABLOCKX", "UPDLOCK", "XLOCK", "LOOP", "HASH",
-          "MERGE", "REMOTE"})
+    for (const char* word : {"WITH", "FASTFIRSTROW", "HOLDLOCK", "NOLOCK", "PAGLOCK", "READCOMMITED",
+                             "READPAST", "READUNCOMMITED", "REPEATABLEREAD", "ROWLOCK", "SERIALIZABLE",
+                             "TABLOCK", "TABLOCKX", "UPDLOCK", "XLOCK", "LOOP", "HASH", "MERGE", "REMOTE"})
       r.DroppedWords << QString::fromLatin1(word);
     r.DroppedTails = {QStringLiteral("FOR"), QStringLiteral("OPTION")};
     return r;
@@ -186,9 +185,9 @@ const TvxRenderRewrites& TvxSybaseSyntaxProvider::RenderRewrites() const
 
 bool TvxSybaseSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 {
-  static const QStringList sized{QStringLiteral("char"),   QStringLiteral("nchar"),
+  static const QStringList sized{QStringLiteral("char"),    QStringLiteral("nchar"),
                                  QStringLiteral("varchar"), QStringLiteral("nvarchar"),
-                                 QStringLiteral("binary"), QStringLiteral("varbinary")};
+                                 QStringLiteral("binary"),  QStringLiteral("varbinary")};
   return !sized.contains(typeName, Qt::CaseInsensitive);
 }
 
@@ -241,8 +240,8 @@ void TvxSybaseSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* c
   TvxCatalogueSyntaxProvider::LoadFieldsForObjectFromServer(context, connection, object);
 }
 
-std::unique_ptr<TSQLQualifiedName> TvxSybaseSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context,
-                                                                                  TCustomConnection* connection)
+std::unique_ptr<TSQLQualifiedName>
+TvxSybaseSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
 {
   DetectStep(context, connection);
   return TvxCatalogueSyntaxProvider::GetDefaultDatabaseName(context, connection);
@@ -274,9 +273,9 @@ bool TvxSybaseSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QSt
   return true;
 }
 
-std::unique_ptr<TSQLSelectStatement> TvxSybaseSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement,
-                                                                                   const QString& /*offset*/,
-                                                                                   const QString& count) const
+std::unique_ptr<TSQLSelectStatement>
+TvxSybaseSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, const QString& /*offset*/,
+                                              const QString& count) const
 {
   if (!statement)
     return nullptr;

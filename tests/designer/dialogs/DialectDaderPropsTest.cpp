@@ -12,6 +12,7 @@
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
+#include "dialects/sybase/TvxSybaseSyntaxProvider.h"
 #include "dialects/teradata/TvxTeradataSyntaxProvider.h"
 #include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
 
@@ -437,6 +438,7 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
   TvxSQLiteSyntaxProvider sqlite;
   TvxMSAccessSyntaxProvider access;
   TvxTeradataSyntaxProvider teradata;
+  TvxSybaseSyntaxProvider sybase;
   const struct {
     TvxBaseSyntaxProvider* dialect;
     const char* form;
@@ -445,7 +447,8 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
                {&pg, "vx::TvxDaderPropsPgForm", "Select All a From t"},
                {&sqlite, "vx::TvxDaderPropsSQLiteForm", "Select All a From t"},
                {&access, "vx::TvxDaderPropsAccessForm", "Select All a From t"},
-               {&teradata, "vx::TvxDaderPropsTeradataForm", "Select All a From t"}};
+               {&teradata, "vx::TvxDaderPropsTeradataForm", "Select All a From t"},
+               {&sybase, "vx::TvxDaderPropsSbForm", "Select All a From t"}};
   for (const auto& c : cases) {
     TVorlex vorlex;
     vorlex.Engine()->SetSyntaxProvider(c.dialect);
