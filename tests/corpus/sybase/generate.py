@@ -75,7 +75,13 @@ EXAMPLES = [
     "SELECT a FROM t;",
     "(SELECT a FROM t) UNION (SELECT b FROM u) ORDER BY 1",
     "SELECT a FROM t GROUP BY a, b HAVING count(*) > 1",
+    "SELECT * FROM .db.dbo.t, srv..dbo.t, .dbo.t, ..dbo.t",
+    "SELECT .d.o.t.c, s..o.t.c, s.d..t.c, ..o.t.c, .o.t.c, o.t.c, d..t.c FROM t",
+    "SELECT * FROM a JOIN b JOIN c ON c.x = 1 JOIN d ON d.x = 2 ON b.y = 3",
 ]
+
+# Every keyword that serves as a name, as a column's last part.
+KEYWORD_NAMES = """auto base64 binary cast concat cube elements expand explicit fast fastfirstrow force hash keep keepfixed loop maxdop merge nolock paglock raw readcommited readpast readuncommited remote repeatableread robust rollup rowlock serializable tablock tablockx ties updlock views xlock xml xmldata avg sum count count_big max min left right char nchar true false t d ts guid call fn""".split()
 
 NAMES = ["t", "u", "[Order Details]", "\"My Table\"", "dbo.t", "db.dbo.t", "db..t", "srv.db.dbo.t",
          "#tmp", "x$y", "auto", "[x]]y]"]
@@ -266,7 +272,7 @@ def near_miss(s):
     if r < 0.35 and not s.endswith(";"):
         return s + ";;", len(s) + 2
     # "SELECT ) ...": no select item begins with a bracket that closes.
-    if r < 0.5 and not s.startswith("("):
+    if r < 0.5 and s.startswith("SELECT"):
         i = s.index("SELECT") + len("SELECT")
         return s[:i] + " )" + s[i:], i + 2
     # HOLDLOCK is no name: as an alias after the select list it is the fault.
@@ -290,6 +296,8 @@ def main():
     accepted += ["SELECT " + ", ".join(f"CAST(a AS {t})" for t in TYPES[i:i + 8]) + " FROM t"
                  for i in range(0, len(TYPES), 8)]
     accepted += ["SELECT a FROM t WITH (" + ", ".join(HINTS[i:i + 5]) + ")" for i in range(0, len(HINTS), 5)]
+    accepted += ["SELECT " + ", ".join("t." + w for w in KEYWORD_NAMES[i:i + 14]) + " FROM t"
+                 for i in range(0, len(KEYWORD_NAMES), 14)]
     seen = set(accepted)
     fixed = len(accepted)
     while len(accepted) < 1600:
@@ -307,7 +315,7 @@ def main():
         f.write("\n".join(misses) + "\n")
     criteria = ["> 5", "<> 'x'", "NOT LIKE 'a%'", "LIKE 'a%' OR IS NULL", "IN (1, 2)", "NOT IN (1, 2)",
                 "BETWEEN 1 AND 5", "NOT BETWEEN 1 AND 5", "IS NOT NULL", "= TRUE", "= FALSE", "*= 5", "=* 5",
-                "!> 3", "IS NOT UNKNOWN", "= ANY (SELECT b FROM u)", "EXISTS (SELECT 1 FROM u)", "5"]
+                "!> 3", "IS NOT UNKNOWN", "= ANY (SELECT b FROM u)", "EXISTS (SELECT 1 FROM u)"]
     with open(os.path.join(HERE, "criteria.sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(criteria) + "\n")
 

@@ -63,7 +63,9 @@ TEST_F(SybaseProvider, GetDaderLimitsReadsCountsOnly)
   const LimitCase cases[] = {
       {"SELECT FIRST a FROM t", true, "1"},
       {"SELECT TOP 10 START AT 5 a FROM t", true, "10"},
-      {"SELECT TOP 2 + 3 a FROM t ORDER BY a", true, "2 + 3"},
+      // TOP takes the shortest expression: TOP 2 + 3 a is TOP 2 and the item + 3 a.
+      {"SELECT TOP 2 + 3 a FROM t ORDER BY a", true, "2"},
+      {"SELECT TOP (2 + 3) a FROM t", true, "(2 + 3)"},
       {"SELECT a FROM t", false, ""},
       {"SELECT TOP 1 a FROM t UNION SELECT TOP 1 b FROM u", false, ""},
       {"(SELECT TOP 1 a FROM t)", false, ""},
@@ -94,10 +96,10 @@ TEST_F(SybaseProvider, TransformDaderLimitsWritesTopCountOnly)
       {"SELECT TOP 3 START AT 2 a FROM t", "5", "10", "Select Top 10 a From t"},
       {"SELECT DISTINCT a FROM t ORDER BY a", "", "4", "Select Distinct Top 4 a From t Order By a"},
       {"SELECT a FROM t UNION SELECT b FROM u", "", "20",
-       "Select Top 20 * From (Select a From t UNION Select b From u) q"},
+       "Select Top 20 * From (Select a From t Union Select b From u) q"},
       {"WITH c AS (SELECT a FROM t) SELECT a FROM c UNION SELECT a FROM c ORDER BY 1", "", "2",
-       "With c As (Select a From t) Select Top 2 * From (Select a From c UNION Select a From c) q Order By "
-       "1"},
+       "With c As (Select a From t) Select Top 2 * From (Select c.a From c Union Select c.a From c) q "
+       "Order By 1"},
   };
   for (const TransformCase& c : cases) {
     auto s = Parse(c.text);
@@ -105,7 +107,7 @@ TEST_F(SybaseProvider, TransformDaderLimitsWritesTopCountOnly)
     auto t = provider.TransformDaderLimits(s.get(), QLatin1String(c.offset), QLatin1String(c.count));
     ASSERT_TRUE(t) << c.text;
     const QString written = Render(t.get());
-    EXPECT_EQ(written, QLatin1String(c.written)) << c.text;
+    EXPECT_EQ(written.toStdString(), std::string(c.written)) << c.text;
     EXPECT_TRUE(Parse(written.toUtf8().constData())) << written.toStdString();
     EXPECT_EQ(Render(s.get()), before) << c.text;
   }

@@ -16,7 +16,7 @@ QString Dump(const QString& text)
   s->Init(text);
   QStringList parts;
   for (const TvxToken& t : s->Tokens()) {
-    if (t.Kind() == sybase::_ignor || t.Kind() == sybase::_NewLine)
+    if (t.Kind() == _ignor || t.Kind() == _NewLine)
       continue;
     parts << QString::number(t.Kind()) + u' ' + t.Text() + (t.IsError() ? QStringLiteral("!") : QString()) +
                  (t.IsComment() ? QStringLiteral("#") : QString());
@@ -45,8 +45,9 @@ TEST_P(SybaseScan, Tokens)
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, SybaseScan,
     ::testing::Values(
-        ScanCase{"BracketedKeywordIsAName", "Select [order] FROM t",
-                 "39 Select | 6 [order] | 142 FROM | 5 t | 0 EOF"},
+        // "t" is the keyword of the ODBC time escape, which the grammar also reads as a name.
+        ScanCase{"BracketedKeywordIsAName", "Select [order] FROM t x",
+                 "39 Select | 6 [order] | 142 FROM | 100 t | 5 x | 0 EOF"},
         ScanCase{"QuotedNamesAndStrings", "[a]]b] \"x\"\"y\" 'it''s'",
                  "6 [a]]b] | 7 \"x\"\"y\" | 9 'it''s' | 0 EOF"},
         ScanCase{"UnterminatedBracket", "[abc", "6 [abc! | 0 EOF"},
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Numbers", "1 1. 1.5 .5 1e5 1E+5 1.e5 1e 1.5e- 0x1F 0x 0 12abc",
             "3 1 | 4 1. | 4 1.5 | 4 .5 | 4 1e5 | 4 1E+5 | 4 1.e5 | 4 1e! | 4 1.5e-! | 8 0x1F | 8 0x! | 3 0 | "
             "3 12 | 5 abc | 0 EOF"},
-        ScanCase{"DotsAndStars", "t.* a.b", "5 t | 141 .* | 5 a | 172 . | 5 b | 0 EOF"},
+        ScanCase{"DotsAndStars", "x.* a.b", "5 x | 141 .* | 5 a | 172 . | 5 b | 0 EOF"},
         ScanCase{
             "Operators", "|| | ! !< !> <> != <= >= < > ?= ? : % ^ & { }",
             "89 || | 88 | | 216 !! | 221 !< | 218 !> | 215 <> | 216 != | 217 <= | 220 >= | 219 < | 222 > | "
