@@ -443,12 +443,6 @@ void TSQLFromFunction::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFo
     provider->EndBuildWrapperForStoredProc(vavezar, format);
 }
 
-void TSQLFromBuiltInFunction::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
-{
-  vavezar->WriteSymbol(u"@@");
-  TSQLFromFunction::BuildExpression(vavezar, format);
-}
-
 bool TSQLFromFunction::BuildColumnPrefix(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   return BuildAliasName(Alias(), vavezar, format);

@@ -162,12 +162,10 @@ private:
 };
 
 // A built-in table function (dialect parsers make these).
-// @@name(arguments): written with its '@@', which names another function than the bare name.
 class TSQLFromBuiltInFunction : public TSQLFromFunction {
   VX_AST_CLASS(TSQLFromBuiltInFunction, TSQLFromFunction)
 public:
   using TSQLFromFunction::TSQLFromFunction;
-  void BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
 };
 
 // A table variable or host variable.
