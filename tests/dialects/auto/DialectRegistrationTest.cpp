@@ -29,9 +29,9 @@ const QStringList kOrder = {
 
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
-    "TvxSQL89SyntaxProvider",     "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
-    "TvxSybaseSyntaxProvider",    "TvxDB2SyntaxProvider",      "TvxMimerSQLSyntaxProvider",
-    "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider",
+    "TvxSQL89SyntaxProvider",   "TvxFirebirdSyntaxProvider", "TvxInformixSyntaxProvider",
+    "TvxDB2SyntaxProvider",     "TvxMimerSQLSyntaxProvider", "TvxAdvantageSyntaxProvider",
+    "TvxNetezzaSyntaxProvider",
 };
 
 QStringList RegisteredNames()
@@ -89,7 +89,8 @@ double NestedBracketWorkPerToken(const TvxBaseSyntaxProvider& provider, int dept
   const QString open(depth, QLatin1Char('(')), close(depth, QLatin1Char(')'));
   const QString text = QStringLiteral("SELECT ") + open + QStringLiteral("a + 1") + close +
                        QStringLiteral(" AS x FROM t WHERE ") + open + QStringLiteral("b = 1") + close +
-                       QStringLiteral(" AND f(") + open + QStringLiteral("c") + close + QStringLiteral(") > 0");
+                       QStringLiteral(" AND f(") + open + QStringLiteral("c") + close +
+                       QStringLiteral(") > 0");
   auto scanner = provider.CreateScanner();
   scanner->Init(text);
   auto parser = provider.CreateParser(scanner.get(), nullptr);
