@@ -45,6 +45,28 @@ QString BareParameter(QStringView text, const TvxRenderRewrites& rewrites)
 // one order.
 void ApplyDialectRewrites(std::vector<ComparedToken>& tokens, const TvxRenderRewrites& rewrites)
 {
+  for (std::size_t i = 1; i < tokens.size(); ++i)
+    if (!tokens[i].Quoted && rewrites.DroppedTails.contains(tokens[i].Text)) {
+      tokens.resize(i);
+      break;
+    }
+  if (!rewrites.DroppedWords.isEmpty()) {
+    std::vector<ComparedToken> kept;
+    bool afterDropped = false;
+    const auto dropped = [&](std::size_t i) {
+      return i > 0 && i < tokens.size() && !tokens[i].Quoted &&
+             rewrites.DroppedWords.contains(tokens[i].Text);
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      // A comma between two hints, or a trailing one before the next separator.
+      const bool drop = dropped(i) || (afterDropped && tokens[i].Text == u"," && i + 1 < tokens.size() &&
+                                       (dropped(i + 1) || tokens[i + 1].Text == u","));
+      if (!drop)
+        kept.push_back(std::move(tokens[i]));
+      afterDropped = drop;
+    }
+    tokens = std::move(kept);
+  }
   for (const auto& [added, before] : rewrites.AddedBefore)
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
       if (!tokens[i].Quoted && tokens[i].Text == added && tokens[i + 1].Text == before)

@@ -24,6 +24,11 @@ struct TvxRenderRewrites {
   // once each, in this order, whatever order the text had.
   QStringList OrderedOptions;
   QStringList OptionsAfter;
+  // Words the renderer drops wherever they stand but first (hints the tree does
+  // not keep), with the commas right after them.
+  QStringList DroppedWords;
+  // Words that begin a clause the renderer drops up to the end of the statement.
+  QStringList DroppedTails;
   // Parameter prefixes whose quoted names may come back bare (?`f` as ?f)
   // when the bare name reads back as the same parameter; Quotes the pair.
   QString ParameterPrefixes;

@@ -12,6 +12,7 @@
 #include "dialects/oracle/gui/TvxDaderPropsOracleForm.h"
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
+#include "dialects/sybase/gui/TvxDaderPropsSbForm.h"
 #include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
 
 #include <QHash>
@@ -65,6 +66,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsFbForm>(QStringLiteral("TvxDaderPropsFbForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsOracleForm>(QStringLiteral("TvxDaderPropsOracleForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsAdvantageForm>(QStringLiteral("TvxDaderPropsAdvantageForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsSbForm>(QStringLiteral("TvxDaderPropsSbForm"));
   });
 }
 

@@ -7,6 +7,7 @@
 #include "metadata/TvxMetadataFieldsFetcher.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/TvxMetadataRelationsFetcher.h"
+#include "metadata/VxLoadMetadataHelpers.h"
 #include "metadata/catalogue/VxCatalogueRun.h"
 #include "metadata/db/TDataSet.h"
 
@@ -229,6 +230,45 @@ bool LoadMetadataRelationsSybase(TvxBaseSQLContext* context, TCustomConnection* 
   return false;
 }
 
+// The columns of one object. ASA (serverVersion above 8) reads sys.syscolumns by
+// creator and table name; ASE reads the object's database's system tables, joined
+// the T-SQL way. The names go in as string literals, so one holding an apostrophe
+// reads its own columns.
+void LoadFieldsForObjectSybase(TvxBaseSQLContext* context, TCustomConnection* connection,
+                               TvxMetadataObject* object, int serverVersion)
+{
+  TvxMetadataFieldsFetcherFromDader fetcher(context, connection);
+  fetcher.SizeFieldName = QStringLiteral("length");
+  fetcher.NullableFieldName = QStringLiteral("nulls");
+  fetcher.NullableTrueValue = QStringLiteral("Y");
+  const QString name = object->NameStrNotQuoted();
+  const QString schema = object->SchemaStrNotQuoted();
+  if (serverVersion > 8) {
+    fetcher.SetSQL(QStringLiteral("select * from sys.syscolumns where creator=") +
+                   CatalogueStringLiteral(schema) + QStringLiteral(" and tname=") +
+                   CatalogueStringLiteral(name));
+    fetcher.NameFieldName = QStringLiteral("cname");
+    fetcher.TypeFieldName = QStringLiteral("coltype");
+    fetcher.DefaultValueFieldName = QStringLiteral("default_value");
+    fetcher.PrimaryKeyFieldName = QStringLiteral("in_primary_key");
+    fetcher.PrimaryKeyTrueValue = QStringLiteral("Y");
+  } else {
+    const QString database = object->DatabaseStr();
+    const QString prefix = database.isEmpty() ? QString() : database + u'.';
+    fetcher.SetSQL(
+        QStringLiteral("select *, column_type=isnull(X.xtname, isnull(get_xtypename(C.xtype,C.xdbid), "
+                       "T.name)), nulls=case when status&8=8 then 'Y' else 'N' end from %1dbo.syscolumns C, "
+                       "%1dbo.systypes T, %1dbo.sysxtypes X where C.usertype *= T.usertype and C.xtype *= "
+                       "X.xtid and C.id = object_id(%2)")
+            .arg(prefix, CatalogueStringLiteral(prefix + schema + u'.' + name)));
+    fetcher.NameFieldName = QStringLiteral("name");
+    fetcher.TypeFieldName = QStringLiteral("column_type");
+    fetcher.PrecisionFieldName = QStringLiteral("prec");
+    fetcher.ScaleFieldName = QStringLiteral("scale");
+  }
+  fetcher.LoadFields(object->Fields());
+}
+
 } // namespace
 
 bool IsConnectedServerIsSybaseASA(TvxBaseMetadataProvider* provider, TCustomConnection* connection)
@@ -299,6 +339,7 @@ const TvxServerCatalogue& SybaseCatalogue()
       .GetSchemasList = GetSchemasListSybase,
       .LoadMetadataObjects = LoadMetadataObjectsSybase,
       .LoadMetadataRelations = LoadMetadataRelationsSybase,
+      .LoadFieldsForObject = LoadFieldsForObjectSybase,
   };
   return catalogue;
 }

@@ -139,6 +139,12 @@ SEEDS = {
         b"INTO a!b FROM a INNER JOIN b INNER JOIN c ON 1 ON 2 WHERE x NOT LIKE 'a*' ESCAPE '!'",
         b"SELECT { call p}, {?= call q(1)}, CONVERT(x, NATIONAL CHAR VARYING(2)), a MOD b ^ c \\ d & e FROM t;",
         b"SELECT end-exec, left$x, 1.e5, 0x, 1e+, #open"],
+    "sybase_parse": lambda: parse_seeds("sybase") + [
+        b"SELECT DISTINCT TOP 10 START AT 5 [a]]b], \"c\", db..t.c, t.IDENTITYCOL, @@rowcount, f_rowcount, ?1, :p, @2 "
+        b"FROM t WITH (NOLOCK, ) LEFT OUTER MERGE JOIN u ON t.a *= u.a FOR XML AUTO, ELEMENTS OPTION (FAST 10);",
+        b"SELECT FIRST ~ 5, ~x, IF a > 1 THEN 1 ENDIF, CONVERT(VARCHAR(10), d, 112), {?= call p}, {d '1'} FROM @@f()",
+        b"WITH c AS (SELECT 1) SELECT * FROM c EXCEPT SELECT 1 INTERSECT SELECT a FROM t WHERE a IS NOT UNKNOWN",
+        b"SELECT 1e, 0x, !, [open"],
     "sql2003_parse": lambda: parse_seeds("sql2003") + [
         b"WITH c (x, 'y') AS (SELECT a FROM t) SELECT x FROM c ORDER BY 1 DESC NULLS LAST, 2 NULLS FIRST",
         b"SELECT N'a', U&'b', X'zz', u&x, INTERVAL -'5' DAY(3) TO SECOND(6 . 2), end-exec FROM TABLE(f()) x (c)",

@@ -14,6 +14,7 @@
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
+#include "dialects/sybase/TvxSybaseSyntaxProvider.h"
 #include "dialects/teradata/TvxTeradataSyntaxProvider.h"
 #include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
 
@@ -441,6 +442,7 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
   TvxTeradataSyntaxProvider teradata;
   TvxMSSQLSyntaxProvider mssql;
   TvxMSSQLCESyntaxProvider mssqlce;
+  TvxSybaseSyntaxProvider sybase;
   const struct {
     TvxBaseSyntaxProvider* dialect;
     const char* form;
@@ -451,7 +453,8 @@ TEST(DialectDialogsInTheDesigner, DoubleClickOnThePaneOpensTheDialectsDialog)
                {&access, "vx::TvxDaderPropsAccessForm", "Select All a From t"},
                {&teradata, "vx::TvxDaderPropsTeradataForm", "Select All a From t"},
                {&mssql, "vx::TvxDaderPropsMSForm", "Select All a From t"},
-               {&mssqlce, "vx::TvxDaderPropsMSForm", "Select All a From t"}};
+               {&mssqlce, "vx::TvxDaderPropsMSForm", "Select All a From t"},
+               {&sybase, "vx::TvxDaderPropsSbForm", "Select All a From t"}};
   for (const auto& c : cases) {
     TVorlex vorlex;
     vorlex.Engine()->SetSyntaxProvider(c.dialect);

@@ -29,7 +29,8 @@ const QStringList kOrder = {
 
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
-    "TvxInformixSyntaxProvider", "TvxSybaseSyntaxProvider", "TvxDB2SyntaxProvider",
+    "TvxInformixSyntaxProvider",
+    "TvxDB2SyntaxProvider",
 };
 
 QStringList RegisteredNames()
