@@ -96,7 +96,7 @@ Coverage ReadCoverage(const std::string& path)
 
 int main(int argc, char** argv)
 {
-  std::string grammar, out = ".", prefix, report, coverage, depfile, partsArg;
+  std::string grammar, out = ".", prefix, report, coverage, depfile, partsArg = "1";
   bool code = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -137,14 +137,11 @@ int main(int argc, char** argv)
   // With N parts the parser is written as NAMEParser.cpp, NAMEParserPart2.cpp ...
   // NAMEParserPartN.cpp and NAMEParserParts.h, so that a build compiles it on
   // several cores at once.
-  int parts = 1;
-  if (!partsArg.empty()) {
-    parts = partsArg.find_first_not_of("0123456789") == std::string::npos && partsArg.size() <= 2
-                ? std::stoi(partsArg)
-                : 0;
-    if (parts < 1)
-      return Usage();
-  }
+  const bool digits = !partsArg.empty() && partsArg.size() <= 2 &&
+                      partsArg.find_first_not_of("0123456789") == std::string::npos;
+  const int parts = digits ? std::stoi(partsArg) : 0;
+  if (parts < 1)
+    return Usage();
   try {
     GrammarFile g = GrammarFile::Load(grammar);
     TokenTable t;
