@@ -35,7 +35,16 @@ set(VX_PCH_HEADERS <QHash> <QObject> <QString> <QStringList> <QVariant>
     <functional> <memory> <mutex> <vector>)
 option(VX_PRECOMPILED_HEADERS "Precompile the common Qt and standard headers" ON)
 function(vx_precompile_headers target)
-  if(VX_PRECOMPILED_HEADERS)
+  if(NOT VX_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  get_target_property(_type ${target} TYPE)
+  if(NOT ARGN AND _type STREQUAL "OBJECT_LIBRARY" AND TARGET vx_core AND NOT target STREQUAL "vx_core")
+    # The object libraries of libvorlex compile with vx_core's flags: they share its
+    # precompiled header instead of each building the same one again (-Winvalid-pch,
+    # an error here, tells if their flags ever part).
+    target_precompile_headers(${target} REUSE_FROM vx_core)
+  else()
     target_precompile_headers(${target} PRIVATE ${VX_PCH_HEADERS} ${ARGN})
   endif()
 endfunction()

@@ -1,5 +1,7 @@
 #include "Emitter.h"
 
+#include "Parts.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -79,6 +81,12 @@ std::vector<std::vector<std::size_t>> EqualGroups(const std::vector<std::string>
 }
 
 } // namespace
+
+std::string Emitter::KindsAlias() const
+{
+  return "// The kinds of this grammar, as its actions name them (kinds::_TRUE).\nnamespace kinds = ::vx::" +
+         Namespace() + ";\n";
+}
 
 std::string Emitter::Namespace() const
 {
@@ -1153,7 +1161,7 @@ void Emitter::Replay(const Node& n, int indent, int depth, std::string& out) con
   }
 }
 
-std::string Emitter::ParserSource()
+std::vector<std::string> Emitter::ParserSources(int parts)
 {
   const std::string cls = Name() + "Parser";
   FLook = std::make_unique<TwoTokenLook>(A);
@@ -1186,6 +1194,7 @@ std::string Emitter::ParserSource()
   body += start.Attributes.empty() ? "  " + start.Name + "();\n}\n\n"
                                    : "  throw EInvalidOperation(QStringLiteral(\"" + cls +
                                          ": the start production takes attributes\"));\n}\n\n";
+  body += kPartBreak;
 
   body += "// ---- Decision phase ----\n\n";
   for (std::size_t i = 0; i < A.Productions().size(); ++i) {
@@ -1199,16 +1208,16 @@ std::string Emitter::ParserSource()
     body += "  TvxDecisionScope scope(*this, l);\n";
     Decision(p.Body, int(i), "l", 1, body);
     body += "}\n\n";
+    body += kPartBreak;
   }
   // The constructs first: the walk asks which alternatives admit several
   // branches.
   std::string constructs;
-  for (const ConstructRef& c : A.Options())
-    Construct(c, constructs);
-  for (const ConstructRef& c : A.Repetitions())
-    Construct(c, constructs);
-  for (const ConstructRef& c : A.Alternatives())
-    Construct(c, constructs);
+  for (const auto* list : {&A.Options(), &A.Repetitions(), &A.Alternatives()})
+    for (const ConstructRef& c : *list) {
+      Construct(c, constructs);
+      constructs += kPartBreak;
+    }
   body += constructs;
   FChains = FindChains(A, [this](int p) {
     FFastProd = p;
@@ -1257,9 +1266,12 @@ std::string Emitter::ParserSource()
     FFastProd = int(i);
     body += "bool " + cls + "::" + p.Name + "Fast()\n{\n  if (!EnterFast())\n    return false;\n" +
             WalkOf(p.Body, p, NeedsRest(p.Body)) + "  Leave();\n  return true;\n}\n\n";
+    body += kPartBreak;
   }
-  for (const Chain& c : FChains.List)
+  for (const Chain& c : FChains.List) {
     ChainWalk(c, body);
+    body += kPartBreak;
+  }
 
   body += "// ---- Replay ----\n\n";
   for (const Production& p : A.Productions()) {
@@ -1269,33 +1281,65 @@ std::string Emitter::ParserSource()
       Code(p.Locals, p.File, p.LocalsLine, 1, body);
     Replay(p.Body, 1, 0, body);
     body += "  TraceClose();\n}\n\n";
+    body += kPartBreak;
   }
 
-  std::ostringstream o;
-  o << kHeader << "#include \"" << FPrefix << cls << ".h\"\n\n#include \"core/base/VxException.h\"\n\n"
-    << "namespace vx {\n\nnamespace {\n\n// The kinds of this grammar, as its actions name them "
-       "(kinds::_TRUE).\nnamespace kinds = ::vx::"
-    << Namespace() << ";\n\n// Look-ahead sets: " << FSets.size() << " distinct sets of kinds.\n";
+  std::ostringstream d;
+  d << "// Look-ahead sets: " << FSets.size() << " distinct sets of kinds.\n";
   for (std::size_t i = 0; i < FSets.size(); ++i) {
-    o << "constexpr std::uint64_t kW" << i << "[" << FSets[i].size() << "] = {";
+    d << "constexpr std::uint64_t kW" << i << "[" << FSets[i].size() << "] = {";
     for (std::size_t j = 0; j < FSets[i].size(); ++j)
-      o << (j ? ", " : "") << Hex(FSets[i][j]);
-    o << "};\nconstexpr TvxKindSet kS" << i << "(kW" << i << ");\n";
+      d << (j ? ", " : "") << Hex(FSets[i][j]);
+    d << "};\nconstexpr TvxKindSet kS" << i << "(kW" << i << ");\n";
   }
-  o << "\n// Branch tables of alternatives, per look-ahead kind + 1: " << FTables.size()
+  d << "\n// Branch tables of alternatives, per look-ahead kind + 1: " << FTables.size()
     << " distinct tables.\n";
   for (std::size_t i = 0; i < FTables.size(); ++i) {
-    o << "constexpr std::int16_t kT" << i << "[" << FTables[i].size() << "] = {";
+    d << "constexpr std::int16_t kT" << i << "[" << FTables[i].size() << "] = {";
     for (std::size_t j = 0; j < FTables[i].size(); ++j)
-      o << (j ? (j % 32 == 0 ? ",\n    " : ", ") : "") << FTables[i][j];
-    o << "};\n";
+      d << (j ? (j % 32 == 0 ? ",\n    " : ", ") : "") << FTables[i][j];
+    d << "};\n";
   }
-  o << "\n// The constructs' shapes, shared by the general scheme and the deterministic walk.\n" << FShapes;
-  o << "\n} // namespace\n\n"
-    << cls << "::" << cls
-    << "(TvxBaseScanner* scanner, TvxBaseSQLContext* context) : TvxBaseParser(scanner, context) {}\n\n"
-    << body << "} // namespace vx\n";
-  return o.str();
+  d << "\n// The constructs' shapes, shared by the general scheme and the deterministic walk.\n" << FShapes;
+  FConstants = d.str();
+
+  const std::string ctor =
+      cls + "::" + cls +
+      "(TvxBaseScanner* scanner, TvxBaseSQLContext* context) : TvxBaseParser(scanner, context) {}\n\n";
+  std::vector<std::string> out = SplitAtBreaks(body, parts);
+  if (parts <= 1)
+    return {std::string(kHeader) + "#include \"" + FPrefix + cls +
+            ".h\"\n\n#include \"core/base/VxException.h\"\n\n" + "namespace vx {\n\nnamespace {\n\n" +
+            KindsAlias() + "\n" + FConstants + "\n} // namespace\n\n" + ctor + out[0] +
+            "} // namespace vx\n"};
+  // Whole definitions each, in the order written, so that what calls each other
+  // mostly stays together.
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] =
+        std::string(kHeader) +
+        (out[i].empty() && i > 0
+             ? "// Empty: the grammar fits in fewer parts.\n"
+             : "#include \"" + FPrefix + cls + "Parts.h\"\n\n#include \"core/base/VxException.h\"\n\n" +
+                   "namespace vx {\n\n" + (i == 0 ? ctor : std::string()) + out[i] + "} // namespace vx\n");
+  return out;
+}
+
+std::string Emitter::PartsHeader() const
+{
+  const std::string cls = Name() + "Parser";
+  // One definition of each constant for all the parts: the walk compares shapes by
+  // address. Hidden, so that the library neither exports them nor reaches them
+  // through its symbol table.
+  std::string constants;
+  std::istringstream in(FConstants);
+  for (std::string line; std::getline(in, line);)
+    constants += (line.rfind("constexpr ", 0) == 0 ? "inline " : "") + line + "\n";
+  const std::string ns = cls + "Parts";
+  return std::string(kHeader) + "// What the parts of " + cls +
+         " share; only they include it.\n#pragma once\n\n" + "#include \"" + FPrefix + cls +
+         ".h\"\n\nnamespace vx {\n\nnamespace {\n\n" + KindsAlias() +
+         "\n} // namespace\n\nnamespace __attribute__((visibility(\"hidden\"))) " + ns + " {\n\n" +
+         constants + "\n} // namespace " + ns + "\n\nusing namespace " + ns + ";\n\n} // namespace vx\n";
 }
 
 // ---- Grammar IR ----

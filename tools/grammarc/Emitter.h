@@ -26,7 +26,11 @@ public:
 
   std::string TokensHeader() const;
   std::string ParserHeader() const;
-  std::string ParserSource();
+  // The parser's source: one file, or with parts > 1 that many files (whose first
+  // holds the constructor; a small grammar leaves the last ones empty) and the
+  // header they share (PartsHeader, once the parts are written).
+  std::vector<std::string> ParserSources(int parts);
+  std::string PartsHeader() const;
   std::string GrammarSource() const;
   std::string Report(const Coverage* coverage) const;
 
@@ -80,6 +84,7 @@ private:
   std::string IrNode(const Node& n) const;
   std::string IrPredicates(const std::vector<Predicate>& preds) const;
   std::string Namespace() const;
+  std::string KindsAlias() const;
 
   const Analysis& A;
   std::string FPrefix;
@@ -90,6 +95,8 @@ private:
   std::vector<std::vector<int>> FTables;
   // The constructs' shapes, at namespace scope after the sets and tables.
   std::string FShapes;
+  // The sets, tables and shapes, as declared at namespace scope.
+  std::string FConstants;
   // Whether the walk being written evaluates a gate (which names parser).
   bool FFastParser = false;
   int FFastProd = -1;

@@ -18,7 +18,7 @@ namespace {
 int Usage()
 {
   std::cerr << "usage: grammarc GRAMMAR.grm [--out DIR] [--include-prefix PREFIX] [--report FILE]\n"
-               "                [--coverage FILE] [--depfile FILE] [--no-code]\n";
+               "                [--coverage FILE] [--depfile FILE] [--no-code] [--parts N]\n";
   return 2;
 }
 
@@ -96,7 +96,7 @@ Coverage ReadCoverage(const std::string& path)
 
 int main(int argc, char** argv)
 {
-  std::string grammar, out = ".", prefix, report, coverage, depfile;
+  std::string grammar, out = ".", prefix, report, coverage, depfile, partsArg = "1";
   bool code = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -121,6 +121,9 @@ int main(int argc, char** argv)
     } else if (a == "--depfile") {
       if (!value(depfile))
         return Usage();
+    } else if (a == "--parts") {
+      if (!value(partsArg))
+        return Usage();
     } else if (a == "--no-code") {
       code = false;
     } else if (!a.empty() && a[0] != '-' && grammar.empty()) {
@@ -130,6 +133,14 @@ int main(int argc, char** argv)
     }
   }
   if (grammar.empty())
+    return Usage();
+  // With N parts the parser is written as NAMEParser.cpp, NAMEParserPart2.cpp ...
+  // NAMEParserPartN.cpp and NAMEParserParts.h, so that a build compiles it on
+  // several cores at once.
+  const bool digits = !partsArg.empty() && partsArg.size() <= 2 &&
+                      partsArg.find_first_not_of("0123456789") == std::string::npos;
+  const int parts = digits ? std::stoi(partsArg) : 0;
+  if (parts < 1)
     return Usage();
   try {
     GrammarFile g = GrammarFile::Load(grammar);
@@ -141,9 +152,14 @@ int main(int argc, char** argv)
     const std::string base = out + "/" + e.Name();
     if (code) {
       Write(base + "Tokens.h", e.TokensHeader());
-      const std::string source = base + "Parser.cpp";
-      Write(source,
-            RestoreLines(e.ParserSource(), std::filesystem::absolute(source).lexically_normal().string()));
+      const std::vector<std::string> sources = e.ParserSources(parts);
+      for (std::size_t i = 0; i < sources.size(); ++i) {
+        const std::string source = base + (i ? "ParserPart" + std::to_string(i + 1) : "Parser") + ".cpp";
+        Write(source,
+              RestoreLines(sources[i], std::filesystem::absolute(source).lexically_normal().string()));
+      }
+      if (parts > 1)
+        Write(base + "ParserParts.h", e.PartsHeader());
       Write(base + "Parser.h", e.ParserHeader());
       Write(base + "Grammar.cpp", e.GrammarSource());
     }

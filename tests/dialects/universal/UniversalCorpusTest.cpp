@@ -170,6 +170,29 @@ TEST_F(UniversalCorpus, SingleWayPathsMatchTheListScheme)
   EXPECT_EQ(failures, 0);
 }
 
+// Where the deterministic walk leaves a statement to the general scheme, the parser
+// names the construct by its shape's address: each shape must stay one object
+// however many files the parser is compiled from.
+TEST_F(UniversalCorpus, WalkGiveUpsNameTheirConstruct)
+{
+  QStringList texts = Accepted();
+  texts += Mutations(3000);
+  int giveUps = 0, unnamed = 0;
+  for (const QString& text : texts) {
+    auto scanner = TvxBaseScanner::Create<UNIVERSALScanner>();
+    scanner->Init(text);
+    UNIVERSALParser parser(scanner.get());
+    parser.Decide(TvxParseEntry::Select);
+    if (parser.FastDecided() || !parser.FastGiveUpWhere())
+      continue;
+    ++giveUps;
+    if (!parser.FastConstructName(parser.FastGiveUpWhere()) && ++unnamed <= 5)
+      ADD_FAILURE() << "unnamed give-up: " << text.toStdString();
+  }
+  EXPECT_GT(giveUps, 0);
+  EXPECT_EQ(unnamed, 0);
+}
+
 // Counts that keep the decision phase linear: live ways and way points per
 // significant token.
 TEST_F(UniversalCorpus, LiveWaysAndWayPointsStaySmall)
