@@ -1338,7 +1338,7 @@ std::string Emitter::PartsHeader() const
   return std::string(kHeader) + "// What the parts of " + cls +
          " share; only they include it.\n#pragma once\n\n" + "#include \"" + FPrefix + cls +
          ".h\"\n\nnamespace vx {\n\nnamespace {\n\n" + KindsAlias() +
-         "\n} // namespace\n\nnamespace __attribute__((visibility(\"hidden\"))) " + ns + " {\n\n" +
+         "\n} // namespace\n\nnamespace " + ns + " __attribute__((visibility(\"hidden\"))) {\n\n" +
          constants + "\n} // namespace " + ns + "\n\nusing namespace " + ns + ";\n\n} // namespace vx\n";
 }
 
