@@ -10,6 +10,7 @@
 #include "designer/pane/TvxUnionSubDaderTabSheet.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "dialects/advantage/TvxAdvantageSyntaxProvider.h"
+#include "dialects/firebird/TvxFirebirdSyntaxProvider.h"
 #include "dialects/interbase/TvxIBSyntaxProvider.h"
 #include "dialects/mimersql/TvxMimerSQLSyntaxProvider.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
@@ -17,6 +18,7 @@
 #include "dialects/oracle/TvxOracleSyntaxProvider.h"
 #include "dialects/sql2003/TvxSQL2003SyntaxProvider.h"
 #include "dialects/sql89/TvxSQL89SyntaxProvider.h"
+#include "dialects/sybase/TvxSybaseSyntaxProvider.h"
 #include "dialects/teradata/TvxTeradataSyntaxProvider.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxSelectList.h"
@@ -153,6 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
         TScenario{"MimerSQL", Make<TvxMimerSQLSyntaxProvider>(),
                   "SELECT c.name, o.amount FROM customers c LEFT OUTER JOIN orders o ON o.customer_id = c.id "
                   "WHERE c.name LIKE 'a%' UNION DISTINCT SELECT r.name, 0 FROM regions r",
+                  2, 1, 0, ""},
+        TScenario{"Firebird", Make<TvxFirebirdSyntaxProvider>(),
+                  "SELECT FIRST 10 SKIP 5 c.name, o.amount FROM customers c LEFT OUTER JOIN orders o "
+                  "ON o.customer_id = c.id WHERE c.name STARTING WITH 'a' ORDER BY o.amount DESC NULLS LAST",
+                  2, 1, 0, ""},
+        TScenario{"Sybase", Make<TvxSybaseSyntaxProvider>(),
+                  "SELECT TOP 10 START AT 3 c.name, o.amount FROM dbo.customers c "
+                  "INNER JOIN dbo.orders o ON o.customer_id = c.id WHERE c.name LIKE 'a%' ORDER BY o.amount DESC",
                   2, 1, 0, ""},
         TScenario{"Netezza", Make<TvxNetezzaSyntaxProvider>(),
                   "SELECT c.name, o.amount FROM db..customers c INNER JOIN orders o ON o.customer_id = c.id "
