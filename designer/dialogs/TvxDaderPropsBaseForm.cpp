@@ -4,6 +4,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastNodeCast.h"
 #include "core/base/VxException.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "designer/dialogs/VxDialogWidgets.h"
@@ -70,6 +71,11 @@ QGroupBox* TvxDaderPropsBaseForm::CreateLimitGroup(QWidget* parent, bool offsetN
       addPair(QStringLiteral("cbOffset"), QStringLiteral("OFFSET"), QStringLiteral("eOffset"));
   layout->addStretch();
   return group;
+}
+
+QString TvxDaderPropsBaseForm::ExpressionText(TastNode* expression)
+{
+  return expression ? expression->SimpleSQL(expression->Context()->SQLVavezarExpression()) : QString();
 }
 
 QWidget* TvxDaderPropsBaseForm::NewMarginPanel(QWidget* parent, const QString& name, int margin)

@@ -50,6 +50,9 @@ protected:
   QGroupBox* CreateLimitGroup(QWidget* parent, bool offsetNeedsLimit);
   // A named panel whose layout keeps its contents at the given margin.
   static QWidget* NewMarginPanel(QWidget* parent, const QString& name, int margin);
+  // An expression as an edit shows it (written by its context's expression builder);
+  // empty for none.
+  static QString ExpressionText(TastNode* expression);
   // The one-page form the dialects share: a column holding the SELECT-type panel
   // "pSelectType" and, with withLimit, the LIMIT row panel "pTop". A dialect adds its own
   // panels to the column, then calls FinishPage.

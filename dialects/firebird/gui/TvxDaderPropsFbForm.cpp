@@ -19,15 +19,6 @@
 
 namespace vx {
 
-namespace {
-
-QString ExpressionText(TSQLExpressionItem* e)
-{
-  return e ? e->SimpleSQL(e->Context()->SQLVavezarExpression()) : QString();
-}
-
-} // namespace
-
 TvxDaderPropsFbForm::TvxDaderPropsFbForm(QWidget* parent) : TvxDaderPropsBaseForm(parent)
 {
   QVBoxLayout* page = CreatePage(LocalizedMessage(vxRDDaderPropsSelectType), false);

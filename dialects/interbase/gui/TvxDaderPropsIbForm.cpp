@@ -20,11 +20,6 @@ namespace vx {
 
 namespace {
 
-QString ExpressionText(TSQLExpressionItem* e)
-{
-  return e ? e->SimpleSQL(e->Context()->SQLVavezarExpression()) : QString();
-}
-
 bool IsInteger(const QString& text)
 {
   bool ok = false;
