@@ -81,7 +81,7 @@ template <class Provider> void CheckDialect(const char* name, const Case* begin,
   TvxModelChecker checker(&provider);
   for (const Case* it = begin; it != end; ++it) {
     const Case& c = *it;
-    SCOPED_TRACE(std::string(name) + ": " + c.Sql);
+    SCOPED_TRACE(::testing::Message() << name << ": " << c.Sql);
     const TvxModelChecker::Result r = checker.RoundTrip(QString::fromUtf8(c.Sql));
     EXPECT_EQ(r.Rendered, QString::fromUtf8(c.Rendered));
     // Loaded again, nothing changes.
