@@ -141,7 +141,7 @@ SEEDS = {
         b"SELECT end-exec, left$x, 1.e5, 0x, 1e+, #open"],
     "sybase_parse": lambda: parse_seeds("sybase") + [
         b"SELECT DISTINCT TOP 10 START AT 5 [a]]b], \"c\", db..t.c, t.IDENTITYCOL, @@rowcount, f_rowcount, ?1, :p, @2 "
-        b"FROM t WITH (NOLOCK, ) LEFT OUTER MERGE JOIN u ON t.a *= u.a FOR XML AUTO, ELEMENTS OPTION (FAST 10);",
+        b"FROM t WITH (NOLOCK) LEFT OUTER MERGE JOIN u ON t.a *= u.a FOR XML AUTO, ELEMENTS OPTION (FAST 10);",
         b"SELECT FIRST ~ 5, ~x, IF a > 1 THEN 1 ENDIF, CONVERT(VARCHAR(10), d, 112), {?= call p}, {d '1'} FROM @@f()",
         b"WITH c AS (SELECT 1) SELECT * FROM c EXCEPT SELECT 1 INTERSECT SELECT a FROM t WHERE a IS NOT UNKNOWN",
         b"SELECT 1e, 0x, !, [open"],
