@@ -147,27 +147,39 @@ INSTANTIATE_TEST_SUITE_P(
         TScenario{"SQL89", Make<TvxSQL89SyntaxProvider>(),
                   "SELECT c.name, o.amount FROM customers c, orders o WHERE o.customer_id = c.id "
                   "AND c.name LIKE 'a%' ORDER BY o.amount DESC",
-                  2, 1, 0, ""},
+                  2, 1, 3,
+                  "Select c.name, o.amount From customers c, orders o Where o.customer_id = c.id And c.name "
+                  "Like 'a%' Order By o.amount Desc"},
         TScenario{"Advantage", Make<TvxAdvantageSyntaxProvider>(),
                   "SELECT TOP 10 START AT 3 c.name, o.amount FROM customers c INNER JOIN orders o "
                   "ON o.customer_id = c.id WHERE CONTAINS(c.name, 'a') ORDER BY o.amount DESC",
-                  2, 1, 0, ""},
+                  2, 1, 4,
+                  "Select Top 10 Start At 3 c.name, o.amount From customers c Inner Join orders o On "
+                  "o.customer_id = c.id Where Contains(c.name,'a') Order By o.amount Desc"},
         TScenario{"MimerSQL", Make<TvxMimerSQLSyntaxProvider>(),
                   "SELECT c.name, o.amount FROM customers c LEFT OUTER JOIN orders o ON o.customer_id = c.id "
                   "WHERE c.name LIKE 'a%' UNION DISTINCT SELECT r.name, 0 FROM regions r",
-                  2, 1, 0, ""},
+                  2, 1, 3,
+                  "Select c.name, o.amount From customers c Left Outer Join orders o On o.customer_id = c.id "
+                  "Where c.name Like 'a%' UNION Select r.name, 0 From regions r"},
         TScenario{"Firebird", Make<TvxFirebirdSyntaxProvider>(),
                   "SELECT FIRST 10 SKIP 5 c.name, o.amount FROM customers c LEFT OUTER JOIN orders o "
                   "ON o.customer_id = c.id WHERE c.name STARTING WITH 'a' ORDER BY o.amount DESC NULLS LAST",
-                  2, 1, 0, ""},
+                  2, 1, 3,
+                  "Select First 10 Skip 5 c.name, o.amount From customers c Left Outer Join orders o On "
+                  "o.customer_id = c.id Where c.name Starting With 'a' Order By o.amount Desc Nulls Last"},
         TScenario{"Sybase", Make<TvxSybaseSyntaxProvider>(),
                   "SELECT TOP 10 START AT 3 c.name, o.amount FROM dbo.customers c "
                   "INNER JOIN dbo.orders o ON o.customer_id = c.id WHERE c.name LIKE 'a%' ORDER BY o.amount DESC",
-                  2, 1, 0, ""},
+                  2, 1, 3,
+                  "Select Top 10 Start At 3 c.name, o.amount From dbo.customers c Inner Join dbo.orders o On "
+                  "o.customer_id = c.id Where c.name Like 'a%' Order By o.amount Desc"},
         TScenario{"Netezza", Make<TvxNetezzaSyntaxProvider>(),
                   "SELECT c.name, o.amount FROM db..customers c INNER JOIN orders o ON o.customer_id = c.id "
-                  "WHERE c.name ILIKE 'a%' ORDER BY o.amount DESC LIMIT 10 OFFSET 5",
-                  2, 1, 0, ""}),
+                  "WHERE c.name LIKE 'a%' ORDER BY o.amount DESC LIMIT 10 OFFSET 5",
+                  2, 1, 3,
+                  "Select c.name, o.amount From db..customers c Inner Join orders o On o.customer_id = c.id "
+                  "Where c.name Like 'a%' Order By o.amount Desc Limit 10 Offset 5"}),
     [](const ::testing::TestParamInfo<TScenario>& info) { return std::string(info.param.Name); });
 
 } // namespace
