@@ -384,6 +384,23 @@ bool TvxPrepareAndFixupVisitor::IsSkippedWithItemMember(TSQLSubDaderSelectExpres
   return FPassedWithItems.count(item) > 0 ? first : !first;
 }
 
+namespace {
+
+// A union's sort key written with a qualifier (t.a) names a column of the first member's
+// sources; bare names and places name the union's result columns, and stay as written.
+bool SortsByAQualifiedColumn(TSQLOrderByClause* orderBy)
+{
+  for (int i = 0; orderBy && i < orderBy->GetCount(); ++i) {
+    auto* item = NodeAs<TSQLOrderByItem>(orderBy->GetItems(i));
+    auto* key = item ? NodeAs<TSQLExpressionColumn>(item->Expression()) : nullptr;
+    if (key && key->Column() && key->Column()->GetCount() > 1)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
 TSQLOrderByClause*
 TvxPrepareAndFixupVisitor::UnionOrderByOfFirstMember(TSQLSubDaderSelectExpression* member,
                                                      TvxPrepareAndFixupParam* parentScope) const
@@ -393,7 +410,8 @@ TvxPrepareAndFixupVisitor::UnionOrderByOfFirstMember(TSQLSubDaderSelectExpressio
          !NodeAs<TSQLSubSelectStatement>(scope->Node()))
     scope = scope->Parent();
   auto* statement = scope ? NodeAs<TSQLSubSelectStatement>(scope->Node()) : nullptr;
-  if (!statement || statement->GetCount() < 2 || statement->FirstUnionSubDader() != member)
+  if (!statement || statement->GetCount() < 2 || statement->FirstUnionSubDader() != member ||
+      !SortsByAQualifiedColumn(statement->OrderBy()))
     return nullptr;
   return statement->OrderBy();
 }
@@ -404,8 +422,10 @@ TastNodeList TvxPrepareAndFixupVisitor::GetNodeChildren(TastNodeBase* node, TObj
   TastNodeList children = TastNodeVisitor::GetNodeChildren(node, state, parent, data);
   if (auto* statement = NodeAs<TSQLSubSelectStatement>(node)) {
     MoveToFront(children, statement->WithClause());
-    // The ORDER BY of a union binds in its first member's scope (see below).
-    if (statement->GetCount() > 1 && statement->FirstUnionSubDader())
+    // The ORDER BY of a union that names a qualified column binds in its first member's
+    // scope (see below).
+    if (statement->GetCount() > 1 && statement->FirstUnionSubDader() &&
+        SortsByAQualifiedColumn(statement->OrderBy()))
       Remove(children, statement->OrderBy());
     else
       MoveToFront(children, statement->OrderBy());

@@ -72,6 +72,9 @@ TEST_P(DialectCatalogueRoute, SendsTheStatementsOfItsServersTable)
   // A set version: detection would send its own query before the table's.
   if (auto* mssql = qobject_cast<TvxMSSQLSyntaxProvider*>(under.get()))
     mssql->SetServerVersion(TvxMSSQLSyntaxProvider::svMSSQL2014);
+  // Sybase asks which family it talks to first, unless told not to.
+  if (auto* sybase = qobject_cast<TvxSybaseSyntaxProvider*>(under.get()))
+    sybase->SetDetectServerVersion(false);
   if (auto* oracle = qobject_cast<TvxOracleSyntaxProvider*>(under.get())) {
     oracle->SetDetectServerVersion(false);
     oracle->SetServerVersion(TvxOracleSyntaxProvider::svOracle11);

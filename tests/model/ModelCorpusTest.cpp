@@ -149,7 +149,8 @@ TEST(ModelCorpus, TheCheckerNamesTheStageThatFailed)
 }
 
 // The model's rewrites the token check accepts, and near cases it must not: a sort key
-// written as its item's alias (only the first item of that expression holds the key), the
+// written as its item's alias (only the first item of that expression holds the key, in a
+// union too), the
 // qualifier of t.* and of db..t.c, and ON conditions normalised like WHERE.
 TEST(ModelCorpus, TokenCheckAcceptsTheModelsOwnRewrites)
 {
@@ -162,8 +163,9 @@ TEST(ModelCorpus, TokenCheckAcceptsTheModelsOwnRewrites)
   } cases[] = {
       {"SELECT a x FROM t ORDER BY a", "Select a x From t Order By x", true},
       {"SELECT a, a x FROM t ORDER BY a", "Select a, a x From t Order By x", false},
+      // A union's result column is named by its alias: sorting by it is the model's rewrite too.
       {"SELECT a x FROM t UNION SELECT b FROM u ORDER BY a",
-       "Select a x From t Union Select b From u Order By x", false},
+       "Select a x From t Union Select b From u Order By x", true},
       {"SELECT t.* FROM t x", "Select x.* From t x", true},
       {"SELECT t.a FROM db..t", "Select db..t.a From db..t", true},
       {"SELECT a FROM t JOIN u ON NOT NOT t.a = u.a", "Select a From t Inner Join u On t.a = u.a", true},

@@ -76,7 +76,7 @@ TEST(GrammarcParts, SplitTheOneFileParserAtDefinitions)
   // Every constant of the one file, now inline; and no definition in the header.
   const QString constants = Between(single, QStringLiteral(";\n\n// Look-ahead sets"), anonymousEnd);
   const QString header = Read(parts.filePath("UNIVERSALParserParts.h"));
-  const QString shared = Between(header, QStringLiteral("UNIVERSALParserParts {\n\n// Look-ahead sets"),
+  const QString shared = Between(header, QStringLiteral("UNIVERSALParserParts __attribute__((visibility(\"hidden\"))) {\n\n// Look-ahead sets"),
                                  QStringLiteral("\n} // namespace UNIVERSALParserParts"));
   QString expected = constants;
   expected.replace(QRegularExpression(QStringLiteral("^constexpr "), QRegularExpression::MultilineOption),
