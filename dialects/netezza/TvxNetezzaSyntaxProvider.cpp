@@ -89,19 +89,19 @@ bool TvxNetezzaSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 
 QString TvxNetezzaSyntaxProvider::CreateWrapperForStoredProc(const QString& call) const
 {
-  return TvxSQL2003SyntaxProvider().CreateWrapperForStoredProc(call);
+  return SQL2003TableFunctionText(call);
 }
 
 void TvxNetezzaSyntaxProvider::BeginBuildWrapperForStoredProc(TSQLVavezar* vavezar,
-                                                              TSQLVavezarSelectFormat* format) const
+                                                              TSQLVavezarSelectFormat*) const
 {
-  TvxSQL2003SyntaxProvider().BeginBuildWrapperForStoredProc(vavezar, format);
+  BeginSQL2003TableFunction(vavezar);
 }
 
 void TvxNetezzaSyntaxProvider::EndBuildWrapperForStoredProc(TSQLVavezar* vavezar,
-                                                            TSQLVavezarSelectFormat* format) const
+                                                            TSQLVavezarSelectFormat*) const
 {
-  TvxSQL2003SyntaxProvider().EndBuildWrapperForStoredProc(vavezar, format);
+  EndSQL2003TableFunction(vavezar);
 }
 
 const TvxRenderRewrites& TvxNetezzaSyntaxProvider::RenderRewrites() const

@@ -42,22 +42,37 @@ void TvxSQL2003SyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& l
   AppendSQL2003BuiltinFunctionNames(list);
 }
 
-QString TvxSQL2003SyntaxProvider::CreateWrapperForStoredProc(const QString& call) const
+QString SQL2003TableFunctionText(const QString& call)
 {
   return QStringLiteral("TABLE(") + call + QLatin1Char(')');
 }
 
-void TvxSQL2003SyntaxProvider::BeginBuildWrapperForStoredProc(TSQLVavezar* vavezar,
-                                                              TSQLVavezarSelectFormat*) const
+void BeginSQL2003TableFunction(TSQLVavezar* vavezar)
 {
   vavezar->WriteKeyword(u"Table");
   vavezar->WriteSymbol(u"(");
 }
 
+void EndSQL2003TableFunction(TSQLVavezar* vavezar)
+{
+  vavezar->WriteSymbol(u")");
+}
+
+QString TvxSQL2003SyntaxProvider::CreateWrapperForStoredProc(const QString& call) const
+{
+  return SQL2003TableFunctionText(call);
+}
+
+void TvxSQL2003SyntaxProvider::BeginBuildWrapperForStoredProc(TSQLVavezar* vavezar,
+                                                              TSQLVavezarSelectFormat*) const
+{
+  BeginSQL2003TableFunction(vavezar);
+}
+
 void TvxSQL2003SyntaxProvider::EndBuildWrapperForStoredProc(TSQLVavezar* vavezar,
                                                             TSQLVavezarSelectFormat*) const
 {
-  vavezar->WriteSymbol(u")");
+  EndSQL2003TableFunction(vavezar);
 }
 
 } // namespace vx

@@ -39,4 +39,10 @@ protected:
 // the dialects built on SQL:2003 report the same names.
 void AppendSQL2003BuiltinFunctionNames(TSQLQualifiedNamesList& list);
 
+// A table function's call as a source, TABLE(call), as SQL:2003 and the dialects built
+// on it write it.
+QString SQL2003TableFunctionText(const QString& call);
+void BeginSQL2003TableFunction(TSQLVavezar* vavezar);
+void EndSQL2003TableFunction(TSQLVavezar* vavezar);
+
 } // namespace vx
