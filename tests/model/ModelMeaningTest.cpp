@@ -127,6 +127,22 @@ TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
   EXPECT_EQ(checker.TokenDifference(QStringLiteral("SELECT t.*, u.a FROM t, u"),
                                     QStringLiteral("Select *, u.a From t, u")),
             QStringLiteral("lost .*, added * in: Select *, u.a From t, u"));
+  // A union's key that is an output column of its first member is that column's place,
+  // written so; the place of another column, or a lone SELECT's key as a place, is not.
+  EXPECT_EQ(checker.TokenDifference(
+                QStringLiteral("SELECT x, a + 1 FROM t UNION SELECT b, c FROM u ORDER BY a + 1"),
+                QStringLiteral("Select x, a + 1 From t Union Select b, c From u Order By 2")),
+            QString());
+  EXPECT_NE(checker.TokenDifference(
+                QStringLiteral("SELECT x, a + 1 FROM t UNION SELECT b, c FROM u ORDER BY a + 1"),
+                QStringLiteral("Select x, a + 1 From t Union Select b, c From u Order By 1")),
+            QString());
+  EXPECT_NE(checker.TokenDifference(QStringLiteral("SELECT x, a + 1 FROM t ORDER BY a + 1"),
+                                    QStringLiteral("Select x, a + 1 From t Order By 2")),
+            QString());
+  EXPECT_NE(checker.TokenDifference(QStringLiteral("SELECT 2, a FROM t UNION SELECT b, c FROM u ORDER BY 2"),
+                                    QStringLiteral("Select 2, a From t Union Select b, c From u Order By 1")),
+            QString());
 }
 
 } // namespace

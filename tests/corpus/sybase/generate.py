@@ -306,8 +306,7 @@ def main():
             seen.add(s)
             accepted.append(s)
     # Statements the query model writes otherwise, held apart until it keeps them: an outer-join
-    # comparison (=*) in the ON of a joined table, which the server refuses, loses its mark; a
-    # union's sort key equal to a first-member column is written as that column's place.
+    # comparison (=*) in the ON of a joined table, which the server refuses, loses its mark.
     with open(os.path.join(HERE, "model-faults.sql"), encoding="utf-8") as f:
         faults = set(f.read().splitlines())
     with open(os.path.join(HERE, "accepted.sql"), "w", encoding="utf-8", newline="\n") as f:
