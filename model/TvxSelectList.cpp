@@ -659,13 +659,24 @@ void TvxSelectList::LoadGroupByListFromAST(std::unique_ptr<TSQLGroupByList> node
       for (TvxSelectItem* item : FItems)
         if (item->Select() && !item->IsAggregatedExpression())
           item->SetGrouping(true);
-    } else if (node) {
-      for (int i = 0; i < node->GetCount(); ++i)
-        if (TSQLExpressionItem* expression = node->GetItems(i))
-          RowForClauseExpression(expression, {ctNone, ctHaving}, true, false)->SetGrouping(true);
-    }
-    if (node)
       node->Clear();
+    } else if (node) {
+      // A key with no column in it (a literal other than a place, a parameter, a server
+      // variable, a call without arguments) can have no grouping row: it stays in the
+      // clause as written, since leaving it out changes the groups (the only key, or a
+      // call that answers differently per row).
+      for (int i = 0; i < node->GetCount();) {
+        TSQLExpressionItem* expression = node->GetItems(i);
+        if (expression && TvxSelectItem::IsConstantExpression(expression) &&
+            !TvxSelectItem::IsIntegerConstantExpression(expression)) {
+          ++i;
+          continue;
+        }
+        if (expression)
+          RowForClauseExpression(expression, {ctNone, ctHaving}, true, false)->SetGrouping(true);
+        node->Delete(i);
+      }
+    }
     FGroupByAST = node ? std::move(node) : NewNode<TSQLGroupByList>(SQLContext());
     NotifySQLUpdated();
   });

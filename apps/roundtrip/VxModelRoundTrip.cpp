@@ -42,7 +42,9 @@ namespace {
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 // - a sort or grouping key is written as the row it names: a bare name that is an
 //   output column's name as that column's expression; any other key as the alias of the
-//   output column it equals, where the dialect sorts by aliases;
+//   output column it equals, where the dialect sorts by aliases; a union's key other than
+//   a name as the place of the first member's output column it equals, when that column
+//   has no alias;
 // - a select list with nothing in it is written as *;
 // - an empty query is written as empty text.
 const QStringList& PlacementWords()
@@ -149,8 +151,11 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
                                    bool sort, bool readsDerived, bool unionKeys,
                                    const QList<QStringList>& qualifiers)
 {
-  // A number is a place among the output columns, and stays one.
-  if (dynamic_cast<TSQLExpressionConstant*>(key))
+  // A number is a place among the output columns, and stays one; another literal names a
+  // union's result column like any other expression.
+  auto* expression = dynamic_cast<TSQLExpressionItem*>(key);
+  if (dynamic_cast<TSQLExpressionConstant*>(key) &&
+      (!sort || !unionKeys || TvxSelectItem::IsIntegerConstantExpression(expression)))
     return nullptr;
   const QStringList column = ColumnParts(key);
   TvxBaseSQLContext* context = &checker.Context();
@@ -173,10 +178,25 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
         return value->Column()->DBLink() && !unionKeys ? CloneNode(OutputExpression(item), context) : nullptr;
       }
     }
+  const QString text = checker.Render(key);
+  // A union sorts by its result columns: a key other than a name that is an output
+  // column of the first member without an alias is that column's place.
+  if (sort && unionKeys && column.isEmpty())
+    for (int i = 0; i < items->GetCount(); ++i) {
+      TSQLExpressionItem* value = OutputExpression(items->GetItems(i));
+      if (!value)
+        break;
+      if (checker.Render(value) != text)
+        continue;
+      if (IdentifierAlias(items->GetItems(i)))
+        break;
+      auto place = NewNode<TSQLExpressionConstant>(context);
+      place->AddNumber(QString::number(i + 1));
+      return place;
+    }
   const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
   if (!sort || !provider || !provider->IsSupportOrderByAlias())
     return nullptr;
-  const QString text = checker.Render(key);
   for (int i = 0; i < items->GetCount(); ++i) {
     TastNode* item = items->GetItems(i);
     TSQLExpressionItem* value = OutputExpression(item);

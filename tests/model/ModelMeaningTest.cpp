@@ -37,6 +37,11 @@ const Case cases[] = {
     {"SELECT lower(name) AS name FROM t GROUP BY name", "Select Lower(name) As name From t Group By name"},
     // A constant's alias is no position.
     {"SELECT t1.Id, 1 AS c FROM t1 GROUP BY c", "Select t1.Id, 1 As c From t1 Group By c"},
+    // A grouping key without a column has no row in the grid, but is kept: alone it
+    // decides whether an empty table gives a row, and a call may answer per row.
+    {"SELECT count(*) FROM t GROUP BY 'x'", "Select count(*) From t Group By 'x'"},
+    {"SELECT a FROM t GROUP BY a, ?", "Select a From t Group By ?, a"},
+    {"SELECT a FROM t GROUP BY a, f()", "Select a From t Group By f(), a"},
     // ORDER BY reads it as the output column first, which the alias names.
     {"SELECT lower(name) AS name FROM t ORDER BY name", "Select Lower(name) As name From t Order By name"},
     {"SELECT t1.Id, 1 AS c FROM t1 ORDER BY c, t1.Id", "Select t1.Id, 1 As c From t1 Order By c, t1.Id"},
@@ -122,6 +127,22 @@ TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
   EXPECT_EQ(checker.TokenDifference(QStringLiteral("SELECT t.*, u.a FROM t, u"),
                                     QStringLiteral("Select *, u.a From t, u")),
             QStringLiteral("lost .*, added * in: Select *, u.a From t, u"));
+  // A union's key that is an output column of its first member is that column's place,
+  // written so; the place of another column, or a lone SELECT's key as a place, is not.
+  EXPECT_EQ(checker.TokenDifference(
+                QStringLiteral("SELECT x, a + 1 FROM t UNION SELECT b, c FROM u ORDER BY a + 1"),
+                QStringLiteral("Select x, a + 1 From t Union Select b, c From u Order By 2")),
+            QString());
+  EXPECT_NE(checker.TokenDifference(
+                QStringLiteral("SELECT x, a + 1 FROM t UNION SELECT b, c FROM u ORDER BY a + 1"),
+                QStringLiteral("Select x, a + 1 From t Union Select b, c From u Order By 1")),
+            QString());
+  EXPECT_NE(checker.TokenDifference(QStringLiteral("SELECT x, a + 1 FROM t ORDER BY a + 1"),
+                                    QStringLiteral("Select x, a + 1 From t Order By 2")),
+            QString());
+  EXPECT_NE(checker.TokenDifference(QStringLiteral("SELECT 2, a FROM t UNION SELECT b, c FROM u ORDER BY 2"),
+                                    QStringLiteral("Select 2, a From t Union Select b, c From u Order By 1")),
+            QString());
 }
 
 } // namespace

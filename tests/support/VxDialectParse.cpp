@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -31,6 +32,34 @@ QStringList ReadLines(const QString& path)
     if (!l.trimmed().isEmpty())
       lines << l;
   return lines;
+}
+
+std::vector<NearMiss> ReadNearMisses(const QString& path)
+{
+  std::vector<NearMiss> out;
+  static const QRegularExpression re(QStringLiteral("^(\\d+):(\\d+)\\t(.*)$"));
+  for (const QString& l : ReadLines(path)) {
+    const QRegularExpressionMatch m = re.match(l);
+    if (m.hasMatch())
+      out.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3)});
+  }
+  return out;
+}
+
+QString NearMissMessageProblem(const NearMiss& n, const QString& message)
+{
+  static const QRegularExpression re(QStringLiteral(
+      "^Invalid SELECT statement\\.\\s+Unexpected token \"(.*)\" at line (\\d+), pos (\\d+)$"));
+  const QRegularExpressionMatch m = re.match(message);
+  if (!m.hasMatch())
+    return QStringLiteral("not the parser's message: ") + message;
+  if (m.captured(2).toInt() != n.Line || m.captured(3).toInt() != n.Column)
+    return QStringLiteral("fails elsewhere: ") + message;
+  const QString line = n.Text.split(QLatin1Char('\n')).value(n.Line - 1);
+  const bool named = m.captured(1) == u"EOF"
+                         ? n.Column == line.size() + 1
+                         : line.mid(n.Column - 1).startsWith(m.captured(1), Qt::CaseInsensitive);
+  return named ? QString() : QStringLiteral("names another token: ") + message;
 }
 
 void AddWayCoverage(const TvxBaseParser& parser, const TvxGrammar& g, const RunOptions& options,

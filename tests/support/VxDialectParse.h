@@ -96,6 +96,17 @@ std::string ChosenWay(const TvxBaseParser& parser);
 int SignificantTokens(const TvxBaseScanner& scanner);
 // The non-empty lines of a file.
 QStringList ReadLines(const QString& path);
+
+// A near miss of a corpus (a LINE:COLUMN<TAB>statement line): where its parse must fail.
+struct NearMiss {
+  int Line = 0;
+  int Column = 0;
+  QString Text;
+};
+std::vector<NearMiss> ReadNearMisses(const QString& path);
+// Empty when a parse error's message is the provider's, naming the token at the near miss's
+// place (the end of the text as EOF, one past its last character); else what differs.
+QString NearMissMessageProblem(const NearMiss& nearMiss, const QString& message);
 // Adds the decisions of the way a parser chose, walked over its grammar.
 void AddWayCoverage(const TvxBaseParser& parser, const TvxGrammar& grammar, const RunOptions& options,
                     const QString& text, Coverage& coverage);

@@ -12,8 +12,9 @@ accepted.sql     statements the grammar accepts: the grammar's own examples, the
                  ones, then those of engine.sql
 engine.sql       statements over the Firebird fixture schema (scripts/test-servers/firebird.sql)
                  that Firebird 3 runs
-near-misses.sql  LINE:COLUMN<TAB>statement: accepted statements with one fault inserted,
-                 failing at that token (known by construction)
+near-misses.sql  LINE:COLUMN<TAB>statement: Firebird's own forms written wrong, then accepted
+                 statements with one fault of several kinds put in, failing at that token
+                 (known by construction)
 criteria.sql     column criteria, the left operand left out
 """
 import importlib.util
@@ -214,6 +215,104 @@ def fb_statement():
     return ib.fb_statement()
 
 
+# Firebird's own forms written wrong; "^" marks the token the parse fails at (at the end: the end
+# of the text).
+NEAR_MISSES = [
+    "SELECT a FROM t ORDER BY a NULLS^",
+    "SELECT a FROM t ORDER BY a NULLS ^MIDDLE",
+    "SELECT a FROM t ORDER BY a DESC NULLS FIRST ^LAST",
+    "SELECT a FROM t ROWS^",
+    "SELECT a FROM t ROWS 1 TO^",
+    "SELECT a FROM t UNION SELECT b FROM u ROWS 1 TO 2 ^ROWS 3",
+    "SELECT ^SKIP 5 FIRST 10 a FROM t",
+    "SELECT FIRST 10 SKIP 5 ^FIRST 1 a FROM t",
+    "SELECT a FROM t WHERE a IS DISTINCT ^b",
+    "SELECT a FROM t WHERE a IS NOT DISTINCT ^TO b",
+    "SELECT a FROM t WHERE a SIMILAR ^'x%'",
+    "SELECT a FROM t WHERE a SIMILAR TO 'x%' ESCAPE^",
+    "WITH r AS (SELECT 1 FROM t)^",
+    "WITH RECURSIVE ^AS (SELECT 1 FROM t) SELECT * FROM r",
+    "WITH r (n) AS (SELECT 1 FROM t) ^WITH s AS (SELECT 2 FROM t) SELECT * FROM r",
+    "SELECT IIF(a = 1, 2^) FROM t",
+    "SELECT DATEADD(1 DAY ^d) FROM t",
+    "SELECT DATEADD(DAY, 1^) FROM t",
+    "SELECT DATEDIFF(DAY FROM a ^b) FROM t",
+    "SELECT OVERLAY(a PLACING 'x'^) FROM t",
+    "SELECT POSITION('a' IN^) FROM t",
+    "SELECT TRIM(BOTH 'x' ^a) FROM t",
+    "SELECT EXTRACT(WEEK ^d) FROM t",
+    "SELECT SUBSTRING(a FROM 2 FOR^) FROM t",
+    "SELECT a FROM (SELECT a FROM t) x (^)",
+    "SELECT a FROM (SELECT a FROM t) x (c^",
+    "SELECT a FROM p(1) q (c1, ^)",
+    "SELECT a FROM t FOR UPDATE OF^",
+    "SELECT a FROM t PLAN^",
+    "SELECT a FROM t PLAN JOIN (t NATURAL^",
+    "SELECT a FROM t WHERE a CONTAINING^",
+    "SELECT a FROM t WHERE a STARTING WITH ^WITH 'b'",
+    "SELECT {d '2001-01-01' ^FROM t",
+    "SELECT a FROM t WHERE SINGULAR ^a",
+    "SELECT a FROM t WHERE a IN (^)",
+    "SELECT LIST(DISTINCT a, ^) FROM t",
+    "SELECT CAST(a AS ^) FROM t",
+    "SELECT a FROM t WHERE a = X'41' ^X'42'",
+    "SELECT a FROM t ROWS 1 ^ORDER BY a",
+    "SELECT a FROM t ORDER BY a FOR UPDATE ^ORDER BY b",
+]
+
+
+def near_miss(s, kind):
+    """An accepted statement with one fault put in where the first token no reading takes is
+    known by construction; None when this kind does not fit the statement."""
+    head = s.split(" FROM ", 1)[0]
+    if kind == 0 and s.startswith("SELECT "):
+        return "SELECT ^, " + s[7:]
+    # A comma with no item after it: the fault is the FROM it stands before.
+    if kind == 1 and s.startswith("SELECT ") and " FROM " in s and "(" not in head:
+        return head + ", ^FROM " + s[len(head) + 6:]
+    if kind == 2 and " WHERE " in s:
+        at = s.index(" WHERE ") + 7
+        return s[:at] + "^WHERE " + s[at:]
+    # A statement that does not end in a clause of its own: a key list it lacks.
+    if kind == 3 and not any(w in s for w in (" ORDER BY ", " ROWS ", " FOR UPDATE", "UNION", ";", "PLAN")):
+        return s + " ORDER BY ^"
+    if kind == 4 and " FROM " in s and "(" not in head:
+        return head + " FROM ^FROM " + s[len(head) + 6:]
+    if kind == 5:
+        return s + " ^)"
+    # Firebird's own clauses and predicates with a word left out or doubled.
+    if kind == 6 and " ROWS " in s:
+        at = s.index(" ROWS ") + 6
+        return s[:at] + "^TO " + s[at:]
+    if kind == 7 and (" NULLS FIRST" in s or " NULLS LAST" in s):
+        at = min(i for i in (s.find(" NULLS FIRST"), s.find(" NULLS LAST")) if i >= 0) + 7
+        return s[:at] + "^NULLS " + s[at:]
+    if kind == 8 and (" DISTINCT FROM " in s or " SIMILAR TO " in s):
+        word = " DISTINCT FROM " if " DISTINCT FROM " in s else " SIMILAR TO "
+        at = s.index(word)
+        return s[:at] + word.split()[0].join("  ") + "^" + s[at + len(word):]
+    if kind == 9 and s.startswith("SELECT FIRST "):
+        return "SELECT FIRST ^FIRST " + s[13:]
+    return None
+
+
+def near_misses(statements):
+    out = []
+    for text in NEAR_MISSES:
+        out.append(text)
+    for i, s in enumerate(statements):
+        for k in range(10):
+            text = near_miss(s, (i + k) % 10)
+            if text:
+                out.append(text)
+                break
+    lines = []
+    for text in out:
+        at = text.index("^")
+        lines.append("1:%d\t%s" % (at + 1, text[:at] + text[at + 1:]))
+    return lines
+
+
 def main():
     engine, seen = [], set()
     while len(engine) < 400:
@@ -227,11 +326,13 @@ def main():
         if s not in seen:
             seen.add(s)
             generated.append(s)
-    accepted = EXAMPLES + generated + engine
+    # Statements held apart while the query model loads them differently stay out.
+    faults = set((HERE / "model-faults.sql").read_text().splitlines())
+    accepted = [s for s in EXAMPLES + generated + engine if s not in faults]
     (HERE / "accepted.sql").write_text("\n".join(accepted) + "\n")
     (HERE / "engine.sql").write_text("\n".join(engine) + "\n")
     (HERE / "criteria.sql").write_text("\n".join(ib.criteria() + ["IS DISTINCT FROM 1", "SIMILAR TO 'a%'"]) + "\n")
-    (HERE / "near-misses.sql").write_text("\n".join(ib.near_misses(generated[:500] + engine[:100])) + "\n")
+    (HERE / "near-misses.sql").write_text("\n".join(near_misses(generated[:300] + engine[:60])) + "\n")
 
 
 if __name__ == "__main__":

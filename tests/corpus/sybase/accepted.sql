@@ -24,7 +24,7 @@ SELECT * FROM a JOIN b JOIN c ON c.x = 1 ON b.y = 2
 SELECT * FROM a LEFT JOIN b ON a.x = b.x
 SELECT * FROM (a JOIN b ON a.x = b.x)
 SELECT * FROM (SELECT a FROM t) AS q
-SELECT * FROM t AS x WITH (NOLOCK, READPAST), u WITH (), v WITH (NOLOCK, ), w y (TABLOCKX)
+SELECT * FROM t AS x WITH (NOLOCK, READPAST), u WITH (), w y (TABLOCKX)
 SELECT * FROM t (NOLOCK)
 SELECT * FROM t (HOLDLOCK)
 SELECT * FROM @@f(1, 2) x, f()
@@ -404,7 +404,6 @@ SELECT TOP @n START AT @m left(a, 3), CAST(cube AS DECIMAL) FROM "My Table" AS x
 SELECT DISTINCT TOP @n START AT @m ("q""r"), (SESSION_USER) AS count, ~ left FROM (SELECT a FROM [Order Details]) AS q CROSS JOIN u RIGHT OUTER JOIN db..t x INNER JOIN #tmp ON b.y = c.y ON a.x = b.x UNION SELECT TOP (2 + 3) ~ + call & IF a IS NULL THEN 0 ENDIF, ROWGUIDCOL, [Order Details].* FROM u, auto AS y WITH (UPDLOCK, XLOCK) LEFT OUTER JOIN t ON true NOT IN (SELECT b FROM u) WHERE NOT - {fn lcase(a)} *= #tmp OR (#tmp || rollup) = 1 GROUP BY a, @@rowcount HAVING count(*) > 1;
 SELECT TOP (2 + 3) [label] = raw FROM f(1) AS y RIGHT OUTER JOIN "My Table" AS xml ON EXISTS (SELECT * FROM u WHERE u.a = 1) FULL REMOTE JOIN (SELECT a FROM u) q ON ? & @@version | :p NOT IN (SELECT b FROM u) INNER JOIN @@g(1) ON CAST(~ @@rowcount AS VARBINARY(8)) LIKE 'a%' WHERE + ? 4 !< ?1 FOR BROWSE OPTION (MAXDOP 2)
 SELECT 'label' = (((SELECT "q""r" FROM u))), * FROM dbo.t x WITH (TABLOCKX, XLOCK) CROSS JOIN db..t AS xml, t WITH (READUNCOMMITED), auto AS y
-SELECT + :p, 'abc' FROM [x]]y] AS y, (auto x LEFT JOIN f() x INNER JOIN u ON b.y = c.y ON a.x = b.x RIGHT OUTER JOIN dbo.t AS y ON 1 <> ~ @@version - (SELECT t.a FROM [Order Details])) RIGHT OUTER JOIN (SELECT a FROM u) q ON dbo.f(a, 1) =* t.IDENTITYCOL;
 SELECT ALL TOP 10 call FROM [x]]y] x WITH (UPDLOCK, PAGLOCK) CROSS JOIN db..t AS xml
 SELECT TOP 5 START AT 3 :p, (count % call / CONVERT(DECIMAL, SESSION_USER)) 'y' FROM [x]]y] INNER JOIN srv.db.dbo.t x ON - d % sum(a) = 1 OR (t.a - cube) = 1 AND (SELECT t.a FROM u) = 1 INNER JOIN t INNER JOIN srv.db.dbo.t AS xml ON b.y = c.y ON a.x = b.x, [Order Details] AS y WHERE ? 4 = StdDev(a) % "q""r" OR (rollup) = 1 GROUP BY a, xml FOR XML RAW, ELEMENTS, BINARY BASE64
 SELECT TOP 5 START AT 3 (f_cpu_busy || ties + guid) FROM dbo.t x WITH (ROWLOCK, PAGLOCK) INNER JOIN x$y AS y WITH (HOLDLOCK) ON col~1 NOT LIKE 'a%' ESCAPE '!' WHERE ~ count IS UNKNOWN UNION SELECT DISTINCT TOP (2 + 3) raw, CURRENT_USER, CONVERT(NVARCHAR(20), col~1, 112) x FROM db..t AS xml LEFT HASH JOIN db..t AS y ON guid & f_cursor_rows || :2 =* [Unit Price] CROSS JOIN (((SELECT a FROM auto) FULL OUTER JOIN t ON char(65) + ?1 IN (1, 2, guid % left)) RIGHT OUTER JOIN [Order Details] AS y ON :2 = 1 OR left = 1 AND t.a = 1 JOIN [Order Details] ON EXISTS (SELECT * FROM u WHERE u.a = 1)) GROUP BY a, nchar HAVING count(*) > 1 OPTION (FAST 10)

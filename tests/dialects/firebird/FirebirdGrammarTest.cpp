@@ -159,4 +159,55 @@ TEST_F(FirebirdCorpus, ExercisesEveryDecisionValue)
   EXPECT_TRUE(text.contains("\nNot covered: none\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
 }
 
+// Every near miss fails at its token, and the provider's message names it.
+TEST_F(FirebirdCorpus, NearMissesNameTheirToken)
+{
+  TvxFirebirdSyntaxProvider provider;
+  provider.SetServerVersion(TvxFirebirdSyntaxProvider::svFirebird2_5);
+  TvxStatementChecker checker(&provider);
+  const std::vector<dialect_test::NearMiss> misses =
+      dialect_test::ReadNearMisses(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/firebird/near-misses.sql"));
+  ASSERT_FALSE(misses.empty());
+  for (const dialect_test::NearMiss& n : misses) {
+    QString message;
+    try {
+      checker.Parse(n.Text);
+    } catch (const EvxSQLError& e) {
+      message = e.Message();
+    }
+    EXPECT_EQ(dialect_test::NearMissMessageProblem(n, message).toStdString(), "") << n.Text.toStdString();
+  }
+}
+
+// The generated decision phase with every optimisation on and the literal oracle decide
+// alike: success, the replayed way and the error token, on the corpus, its near misses and
+// mutations of it, also at Firebird 1 where the gated constructs fail.
+TEST_F(FirebirdCorpus, DifferentialAgainstTheLiteralOracle)
+{
+  RunOptions oldest = Newest();
+  oldest.Version = 10;
+  std::vector<dialect_test::Run> runs;
+  for (const QString& s : Corpus("accepted.sql"))
+    if (s.size() <= 200) {
+      runs.push_back({s, Newest()});
+      runs.push_back({s, oldest});
+    }
+  for (const QString& l : Corpus("near-misses.sql"))
+    if (l.size() <= 200)
+      runs.push_back({l.section(QLatin1Char('\t'), 1), Newest()});
+  for (const QString& s : Corpus("criteria.sql"))
+    runs.push_back({s, Newest(TvxParseEntry::LogicalExpression, false)});
+  QStringList seeds;
+  for (const QString& s : Corpus("accepted.sql"))
+    if (s.size() <= 160)
+      seeds << s;
+  const QStringList mutations = dialect_test::Mutations<FBScanner>(seeds, 2000, 20261216);
+  for (const QString& s : mutations)
+    runs.push_back({s, Newest()});
+  const int mutationsOk = dialect_test::ExpectSameDecisions<FBScanner, FBParser>(
+      runs, runs.size() - std::size_t(mutations.size()));
+  EXPECT_GT(mutationsOk, mutations.size() / 20);
+  EXPECT_LT(mutationsOk, mutations.size() * 9 / 10);
+}
+
 } // namespace

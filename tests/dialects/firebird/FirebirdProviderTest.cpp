@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+
+#include <algorithm>
+
 using namespace vx;
 
 namespace {
@@ -174,6 +178,39 @@ TEST_F(FirebirdProvider, ClausesLiveInTheExtendersOfTheirNodes)
   EXPECT_TRUE(dynamic_cast<TIBSQLSelectStatementExtender*>(s->Extender())->RowsClause());
   auto copy = CloneNode(s.get(), s->Context());
   EXPECT_EQ(Render(copy.get()), Render(s.get()));
+}
+
+// The list offered to applications is the scanner's keywords in kind order with a few
+// words moved, added and left out; built here from the scanner's table, so a keyword
+// added to one and not the other shows.
+TEST(FirebirdKeywords, ResourceIsTheScannersListWithItsDifferences)
+{
+  std::vector<std::pair<int, QString>> scanner;
+  for (const fb::Keyword& k : fb::Keywords)
+    scanner.emplace_back(k.Kind, QString::fromLatin1(k.Spelling.data(), qsizetype(k.Spelling.size())));
+  std::sort(scanner.begin(), scanner.end());
+  const QStringList absent = {"d",       "t",       "ts",      "guid",     "call",        "fn",
+                              "overlay", "placing", "dateadd", "datediff", "millisecond", "week"};
+  const QMap<QString, QStringList> inserted = {{"character", {"character_length", "char_length"}},
+                                               {"generator", {"gen_id"}},
+                                               {"update", {"upper"}},
+                                               {"bigint", {"bit_length"}},
+                                               {"leading", {"lower"}},
+                                               {"cascade", {"cast"}},
+                                               {"external", {"extract"}}};
+  QStringList expected;
+  for (const auto& [kind, word] : scanner) {
+    if (absent.contains(word) || word == u"cast" || word == u"extract")
+      continue;
+    expected << word << inserted.value(word);
+  }
+  const QStringList words = TvxFirebirdSyntaxProvider().GetKeywords();
+  EXPECT_EQ(words, expected);
+  ASSERT_EQ(words.size(), 311);
+  EXPECT_EQ(words.mid(300), (QStringList{"nulls", "first", "last", "skip", "true", "false", "similar",
+                                         "timezone_hour", "timezone_minute", "iif", "substring"}));
+  // Its own list, not InterBase's (which has none and falls back to the base list).
+  EXPECT_NE(words, TvxIBSyntaxProvider().GetKeywords());
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "dialects/mssql/MSSQLScanner.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -66,22 +65,9 @@ const QStringList& Accepted()
   return l;
 }
 
-struct NearMiss {
-  int Line;
-  int Column;
-  QString Text;
-};
-
-std::vector<NearMiss> NearMisses()
+std::vector<dialect_test::NearMiss> NearMisses()
 {
-  std::vector<NearMiss> out;
-  static const QRegularExpression re(QStringLiteral("^(\\d+):(\\d+)\\t(.*)$"));
-  for (const QString& l : Corpus("near-misses.sql")) {
-    const QRegularExpressionMatch m = re.match(l);
-    if (m.hasMatch())
-      out.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3)});
-  }
-  return out;
+  return dialect_test::ReadNearMisses(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/mssql/near-misses.sql"));
 }
 
 class MSSQLCorpus : public dialect_test::ParserTest {};
@@ -116,27 +102,14 @@ TEST_F(MSSQLCorpus, NearMissesNameTheirToken)
 {
   TvxMSSQLSyntaxProvider provider;
   TvxStatementChecker checker(&provider);
-  static const QRegularExpression re(QStringLiteral(
-      "^Invalid SELECT statement\\.\\s+Unexpected token \"(.*)\" at line (\\d+), pos (\\d+)$"));
-  for (const NearMiss& n : NearMisses()) {
-    const std::string where = n.Text.toStdString();
+  for (const dialect_test::NearMiss& n : NearMisses()) {
     QString message;
     try {
       checker.Parse(n.Text);
     } catch (const EvxSQLError& e) {
       message = e.Message();
     }
-    const QRegularExpressionMatch m = re.match(message);
-    ASSERT_TRUE(m.hasMatch()) << where << " => " << message.toStdString();
-    EXPECT_EQ(m.captured(2).toInt(), n.Line) << where;
-    EXPECT_EQ(m.captured(3).toInt(), n.Column) << where;
-    // The end of the text is named EOF, one past the last character.
-    const QString line = n.Text.split(QLatin1Char('\n')).value(n.Line - 1);
-    if (m.captured(1) == u"EOF")
-      EXPECT_EQ(n.Column, line.size() + 1) << where;
-    else
-      EXPECT_TRUE(line.mid(n.Column - 1).startsWith(m.captured(1), Qt::CaseInsensitive))
-          << where << " => " << message.toStdString();
+    EXPECT_EQ(dialect_test::NearMissMessageProblem(n, message).toStdString(), "") << n.Text.toStdString();
   }
 }
 
@@ -173,7 +146,7 @@ TEST_F(MSSQLCorpus, DifferentialAgainstTheLiteralOracle)
   for (const QString& s : Accepted())
     if (s.size() <= 160)
       runs.push_back({s, AtVersion()});
-  for (const NearMiss& n : NearMisses())
+  for (const dialect_test::NearMiss& n : NearMisses())
     if (n.Text.size() <= 160)
       runs.push_back({n.Text, AtVersion()});
   QStringList seeds;
