@@ -13,6 +13,8 @@ SELECT t.*, s.t.*, db.s.t.*, db..t.* FROM t
 SELECT a FROM db.owner.tab, db..tab, .x, srv.db.owner.tab, srv..owner.tab, ...tab
 SELECT a FROM a JOIN b ON x = 1 JOIN c ON y = 2
 SELECT a FROM a JOIN b JOIN c ON x = 1 ON y = 2
+SELECT a FROM a JOIN b JOIN c ON x = 1 LEFT JOIN d ON z = 3 ON y = 2
+SELECT a FROM t WHERE a IN (SELECT b FROM u ORDER BY b) AND EXISTS (SELECT 1 FROM u ORDER BY 1)
 SELECT a FROM a LEFT OUTER JOIN b ON a.x = b.x RIGHT JOIN c ON 1 = 1 FULL OUTER JOIN d ON 2 = 2
 SELECT a FROM a INNER JOIN e ON 3 = 3 CROSS JOIN f, g
 SELECT a FROM (a CROSS JOIN b), (c JOIN d ON c.x = d.x)
@@ -1596,5 +1598,3 @@ SELECT MIDDLE 2 DISTINCT "label" = (SELECT t.a FROM owner.t), (SELECT a FROM yea
 SELECT SKIP 0 LIMIT 1 a AS x FROM (db..t q JOIN $tab AS y ON NOT "q""r"::VARCHAR(10) || ? 1 = 1 AND CAST((SELECT "q""r" FROM _t) AS NCHAR(3)) = 1), srv.db.owner.t ORDER BY zz, t.zz DESC
 SELECT SKIP 5 UNIQUE rowid || a * ((SELECT t.rowid FROM "My Table")) 'label', s.seq.CURVAL, (TODAY) AS "Unit Price" FROM $tab AS count LEFT JOIN (f(a, 2) RIGHT JOIN u ON (SELECT t.a FROM owner.t) IN (SELECT b FROM u)) INNER JOIN t ON b.y = c.y ON a.x = b.x FULL JOIN (owner.t, srv.db.owner.t CROSS JOIN owner.t) ON SITENAME > a$b union SELECT FIRST 10 DISTINCT s.t.c, 2.5 UNITS MINUTE, *, srv.db.owner.t.* FROM $tab q INNER JOIN (owner.t q JOIN year q ON (stdev(a) <= - (SELECT a FROM owner.t) AND (SELECT t.a FROM "My Table") >= (DATETIME(2004-10-12) YEAR TO DAY)) JOIN owner.t ON ((SELECT a FROM _t) NOT BETWEEN (s.t.c) AND year + d OR (SELECT t.a FROM t) !< - $x)) ON CAST(day(d) AS INT) NOT LIKE 'a%' ESCAPE '!' WHERE + + 1.e5 NOT BETWEEN (SELECT a FROM owner.t) AND "q""r" ORDER BY zz, zz DESC
 SELECT FIRST 10 UNIQUE s.t.c FROM _t AS count FULL JOIN year AS count ON NULL IS NOT NULL WHERE + ? 1 LIKE 'a%' ORDER BY zz || 'x', t.zz ASC
-SELECT SKIP 2 MIDDLE 4 UNIQUE :2, (:p) year, year(d), "label" = - USER FROM f(1) AS y RIGHT JOIN ((t FULL JOIN db..t x ON "q""r"[3,4] NOT IN (1, 2, count(*))) CROSS JOIN year q JOIN $tab q INNER JOIN _t AS count ON b.y = c.y ON a.x = b.x RIGHT JOIN srv.db.owner.t AS count ON seq.NEXTVAL IS NULL) ON col~1 IN (SELECT b FROM u) OR myfunc(DISTINCT x) = 1 RIGHT OUTER JOIN db..t x INNER JOIN db..t ON b.y = c.y ON a.x = b.x WHERE (count) + ("q""r") LIKE 'a%' ORDER BY 1 DESC, t.zz DESC
-SELECT SKIP 2 MIDDLE 4 a[2,4] AS "Unit Price" FROM $tab AS y, "My Table" AS count FULL JOIN owner.t AS count ON (INTERVAL(5) DAY TO DAY NOT LIKE 'a%' AND t.a[3,9] <= t.rowid) WHERE (2.5 UNITS MINUTE NOT IN (1, 2, "q""r") AND t.a[3,4] IN (1, 2, 'abc')) ORDER BY t.zz ASC, t.zz;

@@ -32,6 +32,8 @@ EXAMPLES = [
     "SELECT a FROM db.owner.tab, db..tab, .x, srv.db.owner.tab, srv..owner.tab, ...tab",
     "SELECT a FROM a JOIN b ON x = 1 JOIN c ON y = 2",
     "SELECT a FROM a JOIN b JOIN c ON x = 1 ON y = 2",
+    "SELECT a FROM a JOIN b JOIN c ON x = 1 LEFT JOIN d ON z = 3 ON y = 2",
+    "SELECT a FROM t WHERE a IN (SELECT b FROM u ORDER BY b) AND EXISTS (SELECT 1 FROM u ORDER BY 1)",
     "SELECT a FROM a LEFT OUTER JOIN b ON a.x = b.x RIGHT JOIN c ON 1 = 1 FULL OUTER JOIN d ON 2 = 2",
     "SELECT a FROM a INNER JOIN e ON 3 = 3 CROSS JOIN f, g",
     "SELECT a FROM (a CROSS JOIN b), (c JOIN d ON c.x = d.x)",
@@ -298,7 +300,9 @@ def main():
         f.write("\n".join(misses) + "\n")
     criteria = ["> 5", "<> 'x'", "NOT LIKE 'a%'", "LIKE 'a%' OR IS NULL", "IN (1, 2)", "NOT IN (1, 2)",
                 "BETWEEN 1 AND 5", "NOT BETWEEN 1 AND 5", "IS NOT NULL", "= TRUE", "= FALSE", "!> 3",
-                "= ANY (SELECT b FROM u)", "EXISTS (SELECT 1 FROM u)", "= TODAY", "< CURRENT YEAR TO DAY"]
+                "= ANY (SELECT b FROM u)", "EXISTS (SELECT 1 FROM u)", "= TODAY", "< CURRENT YEAR TO DAY",
+                # ". *" apart selects every field as ".*" does; written back as ".*".
+                "= (a). *"]
     with open(os.path.join(HERE, "criteria.sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(criteria) + "\n")
 

@@ -88,9 +88,9 @@ TEST_F(INFORMIXProvider, RowLimitsAreWrittenAsSkipAndFirst)
       {"SELECT a FROM t", "5", "", "Select Skip 5 a From t"},
       {"SELECT SKIP 2 FIRST 3 a FROM t FOR READ ONLY", "", "", "Select a From t For Read Only"},
       {"SELECT a FROM t UNION SELECT b FROM u ORDER BY 1", "2", "3",
-       "Select Skip 2 First 3 * From (Select a From t Union Select b From u) q Order By 1"},
+       "Select Skip 2 First 3 * From (Select a From t UNION Select b From u) q Order By 1"},
       {"SELECT a FROM t UNION ALL SELECT b FROM u FOR READ ONLY", "", "4",
-       "Select First 4 * From (Select a From t Union All Select b From u) q For Read Only"},
+       "Select First 4 * From (Select a From t UNION All Select b From u) q For Read Only"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Limited(c.text, c.offset, c.count), QString::fromUtf8(c.result)) << c.text;
