@@ -300,9 +300,7 @@ def main():
         f.write("\n".join(misses) + "\n")
     criteria = ["> 5", "<> 'x'", "NOT LIKE 'a%'", "LIKE 'a%' OR IS NULL", "IN (1, 2)", "NOT IN (1, 2)",
                 "BETWEEN 1 AND 5", "NOT BETWEEN 1 AND 5", "IS NOT NULL", "= TRUE", "= FALSE", "!> 3",
-                "= ANY (SELECT b FROM u)", "EXISTS (SELECT 1 FROM u)", "= TODAY", "< CURRENT YEAR TO DAY",
-                # ". *" apart selects every field as ".*" does; written back as ".*".
-                "= (a). *"]
+                "= ANY (SELECT b FROM u)", "EXISTS (SELECT 1 FROM u)", "= TODAY", "< CURRENT YEAR TO DAY"]
     with open(os.path.join(HERE, "criteria.sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(criteria) + "\n")
 

@@ -59,6 +59,10 @@ TEST_F(INFORMIXCorpus, ExercisesEveryDecisionValue)
   criteria.LeftOperandRequired = false;
   for (const QString& s : Corpus("criteria.sql"))
     dialect_test::AddCoverage<INFORMIXScanner, INFORMIXParser>(s, criteria, c);
+  // ". *" written apart selects every field as ".*" does; it is written back as ".*", so
+  // no round-tripped corpus holds it.
+  dialect_test::AddCoverage<INFORMIXScanner, INFORMIXParser>(QStringLiteral("SELECT (a). * FROM t"),
+                                                             RunOptions{}, c);
   QTemporaryDir dir;
   const QString text = dialect_test::CoverageReport(
       c, QStringLiteral(VX_GRAMMARC), QStringLiteral(VX_SOURCE_DIR "/dialects/informix/informix.grm"),
