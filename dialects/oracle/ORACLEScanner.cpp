@@ -8,38 +8,22 @@ namespace {
 
 constexpr TvxCharSet kIdentCont = TvxCharSet().Add(0).Add("#$_").Add('0', '9').Add('a', 'z').Add(126, 65535);
 
+struct TvxOracleKinds {
+  static constexpr int Space = _ignor, Ident = _NonQuotedIdentifier, Integer = _integer, Real = _Real,
+                       Hex = _HexLiteral, QuotedIdent = _QuotedIdentifier, String = _ASCIIStringLiteral,
+                       Comment0 = _comment0, Comment1 = _comment1, NoSym = noSym;
+  static consteval int Sym(std::string_view spelling) { return oracle::Sym(spelling); }
+};
+
 constexpr TvxScanTable kTable =
-    TvxScanTable(TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32), kIdentCont, noSym)
-        .Kinds(_ignor, _NonQuotedIdentifier)
-        .Numbers({_integer, _Real, _HexLiteral}, Sym("."), {{'*', Sym(".*")}})
+    OracleSchemeTable<TvxOracleKinds>(kIdentCont)
         .NoSyms("#$%\\^_`")
-        .Quote({'"', '"', _QuotedIdentifier})
-        .Quote({'\'', '\'', _ASCIIStringLiteral})
         .Prefix('n', {'\'', '\'', _UnicodeStringLiteral})
         .Hook(':', ORACLEScanner::hColon)
         .Hook('&', ORACLEScanner::hAmpersand)
         .SymbolElse('?', _ParameterQuestion, {{'=', Sym("?=")}}, ORACLEScanner::hQuestion)
-        .Singles({{';', Sym(";")},
-                  {',', Sym(",")},
-                  {'(', Sym("(")},
-                  {')', Sym(")")},
-                  {'*', Sym("*")},
-                  {'+', Sym("+")},
-                  {'-', Sym("-")},
-                  {'/', Sym("/")},
-                  {'[', Sym("[")},
-                  {']', Sym("]")},
-                  {'{', Sym("{")},
-                  {'}', Sym("}")},
-                  {'@', Sym("@")}})
-        .Comment({u"--", u"", false, _comment0})
-        .Comment({u"/*", u"*/", true, _comment1})
-        .Symbol('<', Sym("<"), {{'>', Sym("<>")}, {'=', Sym("<=")}})
-        .Symbol('>', Sym(">"), {{'=', Sym(">=")}})
-        .Symbol('=', Sym("="), {{'>', Sym("=>")}})
-        // A lone "!" or "|" is the unfinished operator, marked as an error.
-        .Symbol('!', Sym("!="), {{'=', Sym("!=")}, {'>', Sym("!>")}, {'<', Sym("!<")}}, true)
-        .Symbol('|', Sym("||"), {{'|', Sym("||")}}, true);
+        .Singles({{'@', Sym("@")}})
+        .Symbol('=', Sym("="), {{'>', Sym("=>")}});
 
 static_assert(kTable.CommentsValid());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/parse/TvxScannerKit.h"
+#include "dialects/oracle/ORACLEScanScheme.h"
 #include "dialects/oracle/ORACLETokens.h"
 
 namespace vx {
@@ -8,15 +9,10 @@ namespace vx {
 // The scanner of the Oracle dialect. Token kinds are those of oracle.tokens
 // (published in vx::oracle).
 //
-// Names are quoted with double quotes, strings with apostrophes (N'..' is a
-// national string), "#", "$" and "~" continue identifiers, 0x starts a hex
-// literal. "?", ":" and "&" start a parameter of their own kind: the character
-// with the identifier characters or the double-quoted name after it, or alone;
-// "?=" is a symbol.
-//
-// The table and the parameter hook are the scheme the Informix and Sybase
-// scanners state their differences from: kOracleScanTable and
-// ORACLEScanner::QuotedOrPlainParameter are meant to be reused.
+// On the scheme's table: "#", "$" and "~" continue identifiers, N'..' is a
+// national string, "=>" a symbol. "?", ":" and "&" start a parameter of their
+// own kind: the character with the identifier characters or the double-quoted
+// name after it, or alone; "?=" is a symbol.
 class ORACLEScanner : public TvxScannerKit {
 public:
   // What an Oracle-scheme scanner hands to a parameter hook.

@@ -145,7 +145,62 @@ bool LoadMetadataRelationsInformix(TvxBaseSQLContext* context, TCustomConnection
   return RunCatalogueLoad(fetcher, container, filter, database);
 }
 
+// COLTYPE holds the type code in its low byte; bit 0x100 marks a column that takes
+// no nulls.
+class TvxMetadataFieldsFetcherFromDaderInformix : public TvxMetadataFieldsFetcherFromDader {
+public:
+  using TvxMetadataFieldsFetcherFromDader::TvxMetadataFieldsFetcherFromDader;
+
+protected:
+  QString CalcTypeOnServer() override
+  {
+    return InformixColumnTypeName(TvxMetadataFieldsFetcherFromDader::CalcTypeOnServer().toInt());
+  }
+  QVariant GetNullable() override
+  {
+    return (TvxMetadataFieldsFetcherFromDader::GetNullable().toInt() & 0x100) == 0;
+  }
+};
+
+// The columns of one table or view in their order. The owner and the name are
+// bound as parameters, never pasted into the statement.
+void LoadFieldsForObjectInformix(TvxBaseSQLContext* context, TCustomConnection* connection,
+                                 TvxMetadataObject* object, int)
+{
+  TvxMetadataFieldsFetcherFromDaderInformix fetcher(context, connection);
+  fetcher.SetSQL(InformixFieldsSQL());
+  fetcher.Params()
+      .CreateParam(TFieldType::ftString, QStringLiteral("OWNER"), TParamType::ptInput)
+      .SetAsString(object->SchemaStrNotQuoted());
+  fetcher.Params()
+      .CreateParam(TFieldType::ftString, QStringLiteral("TABNAME"), TParamType::ptInput)
+      .SetAsString(object->NameStrNotQuoted());
+  fetcher.NameFieldName = QStringLiteral("COLNAME");
+  fetcher.TypeFieldName = QStringLiteral("COLTYPE");
+  fetcher.NullableFieldName = QStringLiteral("COLTYPE");
+  fetcher.SetTrimSpaces(true);
+  fetcher.LoadFields(object->Fields());
+}
+
 } // namespace
+
+QString InformixFieldsSQL()
+{
+  return QStringLiteral(
+      "Select \tc.COLNAME, \tc.COLTYPE, \tc.COLLENGTH From \tSYSCOLUMNS c Inner Join \tSYSTABLES t On "
+      "t.TABID "
+      "= c.TABID Where \tt.OWNER = :OWNER And \tt.TABNAME = :TABNAME Order By \tt.TABID, c.COLNO");
+}
+
+QString InformixColumnTypeName(int coltype)
+{
+  static const char* const names[] = {"Char",    "Smallint", "Integer",  "Float", "Smallfloat", "Decimal",
+                                      "Serial",  "Date",     "Money",    "Null",  "Datetime",   "Byte",
+                                      "Text",    "Varchar",  "Interval", "NChar", "NVarchar",   "Int8",
+                                      "Serial8", "Set",      "Multiset", "List"};
+  const int code = coltype & 0xFF;
+  return code < int(std::size(names)) ? QString::fromLatin1(names[code]) : QString();
+}
 
 const TvxServerCatalogue& InformixCatalogue()
 {
@@ -156,6 +211,7 @@ const TvxServerCatalogue& InformixCatalogue()
       .GetSchemasList = GetSchemasListInformix,
       .LoadMetadataObjects = LoadMetadataObjectsInformix,
       .LoadMetadataRelations = LoadMetadataRelationsInformix,
+      .LoadFieldsForObject = LoadFieldsForObjectInformix,
   };
   return catalogue;
 }

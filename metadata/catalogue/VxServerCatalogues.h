@@ -41,6 +41,10 @@ QString MimerSQLFieldsSQL(const QString& schema, const QString& name);
 // A Netezza fields query: view (_v_odbc_columns3, _v_odbc_primarykeys3) of the object's
 // database, for its database, schema and name as string literals.
 QString NetezzaFieldsSQL(const QString& view, const TvxMetadataObject* object);
+// The Informix fields query, with the parameters :OWNER and :TABNAME, and the type name
+// of a SYSCOLUMNS COLTYPE (its low byte; empty for a code without a name).
+QString InformixFieldsSQL();
+QString InformixColumnTypeName(int coltype);
 bool LoadMetadataObjectsDB2usingQSYS2(TvxBaseSQLContext* context, TCustomConnection* connection,
                                       TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                                       const TSQLQualifiedName* database);

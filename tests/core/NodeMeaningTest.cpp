@@ -105,6 +105,10 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"ToraSQLHierarchicalDaderClause", 8},
       {"ToraSQLPartitionClause", 8},
       {"ToraSQLSampleClause", 56},
+      // The substring positions and the constructor's and collection's keywords: written.
+      {"TinfSQLSubstringOperator", 48},
+      {"TinfSQLConctructorExpression", 24},
+      {"TinfSQLCollectionSubquery", 24},
       // The query model's sub-query, its owner object and root node: links into the
       // model; the proxy means the tree it generates, which clones and renders take.
       {"TvxSubSelectStatementProxy", 24},

@@ -145,6 +145,13 @@ SEEDS = {
         b"SELECT FIRST ~ 5, ~x, IF a > 1 THEN 1 ENDIF, CONVERT(VARCHAR(10), d, 112), {?= call p}, {d '1'} FROM @@f()",
         b"WITH c AS (SELECT 1) SELECT * FROM c EXCEPT SELECT 1 INTERSECT SELECT a FROM t WHERE a IS NOT UNKNOWN",
         b"SELECT 1e, 0x, !, [open"],
+    "informix_parse": lambda: parse_seeds("informix") + [
+        b"SELECT SKIP 99999999999 FIRST 2 UNIQUE x::LVARCHAR[1,2], MULTISET(SELECT a FROM t), ROW(1, 'a') "
+        b"FROM db..t ORDER BY 1 FOR UPDATE OF a, b;",
+        b"SELECT DATETIME(2004-10-12 10:30:59.5) YEAR TO FRACTION(5), INTERVAL(-10 5:30) DAY(3) TO MINUTE, "
+        b"CURRENT HOUR TO SECOND, 5 UNITS DAY, s.seq.NEXTVAL, v # ROW(a SET(INT)), @x, {?= call p(1)} FROM t",
+        b"SELECT a FROM t WHERE name[99999999999,1] = ? 1 AND b = :c AND c = :2 FOR READ ONLY",
+        b"SELECT 1e, 0x, !, 'open"],
     "sql2003_parse": lambda: parse_seeds("sql2003") + [
         b"WITH c (x, 'y') AS (SELECT a FROM t) SELECT x FROM c ORDER BY 1 DESC NULLS LAST, 2 NULLS FIRST",
         b"SELECT N'a', U&'b', X'zz', u&x, INTERVAL -'5' DAY(3) TO SECOND(6 . 2), end-exec FROM TABLE(f()) x (c)",

@@ -75,6 +75,9 @@ TEST_P(DialectCatalogueRoute, SendsTheStatementsOfItsServersTable)
   // Sybase asks which family it talks to first, unless told not to.
   if (auto* sybase = qobject_cast<TvxSybaseSyntaxProvider*>(under.get()))
     sybase->SetDetectServerVersion(false);
+  // So does Informix, for its generation.
+  if (auto* informix = qobject_cast<TvxInformixSyntaxProvider*>(under.get()))
+    informix->SetDetectServerVersion(false);
   if (auto* oracle = qobject_cast<TvxOracleSyntaxProvider*>(under.get())) {
     oracle->SetDetectServerVersion(false);
     oracle->SetServerVersion(TvxOracleSyntaxProvider::svOracle11);

@@ -29,7 +29,6 @@ const QStringList kOrder = {
 
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
-    "TvxInformixSyntaxProvider",
     "TvxDB2SyntaxProvider",
 };
 
