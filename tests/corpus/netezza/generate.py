@@ -115,6 +115,15 @@ ENGINE_EXAMPLES = [
     "SELECT COUNT(*) FROM orders o1 WHERE NOT o1.ship_city ILIKE 'r%' AND o1.quantity NOTNULL",
 ]
 
+
+# SQL:2003's examples of the forms the generator seldom writes (an empty select list or
+# FROM, the type spellings, built-in names called as functions, truth words as names),
+# where this grammar reads them.
+EXAMPLES += [s for s in std.EXAMPLES
+             if (s in ('SELECT FROM t', 'SELECT a FROM') or s.startswith(('SELECT CAST', 'SELECT position',
+                                                                          'SELECT false.true')))
+             and grammar.error_at(s) is None and s not in EXAMPLES]
+
 FIXED_MISSES = [
     'SELECT a FROM emp OFFSET 5 ¦LIMIT 10',
     'SELECT a FROM emp LIMIT ¦ALL',
@@ -169,7 +178,8 @@ def main():
     while len(statements) < 1650:
         s = Gen(7000 + i).statement()
         i += 1
-        if s in seen or base.depth(s) > 10:
+        # A column list longer than its query's select list is SQL no server takes.
+        if s in seen or base.depth(s) > 10 or not std.column_lists_fit(s):
             continue
         if grammar.error_at(s) is not None:
             rejected += 1
