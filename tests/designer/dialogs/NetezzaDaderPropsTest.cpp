@@ -116,7 +116,8 @@ TEST_F(NetezzaDialog, UnionMembersShareTheStatementsLimits)
     EXPECT_EQ(Text(d, "eLimit"), "9");
     QTest::mouseClick(static_cast<TvxRDPropertiesForm*>(d)->CancelButton(), Qt::LeftButton);
   });
-  EXPECT_EQ(Sql().toStdString(), "Select a From t Union Select b From u Limit 9");
+  // The operator keeps the case it was written in.
+  EXPECT_EQ(Sql().toStdString(), "Select a From t union Select b From u Limit 9");
 }
 
 // A double click in the design pane opens the dialect's dialog.
