@@ -59,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EmptyPartColumn", "db..emp.a + .t.b", true, kExpression},
         ParseCase{"PlainStringsOnly", "SELECT N'x' FROM t", false},
         ParseCase{"UnusedKeyword", "SELECT NVL(a, 0) FROM t", false},
-        ParseCase{"ILikeAndNotNull",
-                  "SELECT a NOTNULL AS n FROM t WHERE a ILIKE 'x' AND NOT b NOT ILIKE c ESCAPE '!' OR d NOTNULL",
-                  true},
+        ParseCase{
+            "ILikeAndNotNull",
+            "SELECT a NOTNULL AS n FROM t WHERE a ILIKE 'x' AND NOT b NOT ILIKE c ESCAPE '!' OR d NOTNULL",
+            true},
         ParseCase{"NotNullTwice", "SELECT a FROM t WHERE a NOTNULL NOTNULL", false},
         ParseCase{"CriteriaILike", "NOT ILIKE 'a%'", true, TvxParseEntry::LogicalExpression, false},
         ParseCase{"CriteriaNotNull", "NOTNULL OR ILIKE 'b'", true, TvxParseEntry::LogicalExpression, false},
