@@ -9,6 +9,7 @@
 #include "dialects/interbase/gui/TvxDaderPropsIbForm.h"
 #include "dialects/mssql/gui/TvxDaderPropsMSForm.h"
 #include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
+#include "dialects/netezza/gui/TvxDaderPropsNetezzaForm.h"
 #include "dialects/oracle/gui/TvxDaderPropsOracleForm.h"
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
@@ -67,6 +68,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsOracleForm>(QStringLiteral("TvxDaderPropsOracleForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsAdvantageForm>(QStringLiteral("TvxDaderPropsAdvantageForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsSbForm>(QStringLiteral("TvxDaderPropsSbForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsNetezzaForm>(QStringLiteral("TvxDaderPropsNetezzaForm"));
   });
 }
 

@@ -77,8 +77,7 @@ void TvxNetezzaSyntaxProvider::GetUnionOperatorsList(QStringList& strings) const
 
 QString TvxNetezzaSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) const
 {
-  // The dialect's query dialog is not there yet: links and datasources only.
-  const QString key = StandardPropsFormKey(modelObject, QString());
+  const QString key = StandardPropsFormKey(modelObject, QStringLiteral("TvxDaderPropsNetezzaForm"));
   return key.isEmpty() ? TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
 }
 

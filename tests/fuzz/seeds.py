@@ -179,6 +179,15 @@ SEEDS = {
         b"FROM t) d (c) WHERE a NOT SIMILAR TO 'x' ESCAPE '\\' PLAN JOIN (D NATURAL)",
         b"SELECT DATEADD(1 WEEK TO d), DATEDIFF(DAY, a, b), OVERLAY(a PLACING b FROM 1 FOR 2), POSITION(a, b, 3), "
         b"LEFT(a, 1) FROM p(1) q (c1) ROWS 99999999999"],
+    "mimersql_parse": lambda: parse_seeds("mimersql") + [
+        b"SELECT a FROM t UNION DISTINCT SELECT b FROM f(1) x WHERE a = ANY (SELECT 1) ORDER BY 1 NULLS FIRST",
+        b"WITH c AS (SELECT 1) SELECT a FROM t EXCEPT SELECT b FROM u WHERE (a, b) OVERLAPS (c, d)",
+        b"SELECT CAST(a AS NATIONAL CHAR VARYING(2)), CAST(b AS REF(t)), N'x', X'1F', s.t.c FROM TABLE(f()) q"],
+    "netezza_parse": lambda: parse_seeds("netezza") + [
+        b"SELECT a AS b, db..t.c, .t.d FROM db..t WHERE a ILIKE 'x%' ESCAPE '!' AND b NOTNULL "
+        b"MINUS ALL SELECT 1 ORDER BY 1 NULLS LAST LIMIT 10 OFFSET 5;",
+        b"SELECT a FROM t LIMIT 99999999999 OFFSET 2147483648",
+        b"SELECT NVL(a, 0), N'x', a b, db...t, version FROM t OFFSET 1 LIMIT 2"],
 }
 
 

@@ -17,30 +17,31 @@
 
 namespace vx {
 
-TvxDaderPropsPgForm::TvxDaderPropsPgForm(QWidget* parent) : TvxDaderPropsBaseForm(parent)
+TvxDaderPropsPgForm::TvxDaderPropsPgForm(QWidget* parent, bool withInto) : TvxDaderPropsBaseForm(parent)
 {
   QVBoxLayout* page = CreatePage(LocalizedMessage(vxRDDaderPropsSelectType), true);
-  FIntoPanel = NewMarginPanel(this, QStringLiteral("pInto"), 4);
-  auto* group = new QGroupBox(FIntoPanel);
-  group->setObjectName(QStringLiteral("gbIntoClause"));
-  FInto = new QCheckBox(QStringLiteral("INTO"), group);
-  FInto->setObjectName(QStringLiteral("checkIntoClause"));
-  FTemporary = new QCheckBox(QStringLiteral("TEMPORARY"), group);
-  FTemporary->setObjectName(QStringLiteral("checkTemporary"));
-  FTableLabel = NewLabel(group, QStringLiteral("lblTable"), QStringLiteral("TABLE"));
-  FTableName = new QLineEdit(group);
-  FTableName->setObjectName(QStringLiteral("editTableName"));
-  auto* intoLayout = new QHBoxLayout(group);
-  intoLayout->addWidget(FInto);
-  intoLayout->addWidget(FTemporary);
-  intoLayout->addWidget(FTableLabel);
-  intoLayout->addWidget(FTableName, 1);
-  FIntoPanel->layout()->addWidget(group);
-  connect(FInto, &QCheckBox::toggled, this, [this] { UpdateIntoControls(); });
-
-  page->addWidget(FIntoPanel);
+  if (withInto) {
+    FIntoPanel = NewMarginPanel(this, QStringLiteral("pInto"), 4);
+    auto* group = new QGroupBox(FIntoPanel);
+    group->setObjectName(QStringLiteral("gbIntoClause"));
+    FInto = new QCheckBox(QStringLiteral("INTO"), group);
+    FInto->setObjectName(QStringLiteral("checkIntoClause"));
+    FTemporary = new QCheckBox(QStringLiteral("TEMPORARY"), group);
+    FTemporary->setObjectName(QStringLiteral("checkTemporary"));
+    FTableLabel = NewLabel(group, QStringLiteral("lblTable"), QStringLiteral("TABLE"));
+    FTableName = new QLineEdit(group);
+    FTableName->setObjectName(QStringLiteral("editTableName"));
+    auto* intoLayout = new QHBoxLayout(group);
+    intoLayout->addWidget(FInto);
+    intoLayout->addWidget(FTemporary);
+    intoLayout->addWidget(FTableLabel);
+    intoLayout->addWidget(FTableName, 1);
+    FIntoPanel->layout()->addWidget(group);
+    connect(FInto, &QCheckBox::toggled, this, [this] { UpdateIntoControls(); });
+    page->addWidget(FIntoPanel);
+  }
   FinishPage(page);
-  resize(362, 303);
+  resize(362, withInto ? 303 : 187);
 }
 
 void TvxDaderPropsPgForm::UpdateIntoControls()
@@ -63,6 +64,10 @@ void TvxDaderPropsPgForm::LoadProps()
   if (offset)
     OffsetEdit()->setText(QString::number(offset->LimitOffset()));
 
+  if (!FIntoPanel) {
+    FitHeight();
+    return;
+  }
   TvxBaseSyntaxProvider* provider = SQLContext() ? SQLContext()->SyntaxProvider() : nullptr;
   FIntoPanel->setVisible(!(provider && provider->DenyIntoClause()));
   const TPgSQLSelectIntoClause* into = FSelectExtender ? FSelectExtender->IntoClause() : nullptr;
@@ -78,7 +83,7 @@ void TvxDaderPropsPgForm::LoadProps()
 void TvxDaderPropsPgForm::CheckCanClose()
 {
   TvxDaderPropsBaseForm::CheckCanClose();
-  if (FInto->isChecked() && !SQLContext()->ParseQualifiedNameQuoteIfNeed(FTableName->text()))
+  if (FInto && FInto->isChecked() && !SQLContext()->ParseQualifiedNameQuoteIfNeed(FTableName->text()))
     throw EVorlexError(QStringLiteral("INTO TABLE: ") + LocalizedMessage(vxRDBadObjectName));
 }
 
@@ -101,7 +106,7 @@ void TvxDaderPropsPgForm::SaveProps()
       FStatementExtender->Offset()->SetLimitOffset(RowCountOf(OffsetEdit()));
     }
   }
-  if (FSelectExtender) {
+  if (FSelectExtender && FInto) {
     std::unique_ptr<TPgSQLSelectIntoClause> into;
     // While the panel is hidden its box stays clear, so saving removes the clause.
     if (FInto->isChecked()) {

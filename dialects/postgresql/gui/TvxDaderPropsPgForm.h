@@ -10,18 +10,22 @@ class TPgSQLSubDaderSelectExpressionExtender;
 class TPgSQLSubSelectStatementExtender;
 
 // One SELECT of a PostgreSQL query: its mode, the LIMIT and OFFSET of the whole
-// statement, and INTO [TEMPORARY] TABLE.
+// statement, and INTO [TEMPORARY] TABLE. Dialects that keep their limits in the same
+// statement extender but have no INTO build it without the INTO row.
 class TvxDaderPropsPgForm : public TvxDaderPropsBaseForm {
   Q_OBJECT
 public:
-  explicit TvxDaderPropsPgForm(QWidget* parent = nullptr);
+  explicit TvxDaderPropsPgForm(QWidget* parent = nullptr) : TvxDaderPropsPgForm(parent, true) {}
 
+  // Null without the INTO row, as are the three below.
   QWidget* IntoPanel() const { return FIntoPanel; }
   QCheckBox* IntoBox() const { return FInto; }
   QCheckBox* TemporaryBox() const { return FTemporary; }
   QLineEdit* TableNameEdit() const { return FTableName; }
 
 protected:
+  TvxDaderPropsPgForm(QWidget* parent, bool withInto);
+
   void LoadProps() override;
   void CheckCanClose() override;
   void SaveProps() override;

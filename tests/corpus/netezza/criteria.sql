@@ -57,3 +57,6 @@ NOT NOT > 1
 = UNKNOWN
 = db..t.a
 NOT LIKE 'a%' OR IS NULL
+ILIKE 'a%'
+NOT ILIKE 'a%' ESCAPE '!'
+NOTNULL

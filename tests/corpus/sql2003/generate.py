@@ -22,6 +22,7 @@ Every statement written is checked with the grammar of grammar.py first.
 import importlib.util
 import os
 import random
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -212,6 +213,75 @@ EXAMPLES = [
     'SELECT (SELECT 1 ORDER BY 1) FROM t', '((SELECT 1) UNION (SELECT 2)) EXCEPT SELECT 3',
     'SELECT a FROM t WHERE a > SOME (SELECT b FROM u) AND a < ALL (SELECT c FROM v)',
 ]
+
+
+def _top_level(text, start):
+    """The text from start up to the bracket that closes the one before start, and
+    where a string or bracket begins or ends (strings and quoted names skipped)."""
+    depth, i = 0, start
+    while i < len(text):
+        c = text[i]
+        if c in "'\"":
+            j = text.find(c, i + 1)
+            while j != -1 and text[j + 1:j + 2] == c:
+                j = text.find(c, j + 2)
+            i = len(text) if j == -1 else j + 1
+            continue
+        if c == '(':
+            depth += 1
+        elif c == ')':
+            if depth == 0:
+                return text[start:i]
+            depth -= 1
+        i += 1
+    return text[start:]
+
+
+def _select_list_size(query):
+    """How many items the first SELECT of a query lists; None when a * stands among them."""
+    q = query.lstrip('( ')
+    if not q.upper().startswith('SELECT '):
+        return None
+    items, depth, i, n = 1, 0, 7, len(q)
+    while i < n:
+        c = q[i]
+        if c in "'\"":
+            j = q.find(c, i + 1)
+            while j != -1 and q[j + 1:j + 2] == c:
+                j = q.find(c, j + 2)
+            i = n if j == -1 else j + 1
+            continue
+        if c == '(':
+            depth += 1
+        elif c == ')':
+            depth -= 1
+        elif depth == 0 and c == ',':
+            items += 1
+        elif depth == 0 and re.match(r' (FROM|WHERE|GROUP|HAVING|ORDER|UNION|EXCEPT|MINUS|INTERSECT|LIMIT|OFFSET)\b',
+                                     q[i:], re.I):
+            break
+        i += 1
+    head = q[7:i]
+    if re.search(r'(^|,)\s*(ALL |DISTINCT )?([\w"]+\.)*\*', head):
+        return None
+    return items
+
+
+def column_lists_fit(statement):
+    """False when a common table expression or a derived table names more columns than
+    its query gives: servers refuse such a list."""
+    for m in re.finditer(r'\b[\w"]+ \(([^()]*)\) AS \(', statement, re.I):
+        size = _select_list_size(_top_level(statement, m.end()))
+        if size is not None and len(m.group(1).split(',')) > size:
+            return False
+    for m in re.finditer(r'\(SELECT ', statement, re.I):
+        body = _top_level(statement, m.start() + 1)
+        after = statement[m.start() + 1 + len(body) + 1:]
+        cols = re.match(r'\s*(AS\s+)?[\w"]+\s*\(([^()]*)\)', after, re.I)
+        size = _select_list_size(body)
+        if cols and size is not None and len(cols.group(2).split(',')) > size:
+            return False
+    return True
 
 
 def long_statements(r, count):

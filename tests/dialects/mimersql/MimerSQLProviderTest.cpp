@@ -3,6 +3,7 @@
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/mimersql/TvxMimerSQLSyntaxProvider.h"
@@ -93,6 +94,38 @@ TEST(MimerSQLProvider, ParsesThroughTheContext)
                              "select a from f(1) x where (a = 1 or b = 2) union distinct select b from u"))
                          .get()),
       "Select a\nFrom f(1) x\nWhere (a = 1 Or b = 2)\nunion\nSelect b\nFrom u");
+}
+
+// The same tree under other builder options: keyword case and quoting; the bare table
+// function keeps its form and DISTINCT after UNION is not written.
+TEST(MimerSQLProvider, RerenderedUnderBuilderOptions)
+{
+  TvxMimerSQLSyntaxProvider p;
+  TvxStatementChecker checker(&p);
+  auto s = checker.Parse(
+      QStringLiteral("select s.t.a, count(*) as n from s.t, f(1) x where a like 'x%' group by s.t.a "
+                     "union distinct select b, 1 from u order by 1 desc"));
+  const struct {
+    TvxKeywordFormat keywords;
+    TvxIdentQuotation quotes;
+    const char* expected;
+  } cases[] = {
+      {TvxKeywordFormat::akfUpperCase, TvxIdentQuotation::icAll,
+       "SELECT \"s\".\"t\".\"a\", count(*) AS \"n\" FROM \"s\".\"t\", \"f\"(1) \"x\" WHERE \"a\" LIKE 'x%' "
+       "GROUP BY "
+       "\"s\".\"t\".\"a\" UNION SELECT \"b\", 1 FROM \"u\" ORDER BY 1 DESC"},
+      {TvxKeywordFormat::akfLowerCase, TvxIdentQuotation::icIfNeed,
+       "select s.t.a, count(*) as n from s.t, f(1) x where a like 'x%' group by s.t.a union select b, 1 from "
+       "u "
+       "order by 1 desc"},
+  };
+  for (const auto& c : cases) {
+    TSQLVavezar vavezar;
+    vavezar.SetNewLineText(QStringLiteral("\n"));
+    vavezar.SetKeywordFormat(c.keywords);
+    vavezar.SetQuoteIdentifiers(c.quotes);
+    EXPECT_EQ(s->SimpleSQL(&vavezar).simplified().toStdString(), c.expected);
+  }
 }
 
 } // namespace

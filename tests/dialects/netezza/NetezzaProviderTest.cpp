@@ -140,6 +140,35 @@ TEST_F(NetezzaProvider, TransformReplacesTheLimitsOfACopy)
   EXPECT_FALSE(provider.TransformDaderLimits(nullptr, QString(), QString()));
 }
 
+// The same tree under other builder options: keyword case and quoting. MINUS is
+// written EXCEPT, the empty name part stays empty, and quoting reaches every name.
+TEST_F(NetezzaProvider, RerenderedUnderBuilderOptions)
+{
+  auto s = context.ParseSelect(
+      QStringLiteral("select a as b, db..t.c from db..t where a ilike 'x%' and not c notnull "
+                     "minus select 1, 2 from u order by 1 limit 3 offset 4"));
+  const struct {
+    TvxKeywordFormat keywords;
+    TvxIdentQuotation quotes;
+    const char* expected;
+  } cases[] = {
+      {TvxKeywordFormat::akfUpperCase, TvxIdentQuotation::icAll,
+       "SELECT \"a\" AS \"b\", \"db\"..\"t\".\"c\" FROM \"db\"..\"t\" WHERE \"a\" ILIKE 'x%' AND NOT \"c\" "
+       "NOTNULL EXCEPT SELECT 1, 2 FROM \"u\" ORDER BY 1 LIMIT 3 OFFSET 4"},
+      {TvxKeywordFormat::akfLowerCase, TvxIdentQuotation::icIfNeed,
+       "select a as b, db..t.c from db..t where a ilike 'x%' and not c notnull except select 1, 2 from u "
+       "order by 1 "
+       "limit 3 offset 4"},
+  };
+  for (const auto& c : cases) {
+    TSQLVavezar vavezar;
+    vavezar.SetNewLineText(QStringLiteral("\n"));
+    vavezar.SetKeywordFormat(c.keywords);
+    vavezar.SetQuoteIdentifiers(c.quotes);
+    EXPECT_EQ(s->SimpleSQL(&vavezar).simplified().toStdString(), c.expected);
+  }
+}
+
 TEST(NetezzaRegistration, RegisteredLast)
 {
   TvxSyntaxProvidersList& list = SyntaxProvidersList();
