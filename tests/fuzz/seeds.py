@@ -184,7 +184,7 @@ SEEDS = {
         b"WITH c AS (SELECT 1) SELECT a FROM t EXCEPT SELECT b FROM u WHERE (a, b) OVERLAPS (c, d)",
         b"SELECT CAST(a AS NATIONAL CHAR VARYING(2)), CAST(b AS REF(t)), N'x', X'1F', s.t.c FROM TABLE(f()) q"],
     "netezza_parse": lambda: parse_seeds("netezza") + [
-        b"SELECT a AS b, db..t.c, .t.d FROM db..t WHERE a ILIKE 'x%' ESCAPE '!' AND b NOTNULL "
+        b"SELECT a AS b, db..t.c, .t.d FROM db..t WHERE a LIKE 'x%' ESCAPE '!' AND b IS NOT NULL "
         b"MINUS ALL SELECT 1 ORDER BY 1 NULLS LAST LIMIT 10 OFFSET 5;",
         b"SELECT a FROM t LIMIT 99999999999 OFFSET 2147483648",
         b"SELECT NVL(a, 0), N'x', a b, db...t, version FROM t OFFSET 1 LIMIT 2"],

@@ -57,6 +57,3 @@ NOT NOT > 1
 = UNKNOWN
 = db..t.a
 NOT LIKE 'a%' OR IS NULL
-ILIKE 'a%'
-NOT ILIKE 'a%' ESCAPE '!'
-NOTNULL

@@ -1,7 +1,3 @@
-SELECT c1.customer_id FROM customers c1 WHERE c1.company_name ILIKE 'COMPANY _' AND c1.city NOT ILIKE 'P%' ORDER BY c1.customer_id
-SELECT o1.order_id, o1.ship_city NOTNULL AS known FROM orders o1 WHERE o1.status ILIKE '%PEND%' ORDER BY o1.order_id
-SELECT c1.customer_id FROM customers c1 WHERE c1.region NOTNULL AND c1.country ILIKE 'i!%%' ESCAPE '!' OR c1.company_name ILIKE 'Company J' ORDER BY c1.customer_id
-SELECT COUNT(*) FROM orders o1 WHERE NOT o1.ship_city ILIKE 'r%' AND o1.quantity NOTNULL
 SELECT NULLIF(o1.customer_id, 5), o1.total_amount, o1.ship_city FROM orders o1 ORDER BY o1.order_id LIMIT 1 OFFSET 0
 SELECT ALL (COALESCE(250.0, 1.5)) FROM orders o1 WHERE (o1.order_id) <> o1.quantity - 3 / 7
 SELECT DISTINCT p1.product_id AS c1 FROM products p1

@@ -100,19 +100,6 @@ EXAMPLES = [
     'SELECT SUBSTRING(s FROM 2 FOR 3), EXTRACT(YEAR FROM c), POSITION(a, b), TRIM(a) FROM t',
     'SELECT a FROM t /* a /* b */ c */ LIMIT 1 -- x', "SELECT 'it''s', \"end-exec\", \"nvl\" FROM t",
     'SELECT a FROM (SELECT a FROM t ORDER BY a) x (a) LIMIT 5',
-    "SELECT a FROM t WHERE a ILIKE 'x%' AND b NOT ILIKE 'y!_' ESCAPE '!' OR c NOTNULL AND NOT d ILIKE e",
-    "SELECT a NOTNULL AS n, b || 'x' ILIKE c AS i FROM t ORDER BY a NOTNULL",
-]
-
-# ILIKE and NOTNULL as PostgreSQL reads them too, over the fixture.
-ENGINE_EXAMPLES = [
-    "SELECT c1.customer_id FROM customers c1 WHERE c1.company_name ILIKE 'COMPANY _' AND c1.city NOT ILIKE 'P%' "
-    "ORDER BY c1.customer_id",
-    "SELECT o1.order_id, o1.ship_city NOTNULL AS known FROM orders o1 WHERE o1.status ILIKE '%PEND%' "
-    "ORDER BY o1.order_id",
-    "SELECT c1.customer_id FROM customers c1 WHERE c1.region NOTNULL AND c1.country ILIKE 'i!%%' ESCAPE '!' "
-    "OR c1.company_name ILIKE 'Company J' ORDER BY c1.customer_id",
-    "SELECT COUNT(*) FROM orders o1 WHERE NOT o1.ship_city ILIKE 'r%' AND o1.quantity NOTNULL",
 ]
 
 
@@ -147,10 +134,8 @@ FIXED_MISSES = [
     'SELECT ¦version FROM emp',
     'SELECT ¦NVL(a, 0) FROM emp',
     'SELECT ¦DECODE(a, 1, 2) FROM emp',
-    'SELECT a FROM t WHERE ¦ILIKE \'x\'',
-    'SELECT a FROM t WHERE a NOTNULL ¦NOTNULL',
-    'SELECT a FROM t WHERE a NOT ¦NOTNULL',
-    'SELECT a FROM t WHERE a ILIKE \'x\' ESCAPE ¦ILIKE',
+    'SELECT a FROM t WHERE a ¦ILIKE \'x\'',
+    'SELECT a FROM t WHERE a ¦NOTNULL',
     'SELECT a FROM t AS ¦limit',
     'SELECT a FROM t MINUS ¦DISTINCT SELECT b FROM u',
     'SELECT 1 ¦END-EXEC',
@@ -192,8 +177,7 @@ def main():
     misses, mismatched = base.near_misses(statements[fixed:], random.Random(1979))
     print('near-misses: %d mutations dropped (fault was a valid continuation)' % mismatched, file=sys.stderr)
     criteria = [c for c in base.CRITERIA if '!>' not in c and '!<' not in c and ':limit' not in c] + [
-        '> INTERVAL \'1\' DAY', '(a, b) OVERLAPS (c, d)', '= UNKNOWN', '= db..t.a', "NOT LIKE 'a%' OR IS NULL",
-        "ILIKE 'a%'", "NOT ILIKE 'a%' ESCAPE '!'", 'NOTNULL']
+        '> INTERVAL \'1\' DAY', '(a, b) OVERLAPS (c, d)', '= UNKNOWN', '= db..t.a', "NOT LIKE 'a%' OR IS NULL"]
     for c in criteria:
         base.must_accept(c, criteria=True)
 
@@ -212,7 +196,7 @@ def main():
             if r.random() < 0.5:
                 s += ' OFFSET %d' % r.choice([0, 1, 3])
         engine.append(s)
-    engine = ENGINE_EXAMPLES + engine[:350 - len(ENGINE_EXAMPLES)]
+    engine = engine[:350]
     for s in engine:
         base.must_accept(s)
     write('accepted.sql', statements + [s for s in engine if s not in seen])

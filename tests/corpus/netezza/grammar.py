@@ -47,19 +47,6 @@ selectItem = '*' | aliasExpression '=' expression | dbObject '.*' | expression [
 dbObject = [ [ [ identifier '.' ] identifier '.' ] ( identifier | EMPTY ) '.' ] identifier
 dbColumn = [ [ [ [ identifier '.' ] identifier '.' ] ( identifier | EMPTY ) '.' ] identifier '.' ] identifier
 stringLiteral = _CharacterStringLiteral
-expressionNot = @notla2(LIKE ILIKE BETWEEN IN) NOT expressionNot | expressionLogicalTerm
-expressionLogicalTerm = expressionAdd
-  | ( @criteria @la(IS LIKE ILIKE NOTNULL BETWEEN IN NOT '=' '<>' '!=' '<=' '<' '>=' '>') EMPTY | expressionAdd ) predicate
-  | EXISTS '(' subSelectStatement ')'
-  | expressionOverlaps
-predicate = @criteria '=' ( TRUE | FALSE )
-  | comparisonOperator ( expressionAdd | expressionCompWithSet )
-  | IS [ NOT ] NULL
-  | [ NOT ] LIKE expressionAdd [ ESCAPE expressionAdd ]
-  | [ NOT ] ILIKE expressionAdd [ ESCAPE expressionAdd ]
-  | NOTNULL
-  | [ NOT ] BETWEEN expressionAdd AND expressionAdd
-  | [ NOT ] IN '(' ( subSelectStatement | expressionsList ) ')'
 '''
 GRAMMAR = base.derive_grammar(base.GRAMMAR, CHANGED, set())
 

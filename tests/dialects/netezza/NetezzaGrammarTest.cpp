@@ -59,13 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EmptyPartColumn", "db..emp.a + .t.b", true, kExpression},
         ParseCase{"PlainStringsOnly", "SELECT N'x' FROM t", false},
         ParseCase{"UnusedKeyword", "SELECT NVL(a, 0) FROM t", false},
-        ParseCase{
-            "ILikeAndNotNull",
-            "SELECT a NOTNULL AS n FROM t WHERE a ILIKE 'x' AND NOT b NOT ILIKE c ESCAPE '!' OR d NOTNULL",
-            true},
-        ParseCase{"NotNullTwice", "SELECT a FROM t WHERE a NOTNULL NOTNULL", false},
-        ParseCase{"CriteriaILike", "NOT ILIKE 'a%'", true, TvxParseEntry::LogicalExpression, false},
-        ParseCase{"CriteriaNotNull", "NOTNULL OR ILIKE 'b'", true, TvxParseEntry::LogicalExpression, false},
         ParseCase{"WithAndNulls", "WITH c AS (SELECT 1) SELECT * FROM c ORDER BY 1 NULLS FIRST LIMIT 1",
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -99,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NationalString", "SELECT N'abc' FROM emp", "'abc'", {8, 9, 1}},
         ErrorCase{"Version", "SELECT version FROM emp", "version", {7, 8, 1}},
         ErrorCase{"Nvl", "SELECT NVL(a, 0) FROM emp", "NVL", {7, 8, 1}},
-        ErrorCase{"ILikeWithoutOperand", "SELECT a FROM t WHERE ILIKE 'x'", "ILIKE", {22, 23, 1}},
-        ErrorCase{"NotBeforeNotNull", "SELECT a FROM t\nWHERE a NOT NOTNULL", "NOTNULL", {28, 13, 2}}),
+        // Keywords of the server's that no rule of this grammar names.
+        ErrorCase{"ILike", "SELECT a FROM emp WHERE a ILIKE 'x'", "ILIKE", {26, 27, 1}},
+        ErrorCase{"NotNull", "SELECT a FROM emp WHERE a NOTNULL", "NOTNULL", {26, 27, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

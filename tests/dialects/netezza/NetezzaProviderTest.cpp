@@ -145,7 +145,7 @@ TEST_F(NetezzaProvider, TransformReplacesTheLimitsOfACopy)
 TEST_F(NetezzaProvider, RerenderedUnderBuilderOptions)
 {
   auto s = context.ParseSelect(
-      QStringLiteral("select a as b, db..t.c from db..t where a ilike 'x%' and not c notnull "
+      QStringLiteral("select a as b, db..t.c from db..t where a like 'x%' and not c is null "
                      "minus select 1, 2 from u order by 1 limit 3 offset 4"));
   const struct {
     TvxKeywordFormat keywords;
@@ -153,10 +153,10 @@ TEST_F(NetezzaProvider, RerenderedUnderBuilderOptions)
     const char* expected;
   } cases[] = {
       {TvxKeywordFormat::akfUpperCase, TvxIdentQuotation::icAll,
-       "SELECT \"a\" AS \"b\", \"db\"..\"t\".\"c\" FROM \"db\"..\"t\" WHERE \"a\" ILIKE 'x%' AND NOT \"c\" "
-       "NOTNULL EXCEPT SELECT 1, 2 FROM \"u\" ORDER BY 1 LIMIT 3 OFFSET 4"},
+       "SELECT \"a\" AS \"b\", \"db\"..\"t\".\"c\" FROM \"db\"..\"t\" WHERE \"a\" LIKE 'x%' AND NOT \"c\" "
+       "IS NULL EXCEPT SELECT 1, 2 FROM \"u\" ORDER BY 1 LIMIT 3 OFFSET 4"},
       {TvxKeywordFormat::akfLowerCase, TvxIdentQuotation::icIfNeed,
-       "select a as b, db..t.c from db..t where a ilike 'x%' and not c notnull except select 1, 2 from u "
+       "select a as b, db..t.c from db..t where a like 'x%' and not c is null except select 1, 2 from u "
        "order by 1 "
        "limit 3 offset 4"},
   };
