@@ -2,6 +2,8 @@
 
 #include "design/plugin/TvxRDPropsFormLocalEditor.h"
 #include "design/widgets/TvxComponentSite.h"
+#include "design/widgets/TvxRDLocalizerNode.h"
+#include "designer/VxMessageBoxes.h"
 #include "designer/dialogs/TfVxRDAboutForm.h"
 #include "designer/frame/TVorlex.h"
 #include "designer/links/TVorlexLinkPainter.h"
@@ -64,6 +66,17 @@ void TVorlexEditor::ExecuteVerb(int index)
 {
   if (!FComponent)
     return;
+  // Called from a menu: what the editors raise is shown here, as Qt Designer has no
+  // handler of its own for it.
+  try {
+    RunVerb(index);
+  } catch (const std::exception& error) {
+    ShowMessageBox(FComponent, QMessageBox::Warning, QStringLiteral("Vorlex"), ErrorText(error));
+  }
+}
+
+void TVorlexEditor::RunVerb(int index)
+{
   DaderEngine* engine = FComponent->Engine();
   switch (index) {
   case 1:

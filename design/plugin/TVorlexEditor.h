@@ -24,7 +24,8 @@ public:
   TVorlexEditor(TVorlex* component, QObject* parent);
   ~TVorlexEditor() override;
 
-  static constexpr int GetVerbCount() { return 3; }
+  static constexpr int VerbCount = 3;
+  static constexpr int GetVerbCount() { return VerbCount; }
   QString GetVerb(int index) const;
   // Verb 0 does nothing; 1 edits the metadata container; 2 clears it while it holds
   // metadata that is saved with the form.
@@ -39,12 +40,13 @@ public:
   QAction* preferredEditAction() const override;
 
 private:
+  void RunVerb(int index);
   // Through the form window when there is one, so that the change can be undone and is saved.
   void SetComponentProperty(const char* name, const QVariant& value);
   void Modified();
 
   QPointer<TVorlex> FComponent;
-  QAction* FVerbs[GetVerbCount()] = {};
+  QAction* FVerbs[VerbCount] = {};
   QAction* FLinkPainterAction = nullptr;
   std::unique_ptr<QMenu> FLinkPainterMenu;
 };

@@ -7,6 +7,7 @@
 #include "model/VxInitialize.h"
 
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QExtensionManager>
 
 namespace vx {
@@ -24,8 +25,11 @@ QIcon TvxDesignerWidget::icon() const
 QWidget* TvxDesignerWidget::createWidget(QWidget* parent)
 {
   QWidget* widget = FClass.Create(parent);
+  // Shown on the forms Qt Designer edits and in its widget box; hidden in previews and
+  // in forms a loader builds, as at run time.
   if (auto* site = qobject_cast<TvxComponentSite*>(widget))
-    site->SetDesigning(FCollection->IsInitialized());
+    site->SetDesigning(FCollection->IsInitialized() &&
+                       (!parent || QDesignerFormWindowInterface::findFormWindow(parent)));
   return widget;
 }
 

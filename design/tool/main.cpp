@@ -1,6 +1,7 @@
 // vorlex-localizer FORM.ui [LANGUAGE.lng...]: opens the localizer editor on the form that
 // FORM.ui builds, with the given language files loaded (each named after its file).
 #include "core/lang/TvxRDLanguageManager.h"
+#include "core/lang/TvxRDLocalizerForm.h"
 #include "design/tool/TvxFormLoader.h"
 #include "design/widgets/TfVxFormLocalEditor.h"
 #include "design/widgets/TvxRDLocalizerNode.h"

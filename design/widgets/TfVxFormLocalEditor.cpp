@@ -202,6 +202,11 @@ void TfVxFormLocalEditor::BuildForm()
           [this] { sbEditDefaultLanguageFileNameClick(); });
 }
 
+TvxRDLocalizerForm* TfVxFormLocalEditor::Localizer() const
+{
+  return FLocalizer;
+}
+
 QObject* TfVxFormLocalEditor::Form() const
 {
   return FLocalizer ? FLocalizer->Form() : nullptr;

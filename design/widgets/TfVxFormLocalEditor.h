@@ -42,7 +42,7 @@ public:
   ~TfVxFormLocalEditor() override;
 
   QObject* Form() const;
-  TvxRDLocalizerForm* Localizer() const { return FLocalizer; }
+  TvxRDLocalizerForm* Localizer() const;
   TvxRDLocalizerNode* FormNode() const { return FFormNode.get(); }
 
   static QString SettingsOrganization();

@@ -140,6 +140,8 @@ protected:
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits the text on a queued call.
+    QCoreApplication::processEvents();
   }
 
   void SetFileName(const QString& fileName)

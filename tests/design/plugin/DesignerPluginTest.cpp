@@ -5,6 +5,7 @@
 #include "VxTestPaths.h"
 
 #include "core/lang/TvxRDLocalizerForm.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
 #include "design/widgets/TfVxFormLocalEditor.h"
 #include "design/widgets/TvxComponentSite.h"
 #include "designer/frame/TVorlex.h"
@@ -21,11 +22,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QUiLoader>
-#include <QtDesigner/QDesignerCustomWidgetCollectionInterface>
-#include <QtDesigner/QDesignerCustomWidgetInterface>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionManager>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <gtest/gtest.h>
 
@@ -135,13 +136,15 @@ TEST(DesignerPlugin, OffersTheVorlexGroupInPaletteOrder)
 TEST(DesignerPlugin, CreatesEveryWidgetWithItsComponent)
 {
   Core();
+  // Not a form of Qt Designer's: the sites are created as a form loader or a preview does.
   QWidget form;
   for (QDesignerCustomWidgetInterface* widget : Collection()->customWidgets()) {
     QWidget* created = widget->createWidget(&form);
     ASSERT_NE(created, nullptr) << widget->name().toStdString();
     EXPECT_EQ(QString::fromLatin1(created->metaObject()->className()), widget->name());
     if (auto* site = qobject_cast<TvxComponentSite*>(created)) {
-      EXPECT_TRUE(site->IsDesigning());
+      EXPECT_FALSE(site->IsDesigning());
+      EXPECT_TRUE(site->isHidden());
       EXPECT_EQ(site->ComponentClassName(), widget->toolTip());
       if (!qobject_cast<TvxRDLocalizerSite*>(site)) {
         ASSERT_NE(site->Component(), nullptr) << widget->name().toStdString();
@@ -168,10 +171,14 @@ TEST(DesignerPlugin, TheComponentEditorsVerbs)
   EXPECT_TRUE(actions[1]->isEnabled());
   EXPECT_FALSE(actions[2]->isEnabled());
 
-  // The first verb does nothing; the container editor's OK keeps what it holds.
+  // The first verb does nothing; the container editor's OK keeps what it holds. The
+  // component reads names through a syntax provider taken from its site, as a form wires it.
+  auto* sql92 =
+      qobject_cast<TvxComponentSite*>(Widget("vx::TvxSQL92SyntaxProviderSite")->createWidget(&form));
+  vorlex->Engine()->SetSyntaxProvider(qobject_cast<TvxBaseSyntaxProvider*>(sql92->Component()));
   TvxMetadataContainer* container = vorlex->Engine()->MetadataContainer();
-  container->SetXML("<metadata><database><schema><table name=\"Orders\"/><table name=\"Items\"/></schema>"
-                    "</database></metadata>");
+  container->AddTable("Orders");
+  container->AddTable("Items");
   actions[0]->trigger();
   AcceptNextDialog();
   actions[1]->trigger();
@@ -254,7 +261,8 @@ TEST(DesignerPlugin, EditLocalizationOpensOneEditorPerLocalizer)
 TEST(DesignerPlugin, AFormLoaderBuildsFormsThatUseTheGroup)
 {
   QUiLoader loader;
-  loader.setPluginPaths({QStringLiteral(VX_DESIGNER_PLUGIN_DIR)});
+  loader.clearPluginPaths();
+  loader.addPluginPath(QStringLiteral(VX_DESIGNER_PLUGIN_DIR));
   EXPECT_TRUE(loader.availableWidgets().contains("vx::TVorlex"));
   QFile file(QStringLiteral(VX_SOURCE_DIR "/tests/data/design/LocalizedForm.ui"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
