@@ -16,12 +16,13 @@
 
 int main(int argc, char** argv)
 {
-  QApplication app(argc, argv);
-  const QStringList args = QApplication::arguments().mid(1);
-  if (args.isEmpty() || args.first().startsWith(u'-')) {
+  // Usage errors are told before a display is needed.
+  if (argc < 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: vorlex-localizer FORM.ui [LANGUAGE.lng...]\n");
     return 2;
   }
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments().mid(1);
   vx::initialize();
   vx::RegisterDesignerForms();
   try {
