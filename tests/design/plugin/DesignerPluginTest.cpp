@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPluginLoader>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUiLoader>
@@ -232,6 +234,10 @@ TEST(DesignerPlugin, LinkPainterIsChosenFromTheRegisteredPainters)
 
 TEST(DesignerPlugin, EditLocalizationOpensOneEditorPerLocalizer)
 {
+  // The editor remembers its recent files in the user's settings: kept apart here.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  TfVxFormLocalEditor::SetSettingsOrganization(QStringLiteral("VorlexLocalizerTest"));
   QWidget form;
   form.setObjectName("OrdersForm");
   auto* label = new QLabel("Customer", &form);
