@@ -140,7 +140,8 @@ void TVorlex::SetLinkPainter(const QString& styleName)
     return;
   }
   TVorlexLinkPainters& painters = TVorlexLinkPainters::GetPaintersList();
-  TVorlexLinkPainters::SetComponentPainter(FEngine.get(), painters.CreateByUserName(styleName, FEngine.get()));
+  TVorlexLinkPainters::SetComponentPainter(FEngine.get(),
+                                           painters.CreateByUserName(styleName, FEngine.get()));
   FLinkPainterChosen = true;
 }
 

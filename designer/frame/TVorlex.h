@@ -47,7 +47,8 @@ class TVorlex : public QWidget, public IvxDesignerHost {
   // The link painter by its style name ("(default)" until one is chosen); the class name
   // behind it is kept out of form editors, which offer the style instead.
   Q_PROPERTY(QString LinkPainter READ LinkPainter WRITE SetLinkPainter)
-  Q_PROPERTY(QString LinkPainterClassName READ LinkPainterClassName WRITE SetLinkPainterClassName DESIGNABLE false)
+  Q_PROPERTY(
+      QString LinkPainterClassName READ LinkPainterClassName WRITE SetLinkPainterClassName DESIGNABLE false)
   // The metadata container's XML, saved with the form once the container has been filled.
   Q_PROPERTY(QString Metadata READ MetadataXml WRITE SetMetadataXml)
 public:
