@@ -8,7 +8,7 @@ install(TARGETS vorlex vorlex-widgets vorlex-dbexpress EXPORT VorlexTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex)
 
-foreach(_dir core metadata dialects connectivity model transformer designer)
+foreach(_dir core metadata dialects connectivity model transformer designer design)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${_dir})
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/${_dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex/${_dir}
       FILES_MATCHING PATTERN "*.h")

@@ -10,6 +10,9 @@ packages=(
   # of the built-in languages (Arabic for Farsi, CJK for Chinese and Japanese, Greek, Cyrillic)
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   libpugixml-dev
+  # the Qt Designer plugin and the form loader (its CMake package needs Qt's OpenGL one);
+  # Qt Designer itself and a virtual X server for looking at the plugin there
+  qt6-tools-dev libqt6opengl6-dev designer-qt6 xvfb
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libpg-query-dev

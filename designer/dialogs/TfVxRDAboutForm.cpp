@@ -126,6 +126,11 @@ void TfVxRDAboutForm::changeEvent(QEvent* event)
     Layout();
 }
 
+QString TfVxRDAboutForm::ProductVersion()
+{
+  return QString::fromLatin1(kProductVersion);
+}
+
 QString TfVxRDAboutForm::HomePage()
 {
   return QString::fromLatin1(kHomePage);

@@ -16,6 +16,7 @@ public:
   explicit TfVxRDAboutForm(QWidget* parent = nullptr);
 
   static QString HomePage();
+  static QString ProductVersion();
   static QString SupportPage();
 
   // Opens the clicked label's address; the desktop's handler unless replaced.

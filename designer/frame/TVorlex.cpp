@@ -14,6 +14,7 @@
 #include "designer/frame/TvxTreeOptions.h"
 #include "designer/frame/TvxWidgetUserInteraction.h"
 #include "designer/frame/VxFrameVisuals.h"
+#include "designer/links/TVorlexLinkPainter.h"
 #include "designer/metadata/TvxTreeViewMetadata.h"
 #include "designer/structure/TvxTreeViewDaderStructure.h"
 #include "model/TvxDatasource.h"
@@ -23,6 +24,7 @@
 #include "model/options/TvxDesignerOptions.h"
 #include "model/options/TvxSelectListOptions.h"
 #include "model/xml/TvxPropertyKeys.h"
+#include "metadata/TvxMetadataContainer.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -121,6 +123,56 @@ TVorlex::~TVorlex()
 QString TVorlex::SQL() const
 {
   return FEngine->GetSql();
+}
+
+QString TVorlex::LinkPainter() const
+{
+  if (!FLinkPainterChosen)
+    return DefaultLinkPainterName();
+  return TVorlexLinkPainters::ComponentPainter(FEngine.get()).PainterStyle();
+}
+
+void TVorlex::SetLinkPainter(const QString& styleName)
+{
+  if (styleName == DefaultLinkPainterName()) {
+    FLinkPainterChosen = false;
+    FEngine->SetLinkPainterClassName(TVorlexLinkPainterAccess().ClassName());
+    return;
+  }
+  TVorlexLinkPainters& painters = TVorlexLinkPainters::GetPaintersList();
+  TVorlexLinkPainters::SetComponentPainter(FEngine.get(),
+                                           painters.CreateByUserName(styleName, FEngine.get()));
+  FLinkPainterChosen = true;
+}
+
+QString TVorlex::LinkPainterClassName() const
+{
+  return FEngine->LinkPainterClassName();
+}
+
+void TVorlex::SetLinkPainterClassName(const QString& className)
+{
+  FEngine->SetLinkPainterClassName(className);
+  FLinkPainterChosen = true;
+}
+
+QString TVorlex::MetadataXml() const
+{
+  return IsMetadataStored() ? FEngine->MetadataContainer()->GetXML() : QString();
+}
+
+void TVorlex::SetMetadataXml(const QString& xml)
+{
+  // An empty text is the value of a component whose metadata is not saved.
+  if (xml.isEmpty())
+    FEngine->MetadataContainer()->Clear();
+  else
+    FEngine->MetadataContainer()->SetXML(xml);
+}
+
+bool TVorlex::IsMetadataStored() const
+{
+  return FEngine->MetadataContainer()->MetadataLoaded();
 }
 
 void TVorlex::SetSql(const QString& text)

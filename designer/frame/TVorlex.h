@@ -44,6 +44,13 @@ class TVorlex : public QWidget, public IvxDesignerHost {
   Q_PROPERTY(double ColumnsPaneRatio READ ColumnsPaneRatio WRITE SetColumnsPaneRatio)
   Q_PROPERTY(int ColumnsPaneHeight READ ColumnsPaneHeight WRITE SetColumnsPaneHeight)
   Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+  // The link painter by its style name ("(default)" until one is chosen); the class name
+  // behind it is kept out of form editors, which offer the style instead.
+  Q_PROPERTY(QString LinkPainter READ LinkPainter WRITE SetLinkPainter)
+  Q_PROPERTY(
+      QString LinkPainterClassName READ LinkPainterClassName WRITE SetLinkPainterClassName DESIGNABLE false)
+  // The metadata container's XML, saved with the form once the container has been filled.
+  Q_PROPERTY(QString Metadata READ MetadataXml WRITE SetMetadataXml)
 public:
   explicit TVorlex(QWidget* parent = nullptr);
   ~TVorlex() override;
@@ -127,6 +134,18 @@ public:
   void BeginWait() override;
   void EndWait() override;
 
+  // ---- Link painter and streamed metadata ----
+  static QString DefaultLinkPainterName() { return QStringLiteral("(default)"); }
+  QString LinkPainter() const;
+  // A style no registered painter has gives the registry's fallback painter;
+  // "(default)" goes back to the engine's default class.
+  void SetLinkPainter(const QString& styleName);
+  QString LinkPainterClassName() const;
+  void SetLinkPainterClassName(const QString& className);
+  QString MetadataXml() const;
+  void SetMetadataXml(const QString& xml);
+  bool IsMetadataStored() const;
+
   // What a deferred call or a user action raised. Without OnError a warning box shows it.
   void HandleError(std::exception_ptr error);
   std::function<void(std::exception_ptr)> OnError;
@@ -169,6 +188,7 @@ private:
   bool FApplyingWidths = false;
   int FWaitCount = 0;
   bool FParentFont = true;
+  bool FLinkPainterChosen = false;
 };
 
 } // namespace vx

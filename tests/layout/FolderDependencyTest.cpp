@@ -19,8 +19,8 @@ namespace {
 // exist yet needs no entry beyond its place here.
 const QStringList& Order()
 {
-  static const QStringList order = {"core",  "metadata",    "connectivity", "dialects",
-                                    "model", "transformer", "designer",     "apps"};
+  static const QStringList order = {"core",        "metadata", "connectivity", "dialects", "model",
+                                    "transformer", "designer", "design",       "apps"};
   return order;
 }
 
