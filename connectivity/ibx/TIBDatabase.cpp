@@ -134,8 +134,15 @@ QStringList TIBDatabase::GetTableNames(bool systemTables)
   return names;
 }
 
+void TIBDatabase::CheckNotLost() const
+{
+  if (!FLostMessage.isEmpty())
+    throw EDatabaseError(FLostMessage);
+}
+
 isc_db_handle* TIBDatabase::Handle()
 {
+  CheckNotLost();
   if (!FHandle)
     throw EDatabaseError(QStringLiteral("The database is closed"));
   return &FHandle;
@@ -158,9 +165,12 @@ void TIBDatabase::RaiseError(const ISC_STATUS* status, const TRunningStatement* 
   if (message.isEmpty())
     message = QStringLiteral("Firebird error %1").arg(status[1]);
   if (IsConnectionLost(status)) {
-    // Nothing more can run on it: the next Open attaches anew.
+    // The attachment is gone, but the database stays open, refusing every statement with
+    // this message, until it is closed: work that spans many statements (a metadata load)
+    // must not go on silently on a new attachment.
     Detach();
-    throw EDatabaseError(QStringLiteral("The connection to the database was lost: ") + message);
+    FLostMessage = QStringLiteral("The connection to the database was lost: ") + message;
+    throw EDatabaseError(FLostMessage);
   }
   if (statement && statement->CancelRequested())
     message = QStringLiteral("The statement was cancelled: ") + message;
@@ -169,7 +179,7 @@ void TIBDatabase::RaiseError(const ISC_STATUS* status, const TRunningStatement* 
 
 bool TIBDatabase::GetConnected() const
 {
-  return FHandle != 0;
+  return FHandle != 0 || !FLostMessage.isEmpty();
 }
 
 void TIBDatabase::DoConnect()
@@ -208,6 +218,7 @@ void TIBDatabase::DoConnect()
 void TIBDatabase::DoDisconnect()
 {
   Detach();
+  FLostMessage.clear();
 }
 
 void TIBDatabase::Detach()

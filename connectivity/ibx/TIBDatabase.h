@@ -59,13 +59,18 @@ public:
   std::unique_ptr<TDataSet> CreateDataSet() override;
   QStringList SuggestedSyntaxProviders() const override;
 
+  // Raises the message of a lost attachment, if the server dropped it since the database
+  // opened.
+  void CheckNotLost() const;
+
   // ---- For the datasets and transactions of this database
   // The attachment; EDatabaseError when closed.
   isc_db_handle* Handle();
   void AddTransaction(TIBTransaction* transaction);
   void RemoveTransaction(TIBTransaction* transaction);
   // Raises the error of a status vector: after a cancel request the message says that the
-  // statement was cancelled; a lost attachment says so and counts as closed.
+  // statement was cancelled. A lost attachment says so, and the database refuses every
+  // statement with that message until it is closed.
   [[noreturn]] void RaiseError(const ISC_STATUS* status, const TRunningStatement* statement);
 
   // One statement, for the time of the blocking calls: marked as running, and a cancel
@@ -106,6 +111,8 @@ private:
   QPointer<TIBTransaction> FDefaultTransaction;
 
   isc_db_handle FHandle = 0;
+  // Set when the server dropped the attachment; cleared by closing.
+  QString FLostMessage;
   // The same handle for cancel requests from other threads.
   std::atomic<isc_db_handle> FCancelHandle{0};
   std::vector<TIBTransaction*> FTransactions;

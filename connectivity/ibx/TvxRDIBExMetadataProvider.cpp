@@ -115,6 +115,17 @@ void TvxRDIBExMetadataProvider::LoadMetadataObjects(TvxBaseSQLContext* context, 
   fetcher.LoadMetadata(container, filter, database);
 }
 
+void TvxRDIBExMetadataProvider::LoadMetadataRelations(TvxBaseSQLContext* context,
+                                                      TCustomConnection* connection,
+                                                      TvxMetadataContainer* container,
+                                                      const TvxMetadataFilter* filter,
+                                                      const TSQLQualifiedName* database)
+{
+  if (TIBDatabase* ibDatabase = AsIBDatabase(connection))
+    ibDatabase->CheckNotLost();
+  TvxBaseMetadataProvider::LoadMetadataRelations(context, connection, container, filter, database);
+}
+
 void TvxRDIBExMetadataProvider::CreateAndBindInternalConnectionObj()
 {
   TvxBaseMetadataProvider::CreateAndBindInternalConnectionObj();

@@ -41,6 +41,11 @@ public:
   void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
                            TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                            const TSQLQualifiedName* database) override;
+  // The dialect's catalogue reads swallow their failures and fall back here: a connection
+  // lost on the way fails the load with its message instead of leaving it silently partial.
+  void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
+                             TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                             const TSQLQualifiedName* database) override;
   QString GetConnectionDescription() const override { return QStringLiteral("IBExpress Connection"); }
   bool CanCreateInternalConnection() const override { return true; }
   // A TIBDatabase and a TIBTransaction owned by the provider, the transaction the

@@ -15,6 +15,7 @@
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataObject.h"
+#include "metadata/TvxMetadataParameter.h"
 #include "metadata/TvxMetadataProvidersList.h"
 #include "metadata/db/EDatabaseError.h"
 
@@ -52,10 +53,33 @@ struct TLoad {
   QString Xml()
   {
     Container->LoadMetadataByFilter(nullptr, nullptr);
-    for (int i = 0; i < Container->Count(); ++i)
-      if (!Container->Items(i)->System())
-        Container->Items(i)->LoadFieldsOnDemand(nullptr);
+    for (int i = 0; i < Container->Count(); ++i) {
+      TvxMetadataObject* object = Container->Items(i);
+      if (auto* procedure = dynamic_cast<TvxMetadataProcedure*>(object))
+        Context.LoadMetadataForProcedure(nullptr, procedure);
+      else if (!object->System())
+        object->LoadFieldsOnDemand(nullptr);
+    }
     return Container->GetXML();
+  }
+  // Each parameter of a loaded procedure as "name direction type size".
+  QStringList Parameters(const QString& procedureName) const
+  {
+    QStringList result;
+    for (int i = 0; i < Container->Count(); ++i) {
+      auto* procedure = dynamic_cast<TvxMetadataProcedure*>(Container->Items(i));
+      if (!procedure || procedure->NameStrNotQuoted() != procedureName)
+        continue;
+      for (int j = 0; j < procedure->Parameters()->Count(); ++j) {
+        const TvxMetadataParameter* p = procedure->Parameters()->Items(j);
+        result << QStringLiteral("%1 %2 %3 %4")
+                      .arg(p->NameStr())
+                      .arg(int(p->ParamType()))
+                      .arg(int(p->FieldType()))
+                      .arg(p->Size());
+      }
+    }
+    return result;
   }
 };
 
@@ -86,9 +110,15 @@ TEST_P(IBExMetadataProvider, LoadsTheSameSchemaAsTheQtSqlBackend)
   EXPECT_EQ(xml, expected);
   // The fixture is all there: tables with keys, a view, a procedure with its parameters.
   for (const char* part :
-       {"CUSTOMERS", "CHILD", "FK_CHILD_PARENT_XY", "CUSTOMER_NAMES", "ADD_CUSTOMER", "P_NAME", "MixedCase"})
+       {"<name name=\"CUSTOMERS\"", "<child_name name=\"CHILD\"", "<view><name name=\"CUSTOMER_NAMES\"",
+        "<procedure><name name=\"ADD_CUSTOMER\"", "\"MixedCase\"", "<primary_key>1", "<nullable>0"})
     EXPECT_TRUE(xml.contains(QLatin1String(part))) << part;
   EXPECT_TRUE(viaClient.Container->FindTableByName("customers"));
+  // Procedure parameters are not in the XML: compared one by one.
+  const QStringList parameters = viaClient.Parameters("ADD_CUSTOMER");
+  EXPECT_EQ(parameters, viaQt.Parameters("ADD_CUSTOMER"));
+  EXPECT_EQ(parameters.size(), 3);
+  EXPECT_TRUE(parameters.value(1).startsWith(u"P_NAME 1 ")) << parameters.join(u',').toStdString();
   // The load ran in the provider's transaction.
   EXPECT_TRUE(transaction.InTransaction());
 }
@@ -227,7 +257,8 @@ TEST(IBExMetadataProviderFailures, ALostConnectionFailsTheLoadClearly)
     const QString message = QString::fromUtf8(e.what());
     EXPECT_TRUE(message.contains(u"connection to the database was lost")) << message.toStdString();
   }
-  EXPECT_FALSE(database.Connected());
+  // Every later statement gets the same message, until the database is closed.
+  EXPECT_THROW(OpenQuery(database, QStringLiteral("select 1 from rdb$database")), EDatabaseError);
   // Whatever loaded is whole: every object has a name, and the container writes out.
   for (int i = 0; i < load.Container->Count(); ++i)
     EXPECT_FALSE(load.Container->Items(i)->NameStrNotQuoted().isEmpty());
