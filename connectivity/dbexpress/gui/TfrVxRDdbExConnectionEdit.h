@@ -1,5 +1,7 @@
 #pragma once
 
+#include "connectivity/dbexpress/TSQLConnection.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -11,8 +13,6 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace vx {
-
-class TSQLConnection;
 
 // Edits a TSQLConnection: a named connection from the connections file, the driver and
 // its libraries, and the parameters. Every edit closes the connection and writes the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "connectivity/ibx/TIBDatabase.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -15,8 +17,6 @@ class QRadioButton;
 class QTabWidget;
 
 namespace vx {
-
-class TIBDatabase;
 
 // Edits a TIBDatabase: local or remote database (server and protocol folded into the
 // database name) on one page, user, password, SQL role, character set and the other
