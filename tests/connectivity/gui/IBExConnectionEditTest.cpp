@@ -253,8 +253,10 @@ TEST(IBExLoadWizard, TheFrameLeadsTheWizardToTheServerOnTheServer)
   EXPECT_TRUE(wizard.LogText().endsWith("Loading completed successfully..."))
       << wizard.LogText().toStdString();
   EXPECT_TRUE(target.FindTableByName(QStringLiteral("CUSTOMERS")));
-  // The password typed never reaches the log.
-  EXPECT_FALSE(wizard.LogText().contains(qEnvironmentVariable("VX_FB_PASSWORD")));
+  // The password typed reaches neither the log nor the metadata written out.
+  const QString password = qEnvironmentVariable("VX_FB_PASSWORD");
+  EXPECT_FALSE(wizard.LogText().contains(password));
+  EXPECT_FALSE(target.GetXML().contains(password));
 }
 
 } // namespace
