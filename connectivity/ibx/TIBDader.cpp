@@ -217,6 +217,8 @@ public:
     while (p < end && p + 3 <= buffer + sizeof buffer && *p != isc_info_end) {
       const char item = *p;
       const int length = InfoInteger(p + 1, 2);
+      if (p + 3 + length > buffer + sizeof buffer)
+        break;
       if (item == isc_info_req_insert_count || item == isc_info_req_update_count ||
           item == isc_info_req_delete_count)
         count += InfoInteger(p + 3, length);
