@@ -188,8 +188,7 @@ TvxDemoWindow::TvxDemoWindow(QWidget* parent)
   setWindowTitle(tr("Vorlex demo"));
   auto* vertical = new QSplitter(Qt::Vertical, this);
   FVorlex = new TVorlex(vertical);
-  FOutOfStep =
-      new QLabel(tr("The SQL text has an error: the diagram shows the last query that parsed."), FVorlex);
+  FOutOfStep = new QLabel(tr("The SQL text has an error: the diagram shows the last query that parsed."), FVorlex);
   FOutOfStep->setAutoFillBackground(true);
   FOutOfStep->setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: #664d03; padding: 3px; }"));
   FOutOfStep->hide();
@@ -492,8 +491,7 @@ void TvxDemoWindow::SetOutOfStep(bool value)
 void TvxDemoWindow::MarkSqlError(const TvxPos& pos)
 {
   QList<QTextEdit::ExtraSelection> marks;
-  const QTextBlock block =
-      pos.Line > 0 ? FSqlEdit->document()->findBlockByNumber(pos.Line - 1) : QTextBlock();
+  const QTextBlock block = pos.Line > 0 ? FSqlEdit->document()->findBlockByNumber(pos.Line - 1) : QTextBlock();
   if (block.isValid()) {
     // The word the parser stopped at, or the character there when it is no word.
     QTextCursor cursor(block);
