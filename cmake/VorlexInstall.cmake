@@ -8,6 +8,14 @@ install(TARGETS vorlex vorlex-widgets vorlex-dbexpress EXPORT VorlexTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex)
 
+# The connection edit frames and the backends built only where their client library is:
+# installed for the programs that link them, outside the package's exported targets.
+foreach(_lib vorlex-dbexpress-widgets vorlex-ibx vorlex-ibx-widgets)
+  if(TARGET ${_lib})
+    install(TARGETS ${_lib} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  endif()
+endforeach()
+
 foreach(_dir core metadata dialects connectivity model transformer designer design)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${_dir})
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/${_dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex/${_dir}

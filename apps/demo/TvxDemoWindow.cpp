@@ -5,6 +5,11 @@
 #include "apps/demo/TvxSampleDatabase.h"
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "connectivity/dbexpress/TSQLConnection.h"
+#include "connectivity/dbexpress/gui/TfrVxRDdbExConnectionEdit.h"
+#ifdef VX_DEMO_IBX
+#include "connectivity/ibx/TvxRDIBExMetadataProvider.h"
+#include "connectivity/ibx/gui/TfrVxRDIBExConnectionEdit.h"
+#endif
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
 #include "core/base/TvxUiDispatcher.h"
 #include "core/base/VxException.h"
@@ -100,7 +105,13 @@ void InitializeDemo()
 {
   initialize();
   RegisterDesignerForms();
+  // Each data-access library: its metadata provider, and its frame for the connection dialog.
   RegisterDbExMetadataProvider();
+  RegisterDbExConnectionEditFrame();
+#ifdef VX_DEMO_IBX
+  RegisterIBExMetadataProvider();
+  RegisterIBExConnectionEditFrame();
+#endif
 }
 
 QString TvxDemoWindow::SampleSql()
@@ -346,6 +357,8 @@ QString TvxDemoWindow::Connect(const TvxConnectionSettings& settings)
   }
   StopQuery();
   FResults->Clear();
+  FVorlex->Engine()->SetMetadataProvider(FMetadataProvider.get());
+  FOtherProvider.reset();
   FMetadataProvider->SetConnection(connection.get());
   std::swap(FConnection, connection);
   connection.reset();
@@ -364,18 +377,55 @@ QString TvxDemoWindow::Connect(const TvxConnectionSettings& settings)
   return {};
 }
 
+QString TvxDemoWindow::Connect(std::unique_ptr<TvxBaseMetadataProvider> provider)
+{
+  try {
+    provider->Connect();
+  } catch (...) {
+    // Provider errors name no password: the connections' texts leave it out.
+    const QString error = tr("Cannot connect: %1").arg(MessageOf(std::current_exception()));
+    ShowError(error);
+    return error;
+  }
+  StopQuery();
+  FResults->Clear();
+  FVorlex->Engine()->SetMetadataProvider(provider.get());
+  FOtherProvider = std::move(provider);
+  FMetadataProvider->SetConnection(nullptr);
+  FConnection.reset();
+  statusBar()->showMessage(tr("Connected: %1").arg(FOtherProvider->GetConnectionDescription()));
+  int dialect = -1;
+  for (const QString& name : FOtherProvider->GetConnection()->SuggestedSyntaxProviders())
+    if ((dialect = FDialectBox->findData(name)) >= 0)
+      break;
+  if (dialect >= 0 && dialect != FDialectBox->currentIndex())
+    FDialectBox->setCurrentIndex(dialect);
+  else
+    LoadMetadata();
+  return {};
+}
+
+TvxBaseMetadataProvider* TvxDemoWindow::ActiveProvider() const
+{
+  if (FOtherProvider)
+    return FOtherProvider.get();
+  return FConnection ? FMetadataProvider.get() : nullptr;
+}
+
 void TvxDemoWindow::ChooseConnection()
 {
   TvxConnectionDialog dialog(FSettings, this);
   if (dialog.exec() != QDialog::Accepted)
     return;
-  if (const QString error = Connect(dialog.Settings()); !error.isEmpty())
+  std::unique_ptr<TvxBaseMetadataProvider> provider = dialog.TakeProvider();
+  const QString error = provider ? Connect(std::move(provider)) : Connect(dialog.Settings());
+  if (!error.isEmpty())
     QMessageBox::warning(this, windowTitle(), error);
 }
 
 void TvxDemoWindow::LoadMetadata()
 {
-  if (!FConnection || !FSyntaxProvider)
+  if (!ActiveProvider() || !FSyntaxProvider)
     return;
   FVorlex->BeginWait();
   try {
@@ -530,13 +580,13 @@ bool TvxDemoWindow::RunQuery()
   if (Running())
     return fail(tr("A query is running; cancel it first."));
   const QString sql = FVorlex->SQL();
-  if (!FConnection)
+  if (!ActiveProvider())
     return fail(tr("Not connected."));
   if (sql.trimmed().isEmpty())
     return fail(tr("The query is empty."));
   StopQuery();
   FResults->Clear();
-  auto task = std::make_shared<TvxDemoQueryTask>(FMetadataProvider.get(), FResults->MaxRows());
+  auto task = std::make_shared<TvxDemoQueryTask>(ActiveProvider(), FResults->MaxRows());
   task->SetUiDispatcher(FDispatcher.get());
   TvxDemoQueryTask* run = task.get();
   task->OnCompleted = [this, run](TvxTask*) {

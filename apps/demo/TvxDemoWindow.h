@@ -53,6 +53,10 @@ public:
   // metadata is loaded again and, when the driver's dialect can parse, it becomes the
   // dialect. On failure the current connection stays and the error is returned.
   QString Connect(const TvxConnectionSettings& settings);
+  // Connects through a provider that holds its own connection (from the connection dialog).
+  QString Connect(std::unique_ptr<TvxBaseMetadataProvider> provider);
+  // The provider the designer and the queries use now.
+  TvxBaseMetadataProvider* ActiveProvider() const;
   // Asks for the settings and connects; a failure shows in a message box.
   void ChooseConnection();
   TSQLConnection* Connection() const { return FConnection.get(); }
@@ -86,7 +90,6 @@ signals:
   void QueryFinished(bool ok);
 
 public:
-
   TVorlex* Vorlex() const { return FVorlex; }
   QPlainTextEdit* SqlEdit() const { return FSqlEdit; }
   QPushButton* ApplyButton() const { return FApplyButton; }
@@ -135,6 +138,8 @@ private:
   std::unique_ptr<TvxBaseSyntaxProvider> FSyntaxProvider;
   std::unique_ptr<TvxRDdbExMetadataProvider> FMetadataProvider;
   std::unique_ptr<TSQLConnection> FConnection;
+  // A connection of another kind than Qt SQL: its provider, which owns the connection.
+  std::unique_ptr<TvxBaseMetadataProvider> FOtherProvider;
   TvxConnectionSettings FSettings;
   TvxPos FSqlErrorPos;
   std::unique_ptr<TvxQtUiDispatcher> FDispatcher;

@@ -1,5 +1,6 @@
 #include "connectivity/dbexpress/TSQLDriverBridge.h"
 
+#include "connectivity/ibx/VxFirebirdTypes.h"
 #include "metadata/db/EDatabaseError.h"
 
 #include <QSqlDriver>
@@ -15,22 +16,6 @@ namespace {
 
 // The connection's character set; the bridge reads its text sizes in it.
 constexpr const char* ConnectionCharset = "UTF8";
-constexpr int Utf8Bytes = 4;
-// The character set id of binary text columns.
-constexpr int CharsetOctets = 1;
-
-QString StatusText(const ISC_STATUS* status)
-{
-  QString text;
-  const ISC_STATUS* vector = status;
-  char buffer[512];
-  while (fb_interpret(buffer, sizeof buffer, &vector) > 0) {
-    if (!text.isEmpty())
-      text += QStringLiteral(" - ");
-    text += QString::fromUtf8(buffer);
-  }
-  return text;
-}
 
 class TFirebirdBridge : public TSQLDriverBridge {
 public:
@@ -72,7 +57,7 @@ public:
     isc_db_handle db = FDb;
     isc_tr_handle transaction = 0;
     if (isc_start_transaction(status, &transaction, 1, &db, 0, nullptr))
-      throw EDatabaseError(StatusText(status));
+      throw EDatabaseError(FirebirdStatusText(status));
     isc_stmt_handle stmt = 0;
     QString error;
     std::vector<char> buffer(XSQLDA_LENGTH(1));
@@ -82,7 +67,7 @@ public:
     const QByteArray text = sql.toUtf8();
     if (isc_dsql_allocate_statement(status, &db, &stmt) ||
         isc_dsql_prepare(status, &transaction, &stmt, 0, text.constData(), SQL_DIALECT_V6, sqlda)) {
-      error = StatusText(status);
+      error = FirebirdStatusText(status);
     } else if (sqlda->sqld > sqlda->sqln) {
       const short count = sqlda->sqld;
       buffer.assign(XSQLDA_LENGTH(count), 0);
@@ -90,23 +75,11 @@ public:
       sqlda->version = SQLDA_VERSION1;
       sqlda->sqln = count;
       if (isc_dsql_describe(status, &stmt, SQLDA_VERSION1, sqlda))
-        error = StatusText(status);
+        error = FirebirdStatusText(status);
     }
     if (error.isEmpty()) {
-      for (int i = 0; i < sqlda->sqld; ++i) {
-        const XSQLVAR& var = sqlda->sqlvar[i];
-        TNativeColumn column;
-        column.Name = QString::fromUtf8(var.aliasname, var.aliasname_length);
-        column.Type = var.sqltype;
-        column.Modifier = var.sqlsubtype;
-        column.Length = var.sqllen;
-        column.Scale = -var.sqlscale;
-        column.Required = (var.sqltype & 1) == 0;
-        column.Binary = (var.sqltype & ~1) == SQL_TEXT || (var.sqltype & ~1) == SQL_VARYING
-                            ? (var.sqlsubtype & 0xff) == CharsetOctets
-                            : (var.sqltype & ~1) == SQL_BLOB && var.sqlsubtype != 1;
-        defs.Add(MapColumn(column));
-      }
+      for (int i = 0; i < sqlda->sqld; ++i)
+        defs.Add(FirebirdFieldDef(sqlda->sqlvar[i]));
     }
     ISC_STATUS_ARRAY ignored{};
     if (stmt)
@@ -130,58 +103,8 @@ public:
 protected:
   TFieldDef MapColumn(const TNativeColumn& column) const override
   {
-    TFieldDef def;
-    def.Name = column.Name;
-    def.Required = column.Required;
-    const int chars = column.Binary ? column.Length : CharsOf(column.Length, Utf8Bytes);
-    const bool scaled = column.Scale > 0;
-    switch (column.Type & ~1) {
-    case SQL_SHORT:
-    case SQL_LONG:
-    case SQL_INT64:
-      if (scaled) {
-        def.DataType = (column.Type & ~1) == SQL_INT64 ? TFieldType::ftFMTBcd : TFieldType::ftBCD;
-        def.Size = column.Scale;
-        def.Precision = (column.Type & ~1) == SQL_SHORT ? 4 : (column.Type & ~1) == SQL_LONG ? 9 : 18;
-      } else {
-        def.DataType = (column.Type & ~1) == SQL_SHORT  ? TFieldType::ftSmallint
-                       : (column.Type & ~1) == SQL_LONG ? TFieldType::ftInteger
-                                                        : TFieldType::ftLargeint;
-      }
-      break;
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-    case SQL_D_FLOAT:
-      def.DataType = TFieldType::ftFloat;
-      break;
-    case SQL_TEXT:
-      def.DataType = column.Binary ? TFieldType::ftBytes : TFieldType::ftFixedChar;
-      def.Size = chars;
-      break;
-    case SQL_VARYING:
-      def.DataType = column.Binary ? TFieldType::ftVarBytes : TFieldType::ftString;
-      def.Size = chars;
-      break;
-    case SQL_BLOB:
-      def.DataType = column.Binary ? TFieldType::ftBlob : TFieldType::ftMemo;
-      break;
-    case SQL_TIMESTAMP:
-      def.DataType = TFieldType::ftDateTime;
-      break;
-    case SQL_TYPE_DATE:
-      def.DataType = TFieldType::ftDate;
-      break;
-    case SQL_TYPE_TIME:
-      def.DataType = TFieldType::ftTime;
-      break;
-    case SQL_BOOLEAN:
-      def.DataType = TFieldType::ftBoolean;
-      break;
-    default:
-      def.DataType = TFieldType::ftUnknown;
-      break;
-    }
-    return def;
+    return FirebirdFieldDef(column.Name, column.Type & ~1, column.Length, column.Scale, column.Required,
+                            column.Binary);
   }
 
 private:

@@ -1,4 +1,4 @@
-// The Qt SQL backend behaves alike on every server of the fixture.
+// Every data-access backend behaves alike on every server of the fixture.
 #include "connectivity/dbexpress/TSQLDader.h"
 #include "metadata/db/EDatabaseError.h"
 #include "tests/connectivity/DbServers.h"
@@ -18,9 +18,10 @@ class DbExpressConformance : public testing::TestWithParam<TServer> {};
 
 TEST_P(DbExpressConformance, FieldDefinitionsComeWithoutRunningTheQuery)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
-  connection->Open();
-  std::unique_ptr<TDataSet> dataSet = connection->CreateDataSet();
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TCustomConnection& connection = server.Connection();
+  connection.Open();
+  std::unique_ptr<TDataSet> dataSet = connection.CreateDataSet();
   dataSet->PSSetCommandText(QStringLiteral("select id, name, note from customers where id >= :min"));
   dataSet->UpdateFieldDefs();
   const TFieldDefs& defs = dataSet->FieldDefs();
@@ -46,9 +47,10 @@ TEST_P(DbExpressConformance, FieldDefinitionsComeWithoutRunningTheQuery)
 
 TEST_P(DbExpressConformance, FieldsAreFoundInAnyLetterCase)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
-  connection->Open();
-  auto dataSet = OpenQuery(*connection, QStringLiteral("select id, name from customers order by id"));
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TCustomConnection& connection = server.Connection();
+  connection.Open();
+  auto dataSet = OpenQuery(connection, QStringLiteral("select id, name from customers order by id"));
   ASSERT_NE(dataSet->FindField(QStringLiteral("ID")), nullptr);
   EXPECT_EQ(dataSet->FieldByName(QStringLiteral("nAmE")).AsString(), u"Alice");
   EXPECT_EQ(dataSet->FindField(QStringLiteral("Name")), &dataSet->Fields(1));
@@ -62,9 +64,10 @@ TEST_P(DbExpressConformance, FieldsAreFoundInAnyLetterCase)
 
 TEST_P(DbExpressConformance, NullIsNotEmptyText)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
-  connection->Open();
-  auto dataSet = OpenQuery(*connection, QStringLiteral("select note from customers order by id"));
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TCustomConnection& connection = server.Connection();
+  connection.Open();
+  auto dataSet = OpenQuery(connection, QStringLiteral("select note from customers order by id"));
   TField& note = dataSet->Fields(0);
   ASSERT_FALSE(dataSet->Eof());
   EXPECT_TRUE(note.IsNull());
@@ -79,14 +82,14 @@ TEST_P(DbExpressConformance, NullIsNotEmptyText)
 
 TEST_P(DbExpressConformance, NonAsciiNamesAndTextRoundTrip)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
-  connection->Open();
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TCustomConnection& connection = server.Connection();
+  connection.Open();
   const QString street = QString::fromUtf8("Straße");
   const QString value = QString::fromUtf8("Übergrößenträger");
-  auto dataSet = connection->CreateDataSet();
-  dataSet->PSSetCommandText(
-      QStringLiteral("select %1 from %2 where %1 = :v")
-          .arg(connection.Quoted(street), connection.Quoted(QString::fromUtf8("Größe"))));
+  auto dataSet = connection.CreateDataSet();
+  dataSet->PSSetCommandText(QStringLiteral("select %1 from %2 where %1 = :v")
+                                .arg(server.Quoted(street), server.Quoted(QString::fromUtf8("Größe"))));
   dataSet->Params().ParamByName(QStringLiteral("v")).SetAsWideString(value);
   dataSet->Open();
   ASSERT_FALSE(dataSet->Eof());
@@ -94,7 +97,7 @@ TEST_P(DbExpressConformance, NonAsciiNamesAndTextRoundTrip)
   EXPECT_EQ(dataSet->FieldByName(street).AsWideString(), value);
 
   // A quote inside a delimited name reaches the server as it stands.
-  auto brien = OpenQuery(*connection, QStringLiteral("select %1 from %1").arg(connection.Quoted("O'Brien")));
+  auto brien = OpenQuery(connection, QStringLiteral("select %1 from %1").arg(server.Quoted("O'Brien")));
   ASSERT_FALSE(brien->Eof());
   EXPECT_EQ(brien->Fields(0).FieldName(), u"O'Brien");
   EXPECT_EQ(brien->Fields(0).AsString(), u"O'Brien");
@@ -102,9 +105,10 @@ TEST_P(DbExpressConformance, NonAsciiNamesAndTextRoundTrip)
 
 TEST_P(DbExpressConformance, IntegersOfEveryWidthCompareByValue)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
-  connection->Open();
-  auto dataSet = OpenQuery(*connection, QStringLiteral("select i16, i32, i64 from vx_values order by id"));
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TCustomConnection& connection = server.Connection();
+  connection.Open();
+  auto dataSet = OpenQuery(connection, QStringLiteral("select i16, i32, i64 from vx_values order by id"));
   EXPECT_EQ(dataSet->Fields(0).DataType(), TFieldType::ftSmallint);
   EXPECT_EQ(dataSet->Fields(1).DataType(), TFieldType::ftInteger);
   EXPECT_EQ(dataSet->Fields(2).DataType(), TFieldType::ftLargeint);
@@ -126,11 +130,12 @@ TEST_P(DbExpressConformance, IntegersOfEveryWidthCompareByValue)
 
 TEST_P(DbExpressConformance, QueryErrorsCarryTheServersMessage)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
-  connection->Open();
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TCustomConnection& connection = server.Connection();
+  connection.Open();
   const QString expected = QString::fromUtf8(GetParam().UnknownTableText);
   const QString sql = QStringLiteral("select * from no_such_table");
-  auto dataSet = connection->CreateDataSet();
+  auto dataSet = connection.CreateDataSet();
   dataSet->PSSetCommandText(sql);
   for (int step = 0; step < 3; ++step) {
     try {
@@ -147,19 +152,20 @@ TEST_P(DbExpressConformance, QueryErrorsCarryTheServersMessage)
     }
   }
   // The connection stays usable.
-  auto next = OpenQuery(*connection, QStringLiteral("select name from customers where id = 2"));
+  auto next = OpenQuery(connection, QStringLiteral("select name from customers where id = 2"));
   EXPECT_EQ(next->Fields(0).AsString(), u"Bob");
 }
 
 TEST_P(DbExpressConformance, StatementsCommitOnTheirOwn)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
-  connection->Open();
-  std::unique_ptr<TSQLConnection> other(static_cast<TSQLConnection*>(CloneConnection(connection.get())));
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TCustomConnection& connection = server.Connection();
+  connection.Open();
+  std::unique_ptr<TCustomConnection> other(static_cast<TCustomConnection*>(CloneConnection(&connection)));
   other->Open();
   // Tests of other processes share the servers: a table of this process's own.
   const QString table = QStringLiteral("vx_autocommit_%1").arg(QCoreApplication::applicationPid());
-  auto writer = connection->CreateDataSet();
+  auto writer = connection.CreateDataSet();
   writer->PSExecuteStatement(QStringLiteral("create table %1 (id integer not null primary key)").arg(table),
                              TParams());
   TParams params;
@@ -177,21 +183,24 @@ TEST_P(DbExpressConformance, StatementsCommitOnTheirOwn)
 
 TEST_P(DbExpressConformance, TableNamesFollowTheTableScope)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
-  connection->Open();
+  if (!IsQtSql(GetParam()))
+    GTEST_SKIP() << "the table scope is the Qt SQL backend's";
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TSQLConnection& connection = *server;
+  connection.Open();
   const auto has = [](const QStringList& names, const char* name) {
     return names.contains(QString::fromLatin1(name), Qt::CaseInsensitive);
   };
-  connection->SetTableScope(unsigned(TTableScope::tsTable));
-  QStringList names = connection->GetTableNames(false);
+  connection.SetTableScope(unsigned(TTableScope::tsTable));
+  QStringList names = connection.GetTableNames(false);
   EXPECT_TRUE(has(names, "customers"));
   EXPECT_FALSE(has(names, "customer_names"));
-  connection->SetTableScope(unsigned(TTableScope::tsView));
-  names = connection->GetTableNames(false);
+  connection.SetTableScope(unsigned(TTableScope::tsView));
+  names = connection.GetTableNames(false);
   EXPECT_FALSE(has(names, "customers"));
   EXPECT_TRUE(has(names, "customer_names"));
   // The system flag lists the system tables alone (none at all for some drivers).
-  EXPECT_FALSE(has(connection->GetTableNames(true), "customers"));
+  EXPECT_FALSE(has(connection.GetTableNames(true), "customers"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, DbExpressConformance, testing::ValuesIn(Servers), ServerName);

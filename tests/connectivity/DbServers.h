@@ -6,6 +6,9 @@
 // VX_DB_SERVERS_OPTIONAL=1 (local runs without servers) the test skips instead.
 
 #include "connectivity/dbexpress/TSQLConnection.h"
+#ifdef VX_TEST_IBX
+#include "connectivity/ibx/TIBDatabase.h"
+#endif
 #include "core/utils/VxComponentClone.h"
 #include "metadata/db/TDataSet.h"
 #include "metadata/db/TField.h"
@@ -24,6 +27,7 @@ namespace vx::testdb {
 
 struct TServer {
   const char* Name;
+  // A Qt SQL driver, or "fbclient" for the Firebird client library's backend.
   const char* Driver;
   // Prefix of the VX_<PREFIX>_HOST... settings; nullptr for SQLite.
   const char* Env;
@@ -53,7 +57,17 @@ inline const TServer Servers[] = {
      // come from the cross join, not from the depth.
      "with recursive r (n) as (select 1 from rdb$database union all select n + 1 from r where n < 1000) "
      "select count(*) from r a, r b, r c"},
+    {"FirebirdClient", "fbclient", "FB", '"', '"',
+     "select (select id from customers) as n, name from customers", "Table unknown",
+     "with recursive r (n) as (select 1 from rdb$database union all select n + 1 from r where n < 1000) "
+     "select count(*) from r a, r b, r c"},
 };
+
+// Whether the server's connections are Qt SQL ones (TSQLConnection).
+inline bool IsQtSql(const TServer& server)
+{
+  return server.Driver[0] == 'Q';
+}
 
 inline void PrintTo(const TServer& server, std::ostream* os)
 {
@@ -96,42 +110,40 @@ public:
   // Sets up the connection; false when the caller should skip (or has failed already).
   bool Init()
   {
+    if (!IsQtSql(FServer))
+      return InitBackend();
     FConnection = std::make_unique<TSQLConnection>();
-    FConnection->SetDriverName(QString::fromLatin1(FServer.Driver));
+    TSQLConnection& connection = *get();
+    connection.SetDriverName(QString::fromLatin1(FServer.Driver));
     if (!FServer.Env) {
       if (!FDir.isValid()) {
         ADD_FAILURE() << "no temporary folder for the SQLite fixture";
         return false;
       }
-      FConnection->SetParam(QStringLiteral("Database"), FDir.filePath(QStringLiteral("fixture.db")));
-      FConnection->Open();
-      MakeSQLiteFixture(*FConnection);
-      FConnection->Close();
+      connection.SetParam(QStringLiteral("Database"), FDir.filePath(QStringLiteral("fixture.db")));
+      connection.Open();
+      MakeSQLiteFixture(connection);
+      connection.Close();
       return true;
     }
     const QString host = Setting("HOST");
-    if (host.isEmpty()) {
-      if (qEnvironmentVariable("VX_DB_SERVERS_OPTIONAL") == u"1") {
-        FSkip = true;
-        return false;
-      }
-      ADD_FAILURE()
-          << "VX_" << FServer.Env << "_HOST is not set: start the servers with scripts/test-servers.sh "
-          << "start and eval \"$(scripts/test-servers.sh env)\" (or set VX_DB_SERVERS_OPTIONAL=1 to skip)";
+    if (!CheckHost(host))
       return false;
-    }
-    FConnection->SetParam(QStringLiteral("HostName"), host);
-    FConnection->SetParam(QStringLiteral("Port"), Setting("PORT"));
-    FConnection->SetParam(QStringLiteral("Database"), Setting("DATABASE"));
-    FConnection->SetParam(QStringLiteral("User_Name"), Setting("USER"));
-    FConnection->SetParam(QStringLiteral("Password"), Setting("PASSWORD"));
+    connection.SetParam(QStringLiteral("HostName"), host);
+    connection.SetParam(QStringLiteral("Port"), Setting("PORT"));
+    connection.SetParam(QStringLiteral("Database"), Setting("DATABASE"));
+    connection.SetParam(QStringLiteral("User_Name"), Setting("USER"));
+    connection.SetParam(QStringLiteral("Password"), Setting("PASSWORD"));
     return true;
   }
 
   bool Skip() const { return FSkip; }
-  TSQLConnection& operator*() const { return *FConnection; }
-  TSQLConnection* operator->() const { return FConnection.get(); }
-  TSQLConnection* get() const { return FConnection.get(); }
+  // The connection of a Qt SQL server.
+  TSQLConnection& operator*() const { return *get(); }
+  TSQLConnection* operator->() const { return get(); }
+  TSQLConnection* get() const { return qobject_cast<TSQLConnection*>(FConnection.get()); }
+  // The connection of any backend.
+  TCustomConnection& Connection() const { return *FConnection; }
 
   // name as a delimited identifier of this server.
   QString Quoted(const QString& name) const
@@ -140,6 +152,39 @@ public:
   }
 
 private:
+  bool CheckHost(const QString& host)
+  {
+    if (!host.isEmpty())
+      return true;
+    if (qEnvironmentVariable("VX_DB_SERVERS_OPTIONAL") == u"1") {
+      FSkip = true;
+      return false;
+    }
+    ADD_FAILURE()
+        << "VX_" << FServer.Env << "_HOST is not set: start the servers with scripts/test-servers.sh "
+        << "start and eval \"$(scripts/test-servers.sh env)\" (or set VX_DB_SERVERS_OPTIONAL=1 to skip)";
+    return false;
+  }
+
+  // A connection of another backend than Qt SQL; skipped when this program lacks it.
+  bool InitBackend()
+  {
+#ifdef VX_TEST_IBX
+    const QString host = Setting("HOST");
+    if (!CheckHost(host))
+      return false;
+    auto database = std::make_unique<TIBDatabase>();
+    database->SetDatabaseName(host + u'/' + Setting("PORT") + u':' + Setting("DATABASE"));
+    database->SetParam(QStringLiteral("user_name"), Setting("USER"));
+    database->SetParam(QStringLiteral("password"), Setting("PASSWORD"));
+    FConnection = std::move(database);
+    return true;
+#else
+    FSkip = true;
+    return false;
+#endif
+  }
+
   QString Setting(const char* key) const
   {
     return qEnvironmentVariable(QByteArray("VX_") + FServer.Env + '_' + key);
@@ -147,12 +192,12 @@ private:
 
   const TServer& FServer;
   QTemporaryDir FDir;
-  std::unique_ptr<TSQLConnection> FConnection;
+  std::unique_ptr<TCustomConnection> FConnection;
   bool FSkip = false;
 };
 
 // A dataset of connection opened on sql.
-inline std::unique_ptr<TDataSet> OpenQuery(TSQLConnection& connection, const QString& sql)
+inline std::unique_ptr<TDataSet> OpenQuery(TCustomConnection& connection, const QString& sql)
 {
   std::unique_ptr<TDataSet> dataSet = connection.CreateDataSet();
   dataSet->PSSetCommandText(sql);
@@ -193,6 +238,6 @@ inline bool SameRows(bool ordered, QStringList a, QStringList b)
   vx::testdb::TServerConnection var(server);                                                                 \
   if (!var.Init()) {                                                                                         \
     if (var.Skip())                                                                                          \
-      GTEST_SKIP() << "VX_DB_SERVERS_OPTIONAL=1 and no " << (server).Name << " server";                      \
+      GTEST_SKIP() << "no " << (server).Name << " server or backend here";                                   \
     return;                                                                                                  \
   }

@@ -18,9 +18,10 @@ class DbExpressThreads : public testing::TestWithParam<TServer> {};
 
 TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
-  connection->Open();
-  std::unique_ptr<TSQLConnection> copy(static_cast<TSQLConnection*>(CloneConnection(connection.get())));
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TCustomConnection& connection = server.Connection();
+  connection.Open();
+  std::unique_ptr<TCustomConnection> copy(static_cast<TCustomConnection*>(CloneConnection(&connection)));
   ASSERT_FALSE(copy->Connected());
 
   std::atomic<bool> workerDone{false};
@@ -29,11 +30,13 @@ TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
   bool originalRefused = false;
   std::thread worker([&] {
     try {
-      // The original belongs to the main thread.
-      try {
-        OpenQuery(*connection, QStringLiteral("select 1 from customers"));
-      } catch (const EDatabaseError&) {
-        originalRefused = true;
+      // A Qt SQL connection belongs to the thread that opened it and refuses others.
+      if (IsQtSql(GetParam())) {
+        try {
+          OpenQuery(connection, QStringLiteral("select 1 from customers"));
+        } catch (const EDatabaseError&) {
+          originalRefused = true;
+        }
       }
       copy->Open();
       for (int i = 0; i < 20; ++i) {
@@ -48,13 +51,13 @@ TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
   });
   int originalRuns = 0;
   while (!workerDone || originalRuns == 0) {
-    auto dataSet = OpenQuery(*connection, QStringLiteral("select name from customers where id = 1"));
+    auto dataSet = OpenQuery(connection, QStringLiteral("select name from customers where id = 1"));
     EXPECT_EQ(dataSet->Fields(0).AsString(), u"Alice");
     ++originalRuns;
   }
   worker.join();
   EXPECT_EQ(workerError, u"");
-  EXPECT_TRUE(originalRefused);
+  EXPECT_EQ(originalRefused, IsQtSql(GetParam()));
   EXPECT_EQ(workerName, u"Bob");
   EXPECT_FALSE(copy->Connected());
 }
@@ -63,15 +66,16 @@ TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
 // before the server runs it: the request holds for the statement all the same.
 TEST_P(DbExpressThreads, CancelStopsALongStatementAndTheConnectionGoesOn)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
-  connection->Open();
-  auto dataSet = connection->CreateDataSet();
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  TCustomConnection& connection = server.Connection();
+  connection.Open();
+  auto dataSet = connection.CreateDataSet();
   dataSet->PSSetCommandText(QString::fromUtf8(GetParam().LongStatement));
 
   std::atomic<bool> finished{false};
   std::atomic<bool> accepted{false};
   std::thread canceller([&] {
-    while (!finished && !connection->IsExecuting())
+    while (!finished && !connection.IsExecuting())
       std::this_thread::yield();
     accepted = dataSet->RequestCancel();
   });
@@ -91,13 +95,13 @@ TEST_P(DbExpressThreads, CancelStopsALongStatementAndTheConnectionGoesOn)
   EXPECT_FALSE(dataSet->Active());
   // Far below what the statement takes when nothing stops it.
   EXPECT_LT(elapsed, std::chrono::seconds(30));
-  EXPECT_FALSE(connection->IsExecuting());
+  EXPECT_FALSE(connection.IsExecuting());
 
-  auto next = OpenQuery(*connection, QStringLiteral("select name from customers where id = 2"));
+  auto next = OpenQuery(connection, QStringLiteral("select name from customers where id = 2"));
   EXPECT_EQ(next->Fields(0).AsString(), u"Bob");
   // Nothing runs now, so a request has nothing to stop and the next statement is left alone.
   EXPECT_FALSE(dataSet->RequestCancel());
-  auto after = OpenQuery(*connection, QStringLiteral("select name from customers where id = 1"));
+  auto after = OpenQuery(connection, QStringLiteral("select name from customers where id = 1"));
   EXPECT_EQ(after->Fields(0).AsString(), u"Alice");
 }
 

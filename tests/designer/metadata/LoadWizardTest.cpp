@@ -4,6 +4,7 @@
 
 #include "MetadataDialogsTestSupport.h"
 
+#include "connectivity/dbexpress/gui/TfrVxRDdbExConnectionEdit.h"
 #include "designer/metadata/TfvxRDMetadataContainerLoad.h"
 #include "designer/metadata/VxConnectionEditFrames.h"
 #include "metadata/TvxMetadataField.h"
@@ -14,35 +15,19 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace vx::test {
 namespace {
-
-// A connection frame for the dbExpress provider: the SQLite file to open.
-QWidget* SQLiteFrame(TvxBaseMetadataProvider* provider, QWidget* parent)
-{
-  auto* frame = new QWidget(parent);
-  frame->setObjectName(QStringLiteral("SQLiteFrame"));
-  auto* edit = new QLineEdit(frame);
-  edit->setObjectName(QStringLiteral("edDatabase"));
-  (new QVBoxLayout(frame))->addWidget(edit);
-  auto* connection = static_cast<TvxRDdbExMetadataProvider*>(provider)->Connection();
-  connection->SetDriverName(QStringLiteral("QSQLITE"));
-  QObject::connect(edit, &QLineEdit::textChanged, frame, [connection](const QString& text) {
-    connection->SetParam(QStringLiteral("Database"), text);
-  });
-  return frame;
-}
 
 class LoadWizardTest : public ::testing::Test {
 public:
   LoadWizardTest()
   {
     RegisterDbExMetadataProvider();
-    RegisterConnectionEditFrame(QStringLiteral("TvxRDdbExMetadataProvider"), SQLiteFrame);
+    RegisterDbExConnectionEditFrame();
     Provider.SetConnection(&Fixture.Connection);
     Context.SetSyntaxProvider(&Dialect);
     Context.SetMetadataProvider(&Provider);
@@ -103,7 +88,11 @@ TEST_F(LoadWizardTest, WithBothProvidersSetTheWizardAsksOnlyForConnectionDatabas
   Screenshot(*wizard, QStringLiteral("wizard-welcome"));
 
   EXPECT_EQ(Forward(*wizard), "tsMetadataOpts");
-  EXPECT_TRUE(wizard->findChild<QWidget*>(QStringLiteral("SQLiteFrame")));
+  // The frame of the provider in use shows the application's connection.
+  auto* frame = wizard->findChild<TfrVxRDdbExConnectionEdit*>();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->Connection(), &Fixture.Connection);
+  EXPECT_EQ(frame->cbDriverName->currentText(), "QSQLITE");
   Click(wizard->findChild<QPushButton*>(QStringLiteral("bTestConnection")));
   EXPECT_EQ(Messages, QStringList{"Test Connection Successful!"});
   Screenshot(*wizard, QStringLiteral("wizard-connection"));
@@ -165,15 +154,20 @@ TEST_F(LoadWizardTest, WithoutProvidersTheWizardAsksForADialectAndAConnectionTyp
   Screenshot(*wizard, QStringLiteral("wizard-connection-type"));
 
   EXPECT_EQ(Forward(*wizard), "tsMetadataOpts");
+  // The connection is typed into the dbExpress frame: driver, then parameters.
+  auto* frame = wizard->findChild<TfrVxRDdbExConnectionEdit*>();
+  ASSERT_TRUE(frame);
+  QTest::keyClicks(frame->cbDriverName, QStringLiteral("QSQLITE"));
   // A file that cannot be opened keeps the wizard on the connection page.
-  auto* file = wizard->findChild<QLineEdit*>(QStringLiteral("edDatabase"));
-  QTest::keyClicks(file, Fixture.Dir.filePath(QStringLiteral("missing/none.db")));
+  QTest::keyClicks(frame->mParams,
+                   QStringLiteral("Database=") + Fixture.Dir.filePath(QStringLiteral("missing/none.db")));
   EXPECT_EQ(Forward(*wizard), "tsMetadataOpts");
   ASSERT_EQ(Errors.size(), 1);
   EXPECT_TRUE(Errors[0].startsWith("Can not connect to Database. Error message:\r\n"))
       << Errors[0].toStdString();
-  file->clear();
-  QTest::keyClicks(file, Fixture.Path());
+  frame->mParams->selectAll();
+  QTest::keyClick(frame->mParams, Qt::Key_Delete);
+  QTest::keyClicks(frame->mParams, QStringLiteral("Database=") + Fixture.Path());
 
   EXPECT_EQ(Forward(*wizard), "tsLoadOpts");
   CheckDatabase(*wizard, 0);
