@@ -1,7 +1,7 @@
-// The Qt SQL backend behaves alike on every server of the fixture.
+// The data-access backends (Qt SQL, ODBC) behave alike on every server of the fixture they reach.
 #include "connectivity/dbexpress/TSQLDader.h"
 #include "metadata/db/EDatabaseError.h"
-#include "tests/connectivity/DbServers.h"
+#include "tests/connectivity/BackendServers.h"
 
 #include "VxTestSupport.h"
 
@@ -14,11 +14,12 @@ using namespace vx::testdb;
 
 namespace {
 
-class DbExpressConformance : public testing::TestWithParam<TServer> {};
+class DataAccessConformance : public testing::TestWithParam<TBackendServer> {};
+class DbExpressTableNames : public testing::TestWithParam<TServer> {};
 
-TEST_P(DbExpressConformance, FieldDefinitionsComeWithoutRunningTheQuery)
+TEST_P(DataAccessConformance, FieldDefinitionsComeWithoutRunningTheQuery)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   connection->Open();
   std::unique_ptr<TDataSet> dataSet = connection->CreateDataSet();
   dataSet->PSSetCommandText(QStringLiteral("select id, name, note from customers where id >= :min"));
@@ -36,7 +37,7 @@ TEST_P(DbExpressConformance, FieldDefinitionsComeWithoutRunningTheQuery)
   EXPECT_FALSE(dataSet->Active());
 
   // This text fails as soon as a row is computed, so a description that fetched one would raise.
-  dataSet->PSSetCommandText(QString::fromUtf8(GetParam().FailsWhenRun));
+  dataSet->PSSetCommandText(QString::fromUtf8(GetParam().Server.FailsWhenRun));
   dataSet->UpdateFieldDefs();
   ASSERT_EQ(dataSet->FieldDefs().Count(), 2);
   EXPECT_EQ(dataSet->FieldDefs()[0].Name.toLower(), u"n");
@@ -44,9 +45,9 @@ TEST_P(DbExpressConformance, FieldDefinitionsComeWithoutRunningTheQuery)
   EXPECT_FALSE(dataSet->Active());
 }
 
-TEST_P(DbExpressConformance, FieldsAreFoundInAnyLetterCase)
+TEST_P(DataAccessConformance, FieldsAreFoundInAnyLetterCase)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   connection->Open();
   auto dataSet = OpenQuery(*connection, QStringLiteral("select id, name from customers order by id"));
   ASSERT_NE(dataSet->FindField(QStringLiteral("ID")), nullptr);
@@ -60,9 +61,9 @@ TEST_P(DbExpressConformance, FieldsAreFoundInAnyLetterCase)
   EXPECT_TRUE(dataSet->Fields(1).Required());
 }
 
-TEST_P(DbExpressConformance, NullIsNotEmptyText)
+TEST_P(DataAccessConformance, NullIsNotEmptyText)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   connection->Open();
   auto dataSet = OpenQuery(*connection, QStringLiteral("select note from customers order by id"));
   TField& note = dataSet->Fields(0);
@@ -77,9 +78,9 @@ TEST_P(DbExpressConformance, NullIsNotEmptyText)
   EXPECT_TRUE(dataSet->Eof());
 }
 
-TEST_P(DbExpressConformance, NonAsciiNamesAndTextRoundTrip)
+TEST_P(DataAccessConformance, NonAsciiNamesAndTextRoundTrip)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   connection->Open();
   const QString street = QString::fromUtf8("Straße");
   const QString value = QString::fromUtf8("Übergrößenträger");
@@ -100,9 +101,9 @@ TEST_P(DbExpressConformance, NonAsciiNamesAndTextRoundTrip)
   EXPECT_EQ(brien->Fields(0).AsString(), u"O'Brien");
 }
 
-TEST_P(DbExpressConformance, IntegersOfEveryWidthCompareByValue)
+TEST_P(DataAccessConformance, IntegersOfEveryWidthCompareByValue)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   connection->Open();
   auto dataSet = OpenQuery(*connection, QStringLiteral("select i16, i32, i64 from vx_values order by id"));
   EXPECT_EQ(dataSet->Fields(0).DataType(), TFieldType::ftSmallint);
@@ -124,11 +125,11 @@ TEST_P(DbExpressConformance, IntegersOfEveryWidthCompareByValue)
   EXPECT_TRUE(dataSet->Eof());
 }
 
-TEST_P(DbExpressConformance, QueryErrorsCarryTheServersMessage)
+TEST_P(DataAccessConformance, QueryErrorsCarryTheServersMessage)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   connection->Open();
-  const QString expected = QString::fromUtf8(GetParam().UnknownTableText);
+  const QString expected = QString::fromUtf8(GetParam().Server.UnknownTableText);
   const QString sql = QStringLiteral("select * from no_such_table");
   auto dataSet = connection->CreateDataSet();
   dataSet->PSSetCommandText(sql);
@@ -151,11 +152,12 @@ TEST_P(DbExpressConformance, QueryErrorsCarryTheServersMessage)
   EXPECT_EQ(next->Fields(0).AsString(), u"Bob");
 }
 
-TEST_P(DbExpressConformance, StatementsCommitOnTheirOwn)
+TEST_P(DataAccessConformance, StatementsCommitOnTheirOwn)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   connection->Open();
-  std::unique_ptr<TSQLConnection> other(static_cast<TSQLConnection*>(CloneConnection(connection.get())));
+  std::unique_ptr<TCustomConnection> other(qobject_cast<TCustomConnection*>(CloneConnection(connection.get())));
+  ASSERT_TRUE(other);
   other->Open();
   // Tests of other processes share the servers: a table of this process's own.
   const QString table = QStringLiteral("vx_autocommit_%1").arg(QCoreApplication::applicationPid());
@@ -175,7 +177,7 @@ TEST_P(DbExpressConformance, StatementsCommitOnTheirOwn)
   writer->PSExecuteStatement(QStringLiteral("drop table %1").arg(table), TParams());
 }
 
-TEST_P(DbExpressConformance, TableNamesFollowTheTableScope)
+TEST_P(DbExpressTableNames, TableNamesFollowTheTableScope)
 {
   VX_CONNECT_OR_SKIP(connection, GetParam());
   connection->Open();
@@ -194,6 +196,7 @@ TEST_P(DbExpressConformance, TableNamesFollowTheTableScope)
   EXPECT_FALSE(has(connection->GetTableNames(true), "customers"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, DbExpressConformance, testing::ValuesIn(Servers), ServerName);
+INSTANTIATE_TEST_SUITE_P(Backends, DataAccessConformance, testing::ValuesIn(AllBackendServers()), BackendServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, DbExpressTableNames, testing::ValuesIn(Servers), ServerName);
 
 } // namespace

@@ -66,7 +66,7 @@ inline std::string ServerName(const testing::TestParamInfo<TServer>& info)
 }
 
 // The SQLite fixture: the shape of the servers' one, as far as the tests need it.
-inline void MakeSQLiteFixture(TSQLConnection& connection)
+inline void MakeSQLiteFixture(TCustomConnection& connection)
 {
   const char* statements[] = {
       "create table customers (id integer primary key, name varchar(40) not null, note varchar(40))",
@@ -129,6 +129,8 @@ public:
   }
 
   bool Skip() const { return FSkip; }
+  // Where the SQLite fixture file is; empty for the other servers.
+  QString FixturePath() const { return FServer.Env ? QString() : FDir.filePath(QStringLiteral("fixture.db")); }
   TSQLConnection& operator*() const { return *FConnection; }
   TSQLConnection* operator->() const { return FConnection.get(); }
   TSQLConnection* get() const { return FConnection.get(); }
@@ -152,7 +154,7 @@ private:
 };
 
 // A dataset of connection opened on sql.
-inline std::unique_ptr<TDataSet> OpenQuery(TSQLConnection& connection, const QString& sql)
+inline std::unique_ptr<TDataSet> OpenQuery(TCustomConnection& connection, const QString& sql)
 {
   std::unique_ptr<TDataSet> dataSet = connection.CreateDataSet();
   dataSet->PSSetCommandText(sql);

@@ -1,7 +1,7 @@
 // Connection copies in worker threads, and cancelling a running statement from another thread.
 #include "connectivity/dbexpress/TSQLDader.h"
 #include "metadata/db/EDatabaseError.h"
-#include "tests/connectivity/DbServers.h"
+#include "tests/connectivity/BackendServers.h"
 
 #include "VxTestSupport.h"
 
@@ -15,6 +15,7 @@ using namespace vx::testdb;
 namespace {
 
 class DbExpressThreads : public testing::TestWithParam<TServer> {};
+class DataAccessCancel : public testing::TestWithParam<TBackendServer> {};
 
 TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
 {
@@ -61,12 +62,12 @@ TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
 
 // One request, made as soon as the connection counts the statement as running, which may be
 // before the server runs it: the request holds for the statement all the same.
-TEST_P(DbExpressThreads, CancelStopsALongStatementAndTheConnectionGoesOn)
+TEST_P(DataAccessCancel, CancelStopsALongStatementAndTheConnectionGoesOn)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   connection->Open();
   auto dataSet = connection->CreateDataSet();
-  dataSet->PSSetCommandText(QString::fromUtf8(GetParam().LongStatement));
+  dataSet->PSSetCommandText(QString::fromUtf8(GetParam().Server.LongStatement));
 
   std::atomic<bool> finished{false};
   std::atomic<bool> accepted{false};
@@ -102,5 +103,7 @@ TEST_P(DbExpressThreads, CancelStopsALongStatementAndTheConnectionGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, DbExpressThreads, testing::ValuesIn(Servers), ServerName);
+// ODBC cancels through SQLCancel.
+INSTANTIATE_TEST_SUITE_P(Backends, DataAccessCancel, testing::ValuesIn(AllBackendServers()), BackendServerName);
 
 } // namespace
