@@ -47,7 +47,8 @@ void TADOConnection::SetConnectionString(const QString& value)
       entries.removeAt(i);
     }
   }
-  FConnectionString = entries.isEmpty() && !value.contains(u'=') ? value.trimmed() : BuildConnectionString(entries);
+  FConnectionString =
+      entries.isEmpty() && !value.contains(u'=') ? value.trimmed() : BuildConnectionString(entries);
 }
 
 QString TADOConnection::Description() const
@@ -80,15 +81,16 @@ void TADOConnection::SetDefaultDatabase(const QString& value)
 void TADOConnection::DoConnect()
 {
   auto environment = std::make_unique<TODBCHandle>(SQL_HANDLE_ENV, nullptr);
-  environment->Check(SQLSetEnvAttr(environment->Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
-                     QStringLiteral("SQLSetEnvAttr"));
+  environment->Check(
+      SQLSetEnvAttr(environment->Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+      QStringLiteral("SQLSetEnvAttr"));
   auto connection = std::make_unique<TODBCHandle>(SQL_HANDLE_DBC, environment->Get());
   QList<QPair<QString, QString>> entries = ParseConnectionString(FConnectionString);
   if (!FPassword.isEmpty())
     entries.append({QStringLiteral("PWD"), FPassword});
   const QString text = BuildConnectionString(entries);
-  const SQLRETURN rc = SQLDriverConnectW(connection->Get(), nullptr, ODBCText(text), SQLSMALLINT(text.size()), nullptr,
-                                         0, nullptr, SQL_DRIVER_NOPROMPT);
+  const SQLRETURN rc = SQLDriverConnectW(connection->Get(), nullptr, ODBCText(text), SQLSMALLINT(text.size()),
+                                         nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
   if (!ODBCSucceeded(rc)) {
     // The message names the connection without its password.
     const QString diagnostics = connection->Diagnostics();
@@ -125,7 +127,7 @@ bool TADOConnection::GetConnected() const
 
 void* TADOConnection::Handle() const
 {
-  if (!GetConnected())
+  if (!FConnection || !*FConnection)
     throw EDatabaseError(QStringLiteral("The ODBC connection is not open"));
   return FConnection->Get();
 }
@@ -155,8 +157,9 @@ QString TADOConnection::GetInfo(unsigned short infoType) const
   SQLSMALLINT length = 0;
   if (!ODBCSucceeded(SQLGetInfoW(FConnection->Get(), infoType, buffer, SQLSMALLINT(sizeof buffer), &length)))
     return QString();
-  return QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer),
-                            std::min<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), qsizetype(std::size(buffer)) - 1));
+  return QString::fromUtf16(
+      reinterpret_cast<const char16_t*>(buffer),
+      std::min<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), qsizetype(std::size(buffer)) - 1));
 }
 
 QString TADOConnection::DriverName() const
@@ -256,24 +259,23 @@ void TADOConnection::RaiseStatementError(const TODBCHandle& statement, const QSt
   throw EDatabaseError(message);
 }
 
-QStringList TADOConnection::ODBCDrivers()
+namespace {
+
+// The names an enumeration of the driver manager lists (SQLDrivers, SQLDataSources), sorted.
+QStringList EnumerateNames(
+    const std::function<SQLRETURN(SQLHENV, SQLUSMALLINT, SQLWCHAR*, SQLSMALLINT, SQLSMALLINT*)>& next)
 {
   QStringList result;
   try {
     TODBCHandle environment(SQL_HANDLE_ENV, nullptr);
     SQLSetEnvAttr(environment.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    for (;;) {
+    for (SQLUSMALLINT direction = SQL_FETCH_FIRST;; direction = SQL_FETCH_NEXT) {
       SQLWCHAR name[256] = {};
-      SQLWCHAR attributes[1024] = {};
-      SQLSMALLINT nameLength = 0;
-      SQLSMALLINT attributesLength = 0;
-      if (!ODBCSucceeded(SQLDriversW(environment.Get(), direction, name, SQLSMALLINT(std::size(name)), &nameLength,
-                                     attributes, SQLSMALLINT(std::size(attributes)), &attributesLength)))
+      SQLSMALLINT length = 0;
+      if (!ODBCSucceeded(next(environment.Get(), direction, name, SQLSMALLINT(std::size(name)), &length)))
         break;
       result << QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
-                                   std::min<qsizetype>(nameLength, qsizetype(std::size(name)) - 1));
-      direction = SQL_FETCH_NEXT;
+                                   std::min<qsizetype>(length, qsizetype(std::size(name)) - 1));
     }
   } catch (const EDatabaseError&) {
     return {};
@@ -282,31 +284,28 @@ QStringList TADOConnection::ODBCDrivers()
   return result;
 }
 
+} // namespace
+
+QStringList TADOConnection::ODBCDrivers()
+{
+  return EnumerateNames(
+      [](SQLHENV env, SQLUSMALLINT direction, SQLWCHAR* name, SQLSMALLINT size, SQLSMALLINT* length) {
+        SQLWCHAR attributes[1024];
+        SQLSMALLINT attributesLength = 0;
+        return SQLDriversW(env, direction, name, size, length, attributes, SQLSMALLINT(std::size(attributes)),
+                           &attributesLength);
+      });
+}
+
 QStringList TADOConnection::ODBCDataSources()
 {
-  QStringList result;
-  try {
-    TODBCHandle environment(SQL_HANDLE_ENV, nullptr);
-    SQLSetEnvAttr(environment.Get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    for (;;) {
-      SQLWCHAR name[SQL_MAX_DSN_LENGTH + 1] = {};
-      SQLWCHAR description[512] = {};
-      SQLSMALLINT nameLength = 0;
-      SQLSMALLINT descriptionLength = 0;
-      if (!ODBCSucceeded(SQLDataSourcesW(environment.Get(), direction, name, SQLSMALLINT(std::size(name)),
-                                         &nameLength, description, SQLSMALLINT(std::size(description)),
-                                         &descriptionLength)))
-        break;
-      result << QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
-                                   std::min<qsizetype>(nameLength, qsizetype(std::size(name)) - 1));
-      direction = SQL_FETCH_NEXT;
-    }
-  } catch (const EDatabaseError&) {
-    return {};
-  }
-  result.sort(Qt::CaseInsensitive);
-  return result;
+  return EnumerateNames(
+      [](SQLHENV env, SQLUSMALLINT direction, SQLWCHAR* name, SQLSMALLINT size, SQLSMALLINT* length) {
+        SQLWCHAR description[512];
+        SQLSMALLINT descriptionLength = 0;
+        return SQLDataSourcesW(env, direction, name, size, length, description,
+                               SQLSMALLINT(std::size(description)), &descriptionLength);
+      });
 }
 
 } // namespace vx

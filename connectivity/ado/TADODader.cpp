@@ -29,8 +29,9 @@ public:
   {
     for (size_t i = 0; i < FValues.size(); ++i) {
       TValue& v = FValues[i];
-      const SQLRETURN rc = SQLBindParameter(statement.Get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, v.CType, v.SqlType,
-                                            v.ColumnSize, 0, v.Pointer(), v.BufferLength(), &v.Indicator);
+      const SQLRETURN rc =
+          SQLBindParameter(statement.Get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, v.CType, v.SqlType,
+                           v.ColumnSize, 0, v.Pointer(), v.BufferLength(), &v.Indicator);
       if (!ODBCSucceeded(rc))
         connection.RaiseStatementError(statement, QStringLiteral("SQLBindParameter"), false);
     }
@@ -51,7 +52,7 @@ private:
         return &Integer;
       if (CType == SQL_C_DOUBLE)
         return &Float;
-      return const_cast<char16_t*>(Text.utf16());
+      return const_cast<ushort*>(Text.utf16());
     }
     SQLLEN BufferLength() const { return CType == SQL_C_WCHAR ? SQLLEN(Text.size() * 2) : 0; }
   };
@@ -128,7 +129,8 @@ TODBCHandle TADODader::NewStatement(TADOConnection& connection) const
 {
   TODBCHandle statement(SQL_HANDLE_STMT, connection.Handle());
   if (FCommandTimeout > 0)
-    SQLSetStmtAttr(statement.Get(), SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(FCommandTimeout)), 0);
+    SQLSetStmtAttr(statement.Get(), SQL_ATTR_QUERY_TIMEOUT,
+                   reinterpret_cast<SQLPOINTER>(SQLULEN(FCommandTimeout)), 0);
   return statement;
 }
 

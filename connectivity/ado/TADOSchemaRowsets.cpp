@@ -1,6 +1,7 @@
 #include "connectivity/ado/TADOSchemaRowsets.h"
 
 #include "connectivity/ado/TODBCCatalogueFunctions.h"
+#include "connectivity/ado/TODBCHandle.h"
 #include "core/utils/VxHelpers.h"
 
 #include <QSet>
@@ -18,6 +19,7 @@ namespace {
 class TOdbcRows {
 public:
   explicit TOdbcRows(const TMemoryTable& table) : FTable(table) {}
+  TOdbcRows(TMemoryTable&&) = delete;
   int Count() const { return FTable.RowCount(); }
   QVariant Value(int row, const QString& name, int position) const
   {
@@ -70,7 +72,8 @@ TMemoryTable Catalogs(TODBCCatalogueFunctions& catalogue)
   TMemoryTable result;
   result.AddColumn(QStringLiteral("CATALOG_NAME"), TFieldType::ftWideString);
   result.AddColumn(QStringLiteral("DESCRIPTION"), TFieldType::ftWideString);
-  const TMemoryTable source = catalogue.Tables(QStringLiteral(SQL_ALL_CATALOGS), QStringLiteral(""), QStringLiteral(""), QVariant());
+  const TMemoryTable source =
+      catalogue.Tables(QStringLiteral("%"), QStringLiteral(""), QStringLiteral(""), QVariant());
   const TOdbcRows rows(source);
   QStringList names;
   for (int i = 0; i < rows.Count(); ++i) {
@@ -93,7 +96,8 @@ TMemoryTable Schemata(TODBCCatalogueFunctions& catalogue, const QVariantList& re
   result.AddColumn(QStringLiteral("SCHEMA_NAME"), TFieldType::ftWideString);
   result.AddColumn(QStringLiteral("SCHEMA_OWNER"), TFieldType::ftWideString);
   const QVariant catalog = Restriction(restrictions, 0);
-  const TMemoryTable source = catalogue.Tables(QStringLiteral(""), QStringLiteral(SQL_ALL_SCHEMAS), QStringLiteral(""), QVariant());
+  const TMemoryTable source =
+      catalogue.Tables(QStringLiteral(""), QStringLiteral("%"), QStringLiteral(""), QVariant());
   const TOdbcRows rows(source);
   QSet<QString> seen;
   for (int i = 0; i < rows.Count(); ++i) {
@@ -118,15 +122,16 @@ TMemoryTable Tables(TODBCCatalogueFunctions& catalogue, const QVariantList& rest
   QVariant types = Restriction(restrictions, 3);
   if (!types.isNull())
     types = QStringLiteral("'%1'").arg(types.toString());
-  const TOdbcRows rows(
-      catalogue.Tables(Restriction(restrictions, 0), Restriction(restrictions, 1), table, types));
+  const TMemoryTable source =
+      catalogue.Tables(Restriction(restrictions, 0), Restriction(restrictions, 1), table, types);
+  const TOdbcRows rows(source);
   for (int i = 0; i < rows.Count(); ++i) {
     const QString name = rows.Text(i, QStringLiteral("TABLE_NAME"), 3);
     if (name.isEmpty() || !NameMatches(table, name))
       continue;
-    result.AppendRow({rows.Value(i, QStringLiteral("TABLE_CAT"), 1), rows.Value(i, QStringLiteral("TABLE_SCHEM"), 2),
-                      name, rows.Value(i, QStringLiteral("TABLE_TYPE"), 4),
-                      rows.Value(i, QStringLiteral("REMARKS"), 5)});
+    result.AppendRow(
+        {rows.Value(i, QStringLiteral("TABLE_CAT"), 1), rows.Value(i, QStringLiteral("TABLE_SCHEM"), 2), name,
+         rows.Value(i, QStringLiteral("TABLE_TYPE"), 4), rows.Value(i, QStringLiteral("REMARKS"), 5)});
   }
   return result;
 }
@@ -202,7 +207,8 @@ TMemoryTable Columns(TODBCCatalogueFunctions& catalogue, const QVariantList& res
   result.AddColumn(QStringLiteral("NUMERIC_SCALE"), TFieldType::ftInteger);
   result.AddColumn(QStringLiteral("DESCRIPTION"), TFieldType::ftWideString);
   const QVariant table = Restriction(restrictions, 2);
-  const TMemoryTable source = catalogue.Columns(Restriction(restrictions, 0), Restriction(restrictions, 1), table);
+  const TMemoryTable source =
+      catalogue.Columns(Restriction(restrictions, 0), Restriction(restrictions, 1), table);
   const TOdbcRows rows(source);
   struct TRow {
     QString Table;
@@ -219,13 +225,16 @@ TMemoryTable Columns(TODBCCatalogueFunctions& catalogue, const QVariantList& res
     const QVariant size = IntegerOrNull(rows.Value(i, QStringLiteral("COLUMN_SIZE"), 7));
     const QVariant ordinal = IntegerOrNull(rows.Value(i, QStringLiteral("ORDINAL_POSITION"), 17));
     sorted.push_back(
-        {name, ordinal.isNull() ? i + 1 : ordinal.toInt(), i,
-         {rows.Value(i, QStringLiteral("TABLE_CAT"), 1), rows.Value(i, QStringLiteral("TABLE_SCHEM"), 2), name,
-          rows.Value(i, QStringLiteral("COLUMN_NAME"), 4), ordinal.isNull() ? QVariant(i + 1) : ordinal,
+        {name,
+         ordinal.isNull() ? i + 1 : ordinal.toInt(),
+         i,
+         {rows.Value(i, QStringLiteral("TABLE_CAT"), 1), rows.Value(i, QStringLiteral("TABLE_SCHEM"), 2),
+          name, rows.Value(i, QStringLiteral("COLUMN_NAME"), 4), ordinal.isNull() ? QVariant(i + 1) : ordinal,
           rows.Value(i, QStringLiteral("COLUMN_DEF"), 13), Nullable(rows, i, 11, 18), sqlType,
           rows.Value(i, QStringLiteral("TYPE_NAME"), 6), IsCharacterType(sqlType) ? size : VarNull(),
           IsNumericType(sqlType) ? size : VarNull(),
-          IsNumericType(sqlType) ? IntegerOrNull(rows.Value(i, QStringLiteral("DECIMAL_DIGITS"), 9)) : VarNull(),
+          IsNumericType(sqlType) ? IntegerOrNull(rows.Value(i, QStringLiteral("DECIMAL_DIGITS"), 9))
+                                 : VarNull(),
           rows.Value(i, QStringLiteral("REMARKS"), 12)}});
   }
   std::stable_sort(sorted.begin(), sorted.end(), [](const TRow& a, const TRow& b) {
@@ -239,7 +248,8 @@ TMemoryTable Columns(TODBCCatalogueFunctions& catalogue, const QVariantList& res
 // Runs perTable for the table restricted, or for every table when none is: some ODBC
 // functions need a table name.
 void ForEachTable(TODBCCatalogueFunctions& catalogue, const QVariant& catalog, const QVariant& schema,
-                  const QVariant& table, const std::function<void(const QVariant&, const QVariant&, const QVariant&)>& perTable)
+                  const QVariant& table,
+                  const std::function<void(const QVariant&, const QVariant&, const QVariant&)>& perTable)
 {
   if (!table.isNull() && table.isValid()) {
     perTable(catalog, schema, table);
@@ -250,7 +260,8 @@ void ForEachTable(TODBCCatalogueFunctions& catalogue, const QVariant& catalog, c
   for (int i = 0; i < rows.Count(); ++i) {
     const QString name = rows.Text(i, QStringLiteral("TABLE_NAME"), 3);
     if (!name.isEmpty())
-      perTable(rows.Value(i, QStringLiteral("TABLE_CAT"), 1), rows.Value(i, QStringLiteral("TABLE_SCHEM"), 2), name);
+      perTable(rows.Value(i, QStringLiteral("TABLE_CAT"), 1), rows.Value(i, QStringLiteral("TABLE_SCHEM"), 2),
+               name);
   }
 }
 
@@ -261,7 +272,8 @@ TMemoryTable PrimaryKeys(TODBCCatalogueFunctions& catalogue, const QVariantList&
     result.AddColumn(QString::fromLatin1(name), TFieldType::ftWideString);
   result.AddColumn(QStringLiteral("ORDINAL"), TFieldType::ftInteger);
   result.AddColumn(QStringLiteral("PK_NAME"), TFieldType::ftWideString);
-  ForEachTable(catalogue, Restriction(restrictions, 0), Restriction(restrictions, 1), Restriction(restrictions, 2),
+  ForEachTable(catalogue, Restriction(restrictions, 0), Restriction(restrictions, 1),
+               Restriction(restrictions, 2),
                [&](const QVariant& catalog, const QVariant& schema, const QVariant& table) {
                  const TMemoryTable source = catalogue.PrimaryKeys(catalog, schema, table);
                  const TOdbcRows rows(source);
@@ -291,15 +303,16 @@ TMemoryTable ForeignKeys(TODBCCatalogueFunctions& catalogue, const QVariantList&
     QVariantList Values;
   };
   std::vector<TRow> sorted;
-  ForEachTable(catalogue, Restriction(restrictions, 3), Restriction(restrictions, 4), Restriction(restrictions, 5),
+  ForEachTable(catalogue, Restriction(restrictions, 3), Restriction(restrictions, 4),
+               Restriction(restrictions, 5),
                [&](const QVariant& catalog, const QVariant& schema, const QVariant& table) {
                  const TMemoryTable source = catalogue.ForeignKeys(catalog, schema, table);
                  const TOdbcRows rows(source);
                  for (int i = 0; i < rows.Count(); ++i) {
                    QVariantList values;
-                   static const char* const names[] = {"PKTABLE_CAT", "PKTABLE_SCHEM", "PKTABLE_NAME",
-                                                       "PKCOLUMN_NAME", "FKTABLE_CAT", "FKTABLE_SCHEM",
-                                                       "FKTABLE_NAME", "FKCOLUMN_NAME"};
+                   static const char* const names[] = {"PKTABLE_CAT",   "PKTABLE_SCHEM", "PKTABLE_NAME",
+                                                       "PKCOLUMN_NAME", "FKTABLE_CAT",   "FKTABLE_SCHEM",
+                                                       "FKTABLE_NAME",  "FKCOLUMN_NAME"};
                    for (int c = 0; c < 8; ++c)
                      values << rows.Value(i, QString::fromLatin1(names[c]), c + 1);
                    const QVariant ordinal = IntegerOrNull(rows.Value(i, QStringLiteral("KEY_SEQ"), 9));
@@ -337,8 +350,9 @@ TMemoryTable Procedures(TODBCCatalogueFunctions& catalogue, const QVariantList& 
       continue;
     // ODBC counts unknown, procedure, function from 0; OLE DB from 1.
     const QVariant type = rows.Value(i, QStringLiteral("PROCEDURE_TYPE"), 8);
-    result.AppendRow({rows.Value(i, QStringLiteral("PROCEDURE_CAT"), 1), rows.Value(i, QStringLiteral("PROCEDURE_SCHEM"), 2),
-                      name, type.isNull() ? QVariant(1) : QVariant(type.toInt() + 1),
+    result.AppendRow({rows.Value(i, QStringLiteral("PROCEDURE_CAT"), 1),
+                      rows.Value(i, QStringLiteral("PROCEDURE_SCHEM"), 2), name,
+                      type.isNull() ? QVariant(1) : QVariant(type.toInt() + 1),
                       rows.Value(i, QStringLiteral("REMARKS"), 7)});
   }
   return result;
@@ -388,13 +402,15 @@ TMemoryTable ProcedureParameters(TODBCCatalogueFunctions& catalogue, const QVari
     }
     const int sqlType = rows.Value(i, QStringLiteral("DATA_TYPE"), 6).toInt();
     const QVariant size = IntegerOrNull(rows.Value(i, QStringLiteral("COLUMN_SIZE"), 8));
-    result.AppendRow({rows.Value(i, QStringLiteral("PROCEDURE_CAT"), 1), rows.Value(i, QStringLiteral("PROCEDURE_SCHEM"), 2),
-                      name, rows.Value(i, QStringLiteral("COLUMN_NAME"), 4),
+    result.AppendRow({rows.Value(i, QStringLiteral("PROCEDURE_CAT"), 1),
+                      rows.Value(i, QStringLiteral("PROCEDURE_SCHEM"), 2), name,
+                      rows.Value(i, QStringLiteral("COLUMN_NAME"), 4),
                       IntegerOrNull(rows.Value(i, QStringLiteral("ORDINAL_POSITION"), 18)), type,
                       Nullable(rows, i, 12, 19), sqlType, rows.Value(i, QStringLiteral("TYPE_NAME"), 7),
                       IsCharacterType(sqlType) ? size : VarNull(), IsNumericType(sqlType) ? size : VarNull(),
-                      IsNumericType(sqlType) ? IntegerOrNull(rows.Value(i, QStringLiteral("DECIMAL_DIGITS"), 10))
-                                             : VarNull()});
+                      IsNumericType(sqlType)
+                          ? IntegerOrNull(rows.Value(i, QStringLiteral("DECIMAL_DIGITS"), 10))
+                          : VarNull()});
   }
   return result;
 }
@@ -475,9 +491,9 @@ QString BuildConnectionString(const QList<QPair<QString, QString>>& entries)
 {
   QStringList parts;
   for (const auto& [key, value] : entries) {
-    const bool brace = value.contains(u';') || value.contains(u'}') || value.startsWith(u'{') ||
-                       value != value.trimmed();
-    parts << key + u'=' + (brace ? u'{' + QString(value).replace(u"}", u"}}") + u'}' : value);
+    const bool brace =
+        value.contains(u';') || value.contains(u'}') || value.startsWith(u'{') || value != value.trimmed();
+    parts << key + u'=' + (brace ? u'{' + QString(value).replace(QStringLiteral("}"), QStringLiteral("}}")) + u'}' : value);
   }
   return parts.join(u';');
 }

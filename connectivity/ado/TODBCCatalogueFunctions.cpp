@@ -10,7 +10,10 @@ namespace {
 
 // An argument as ODBC takes it: null for no restriction.
 struct TArgument {
-  explicit TArgument(const QVariant& value) : IsNull(value.isNull() || !value.isValid()), Text(value.toString()) {}
+  explicit TArgument(const QVariant& value)
+      : IsNull(value.isNull() || !value.isValid()), Text(value.toString())
+  {
+  }
   SQLWCHAR* Pointer() { return IsNull ? nullptr : ODBCText(Text); }
   SQLSMALLINT Length() const { return IsNull ? 0 : SQLSMALLINT(Text.size()); }
   bool IsNull;
@@ -46,8 +49,8 @@ TMemoryTable TODBCDriverCatalogue::Run(const QString& what, const std::function<
   return table;
 }
 
-TMemoryTable TODBCDriverCatalogue::Tables(const QVariant& catalog, const QVariant& schema, const QVariant& table,
-                                          const QVariant& tableTypes)
+TMemoryTable TODBCDriverCatalogue::Tables(const QVariant& catalog, const QVariant& schema,
+                                          const QVariant& table, const QVariant& tableTypes)
 {
   TArgument c(catalog), s(schema), t(table), types(tableTypes);
   return Run(QStringLiteral("SQLTables"), [&](void* h) {
@@ -56,11 +59,13 @@ TMemoryTable TODBCDriverCatalogue::Tables(const QVariant& catalog, const QVarian
   });
 }
 
-TMemoryTable TODBCDriverCatalogue::Columns(const QVariant& catalog, const QVariant& schema, const QVariant& table)
+TMemoryTable TODBCDriverCatalogue::Columns(const QVariant& catalog, const QVariant& schema,
+                                           const QVariant& table)
 {
   TArgument c(catalog), s(schema), t(table);
   return Run(QStringLiteral("SQLColumns"), [&](void* h) {
-    return SQLColumnsW(h, c.Pointer(), c.Length(), s.Pointer(), s.Length(), t.Pointer(), t.Length(), nullptr, 0);
+    return SQLColumnsW(h, c.Pointer(), c.Length(), s.Pointer(), s.Length(), t.Pointer(), t.Length(), nullptr,
+                       0);
   });
 }
 
@@ -110,8 +115,9 @@ QString TODBCDriverCatalogue::CurrentCatalog()
       SQLGetConnectAttrW(FConnection, SQL_ATTR_CURRENT_CATALOG, buffer, SQLINTEGER(sizeof buffer), &length);
   if (!ODBCSucceeded(rc))
     return QString();
-  return QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer),
-                            std::min<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), qsizetype(std::size(buffer)) - 1));
+  return QString::fromUtf16(
+      reinterpret_cast<const char16_t*>(buffer),
+      std::min<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), qsizetype(std::size(buffer)) - 1));
 }
 
 void TODBCDriverCatalogue::SetCurrentCatalog(const QString& catalog)

@@ -25,10 +25,13 @@ public:
   virtual TMemoryTable Tables(const QVariant& catalog, const QVariant& schema, const QVariant& table,
                               const QVariant& tableTypes) = 0;
   virtual TMemoryTable Columns(const QVariant& catalog, const QVariant& schema, const QVariant& table) = 0;
-  virtual TMemoryTable PrimaryKeys(const QVariant& catalog, const QVariant& schema, const QVariant& table) = 0;
+  virtual TMemoryTable PrimaryKeys(const QVariant& catalog, const QVariant& schema,
+                                   const QVariant& table) = 0;
   // The keys of the foreign-key table given (the key-side arguments null).
-  virtual TMemoryTable ForeignKeys(const QVariant& catalog, const QVariant& schema, const QVariant& table) = 0;
-  virtual TMemoryTable Procedures(const QVariant& catalog, const QVariant& schema, const QVariant& procedure) = 0;
+  virtual TMemoryTable ForeignKeys(const QVariant& catalog, const QVariant& schema,
+                                   const QVariant& table) = 0;
+  virtual TMemoryTable Procedures(const QVariant& catalog, const QVariant& schema,
+                                  const QVariant& procedure) = 0;
   virtual TMemoryTable ProcedureColumns(const QVariant& catalog, const QVariant& schema,
                                         const QVariant& procedure) = 0;
   // SQL_ATTR_CURRENT_CATALOG.
@@ -42,14 +45,16 @@ public:
 class TODBCDriverCatalogue : public TODBCCatalogueFunctions {
 public:
   using TStatementHook = std::function<void(const TODBCHandle* statement)>;
-  TODBCDriverCatalogue(void* connectionHandle, TStatementHook statementStarted, TStatementHook statementEnded);
+  TODBCDriverCatalogue(void* connectionHandle, TStatementHook statementStarted,
+                       TStatementHook statementEnded);
 
   TMemoryTable Tables(const QVariant& catalog, const QVariant& schema, const QVariant& table,
                       const QVariant& tableTypes) override;
   TMemoryTable Columns(const QVariant& catalog, const QVariant& schema, const QVariant& table) override;
   TMemoryTable PrimaryKeys(const QVariant& catalog, const QVariant& schema, const QVariant& table) override;
   TMemoryTable ForeignKeys(const QVariant& catalog, const QVariant& schema, const QVariant& table) override;
-  TMemoryTable Procedures(const QVariant& catalog, const QVariant& schema, const QVariant& procedure) override;
+  TMemoryTable Procedures(const QVariant& catalog, const QVariant& schema,
+                          const QVariant& procedure) override;
   TMemoryTable ProcedureColumns(const QVariant& catalog, const QVariant& schema,
                                 const QVariant& procedure) override;
   QString CurrentCatalog() override;

@@ -19,7 +19,10 @@ public:
   // Allocates a handle of type under parent; raises EDatabaseError on failure.
   TODBCHandle(SQLSMALLINT type, SQLHANDLE parent);
   ~TODBCHandle() { Reset(); }
-  TODBCHandle(TODBCHandle&& other) noexcept : FType(other.FType), FHandle(other.FHandle) { other.FHandle = nullptr; }
+  TODBCHandle(TODBCHandle&& other) noexcept : FType(other.FType), FHandle(other.FHandle)
+  {
+    other.FHandle = nullptr;
+  }
   TODBCHandle& operator=(TODBCHandle&& other) noexcept;
   TODBCHandle(const TODBCHandle&) = delete;
   TODBCHandle& operator=(const TODBCHandle&) = delete;
@@ -46,7 +49,7 @@ bool ODBCSucceeded(SQLRETURN rc);
 // Text in the driver manager's 16-bit wide characters; unixODBC's SQLWCHAR is UTF-16.
 inline SQLWCHAR* ODBCText(const QString& text)
 {
-  return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(text.utf16()));
+  return const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16()));
 }
 
 // The field type and definition of a result column from its ODBC description.

@@ -6,6 +6,7 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxScopeGuard.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/utils/VxHelpers.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
@@ -177,7 +178,8 @@ void TvxADOMetadataProvider::SetSQLDatasetParamsInternal(TDataSet* dataset, cons
     }
     if (matched)
       continue;
-    const TParamType type = source.ParamType() == TParamType::ptUnknown ? TParamType::ptInput : source.ParamType();
+    const TParamType type =
+        source.ParamType() == TParamType::ptUnknown ? TParamType::ptInput : source.ParamType();
     TParam& added = target.CreateParam(source.DataType(), source.Name(), type);
     added.SetValue(source.Value());
   }
@@ -196,7 +198,8 @@ void TvxADOMetadataProvider::GetDatabasesList(TvxBaseSQLContext* context, TCusto
   assert(connection);
   try {
     TADOConnection* ado = AsADOConnection(connection);
-    LogHelper().Debug(QStringLiteral("ADOMetadataProvider.GetDatabasesList: call ADOConnection.OpenSchema(siCatalogs, ...)"));
+    LogHelper().Debug(QStringLiteral(
+        "ADOMetadataProvider.GetDatabasesList: call ADOConnection.OpenSchema(siCatalogs, ...)"));
     EnsureConnected(ado);
     auto dataset = OpenSchemaDataset(ado, TSchemaEnum::siCatalogs);
     TvxMetadataDatabasesFetcherFromDataset fetcher(context, connection);
@@ -211,7 +214,8 @@ void TvxADOMetadataProvider::GetDatabasesList(TvxBaseSQLContext* context, TCusto
 }
 
 void TvxADOMetadataProvider::GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                            TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database)
+                                            TSQLIdentifiersCollection* schemas,
+                                            const TSQLQualifiedName* database)
 {
   assert(connection);
   try {
@@ -219,8 +223,9 @@ void TvxADOMetadataProvider::GetSchemasList(TvxBaseSQLContext* context, TCustomC
     QVariantList restrictions;
     if (!TSQLQualifiedName::IsEmptyName(database))
       restrictions << const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameForServer();
-    LogHelper().Debug(QStringLiteral("ADOMetadataProvider.GetSchemasList: call ADOConnection.OpenSchema(siSchemata, \"") +
-                      (restrictions.isEmpty() ? QString() : restrictions[0].toString()) + QStringLiteral("\")"));
+    LogHelper().Debug(
+        QStringLiteral("ADOMetadataProvider.GetSchemasList: call ADOConnection.OpenSchema(siSchemata, \"") +
+        (restrictions.isEmpty() ? QString() : restrictions[0].toString()) + QStringLiteral("\")"));
     EnsureConnected(ado);
     auto dataset = OpenSchemaDataset(ado, TSchemaEnum::siSchemata, restrictions);
     TvxMetadataSchemasFetcherFromDataset fetcher(context, connection);
@@ -237,7 +242,8 @@ void TvxADOMetadataProvider::GetSchemasList(TvxBaseSQLContext* context, TCustomC
 }
 
 void TvxADOMetadataProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                 TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                                 TvxMetadataContainer* container,
+                                                 const TvxMetadataFilter* filter,
                                                  const TSQLQualifiedName* database)
 {
   assert(connection);
@@ -248,8 +254,8 @@ void TvxADOMetadataProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCu
   QString previous;
   if (hasDatabase) {
     const QString name = const_cast<TSQLQualifiedName*>(database)->GetQualifiedName();
-    LogHelper().Debug(ObjectsPrefix + QStringLiteral("temporary switch ADOConnection.DefaultDatabase to \"") + name +
-                      QStringLiteral("\")"));
+    LogHelper().Debug(ObjectsPrefix + QStringLiteral("temporary switch ADOConnection.DefaultDatabase to \"") +
+                      name + QStringLiteral("\")"));
     try {
       const QString current = ado->DefaultDatabase();
       if (name != current) {
@@ -265,8 +271,8 @@ void TvxADOMetadataProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCu
     if (!switched)
       return;
     try {
-      LogHelper().Debug(ObjectsPrefix + QStringLiteral("restore ADOConnection.DefaultDatabase to \"") + previous +
-                        QStringLiteral("\""));
+      LogHelper().Debug(ObjectsPrefix + QStringLiteral("restore ADOConnection.DefaultDatabase to \"") +
+                        previous + QStringLiteral("\""));
       ado->SetDefaultDatabase(previous);
     } catch (...) {
     }
@@ -283,7 +289,8 @@ std::unique_ptr<TADOXCatalog> TvxADOMetadataProvider::CreateCatalog(TADOConnecti
 }
 
 void TvxADOMetadataProvider::LoadObjectsFromCatalog(TvxBaseSQLContext* context, TADOConnection* connection,
-                                                    TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                                    TvxMetadataContainer* container,
+                                                    const TvxMetadataFilter* filter,
                                                     const TSQLQualifiedName* database)
 {
   LogHelper().Debug(ObjectsPrefix + QStringLiteral("syntax is Access, use ADOX to fetch database objects"));
@@ -313,7 +320,8 @@ void TvxADOMetadataProvider::LoadObjectsFromCatalog(TvxBaseSQLContext* context, 
 }
 
 void TvxADOMetadataProvider::LoadObjectsFromRowsets(TvxBaseSQLContext* context, TADOConnection* connection,
-                                                    TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                                    TvxMetadataContainer* container,
+                                                    const TvxMetadataFilter* filter,
                                                     const TSQLQualifiedName* database)
 {
   try {
@@ -330,7 +338,8 @@ void TvxADOMetadataProvider::LoadObjectsFromRowsets(TvxBaseSQLContext* context, 
       fetcher.ViewTypeValue = QStringLiteral("VIEW");
       fetcher.SystemViewTypeValue = QStringLiteral("SYSTEM VIEW");
       fetcher.SynonymTypeValue = QVariantList{QStringLiteral("SYNONYM"), QStringLiteral("ALIAS")};
-      fetcher.SystemSynonymTypeValue = QVariantList{QStringLiteral("SYSTEM SYNONYM"), QStringLiteral("SYSTEM ALIAS")};
+      fetcher.SystemSynonymTypeValue =
+          QVariantList{QStringLiteral("SYSTEM SYNONYM"), QStringLiteral("SYSTEM ALIAS")};
       fetcher.SetTrimSpaces(TrimSpaces());
       fetcher.SetTrimQuotes(TrimQuotes());
       fetcher.LoadMetadata(container, filter, database);
@@ -355,7 +364,8 @@ void TvxADOMetadataProvider::LoadObjectsFromRowsets(TvxBaseSQLContext* context, 
 }
 
 void TvxADOMetadataProvider::LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                   TvxMetadataContainer* container, const TvxMetadataFilter* filter,
+                                                   TvxMetadataContainer* container,
+                                                   const TvxMetadataFilter* filter,
                                                    const TSQLQualifiedName* database)
 {
   assert(connection);
@@ -365,8 +375,10 @@ void TvxADOMetadataProvider::LoadMetadataRelations(TvxBaseSQLContext* context, T
   ScopeExit restore([&] {
     try {
       if (ado->DefaultDatabase() != remembered) {
-        LogHelper().Debug(QStringLiteral("ADOMetadataProvider.LoadMetadataRelations: restore ADOConnection.DefaultDatabase to ") +
-                          remembered);
+        LogHelper().Debug(
+            QStringLiteral(
+                "ADOMetadataProvider.LoadMetadataRelations: restore ADOConnection.DefaultDatabase to ") +
+            remembered);
         ado->SetDefaultDatabase(remembered);
       }
     } catch (const std::exception& error) {
@@ -375,12 +387,14 @@ void TvxADOMetadataProvider::LoadMetadataRelations(TvxBaseSQLContext* context, T
   });
   if (!TSQLQualifiedName::IsEmptyName(database)) {
     const QString name = const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameWithoutQuotes();
-    LogHelper().Debug(QStringLiteral("ADOMetadataProvider.LoadMetadataRelations: temporary switch default database to ") +
-                      name);
+    LogHelper().Debug(
+        QStringLiteral("ADOMetadataProvider.LoadMetadataRelations: temporary switch default database to ") +
+        name);
     ado->SetDefaultDatabase(name);
   }
   try {
-    LogHelper().Debug(QStringLiteral("ADOMetadataProvider.LoadMetadataRelations: exec ADOConnection.OpenSchema(siForeignKeys)"));
+    LogHelper().Debug(QStringLiteral(
+        "ADOMetadataProvider.LoadMetadataRelations: exec ADOConnection.OpenSchema(siForeignKeys)"));
     auto dataset = OpenSchemaDataset(ado, TSchemaEnum::siForeignKeys);
     TvxMetadataRelationsFetcherFromDataset fetcher(context, connection);
     fetcher.SetDataset(dataset.get());
@@ -399,17 +413,21 @@ void TvxADOMetadataProvider::LoadMetadataRelations(TvxBaseSQLContext* context, T
   }
 }
 
-void TvxADOMetadataProvider::LoadFieldsForObjectFromDriver(TvxBaseSQLContext* context, TCustomConnection* connection,
+void TvxADOMetadataProvider::LoadFieldsForObjectFromDriver(TvxBaseSQLContext* context,
+                                                           TCustomConnection* connection,
                                                            TvxMetadataObject* object)
 {
   assert(connection);
   TADOConnection* ado = AsADOConnection(connection);
   const QVariantList restrictions{RestrictionText(context, object->Database()),
-                                  RestrictionText(context, object->Schema()), RestrictionText(context, object->Name())};
+                                  RestrictionText(context, object->Schema()),
+                                  RestrictionText(context, object->Name())};
   const auto pass = [&](TSchemaEnum schema, const QString& schemaName, bool columns) {
     try {
-      LogHelper().Debug(QStringLiteral("ADOMetadataProvider.LoadFieldsForObjectFromDriver: exec ADOConnection.OpenSchema(") +
-                        schemaName + QStringLiteral(", [") + RestrictionsText(restrictions) + QStringLiteral("])"));
+      LogHelper().Debug(
+          QStringLiteral(
+              "ADOMetadataProvider.LoadFieldsForObjectFromDriver: exec ADOConnection.OpenSchema(") +
+          schemaName + QStringLiteral(", [") + RestrictionsText(restrictions) + QStringLiteral("])"));
       EnsureConnected(ado);
       // Rows come ordered by ORDINAL_POSITION from the rowset itself.
       auto dataset = OpenSchemaDataset(ado, schema, restrictions);
@@ -464,14 +482,17 @@ void TvxADOMetadataProvider::LoadParamsForProcedureFromDriver(TvxBaseSQLContext*
   const TMemoryTable rows = ado->OpenSchema(TSchemaEnum::siProcedureParameters, restrictions);
   TvxMetadataParametersList* parameters = procedure->Parameters();
   const TFieldDefs& columns = rows.Columns();
-  const auto at = [&](int row, const char* name) { return rows.Rows(row).at(columns.IndexOf(QString::fromLatin1(name))); };
+  const auto at = [&](int row, const char* name) {
+    return rows.Rows(row).at(columns.IndexOf(QString::fromLatin1(name)));
+  };
   for (int i = 0; i < rows.RowCount(); ++i) {
     TvxMetadataParameter* parameter = parameters->Add();
     parameter->SetNameStr(at(i, "PARAMETER_NAME").toString());
     const int size = at(i, "CHARACTER_MAXIMUM_LENGTH").toInt();
     const int precision = at(i, "NUMERIC_PRECISION").toInt();
     const int scale = at(i, "NUMERIC_SCALE").toInt();
-    parameter->SetFieldType(ODBCFieldType(SQLSMALLINT(at(i, "DATA_TYPE").toInt()), SQLULEN(precision), SQLSMALLINT(scale)));
+    parameter->SetFieldType(
+        ODBCFieldType(SQLSMALLINT(at(i, "DATA_TYPE").toInt()), SQLULEN(precision), SQLSMALLINT(scale)));
     parameter->SetSize(size);
     parameter->SetPrecision(precision);
     parameter->SetScale(scale);

@@ -44,8 +44,8 @@ public:
 
   void GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
                         TSQLQualifiedNamesList* list) override;
-  void GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection, TSQLIdentifiersCollection* schemas,
-                      const TSQLQualifiedName* database) override;
+  void GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
+                      TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database) override;
   void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
                            TvxMetadataContainer* container, const TvxMetadataFilter* filter,
                            const TSQLQualifiedName* database) override;

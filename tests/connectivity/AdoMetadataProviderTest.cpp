@@ -175,7 +175,8 @@ TEST_P(AdoMetadataProvider, ALostConnectionGivesAClearErrorAndAConsistentContain
   ASSERT_GT(objects, 0);
 
   const bool pg = QByteArray(GetParam().Server.Env) == "PG";
-  auto id = OpenQuery(*odbc, pg ? QStringLiteral("select pg_backend_pid()") : QStringLiteral("select connection_id()"));
+  auto id = OpenQuery(*odbc, pg ? QStringLiteral("select pg_backend_pid()")
+                                : QStringLiteral("select connection_id()"));
   const QString session = id->Fields(0).AsString();
   TSQLConnection& killer = connection.QtConnection();
   killer.Open();

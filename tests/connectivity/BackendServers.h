@@ -52,8 +52,8 @@ inline std::vector<TBackendServer> AllBackendServers()
 // it is in none of the usual folders (the driver manager then looks for it itself).
 inline QString OdbcDriverPath(const char* library)
 {
-  for (const char* dir : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc",
-                          "/usr/lib64", "/usr/local/lib"}) {
+  for (const char* dir : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc",
+                          "/usr/lib/odbc", "/usr/lib64", "/usr/local/lib"}) {
     const QFileInfo file(QDir(QString::fromLatin1(dir)), QString::fromLatin1(library));
     if (file.exists())
       return file.absoluteFilePath();

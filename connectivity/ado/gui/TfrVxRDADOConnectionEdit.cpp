@@ -35,13 +35,16 @@ TfrVxRDADOConnectionEdit::TfrVxRDADOConnectionEdit(QWidget* owner) : QFrame(owne
   setTabOrder(bEditConnectionString, eConnectionString);
   setTabOrder(eConnectionString, cbLoginPrompt);
 
-  connect(bEditConnectionString, &QPushButton::clicked, this, &TfrVxRDADOConnectionEdit::bEditConnectionStringClick);
-  connect(eConnectionString, &QPlainTextEdit::textChanged, this, &TfrVxRDADOConnectionEdit::eConnectionStringChange);
+  connect(bEditConnectionString, &QPushButton::clicked, this,
+          &TfrVxRDADOConnectionEdit::bEditConnectionStringClick);
+  connect(eConnectionString, &QPlainTextEdit::textChanged, this,
+          &TfrVxRDADOConnectionEdit::eConnectionStringChange);
   connect(cbLoginPrompt, &QCheckBox::clicked, this, &TfrVxRDADOConnectionEdit::cbLoginPromptClick);
 
   auto* localizer = new TvxRDLocalizerForm(this);
   localizer->SetProperties({QStringLiteral("lConnectionString.Caption"),
-                            QStringLiteral("bEditConnectionString.Caption"), QStringLiteral("cbLoginPrompt.Caption")});
+                            QStringLiteral("bEditConnectionString.Caption"),
+                            QStringLiteral("cbLoginPrompt.Caption")});
   localizer->Loaded();
   resize(186, 155);
 }

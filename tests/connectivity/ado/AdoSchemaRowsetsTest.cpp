@@ -12,8 +12,13 @@
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/TvxMetadataRelation.h"
+#include "metadata/db/EDatabaseError.h"
 
 #include "VxTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
 
 using namespace vx;
 
@@ -65,7 +70,10 @@ public:
   void SetCurrentCatalog(const QString& catalog) override { Catalog = catalog; }
 
 private:
-  static QString Text(const QVariant& v) { return v.isNull() || !v.isValid() ? QStringLiteral("null") : v.toString(); }
+  static QString Text(const QVariant& v)
+  {
+    return v.isNull() || !v.isValid() ? QStringLiteral("null") : v.toString();
+  }
 };
 
 // A connection "open" on the scripted catalogue, with no driver behind it.
@@ -129,9 +137,8 @@ protected:
     QStringList result;
     for (int i = 0; i < container->Count(); ++i) {
       TvxMetadataObject* object = container->Items(i);
-      result << QStringLiteral("%1 %2%3")
-                    .arg(object->ClassName(), object->NameStrNotQuoted(),
-                         object->System() ? QStringLiteral(" system") : QString());
+      result << QStringLiteral("%1 %2%3").arg(object->ClassName(), object->NameStrNotQuoted(),
+                                              object->System() ? QStringLiteral(" system") : QString());
     }
     return result;
   }
@@ -144,10 +151,12 @@ TEST_F(AdoCatalogue, AccessCatalogueLoadsLinkedTablesAndQueriesOnlyWhenAsked)
     bool Queries;
     QStringList Expected;
   } cases[] = {
-      {false, false,
+      {false,
+       false,
        {"TvxMetadataTable Orders", "TvxMetadataTable MSysObjects system", "TvxMetadataView qOrders",
         "TvxMetadataTable Alias1"}},
-      {true, true,
+      {true,
+       true,
        {"TvxMetadataTable Orders", "TvxMetadataTable Linked", "TvxMetadataTable Passthru",
         "TvxMetadataTable MSysObjects system", "TvxMetadataView qOrders", "TvxMetadataTable Alias1",
         "TvxMetadataProcedure qByCustomer"}},
@@ -210,20 +219,23 @@ TABLE_CAT | TABLE_SCHEM | TABLE_NAME | COLUMN_NAME | DATA_TYPE:Smallint | TYPE_N
 NULL      | NULL        | t          | name        | 12                 | varchar   | 40                  | 40                    | NULL                    | NULL                    | 0                 | NULL    | NULL       | 12                 | NULL                      | 40                        | 2                       | YES
 NULL      | NULL        | t          | id          | 4                  | integer   | 10                  | 4                     | 0                       | 10                      | 0                 | NULL    | NULL       | 4                  | NULL                      | NULL                      | 1                       |
 NULL      | NULL        | txt        | other       | 4                  | integer   | 10                  | 4                     | 0                       | 10                      | 1                 | NULL    | NULL       | 4                  | NULL                      | NULL                      | 1                       | YES
-NULL      | NULL        | t          | amount      | 3                  | decimal   | 10                  | 12                    | 2                       | 10                      | 2                 | NULL    | 0          | 3                  | NULL                      | NULL                      | 3                       | NO
+NULL      | NULL        | t          | amount      | 3                  | decimal   | 10                  | 12                    | 2                       | 10                      | 2                 | NULL    | 0          | 3                  | NULL                      | NULL                      | 3                       | YES
 )");
-  const TMemoryTable rows = OpenSchemaRowset(catalogue, TSchemaEnum::siColumns, {QVariant(), QVariant(), "t"});
+  const TMemoryTable rows =
+      OpenSchemaRowset(catalogue, TSchemaEnum::siColumns, {QVariant(), QVariant(), "t"});
   TMemoryDataSet dataset(rows);
   dataset.Open();
   QStringList got;
   for (; !dataset.Eof(); dataset.Next())
     got << QStringLiteral("%1 %2 %3 %4/%5")
-               .arg(dataset.FieldByName("COLUMN_NAME").AsString(), dataset.FieldByName("IS_NULLABLE").AsString(),
+               .arg(dataset.FieldByName("COLUMN_NAME").AsString(),
+                    dataset.FieldByName("IS_NULLABLE").AsString(),
                     dataset.FieldByName("CHARACTER_MAXIMUM_LENGTH").AsString(),
-                    dataset.FieldByName("NUMERIC_PRECISION").AsString(), dataset.FieldByName("NUMERIC_SCALE").AsString());
+                    dataset.FieldByName("NUMERIC_PRECISION").AsString(),
+                    dataset.FieldByName("NUMERIC_SCALE").AsString());
   // "other" is of a table whose name only matches the pattern t: left out. An unknown code
   // falls back to IS_NULLABLE.
-  EXPECT_EQ(got, QStringList({"id False  10/0", "name False 40 /", "amount False  10/2"}));
+  EXPECT_EQ(got, QStringList({"id False  10/0", "name False 40 /", "amount True  10/2"}));
 }
 
 TEST(AdoSchemaRowsets, ForeignKeysOfInterleavedRowsComeKeyByKey)
@@ -247,11 +259,13 @@ db          | NULL          | parent       | q             | db          | NULL 
   dataset.Open();
   QStringList got;
   for (; !dataset.Eof(); dataset.Next())
-    got << dataset.FieldByName("FK_NAME").AsString() + u' ' + dataset.FieldByName("ORDINAL").AsString() + u' ' +
-               dataset.FieldByName("FK_COLUMN_NAME").AsString() + u'>' + dataset.FieldByName("PK_COLUMN_NAME").AsString();
+    got << dataset.FieldByName("FK_NAME").AsString() + u' ' + dataset.FieldByName("ORDINAL").AsString() +
+               u' ' + dataset.FieldByName("FK_COLUMN_NAME").AsString() + u'>' +
+               dataset.FieldByName("PK_COLUMN_NAME").AsString();
   EXPECT_EQ(got, QStringList({"fk_pq 1 c>p", "fk_pq 2 d>q", "fk_xy 1 b>x", "fk_xy 2 a>y"}));
   // ODBC needs the table: the keys are asked table by table.
-  EXPECT_EQ(catalogue.Calls, QStringList({"Tables(null,null,null,'TABLE')", "ForeignKeys(child)", "ForeignKeys(parent)"}));
+  EXPECT_EQ(catalogue.Calls,
+            QStringList({"Tables(null,null,null,'TABLE')", "ForeignKeys(child)", "ForeignKeys(parent)"}));
 }
 
 TEST(AdoSchemaRowsets, CatalogsAndSchemataSkipTableRows)
@@ -275,7 +289,7 @@ db2       | s2          |            | NULL       | NULL
 TEST(AdoConnectionString, PasswordsStayOutOfTheStoredStringLogsAndCopies)
 {
   TADOConnection connection;
-  connection.SetConnectionString(QStringLiteral("Driver={My Driver};Server=h;PWD={se;cret}};UID=u"));
+  connection.SetConnectionString(QStringLiteral("Driver={My Driver};Server=h;PWD={se;cret}}};UID=u"));
   EXPECT_EQ(connection.ConnectionString(), u"Driver=My Driver;Server=h;UID=u");
   EXPECT_EQ(connection.Password(), u"se;cret}");
   // A string without a password keeps the one stored: text shown and stored back loses nothing.

@@ -26,7 +26,8 @@ namespace {
 
 QString SQLiteDriver()
 {
-  for (const char* dir : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc"}) {
+  for (const char* dir :
+       {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc"}) {
     const QFileInfo file(QDir(QString::fromLatin1(dir)), QStringLiteral("libsqlite3odbc.so"));
     if (file.exists())
       return file.absoluteFilePath();
@@ -86,7 +87,8 @@ TEST_F(AdoConnectionEditFrame, TypingClosesTheConnectionAtTheFirstKeyAndKeepsThe
   // Enter breaks no line.
   QTest::keyClick(memo, Qt::Key_Return);
   EXPECT_FALSE(memo->toPlainText().contains(u'\n'));
-  EXPECT_TRUE(connection.ConnectionString().endsWith(u"Timeout=5")) << connection.ConnectionString().toStdString();
+  EXPECT_TRUE(connection.ConnectionString().endsWith(u"Timeout=5"))
+      << connection.ConnectionString().toStdString();
   EXPECT_EQ(connection.Password(), u"hidden");
   connection.Open();
   EXPECT_TRUE(connection.Connected());
