@@ -60,6 +60,16 @@ QVariant IntegerOrNull(const QVariant& value)
   return value.isNull() || !ok ? VarNull() : QVariant(n);
 }
 
+// The rowsets are of one database: without a catalog restriction the current one, since
+// some drivers answer a null catalog with the tables of every database.
+QVariant CurrentCatalogIfNone(TODBCCatalogueFunctions& catalogue, const QVariant& catalog)
+{
+  if (!catalog.isNull() && catalog.isValid())
+    return catalog;
+  const QString current = catalogue.CurrentCatalog();
+  return current.isEmpty() ? QVariant() : QVariant(current);
+}
+
 // ODBC restricts names by patterns: a name restriction keeps only the rows of that very
 // name, so "a_b" does not also bring "axb".
 bool NameMatches(const QVariant& restriction, const QString& name)
@@ -122,8 +132,8 @@ TMemoryTable Tables(TODBCCatalogueFunctions& catalogue, const QVariantList& rest
   QVariant types = Restriction(restrictions, 3);
   if (!types.isNull())
     types = QStringLiteral("'%1'").arg(types.toString());
-  const TMemoryTable source =
-      catalogue.Tables(Restriction(restrictions, 0), Restriction(restrictions, 1), table, types);
+  const TMemoryTable source = catalogue.Tables(CurrentCatalogIfNone(catalogue, Restriction(restrictions, 0)),
+                                               Restriction(restrictions, 1), table, types);
   const TOdbcRows rows(source);
   for (int i = 0; i < rows.Count(); ++i) {
     const QString name = rows.Text(i, QStringLiteral("TABLE_NAME"), 3);
@@ -255,7 +265,8 @@ void ForEachTable(TODBCCatalogueFunctions& catalogue, const QVariant& catalog, c
     perTable(catalog, schema, table);
     return;
   }
-  const TMemoryTable source = catalogue.Tables(catalog, schema, QVariant(), QStringLiteral("'TABLE'"));
+  const TMemoryTable source = catalogue.Tables(CurrentCatalogIfNone(catalogue, catalog), schema, QVariant(),
+                                               QStringLiteral("'TABLE'"));
   const TOdbcRows rows(source);
   for (int i = 0; i < rows.Count(); ++i) {
     const QString name = rows.Text(i, QStringLiteral("TABLE_NAME"), 3);
@@ -309,6 +320,9 @@ TMemoryTable ForeignKeys(TODBCCatalogueFunctions& catalogue, const QVariantList&
                  const TMemoryTable source = catalogue.ForeignKeys(catalog, schema, table);
                  const TOdbcRows rows(source);
                  for (int i = 0; i < rows.Count(); ++i) {
+                   // Some drivers also answer with the keys that reference the table.
+                   if (rows.Text(i, QStringLiteral("FKTABLE_NAME"), 7) != table.toString())
+                     continue;
                    QVariantList values;
                    static const char* const names[] = {"PKTABLE_CAT",   "PKTABLE_SCHEM", "PKTABLE_NAME",
                                                        "PKCOLUMN_NAME", "FKTABLE_CAT",   "FKTABLE_SCHEM",
@@ -493,7 +507,9 @@ QString BuildConnectionString(const QList<QPair<QString, QString>>& entries)
   for (const auto& [key, value] : entries) {
     const bool brace =
         value.contains(u';') || value.contains(u'}') || value.startsWith(u'{') || value != value.trimmed();
-    parts << key + u'=' + (brace ? u'{' + QString(value).replace(QStringLiteral("}"), QStringLiteral("}}")) + u'}' : value);
+    parts << key + u'=' +
+                 (brace ? u'{' + QString(value).replace(QStringLiteral("}"), QStringLiteral("}}")) + u'}'
+                        : value);
   }
   return parts.join(u';');
 }

@@ -27,6 +27,18 @@ TODBCDriverCatalogue::TODBCDriverCatalogue(void* connectionHandle, TStatementHoo
     : FConnection(connectionHandle), FStatementStarted(std::move(statementStarted)),
       FStatementEnded(std::move(statementEnded))
 {
+  SQLUINTEGER usage = 0;
+  if (ODBCSucceeded(SQLGetInfoW(FConnection, SQL_SCHEMA_USAGE, &usage, sizeof usage, nullptr)))
+    FNoSchemas = usage == 0;
+}
+
+void TODBCDriverCatalogue::Adapt(QVariant& catalog, QVariant& schema) const
+{
+  if (!FNoSchemas || schema.isNull() || !schema.isValid())
+    return;
+  if (catalog.isNull() || !catalog.isValid())
+    catalog = schema;
+  schema = QVariant();
 }
 
 TMemoryTable TODBCDriverCatalogue::Run(const QString& what, const std::function<short(void* statement)>& call)
@@ -52,7 +64,9 @@ TMemoryTable TODBCDriverCatalogue::Run(const QString& what, const std::function<
 TMemoryTable TODBCDriverCatalogue::Tables(const QVariant& catalog, const QVariant& schema,
                                           const QVariant& table, const QVariant& tableTypes)
 {
-  TArgument c(catalog), s(schema), t(table), types(tableTypes);
+  QVariant cat = catalog, sch = schema;
+  Adapt(cat, sch);
+  TArgument c(cat), s(sch), t(table), types(tableTypes);
   return Run(QStringLiteral("SQLTables"), [&](void* h) {
     return SQLTablesW(h, c.Pointer(), c.Length(), s.Pointer(), s.Length(), t.Pointer(), t.Length(),
                       types.Pointer(), types.Length());
@@ -62,7 +76,9 @@ TMemoryTable TODBCDriverCatalogue::Tables(const QVariant& catalog, const QVarian
 TMemoryTable TODBCDriverCatalogue::Columns(const QVariant& catalog, const QVariant& schema,
                                            const QVariant& table)
 {
-  TArgument c(catalog), s(schema), t(table);
+  QVariant cat = catalog, sch = schema;
+  Adapt(cat, sch);
+  TArgument c(cat), s(sch), t(table);
   return Run(QStringLiteral("SQLColumns"), [&](void* h) {
     return SQLColumnsW(h, c.Pointer(), c.Length(), s.Pointer(), s.Length(), t.Pointer(), t.Length(), nullptr,
                        0);
@@ -72,7 +88,9 @@ TMemoryTable TODBCDriverCatalogue::Columns(const QVariant& catalog, const QVaria
 TMemoryTable TODBCDriverCatalogue::PrimaryKeys(const QVariant& catalog, const QVariant& schema,
                                                const QVariant& table)
 {
-  TArgument c(catalog), s(schema), t(table);
+  QVariant cat = catalog, sch = schema;
+  Adapt(cat, sch);
+  TArgument c(cat), s(sch), t(table);
   return Run(QStringLiteral("SQLPrimaryKeys"), [&](void* h) {
     return SQLPrimaryKeysW(h, c.Pointer(), c.Length(), s.Pointer(), s.Length(), t.Pointer(), t.Length());
   });
@@ -81,7 +99,9 @@ TMemoryTable TODBCDriverCatalogue::PrimaryKeys(const QVariant& catalog, const QV
 TMemoryTable TODBCDriverCatalogue::ForeignKeys(const QVariant& catalog, const QVariant& schema,
                                                const QVariant& table)
 {
-  TArgument c(catalog), s(schema), t(table);
+  QVariant cat = catalog, sch = schema;
+  Adapt(cat, sch);
+  TArgument c(cat), s(sch), t(table);
   return Run(QStringLiteral("SQLForeignKeys"), [&](void* h) {
     return SQLForeignKeysW(h, nullptr, 0, nullptr, 0, nullptr, 0, c.Pointer(), c.Length(), s.Pointer(),
                            s.Length(), t.Pointer(), t.Length());
@@ -91,7 +111,9 @@ TMemoryTable TODBCDriverCatalogue::ForeignKeys(const QVariant& catalog, const QV
 TMemoryTable TODBCDriverCatalogue::Procedures(const QVariant& catalog, const QVariant& schema,
                                               const QVariant& procedure)
 {
-  TArgument c(catalog), s(schema), p(procedure);
+  QVariant cat = catalog, sch = schema;
+  Adapt(cat, sch);
+  TArgument c(cat), s(sch), p(procedure);
   return Run(QStringLiteral("SQLProcedures"), [&](void* h) {
     return SQLProceduresW(h, c.Pointer(), c.Length(), s.Pointer(), s.Length(), p.Pointer(), p.Length());
   });
@@ -100,7 +122,9 @@ TMemoryTable TODBCDriverCatalogue::Procedures(const QVariant& catalog, const QVa
 TMemoryTable TODBCDriverCatalogue::ProcedureColumns(const QVariant& catalog, const QVariant& schema,
                                                     const QVariant& procedure)
 {
-  TArgument c(catalog), s(schema), p(procedure);
+  QVariant cat = catalog, sch = schema;
+  Adapt(cat, sch);
+  TArgument c(cat), s(sch), p(procedure);
   return Run(QStringLiteral("SQLProcedureColumns"), [&](void* h) {
     return SQLProcedureColumnsW(h, c.Pointer(), c.Length(), s.Pointer(), s.Length(), p.Pointer(), p.Length(),
                                 nullptr, 0);

@@ -64,7 +64,12 @@ private:
   // Runs call on a new statement and reads its result set.
   TMemoryTable Run(const QString& what, const std::function<short(void* statement)>& call);
 
+  // A driver without schemas (SQL_SCHEMA_USAGE 0) takes a schema restriction as the catalog:
+  // dialects of such servers name the database where others name the schema.
+  void Adapt(QVariant& catalog, QVariant& schema) const;
+
   void* FConnection;
+  bool FNoSchemas = false;
   TStatementHook FStatementStarted;
   TStatementHook FStatementEnded;
 };

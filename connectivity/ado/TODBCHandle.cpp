@@ -148,8 +148,12 @@ void DescribeODBCResult(const TODBCHandle& statement, TFieldDefs& defs)
                                     &sqlType, &columnSize, &decimalDigits, &nullable),
                     QStringLiteral("SQLDescribeCol"));
     TFieldDef def;
-    def.Name = QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
-                                  std::min<qsizetype>(nameLength, qsizetype(std::size(name)) - 1));
+    // Some drivers count the name in bytes of UTF-8: the name ends at its terminator.
+    qsizetype length = std::min<qsizetype>(nameLength, qsizetype(std::size(name)) - 1);
+    for (qsizetype i = 0; i < length; ++i)
+      if (name[i] == 0)
+        length = i;
+    def.Name = QString::fromUtf16(reinterpret_cast<const char16_t*>(name), length);
     def.DataType = ODBCFieldType(sqlType, columnSize, decimalDigits);
     switch (def.DataType) {
     case TFieldType::ftString:

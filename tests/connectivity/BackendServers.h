@@ -20,6 +20,8 @@ struct TBackendServer {
   TServer Server;
   // The ODBC driver library.
   const char* OdbcDriver;
+  // Whether the driver tells NOT NULL of a result column (the SQLite ODBC driver never does).
+  bool ReportsNotNull = true;
 };
 
 inline void PrintTo(const TBackendServer& p, std::ostream* os)
@@ -33,7 +35,7 @@ inline std::string BackendServerName(const testing::TestParamInfo<TBackendServer
 }
 
 inline const TBackendServer OdbcServers[] = {
-    {TBackend::Odbc, Servers[0], "libsqlite3odbc.so"},
+    {TBackend::Odbc, Servers[0], "libsqlite3odbc.so", false},
     {TBackend::Odbc, Servers[1], "psqlodbcw.so"},
     {TBackend::Odbc, Servers[2], "libmaodbc.so"},
 };

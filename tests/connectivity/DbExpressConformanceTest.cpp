@@ -32,7 +32,7 @@ TEST_P(DataAccessConformance, FieldDefinitionsComeWithoutRunningTheQuery)
   EXPECT_EQ(defs[1].DataType, TFieldType::ftString);
   EXPECT_EQ(defs[1].Size, 40);
   // NOT NULL as the table declares it.
-  EXPECT_TRUE(defs[1].Required);
+  EXPECT_EQ(defs[1].Required, GetParam().ReportsNotNull);
   EXPECT_FALSE(defs[2].Required);
   EXPECT_FALSE(dataSet->Active());
 
@@ -58,7 +58,7 @@ TEST_P(DataAccessConformance, FieldsAreFoundInAnyLetterCase)
   // The field list from the open result agrees with the description.
   for (int i = 0; i < dataSet->FieldCount(); ++i)
     EXPECT_EQ(dataSet->Fields(i).DataType(), i == 0 ? TFieldType::ftInteger : TFieldType::ftString);
-  EXPECT_TRUE(dataSet->Fields(1).Required());
+  EXPECT_EQ(dataSet->Fields(1).Required(), GetParam().ReportsNotNull);
 }
 
 TEST_P(DataAccessConformance, NullIsNotEmptyText)

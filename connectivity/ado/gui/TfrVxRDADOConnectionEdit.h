@@ -1,5 +1,7 @@
 #pragma once
 
+#include "connectivity/ado/TADOConnection.h"
+
 #include <QFrame>
 #include <QPointer>
 
@@ -11,8 +13,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace vx {
-
-class TADOConnection;
 
 // The connection string builder the frame's "Edit..." button opens: the string to start
 // from in, the string built out (the initial one when the user cancels).
