@@ -9,8 +9,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/utils/VxHelpers.h"
-#include "dialects/access/TvxMSAccessSyntaxProvider.h"
-#include "dialects/universal/TvxUniversalSyntaxProvider.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
 #include "metadata/TvxMetadataBase.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataFieldsFetcher.h"
@@ -20,6 +19,8 @@
 #include "metadata/TvxMetadataProvidersList.h"
 #include "metadata/TvxMetadataRelationsFetcher.h"
 #include "metadata/db/TMemoryDataSet.h"
+
+#include <QMetaProperty>
 
 #include <cassert>
 #include <mutex>
@@ -71,13 +72,33 @@ QString RestrictionsText(const QVariantList& values)
 
 // Whether the objects come from the desktop-database catalogue: the MS Access syntax,
 // chosen or detected.
+// The dialects come after this library, so their classes are known here by name and
+// their settings read as published properties.
+bool IsAccessSyntax(const TvxBaseSyntaxProvider* syntax)
+{
+  return syntax && syntax->inherits("vx::TvxMSAccessSyntaxProvider");
+}
+
+bool AccessSetting(const TvxBaseSyntaxProvider* syntax, const char* name)
+{
+  return IsAccessSyntax(syntax) && syntax->property(name).toBool();
+}
+
 bool UsesCatalog(TvxBaseSQLContext* context)
 {
   TvxBaseSyntaxProvider* syntax = context ? context->SyntaxProvider() : nullptr;
-  if (dynamic_cast<TvxMSAccessSyntaxProvider*>(syntax))
+  if (!syntax)
+    return false;
+  if (IsAccessSyntax(syntax))
     return true;
-  auto* universal = dynamic_cast<TvxUniversalSyntaxProvider*>(syntax);
-  return universal && universal->GetUsedServer() == TvxUniversalSyntaxServerType::ustMSAccess;
+  if (!syntax->inherits("vx::TvxUniversalSyntaxProvider"))
+    return false;
+  const int index = syntax->metaObject()->indexOfProperty("UsedServer");
+  if (index < 0)
+    return false;
+  const QMetaProperty used = syntax->metaObject()->property(index);
+  const char* key = used.enumerator().valueToKey(used.read(syntax).toInt());
+  return key && qstrcmp(key, "ustMSAccess") == 0;
 }
 
 // Objects of a desktop-database catalogue: the tables at positions 0 .. T-1, then the
@@ -303,8 +324,8 @@ void TvxADOMetadataProvider::LoadObjectsFromCatalog(TvxBaseSQLContext* context, 
     fetcher.FLoadProcedures = false;
   }
   fetcher.SetCatalog(catalog.get());
-  auto* access = dynamic_cast<TvxMSAccessSyntaxProvider*>(context->SyntaxProvider());
-  if (access && access->LoadLinkedTables())
+  const TvxBaseSyntaxProvider* syntax = context->SyntaxProvider();
+  if (AccessSetting(syntax, "LoadLinkedTables"))
     fetcher.TableTypeValue = QVariantList{QStringLiteral("TABLE"), QStringLiteral("LINK"),
                                           QStringLiteral("PASS-THROUGH"), QStringLiteral("SYNONYM")};
   else
@@ -312,7 +333,7 @@ void TvxADOMetadataProvider::LoadObjectsFromCatalog(TvxBaseSQLContext* context, 
   fetcher.SystemTableTypeValue = QVariantList{QStringLiteral("SYSTEM TABLE"), QStringLiteral("ACCESS TABLE")};
   fetcher.ViewTypeValue = QStringLiteral("VIEW");
   fetcher.SystemViewTypeValue = QStringLiteral("SYSTEM VIEW");
-  if (access && access->LoadQueriesWithParameters())
+  if (AccessSetting(syntax, "LoadQueriesWithParameters"))
     fetcher.ProcedureTypeValue = QStringLiteral("procedure");
   fetcher.SetTrimSpaces(TrimSpaces());
   fetcher.SetTrimQuotes(TrimQuotes());
