@@ -154,10 +154,11 @@ TEST_P(AdoMetadataProvider, LoadsWhatTheQtSqlBackendLoads)
   EXPECT_TRUE(odbcDigest.contains(u"Table customers . name not null"));
 }
 
-TEST_P(AdoMetadataProvider, ProcedureParametersComeFromTheDriver)
+// The servers: SQLite has neither procedures nor a session to lose.
+class AdoMetadataProviderOnServers : public AdoMetadataProvider {};
+
+TEST_P(AdoMetadataProviderOnServers, ProcedureParametersComeFromTheDriver)
 {
-  if (!GetParam().Server.Env)
-    GTEST_SKIP() << "SQLite has no procedures";
   VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   provider->SetConnection(connection.Odbc());
   TLoad load(NewDialect(GetParam().Server, &owner), provider);
@@ -179,10 +180,8 @@ TEST_P(AdoMetadataProvider, ProcedureParametersComeFromTheDriver)
 
 // The server ends the session in the middle of a load: the error names what happened and
 // what was loaded before stays whole.
-TEST_P(AdoMetadataProvider, ALostConnectionGivesAClearErrorAndAConsistentContainer)
+TEST_P(AdoMetadataProviderOnServers, ALostConnectionGivesAClearErrorAndAConsistentContainer)
 {
-  if (!GetParam().Server.Env)
-    GTEST_SKIP() << "SQLite has no server to lose";
   VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   TADOConnection* odbc = connection.Odbc();
   provider->SetConnection(odbc);
@@ -229,6 +228,8 @@ TEST_P(AdoMetadataProvider, ALostConnectionGivesAClearErrorAndAConsistentContain
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, AdoMetadataProvider, testing::ValuesIn(OdbcServers), BackendServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, AdoMetadataProviderOnServers,
+                         testing::Values(OdbcServers[1], OdbcServers[2]), BackendServerName);
 
 TEST(AdoMetadataProviderSetup, RegisteredAndMakesItsOwnConnection)
 {
