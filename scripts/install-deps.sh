@@ -18,6 +18,8 @@ packages=(
   libpg-query-dev
   libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libqt6sql6-ibase
   libsqlite3-dev libpq-dev libmariadb-dev firebird-dev
+  # the ODBC metadata provider and the real drivers its tests reach the servers through
+  unixodbc-dev odbc-postgresql odbc-mariadb libsqliteodbc
   postgresql-15 mariadb-server mariadb-client firebird3.0-server firebird3.0-utils util-linux
   # the corpus scripts in tests/corpus (generators and engine validators)
   python3 postgresql

@@ -40,6 +40,11 @@ std::unique_ptr<QObject> Clone(const QObject* source, QObject* owner, bool close
   }
   for (const QMetaProperty& property : deferred)
     property.write(copy.get(), false);
+  // Secrets such as passwords are no stored properties, so that logs and property files
+  // never show them; a class that keeps any hands them to its copy itself.
+  if (meta->indexOfMethod("CopySecretsTo(QObject*)") >= 0)
+    QMetaObject::invokeMethod(const_cast<QObject*>(source), "CopySecretsTo", Qt::DirectConnection,
+                              Q_ARG(QObject*, copy.get()));
   return copy;
 }
 

@@ -18,6 +18,8 @@ class TvxUniversalSyntaxProvider : public TvxBaseSyntaxProvider {
   Q_PROPERTY(vx::TvxUniversalServerTypes::TvxUniversalSyntaxServerType PreferredServer READ GetPreferredServer
                  WRITE SetPreferredServer)
   Q_PROPERTY(bool AutoDetectServer READ AutoDetectServer WRITE SetAutoDetectServer)
+  // Read by libraries that must not depend on the dialects (the connectivity backends).
+  Q_PROPERTY(vx::TvxUniversalServerTypes::TvxUniversalSyntaxServerType UsedServer READ GetUsedServer STORED false)
 
 public:
   Q_INVOKABLE explicit TvxUniversalSyntaxProvider(QObject* owner = nullptr);

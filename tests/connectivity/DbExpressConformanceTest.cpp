@@ -1,7 +1,8 @@
-// Every data-access backend behaves alike on every server of the fixture.
+// The data-access backends (Qt SQL, ODBC, the Firebird client library) behave alike on every
+// server of the fixture they reach.
 #include "connectivity/dbexpress/TSQLDader.h"
 #include "metadata/db/EDatabaseError.h"
-#include "tests/connectivity/DbServers.h"
+#include "tests/connectivity/BackendServers.h"
 
 #include "VxTestSupport.h"
 
@@ -14,14 +15,14 @@ using namespace vx::testdb;
 
 namespace {
 
-class DbExpressConformance : public testing::TestWithParam<TServer> {};
+class DataAccessConformance : public testing::TestWithParam<TBackendServer> {};
+class DbExpressTableNames : public testing::TestWithParam<TServer> {};
 
-TEST_P(DbExpressConformance, FieldDefinitionsComeWithoutRunningTheQuery)
+TEST_P(DataAccessConformance, FieldDefinitionsComeWithoutRunningTheQuery)
 {
-  VX_CONNECT_OR_SKIP(server, GetParam());
-  TCustomConnection& connection = server.Connection();
-  connection.Open();
-  std::unique_ptr<TDataSet> dataSet = connection.CreateDataSet();
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  connection->Open();
+  std::unique_ptr<TDataSet> dataSet = connection->CreateDataSet();
   dataSet->PSSetCommandText(QStringLiteral("select id, name, note from customers where id >= :min"));
   dataSet->UpdateFieldDefs();
   const TFieldDefs& defs = dataSet->FieldDefs();
@@ -32,12 +33,12 @@ TEST_P(DbExpressConformance, FieldDefinitionsComeWithoutRunningTheQuery)
   EXPECT_EQ(defs[1].DataType, TFieldType::ftString);
   EXPECT_EQ(defs[1].Size, 40);
   // NOT NULL as the table declares it.
-  EXPECT_TRUE(defs[1].Required);
+  EXPECT_EQ(defs[1].Required, GetParam().ReportsNotNull);
   EXPECT_FALSE(defs[2].Required);
   EXPECT_FALSE(dataSet->Active());
 
   // This text fails as soon as a row is computed, so a description that fetched one would raise.
-  dataSet->PSSetCommandText(QString::fromUtf8(GetParam().FailsWhenRun));
+  dataSet->PSSetCommandText(QString::fromUtf8(GetParam().Server.FailsWhenRun));
   dataSet->UpdateFieldDefs();
   ASSERT_EQ(dataSet->FieldDefs().Count(), 2);
   EXPECT_EQ(dataSet->FieldDefs()[0].Name.toLower(), u"n");
@@ -45,12 +46,11 @@ TEST_P(DbExpressConformance, FieldDefinitionsComeWithoutRunningTheQuery)
   EXPECT_FALSE(dataSet->Active());
 }
 
-TEST_P(DbExpressConformance, FieldsAreFoundInAnyLetterCase)
+TEST_P(DataAccessConformance, FieldsAreFoundInAnyLetterCase)
 {
-  VX_CONNECT_OR_SKIP(server, GetParam());
-  TCustomConnection& connection = server.Connection();
-  connection.Open();
-  auto dataSet = OpenQuery(connection, QStringLiteral("select id, name from customers order by id"));
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  connection->Open();
+  auto dataSet = OpenQuery(*connection, QStringLiteral("select id, name from customers order by id"));
   ASSERT_NE(dataSet->FindField(QStringLiteral("ID")), nullptr);
   EXPECT_EQ(dataSet->FieldByName(QStringLiteral("nAmE")).AsString(), u"Alice");
   EXPECT_EQ(dataSet->FindField(QStringLiteral("Name")), &dataSet->Fields(1));
@@ -59,15 +59,14 @@ TEST_P(DbExpressConformance, FieldsAreFoundInAnyLetterCase)
   // The field list from the open result agrees with the description.
   for (int i = 0; i < dataSet->FieldCount(); ++i)
     EXPECT_EQ(dataSet->Fields(i).DataType(), i == 0 ? TFieldType::ftInteger : TFieldType::ftString);
-  EXPECT_TRUE(dataSet->Fields(1).Required());
+  EXPECT_EQ(dataSet->Fields(1).Required(), GetParam().ReportsNotNull);
 }
 
-TEST_P(DbExpressConformance, NullIsNotEmptyText)
+TEST_P(DataAccessConformance, NullIsNotEmptyText)
 {
-  VX_CONNECT_OR_SKIP(server, GetParam());
-  TCustomConnection& connection = server.Connection();
-  connection.Open();
-  auto dataSet = OpenQuery(connection, QStringLiteral("select note from customers order by id"));
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  connection->Open();
+  auto dataSet = OpenQuery(*connection, QStringLiteral("select note from customers order by id"));
   TField& note = dataSet->Fields(0);
   ASSERT_FALSE(dataSet->Eof());
   EXPECT_TRUE(note.IsNull());
@@ -80,16 +79,16 @@ TEST_P(DbExpressConformance, NullIsNotEmptyText)
   EXPECT_TRUE(dataSet->Eof());
 }
 
-TEST_P(DbExpressConformance, NonAsciiNamesAndTextRoundTrip)
+TEST_P(DataAccessConformance, NonAsciiNamesAndTextRoundTrip)
 {
-  VX_CONNECT_OR_SKIP(server, GetParam());
-  TCustomConnection& connection = server.Connection();
-  connection.Open();
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  connection->Open();
   const QString street = QString::fromUtf8("Straße");
   const QString value = QString::fromUtf8("Übergrößenträger");
-  auto dataSet = connection.CreateDataSet();
-  dataSet->PSSetCommandText(QStringLiteral("select %1 from %2 where %1 = :v")
-                                .arg(server.Quoted(street), server.Quoted(QString::fromUtf8("Größe"))));
+  auto dataSet = connection->CreateDataSet();
+  dataSet->PSSetCommandText(
+      QStringLiteral("select %1 from %2 where %1 = :v")
+          .arg(connection.Quoted(street), connection.Quoted(QString::fromUtf8("Größe"))));
   dataSet->Params().ParamByName(QStringLiteral("v")).SetAsWideString(value);
   dataSet->Open();
   ASSERT_FALSE(dataSet->Eof());
@@ -97,18 +96,17 @@ TEST_P(DbExpressConformance, NonAsciiNamesAndTextRoundTrip)
   EXPECT_EQ(dataSet->FieldByName(street).AsWideString(), value);
 
   // A quote inside a delimited name reaches the server as it stands.
-  auto brien = OpenQuery(connection, QStringLiteral("select %1 from %1").arg(server.Quoted("O'Brien")));
+  auto brien = OpenQuery(*connection, QStringLiteral("select %1 from %1").arg(connection.Quoted("O'Brien")));
   ASSERT_FALSE(brien->Eof());
   EXPECT_EQ(brien->Fields(0).FieldName(), u"O'Brien");
   EXPECT_EQ(brien->Fields(0).AsString(), u"O'Brien");
 }
 
-TEST_P(DbExpressConformance, IntegersOfEveryWidthCompareByValue)
+TEST_P(DataAccessConformance, IntegersOfEveryWidthCompareByValue)
 {
-  VX_CONNECT_OR_SKIP(server, GetParam());
-  TCustomConnection& connection = server.Connection();
-  connection.Open();
-  auto dataSet = OpenQuery(connection, QStringLiteral("select i16, i32, i64 from vx_values order by id"));
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  connection->Open();
+  auto dataSet = OpenQuery(*connection, QStringLiteral("select i16, i32, i64 from vx_values order by id"));
   EXPECT_EQ(dataSet->Fields(0).DataType(), TFieldType::ftSmallint);
   EXPECT_EQ(dataSet->Fields(1).DataType(), TFieldType::ftInteger);
   EXPECT_EQ(dataSet->Fields(2).DataType(), TFieldType::ftLargeint);
@@ -128,14 +126,13 @@ TEST_P(DbExpressConformance, IntegersOfEveryWidthCompareByValue)
   EXPECT_TRUE(dataSet->Eof());
 }
 
-TEST_P(DbExpressConformance, QueryErrorsCarryTheServersMessage)
+TEST_P(DataAccessConformance, QueryErrorsCarryTheServersMessage)
 {
-  VX_CONNECT_OR_SKIP(server, GetParam());
-  TCustomConnection& connection = server.Connection();
-  connection.Open();
-  const QString expected = QString::fromUtf8(GetParam().UnknownTableText);
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  connection->Open();
+  const QString expected = QString::fromUtf8(GetParam().Server.UnknownTableText);
   const QString sql = QStringLiteral("select * from no_such_table");
-  auto dataSet = connection.CreateDataSet();
+  auto dataSet = connection->CreateDataSet();
   dataSet->PSSetCommandText(sql);
   for (int step = 0; step < 3; ++step) {
     try {
@@ -152,20 +149,20 @@ TEST_P(DbExpressConformance, QueryErrorsCarryTheServersMessage)
     }
   }
   // The connection stays usable.
-  auto next = OpenQuery(connection, QStringLiteral("select name from customers where id = 2"));
+  auto next = OpenQuery(*connection, QStringLiteral("select name from customers where id = 2"));
   EXPECT_EQ(next->Fields(0).AsString(), u"Bob");
 }
 
-TEST_P(DbExpressConformance, StatementsCommitOnTheirOwn)
+TEST_P(DataAccessConformance, StatementsCommitOnTheirOwn)
 {
-  VX_CONNECT_OR_SKIP(server, GetParam());
-  TCustomConnection& connection = server.Connection();
-  connection.Open();
-  std::unique_ptr<TCustomConnection> other(static_cast<TCustomConnection*>(CloneConnection(&connection)));
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  connection->Open();
+  std::unique_ptr<TCustomConnection> other(qobject_cast<TCustomConnection*>(CloneConnection(connection.get())));
+  ASSERT_TRUE(other);
   other->Open();
   // Tests of other processes share the servers: a table of this process's own.
   const QString table = QStringLiteral("vx_autocommit_%1").arg(QCoreApplication::applicationPid());
-  auto writer = connection.CreateDataSet();
+  auto writer = connection->CreateDataSet();
   writer->PSExecuteStatement(QStringLiteral("create table %1 (id integer not null primary key)").arg(table),
                              TParams());
   TParams params;
@@ -181,28 +178,28 @@ TEST_P(DbExpressConformance, StatementsCommitOnTheirOwn)
   writer->PSExecuteStatement(QStringLiteral("drop table %1").arg(table), TParams());
 }
 
-TEST_P(DbExpressConformance, TableNamesFollowTheTableScope)
+TEST_P(DbExpressTableNames, TableNamesFollowTheTableScope)
 {
   if (!IsQtSql(GetParam()))
     GTEST_SKIP() << "the table scope is the Qt SQL backend's";
-  VX_CONNECT_OR_SKIP(server, GetParam());
-  TSQLConnection& connection = *server;
-  connection.Open();
+  VX_CONNECT_OR_SKIP(connection, GetParam());
+  connection->Open();
   const auto has = [](const QStringList& names, const char* name) {
     return names.contains(QString::fromLatin1(name), Qt::CaseInsensitive);
   };
-  connection.SetTableScope(unsigned(TTableScope::tsTable));
-  QStringList names = connection.GetTableNames(false);
+  connection->SetTableScope(unsigned(TTableScope::tsTable));
+  QStringList names = connection->GetTableNames(false);
   EXPECT_TRUE(has(names, "customers"));
   EXPECT_FALSE(has(names, "customer_names"));
-  connection.SetTableScope(unsigned(TTableScope::tsView));
-  names = connection.GetTableNames(false);
+  connection->SetTableScope(unsigned(TTableScope::tsView));
+  names = connection->GetTableNames(false);
   EXPECT_FALSE(has(names, "customers"));
   EXPECT_TRUE(has(names, "customer_names"));
   // The system flag lists the system tables alone (none at all for some drivers).
-  EXPECT_FALSE(has(connection.GetTableNames(true), "customers"));
+  EXPECT_FALSE(has(connection->GetTableNames(true), "customers"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, DbExpressConformance, testing::ValuesIn(Servers), ServerName);
+INSTANTIATE_TEST_SUITE_P(Backends, DataAccessConformance, testing::ValuesIn(AllBackendServers()), BackendServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, DbExpressTableNames, testing::ValuesIn(Servers), ServerName);
 
 } // namespace

@@ -80,7 +80,7 @@ inline std::string ServerName(const testing::TestParamInfo<TServer>& info)
 }
 
 // The SQLite fixture: the shape of the servers' one, as far as the tests need it.
-inline void MakeSQLiteFixture(TSQLConnection& connection)
+inline void MakeSQLiteFixture(TCustomConnection& connection)
 {
   const char* statements[] = {
       "create table customers (id integer primary key, name varchar(40) not null, note varchar(40))",
@@ -144,6 +144,8 @@ public:
   TSQLConnection* get() const { return qobject_cast<TSQLConnection*>(FConnection.get()); }
   // The connection of any backend.
   TCustomConnection& Connection() const { return *FConnection; }
+  // Where the SQLite fixture file is; empty for the other servers.
+  QString FixturePath() const { return FServer.Env ? QString() : FDir.filePath(QStringLiteral("fixture.db")); }
 
   // name as a delimited identifier of this server.
   QString Quoted(const QString& name) const

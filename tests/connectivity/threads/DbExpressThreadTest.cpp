@@ -1,7 +1,7 @@
 // Connection copies in worker threads, and cancelling a running statement from another thread.
 #include "connectivity/dbexpress/TSQLDader.h"
 #include "metadata/db/EDatabaseError.h"
-#include "tests/connectivity/DbServers.h"
+#include "tests/connectivity/BackendServers.h"
 
 #include "VxTestSupport.h"
 
@@ -15,6 +15,7 @@ using namespace vx::testdb;
 namespace {
 
 class DbExpressThreads : public testing::TestWithParam<TServer> {};
+class DataAccessCancel : public testing::TestWithParam<TBackendServer> {};
 
 TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
 {
@@ -64,18 +65,17 @@ TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
 
 // One request, made as soon as the connection counts the statement as running, which may be
 // before the server runs it: the request holds for the statement all the same.
-TEST_P(DbExpressThreads, CancelStopsALongStatementAndTheConnectionGoesOn)
+TEST_P(DataAccessCancel, CancelStopsALongStatementAndTheConnectionGoesOn)
 {
-  VX_CONNECT_OR_SKIP(server, GetParam());
-  TCustomConnection& connection = server.Connection();
-  connection.Open();
-  auto dataSet = connection.CreateDataSet();
-  dataSet->PSSetCommandText(QString::fromUtf8(GetParam().LongStatement));
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  connection->Open();
+  auto dataSet = connection->CreateDataSet();
+  dataSet->PSSetCommandText(QString::fromUtf8(GetParam().Server.LongStatement));
 
   std::atomic<bool> finished{false};
   std::atomic<bool> accepted{false};
   std::thread canceller([&] {
-    while (!finished && !connection.IsExecuting())
+    while (!finished && !connection->IsExecuting())
       std::this_thread::yield();
     accepted = dataSet->RequestCancel();
   });
@@ -95,16 +95,18 @@ TEST_P(DbExpressThreads, CancelStopsALongStatementAndTheConnectionGoesOn)
   EXPECT_FALSE(dataSet->Active());
   // Far below what the statement takes when nothing stops it.
   EXPECT_LT(elapsed, std::chrono::seconds(30));
-  EXPECT_FALSE(connection.IsExecuting());
+  EXPECT_FALSE(connection->IsExecuting());
 
-  auto next = OpenQuery(connection, QStringLiteral("select name from customers where id = 2"));
+  auto next = OpenQuery(*connection, QStringLiteral("select name from customers where id = 2"));
   EXPECT_EQ(next->Fields(0).AsString(), u"Bob");
   // Nothing runs now, so a request has nothing to stop and the next statement is left alone.
   EXPECT_FALSE(dataSet->RequestCancel());
-  auto after = OpenQuery(connection, QStringLiteral("select name from customers where id = 1"));
+  auto after = OpenQuery(*connection, QStringLiteral("select name from customers where id = 1"));
   EXPECT_EQ(after->Fields(0).AsString(), u"Alice");
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, DbExpressThreads, testing::ValuesIn(Servers), ServerName);
+// ODBC cancels through SQLCancel, the Firebird client library through fb_cancel_operation.
+INSTANTIATE_TEST_SUITE_P(Backends, DataAccessCancel, testing::ValuesIn(AllBackendServers()), BackendServerName);
 
 } // namespace
