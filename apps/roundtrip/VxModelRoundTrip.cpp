@@ -10,6 +10,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastMeaning.h"
 #include "core/ast/VxLogicalTransforms.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
 #include "model/TvxSelectItem.h"
@@ -95,6 +96,12 @@ QStringList ColumnParts(TastNode* key)
   // A name with its schema may name another table than the one an alias stands for.
   if (!column || column->GetCount() == 0 || column->GetCount() > 2)
     return {};
+  // A name written with more than itself (a COLLATE after it) is a key of its own.
+  if (TvxBaseSQLContext* context = expression->Context()) {
+    TSQLVavezar* vavezar = context->SQLVavezarExpressionForServer();
+    if (expression->SimpleSQL(vavezar) != column->SimpleSQL(vavezar))
+      return {};
+  }
   QStringList parts{Folded(column->GetItems(0)->Token())};
   if (column->GetCount() > 1)
     parts << Folded(column->GetItems(1)->Token());
