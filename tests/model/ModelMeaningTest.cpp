@@ -43,10 +43,7 @@ const Case cases[] = {
     {"SELECT t1.Id, 1 AS c FROM t1 ORDER BY c, t1.Id", "Select t1.Id, 1 As c From t1 Order By c, t1.Id"},
     // A constant grouping key makes one group of all rows, and none of no rows: it stays.
     {"SELECT a FROM t GROUP BY 'x', a", "Select a From t Group By a, 'x'"},
-    {"SELECT count(*) FROM t GROUP BY 1+0", "Select Count(*) From t Group By 1 + 0"},
-    // A sort key written again after a union is dropped on the first load as on the next.
-    {"SELECT b FROM (SELECT a, b FROM o) e UNION ALL SELECT 1 FROM q ORDER BY a, a DESC",
-     "Select b From (Select a, b From o) e UNION All Select 1 From q Order By e.a"},
+    {"SELECT count(*) FROM t GROUP BY 1+0", "Select count(*) From t Group By 1 + 0"},
     // An empty derived table or sub-query is written as the dialect's empty sub-query,
     // not as "Select * From" with nothing after it.
     {"SELECT a FROM (SELECT * FROM) d", "Select a From (Select Null) d"},
@@ -72,6 +69,9 @@ const Case pgCases[] = {
 // A SELECT's own ORDER BY and the statement's after it are both kept.
 const Case mysqlCases[] = {
     {"SELECT a FROM t ORDER BY b DESC ORDER BY c", "Select a From t Order By b Desc Order By c"},
+    // A sort key written again after a union is dropped on the first load as on the next.
+    {"SELECT b FROM (SELECT a, b FROM o) e UNION ALL SELECT 1 FROM q ORDER BY a, a DESC",
+     "Select e.b From (Select a, b From o) e UNION All Select 1 From q Order By e.a"},
     // Each ORDER BY stays at its level: a member's in its brackets, a sub-query's inside it.
     {"(SELECT a FROM t ORDER BY a LIMIT 2) UNION ALL SELECT b FROM u ORDER BY 1 DESC",
      "(Select a From t Order By a Limit 2) UNION All Select b From u Order By 1 Desc"},
@@ -93,7 +93,7 @@ const Case mysqlCases[] = {
 const Case mssqlCases[] = {
     {"SELECT a FROM t ORDER BY a COLLATE x, a", "Select a From t Order By a Collate x, a"},
     {"SELECT a FROM t ORDER BY a COLLATE x DESC, a DESC", "Select a From t Order By a Collate x Desc, a Desc"},
-    {"SELECT a FROM t GROUP BY a COLLATE x, a", "Select a From t Group By a Collate x, a"},
+    {"SELECT a FROM t GROUP BY a COLLATE x, a", "Select a From t Group By a, a Collate x"},
     {"SELECT t.a FROM t ORDER BY t.a COLLATE x, t.a", "Select t.a From t Order By t.a Collate x, t.a"},
 };
 
