@@ -42,7 +42,8 @@ namespace {
 // - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 // - a sort or grouping key is written as the row it names: a bare name that is an
-//   output column's name as that column's expression; any other key as the alias of the
+//   output column's name as that column's expression (a sort key with the collation
+//   the column is shown with); any other key as the alias of the
 //   output column it equals, where the dialect sorts by aliases;
 // - a select list with nothing in it is written as *;
 // - an empty query is written as empty text.
@@ -89,7 +90,7 @@ QString Folded(const QString& name)
 
 // A key that is a plain column: its name, then its qualifier when it has one; empty
 // for any other key.
-QStringList ColumnParts(TastNode* key)
+QStringList ColumnParts(TastNode* key, bool collated = false)
 {
   auto* expression = dynamic_cast<TSQLExpressionColumn*>(key);
   TSQLObjectColumn* column = expression ? expression->Column() : nullptr;
@@ -97,7 +98,7 @@ QStringList ColumnParts(TastNode* key)
   if (!column || column->GetCount() == 0 || column->GetCount() > 2)
     return {};
   // A name written with more than itself (a COLLATE after it) is a key of its own.
-  if (TvxBaseSQLContext* context = expression->Context()) {
+  if (TvxBaseSQLContext* context = collated ? nullptr : expression->Context()) {
     TSQLVavezar* vavezar = context->SQLVavezarExpressionForServer();
     if (expression->SimpleSQL(vavezar) != column->SimpleSQL(vavezar))
       return {};
@@ -179,6 +180,11 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
         // A union's key names its result column by name alone.
         return value->Column()->DBLink() && !unionKeys ? CloneNode(OutputExpression(item), context) : nullptr;
       }
+      // A sort key naming a column the item shows collated is written as the item, with
+      // its collation: the output column the name stands for is sorted so.
+      const QStringList collated = ColumnParts(OutputExpression(item), true);
+      if (sort && !unionKeys && output.isEmpty() && !collated.isEmpty() && collated[0] == column[0])
+        return CloneNode(OutputExpression(item), context);
     }
   const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
   if (!sort || !provider || !provider->IsSupportOrderByAlias())

@@ -156,3 +156,26 @@ TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
 }
 
 } // namespace
+
+// A sort by the name of a column shown collated is written as that column with its
+// collation (the server sorts the output column so); another collation, or a name the
+// item does not show, is no such rewrite.
+TEST(ModelMeaning, TheCheckNamesACollatedSortKeyAsTheModelsRewrite)
+{
+  TvxMSSQLSyntaxProvider provider;
+  TvxModelChecker checker(&provider);
+  const QString sql = QStringLiteral("SELECT t.a COLLATE x FROM t ORDER BY a");
+  const TvxModelChecker::Result r = checker.RoundTrip(sql);
+  EXPECT_EQ(r.Rendered, QStringLiteral("Select t.a Collate x From t Order By t.a Collate x"));
+  EXPECT_STREQ(TvxModelChecker::StageName(r.Failed), "passed") << r.Detail.toStdString();
+  EXPECT_FALSE(
+      checker.TokenDifference(sql, QStringLiteral("Select t.a Collate x From t Order By t.a Collate y")).isEmpty());
+  EXPECT_FALSE(checker
+                   .TokenDifference(QStringLiteral("SELECT t.a COLLATE x FROM t ORDER BY b"),
+                                    QStringLiteral("Select t.a Collate x From t Order By t.a Collate x"))
+                   .isEmpty());
+  EXPECT_FALSE(checker
+                   .TokenDifference(QStringLiteral("SELECT t.a COLLATE x AS c FROM t ORDER BY a"),
+                                    QStringLiteral("Select t.a Collate x As c From t Order By t.a Collate x"))
+                   .isEmpty());
+}
