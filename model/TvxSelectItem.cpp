@@ -238,6 +238,7 @@ void TvxSelectItem::SetExpressionString(const QString& text)
     return;
   if (!Component())
     throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
+  FGroupingAsLoaded = false;
   WithBatch(this, [&] {
     std::unique_ptr<TastNode> expression;
     std::unique_ptr<TSQLAliasExpression> alias;
@@ -495,6 +496,7 @@ bool TvxSelectItem::IsAggregatedExpression() const
 
 void TvxSelectItem::Clear()
 {
+  FGroupingAsLoaded = false;
   WithBatch(this, [&] {
     FExpression.reset();
     FAggregate.reset();
@@ -978,8 +980,15 @@ void TvxSelectItem::SetConditionsType(TvxConditionsType type)
   });
 }
 
+void TvxSelectItem::LoadGrouping()
+{
+  FGroupingAsLoaded = true;
+  SetGrouping(true);
+}
+
 void TvxSelectItem::SetGroupingUI(bool value)
 {
+  FGroupingAsLoaded = false;
   if (value == FGrouping)
     return;
   WithBatch(this, [&] {
@@ -1457,7 +1466,7 @@ void TvxSelectItem::DoSQLUpdated()
     FOrderByItem.reset();
     FOrderByKey = okExpression;
   }
-  if (!IsCanGrouping())
+  if (!IsCanGrouping() && !FGroupingAsLoaded)
     FGrouping = false;
   // A condition can only be said to hold or not where the dialect keeps conditions
   // and values apart; any other criterion on it would not read back.

@@ -144,6 +144,9 @@ public:
   bool Grouping() const { return FGrouping; }
   void SetGrouping(bool value);
   void SetGroupingUI(bool value);
+  // A grouping key read from a statement: kept even on a constant, which the user
+  // cannot choose to group by but which the statement's rows depend on.
+  void LoadGrouping();
   TvxConditionsType ConditionsType() const { return FConditionsType; }
   void SetConditionsType(TvxConditionsType type);
   void SetConditionsTypeUI(TvxConditionsType type);
@@ -240,6 +243,7 @@ private:
   std::unique_ptr<TSQLOrderByItem> FOrderByItem;
   TOrderByKey FOrderByKey = okExpression;
   bool FGrouping = false;
+  bool FGroupingAsLoaded = false;
   TvxConditionsType FConditionsType = ctWhere;
   std::vector<std::unique_ptr<TSQLExpressionItem>> FConditions;
 };

@@ -615,7 +615,10 @@ std::unique_ptr<TSQLExpressionItem> TvxSelectList::GetConditionTree(TvxCondition
 TvxSelectItem* TvxSelectList::RowForClauseExpression(TSQLExpressionItem* expression, TvxConditionsTypes types,
                                                      bool load, bool outputNamesFirst)
 {
-  if (const TastToken* name = UnboundOnePartName(expression)) {
+  // A name with a COLLATE after it is a key of its own: as an alias it would lose its
+  // collation, and a plain key on the same name would then be taken for a repeat.
+  const TastToken* name = ShowsColumnAsItIs(expression, SQLContext()) ? UnboundOnePartName(expression) : nullptr;
+  if (name) {
     const QString folded = TvxSelectItem::FoldedName(name);
     for (TvxSelectItem* item : FItems) {
       if (!item->IsCanSort() || Contains(FOrderByItems, item) ||
@@ -659,24 +662,13 @@ void TvxSelectList::LoadGroupByListFromAST(std::unique_ptr<TSQLGroupByList> node
       for (TvxSelectItem* item : FItems)
         if (item->Select() && !item->IsAggregatedExpression())
           item->SetGrouping(true);
-      node->Clear();
     } else if (node) {
-      // A key with no column in it (a literal other than a place, a parameter, a server
-      // variable, a call without arguments) can have no grouping row: it stays in the
-      // clause as written, since leaving it out changes the groups (the only key, or a
-      // call that answers differently per row).
-      for (int i = 0; i < node->GetCount();) {
-        TSQLExpressionItem* expression = node->GetItems(i);
-        if (expression && TvxSelectItem::IsConstantExpression(expression) &&
-            !TvxSelectItem::IsIntegerConstantExpression(expression)) {
-          ++i;
-          continue;
-        }
-        if (expression)
-          RowForClauseExpression(expression, {ctNone, ctHaving}, true, false)->SetGrouping(true);
-        node->Delete(i);
-      }
+      for (int i = 0; i < node->GetCount(); ++i)
+        if (TSQLExpressionItem* expression = node->GetItems(i))
+          RowForClauseExpression(expression, {ctNone, ctHaving}, true, false)->LoadGrouping();
     }
+    if (node)
+      node->Clear();
     FGroupByAST = node ? std::move(node) : NewNode<TSQLGroupByList>(SQLContext());
     NotifySQLUpdated();
   });
@@ -774,12 +766,20 @@ int TvxSelectList::OutputWidth() const
 void TvxSelectList::LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> node, bool load)
 {
   WithBatch(this, [&] {
+    // A key written again as it stands changes no order. It is dropped by its text, since
+    // a key the row binds anew (a union's bare name) no longer equals the row's expression.
+    QStringList written;
+    TSQLVavezar* vavezar = SQLContext()->SQLVavezarExpressionForServer();
     if (node)
       for (int i = 0; i < node->GetCount(); ++i) {
         TSQLOrderByItem* entry = node->GetItems(i);
         auto* expression = dynamic_cast<TSQLExpressionItem*>(entry ? entry->Expression() : nullptr);
         if (!expression)
           continue;
+        const QString text = expression->SimpleSQL(vavezar);
+        if (written.contains(text))
+          continue;
+        written << text;
         // A whole number is a place among the output columns, not a value; one past
         // the columns or after an all-columns item is kept as written.
         const bool number = TvxSelectItem::IsIntegerConstantExpression(expression);

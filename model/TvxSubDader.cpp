@@ -201,7 +201,10 @@ void TvxSubDader::LoadFromAST(std::unique_ptr<TSQLSubDaderExpression> ast)
         first->LoadOrderByListFromAST(statement->ExtractOrderBy(), false);
       else // the SELECT keeps its own ORDER BY; the statement's is the one the model edits
         first->LoadOrderByListFromAST(statement->ExtractOrderBy(), true);
-    } else if (select->OrderBy())
+    } else if (select->OrderBy() && GetCount() == 1 && GetItems(0) == first)
+      // The first SELECT is the whole query: its ORDER BY is the query's. A union
+      // member's own ORDER BY (with its LIMIT) stays in the member, or it would sort
+      // the union's rows instead of choosing the member's.
       first->LoadOrderByListFromAST(select->ExtractOrderBy(), true);
     else
       first->LoadOrderByListFromAST(nullptr, true);

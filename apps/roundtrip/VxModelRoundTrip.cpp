@@ -10,6 +10,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastMeaning.h"
 #include "core/ast/VxLogicalTransforms.h"
+#include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
 #include "model/TvxSelectItem.h"
@@ -41,10 +42,10 @@ namespace {
 // - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 // - a sort or grouping key is written as the row it names: a bare name that is an
-//   output column's name as that column's expression; any other key as the alias of the
-//   output column it equals, where the dialect sorts by aliases; a union's key other than
-//   a name as the place of the first member's output column it equals, when that column
-//   has no alias;
+//   output column's name as that column's expression (a sort key with the collation
+//   the column is shown with); any other key as the alias of the output column it
+//   equals, where the dialect sorts by aliases; a union's key other than a name as the
+//   place of the first member's output column it equals, when that column has no alias;
 // - a select list with nothing in it is written as *;
 // - an empty query is written as empty text.
 const QStringList& PlacementWords()
@@ -90,13 +91,19 @@ QString Folded(const QString& name)
 
 // A key that is a plain column: its name, then its qualifier when it has one; empty
 // for any other key.
-QStringList ColumnParts(TastNode* key)
+QStringList ColumnParts(TastNode* key, bool collated = false)
 {
   auto* expression = dynamic_cast<TSQLExpressionColumn*>(key);
   TSQLObjectColumn* column = expression ? expression->Column() : nullptr;
   // A name with its schema may name another table than the one an alias stands for.
   if (!column || column->GetCount() == 0 || column->GetCount() > 2)
     return {};
+  // A name written with more than itself (a COLLATE after it) is a key of its own.
+  if (TvxBaseSQLContext* context = collated ? nullptr : expression->Context()) {
+    TSQLVavezar* vavezar = context->SQLVavezarExpressionForServer();
+    if (expression->SimpleSQL(vavezar) != column->SimpleSQL(vavezar))
+      return {};
+  }
   QStringList parts{Folded(column->GetItems(0)->Token())};
   if (column->GetCount() > 1)
     parts << Folded(column->GetItems(1)->Token());
@@ -177,6 +184,11 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
         // A union's key names its result column by name alone.
         return value->Column()->DBLink() && !unionKeys ? CloneNode(OutputExpression(item), context) : nullptr;
       }
+      // A sort key naming a column the item shows collated is written as the item, with
+      // its collation: the output column the name stands for is sorted so.
+      const QStringList collated = ColumnParts(OutputExpression(item), true);
+      if (sort && !unionKeys && output.isEmpty() && !collated.isEmpty() && collated[0] == column[0])
+        return CloneNode(OutputExpression(item), context);
     }
   const QString text = checker.Render(key);
   // A union sorts by its result columns: a key other than a name that is an output

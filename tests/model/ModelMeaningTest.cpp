@@ -6,6 +6,7 @@
 
 #include "apps/roundtrip/VxModelRoundTrip.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
+#include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
@@ -45,6 +46,9 @@ const Case cases[] = {
     // ORDER BY reads it as the output column first, which the alias names.
     {"SELECT lower(name) AS name FROM t ORDER BY name", "Select Lower(name) As name From t Order By name"},
     {"SELECT t1.Id, 1 AS c FROM t1 ORDER BY c, t1.Id", "Select t1.Id, 1 As c From t1 Order By c, t1.Id"},
+    // A constant grouping key makes one group of all rows, and none of no rows: it stays.
+    {"SELECT a FROM t GROUP BY 'x', a", "Select a From t Group By a, 'x'"},
+    {"SELECT count(*) FROM t GROUP BY 1+0", "Select count(*) From t Group By 1 + 0"},
     // An empty derived table or sub-query is written as the dialect's empty sub-query,
     // not as "Select * From" with nothing after it.
     {"SELECT a FROM (SELECT * FROM) d", "Select a From (Select Null) d"},
@@ -70,6 +74,32 @@ const Case pgCases[] = {
 // A SELECT's own ORDER BY and the statement's after it are both kept.
 const Case mysqlCases[] = {
     {"SELECT a FROM t ORDER BY b DESC ORDER BY c", "Select a From t Order By b Desc Order By c"},
+    // A sort key written again after a union is dropped on the first load as on the next.
+    {"SELECT b FROM (SELECT a, b FROM o) e UNION ALL SELECT 1 FROM q ORDER BY a, a DESC",
+     "Select e.b From (Select a, b From o) e UNION All Select 1 From q Order By e.a"},
+    // Each ORDER BY stays at its level: a member's in its brackets, a sub-query's inside it.
+    {"(SELECT a FROM t ORDER BY a LIMIT 2) UNION ALL SELECT b FROM u ORDER BY 1 DESC",
+     "(Select a From t Order By a Limit 2) UNION All Select b From u Order By 1 Desc"},
+    {"(SELECT a FROM t ORDER BY a LIMIT 2) UNION ALL (SELECT b FROM u ORDER BY b DESC LIMIT 1)",
+     "(Select a From t Order By a Limit 2) UNION All (Select b From u Order By b Desc Limit 1)"},
+    {"SELECT a FROM t UNION ALL (SELECT b FROM u ORDER BY b LIMIT 1) ORDER BY 1",
+     "Select a From t UNION All (Select b From u Order By b Limit 1) Order By 1"},
+    {"SELECT * FROM (SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 LIMIT 1) d",
+     "Select * From (Select a From t UNION Select b From u Order By 1 Limit 1) d"},
+    {"SELECT a FROM t WHERE a IN (SELECT b FROM u ORDER BY b LIMIT 2) ORDER BY a DESC",
+     "Select a From t Where a In (Select b From u Order By b Limit 2) Order By a Desc"},
+    {"SELECT a FROM t UNION SELECT b FROM u UNION ALL SELECT c FROM v",
+     "Select a From t UNION Select b From u UNION All Select c From v"},
+    {"SELECT a FROM t UNION ALL (SELECT b FROM u UNION SELECT c FROM v)",
+     "Select a From t UNION All (Select b From u UNION Select c From v)"},
+};
+
+// A collated key is a key of its own: the plain key after it breaks its ties.
+const Case mssqlCases[] = {
+    {"SELECT a FROM t ORDER BY a COLLATE x, a", "Select a From t Order By a Collate x, a"},
+    {"SELECT a FROM t ORDER BY a COLLATE x DESC, a DESC", "Select a From t Order By a Collate x Desc, a Desc"},
+    {"SELECT a FROM t GROUP BY a COLLATE x, a", "Select a From t Group By a, a Collate x"},
+    {"SELECT t.a FROM t ORDER BY t.a COLLATE x, t.a", "Select t.a From t Order By t.a Collate x, t.a"},
 };
 
 // A union is sorted by its result column's name: a name read after a qualifier's dot
@@ -106,6 +136,7 @@ TEST(ModelMeaning, DialectStatementsKeepWhatTheyWrote)
   CheckDialect<TvxPGSQLSyntaxProvider>("postgresql", std::begin(pgCases), std::end(pgCases));
   CheckDialect<TvxMYSQLSyntaxProvider>("mysql", std::begin(mysqlCases), std::end(mysqlCases));
   CheckDialect<TvxMSAccessSyntaxProvider>("access", std::begin(accessCases), std::end(accessCases));
+  CheckDialect<TvxMSSQLSyntaxProvider>("mssql", std::begin(mssqlCases), std::end(mssqlCases));
 }
 
 TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
@@ -146,3 +177,26 @@ TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
 }
 
 } // namespace
+
+// A sort by the name of a column shown collated is written as that column with its
+// collation (the server sorts the output column so); another collation, or a name the
+// item does not show, is no such rewrite.
+TEST(ModelMeaning, TheCheckNamesACollatedSortKeyAsTheModelsRewrite)
+{
+  TvxMSSQLSyntaxProvider provider;
+  TvxModelChecker checker(&provider);
+  const QString sql = QStringLiteral("SELECT t.a COLLATE x FROM t ORDER BY a");
+  const TvxModelChecker::Result r = checker.RoundTrip(sql);
+  EXPECT_EQ(r.Rendered, QStringLiteral("Select t.a Collate x From t Order By t.a Collate x"));
+  EXPECT_STREQ(TvxModelChecker::StageName(r.Failed), "passed") << r.Detail.toStdString();
+  EXPECT_FALSE(
+      checker.TokenDifference(sql, QStringLiteral("Select t.a Collate x From t Order By t.a Collate y")).isEmpty());
+  EXPECT_FALSE(checker
+                   .TokenDifference(QStringLiteral("SELECT t.a COLLATE x FROM t ORDER BY b"),
+                                    QStringLiteral("Select t.a Collate x From t Order By t.a Collate x"))
+                   .isEmpty());
+  EXPECT_FALSE(checker
+                   .TokenDifference(QStringLiteral("SELECT t.a COLLATE x AS c FROM t ORDER BY a"),
+                                    QStringLiteral("Select t.a Collate x As c From t Order By t.a Collate x"))
+                   .isEmpty());
+}

@@ -10,6 +10,11 @@ SELECT lower(c1.city) AS city FROM customers AS c1 ORDER BY city, c1.customer_id
 SELECT count(*), 1 AS k FROM customers AS c1 GROUP BY k
 SELECT 'x' AS k, count(*) FROM customers AS c1 GROUP BY k
 SELECT c1.customer_id, 1 AS k FROM customers AS c1 ORDER BY k, c1.customer_id
+SELECT count(*) FROM customers AS c1 WHERE c1.customer_id > 100 GROUP BY 1 + 0
+SELECT c1.country, count(*) FROM customers AS c1 GROUP BY 'x' || '', c1.country
+SELECT c1.city FROM customers AS c1 ORDER BY upper(c1.city), c1.city DESC, c1.customer_id
+SELECT 1 UNION SELECT 1 UNION ALL SELECT 1
+SELECT 1 UNION ALL SELECT 1 UNION SELECT 1
 SELECT c.customer_id, o.order_id, oi.product_id FROM customers c INNER JOIN orders o ON c.customer_id = o.customer_id AND c.credit_limit > 500 RIGHT JOIN order_items oi ON oi.order_id = o.order_id
 SELECT c.customer_id, o.order_id, oi.product_id FROM order_items oi LEFT JOIN orders o ON o.order_id = oi.order_id RIGHT JOIN customers c ON c.customer_id = o.customer_id
 SELECT c.customer_id, o.order_id, oi.product_id FROM customers c RIGHT JOIN orders o ON c.customer_id = o.customer_id INNER JOIN order_items oi ON oi.order_id = o.order_id

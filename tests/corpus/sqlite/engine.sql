@@ -25,6 +25,15 @@ SELECT id, 1 AS k FROM flags GROUP BY k
 SELECT count(*), 'x' AS k FROM flags GROUP BY k
 SELECT lower(name) AS lname, count(*) FROM flags GROUP BY lname
 SELECT id FROM flags WHERE EXISTS (SELECT 1 FROM tags WHERE tag = flags.name) OR NOT c
+SELECT count(*) FROM flags WHERE id > 10 GROUP BY 'x'
+SELECT c, count(*) FROM flags GROUP BY 'x', c
+SELECT count(*) FROM flags GROUP BY 1 + 0
+SELECT name FROM flags GROUP BY 1 + 0
+SELECT name FROM flags ORDER BY name COLLATE nocase, name
+SELECT name FROM flags ORDER BY name COLLATE nocase DESC, name DESC, id
+SELECT a, b FROM (SELECT name AS a, id AS b FROM flags) d UNION ALL SELECT tag, 0 FROM tags ORDER BY a DESC, a, b
+SELECT 1 UNION SELECT 1 UNION ALL SELECT 1
+SELECT 1 UNION ALL SELECT 1 UNION SELECT 1
 SELECT c.name, o.id, i.line_no FROM customers c INNER JOIN orders o ON c.id = o.customer_id AND c.score > 3 RIGHT JOIN items i ON o.id = i.order_id
 SELECT c.name, o.id, i.line_no FROM customers c LEFT JOIN orders o ON c.id = o.customer_id RIGHT JOIN items i ON o.id = i.order_id AND o.amount > 100
 SELECT c.name, o.id, i.product FROM customers c RIGHT JOIN orders o ON c.id = o.customer_id INNER JOIN items i ON o.id = i.order_id

@@ -211,4 +211,43 @@ TEST(MeaningKept, MySQLCorpusThroughTheModel)
   RecordProperty("statements_compared", compared);
 }
 
+// Statements of the model's past faults on MariaDB, over the same fixture: each ORDER BY
+// at its level (a member's chooses the member's rows), mixed UNION and UNION ALL chains,
+// constant grouping keys.
+TEST(MeaningKept, MySQLStatementsThroughTheModel)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[2]);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  for (const QString& l : CorpusLines("mysql", "fixture.sql"))
+    if (!l.startsWith(QLatin1String("--")))
+      MYSQLExecute(connection, l.trimmed().chopped(1));
+
+  TvxMYSQLSyntaxProvider dialect;
+  TvxModelChecker checker(&dialect);
+  for (const char* sql : {
+           "(SELECT order_id FROM orders ORDER BY order_id DESC LIMIT 2) UNION ALL "
+           "(SELECT customer_id FROM customers ORDER BY customer_id LIMIT 1)",
+           "(SELECT order_id FROM orders ORDER BY order_id DESC LIMIT 2) UNION ALL "
+           "SELECT customer_id FROM customers ORDER BY 1",
+           "SELECT order_id FROM orders WHERE order_id IN (SELECT order_id FROM orders ORDER BY total_amount) "
+           "ORDER BY order_id DESC",
+           "SELECT 1 UNION SELECT 1 UNION ALL SELECT 1",
+           "SELECT 1 UNION ALL SELECT 1 UNION SELECT 1",
+           "SELECT 1 UNION ALL (SELECT 1 UNION SELECT 1)",
+           "SELECT count(*) FROM orders WHERE order_id < 0 GROUP BY 'x'",
+           "SELECT status, count(*) FROM orders GROUP BY 1 + 0, status",
+       }) {
+    const QString s = QString::fromUtf8(sql);
+    SCOPED_TRACE(sql);
+    const Outcome original = Prepared(connection, s, true);
+    ASSERT_TRUE(original.Error.isEmpty()) << original.Error.toStdString();
+    checker.Engine().Clear();
+    const QString rendered = checker.LoadAndRender(s);
+    const Outcome again = Prepared(connection, rendered, true);
+    EXPECT_TRUE(again.Error.isEmpty()) << rendered.toStdString() << "\n" << again.Error.toStdString();
+    EXPECT_EQ(original.Rows, again.Rows) << rendered.toStdString();
+  }
+}
+
 } // namespace
