@@ -30,7 +30,6 @@ const QStringList kOrder = {
 // The dialects that have a provider and no parser yet.
 const QStringList kWithoutParser = {
     "TvxInformixSyntaxProvider",
-    "TvxDB2SyntaxProvider",
 };
 
 QStringList RegisteredNames()
