@@ -14,6 +14,7 @@
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
 #include "dialects/sybase/gui/TvxDaderPropsSbForm.h"
 #include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
+#include "dialects/db2/gui/TvxDaderPropsDb2Form.h"
 
 #include <QHash>
 
@@ -67,6 +68,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsOracleForm>(QStringLiteral("TvxDaderPropsOracleForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsAdvantageForm>(QStringLiteral("TvxDaderPropsAdvantageForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsSbForm>(QStringLiteral("TvxDaderPropsSbForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsDb2Form>(QStringLiteral("TvxDaderPropsDb2Form"));
   });
 }
 

@@ -76,6 +76,12 @@ void SetTableSample(TSQLFromSource& source, std::unique_ptr<TastNodeWithList> sa
     x->SetTableSample(std::move(sample));
 }
 
+void SetTableScope(TSQLFromSource& source, std::unique_ptr<TastTokenKeyword> scope)
+{
+  if (auto* x = ExtenderOf<TDB2SQLFromObjectExtender>(source))
+    x->SetScope(std::move(scope));
+}
+
 std::unique_ptr<TSQLFromNodesList> ValuesSource(const TvxBaseParser& parser,
                                                 std::unique_ptr<TastNodeWithList> values)
 {

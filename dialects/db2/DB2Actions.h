@@ -29,6 +29,8 @@ void AddColumn(TDB2SQLForUpdateClause& clause, actions::UExpr column);
 void SetDaderPrefix(TSQLFromDader& dader, std::unique_ptr<TastTokenKeyword> prefix,
                     std::unique_ptr<TastNodeWithList> handler);
 void SetTableSample(TSQLFromSource& source, std::unique_ptr<TastNodeWithList> sample);
+// ONLY or OUTER before a bracketed table.
+void SetTableScope(TSQLFromSource& source, std::unique_ptr<TastTokenKeyword> scope);
 // (VALUES ...) as a datasource of its own node list.
 std::unique_ptr<TSQLFromNodesList> ValuesSource(const TvxBaseParser& parser,
                                                 std::unique_ptr<TastNodeWithList> values);

@@ -139,7 +139,17 @@ void TDB2SQLSelectStatementExtender::BuildIsolationClause(TSQLVavezar* vavezar,
 void TDB2SQLFromObjectExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                                 TSQLVavezarSelectFormat* format)
 {
-  node->BuildSQLDirect(vavezar, format);
+  auto* source = NodeAs<TSQLFromSource>(node);
+  if (FScope && source) {
+    FScope->BuildSQL(vavezar, format);
+    vavezar->Space(3);
+    vavezar->WriteSymbol(u"(");
+    source->BuildExpression(vavezar, format);
+    vavezar->WriteSymbol(u")");
+    source->BuildAlias(vavezar, format);
+  } else {
+    node->BuildSQLDirect(vavezar, format);
+  }
   if (!FTableSample)
     return;
   vavezar->Space(3);

@@ -88,17 +88,21 @@ private:
   VX_CHILD(TDB2SQLIsolationClause, FIsolation);
 };
 
-// On a table: TABLESAMPLE BERNOULLI | SYSTEM (n) [REPEATABLE (n)] after its alias.
+// On a table: TABLESAMPLE BERNOULLI | SYSTEM (n) [REPEATABLE (n)] after its alias,
+// and ONLY (t) or OUTER (t), which choose whether the rows of subtables count.
 class TDB2SQLFromObjectExtender : public TastExtender {
   VX_AST_CLASS(TDB2SQLFromObjectExtender, TastExtender)
 public:
   explicit TDB2SQLFromObjectExtender(TvxBaseSQLContext* context) : TastExtender(context) {}
   TastNodeWithList* TableSample() const { return FTableSample.get(); }
   void SetTableSample(std::unique_ptr<TastNodeWithList> value) { FTableSample.Reset(std::move(value)); }
+  TastTokenKeyword* Scope() const { return FScope.get(); }
+  void SetScope(std::unique_ptr<TastTokenKeyword> value) { FScope.Reset(std::move(value)); }
   void BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
 
 private:
   VX_CHILD(TastNodeWithList, FTableSample);
+  VX_CHILD(TastTokenKeyword, FScope);
 };
 
 // On a derived table: LATERAL or TABLE, and a continue handler ending in WITHIN.

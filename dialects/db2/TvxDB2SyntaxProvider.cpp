@@ -5,7 +5,10 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/builder/TSQLVavezar.h"
+#include "core/ast/TSQLExpressionOperators.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/TvxRenderRewrites.h"
+#include "core/providers/TvxSpacedTildeExtender.h"
 #include "dialects/db2/DB2Parser.h"
 #include "dialects/db2/DB2Scanner.h"
 #include "dialects/db2/TDB2SQLClauses.h"
@@ -41,6 +44,8 @@ TvxDB2SyntaxProvider::TvxDB2SyntaxProvider(QObject* owner) : TvxCatalogueSyntaxP
   RegisterExtender(&TSQLSelectStatement::StaticClass(), &TDB2SQLSelectStatementExtender::StaticClass());
   RegisterExtender(&TSQLFromObject::StaticClass(), &TDB2SQLFromObjectExtender::StaticClass());
   RegisterExtender(&TSQLFromDader::StaticClass(), &TDB2SQLFromDaderExtender::StaticClass());
+  // "~" before a word would read back as one identifier.
+  RegisterExtender(&TSQLExpressionOperatorPrefix::StaticClass(), &TvxSpacedTildeExtender::StaticClass());
   SetDaderToLoadFieldsTemplateDefault(QStringLiteral("select %0:s from %1:s a fetch first row only"));
 }
 
@@ -121,6 +126,18 @@ bool TvxDB2SyntaxProvider::IsFixedSizeType(const QString& typeName) const
     if (typeName.compare(QLatin1String(sized), Qt::CaseInsensitive) == 0)
       return false;
   return true;
+}
+
+const TvxRenderRewrites& TvxDB2SyntaxProvider::RenderRewrites() const
+{
+  static const TvxRenderRewrites rewrites = [] {
+    TvxRenderRewrites r;
+    r.Synonyms = {{QStringLiteral("MINUS"), QStringLiteral("EXCEPT")},
+                  {QStringLiteral("NUM"), QStringLiteral("NUMERIC")},
+                  {QStringLiteral("ROW"), QStringLiteral("ROWS")}};
+    return r;
+  }();
+  return rewrites;
 }
 
 QString TvxDB2SyntaxProvider::CreateWrapperForStoredProc(const QString& call) const

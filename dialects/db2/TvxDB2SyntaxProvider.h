@@ -44,6 +44,8 @@ public:
   QString GetEditPropsFormKey(const TObject* modelObject) const override;
   QString ServerName() const override { return QStringLiteral("IBM DB2"); }
   bool IsFixedSizeType(const QString& typeName) const override;
+  // MINUS is written EXCEPT and NUM NUMERIC; ROW and ROWS follow the row count.
+  const TvxRenderRewrites& RenderRewrites() const override;
 
   QString CreateWrapperForStoredProc(const QString& call) const override;
   void BeginBuildWrapperForStoredProc(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) const override;

@@ -1,3 +1,8 @@
+= lib/file.c
+= "L b"/"F".c + lib/fn(1)
+IN (SELECT a FROM lib/"File", "Lib"/file)
+= CAST(a AS lib/udt) || CAST(b AS "L"/"T".x)
+= {call lib/p()}
 NOT LIKE 'x%'
 = 5
 IS NULL
@@ -12,109 +17,104 @@ NOT BETWEEN 1 AND 2
 IS NOT NULL
 a = TRUE
 <> 5
-(ux'0041') % ~ 1e10 concat "L"/"F".c NOT LIKE 'abc'
+(ux'0041') % ~ 1e10 concat order NOT LIKE 'abc'
 +(G'a''b', 'It''s') CONCAT 1e10 + :p BETWEEN t AND ~ 'It''s'
 LIKE 'It''s'
 t || s.qty IS NULL
-CAST(:order AS VARCHAR(10) FOR BIT DATA) || CURRENT DEGREE CONCAT CURRENT DEGREE IN (SELECT ALL x'41', fn = CURRENT IMPLICIT XMLPARSE OPTION, "Total Sum" = ?1 FROM "Order Lines" AS s ORDER BY ux'0041' NULLS FIRST FETCH FIRST ROWS ONLY ORDER BY order ASC)
-row - c.id * CURRENT_TIMESTAMP NOT BETWEEN .5 AND 3.5
-('abc') < Count(DISTINCT CURRENT PACKAGE PATH)
-(CURRENT DBPARTITIONNUM, - ?) = (avg, :p)
-{d '2001-01-01'} CONCAT g'abc' != ANY (select #tmp, fn, lib/file.* FROM (db1.orders JOIN table ON a = b))
-POSITION(-G'a''b' IN ux'0041' USING CODEUNITS32) CONCAT CURRENT IMPLICIT XMLPARSE OPTION || 2.5E-3 NOT BETWEEN {t '10:00:00'} AND 'It''s'
-EXTRACT(YEAR FROM n'abc') * 1 / CURRENT LOCK TIMEOUT = 'abc'
-AVG(DISTINCT -end-exec) / +? * G'a''b' <> CURRENT CLIENT_APPLNAME - X'0a0B' || ~ CURRENT REFRESH AGE
-'abc' concat ux'0041' IS NULL
-(a + 2) MINUTE <> (2.5E-3, false) / CURRENT_PATH
-?1 * d <> value + {t '10:00:00'}
-(2.5E-3 > when OR region >= 2.5E-3)
-ROW_NUMBER() OVER (PARTITION BY G'a''b') / ux'0041' IS NULL
-x'41' NOT LIKE 'It''s' ESCAPE '!'
-(1, x'41') = (max, ux'0041')
-(NOT (:2 > ~ OR when LIKE ux'0041'))
-g'abc' + :order concat CURRENT_SCHEMA <> X'0a0B' concat 1 / +n'abc'
-(g'abc' IS NOT NULL OR (true IS NOT NULL) OR (?, {?=call p(1)}) = ('It''s', ?))
-sum CONCAT CURRENT TIMESTAMP IN (ux'0041', G'a''b', 3.5)
-~ count CONCAT :2 < $v1
-TRIM(T 'x' FROM #tmp) / n'abc' % a.b.c.d.e = 3.5 + c.id
-MAX(DISTINCT b) OVER (PARTITION BY 1, x'41' ORDER BY CURRENT CLIENT_ACCTNG asc, .5 ASC NULLS LAST) - row concat CURRENT EXPLAIN MODE > :p
-LISTAGG(1e10, ', ') WITHIN GROUP (ORDER BY {call p} asc NULLS LAST) * "L"/"F".c !> ALL (SELECT DISTINCT *, g'abc' total, 2.5E-3 FROM (sys.cat.sch.t JOIN table ON a = b) RIGHT OUTER JOIN "Lib"/file ON (1e10, {call lib/p()}) = (c.id, CLIENT ACCTNG) OR +'It''s' NOT IN (G'a''b', {fn ucase(a)}))
-CAST(false AS NUM(7)) || :p NOT LIKE X'0a0B' ESCAPE '!'
-LISTAGG("L"/"F".c) WITHIN GROUP (ORDER BY max ASC, ~ 1e10 NULLS FIRST) % :2 <> 'abc'
-(region, 42) = (1, a)
-LISTAGG({call sp(a, 2)}) WITHIN GROUP (ORDER BY :p ASC NULLS LAST) CONCAT {t '10:00:00'} * G'a''b' >= (b) concat a
-LIKE X'0a0B' ESCAPE '!'
-SUBSTRING(min FROM +CURRENT ISOLATION FOR g'abc') CONCAT min || b NOT BETWEEN g'abc' AND amount
-(g'abc', {t '10:00:00'}) CONCAT guid % value IN (.5, order, 1)
-MIN(ALL CURRENT_DATE) NOT IN (region)
-char() + ~ * {d '2001-01-01'} !< date
-- CURRENT EXPLAIN SNAPSHOT * CURRENT_DATE CONCAT when <> 'abc' * avg || CURRENT SCHEMA
-ROWNUMBER() OVER (ORDER BY date ASC) + 1. - 1. IS NOT NULL
+POSITION(1. IN 0 USING CODEUNITS16) BETWEEN +CURRENT EXPLAIN SNAPSHOT AND 'It''s'
+SUBSTRING(2.5E-3 FROM both) || CURRENT TIME CONCAT 0 BETWEEN .5 AND ?1
+CAST(:2 AS FLOAT(21)) CONCAT l NOT LIKE 'abc'
+TRIM(TRAILING ' ' FROM CLIENT USERID) * c.id IS NOT NULL
+order / 0 concat not NOT BETWEEN CURRENT_PATH AND ?
+(value < CURRENT EXPLAIN MODE AND NOT ? LIKE G'a''b' OR NOT +a.b.c.d.e !> - G'a''b')
+{guid '00000000-0000-0000-0000-000000000000'} NOT BETWEEN 0 AND db1.orders.id
+EXTRACT(TIMEZONE_MINUTE FROM 'abc') BETWEEN when AND when
+#tmp / region % ?1 >= 1 concat :order
+!< G'a''b' CONCAT 'It''s' % 'It''s'
+call concat 3.5 > .5
+(when, @v) = (c.id, ts)
 LIKE ux'0041'
-SUBSTRING(current FROM "Net Price") LIKE g'abc'
-row % g'abc' IN (SELECT DISTINCT X'0a0B' "Total Sum", +G'a''b' AS ts, - min AS "Total Sum" FROM (VALUES 3) AS v FETCH FIRST 1 ROWS ONLY)
-? IN (CURRENT_SERVER)
-42 - CURRENT QUERY OPTIMIZATION LIKE G'a''b'
-CAST({guid '00000000-0000-0000-0000-000000000000'} AS CHARACTER VARYING(5)) / :order + 'It''s' BETWEEN ? AND 3.5
-($v1, count) = (call, CURRENT TIMESTAMP)
-1e10 + x'41' IS NOT NULL
-(3.5 LIKE 'abc' OR (leading BETWEEN 'abc' AND t AND :p NOT BETWEEN :p AND CURRENT_TIMEZONE AND .5 > 1e10))
-TIME '10:00:00' % b NOT LIKE g'abc' ESCAPE '!'
-POSITION(:p, 0, CODEUNITS32) <> CURRENT_TIME(:order, db1.orders.id) + CURRENT IMPLICIT XMLPARSE OPTION + value
-(G'a''b' != ? AND {t '10:00:00'} BETWEEN sum AND :order)
-(t, CURRENT CLIENT_ACCTNG) = ("Net Price", 3.5)
-s.f(a) OVER () / not IS NOT NULL
-NOT EXISTS (select ALL ts = amount, when, CURRENT CLIENT_WRKSTNNAME FROM (sys.cat.sch.t JOIN items ON a = b) ORDER BY when, CURRENT USER NULLS FIRST)
-0 || :p > ANY (select DISTINCT *, *, CURRENT DEFAULT TRANSFORM GROUP AS fn FROM (user JOIN "Order Lines" ON a = b) WHERE .5 NOT BETWEEN value AND X'0a0B' OR NOT when NOT BETWEEN ux'0041' AND 2.5E-3 OR NOT amount BETWEEN current AND 1)
-TIMESTAMP '2001-01-01 10:00:00' * not * -{call sp(a, 2)} IN (ux'0041', 'It''s')
-TRIM(B c FROM g'abc') % row != +?1 % c.id CONCAT lib/file.c
-CAST(?1 AS CHARACTER LARGE OBJECT) || "Net Price" concat CURRENT_SCHEMA < 1 YEAR - CLIENT APPLNAME % @v
--t % 2.5E-3 !> ROW_NUMBER() OVER (PARTITION BY a) || n'abc' concat +0
-POSITION({ts '2001-01-01 10:00:00'}, region, CODEUNITS32) concat CLIENT ACCTNG != nullif(:p) - db1.orders.id % {fn ucase(a)}
-POSITION(ts IN b USING CODEUNITS32) concat 2.5E-3 LIKE 'abc'
-(? = 1 OR :order !< - end)
-POSITION(:p, :2, OCTETS) concat CURRENT SERVER != both
-CASE WHEN -USER NOT LIKE n'abc' OR true !> :order THEN - SESSION_USER ELSE {t '10:00:00'} END / b CONCAT -CURRENT_TIMEZONE <= call
-BETWEEN guid AND guid
-(:order IS NOT NULL OR NOT #tmp >= x'41' AND "L"/"F".c !< ?1)
-x'41' || .5 % {fn ucase(a)} NOT BETWEEN 1e10 AND CURRENT CLIENT_ACCTNG
-(SELECT DISTINCT n1 = {call p}, 1., x = X'0a0B' FROM customers AS s LEFT OUTER JOIN db1.orders ON NOT ((42, #tmp) = (g'abc', {?=call p(1)}) AND ux'0041' NOT LIKE 'It''s' OR ?1 LIKE 'abc') WHERE db1.orders.id !< :order OR guid NOT BETWEEN n'abc' AND l) - CURRENT REFRESH AGE concat gx'0041' < :p
-(not, end-exec) = ({ts '2001-01-01 10:00:00'}, CURRENT_TIMESTAMP)
-EXTRACT(TIMEZONE_MINUTE FROM #tmp) IS NULL
-COUNT_BIG(DISTINCT CURRENT EXPLAIN MODE) / guid % gx'0041' <= ~ .5 % 1 concat order
--TIMESTAMP '2001-01-01 10:00:00' = {call lib/p()} - X'0a0B' concat {t '10:00:00'}
-(select fn, 1 FROM user AS s INNER JOIN (customers JOIN sales ON a = b) ON NOT (leading IS NOT NULL) WHERE 1 < 1) - 0 CONCAT CURRENT_SERVER BETWEEN :order AND :2
-date % CURRENT_TIMEZONE = G'a''b' || ux'0041'
-EXISTS (select x = g'abc', {call sp(a, 2)}, CURRENT CLIENT_WRKSTNNAME FROM (items JOIN "L b"/"F" ON a = b) WHERE X'0a0B' <= sum)
-POSITION(both, n'abc', CODEUNITS16) + ~ {d '2001-01-01'} NOT BETWEEN ~ max AND {call sp(a, 2)}
-TRIM(BOTH ' ' FROM c.id) || db1.orders.id % CURRENT CLIENT_ACCTNG < {call sp(a, 2)}
-1 + amount != DAY(g'abc', 0) - ux'0041'
-(3.5) CONCAT region * d >= (CURRENT EXPLAIN SNAPSHOT) * CURRENT USER * CURRENT DEGREE
-sum(ALL .5) NOT IN (@v, #tmp)
-(2.5E-3, g'abc') - $v1 LIKE n'abc'
-when + X'0a0B' !> 2.5E-3
-"Net Price" NOT LIKE n'abc' ESCAPE '!'
-(fn) CONCAT g'abc' <= LEFT() CONCAT 2.5E-3 * CURRENT PATH
-TRIM(LEADING c FROM end-exec) / b * b NOT BETWEEN CURRENT LOCK TIMEOUT AND c.id
-> 3.5
-EXISTS (select a.b.c.d.e "Total Sum" FROM items)
-(3.5, 'It''s') - order !< (ux'0041') CONCAT region concat both
-1 - - 'abc' NOT IN (value)
-{t '10:00:00'} + :2 IS NULL
-sum CONCAT 42 !< SOME (select ALL total = g'abc', user = row, USER FROM db1.orders)
-ux'0041' >= MAX(ALL ~ amount) % x'41' / c.id
-(CURRENT_SERVER <> +CURRENT_SERVER)
-(select DISTINCT  FROM lib/"File" t1) + 1e10 * CURRENT MAINTAINED TABLE TYPES FOR OPTIMIZATION !> LISTAGG({ts '2001-01-01 10:00:00'}, ', ') WITHIN GROUP (ORDER BY both DESC NULLS LAST)
-count CONCAT CLIENT WRKSTNNAME - avg NOT BETWEEN 1. AND ?
-(false, 1e10) = (count, 42)
+a.b.c.d.e concat x'41' IS NOT NULL
+<> MAX(ALL ?1) || max
+1e10 concat min * :2 NOT IN (min, {call s.p()}, ?)
+<> leading
+SUBSTRING(~ 3.5 FROM 3.5 FOR current date) + :order concat region LIKE 'It''s' ESCAPE '!'
+COUNT(DISTINCT +{?=call p(1)}) || date IS NOT NULL
+s.f(a) OVER (PARTITION BY CURRENT TIMEZONE, end-exec) CONCAT gx'0041' !> ~ .5 - CURRENT USER - :2
+mod() !< 2.5E-3 / CURRENT_DATE
+POSITION(date IN CURRENT CLIENT_APPLNAME USING OCTETS) = RANK() OVER (PARTITION BY 'abc' ORDER BY trailing asc) * 1 concat G'a''b'
+$v1 * {fn ucase(a)} > gx'0041' * ~ date
+CASE -G'a''b' WHEN g'abc' THEN G'a''b' END / x'41' % {call s.p()} IS NULL
+(count) / 'It''s' IN (amount)
+avg IN ({fn ucase(a)})
+TRIM(T 'x' FROM CLIENT WRKSTNNAME) !> +42
+('abc', 2.5E-3) = (value, d)
+(~ G'a''b', n'abc') = (from, - trailing)
+avg + :order * n'abc' LIKE n'abc'
+0 - CURRENT PACKAGE PATH / 1 IS NULL
+COUNT(*) OVER (PARTITION BY CLIENT APPLNAME, {call sp(a, 2)} ORDER BY .5 asc NULLS LAST) !< SUBSTRING(count FROM s.qty) / CURRENT_TIMESTAMP CONCAT row
+g'abc' IS NULL
+DATE '2001-01-01' HOURS !< ANY (SELECT fn FROM (customers JOIN table ON a = b))
+-POSITION({guid '00000000-0000-0000-0000-000000000000'}, amount, CODEUNITS32) concat b <= ~ f(x) MICROSECOND
+SUBSTRING({call s.p()} FROM CURRENT_TIME FOR from) IN (1, g'abc')
+end-exec IS NULL
+(select DISTINCT b, date AS n1, :order FROM (VALUES (a, b + 1), 3) AS v JOIN ("Order Lines" JOIN items ON a = b) JOIN (VALUES (x), 3) AS v ON a = b ON c = d ORDER BY order ASC NULLS FIRST) - CURRENT DEFAULT TRANSFORM GROUP + t != +CLIENT APPLNAME / TIMESTAMP '2001-01-01 10:00:00'
+ux'0041' - .5 !> min
+SUBSTRING(CURRENT SERVER FROM avg FOR a) - 2.5E-3 <> rank() OVER (PARTITION BY :p, ~ n'abc' ORDER BY CURRENT_SERVER DESC) / CURRENT_SERVER
+SUBSTRING(:2 FROM leading FOR CURRENT_TIMEZONE) > CASE #tmp WHEN TIMESTAMP '2001-01-01 10:00:00' THEN current date WHEN +?1 THEN CURRENT CLIENT_USERID ELSE end-exec END
+({call s.p()}, @v) CONCAT row >= LISTAGG(count, x) WITHIN GROUP (ORDER BY 1 ASC) + CURRENT_DATE
+POSITION(guid, 2.5E-3, CODEUNITS16) + ~ {d '2001-01-01'} CONCAT CURRENT SCHEMA !> TRIM(TRAILING FROM @v) || sum
+:p - 2.5E-3 * {t '10:00:00'} NOT LIKE x'41'
+(sum, ?) = (1., 'abc')
+sum - {call sp(a, 2)} concat - when IS NOT NULL
+(leading >= region OR CURRENT SERVER LIKE g'abc' AND 1e10 BETWEEN DATE '2001-01-01' AND :p)
+b || 'abc' / 2.5E-3 NOT IN ({call sp(a, 2)}, ?)
+end-exec CONCAT CURRENT DEGREE CONCAT $v1 LIKE 'It''s'
+x'41' concat ts !< EXTRACT(TIMEZONE_HOUR FROM ux'0041')
+LIKE n'abc'
 LIKE 'abc'
-GROUPING(DISTINCT b) <= ({t '10:00:00'}, DATE '2001-01-01') + $v1 % current date
-(ux'0041', 1.) - ? BETWEEN x'41' AND CURRENT_SERVER
-(1e10, G'a''b') = (all, CURRENT USER)
--end / CURRENT_SERVER / {guid '00000000-0000-0000-0000-000000000000'} BETWEEN CURRENT CLIENT_USERID AND 1
-(1e10, b) = (CURRENT_SCHEMA, 1e10)
-!< SUBSTRING(2.5E-3 FROM min FOR 'It''s')
-!> TRIM(L ' ' FROM 'abc') CONCAT :order
-(CURRENT_TIMEZONE, -G'a''b') = (ts, +{t '10:00:00'})
-2.5E-3 - value !< COUNT_BIG(ALL ux'0041')
-~ 3.5 + trailing - 42 NOT LIKE x'41'
+a concat count / CURRENT FEDERATED ASYNCHRONY < EXTRACT(MINUTE FROM b)
+NOT IN (:p, 1e10)
+(1, 'It''s') = ('abc', d)
+(42 BETWEEN G'a''b' AND ts AND CURRENT SCHEMA <> ~ CURRENT_DATE AND CURRENT EXPLAIN MODE > leading)
+CURRENT TIMEZONE * +CURRENT IMPLICIT XMLPARSE OPTION concat both <= :2
+EXISTS (select 3.5, 2.5E-3 value FROM ("Order Lines" JOIN items ON a = b), (table JOIN select ON a = b) JOIN user t1 JOIN ONLY (items) AS y ON a = b ON c = d ORDER BY amount DESC FETCH FIRST ROWS ONLY)
+SUBSTRING(end-exec) <> TRIM(TRAILING ' ' FROM row) concat d - region
+SUBSTRING(both FROM ux'0041' FOR CURRENT_TIMESTAMP) CONCAT {d '2001-01-01'} IS NOT NULL
+CAST(g'abc' AS CHAR LARGE OBJECT(1000)) / 'It''s' >= a * X'0a0B'
+CURRENT TIME concat 1. concat G'a''b' !> CURRENT_TIMEZONE
+MICROSECOND(CURRENT DEFAULT TRANSFORM GROUP, 1.) / row * {call p} LIKE 'It''s' ESCAPE '!'
+((a.b.c.d.e, trailing) = (row, n'abc') OR CLIENT USERID = ~ row)
+guid % value <> GROUPING(DISTINCT CURRENT CLIENT_ACCTNG)
+from / date IS NOT NULL
+ROW_NUMBER() OVER (PARTITION BY leading ORDER BY g'abc') || x'41' || max BETWEEN 'It''s' AND CURRENT FEDERATED ASYNCHRONY
+-gx'0041' / call NOT BETWEEN - CURRENT_USER AND s.qty
+a.b.c.d.e NOT LIKE X'0a0B'
+(2.5E-3, :order) / gx'0041' > nullif(n'abc')
+(true, 0) = (3.5, ?1)
+(1, g'abc') = ({ts '2001-01-01 10:00:00'}, .5)
+!< a MONTHS
+MAX(DISTINCT b) OVER (PARTITION BY c.id, ?1 ORDER BY 'abc' asc, -date ASC) CONCAT x'41' >= HOUR(leading) / 2.5E-3
+2.5E-3 || CURRENT FEDERATED ASYNCHRONY - when = GROUPING(1) CONCAT d / ~ 1
+VARIANCE(DISTINCT - 1e10) !< b CONCAT x'41'
+CASE ? WHEN ~ CLIENT USERID THEN current date WHEN count THEN CURRENT IMPLICIT XMLPARSE OPTION END CONCAT 0 NOT BETWEEN gx'0041' AND amount
+(SELECT CURRENT SCHEMA FROM sales t1 FULL JOIN (VALUES 3) AS v (c1, c2) ON {t '10:00:00'} BETWEEN 2.5E-3 AND 0 AND n'abc' > X'0a0B' AND amount IS NOT NULL LEFT JOIN db1.orders ON NOT (l BETWEEN ?1 AND SYSTEM_USER)) || avg || CURRENT REFRESH AGE < region * true || ?1
+(amount, 'It''s') = (CURRENT_DATE, -ux'0041')
+{fn ucase(a)} = trailing - 1 * leading
+POSITION(CURRENT CLIENT_WRKSTNNAME IN ?1 USING OCTETS) * -1. IS NOT NULL
+POSITION(fn IN .5 USING CODEUNITS32) - end % .5 IN (-true, min)
+LISTAGG(3.5, ', ') WITHIN GROUP (ORDER BY CURRENT FEDERATED ASYNCHRONY DESC) - n'abc' / SYSTEM_USER BETWEEN {d '2001-01-01'} AND {?=call p(1)}
+(0, {?=call p(1)}) = (:order, {?=call p(1)})
+(3.5, 'It''s') = (max, ux'0041')
+CAST(:2 AS INTERVAL SECOND) / 2.5E-3 || n'abc' IS NULL
+CAST(CURRENT DATE AS TIME) / -{call s.p()} - X'0a0B' IS NOT NULL
+ux'0041' NOT LIKE G'a''b'
+b * USER IS NULL
+:2 concat from IS NOT NULL
+CURRENT_DATE('It''s') !< "Net Price" || date
+SUBSTRING(from) <> TRIM(TRAILING ' ' FROM guid) * CURRENT IMPLICIT XMLPARSE OPTION
+NOT LIKE 'abc' ESCAPE '!'
+(1., G'a''b') + both || G'a''b' <> ? + end-exec
+(1. LIKE g'abc')
++min - TIME '10:00:00' NOT BETWEEN 2.5E-3 AND :2
+#tmp + when > 1. * date
