@@ -22,129 +22,6 @@ using dialect_test::RunOptions;
 
 namespace {
 
-Outcome Decide(const QString& text, const RunOptions& options = {})
-{
-  return dialect_test::RunGenerated<DB2Scanner, DB2Parser>(text, options);
-}
-
-RunOptions Criteria(bool leftOperandRequired = false)
-{
-  RunOptions o;
-  o.Entry = TvxParseEntry::LogicalExpression;
-  o.LeftOperandRequired = leftOperandRequired;
-  return o;
-}
-
-QStringList Corpus(const char* file)
-{
-  return dialect_test::ReadLines(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/db2/") + QLatin1String(file));
-}
-
-const QStringList& Accepted()
-{
-  static const QStringList l = Corpus("accepted.sql");
-  return l;
-}
-
-QStringList NearMisses()
-{
-  QStringList out;
-  for (const QString& l : Corpus("near-misses.sql"))
-    out << l.section(QLatin1Char('\t'), 1);
-  return out;
-}
-
-class DB2Corpus : public dialect_test::ParserTest {};
-
-// Every accepted statement is read, also from the start production; every near
-// miss fails (where, the host's near-miss test checks).
-TEST_F(DB2Corpus, AcceptedParseNearMissesFail)
-{
-  const QStringList& all = Accepted();
-  EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
-  RunOptions start;
-  start.Entry = std::nullopt;
-  for (const QString& s : all) {
-    EXPECT_TRUE(Decide(s).Ok) << s.toStdString();
-    EXPECT_TRUE(Decide(s, start).Ok) << s.toStdString();
-  }
-  for (const QString& s : NearMisses())
-    EXPECT_FALSE(Decide(s).Ok) << s.toStdString();
-}
-
-// Criteria read with the left operand optional; without it, only in that mode.
-TEST_F(DB2Corpus, CriteriaNeedCriteriaModeWithoutALeftOperand)
-{
-  for (const QString& s : Corpus("criteria.sql"))
-    EXPECT_TRUE(Decide(s, Criteria()).Ok) << s.toStdString();
-  for (const char* s : {"= 5", "IS NULL", "NOT LIKE 'x%'", "BETWEEN 1 AND 2", "= TRUE"})
-    EXPECT_FALSE(Decide(QString::fromLatin1(s), Criteria(true)).Ok) << s;
-}
-
-// Every decision value of every option, repetition and alternative is taken by
-// some replayed way, except those the report names.
-TEST_F(DB2Corpus, ExercisesEveryDecisionValue)
-{
-  Coverage c;
-  RunOptions start;
-  start.Entry = std::nullopt;
-  for (const QString& s : Accepted())
-    dialect_test::AddCoverage<DB2Scanner, DB2Parser>(s, {}, c);
-  dialect_test::AddCoverage<DB2Scanner, DB2Parser>(QStringLiteral("SELECT 1;"), start, c);
-  dialect_test::AddCoverage<DB2Scanner, DB2Parser>(QStringLiteral("SELECT 1"), start, c);
-  for (const QString& s : Corpus("criteria.sql"))
-    dialect_test::AddCoverage<DB2Scanner, DB2Parser>(s, Criteria(), c);
-  QTemporaryDir dir;
-  const QString text = dialect_test::CoverageReport(c, QStringLiteral(VX_GRAMMARC),
-                                                    QStringLiteral(VX_SOURCE_DIR "/dialects/db2/db2.grm"),
-                                                    dir.filePath(QStringLiteral("DB2.coverage.txt")));
-  EXPECT_TRUE(text.contains("\nNot covered: none\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
-}
-
-// The generated decision phase with every optimisation on and the literal
-// oracle decide alike: success, the replayed way and the error token, also on
-// mutations of the corpus.
-TEST_F(DB2Corpus, DifferentialAgainstTheLiteralOracle)
-{
-  std::vector<dialect_test::Run> runs;
-  for (const QString& s : Accepted())
-    if (s.size() <= 200)
-      runs.push_back({s, {}});
-  for (const QString& s : NearMisses())
-    if (s.size() <= 200)
-      runs.push_back({s, {}});
-  for (const QString& s : Corpus("criteria.sql"))
-    runs.push_back({s, Criteria()});
-  // Short statements only: the literal scheme's way limit would cut long mutated ones short.
-  QStringList seeds;
-  for (const QString& s : Accepted())
-    if (s.size() <= 120)
-      seeds << s;
-  const QStringList mutations = dialect_test::Mutations<DB2Scanner>(seeds, 1000, 20261215);
-  for (const QString& s : mutations)
-    runs.push_back({s, {}});
-  const int mutationsOk = dialect_test::ExpectSameDecisions<DB2Scanner, DB2Parser>(
-      runs, runs.size() - std::size_t(mutations.size()));
-  EXPECT_GT(mutationsOk, mutations.size() / 20);
-}
-
-// The decision phase stays linear: few live ways, little work per token.
-TEST_F(DB2Corpus, LiveWaysAndWorkStaySmall)
-{
-  int peak = 0;
-  long long work = 0, tokens = 0;
-  RunOptions general;
-  general.Fast = false;
-  for (const QString& s : Accepted()) {
-    const Outcome o = Decide(s, general);
-    peak = std::max(peak, o.PeakWays);
-    work += o.Work;
-    tokens += o.Tokens;
-  }
-  EXPECT_LE(peak, 32);
-  EXPECT_LE(double(work) / double(tokens), 40.0);
-}
-
 // The keywords that may name tables and columns.
 const char* const kKeywordNames[] = {
     "abs",
@@ -711,6 +588,136 @@ const char* const kReservedWords[] = {
     "~",
 };
 
+Outcome Decide(const QString& text, const RunOptions& options = {})
+{
+  return dialect_test::RunGenerated<DB2Scanner, DB2Parser>(text, options);
+}
+
+RunOptions Criteria(bool leftOperandRequired = false)
+{
+  RunOptions o;
+  o.Entry = TvxParseEntry::LogicalExpression;
+  o.LeftOperandRequired = leftOperandRequired;
+  return o;
+}
+
+QStringList Corpus(const char* file)
+{
+  return dialect_test::ReadLines(QStringLiteral(VX_SOURCE_DIR "/tests/corpus/db2/") + QLatin1String(file));
+}
+
+const QStringList& Accepted()
+{
+  static const QStringList l = Corpus("accepted.sql");
+  return l;
+}
+
+QStringList NearMisses()
+{
+  QStringList out;
+  for (const QString& l : Corpus("near-misses.sql"))
+    out << l.section(QLatin1Char('\t'), 1);
+  return out;
+}
+
+class DB2Corpus : public dialect_test::ParserTest {};
+
+// Every accepted statement is read, also from the start production; every near
+// miss fails (where, the host's near-miss test checks).
+TEST_F(DB2Corpus, AcceptedParseNearMissesFail)
+{
+  const QStringList& all = Accepted();
+  EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+  RunOptions start;
+  start.Entry = std::nullopt;
+  for (const QString& s : all) {
+    EXPECT_TRUE(Decide(s).Ok) << s.toStdString();
+    EXPECT_TRUE(Decide(s, start).Ok) << s.toStdString();
+  }
+  for (const QString& s : NearMisses())
+    EXPECT_FALSE(Decide(s).Ok) << s.toStdString();
+}
+
+// Criteria read with the left operand optional; without it, only in that mode.
+TEST_F(DB2Corpus, CriteriaNeedCriteriaModeWithoutALeftOperand)
+{
+  for (const QString& s : Corpus("criteria.sql"))
+    EXPECT_TRUE(Decide(s, Criteria()).Ok) << s.toStdString();
+  for (const char* s : {"= 5", "IS NULL", "BETWEEN 1 AND 2", "= TRUE", "> ALL (SELECT a FROM t)"})
+    EXPECT_FALSE(Decide(QString::fromLatin1(s), Criteria(true)).Ok) << s;
+}
+
+// Every decision value of every option, repetition and alternative is taken by
+// some replayed way, except those the report names.
+TEST_F(DB2Corpus, ExercisesEveryDecisionValue)
+{
+  Coverage c;
+  RunOptions start;
+  start.Entry = std::nullopt;
+  for (const QString& s : Accepted())
+    dialect_test::AddCoverage<DB2Scanner, DB2Parser>(s, {}, c);
+  dialect_test::AddCoverage<DB2Scanner, DB2Parser>(QStringLiteral("SELECT 1 FROM t;;"), start, c);
+  dialect_test::AddCoverage<DB2Scanner, DB2Parser>(QStringLiteral("SELECT 1 FROM t"), start, c);
+  for (const char* word : kKeywordNames)
+    dialect_test::AddCoverage<DB2Scanner, DB2Parser>(
+        QStringLiteral("SELECT t.%1 FROM %1 t").arg(QString::fromLatin1(word)), {}, c);
+  for (const QString& s : Corpus("criteria.sql"))
+    dialect_test::AddCoverage<DB2Scanner, DB2Parser>(s, Criteria(), c);
+  QTemporaryDir dir;
+  const QString text = dialect_test::CoverageReport(c, QStringLiteral(VX_GRAMMARC),
+                                                    QStringLiteral(VX_SOURCE_DIR "/dialects/db2/db2.grm"),
+                                                    dir.filePath(QStringLiteral("DB2.coverage.txt")));
+  // A bracketed VALUES row also reads as one row-value expression, the first
+  // alternative, which is replayed: the bracketed form (and its repetition) is never
+  // the chosen way.
+  EXPECT_TRUE(text.contains("\nNot covered: Iter4:0 Iter4:1 Alt6:1\n"))
+      << text.mid(text.indexOf("\nCovered")).toStdString();
+}
+
+// The generated decision phase with every optimisation on and the literal
+// oracle decide alike: success, the replayed way and the error token, also on
+// mutations of the corpus.
+TEST_F(DB2Corpus, DifferentialAgainstTheLiteralOracle)
+{
+  std::vector<dialect_test::Run> runs;
+  for (const QString& s : Accepted())
+    if (s.size() <= 200)
+      runs.push_back({s, {}});
+  for (const QString& s : NearMisses())
+    if (s.size() <= 200)
+      runs.push_back({s, {}});
+  for (const QString& s : Corpus("criteria.sql"))
+    runs.push_back({s, Criteria()});
+  // Short statements only: the literal scheme's way limit would cut long mutated ones short.
+  QStringList seeds;
+  for (const QString& s : Accepted())
+    if (s.size() <= 120)
+      seeds << s;
+  const QStringList mutations = dialect_test::Mutations<DB2Scanner>(seeds, 1000, 20261215);
+  for (const QString& s : mutations)
+    runs.push_back({s, {}});
+  const int mutationsOk = dialect_test::ExpectSameDecisions<DB2Scanner, DB2Parser>(
+      runs, runs.size() - std::size_t(mutations.size()));
+  EXPECT_GT(mutationsOk, mutations.size() / 20);
+}
+
+// The decision phase stays linear: few live ways, little work per token.
+TEST_F(DB2Corpus, LiveWaysAndWorkStaySmall)
+{
+  int peak = 0;
+  long long work = 0, tokens = 0;
+  RunOptions general;
+  general.Fast = false;
+  for (const QString& s : Accepted()) {
+    const Outcome o = Decide(s, general);
+    peak = std::max(peak, o.PeakWays);
+    work += o.Work;
+    tokens += o.Tokens;
+  }
+  EXPECT_LE(peak, 32);
+  EXPECT_LE(double(work) / double(tokens), 40.0);
+}
+
 // Each keyword of the list names a table and a column and is written back plain;
 // the others are refused as plain names and written quoted.
 TEST(DB2Keywords, AsTableAndColumnNames)
@@ -719,11 +726,12 @@ TEST(DB2Keywords, AsTableAndColumnNames)
   TvxStatementChecker checker(&provider);
   for (const char* word : kKeywordNames) {
     const QString w = QString::fromLatin1(word);
-    const QString text = QStringLiteral("SELECT t.%1, %1 FROM %1 t").arg(w);
+    // As a qualifier a keyword can only be a name: alone, some are registers (USER).
+    const QString text = QStringLiteral("SELECT t.%1, %1.c FROM %1 t, s.%1").arg(w);
     SCOPED_TRACE(word);
     const TvxStatementChecker::Result r = checker.RoundTrip(text);
     EXPECT_EQ(r.Detail, QString());
-    EXPECT_EQ(r.Rendered.simplified(), QStringLiteral("Select t.%1, %1 From %1 t").arg(w));
+    EXPECT_EQ(r.Rendered.simplified(), QStringLiteral("Select t.%1, %1.c From %1 t, s.%1").arg(w));
     EXPECT_TRUE(checker.Context().IsValidIdent(w));
   }
   for (const char* word : kReservedWords) {

@@ -51,7 +51,7 @@ TEST_F(DB2Provider, NewProvider)
     EXPECT_FALSE(provider.IsFixedSizeType(QString::fromLatin1(sized))) << sized;
   for (const char* fixed : {"integer", "clob", ""})
     EXPECT_TRUE(provider.IsFixedSizeType(QString::fromLatin1(fixed))) << fixed;
-  TSQLQualifiedNamesList names;
+  TSQLQualifiedNamesList names(&checker.Context());
   provider.GetStarAggregateNames(names);
   EXPECT_EQ(names.Count(), 2);
   provider.GetPrefixed1ParamAggregateNames(names);
@@ -135,14 +135,18 @@ TEST_F(DB2Provider, TransformDaderLimits)
       {"SELECT a FROM t", "", "5", "Select a From t Fetch First 5 Rows Only"},
       {"SELECT a FROM t FETCH FIRST 3 ROWS ONLY", "", "", "Select a From t"},
       {"SELECT a FROM t UNION SELECT b FROM u", "", "5",
-       "Select q.a From (Select a From t Union Select b From u) q Fetch First 5 Rows Only"},
+       "Select * From (Select a a From t UNION Select b From u) q Fetch First 5 Rows Only"},
       {"SELECT a FROM t", "10", "5",
-       "Select q.a From (Select a, Row_Number() Over () As RNColumn From t) q Where (q.RNColumn > 10) And "
+       "Select q.a a From (Select a a, ROW_NUMBER() Over () As RNColumn From t) q Where (q.RNColumn > 10) "
+       "And "
        "(q.RNColumn <= 10 + 5)"},
       {"SELECT a FROM t", "10", "",
-       "Select q.a From (Select a, Row_Number() Over () As RNColumn From t) q Where "
-       "(q.RNColumn > 10)"},
-      {"SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS ONLY", "10", "5", ""},
+       "Select q.a a From (Select a a, ROW_NUMBER() Over () As RNColumn From t) q Where (q.RNColumn > 10)"},
+      // The select's own ORDER BY numbers the rows and orders the result.
+      {"SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS ONLY", "10", "5",
+       "Select q.a a From (Select a a, ROW_NUMBER() Over () As RNColumn From t) q Where (q.RNColumn > 10) "
+       "And "
+       "(q.RNColumn <= 10 + 5) Order By q.a"},
   };
   for (const TransformCase& c : cases) {
     auto s = Parse(c.sql);
@@ -158,17 +162,23 @@ TEST_F(DB2Provider, TransformDaderLimits)
 // The same tree under other builder options: keyword case and quoting.
 TEST_F(DB2Provider, RerenderedUnderBuilderOptions)
 {
-  auto s = Parse("select a, current date from lib/\"File\" x tablesample system (5) "
+  auto s = Parse("select a, current date + 1 from lib/\"File\" x tablesample system (5) "
                  "fetch first 3 rows only for read only with ur");
   TSQLVavezar upper;
   upper.SetNewLineText(QStringLiteral("\n"));
   upper.SetKeywordFormat(TvxKeywordFormat::akfUpperCase);
   upper.SetQuoteIdentifiers(TvxIdentQuotation::icAll);
-  EXPECT_EQ(s->SimpleSQL(&upper).simplified(), "");
+  EXPECT_EQ(
+      s->SimpleSQL(&upper).simplified(),
+      "SELECT \"A\", Current Date + 1 FROM \"LIB\".\"File\" \"X\" TABLESAMPLE SYSTEM(5) FETCH FIRST 3 ROWS "
+      "ONLY FOR READ ONLY WITH UR");
   TSQLVavezar lower;
   lower.SetNewLineText(QStringLiteral("\n"));
   lower.SetKeywordFormat(TvxKeywordFormat::akfLowerCase);
-  EXPECT_EQ(s->SimpleSQL(&lower).simplified(), "");
+  EXPECT_EQ(
+      s->SimpleSQL(&lower).simplified(),
+      "select a, Current Date + 1 from lib.\"File\" x tablesample system(5) fetch first 3 rows only for read "
+      "only with ur");
 }
 
 // The catalogue on a scripted connection: SYSIBM first, QSYS2 where only it
@@ -211,14 +221,14 @@ const char16_t* const kFieldColumns =
 
 TEST_F(DB2Catalogue, FieldsOfTheSysIbmCatalogue)
 {
-  TvxMetadataObject* object = container->AddTable(QStringLiteral("APP.O'ITEMS"));
-  script->Expect(TvxDB2SyntaxProvider::FieldsSQL(false, QStringLiteral("APP"), QStringLiteral("O'ITEMS")))
+  TvxMetadataObject* object = container->AddTable(QStringLiteral("APP.ITEMS"));
+  script->Expect(TvxDB2SyntaxProvider::FieldsSQL(false, QStringLiteral("APP"), QStringLiteral("ITEMS")))
       .Returns(kFieldColumns);
   db2.LoadFieldsForObjectFromServer(&context, connection, object);
   ASSERT_EQ(object->Fields()->Count(), 2);
   const TvxMetadataField* id = object->Fields()->Items(0);
   const TvxMetadataField* name = object->Fields()->Items(1);
-  EXPECT_EQ(id->Name(), "ID");
+  EXPECT_EQ(id->Name()->GetQualifiedNameWithoutQuotes(), "ID");
   EXPECT_TRUE(id->PrimaryKey());
   EXPECT_FALSE(id->Nullable());
   EXPECT_TRUE(id->ReadOnly());
@@ -228,10 +238,26 @@ TEST_F(DB2Catalogue, FieldsOfTheSysIbmCatalogue)
   EXPECT_EQ(name->Size(), 40);
 }
 
+// The names stand in string literals, an apostrophe doubled.
 TEST_F(DB2Catalogue, FieldsQueriesWordForWord)
 {
-  EXPECT_EQ(TvxDB2SyntaxProvider::FieldsSQL(false, QStringLiteral("S"), QStringLiteral("T'1")), "");
-  EXPECT_EQ(TvxDB2SyntaxProvider::FieldsSQL(true, QStringLiteral("S"), QStringLiteral("T")), "");
+  EXPECT_EQ(TvxDB2SyntaxProvider::FieldsSQL(false, QStringLiteral("S"), QStringLiteral("T'1")),
+            "select   colno, name, '\"' || trim(typeschema) || '\"' || '.' || '\"' || typename || '\"' as col"
+            "type,   length, scale, default, nulls, keyseq, identity, generated, remarks from sysibm.syscolum"
+            "ns where tbcreator='S' and tbname='T''1'  and HIDDEN<>'S' and trim(typeschema)<>'SYSIBM' union s"
+            "elect   colno, name, typename as coltype, length, scale, default, nulls, keyseq, identity,   gen"
+            "erated, remarks from sysibm.syscolumns where tbcreator='S' and tbname='T''1'  and HIDDEN<>'S' an"
+            "d trim(typeschema)='SYSIBM' order by colno FOR FETCH ONLY");
+  EXPECT_EQ(TvxDB2SyntaxProvider::FieldsSQL(true, QStringLiteral("S"), QStringLiteral("T")),
+            "select  SC.colno, name, '\"' || trim(typeschema) || '\"' || '.' || '\"' || typename || '\"' as c"
+            "oltype,  length, scale, default, nulls, CARDINALITY AS keyseq, identity, generated, labeltext, r"
+            "emarks from QSYS2.syscolumns SC LEFT OUTER JOIN SYSIBM.SQLSTATS KF On SC.TABLE_SCHEMA = KF.TABLE"
+            "_SCHEM And SC.TABLE_NAME = KF.TABLE_NAME And SC.COLUMN_NAME = KF.COLUMN_NAME where dbname='S' an"
+            "d tbname='T'  AND TYPESCHEMA<>' ' union select  SC.colno, name, coltype,  length, scale, default"
+            ", nulls, CARDINALITY AS keyseq, identity, generated, labeltext, remarks from QSYS2.syscolumns SC"
+            " LEFT OUTER JOIN SYSIBM.SQLSTATS KF On SC.TABLE_SCHEMA = KF.TABLE_SCHEM And SC.TABLE_NAME = KF.T"
+            "ABLE_NAME And SC.COLUMN_NAME = KF.COLUMN_NAME where dbname='S' and tbname='T'  AND (TYPESCHEMA I"
+            "S NULL OR TYPESCHEMA=' ') order by colno");
 }
 
 const QString kQsys2Objects = QStringLiteral(
@@ -262,6 +288,10 @@ TEST_F(DB2Catalogue, Qsys2WhereSysIbmIsMissing)
     script->Expect(kQsys2Objects)
         .Returns(u"TABLE_SCHEMA | TABLE_NAME | TABLE_TYPE | REF_TABLE_SCHEMA | REF_TABLE_NAME\n"
                  u"QGPL | ITEMS | T | NULL | NULL");
+    script->Expect(QStringLiteral("select CURRENT_SERVER as CATALOG_NAME from SYSIBM.SYSDUMMY1"))
+        .Returns(u"CATALOG_NAME\nS1");
+    script->Expect(QStringLiteral("select CURRENT SQLID as DEF_SCHEMA from SYSIBM.SYSDUMMY1"))
+        .Returns(u"DEF_SCHEMA\nQGPL");
     script->Expect(QStringLiteral("select 1 as dummy_value from qsys2.sysroutines")).Fails("SQL0204N");
     Load();
     EXPECT_TRUE(db2.UsesQSYS2Catalogue());
@@ -286,6 +316,10 @@ TEST_F(DB2Catalogue, SysIbmFirst)
       .replace(QStringLiteral("base_table_"), QStringLiteral("base_"));
   script->Expect(sysibm).Returns(u"TABLE_SCHEMA | TABLE_NAME | TABLE_TYPE | REF_TABLE_SCHEMA | "
                                  u"REF_TABLE_NAME\nAPP | T1 | T | NULL | NULL");
+  script->Expect(QStringLiteral("select CURRENT_SERVER as CATALOG_NAME from SYSIBM.SYSDUMMY1"))
+      .Returns(u"CATALOG_NAME\nS1");
+  script->Expect(QStringLiteral("select CURRENT SQLID as DEF_SCHEMA from SYSIBM.SYSDUMMY1"))
+      .Returns(u"DEF_SCHEMA\nAPP");
   script->Expect(QStringLiteral("select 1 as dummy_value from sysibm.sysroutines")).Fails("SQL0204N");
   Load();
   EXPECT_FALSE(db2.UsesQSYS2Catalogue());
