@@ -41,10 +41,19 @@ QString Delimited(QStringView text, const QString& quoteBegin, const QString& qu
   return quoteBegin + inner + quoteEnd;
 }
 
+// The character between the parts of a table name: the dialect's own where the name
+// is written with it (DB2's system naming writes lib/file), else ".".
+QChar NameSeparator(const TvxBaseSyntaxProvider& syntax, const QString& name)
+{
+  const QString separator = syntax.GetObjectNameSeparator();
+  return separator.size() == 1 && name.contains(separator[0]) ? separator[0] : QChar(u'.');
+}
+
 // name as the FROM clause takes it: dot-separated parts, each kept when it is a regular
 // name or already delimited (with its closing quotes doubled inside), else delimited. A
 // name that cannot be split so becomes one delimited name.
-QString TableNameForFrom(const QString& name, const QString& quoteBegin, const QString& quoteEnd)
+QString TableNameForFrom(const QString& name, const QString& quoteBegin, const QString& quoteEnd,
+                         QChar separator)
 {
   QStringList parts;
   qsizetype i = 0;
@@ -66,13 +75,13 @@ QString TableNameForFrom(const QString& name, const QString& quoteBegin, const Q
         ++j;
       }
       const qsizetype end = j + quoteEnd.size();
-      if (!closed || (end < n && name[end] != u'.') || end == i + quoteBegin.size() + quoteEnd.size())
+      if (!closed || (end < n && name[end] != separator) || end == i + quoteBegin.size() + quoteEnd.size())
         return Delimited(name, quoteBegin, quoteEnd);
       parts << name.mid(i, end - i);
       i = end + 1;
       continue;
     }
-    qsizetype dot = name.indexOf(u'.', i);
+    qsizetype dot = name.indexOf(separator, i);
     if (dot < 0)
       dot = n;
     const QStringView part = QStringView(name).mid(i, dot - i);
@@ -81,7 +90,7 @@ QString TableNameForFrom(const QString& name, const QString& quoteBegin, const Q
     parts << (IsRegularNamePart(part) ? part.toString() : Delimited(part, quoteBegin, quoteEnd));
     i = dot + 1;
   }
-  return parts.join(u'.');
+  return parts.join(separator);
 }
 
 } // namespace
@@ -145,8 +154,9 @@ bool TvxBaseSQLContext::IsTableExists(TCustomConnection* connection, const QStri
   if (name.isEmpty())
     return false;
   const TvxBaseSyntaxProvider& syntax = RequireSyntaxProvider();
-  const QString sql = QStringLiteral("select 1 as dummy_value from ") +
-                      TableNameForFrom(name, syntax.GetQuoteBegin(), syntax.GetQuoteEnd());
+  const QString sql =
+      QStringLiteral("select 1 as dummy_value from ") +
+      TableNameForFrom(name, syntax.GetQuoteBegin(), syntax.GetQuoteEnd(), NameSeparator(syntax, name));
   TCustomConnection* target = OrOwn(*this, connection);
   try {
     // Catalogue statements cannot take a table name as a parameter: the name is written

@@ -264,7 +264,8 @@ std::unique_ptr<TastTokenIdentifier> TvxBaseSQLContext::ParseIdentifierQuoteIfNe
 
 namespace {
 
-std::unique_ptr<TSQLFromObject> NewFromObject(TvxBaseSQLContext* context, std::unique_ptr<TSQLDatabaseObject> name,
+std::unique_ptr<TSQLFromObject> NewFromObject(TvxBaseSQLContext* context,
+                                              std::unique_ptr<TSQLDatabaseObject> name,
                                               std::unique_ptr<TastTokenIdentifier> alias)
 {
   TSQLDatabaseObject* objectName = name.get();
@@ -275,14 +276,16 @@ std::unique_ptr<TSQLFromObject> NewFromObject(TvxBaseSQLContext* context, std::u
   return from;
 }
 
-std::unique_ptr<TastTokenIdentifier> CloneIdentifier(TvxBaseSQLContext* context, const TastTokenIdentifier* id)
+std::unique_ptr<TastTokenIdentifier> CloneIdentifier(TvxBaseSQLContext* context,
+                                                     const TastTokenIdentifier* id)
 {
   return id ? CloneNode(id, context) : nullptr;
 }
 
 } // namespace
 
-std::unique_ptr<TSQLFromObject> TvxBaseSQLContext::CreateSQLFromObject(const QString& objectName, const QString& alias)
+std::unique_ptr<TSQLFromObject> TvxBaseSQLContext::CreateSQLFromObject(const QString& objectName,
+                                                                       const QString& alias)
 {
   std::unique_ptr<TSQLDatabaseObject> name = ParseObjectNameQuoteIfNeed(objectName);
   if (!name)
@@ -340,14 +343,19 @@ bool TvxBaseSQLContext::IsSelectStatement(const TvxBaseScanner& scanner, const T
     token = &first;
     return false;
   }
-  // A WITH statement is a query unless it modifies data.
+  // A WITH statement is a query unless it modifies data; FOR UPDATE and KEEP UPDATE
+  // LOCKS only lock the rows a query reads.
+  QString previous;
   for (int j = i + 1; j < count; ++j) {
     const TvxToken& t = scanner.GetToken(j);
+    if (!t.IsSignificant())
+      continue;
     const QString later = t.Text().toUpper();
-    if (later == u"INSERT" || later == u"UPDATE") {
+    if (later == u"INSERT" || (later == u"UPDATE" && previous != u"FOR" && previous != u"KEEP")) {
       token = &t;
       return false;
     }
+    previous = later;
   }
   return true;
 }

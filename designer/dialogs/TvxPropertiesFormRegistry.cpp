@@ -15,6 +15,7 @@
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
 #include "dialects/sybase/gui/TvxDaderPropsSbForm.h"
 #include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
+#include "dialects/db2/gui/TvxDaderPropsDb2Form.h"
 
 #include <QHash>
 
@@ -69,6 +70,7 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxDaderPropsAdvantageForm>(QStringLiteral("TvxDaderPropsAdvantageForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsSbForm>(QStringLiteral("TvxDaderPropsSbForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsNetezzaForm>(QStringLiteral("TvxDaderPropsNetezzaForm"));
+    TvxPropertiesFormRegistry::Register<TvxDaderPropsDb2Form>(QStringLiteral("TvxDaderPropsDb2Form"));
   });
 }
 

@@ -188,6 +188,13 @@ SEEDS = {
         b"MINUS ALL SELECT 1 ORDER BY 1 NULLS LAST LIMIT 10 OFFSET 5;",
         b"SELECT a FROM t LIMIT 99999999999 OFFSET 2147483648",
         b"SELECT NVL(a, 0), N'x', a b, db...t, version FROM t OFFSET 1 LIMIT 2"],
+    "db2_parse": lambda: parse_seeds("db2") + [
+        b"SELECT a FROM lib/file x, \"L b\"/\"F\"\"x\" TABLESAMPLE SYSTEM (5) REPEATABLE (1) FOR UPDATE OF a "
+        b"OPTIMIZE FOR 1 ROW WITH RS USE AND KEEP EXCLUSIVE LOCKS",
+        b"SELECT x'zz', ux'0041', gx'00', n'a''b', end-exec, end-x, ~x, ~ y, a/, \"q\"/2, 1e+ FROM ONLY (t)",
+        b"SELECT * FROM LATERAL RETURN DATA UNTIL FEDERATED SQLSTATE VALUE '01234' SQLCODE 1, 2 WITHIN "
+        b"(SELECT a FROM t ORDER BY a FETCH FIRST ROW ONLY) q, (VALUES (1, 2)) v (a, b), TABLE(f()) z",
+        b"SELECT CAST(a AS INTERVAL DAY(3) TO SECOND(6)), CURRENT QUERY OPTIMIZATION, {?= CALL p(1)} FROM t;"],
 }
 
 

@@ -89,8 +89,13 @@ TEST_P(DialectCatalogueRoute, SendsTheStatementsOfItsServersTable)
             probe);
 
   if (table.LoadMetadataObjects) {
-    const QStringList expected =
+    QStringList expected =
         SentBy([&] { table.LoadMetadataObjects(&context, connection, container.get(), nullptr, nullptr); });
+    // DB2 first asks which of its two catalogues the server has; neither answers here.
+    if (qobject_cast<TvxDB2SyntaxProvider*>(under.get()))
+      expected = QStringList{QStringLiteral("select 1 as dummy_value from SYSIBM.SYSTABLES"),
+                             QStringLiteral("select 1 as dummy_value from QSYS2.SYSTABLES")} +
+                 expected;
     // The container keeps the default schemas the first load found (SQL Server's always hold
     // dbo): cleared, so that the provider's load asks for them as the table's did.
     container->SetDefaultSchemaNames(nullptr);

@@ -27,11 +27,6 @@ const QStringList kOrder = {
     "TvxMYSQLSyntaxProvider",     "TvxMimerSQLSyntaxProvider", "TvxTeradataSyntaxProvider",
     "TvxAdvantageSyntaxProvider", "TvxNetezzaSyntaxProvider"};
 
-// The dialects that have a provider and no parser yet.
-const QStringList kWithoutParser = {
-    "TvxDB2SyntaxProvider",
-};
-
 QStringList RegisteredNames()
 {
   QStringList names;
@@ -52,31 +47,6 @@ TEST(DialectRegistration, EveryDialectOnceInTheFixedOrder)
       expected.removeOne(later);
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(SyntaxProvidersList().FindClassByClassName("TvxAutoSyntaxProvider"));
-}
-
-TEST(DialectRegistration, DialectsWithoutParserSayWhyAndStillProbe)
-{
-  TvxBaseMetadataProvider noConnection;
-  for (const QString& name : kWithoutParser) {
-    SCOPED_TRACE(name.toStdString());
-    const QMetaObject* cls = SyntaxProvidersList().FindClassByClassName(name);
-    ASSERT_TRUE(cls);
-    std::unique_ptr<TvxBaseSyntaxProvider> provider(TvxSyntaxProvidersList::CreateProvider(cls));
-    TvxBaseSQLContext context;
-    context.SetSyntaxProvider(provider.get());
-    try {
-      context.ParseSelect(QStringLiteral("select a from t"));
-      ADD_FAILURE() << "parsed";
-    } catch (const EVorlexError& e) {
-      EXPECT_EQ(e.Message(), name + ": parsing is not available yet for this dialect");
-    }
-    EXPECT_THROW(provider->CreateScanner(), EVorlexError);
-    // A probe that cannot reach a server is no claim to it.
-    const TvxSyntaxSupportConectedServer answer = provider->IsSupportConnectedServer(&noConnection, nullptr);
-    EXPECT_NE(answer, scsSupport);
-    EXPECT_NE(answer, scsMaybeSupport);
-    context.SetSyntaxProvider(nullptr);
-  }
 }
 
 // Decision work per significant token of a statement whose brackets nest depth
@@ -107,8 +77,6 @@ double NestedBracketWorkPerToken(const TvxBaseSyntaxProvider& provider, int dept
 TEST(DialectRegistration, EveryParserDecidesNestedBracketsInLinearWork)
 {
   for (const QString& name : RegisteredNames()) {
-    if (kWithoutParser.contains(name))
-      continue;
     SCOPED_TRACE(name.toStdString());
     std::unique_ptr<TvxBaseSyntaxProvider> provider(
         TvxSyntaxProvidersList::CreateProvider(SyntaxProvidersList().FindClassByClassName(name)));
