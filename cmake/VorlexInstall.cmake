@@ -10,7 +10,7 @@ install(TARGETS vorlex vorlex-widgets vorlex-dbexpress EXPORT VorlexTargets
 
 # The connection edit frames and the backends built only where their client library is:
 # installed for the programs that link them, outside the package's exported targets.
-foreach(_lib vorlex-dbexpress-widgets vorlex-ibx vorlex-ibx-widgets)
+foreach(_lib vorlex-dbexpress-widgets vorlex-ibx vorlex-ibx-widgets vorlex-ado vorlex-ado-widgets)
   if(TARGET ${_lib})
     install(TARGETS ${_lib} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   endif()

@@ -10,6 +10,10 @@
 #include "connectivity/ibx/TvxRDIBExMetadataProvider.h"
 #include "connectivity/ibx/gui/TfrVxRDIBExConnectionEdit.h"
 #endif
+#ifdef VX_DEMO_ADO
+#include "connectivity/ado/TvxADOMetadataProvider.h"
+#include "connectivity/ado/gui/TfrVxRDADOConnectionEdit.h"
+#endif
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
 #include "core/base/TvxUiDispatcher.h"
 #include "core/base/VxException.h"
@@ -111,6 +115,10 @@ void InitializeDemo()
 #ifdef VX_DEMO_IBX
   RegisterIBExMetadataProvider();
   RegisterIBExConnectionEditFrame();
+#endif
+#ifdef VX_DEMO_ADO
+  RegisterADOMetadataProvider();
+  RegisterADOConnectionEditFrame();
 #endif
 }
 

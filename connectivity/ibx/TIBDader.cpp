@@ -14,13 +14,8 @@
 
 namespace vx {
 
-namespace {
-
-// A statement transaction of the dataset's own: read committed, ended with the statement.
-const char OwnTransactionParams[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                     isc_tpb_rec_version, isc_tpb_wait};
-constexpr int CharsetUnicodeFss = 3;
-constexpr int CharsetUtf8 = 4;
+// Named, not anonymous: the statement class below holds two of them.
+namespace ibx {
 
 // An XSQLDA with room for count variables.
 class TSqlda {
@@ -37,6 +32,17 @@ public:
 private:
   std::vector<char> FBuffer;
 };
+
+} // namespace ibx
+
+namespace {
+
+// A statement transaction of the dataset's own: read committed, ended with the statement.
+const char OwnTransactionParams[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                     isc_tpb_rec_version, isc_tpb_wait};
+constexpr int CharsetUnicodeFss = 3;
+constexpr int CharsetUtf8 = 4;
+
 
 int InfoInteger(const char* p, int length)
 {
@@ -72,6 +78,8 @@ QVariant ScaledInteger(qint64 value, int scale)
 } // namespace
 
 // One statement: its transaction, handle and descriptors, for the time of one call.
+using ibx::TSqlda;
+
 class TIBDader::TRun {
 public:
   TRun(TIBDatabase& database, TIBTransaction* transaction, const TIBDatabase::TStatement& running)

@@ -4,6 +4,12 @@
 #include "design/plugin/VxConnectivityPalette.h"
 
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
+#ifdef VX_DESIGN_ADO
+#include "connectivity/ado/TvxADOMetadataProvider.h"
+#endif
+#ifdef VX_DESIGN_IBX
+#include "connectivity/ibx/TvxRDIBExMetadataProvider.h"
+#endif
 #include "design/plugin/VxPaletteClasses.h"
 
 namespace vx {
@@ -30,10 +36,39 @@ TvxRDdbExMetadataProviderSite::TvxRDdbExMetadataProviderSite(QWidget* parent)
 {
 }
 
+TvxADOMetadataProviderSite::TvxADOMetadataProviderSite(QWidget* parent)
+    : TvxComponentSite(QStringLiteral("TvxADOMetadataProvider"),
+#ifdef VX_DESIGN_ADO
+                       [](QObject* owner) -> QObject* { return new TvxADOMetadataProvider(owner); },
+#else
+                       [](QObject*) -> QObject* { return nullptr; },
+#endif
+                       parent)
+{
+}
+
+TvxRDIBExMetadataProviderSite::TvxRDIBExMetadataProviderSite(QWidget* parent)
+    : TvxComponentSite(QStringLiteral("TvxRDIBExMetadataProvider"),
+#ifdef VX_DESIGN_IBX
+                       [](QObject* owner) -> QObject* { return new TvxRDIBExMetadataProvider(owner); },
+#else
+                       [](QObject*) -> QObject* { return nullptr; },
+#endif
+                       parent)
+{
+}
+
 void AddConnectivityClasses(std::vector<TvxPaletteClass>& classes)
 {
   classes.push_back(
       Connectivity<TvxRDdbExMetadataProvider, TvxRDdbExMetadataProviderSite>(&RegisterDbExMetadataProvider));
+#ifdef VX_DESIGN_ADO
+  classes.push_back(Connectivity<TvxADOMetadataProvider, TvxADOMetadataProviderSite>(&RegisterADOMetadataProvider));
+#endif
+#ifdef VX_DESIGN_IBX
+  classes.push_back(
+      Connectivity<TvxRDIBExMetadataProvider, TvxRDIBExMetadataProviderSite>(&RegisterIBExMetadataProvider));
+#endif
 }
 
 } // namespace vx

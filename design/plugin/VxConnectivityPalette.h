@@ -12,4 +12,18 @@ public:
   Q_INVOKABLE explicit TvxRDdbExMetadataProviderSite(QWidget* parent = nullptr);
 };
 
+// Declared whether or not their libraries are built, so that moc sees them; defined and
+// offered only where they are.
+class TvxADOMetadataProviderSite : public TvxComponentSite {
+  Q_OBJECT
+public:
+  Q_INVOKABLE explicit TvxADOMetadataProviderSite(QWidget* parent = nullptr);
+};
+
+class TvxRDIBExMetadataProviderSite : public TvxComponentSite {
+  Q_OBJECT
+public:
+  Q_INVOKABLE explicit TvxRDIBExMetadataProviderSite(QWidget* parent = nullptr);
+};
+
 } // namespace vx

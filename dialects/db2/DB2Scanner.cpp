@@ -13,10 +13,12 @@ constexpr TvxCharSet IdentLetters()
   return TvxCharSet().Add(0).Add("#$@_").Add('a', 'z').Add(0x7E, 0xFFFF);
 }
 
+constexpr TvxCharSet kLetters = IdentLetters();
+
 constexpr TvxScanTable MakeTable()
 {
   TvxScanTable t = TvxScanTable(TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32),
-                                TvxCharSet(IdentLetters()).Add('0', '9'), noSym)
+                                TvxCharSet(kLetters).Add('0', '9'), noSym)
                        .Kinds(_ignor, _NonQuotedIdentifier)
                        .Numbers({_integer, _Real, -1}, _DOT, {{'*', Sym(".*")}})
                        .NoSyms("&[\\]^`")
@@ -45,14 +47,13 @@ constexpr TvxScanTable MakeTable()
   // Every identifier letter goes through the hook, which also reads prefixed
   // strings, END-EXEC and system names.
   for (int c = 0; c < 128; ++c)
-    if (IdentLetters().Items(c))
+    if (kLetters.Items(c))
       t.Hook(char(c), hName);
   t.Other = TvxStartEntry{TvxScanAction::Hook, hName};
   return t;
 }
 
 constexpr TvxScanTable kTable = MakeTable();
-constexpr TvxCharSet kLetters = IdentLetters();
 
 } // namespace
 

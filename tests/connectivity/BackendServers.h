@@ -27,7 +27,7 @@ struct TBackendServer {
 
 // ODBC_<server>, QtSql_<server>, or the server's own name for a backend of its own
 // (FirebirdClient).
-inline std::string BackendServerName(const TBackendServer& p)
+inline std::string BackendServerLabel(const TBackendServer& p)
 {
   const char* prefix = p.Backend == TBackend::Odbc ? "ODBC_" : IsQtSql(p.Server) ? "QtSql_" : "";
   return std::string(prefix) + p.Server.Name;
@@ -35,12 +35,12 @@ inline std::string BackendServerName(const TBackendServer& p)
 
 inline void PrintTo(const TBackendServer& p, std::ostream* os)
 {
-  *os << BackendServerName(p);
+  *os << BackendServerLabel(p);
 }
 
 inline std::string BackendServerName(const testing::TestParamInfo<TBackendServer>& info)
 {
-  return BackendServerName(info.param);
+  return BackendServerLabel(info.param);
 }
 
 inline const TBackendServer OdbcServers[] = {

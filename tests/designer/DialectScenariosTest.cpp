@@ -10,7 +10,9 @@
 #include "designer/pane/TvxUnionSubDaderTabSheet.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "dialects/advantage/TvxAdvantageSyntaxProvider.h"
+#include "dialects/db2/TvxDB2SyntaxProvider.h"
 #include "dialects/firebird/TvxFirebirdSyntaxProvider.h"
+#include "dialects/informix/TvxInformixSyntaxProvider.h"
 #include "dialects/interbase/TvxIBSyntaxProvider.h"
 #include "dialects/mimersql/TvxMimerSQLSyntaxProvider.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
@@ -179,7 +181,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "WHERE c.name LIKE 'a%' ORDER BY o.amount DESC LIMIT 10 OFFSET 5",
                   2, 1, 3,
                   "Select c.name, o.amount From db..customers c Inner Join orders o On o.customer_id = c.id "
-                  "Where c.name Like 'a%' Order By o.amount Desc Limit 10 Offset 5"}),
+                  "Where c.name Like 'a%' Order By o.amount Desc Limit 10 Offset 5"},
+        TScenario{"Informix", Make<TvxInformixSyntaxProvider>(),
+                  "SELECT SKIP 5 FIRST 10 c.name, o.amount::DECIMAL(10,2) FROM customers c LEFT OUTER JOIN orders o "
+                  "ON o.customer_id = c.id WHERE c.name LIKE 'a%' AND o.created >= DATETIME(2020-01-01) YEAR TO DAY ORDER BY o.amount DESC",
+                  2, 1, 5,
+                  "Select Skip 5 First 10 c.name, o.amount::Decimal(10,2) From customers c Left Outer Join orders o "
+                  "On o.customer_id = c.id Where c.name Like 'a%' And o.created >= DateTime(2020-01-01) Year To Day "
+                  "Order By o.amount Desc"},
+        TScenario{"DB2", Make<TvxDB2SyntaxProvider>(),
+                  "SELECT c.name, o.amount FROM customers c INNER JOIN orders o ON o.customer_id = c.id "
+                  "WHERE c.name LIKE 'a%' ORDER BY o.amount DESC FETCH FIRST 10 ROWS ONLY WITH UR",
+                  2, 1, 3,
+                  "Select c.name, o.amount From customers c Inner Join orders o On o.customer_id = c.id Where "
+                  "c.name Like 'a%' Order By o.amount Desc Fetch First 10 Rows Only With UR"}),
     [](const ::testing::TestParamInfo<TScenario>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -38,11 +38,11 @@ const Case cases[] = {
     {"SELECT lower(name) AS name FROM t GROUP BY name", "Select Lower(name) As name From t Group By name"},
     // A constant's alias is no position.
     {"SELECT t1.Id, 1 AS c FROM t1 GROUP BY c", "Select t1.Id, 1 As c From t1 Group By c"},
-    // A grouping key without a column has no row in the grid, but is kept: alone it
-    // decides whether an empty table gives a row, and a call may answer per row.
+    // A grouping key without a column is kept in its place: alone it decides whether an
+    // empty table gives a row, and a call may answer per row.
     {"SELECT count(*) FROM t GROUP BY 'x'", "Select count(*) From t Group By 'x'"},
-    {"SELECT a FROM t GROUP BY a, ?", "Select a From t Group By ?, a"},
-    {"SELECT a FROM t GROUP BY a, f()", "Select a From t Group By f(), a"},
+    {"SELECT a FROM t GROUP BY a, ?", "Select a From t Group By a, ?"},
+    {"SELECT a FROM t GROUP BY a, f()", "Select a From t Group By a, f()"},
     // ORDER BY reads it as the output column first, which the alias names.
     {"SELECT lower(name) AS name FROM t ORDER BY name", "Select Lower(name) As name From t Order By name"},
     {"SELECT t1.Id, 1 AS c FROM t1 ORDER BY c, t1.Id", "Select t1.Id, 1 As c From t1 Order By c, t1.Id"},

@@ -353,9 +353,9 @@ TEST_F(DemoWindowTest, TheDialectBoxListsTheDialectsThatParseAndSwitchingKeepsTh
   for (int i = 0; i < Window.DialectBox()->count(); ++i)
     names << Window.DialectBox()->itemData(i).toString();
   for (const char* name : {"TvxUniversalSyntaxProvider", "TvxSQL92SyntaxProvider", "TvxPGSQLSyntaxProvider",
-                           "TvxSQLiteSyntaxProvider", "TvxMYSQLSyntaxProvider"})
+                           "TvxSQLiteSyntaxProvider", "TvxMYSQLSyntaxProvider", "TvxInformixSyntaxProvider",
+                           "TvxDB2SyntaxProvider"})
     EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
-  EXPECT_FALSE(names.contains(QLatin1String("TvxDB2SyntaxProvider"))) << "it cannot parse yet";
 
   const QString before = Sql().simplified();
   Window.DialectBox()->setCurrentIndex(

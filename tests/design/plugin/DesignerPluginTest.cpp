@@ -102,7 +102,7 @@ TEST(DesignerPlugin, OffersTheVorlexGroupInPaletteOrder)
         << widget->name().toStdString();
     EXPECT_TRUE(widget->domXml().contains(widget->name()));
   }
-  const QStringList expected = {
+  QStringList expected = {
       "TVorlex",
       "TvxEventMetadataProvider",
       "TvxUniversalSyntaxProvider",
@@ -130,6 +130,13 @@ TEST(DesignerPlugin, OffersTheVorlexGroupInPaletteOrder)
       "TvxSQLVavezarPlainText",
       "TvxRDdbExMetadataProvider",
   };
+  // The connectivity providers of the libraries built here.
+#ifdef VX_DESIGN_ADO
+  expected << "TvxADOMetadataProvider";
+#endif
+#ifdef VX_DESIGN_IBX
+  expected << "TvxRDIBExMetadataProvider";
+#endif
   EXPECT_EQ(classes, expected);
   EXPECT_EQ(names.first(), "vx::TVorlex");
   EXPECT_TRUE(names.contains("vx::TvxMSSQLSyntaxProviderSite"));
