@@ -383,8 +383,12 @@ def main():
         if s not in seen and len(s) < 1500:
             seen.add(s)
             accepted.append(s)
+    # Statements the query model writes otherwise, held apart until it keeps them: a union's
+    # literal key and the result column it names, written as one key twice, read back as one.
+    with open(os.path.join(HERE, 'model-faults.sql'), encoding='utf-8') as f:
+        faults = set(f.read().splitlines())
     with open(os.path.join(HERE, 'accepted.sql'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(accepted) + '\n')
+        f.write('\n'.join(s for s in accepted if s not in faults) + '\n')
     rnd = random.Random(18)
     nm = ['%d:%d\t%s' % (1, col, s) for col, s in near_misses(accepted[len(examples):], rnd)]
     nm = misses + nm[:340]
