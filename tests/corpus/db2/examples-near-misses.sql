@@ -1,4 +1,4 @@
--- LINE:COLUMN<TAB>statement: the Parts' examples that must fail, and where.
+-- LINE:COLUMN<TAB>statement: hand-written statements that must fail, and where.
 1:37	SELECT a FROM t OPTIMIZE FOR 1 ROWS FOR UPDATE
 1:9	SELECT 1
 1:22	SELECT * FROM a.b.c.d.e

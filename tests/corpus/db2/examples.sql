@@ -1,4 +1,4 @@
--- The Parts' own examples and edge cases that parse, one statement a line.
+-- Hand-written examples and edge cases of every construct that parse, one statement a line.
 SELECT a FROM t FOR UPDATE OF a, b OPTIMIZE FOR 1 ROWS WITH RS USE AND KEEP EXCLUSIVE LOCKS
 SELECT a FROM t FOR FETCH ONLY
 SELECT a FROM t FOR READ ONLY

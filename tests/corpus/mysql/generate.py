@@ -390,7 +390,7 @@ class Gen:
         return s
 
 
-# The Parts' own examples and edge cases.
+# Hand-written examples and edge cases of the grammar's constructs.
 HAND = r'''
 SELECT a FROM t ORDER BY a
 SELECT a FROM t ORDER BY a LIMIT 5
