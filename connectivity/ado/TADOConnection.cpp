@@ -6,21 +6,19 @@
 #include "metadata/db/EDatabaseError.h"
 
 #include <chrono>
-#include <thread>
 
 namespace vx {
 
-// The statement SQLCancel reaches. A request can come before the driver has sent the
-// statement, when SQLCancel has nothing to stop yet, so a helper thread repeats it while
-// that same statement runs.
-struct TADOConnection::TCancelState {
-  std::mutex Lock;
-  SQLHSTMT Statement = nullptr;
-  quint64 Generation = 0;
-};
+namespace {
+
+// SQLCancel has nothing to stop before the driver has sent the statement, so a request
+// goes again at this interval while that statement runs.
+constexpr std::chrono::milliseconds ResendInterval{50};
+
+} // namespace
 
 TADOConnection::TADOConnection(QObject* owner)
-    : TCustomConnection(owner), FCancel(std::make_shared<TCancelState>())
+    : TCustomConnection(owner), FResender([this] { return SendCancel(); }, ResendInterval)
 {
 }
 
@@ -193,40 +191,39 @@ std::unique_ptr<TDataSet> TADOConnection::CreateDataSet()
 
 bool TADOConnection::DoCancel()
 {
-  std::shared_ptr<TCancelState> state = FCancel;
-  quint64 generation = 0;
   {
-    std::lock_guard lock(state->Lock);
-    if (!state->Statement)
+    // Not sent yet: the statement checks the connection's request before it starts.
+    std::lock_guard lock(FCancelLock);
+    if (!FCancelStatement)
       return true;
-    generation = state->Generation;
-    SQLCancel(state->Statement);
   }
-  // Repeated until the statement ends, in case the first request came before the driver
-  // sent it; never waits here for the statement itself.
-  std::thread([state, generation] {
-    for (int i = 0; i < 600; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      std::lock_guard lock(state->Lock);
-      if (!state->Statement || state->Generation != generation)
-        return;
-      SQLCancel(state->Statement);
-    }
-  }).detach();
+  return FResender.Request();
+}
+
+bool TADOConnection::SendCancel()
+{
+  std::lock_guard lock(FCancelLock);
+  if (!FCancelStatement)
+    return false;
+  SQLCancel(FCancelStatement);
   return true;
 }
 
 void TADOConnection::MarkStatement(void* statement)
 {
-  std::lock_guard lock(FCancel->Lock);
-  FCancel->Statement = statement;
-  ++FCancel->Generation;
+  {
+    std::lock_guard lock(FCancelLock);
+    FCancelStatement = statement;
+  }
+  FResender.Begin();
 }
 
 void TADOConnection::UnmarkStatement()
 {
-  std::lock_guard lock(FCancel->Lock);
-  FCancel->Statement = nullptr;
+  // No request is being sent once End returns: the handle may go.
+  FResender.End();
+  std::lock_guard lock(FCancelLock);
+  FCancelStatement = nullptr;
 }
 
 TADOConnection::TStatementScope::TMark::TMark(TADOConnection& connection, const TODBCHandle& statement)

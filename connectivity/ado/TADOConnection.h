@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connectivity/ado/TADOSchemaRowsets.h"
+#include "metadata/db/TCancelResender.h"
 #include "metadata/db/TCustomConnection.h"
 
 #include <QStringList>
@@ -100,7 +101,7 @@ protected:
   bool DoCancel() override;
 
 private:
-  struct TCancelState;
+  bool SendCancel();
   void MarkStatement(void* statement);
   void UnmarkStatement();
   QString GetInfo(unsigned short infoType) const;
@@ -111,8 +112,10 @@ private:
   std::unique_ptr<TODBCHandle> FEnvironment;
   std::unique_ptr<TODBCHandle> FConnection;
   std::unique_ptr<TODBCCatalogueFunctions> FCatalogue;
-  // Shared with the threads that repeat a cancel, which may outlive a statement.
-  std::shared_ptr<TCancelState> FCancel;
+  // The statement SQLCancel reaches while it runs.
+  std::mutex FCancelLock;
+  void* FCancelStatement = nullptr;
+  TCancelResender FResender;
 };
 
 } // namespace vx

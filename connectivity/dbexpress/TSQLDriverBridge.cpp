@@ -31,53 +31,25 @@ std::unique_ptr<TSQLDriverBridge> TSQLDriverBridge::Create(const QString& driver
   throw EDatabaseError(QStringLiteral("The SQL driver '%1' is not supported").arg(driverName));
 }
 
+TSQLDriverBridge::TSQLDriverBridge() : FResender([this] { return SendCancel(); }, ResendInterval) {}
+
 bool TSQLDriverBridge::Cancel()
 {
   FCancelRequested = true;
-  bool accepted = SendCancel();
-  if (ResendsCancel()) {
-    std::lock_guard lock(FResendLock);
-    // A first request the server refused for want of a running statement is not lost:
-    // it goes again until the statement ends.
-    if (FRunning) {
-      if (!FResender.joinable())
-        FResender = std::thread([this] { Resend(); });
-      accepted = true;
-    }
-  }
-  return accepted;
+  return ResendsCancel() ? FResender.Request() : SendCancel();
 }
 
 void TSQLDriverBridge::BeginStatement()
 {
   FCancelRequested = false;
-  std::lock_guard lock(FResendLock);
-  FRunning = true;
+  FResender.Begin();
 }
 
 void TSQLDriverBridge::EndStatement()
 {
-  std::thread resender;
-  {
-    std::lock_guard lock(FResendLock);
-    FRunning = false;
-    resender = std::move(FResender);
-  }
-  FStatementEnded.notify_all();
-  if (resender.joinable())
-    resender.join();
+  FResender.End();
   // Statements Qt runs on its own (table lists) must not see the last request.
   FCancelRequested = false;
-}
-
-void TSQLDriverBridge::Resend()
-{
-  std::unique_lock lock(FResendLock);
-  while (!FStatementEnded.wait_for(lock, ResendInterval, [this] { return !FRunning; })) {
-    lock.unlock();
-    SendCancel();
-    lock.lock();
-  }
 }
 
 QString TSQLDriverBridge::Placeholder(int ordinal) const

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "metadata/db/TCancelResender.h"
 #include "metadata/db/TFieldDef.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 class QSqlQuery;
 
@@ -44,6 +42,7 @@ struct TNativeColumn {
 // ends (the servers).
 class TSQLDriverBridge {
 public:
+  TSQLDriverBridge();
   virtual ~TSQLDriverBridge() = default;
   // The bridge of a Qt driver name; EDatabaseError for a driver without one.
   static std::unique_ptr<TSQLDriverBridge> Create(const QString& driverName);
@@ -83,13 +82,8 @@ protected:
   virtual bool ResendsCancel() const { return true; }
 
 private:
-  void Resend();
-
   std::atomic<bool> FCancelRequested{false};
-  std::mutex FResendLock;
-  std::condition_variable FStatementEnded;
-  bool FRunning = false;
-  std::thread FResender;
+  TCancelResender FResender;
 };
 
 // The bridges of the four drivers (one source file each).

@@ -43,7 +43,8 @@ void AddDpbText(QByteArray& dpb, char tag, const QByteArray& value)
 
 } // namespace
 
-TIBDatabase::TIBDatabase(QObject* owner) : TCustomConnection(owner)
+TIBDatabase::TIBDatabase(QObject* owner)
+    : TCustomConnection(owner), FResender([this] { return SendCancel(); }, ResendInterval)
 {
 }
 
@@ -248,41 +249,17 @@ bool TIBDatabase::SendCancel()
 
 bool TIBDatabase::DoCancel()
 {
-  if (!SendCancel())
-    return false;
-  std::lock_guard lock(FResendLock);
-  if (FRunning && !FResender.joinable())
-    FResender = std::thread([this] { Resend(); });
-  return true;
-}
-
-void TIBDatabase::Resend()
-{
-  std::unique_lock lock(FResendLock);
-  while (!FStatementEnded.wait_for(lock, ResendInterval, [this] { return !FRunning; })) {
-    lock.unlock();
-    SendCancel();
-    lock.lock();
-  }
+  return FResender.Request();
 }
 
 void TIBDatabase::BeginStatement()
 {
-  std::lock_guard lock(FResendLock);
-  FRunning = true;
+  FResender.Begin();
 }
 
 void TIBDatabase::EndStatement()
 {
-  std::thread resender;
-  {
-    std::lock_guard lock(FResendLock);
-    FRunning = false;
-    resender = std::move(FResender);
-  }
-  FStatementEnded.notify_all();
-  if (resender.joinable())
-    resender.join();
+  FResender.End();
 }
 
 TIBDatabase::TStatement::TScope::TScope(TIBDatabase& database) : Database(database)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connectivity/ibx/TIBTransaction.h"
+#include "metadata/db/TCancelResender.h"
 #include "metadata/db/TCustomConnection.h"
 
 #include <QPointer>
@@ -9,9 +10,6 @@
 #include <ibase.h>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace vx {
@@ -100,7 +98,6 @@ protected:
 
 private:
   bool SendCancel();
-  void Resend();
   void BeginStatement();
   void EndStatement();
   // Detaches, ending the transactions first; from a lost attachment as well.
@@ -116,11 +113,7 @@ private:
   // The same handle for cancel requests from other threads.
   std::atomic<isc_db_handle> FCancelHandle{0};
   std::vector<TIBTransaction*> FTransactions;
-
-  std::mutex FResendLock;
-  std::condition_variable FStatementEnded;
-  bool FRunning = false;
-  std::thread FResender;
+  TCancelResender FResender;
 };
 
 } // namespace vx
