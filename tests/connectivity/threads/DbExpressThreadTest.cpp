@@ -16,6 +16,38 @@ using namespace vx::testdb;
 namespace {
 
 class DbExpressThreads : public testing::TestWithParam<TServer> {};
+
+struct TCancelledOpen {
+  QString Error;
+  std::chrono::steady_clock::duration Elapsed{};
+  bool Accepted = false;
+};
+
+// Opens dataSet while another thread asks once to cancel it, as soon as the connection counts
+// the statement as running (which may be before the server runs it).
+TCancelledOpen OpenWithCancel(TCustomConnection& connection, TDataSet& dataSet)
+{
+  TCancelledOpen outcome;
+  std::atomic<bool> finished{false};
+  std::atomic<bool> accepted{false};
+  std::thread canceller([&] {
+    while (!finished && !connection.IsExecuting())
+      std::this_thread::yield();
+    accepted = dataSet.RequestCancel();
+  });
+  const auto started = std::chrono::steady_clock::now();
+  try {
+    dataSet.Open();
+  } catch (const EDatabaseError& e) {
+    outcome.Error = e.Message();
+  }
+  outcome.Elapsed = std::chrono::steady_clock::now() - started;
+  finished = true;
+  canceller.join();
+  outcome.Accepted = accepted;
+  return outcome;
+}
+
 class DataAccessCancel : public testing::TestWithParam<TBackendServer> {};
 class FirebirdHeldCancel : public testing::TestWithParam<TServer> {};
 
@@ -74,29 +106,12 @@ TEST_P(DataAccessCancel, CancelStopsALongStatementAndTheConnectionGoesOn)
   auto dataSet = connection->CreateDataSet();
   dataSet->PSSetCommandText(QString::fromUtf8(GetParam().Server.LongStatement));
 
-  std::atomic<bool> finished{false};
-  std::atomic<bool> accepted{false};
-  std::thread canceller([&] {
-    while (!finished && !connection->IsExecuting())
-      std::this_thread::yield();
-    accepted = dataSet->RequestCancel();
-  });
-  const auto started = std::chrono::steady_clock::now();
-  QString error;
-  try {
-    dataSet->Open();
-  } catch (const EDatabaseError& e) {
-    error = e.Message();
-  }
-  const auto elapsed = std::chrono::steady_clock::now() - started;
-  finished = true;
-  canceller.join();
-
-  EXPECT_TRUE(error.startsWith(u"The statement was cancelled")) << error.toStdString();
-  EXPECT_TRUE(accepted.load());
+  const TCancelledOpen outcome = OpenWithCancel(*connection, *dataSet);
+  EXPECT_TRUE(outcome.Error.startsWith(u"The statement was cancelled")) << outcome.Error.toStdString();
+  EXPECT_TRUE(outcome.Accepted);
   EXPECT_FALSE(dataSet->Active());
   // Far below what the statement takes when nothing stops it.
-  EXPECT_LT(elapsed, std::chrono::seconds(30));
+  EXPECT_LT(outcome.Elapsed, std::chrono::seconds(30));
   EXPECT_FALSE(connection->IsExecuting());
 
   auto next = OpenQuery(*connection, QStringLiteral("select name from customers where id = 2"));
@@ -136,27 +151,11 @@ TEST_P(FirebirdHeldCancel, RequestsQueuedBehindTheStatementStillStopIt)
       QStringLiteral("with recursive r (n) as (select 1 from rdb$database union all "
                      "select n + 1 from r where n < 600) select count(*) from r a, r b, r c"));
 
-  std::atomic<bool> finished{false};
-  std::thread canceller([&] {
-    while (!finished && !connection.IsExecuting())
-      std::this_thread::yield();
-    dataSet->RequestCancel();
-  });
   relay.HoldStatements(true);
-  const auto started = std::chrono::steady_clock::now();
-  QString error;
-  try {
-    dataSet->Open();
-  } catch (const EDatabaseError& e) {
-    error = e.Message();
-  }
-  const auto elapsed = std::chrono::steady_clock::now() - started;
-  finished = true;
-  canceller.join();
+  const TCancelledOpen outcome = OpenWithCancel(connection, *dataSet);
   relay.HoldStatements(false);
-
-  EXPECT_TRUE(error.startsWith(u"The statement was cancelled")) << error.toStdString();
-  EXPECT_LT(elapsed, std::chrono::seconds(20));
+  EXPECT_TRUE(outcome.Error.startsWith(u"The statement was cancelled")) << outcome.Error.toStdString();
+  EXPECT_LT(outcome.Elapsed, std::chrono::seconds(20));
   // Nothing of the stop is left for the next statements.
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(OpenQuery(connection, QStringLiteral("select name from customers where id = 2"))
