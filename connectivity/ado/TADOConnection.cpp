@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds ResendInterval{50};
 } // namespace
 
 TADOConnection::TADOConnection(QObject* owner)
-    : TCustomConnection(owner), FResender([this] { return SendCancel(); }, ResendInterval)
+    : TCustomConnection(owner), FResender([this](int) { return SendCancel(); }, ResendInterval)
 {
 }
 

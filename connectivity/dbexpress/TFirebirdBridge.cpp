@@ -1,5 +1,6 @@
 #include "connectivity/dbexpress/TSQLDriverBridge.h"
 
+#include "connectivity/ibx/VxFirebirdCancel.h"
 #include "connectivity/ibx/VxFirebirdTypes.h"
 #include "metadata/db/EDatabaseError.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 // The connection's character set; the bridge reads its text sizes in it.
 constexpr const char* ConnectionCharset = "UTF8";
+// Resends (a second of them) before a stop through the side attachment.
+constexpr int SideCancelAfter = 10;
 
 class TFirebirdBridge : public TSQLDriverBridge {
 public:
@@ -34,19 +37,22 @@ public:
   {
     const QVariant handle = database.driver()->handle();
     FDb = handle.canConvert<uint>() ? isc_db_handle(handle.toUInt()) : 0;
+    if (FDb)
+      FSideCancel.Prepare(AttachmentName(database), SideDpb(database), FDb);
   }
 
-  void Detach() override { FDb = 0; }
+  void Detach() override
+  {
+    FSideCancel.Reset();
+    FDb = 0;
+  }
 
   // fb_cancel_operation is the client library's thread-safe way in while a call runs.
-  bool SendCancel() override
-  {
-    if (!FDb)
-      return false;
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle db = FDb;
-    return fb_cancel_operation(status, &db, fb_cancel_raise) == 0;
-  }
+  bool SendCancel() override { return ResendCancel(0); }
+
+  bool ResendCancel(int resend) override { return FDb && FSideCancel.Send(FDb, resend); }
+
+  void StatementEnded() override { FSideCancel.Settle(FDb); }
 
   // Prepared in a transaction of its own; the output descriptor is the description.
   void Describe(const QString& sql, TFieldDefs& defs) override
@@ -108,7 +114,31 @@ protected:
   }
 
 private:
+  // The name the driver attaches to: host, port and database as the client library reads them.
+  static QByteArray AttachmentName(const QSqlDatabase& database)
+  {
+    QString name;
+    if (!database.hostName().isEmpty()) {
+      name = database.hostName();
+      if (database.port() > 0)
+        name += u'/' + QString::number(database.port());
+      name += u':';
+    }
+    return (name + database.databaseName()).toUtf8();
+  }
+
+  // The same user as the driver's attachment, which is all the side attachment needs.
+  static QByteArray SideDpb(const QSqlDatabase& database)
+  {
+    QByteArray dpb(1, char(isc_dpb_version1));
+    AppendFirebirdDpbText(dpb, char(isc_dpb_user_name), database.userName().toUtf8());
+    AppendFirebirdDpbText(dpb, char(isc_dpb_password), database.password().toUtf8());
+    AppendFirebirdDpbText(dpb, char(isc_dpb_lc_ctype), ConnectionCharset);
+    return dpb;
+  }
+
   isc_db_handle FDb = 0;
+  TFirebirdSideCancel FSideCancel{SideCancelAfter};
 };
 
 } // namespace

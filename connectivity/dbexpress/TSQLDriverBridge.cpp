@@ -31,7 +31,10 @@ std::unique_ptr<TSQLDriverBridge> TSQLDriverBridge::Create(const QString& driver
   throw EDatabaseError(QStringLiteral("The SQL driver '%1' is not supported").arg(driverName));
 }
 
-TSQLDriverBridge::TSQLDriverBridge() : FResender([this] { return SendCancel(); }, ResendInterval) {}
+TSQLDriverBridge::TSQLDriverBridge()
+    : FResender([this](int resend) { return ResendCancel(resend); }, ResendInterval)
+{
+}
 
 bool TSQLDriverBridge::Cancel()
 {
@@ -48,6 +51,7 @@ void TSQLDriverBridge::BeginStatement()
 void TSQLDriverBridge::EndStatement()
 {
   FResender.End();
+  StatementEnded();
   // Statements Qt runs on its own (table lists) must not see the last request.
   FCancelRequested = false;
 }

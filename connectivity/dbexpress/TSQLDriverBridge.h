@@ -78,6 +78,15 @@ protected:
   virtual TFieldDef MapColumn(const TNativeColumn& column) const = 0;
   // One stop request through the client library, from any thread.
   virtual bool SendCancel() = 0;
+  // The request that the resend-th time (0: the request itself) goes for the running
+  // statement; the same one each time unless the library needs another way.
+  virtual bool ResendCancel(int resend)
+  {
+    Q_UNUSED(resend);
+    return SendCancel();
+  }
+  // After every statement, once no request can reach it any more.
+  virtual void StatementEnded() {}
   // False for a bridge that makes the statement check CancelRequested itself.
   virtual bool ResendsCancel() const { return true; }
 

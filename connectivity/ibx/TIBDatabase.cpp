@@ -2,6 +2,7 @@
 
 #include "connectivity/ibx/TIBDader.h"
 #include "connectivity/ibx/TIBTransaction.h"
+#include "connectivity/ibx/VxFirebirdCancel.h"
 #include "connectivity/ibx/VxFirebirdTypes.h"
 #include "metadata/db/EDatabaseError.h"
 
@@ -13,6 +14,8 @@ namespace vx {
 namespace {
 
 constexpr auto ResendInterval = std::chrono::milliseconds(20);
+// A second of resends before a stop through the side attachment.
+constexpr int SideCancelAfter = 50;
 
 // The status codes of an attachment that is gone: the server went away or shut it down.
 bool IsConnectionLost(const ISC_STATUS* status)
@@ -32,19 +35,11 @@ bool IsConnectionLost(const ISC_STATUS* status)
   }
 }
 
-void AddDpbText(QByteArray& dpb, char tag, const QByteArray& value)
-{
-  // One length byte: longer values are cut rather than sent malformed.
-  const QByteArray text = value.left(255);
-  dpb.append(tag);
-  dpb.append(char(text.size()));
-  dpb.append(text);
-}
-
 } // namespace
 
 TIBDatabase::TIBDatabase(QObject* owner)
-    : TCustomConnection(owner), FResender([this] { return SendCancel(); }, ResendInterval)
+    : TCustomConnection(owner), FSideCancel(SideCancelAfter),
+      FResender([this](int resend) { return SendCancel(resend); }, ResendInterval)
 {
 }
 
@@ -196,9 +191,9 @@ void TIBDatabase::DoConnect()
   for (const auto& text : texts) {
     const QString value = Param(QString::fromLatin1(text.Name));
     if (!value.isEmpty())
-      AddDpbText(dpb, text.Tag, value.toUtf8());
+      AppendFirebirdDpbText(dpb, text.Tag, value.toUtf8());
   }
-  AddDpbText(dpb, char(isc_dpb_lc_ctype), QByteArrayLiteral("UTF8"));
+  AppendFirebirdDpbText(dpb, char(isc_dpb_lc_ctype), QByteArrayLiteral("UTF8"));
   // Names of the database and of the user are UTF-8 as well.
   dpb.append(char(isc_dpb_utf8_filename));
   dpb.append(char(0));
@@ -214,6 +209,7 @@ void TIBDatabase::DoConnect()
   }
   FHandle = handle;
   FCancelHandle = handle;
+  FSideCancel.Prepare(name, dpb, handle);
 }
 
 void TIBDatabase::DoDisconnect()
@@ -230,6 +226,7 @@ void TIBDatabase::Detach()
     transaction->DatabaseClosing();
   FTransactions.clear();
   FCancelHandle = 0;
+  FSideCancel.Reset();
   if (!FHandle)
     return;
   ISC_STATUS_ARRAY status{};
@@ -238,13 +235,10 @@ void TIBDatabase::Detach()
   FHandle = 0;
 }
 
-bool TIBDatabase::SendCancel()
+bool TIBDatabase::SendCancel(int resend)
 {
-  isc_db_handle handle = FCancelHandle.load();
-  if (!handle)
-    return false;
-  ISC_STATUS_ARRAY status{};
-  return fb_cancel_operation(status, &handle, fb_cancel_raise) == 0;
+  const isc_db_handle handle = FCancelHandle.load();
+  return handle && FSideCancel.Send(handle, resend);
 }
 
 bool TIBDatabase::DoCancel()
@@ -260,6 +254,7 @@ void TIBDatabase::BeginStatement()
 void TIBDatabase::EndStatement()
 {
   FResender.End();
+  FSideCancel.Settle(FCancelHandle.load());
 }
 
 TIBDatabase::TStatement::TScope::TScope(TIBDatabase& database) : Database(database)

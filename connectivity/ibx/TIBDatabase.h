@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connectivity/ibx/TIBTransaction.h"
+#include "connectivity/ibx/VxFirebirdCancel.h"
 #include "metadata/db/TCancelResender.h"
 #include "metadata/db/TCustomConnection.h"
 
@@ -97,7 +98,7 @@ protected:
   bool DoCancel() override;
 
 private:
-  bool SendCancel();
+  bool SendCancel(int resend);
   void BeginStatement();
   void EndStatement();
   // Detaches, ending the transactions first; from a lost attachment as well.
@@ -113,6 +114,7 @@ private:
   // The same handle for cancel requests from other threads.
   std::atomic<isc_db_handle> FCancelHandle{0};
   std::vector<TIBTransaction*> FTransactions;
+  TFirebirdSideCancel FSideCancel;
   TCancelResender FResender;
 };
 

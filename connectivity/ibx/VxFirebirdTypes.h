@@ -7,7 +7,19 @@
 
 #include <ibase.h>
 
+#include <QByteArray>
+
 namespace vx {
+
+// Appends a text item to a database parameter block; one length byte, so longer values are
+// cut rather than sent malformed.
+inline void AppendFirebirdDpbText(QByteArray& dpb, char tag, const QByteArray& value)
+{
+  const QByteArray text = value.left(255);
+  dpb.append(tag);
+  dpb.append(char(text.size()));
+  dpb.append(text);
+}
 
 // Bytes a character takes at most in the UTF8 connection character set.
 constexpr int FirebirdUtf8Bytes = 4;

@@ -2,7 +2,7 @@
 
 namespace vx {
 
-TCancelResender::TCancelResender(std::function<bool()> send, std::chrono::milliseconds interval)
+TCancelResender::TCancelResender(std::function<bool(int)> send, std::chrono::milliseconds interval)
     : FSend(std::move(send)), FInterval(interval)
 {
 }
@@ -33,7 +33,7 @@ void TCancelResender::End()
 
 bool TCancelResender::Request()
 {
-  bool accepted = FSend();
+  bool accepted = FSend(0);
   std::lock_guard lock(FLock);
   if (FRunning) {
     if (!FThread.joinable())
@@ -46,9 +46,9 @@ bool TCancelResender::Request()
 void TCancelResender::Resend()
 {
   std::unique_lock lock(FLock);
-  while (!FEnded.wait_for(lock, FInterval, [this] { return !FRunning; })) {
+  for (int resend = 1; !FEnded.wait_for(lock, FInterval, [this] { return !FRunning; }); ++resend) {
     lock.unlock();
-    FSend();
+    FSend(resend);
     lock.lock();
   }
 }

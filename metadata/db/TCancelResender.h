@@ -14,8 +14,10 @@ namespace vx {
 class TCancelResender {
 public:
   // send makes one request through the client library, from any thread; true when it
-  // was taken.
-  TCancelResender(std::function<bool()> send, std::chrono::milliseconds interval);
+  // was taken. Its argument counts the resends for the running statement (0: a request
+  // itself), so that a library whose requests can be held up may stop the statement another
+  // way when they keep failing.
+  TCancelResender(std::function<bool(int)> send, std::chrono::milliseconds interval);
   ~TCancelResender();
   TCancelResender(const TCancelResender&) = delete;
   TCancelResender& operator=(const TCancelResender&) = delete;
@@ -32,7 +34,7 @@ public:
 private:
   void Resend();
 
-  const std::function<bool()> FSend;
+  const std::function<bool(int)> FSend;
   const std::chrono::milliseconds FInterval;
   std::mutex FLock;
   std::condition_variable FEnded;

@@ -2,6 +2,7 @@
 #include "connectivity/dbexpress/TSQLDader.h"
 #include "metadata/db/EDatabaseError.h"
 #include "tests/connectivity/BackendServers.h"
+#include "tests/connectivity/TcpRelay.h"
 
 #include "VxTestSupport.h"
 
@@ -15,7 +16,40 @@ using namespace vx::testdb;
 namespace {
 
 class DbExpressThreads : public testing::TestWithParam<TServer> {};
+
+struct TCancelledOpen {
+  QString Error;
+  std::chrono::steady_clock::duration Elapsed{};
+  bool Accepted = false;
+};
+
+// Opens dataSet while another thread asks once to cancel it, as soon as the connection counts
+// the statement as running (which may be before the server runs it).
+TCancelledOpen OpenWithCancel(TCustomConnection& connection, TDataSet& dataSet)
+{
+  TCancelledOpen outcome;
+  std::atomic<bool> finished{false};
+  std::atomic<bool> accepted{false};
+  std::thread canceller([&] {
+    while (!finished && !connection.IsExecuting())
+      std::this_thread::yield();
+    accepted = dataSet.RequestCancel();
+  });
+  const auto started = std::chrono::steady_clock::now();
+  try {
+    dataSet.Open();
+  } catch (const EDatabaseError& e) {
+    outcome.Error = e.Message();
+  }
+  outcome.Elapsed = std::chrono::steady_clock::now() - started;
+  finished = true;
+  canceller.join();
+  outcome.Accepted = accepted;
+  return outcome;
+}
+
 class DataAccessCancel : public testing::TestWithParam<TBackendServer> {};
+class FirebirdHeldCancel : public testing::TestWithParam<TServer> {};
 
 TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
 {
@@ -72,29 +106,12 @@ TEST_P(DataAccessCancel, CancelStopsALongStatementAndTheConnectionGoesOn)
   auto dataSet = connection->CreateDataSet();
   dataSet->PSSetCommandText(QString::fromUtf8(GetParam().Server.LongStatement));
 
-  std::atomic<bool> finished{false};
-  std::atomic<bool> accepted{false};
-  std::thread canceller([&] {
-    while (!finished && !connection->IsExecuting())
-      std::this_thread::yield();
-    accepted = dataSet->RequestCancel();
-  });
-  const auto started = std::chrono::steady_clock::now();
-  QString error;
-  try {
-    dataSet->Open();
-  } catch (const EDatabaseError& e) {
-    error = e.Message();
-  }
-  const auto elapsed = std::chrono::steady_clock::now() - started;
-  finished = true;
-  canceller.join();
-
-  EXPECT_TRUE(error.startsWith(u"The statement was cancelled")) << error.toStdString();
-  EXPECT_TRUE(accepted.load());
+  const TCancelledOpen outcome = OpenWithCancel(*connection, *dataSet);
+  EXPECT_TRUE(outcome.Error.startsWith(u"The statement was cancelled")) << outcome.Error.toStdString();
+  EXPECT_TRUE(outcome.Accepted);
   EXPECT_FALSE(dataSet->Active());
   // Far below what the statement takes when nothing stops it.
-  EXPECT_LT(elapsed, std::chrono::seconds(30));
+  EXPECT_LT(outcome.Elapsed, std::chrono::seconds(30));
   EXPECT_FALSE(connection->IsExecuting());
 
   auto next = OpenQuery(*connection, QStringLiteral("select name from customers where id = 2"));
@@ -105,8 +122,53 @@ TEST_P(DataAccessCancel, CancelStopsALongStatementAndTheConnectionGoesOn)
   EXPECT_EQ(after->Fields(0).AsString(), u"Alice");
 }
 
+// The server takes a cancel request at once only when nothing else waits unread on the
+// connection; one that it reads in one piece with the statement's execution and first fetch
+// (which the client library sends together) waits behind them, and so does every request
+// after it. The relay makes every request arrive that way, which a busy machine or a freshly
+// started server does now and then: the statement still stops, and the connection goes on.
+TEST_P(FirebirdHeldCancel, RequestsQueuedBehindTheStatementStillStopIt)
+{
+  TTcpRelay relay(qEnvironmentVariableIntValue("VX_FB_PORT"));
+  VX_CONNECT_OR_SKIP(server, GetParam());
+  ASSERT_NE(relay.Port(), 0);
+  TCustomConnection& connection = server.Connection();
+  const QString port = QString::number(relay.Port());
+  if (IsQtSql(GetParam())) {
+    server->SetParam(QStringLiteral("Port"), port);
+  } else {
+#ifdef VX_TEST_IBX
+    auto& database = static_cast<TIBDatabase&>(connection);
+    database.SetDatabaseName(qEnvironmentVariable("VX_FB_HOST") + u'/' + port + u':' +
+                             qEnvironmentVariable("VX_FB_DATABASE"));
+#endif
+  }
+  connection.Open();
+  auto dataSet = connection.CreateDataSet();
+  // Some 2*10^8 rows: far longer than the bound below, short enough to end by itself if the
+  // cancel never arrives.
+  dataSet->PSSetCommandText(
+      QStringLiteral("with recursive r (n) as (select 1 from rdb$database union all "
+                     "select n + 1 from r where n < 600) select count(*) from r a, r b, r c"));
+
+  relay.HoldStatements(true);
+  const TCancelledOpen outcome = OpenWithCancel(connection, *dataSet);
+  relay.HoldStatements(false);
+  EXPECT_TRUE(outcome.Error.startsWith(u"The statement was cancelled")) << outcome.Error.toStdString();
+  EXPECT_LT(outcome.Elapsed, std::chrono::seconds(20));
+  // Nothing of the stop is left for the next statements.
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(OpenQuery(connection, QStringLiteral("select name from customers where id = 2"))
+                  ->Fields(0)
+                  .AsString(),
+              u"Bob");
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, DbExpressThreads, testing::ValuesIn(Servers), ServerName);
 // ODBC cancels through SQLCancel, the Firebird client library through fb_cancel_operation.
-INSTANTIATE_TEST_SUITE_P(Backends, DataAccessCancel, testing::ValuesIn(AllBackendServers()), BackendServerName);
+INSTANTIATE_TEST_SUITE_P(Backends, DataAccessCancel, testing::ValuesIn(AllBackendServers()),
+                         BackendServerName);
+// Through Qt SQL's driver and through the Firebird client library's own backend.
+INSTANTIATE_TEST_SUITE_P(Servers, FirebirdHeldCancel, testing::Values(Servers[3], Servers[4]), ServerName);
 
 } // namespace
