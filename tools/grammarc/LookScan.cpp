@@ -217,6 +217,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   std::vector<std::vector<Way>> states{start};
   std::vector<int> tokens{0};
   std::vector<std::map<int, int>> rows;
+  std::vector<std::set<int>> open;
   bool decides = false;
   for (std::size_t s = 0; s < states.size(); ++s) {
     std::set<int> kinds{-2};
@@ -231,6 +232,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       for (int k : follow.Kinds())
         kinds.insert(k);
     std::map<int, int> row;
+    std::set<int>& undecided = open.emplace_back();
     for (int k : kinds) {
       std::vector<Way> next;
       int alive = 0, value = -1;
@@ -259,6 +261,8 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
         }
       }
       row[k] = to;
+      if (to == 0 && alive > 1)
+        undecided.insert(k);
     }
     rows.push_back(std::move(row));
   }
@@ -268,11 +272,13 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   // Kinds whose columns agree share a class.
   const int kinds = A.Tokens().NoSym() + 1;
   std::map<std::vector<int>, int> classes;
+  t.Open.assign(rows.size(), std::vector<bool>(std::size_t(kinds) + 1));
   for (int k = -1; k < kinds; ++k) {
     std::vector<int> column;
-    for (const std::map<int, int>& row : rows) {
-      const auto it = row.find(k);
-      column.push_back(it != row.end() ? it->second : row.at(-2));
+    for (std::size_t s = 0; s < rows.size(); ++s) {
+      const auto it = rows[s].find(k);
+      column.push_back(it != rows[s].end() ? it->second : rows[s].at(-2));
+      t.Open[s][std::size_t(k + 1)] = open[s].count(it != rows[s].end() ? k : -2) > 0;
     }
     const auto [it, added] = classes.emplace(column, int(classes.size()));
     t.Class.push_back(it->second);
