@@ -18,18 +18,6 @@ LookScan::Frame Body(const Production& p)
   return {&p.Body, 0, p.Body.Kind != NodeKind::Sequence, true};
 }
 
-// The terminal a branch is, or -1.
-int TokenOf(const Node& branch)
-{
-  int token = -1, items = 0;
-  for (const Node& item : branch.Items)
-    if (item.Kind != NodeKind::Action) {
-      ++items;
-      token = item.Kind == NodeKind::Terminal ? item.Symbol : -1;
-    }
-  return items == 1 ? token : -1;
-}
-
 // The kinds a waiting position takes: its terminal, or the branches of its
 // alternatives that are single terminals (one position for a keyword list).
 KindSet Takes(const Node& item)
@@ -39,11 +27,22 @@ KindSet Takes(const Node& item)
     r.Add(item.Symbol);
   else
     for (const Node& b : item.Items)
-      r.Add(TokenOf(b));
+      r.Add(SoleTerminal(b));
   return r;
 }
 
 } // namespace
+
+int SoleTerminal(const Node& branch)
+{
+  int token = -1, items = 0;
+  for (const Node& item : branch.Items)
+    if (item.Kind != NodeKind::Action) {
+      ++items;
+      token = item.Kind == NodeKind::Terminal ? item.Symbol : -1;
+    }
+  return items == 1 ? token : -1;
+}
 
 LookScan::LookScan(const Analysis& a, int maxTokens, int maxDepth, int maxStates)
     : A(a), FMaxTokens(maxTokens), FMaxDepth(maxDepth), FMaxStates(maxStates)
@@ -133,11 +132,11 @@ void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
     case NodeKind::Alternatives: {
       bool tokens = false;
       for (const Node& b : item.Items)
-        tokens |= TokenOf(b) >= 0;
+        tokens |= SoleTerminal(b) >= 0;
       const Stack here = stack;
       ++f.Index;
       for (const Node& b : item.Items) {
-        if (TokenOf(b) >= 0)
+        if (SoleTerminal(b) >= 0)
           continue;
         Stack branch = stack;
         branch.push_back({&b, 0, false, false});

@@ -25,6 +25,9 @@ struct ScanTable {
   std::vector<std::vector<bool>> Open;
 };
 
+// The terminal a branch consists of, or -1.
+int SoleTerminal(const Node& branch);
+
 // Builds the automata the walk asks before it walks a decision's ways on
 // trial. Ways are simulated over the grammar, entering productions with a
 // bounded stack; predicates are ignored (they only remove ways), so a way

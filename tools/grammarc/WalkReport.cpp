@@ -13,18 +13,6 @@ namespace vx::grammarc {
 
 namespace {
 
-// The terminal a branch consists of, or -1.
-int SoleTerminal(const Node& branch)
-{
-  int token = -1, items = 0;
-  for (const Node& item : branch.Items)
-    if (item.Kind != NodeKind::Action) {
-      ++items;
-      token = item.Kind == NodeKind::Terminal ? item.Symbol : -1;
-    }
-  return items == 1 ? token : -1;
-}
-
 // Whether a decision's scan, after its first token and the second, still
 // leaves several ways alive: stops undecided there, or goes on to a state
 // from which it can.
@@ -75,15 +63,8 @@ private:
 // option with predicates takes its body only on its own look-ahead).
 bool SecondSettles(const std::vector<SecondChoice>& choices, int second, bool guardedOption)
 {
-  // The walk has the second token's table only where some way can be left alone.
-  bool useful = false;
-  for (std::size_t i = 0; i < choices.size() && !useful; ++i) {
-    bool others = choices[i].Sure;
-    for (std::size_t j = 0; j < choices.size() && others; ++j)
-      others = j == i || !choices[j].Any;
-    useful = others;
-  }
-  if (!useful)
+  // The walk has the second token's table only where it can decide.
+  if (!SecondCanDecide(choices))
     return false;
   const SecondChoice* pick = nullptr;
   for (const SecondChoice& c : choices)
