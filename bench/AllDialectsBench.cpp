@@ -330,7 +330,8 @@ const PgQueryLibrary& PgQueryLib()
     PgQueryLibrary r;
     if (void* lib = dlopen("libpg_query.so", RTLD_NOW)) {
       r.Parse = reinterpret_cast<decltype(&pg_query_parse)>(dlsym(lib, "pg_query_parse"));
-      r.Free = reinterpret_cast<decltype(&pg_query_free_parse_result)>(dlsym(lib, "pg_query_free_parse_result"));
+      r.Free =
+          reinterpret_cast<decltype(&pg_query_free_parse_result)>(dlsym(lib, "pg_query_free_parse_result"));
     }
     return r;
   }();
@@ -466,7 +467,8 @@ const bool kRegistered = [] {
     Lines(d, all);
     const bool pg = PgQueryLib().Parse && PgQueryLib().Free;
     if (dialect.Name == QLatin1String("postgresql"))
-      benchmark::RegisterBenchmark((d + "/pg_query_parse").c_str(), PgQuery, all)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((d + "/pg_query_parse").c_str(), PgQuery, all)
+          ->Unit(benchmark::kMillisecond);
     if (pg && QFile::exists(CorpusFile(dialect.Name, QStringLiteral("postgresql.sql")))) {
       corpora.push_back(
           std::make_unique<Corpus>(Load(dialect, QStringLiteral("postgresql.sql"), PgQueryAccepts)));

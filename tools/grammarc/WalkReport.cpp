@@ -166,7 +166,8 @@ WalkReport::WalkReport(const Analysis& a) : A(a)
     return false;
   };
   std::map<const Node*, Placement> placed;
-  std::function<void(const Node&, bool, const Node*)> place = [&](const Node& seq, bool rest, const Node* round) {
+  std::function<void(const Node&, bool, const Node*)> place = [&](const Node& seq, bool rest,
+                                                                  const Node* round) {
     for (const Node& n : seq.Items) {
       if (n.Kind == NodeKind::Sequence) {
         place(n, rest, round);
@@ -236,7 +237,9 @@ WalkReport::WalkReport(const Analysis& a) : A(a)
       ScanDoubt doubt(scan.Build(c));
       WalkDoubt d;
       d.Construct = c;
-      d.Label = (n.Kind == NodeKind::Option ? "Opt" : n.Kind == NodeKind::Repetition ? "Iter" : "Alt") +
+      d.Label = (n.Kind == NodeKind::Option       ? "Opt"
+                 : n.Kind == NodeKind::Repetition ? "Iter"
+                                                  : "Alt") +
                 std::to_string(n.Number);
       std::set<int> branches;
       for (int k = 0; k < kinds; ++k) {
@@ -265,9 +268,9 @@ WalkReport::WalkReport(const Analysis& a) : A(a)
       std::string branchText;
       for (int b : branches)
         branchText += (branchText.empty() ? "" : ", ") + std::to_string(b);
-      d.Why = alt                                 ? "branches " + branchText + " all admit " + kindsText
-              : n.Kind == NodeKind::Option        ? "taking and skipping both admit " + kindsText
-                                                  : "another round and the exit both admit " + kindsText;
+      d.Why = alt                          ? "branches " + branchText + " all admit " + kindsText
+              : n.Kind == NodeKind::Option ? "taking and skipping both admit " + kindsText
+                                           : "another round and the exit both admit " + kindsText;
       const Production& p = a.Productions()[std::size_t(c.Production)];
       if (at.WithRest) {
         // Both ways may live to the production's end where one of them can
@@ -288,9 +291,9 @@ WalkReport::WalkReport(const Analysis& a) : A(a)
           d.Where = WalkDoubt::TWhere::Follow;
           const std::string sites = callers(c.Production, overlap);
           d.Why += "; walked to the end of " + p.Name + ", where both ways may live: " +
-                   (alt ? std::string("a branch that ends it sooner lives on at ")
-                        : n.Kind == NodeKind::Option ? "skipping ends it at "
-                                                     : "the exit ends it at ") +
+                   (alt                          ? std::string("a branch that ends it sooner lives on at ")
+                    : n.Kind == NodeKind::Option ? "skipping ends it at "
+                                                 : "the exit ends it at ") +
                    describe(overlap.Kinds()) + ", which may follow " + p.Name +
                    (sites.empty() ? std::string() : " (after it in " + sites + ")");
         } else {
@@ -307,11 +310,12 @@ WalkReport::WalkReport(const Analysis& a) : A(a)
                            ", which the walk decides round by round"
             : n.Kind == NodeKind::Repetition ? "its rounds have predicates, so it is decided round by round"
                                              : "it is decided alone";
-        d.Why += "; " + where +
-                 (d.Where == WalkDoubt::TWhere::Group
-                      ? ": each branch is walked to the group's end, and two that survive to different tokens "
-                        "give up"
-                      : ": the walk gives up there");
+        d.Why +=
+            "; " + where +
+            (d.Where == WalkDoubt::TWhere::Group
+                 ? ": each branch is walked to the group's end, and two that survive to different tokens "
+                   "give up"
+                 : ": the walk gives up there");
       }
       FDoubts.push_back(std::move(d));
     }
@@ -355,8 +359,8 @@ std::string WalkReport::Summary() const
     ++counts[int(d.Where)];
   return "grammarc " + A.Grammar().Name + ": the walk cannot settle " + std::to_string(FDoubts.size()) +
          " decisions from the tokens ahead (" + std::to_string(counts[0]) + " given up at once, " +
-         std::to_string(counts[1]) + " at a group's end, " + std::to_string(counts[2]) + " by what follows, " +
-         std::to_string(counts[3]) + " on trial)";
+         std::to_string(counts[1]) + " at a group's end, " + std::to_string(counts[2]) +
+         " by what follows, " + std::to_string(counts[3]) + " on trial)";
 }
 
 } // namespace vx::grammarc
