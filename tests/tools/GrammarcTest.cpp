@@ -540,16 +540,20 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
     TvxParseEntry entry;
     const char* givesUpAt; // null: the walk decides
   };
-  for (const Run& r : {Run{"a b", TvxParseEntry::Select, "S Opt1"}, Run{"a b b", TvxParseEntry::Expression, "T Opt2"},
-                       Run{"a b", TvxParseEntry::Expression, nullptr}, Run{"a b a c", TvxParseEntry::SelectItem, nullptr},
-                       Run{"a a b a a c", TvxParseEntry::ObjectName, nullptr}}) {
+  const Run runs[] = {{"a b", TvxParseEntry::Select, "S Opt1"},
+                      {"a b b", TvxParseEntry::Expression, "T Opt2"},
+                      {"a b", TvxParseEntry::Expression, nullptr},
+                      {"a b a c", TvxParseEntry::SelectItem, nullptr},
+                      {"a a b a a c", TvxParseEntry::ObjectName, nullptr}};
+  for (const Run& r : runs) {
     auto s = TvxBaseScanner::Create<MicroScanner>();
     s->Init(QString::fromLatin1(r.text));
     DOUBTSParser p(s.get());
     EXPECT_TRUE(p.Decide(r.entry)) << r.text;
     EXPECT_EQ(p.FastDecided(), r.givesUpAt == nullptr) << r.text;
-    if (r.givesUpAt)
+    if (r.givesUpAt) {
       EXPECT_STREQ(p.FastConstructName(p.FastGiveUpWhere()), r.givesUpAt) << r.text;
+    }
   }
 }
 

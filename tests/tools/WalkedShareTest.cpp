@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 using namespace vx;
@@ -49,6 +50,11 @@ constexpr Floor kFloors[] = {
     {"universal", 95.0},
 };
 // clang-format on
+
+void PrintTo(const Floor& f, std::ostream* os)
+{
+  *os << f.Dialect;
+}
 
 class WalkedShare : public ::testing::TestWithParam<Floor> {};
 
