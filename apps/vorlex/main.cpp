@@ -3,6 +3,7 @@
 
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "apps/roundtrip/VxCanon.h"
+#include "apps/roundtrip/VxDialects.h"
 #include "apps/roundtrip/VxModelRoundTrip.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/parse/EvxSQLError.h"
@@ -13,7 +14,6 @@
 #include "model/VxInitialize.h"
 
 #include <QFile>
-#include <QMetaProperty>
 #include <QStringList>
 
 #include <cstdio>
@@ -51,34 +51,6 @@ void Err(const QString& text)
 {
   const QByteArray bytes = text.toUtf8();
   std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-}
-
-// "TvxUniversalSyntaxProvider" -> "universal".
-QString ShortName(const QMetaObject* cls)
-{
-  QString name = TvxBaseSyntaxProvider::ClassNameOf(cls);
-  if (name.startsWith(QLatin1String("Tvx")))
-    name.remove(0, 3);
-  if (name.endsWith(QLatin1String("SyntaxProvider")))
-    name.chop(int(qstrlen("SyntaxProvider")));
-  name = name.toLower();
-  // Class names that abbreviate the dialect's name.
-  if (name == QLatin1String("pgsql"))
-    return QStringLiteral("postgresql");
-  if (name == QLatin1String("ib"))
-    return QStringLiteral("interbase");
-  if (name == QLatin1String("msaccess"))
-    return QStringLiteral("access");
-  return name;
-}
-
-const QMetaObject* FindDialect(const QString& shortName)
-{
-  TvxSyntaxProvidersList& list = SyntaxProvidersList();
-  for (int i = 0; i < list.GetCount(); ++i)
-    if (ShortName(list.GetItems(i)) == shortName)
-      return list.GetItems(i);
-  return nullptr;
 }
 
 // The text of a file or of standard input ("-"), UTF-8 with an optional BOM.
@@ -140,7 +112,7 @@ int Dialects()
 {
   TvxSyntaxProvidersList& list = SyntaxProvidersList();
   for (int i = 0; i < list.GetCount(); ++i)
-    Out(ShortName(list.GetItems(i)) + QLatin1Char('\t') +
+    Out(DialectShortName(list.GetItems(i)) + QLatin1Char('\t') +
         TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i)) + QLatin1Char('\n'));
   // The auto-detecting provider is no registered dialect, but it is one to choose.
   Out(QStringLiteral("auto\t") +
@@ -154,16 +126,10 @@ int Dialects()
 std::unique_ptr<TvxBaseSyntaxProvider> MakeProvider(const QMetaObject* cls, const Options& options,
                                                     std::string& error)
 {
-  std::unique_ptr<TvxBaseSyntaxProvider> provider(TvxSyntaxProvidersList::CreateProvider(cls, nullptr));
-  for (const QString& setting : options.Settings) {
-    const QString name = setting.section(QLatin1Char('='), 0, 0);
-    const int index = provider->metaObject()->indexOfProperty(name.toLatin1().constData());
-    if (index < 0 || !provider->metaObject()->property(index).write(provider.get(),
-                                                                    setting.section(QLatin1Char('='), 1))) {
-      error = "cannot set " + setting.toStdString();
-      return nullptr;
-    }
-  }
+  QString setting;
+  std::unique_ptr<TvxBaseSyntaxProvider> provider = CreateDialectProvider(cls, options.Settings, &setting);
+  if (!provider)
+    error = "cannot set " + setting.toStdString();
   return provider;
 }
 

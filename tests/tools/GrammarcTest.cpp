@@ -5,6 +5,7 @@
 #include "tests/tools/grammars/BRANCHESParser.h"
 #include "tests/tools/grammars/CHAINParser.h"
 #include "tests/tools/grammars/DERIVEDParser.h"
+#include "tests/tools/grammars/DOUBTSParser.h"
 #include "tests/tools/grammars/FASTParser.h"
 #include "tests/tools/grammars/GROUPSParser.h"
 #include "tests/tools/grammars/MEMOParser.h"
@@ -507,6 +508,53 @@ TEST(Grammarc, ScanOnlyWhereOneWayDiesWithinItsBound)
   const QString code = d.Read("GParser.cpp");
   EXPECT_FALSE(code.contains(QStringLiteral("kAlt2Scan"))) << "nine equal tokens";
   EXPECT_TRUE(code.contains(QStringLiteral("kAlt3Scan"))) << "the third token decides";
+}
+
+// The report names the decisions the walk cannot settle from the tokens
+// ahead, with why, and not those the second token or a scan settles; the
+// generated walk gives up just there.
+TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
+{
+  GrammarDir d({});
+  QFile::copy(QStringLiteral(VX_MICRO_DIR "/doubts.grm"), d.Path("doubts.grm"));
+  ASSERT_EQ(d.Run("doubts.grm", {QStringLiteral("--no-code")}), 0);
+  const QString report = d.Read("DOUBTS.report.txt");
+  const QString section = report.mid(report.indexOf(QStringLiteral("\nDecisions the deterministic walk")));
+  EXPECT_TRUE(section.startsWith(
+      QStringLiteral("\nDecisions the deterministic walk cannot settle from the tokens ahead: 2\n"
+                     "  given up at once: 1\n"
+                     "  Opt1  S  [ B ]  (doubts.grm:14)\n"
+                     "      taking and skipping both admit B; it stands in the rounds of Iter1, which the walk "
+                     "decides round by round: the walk gives up there\n"
+                     "  given up where branches survive to different tokens: 0\n"
+                     "  given up where what may follow the production lets both ways live: 1\n"
+                     "  Opt2  T  [ B ]  (doubts.grm:18)\n"
+                     "      taking and skipping both admit B; walked to the end of T, where both ways may live: "
+                     "skipping ends it at B, which may follow T (after it in E)\n")))
+      << section.toStdString();
+  for (const char* settled : {"Opt3", "Opt4"})
+    EXPECT_FALSE(section.contains(QLatin1String(settled))) << settled;
+
+  struct Run {
+    const char* text;
+    TvxParseEntry entry;
+    const char* givesUpAt; // null: the walk decides
+  };
+  const Run runs[] = {{"a b", TvxParseEntry::Select, "S Opt1"},
+                      {"a b b", TvxParseEntry::Expression, "T Opt2"},
+                      {"a b", TvxParseEntry::Expression, nullptr},
+                      {"a b a c", TvxParseEntry::SelectItem, nullptr},
+                      {"a a b a a c", TvxParseEntry::ObjectName, nullptr}};
+  for (const Run& r : runs) {
+    auto s = TvxBaseScanner::Create<MicroScanner>();
+    s->Init(QString::fromLatin1(r.text));
+    DOUBTSParser p(s.get());
+    EXPECT_TRUE(p.Decide(r.entry)) << r.text;
+    EXPECT_EQ(p.FastDecided(), r.givesUpAt == nullptr) << r.text;
+    if (r.givesUpAt) {
+      EXPECT_STREQ(p.FastConstructName(p.FastGiveUpWhere()), r.givesUpAt) << r.text;
+    }
+  }
 }
 
 TEST(Grammarc, ExtendsCycleIsReportedAsACycle)

@@ -959,16 +959,7 @@ std::string Emitter::Scan(const ConstructRef& c, const std::string& prefix)
 
 int Emitter::GroupOf(const std::vector<SecondChoice>& choices, std::vector<std::vector<SecondChoice>>& groups)
 {
-  // Useful only when one way surely consumes the first token and every other
-  // can be ruled out by some second token.
-  bool useful = false;
-  for (std::size_t i = 0; i < choices.size() && !useful; ++i) {
-    bool others = choices[i].Sure;
-    for (std::size_t j = 0; j < choices.size() && others; ++j)
-      others = j == i || !choices[j].Any;
-    useful = others;
-  }
-  if (!useful)
+  if (!SecondCanDecide(choices))
     return -1;
   auto same = [](const SecondChoice& a, const SecondChoice& b) {
     return a.Value == b.Value && a.Sure == b.Sure && a.Any == b.Any && a.Second == b.Second;

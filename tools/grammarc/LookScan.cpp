@@ -18,18 +18,6 @@ LookScan::Frame Body(const Production& p)
   return {&p.Body, 0, p.Body.Kind != NodeKind::Sequence, true};
 }
 
-// The terminal a branch is, or -1.
-int TokenOf(const Node& branch)
-{
-  int token = -1, items = 0;
-  for (const Node& item : branch.Items)
-    if (item.Kind != NodeKind::Action) {
-      ++items;
-      token = item.Kind == NodeKind::Terminal ? item.Symbol : -1;
-    }
-  return items == 1 ? token : -1;
-}
-
 // The kinds a waiting position takes: its terminal, or the branches of its
 // alternatives that are single terminals (one position for a keyword list).
 KindSet Takes(const Node& item)
@@ -39,11 +27,22 @@ KindSet Takes(const Node& item)
     r.Add(item.Symbol);
   else
     for (const Node& b : item.Items)
-      r.Add(TokenOf(b));
+      r.Add(SoleTerminal(b));
   return r;
 }
 
 } // namespace
+
+int SoleTerminal(const Node& branch)
+{
+  int token = -1, items = 0;
+  for (const Node& item : branch.Items)
+    if (item.Kind != NodeKind::Action) {
+      ++items;
+      token = item.Kind == NodeKind::Terminal ? item.Symbol : -1;
+    }
+  return items == 1 ? token : -1;
+}
 
 LookScan::LookScan(const Analysis& a, int maxTokens, int maxDepth, int maxStates)
     : A(a), FMaxTokens(maxTokens), FMaxDepth(maxDepth), FMaxStates(maxStates)
@@ -133,11 +132,11 @@ void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
     case NodeKind::Alternatives: {
       bool tokens = false;
       for (const Node& b : item.Items)
-        tokens |= TokenOf(b) >= 0;
+        tokens |= SoleTerminal(b) >= 0;
       const Stack here = stack;
       ++f.Index;
       for (const Node& b : item.Items) {
-        if (TokenOf(b) >= 0)
+        if (SoleTerminal(b) >= 0)
           continue;
         Stack branch = stack;
         branch.push_back({&b, 0, false, false});
@@ -217,6 +216,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   std::vector<std::vector<Way>> states{start};
   std::vector<int> tokens{0};
   std::vector<std::map<int, int>> rows;
+  std::vector<std::set<int>> open;
   bool decides = false;
   for (std::size_t s = 0; s < states.size(); ++s) {
     std::set<int> kinds{-2};
@@ -231,6 +231,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       for (int k : follow.Kinds())
         kinds.insert(k);
     std::map<int, int> row;
+    std::set<int>& undecided = open.emplace_back();
     for (int k : kinds) {
       std::vector<Way> next;
       int alive = 0, value = -1;
@@ -259,6 +260,8 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
         }
       }
       row[k] = to;
+      if (to == 0 && alive > 1)
+        undecided.insert(k);
     }
     rows.push_back(std::move(row));
   }
@@ -268,11 +271,13 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   // Kinds whose columns agree share a class.
   const int kinds = A.Tokens().NoSym() + 1;
   std::map<std::vector<int>, int> classes;
+  t.Open.assign(rows.size(), std::vector<bool>(std::size_t(kinds) + 1));
   for (int k = -1; k < kinds; ++k) {
     std::vector<int> column;
-    for (const std::map<int, int>& row : rows) {
-      const auto it = row.find(k);
-      column.push_back(it != row.end() ? it->second : row.at(-2));
+    for (std::size_t s = 0; s < rows.size(); ++s) {
+      const auto it = rows[s].find(k);
+      column.push_back(it != rows[s].end() ? it->second : rows[s].at(-2));
+      t.Open[s][std::size_t(k + 1)] = open[s].count(it != rows[s].end() ? k : -2) > 0;
     }
     const auto [it, added] = classes.emplace(column, int(classes.size()));
     t.Class.push_back(it->second);

@@ -19,7 +19,14 @@ struct ScanTable {
   std::vector<int> Next;
   // The deepest nesting of productions the scan entered below the decision's.
   int Depth = 0;
+  // Per state and kind + 1: whether that kind leaves several ways alive
+  // where the scan stops (the state's "undecided" that is no dead end). The
+  // report of the walk's doubts reads it; the walk does not.
+  std::vector<std::vector<bool>> Open;
 };
+
+// The terminal a branch consists of, or -1.
+int SoleTerminal(const Node& branch);
 
 // Builds the automata the walk asks before it walks a decision's ways on
 // trial. Ways are simulated over the grammar, entering productions with a

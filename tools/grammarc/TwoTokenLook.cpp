@@ -207,6 +207,18 @@ SecondChoice TwoTokenLook::Choice(int value, const Look2& path, int la1, int pro
   return c;
 }
 
+bool SecondCanDecide(const std::vector<SecondChoice>& choices)
+{
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    bool others = choices[i].Sure;
+    for (std::size_t j = 0; j < choices.size() && others; ++j)
+      others = j == i || !choices[j].Any;
+    if (others)
+      return true;
+  }
+  return false;
+}
+
 std::vector<SecondChoice> TwoTokenLook::AltChoices(const ConstructRef& c, int la1,
                                                    const std::vector<int>& branches) const
 {

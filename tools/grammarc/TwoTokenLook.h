@@ -34,6 +34,10 @@ struct SecondChoice {
   bool Sure = false;
 };
 
+// Whether the second token can ever leave one of choices alone: one surely
+// consumes the first token and every other can be ruled out.
+bool SecondCanDecide(const std::vector<SecondChoice>& choices);
+
 // Two-token look-ahead of the options and alternatives: where one token
 // admits several ways, which of them the second token still admits. A way
 // the second token rules out consumes at most the first token before it

@@ -5,6 +5,7 @@
 #include "Analysis.h"
 #include "Emitter.h"
 #include "GrammarFile.h"
+#include "WalkReport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -166,7 +167,11 @@ int main(int argc, char** argv)
     Coverage cov;
     if (!coverage.empty())
       cov = ReadCoverage(coverage);
-    Write(report.empty() ? base + ".report.txt" : report, e.Report(coverage.empty() ? nullptr : &cov));
+    // Where the walk cannot settle decisions, in the report and as one line of the build's log.
+    const WalkReport walk(a);
+    Write(report.empty() ? base + ".report.txt" : report,
+          e.Report(coverage.empty() ? nullptr : &cov) + walk.Section());
+    std::cout << walk.Summary() << "\n";
     if (!depfile.empty())
       Write(depfile, DepFile(base + "Tokens.h", a.Grammar().Files));
   } catch (const std::exception& ex) {

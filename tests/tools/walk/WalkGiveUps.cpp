@@ -4,17 +4,18 @@
 //
 //   vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--show CONSTRUCT]
 //
-// DIALECT is a registered short name (universal, sqlite, ...), FILE a corpus
-// of one statement a line; --pg keeps only the statements pg_query_parse
-// accepts (where the program was built with it); --show prints the
-// statements given up at CONSTRUCT ("production OptN").
+// DIALECT is a registered short name (universal, postgresql, ...), read at the
+// settings of its corpus tests; FILE a corpus of one statement a line; --pg
+// keeps only the statements pg_query_parse accepts (where the program was
+// built with it); --show prints the statements given up at CONSTRUCT
+// ("production OptN").
 
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/TvxBaseParser.h"
 #include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
-#include "core/providers/TvxSyntaxProvidersList.h"
 #include "model/VxInitialize.h"
+#include "tests/support/VxCorpusDialects.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -85,15 +86,11 @@ int main(int argc, char** argv)
     return 2;
   }
   vx::initialize();
-  const QMetaObject* meta = nullptr;
-  TvxSyntaxProvidersList& list = SyntaxProvidersList();
-  for (int i = 0; i < list.GetCount(); ++i) {
-    // "TvxUniversalSyntaxProvider" -> "universal"
-    QString name = TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i));
-    name = name.mid(3, name.size() - 3 - int(qstrlen("SyntaxProvider"))).toLower();
-    if (name == args[1])
-      meta = list.GetItems(i);
-  }
+  // The dialect at the settings its corpus is read at.
+  const std::vector<TvxCorpusDialect> dialects = CorpusDialects();
+  const auto dialect = std::find_if(dialects.begin(), dialects.end(),
+                                    [&](const TvxCorpusDialect& d) { return d.Name == args[1]; });
+  const QMetaObject* meta = FindDialect(args[1]);
   if (!meta) {
     std::fprintf(stderr, "unknown dialect\n");
     return 2;
@@ -107,7 +104,7 @@ int main(int argc, char** argv)
   const bool pg = args.contains(QStringLiteral("--pg"));
   const qsizetype showAt = args.indexOf(QStringLiteral("--show"));
   const QString show = showAt > 0 && showAt + 1 < args.size() ? args[showAt + 1] : QString();
-  auto provider = std::unique_ptr<TvxBaseSyntaxProvider>(TvxSyntaxProvidersList::CreateProvider(meta, nullptr));
+  auto provider = dialect != dialects.end() ? CreateCorpusProvider(*dialect) : CreateDialectProvider(meta);
   std::map<std::pair<std::string, TvxFastGiveUp>, int> table;
   std::map<TvxFastGiveUp, int> reasons;
   int statements = 0, walked = 0, failed = 0;

@@ -1,14 +1,20 @@
-// Throughput over each dialect's corpus (tests/corpus/<dialect>/accepted.sql,
-// one statement a line): scanning, deciding, the full parse (tree built,
-// nodes registered, and dropped before the next statement, as an application
-// that parses one statement after another does), rendering, the round trip
-// (two parses, two renders) and the memory of the parsed trees.
+// Every registered dialect with a corpus (tests/corpus/<dialect>/accepted.sql,
+// one statement a line, read at the settings of its corpus tests), in one run:
+// scanning, deciding (with the share of statements the deterministic walk
+// decides alone, "walked"), the full parse (tree built, nodes registered, and
+// dropped before the next statement, as an application that parses one
+// statement after another does), rendering, the round trip (two parses, two
+// renders) and the memory of the parsed trees.
 // Figures: MB/s of UTF-8 text and ns per significant token; the memory line
 // gives heap bytes per input byte (the trees of every statement held at once,
-// and the peak while parsing them). The PostgreSQL-compatible part of the
-// corpus (the statements pg_query_parse accepts) gets every line too, and
-// pg_query_parse (its JSON output included) beside them, with the ratio
-// printed as "vorlex/pg" (above 1: the full parse here is faster).
+// and the peak while parsing them). Beside the engines' own parsers, in the
+// same run: pg_query_parse (libpg_query, its JSON output included) over the
+// PostgreSQL corpus and over the PostgreSQL-compatible part of a corpus with a
+// postgresql.sql (the statements pg_query_parse accepts, which also get every
+// line), the ratio printed as "vorlex/pg"; sqlite3_prepare_v2 over the SQLite
+// engine statements on the corpus fixture (it resolves names and plans as
+// well, so it does more than parse), as "vorlex/sqlite3". Above 1 the full
+// parse here is faster. Both libraries are loaded at run time where installed.
 // Each line's measured pass is a function of its own (ScanPass, DecidePass,
 // ...), so a profiler can count exactly one pass: callgrind with
 // --toggle-collect='*::DecidePass(*' and --benchmark_filter='^universal/Decide$'
@@ -20,23 +26,20 @@
 #include "core/parse/TvxBaseParser.h"
 #include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
-#include "core/providers/TvxSyntaxProvidersList.h"
-#include "VxTestPaths.h"
+#include "tests/support/VxCorpusDialects.h"
 
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
-#if VX_HAVE_PG_QUERY
-extern "C" {
-#include <pg_query.h>
-}
-#endif
-
+#include <dlfcn.h>
 #include <malloc.h>
+#include <pg_query.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -116,8 +119,7 @@ int posix_memalign(void** r, std::size_t a, std::size_t n)
 namespace {
 
 struct Corpus {
-  QString Dialect;
-  const QMetaObject* Provider = nullptr;
+  TvxCorpusDialect Dialect;
   QStringList Lines;
   std::vector<QByteArray> Utf8;
   long long Bytes = 0;
@@ -138,26 +140,24 @@ QStringList ReadLines(const QString& path)
   return r;
 }
 
-QString CorpusDir(const QString& dialect)
-{
-  return QStringLiteral(VX_SOURCE_DIR "/tests/corpus/") + dialect + QLatin1Char('/');
-}
-
 std::unique_ptr<TvxBaseSyntaxProvider> MakeProvider(const Corpus& c)
 {
-  return std::unique_ptr<TvxBaseSyntaxProvider>(TvxSyntaxProvidersList::CreateProvider(c.Provider, nullptr));
+  return CreateCorpusProvider(c.Dialect);
 }
 
-Corpus Load(const QString& dialect, const QMetaObject* provider, const QString& file)
+// The statements of a corpus file, those keep(statement) accepts.
+template <class Keep> Corpus Load(const TvxCorpusDialect& dialect, const QString& file, const Keep& keep)
 {
   Corpus c;
   c.Dialect = dialect;
-  c.Provider = provider;
-  c.Lines = ReadLines(CorpusDir(dialect) + file);
   auto p = MakeProvider(c);
-  for (const QString& l : c.Lines) {
-    c.Utf8.push_back(l.toUtf8());
-    c.Bytes += c.Utf8.back().size() + 1;
+  for (const QString& l : ReadLines(CorpusFile(dialect.Name, file))) {
+    QByteArray utf8 = l.toUtf8();
+    if (!keep(utf8))
+      continue;
+    c.Lines << l;
+    c.Bytes += utf8.size() + 1;
+    c.Utf8.push_back(std::move(utf8));
     auto s = p->CreateScanner();
     s->Init(l);
     for (const TvxToken& t : s->Tokens())
@@ -166,9 +166,15 @@ Corpus Load(const QString& dialect, const QMetaObject* provider, const QString& 
   return c;
 }
 
+Corpus Load(const TvxCorpusDialect& dialect, const QString& file)
+{
+  return Load(dialect, file, [](const QByteArray&) { return true; });
+}
+
 void Report(benchmark::State& state, const Corpus& c)
 {
-  state.SetBytesProcessed(state.iterations() * c.Bytes);
+  state.counters["MB/s"] =
+      benchmark::Counter(double(c.Bytes) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
   state.counters["ns/token"] = benchmark::Counter(double(c.Tokens) * double(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["tokens"] = double(c.Tokens);
@@ -311,63 +317,131 @@ void Memory(benchmark::State& state, const Corpus* c)
   state.counters["peak B/B"] = peak / double(c->Bytes);
 }
 
-#if VX_HAVE_PG_QUERY
+// PostgreSQL's own parser and SQLite's compiler, loaded at run time (null
+// functions where the library is not installed).
+struct PgQueryLibrary {
+  decltype(&pg_query_parse) Parse = nullptr;
+  decltype(&pg_query_free_parse_result) Free = nullptr;
+};
+
+const PgQueryLibrary& PgQueryLib()
+{
+  static const PgQueryLibrary p = [] {
+    PgQueryLibrary r;
+    if (void* lib = dlopen("libpg_query.so", RTLD_NOW)) {
+      r.Parse = reinterpret_cast<decltype(&pg_query_parse)>(dlsym(lib, "pg_query_parse"));
+      r.Free =
+          reinterpret_cast<decltype(&pg_query_free_parse_result)>(dlsym(lib, "pg_query_free_parse_result"));
+    }
+    return r;
+  }();
+  return p;
+}
+
+struct SqliteLibrary {
+  decltype(&sqlite3_open) Open = nullptr;
+  decltype(&sqlite3_exec) Exec = nullptr;
+  decltype(&sqlite3_prepare_v2) Prepare = nullptr;
+  decltype(&sqlite3_finalize) Finalize = nullptr;
+  decltype(&sqlite3_close) Close = nullptr;
+};
+
+const SqliteLibrary& SqliteLib()
+{
+  static const SqliteLibrary e = [] {
+    SqliteLibrary r;
+    if (void* lib = dlopen("libsqlite3.so.0", RTLD_NOW)) {
+      r.Open = reinterpret_cast<decltype(&sqlite3_open)>(dlsym(lib, "sqlite3_open"));
+      r.Exec = reinterpret_cast<decltype(&sqlite3_exec)>(dlsym(lib, "sqlite3_exec"));
+      r.Prepare = reinterpret_cast<decltype(&sqlite3_prepare_v2)>(dlsym(lib, "sqlite3_prepare_v2"));
+      r.Finalize = reinterpret_cast<decltype(&sqlite3_finalize)>(dlsym(lib, "sqlite3_finalize"));
+      r.Close = reinterpret_cast<decltype(&sqlite3_close)>(dlsym(lib, "sqlite3_close"));
+    }
+    return r;
+  }();
+  return e;
+}
+
+bool PgQueryAccepts(const QByteArray& statement)
+{
+  const PgQueryLibrary& pg = PgQueryLib();
+  PgQueryParseResult result = pg.Parse(statement.constData());
+  const bool ok = result.error == nullptr;
+  pg.Free(result);
+  return ok;
+}
+
 [[gnu::noinline]] double PgQueryPass(const Corpus& c)
 {
+  const PgQueryLibrary& pg = PgQueryLib();
   const auto start = std::chrono::steady_clock::now();
   for (const QByteArray& s : c.Utf8) {
-    PgQueryParseResult r = pg_query_parse(s.constData());
+    PgQueryParseResult r = pg.Parse(s.constData());
     benchmark::DoNotOptimize(r.parse_tree);
-    pg_query_free_parse_result(r);
+    pg.Free(r);
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// pg_query_parse over the PostgreSQL-compatible statements (those it accepts),
-// and the ratio of its time to the full parse's over the same statements.
-void PgQuery(benchmark::State& state, const Corpus* c)
+[[gnu::noinline]] double SqlitePreparePass(const Corpus& c, sqlite3* db)
 {
-  auto p = MakeProvider(*c);
-  TvxBaseSQLContext context;
-  context.SetSyntaxProvider(p.get());
-  double pg = 0, ours = 0;
-  for (auto _ : state) {
-    pg += PgQueryPass(*c);
-    state.PauseTiming();
-    ours += ParsePass(*c, context);
-    state.ResumeTiming();
+  const SqliteLibrary& e = SqliteLib();
+  const auto start = std::chrono::steady_clock::now();
+  for (const QByteArray& s : c.Utf8) {
+    sqlite3_stmt* statement = nullptr;
+    e.Prepare(db, s.constData(), int(s.size()), &statement, nullptr);
+    e.Finalize(statement);
   }
-  Report(state, *c);
-  state.counters["vorlex/pg"] = pg / ours;
-  state.counters["vorlex MB/s"] = double(c->Bytes) * double(state.iterations()) / ours / 1e6;
-  state.counters["pg MB/s"] = double(c->Bytes) * double(state.iterations()) / pg / 1e6;
-  state.counters["statements"] = double(c->Lines.size());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The statements of c that pg_query_parse accepts.
-Corpus PgAccepted(const Corpus& c)
+// An engine's pass (timed) against the full parse here (its time counted
+// aside) over the same statements, and the ratio of their times.
+void Beside(benchmark::State& state, const Corpus& c, const char* engine, const std::function<double()>& pass)
 {
-  Corpus r;
-  r.Dialect = c.Dialect;
-  r.Provider = c.Provider;
   auto p = MakeProvider(c);
-  for (std::size_t i = 0; i < c.Utf8.size(); ++i) {
-    PgQueryParseResult result = pg_query_parse(c.Utf8[i].constData());
-    const bool ok = result.error == nullptr;
-    pg_query_free_parse_result(result);
-    if (!ok)
-      continue;
-    r.Lines << c.Lines[qsizetype(i)];
-    r.Utf8.push_back(c.Utf8[i]);
-    r.Bytes += c.Utf8[i].size() + 1;
-    auto s = p->CreateScanner();
-    s->Init(c.Lines[qsizetype(i)]);
-    for (const TvxToken& t : s->Tokens())
-      r.Tokens += t.IsSignificant();
+  TvxBaseSQLContext context;
+  context.SetSyntaxProvider(p.get());
+  double theirs = 0, ours = 0;
+  for (auto _ : state) {
+    theirs += pass();
+    state.PauseTiming();
+    ours += ParsePass(c, context);
+    state.ResumeTiming();
   }
-  return r;
+  Report(state, c);
+  state.counters[std::string("vorlex/") + engine] = theirs / ours;
+  state.counters["vorlex MB/s"] = double(c.Bytes) * double(state.iterations()) / ours / 1e6;
+  state.counters[std::string(engine) + " MB/s"] = double(c.Bytes) * double(state.iterations()) / theirs / 1e6;
+  state.counters["statements"] = double(c.Lines.size());
 }
-#endif
+
+void PgQuery(benchmark::State& state, const Corpus* c)
+{
+  if (!PgQueryLib().Parse || !PgQueryLib().Free) {
+    state.SkipWithError("libpg_query is not installed");
+    return;
+  }
+  Beside(state, *c, "pg", [c] { return PgQueryPass(*c); });
+}
+
+// sqlite3_prepare_v2 over statements on an in-memory database holding the
+// corpus fixture's tables.
+void SqlitePrepare(benchmark::State& state, const Corpus* c)
+{
+  const SqliteLibrary& e = SqliteLib();
+  if (!e.Open || !e.Exec || !e.Prepare || !e.Finalize || !e.Close) {
+    state.SkipWithError("libsqlite3 is not installed");
+    return;
+  }
+  sqlite3* db = nullptr;
+  e.Open(":memory:", &db);
+  QFile f(CorpusFile(c->Dialect.Name, QStringLiteral("fixture.sql")));
+  if (f.open(QIODevice::ReadOnly))
+    e.Exec(db, f.readAll().constData(), nullptr, nullptr, nullptr);
+  Beside(state, *c, "sqlite3", [c, db] { return SqlitePreparePass(*c, db); });
+  e.Close(db);
+}
 
 // Every line of the benchmark over one set of statements.
 void Lines(const std::string& name, const Corpus* c)
@@ -386,26 +460,30 @@ void Lines(const std::string& name, const Corpus* c)
 // Every registered dialect that has a corpus.
 const bool kRegistered = [] {
   static std::vector<std::unique_ptr<Corpus>> corpora;
-  TvxSyntaxProvidersList& list = SyntaxProvidersList();
-  for (int i = 0; i < list.GetCount(); ++i) {
-    QString dialect = TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i));
-    dialect = dialect.mid(3, dialect.size() - 3 - int(qstrlen("SyntaxProvider"))).toLower();
-    if (!QFile::exists(CorpusDir(dialect) + QStringLiteral("accepted.sql")))
-      continue;
-    corpora.push_back(
-        std::make_unique<Corpus>(Load(dialect, list.GetItems(i), QStringLiteral("accepted.sql"))));
-    const std::string d = dialect.toStdString();
-    Lines(d, corpora.back().get());
-#if VX_HAVE_PG_QUERY
-    if (QFile::exists(CorpusDir(dialect) + QStringLiteral("postgresql.sql"))) {
-      corpora.push_back(std::make_unique<Corpus>(
-          PgAccepted(Load(dialect, list.GetItems(i), QStringLiteral("postgresql.sql")))));
-      const Corpus* pg = corpora.back().get();
-      Lines(d + "/PostgreSQLPart", pg);
-      benchmark::RegisterBenchmark((d + "/PostgreSQLPart/pg_query_parse").c_str(), PgQuery, pg)
+  for (const TvxCorpusDialect& dialect : CorpusDialects()) {
+    corpora.push_back(std::make_unique<Corpus>(Load(dialect, QStringLiteral("accepted.sql"))));
+    const Corpus* all = corpora.back().get();
+    const std::string d = dialect.Name.toStdString();
+    Lines(d, all);
+    const bool pg = PgQueryLib().Parse && PgQueryLib().Free;
+    if (dialect.Name == QLatin1String("postgresql"))
+      benchmark::RegisterBenchmark((d + "/pg_query_parse").c_str(), PgQuery, all)
+          ->Unit(benchmark::kMillisecond);
+    if (pg && QFile::exists(CorpusFile(dialect.Name, QStringLiteral("postgresql.sql")))) {
+      corpora.push_back(
+          std::make_unique<Corpus>(Load(dialect, QStringLiteral("postgresql.sql"), PgQueryAccepts)));
+      const Corpus* part = corpora.back().get();
+      Lines(d + "/PostgreSQLPart", part);
+      benchmark::RegisterBenchmark((d + "/PostgreSQLPart/pg_query_parse").c_str(), PgQuery, part)
           ->Unit(benchmark::kMillisecond);
     }
-#endif
+    if (dialect.Name == QLatin1String("sqlite") &&
+        QFile::exists(CorpusFile(dialect.Name, QStringLiteral("engine.sql")))) {
+      corpora.push_back(std::make_unique<Corpus>(Load(dialect, QStringLiteral("engine.sql"))));
+      benchmark::RegisterBenchmark((d + "/EngineStatements/sqlite3_prepare_v2").c_str(), SqlitePrepare,
+                                   corpora.back().get())
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   return true;
 }();

@@ -1,0 +1,103 @@
+// The share of each dialect's corpus statements that the deterministic walk
+// decides alone, without the general scheme. The walk is what makes a
+// generated parser fast, so a change that hands more statements to the
+// general scheme fails here, whatever the timings of the day say.
+
+#include "core/parse/TvxBaseParser.h"
+#include "core/parse/TvxBaseScanner.h"
+#include "tests/support/VxCorpusDialects.h"
+#include "tests/support/VxDialectParse.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+using namespace vx;
+
+namespace {
+
+// Every dialect with a corpus, one line each: the share in percent (of its
+// accepted.sql) below which its walk has regressed. The target is 95; a
+// dialect still below it keeps the figure it has reached, truncated to a
+// tenth, until its grammar or the walk gets better (then raise it here).
+struct Floor {
+  const char* Dialect;
+  double Percent;
+};
+// clang-format off
+constexpr Floor kFloors[] = {
+    {"access", 91.6},
+    {"advantage", 75.3},
+    {"db2", 31.6},
+    {"firebird", 95.0},
+    {"informix", 69.8},
+    {"interbase", 95.0},
+    {"mimersql", 95.0},
+    {"mssql", 95.0},
+    {"mysql", 49.3},
+    {"netezza", 79.0},
+    {"oracle", 44.7},
+    {"postgresql", 19.3},
+    {"sql2003", 78.4},
+    {"sql89", 95.0},
+    {"sql92", 95.0},
+    {"sqlite", 95.0},
+    {"sybase", 73.2},
+    {"teradata", 14.8},
+    {"universal", 95.0},
+};
+// clang-format on
+
+void PrintTo(const Floor& f, std::ostream* os)
+{
+  *os << f.Dialect;
+}
+
+class WalkedShare : public ::testing::TestWithParam<Floor> {};
+
+TEST_P(WalkedShare, AtLeastItsFloor)
+{
+  const Floor floor = GetParam();
+  const std::vector<TvxCorpusDialect> dialects = CorpusDialects();
+  const auto d = std::find_if(dialects.begin(), dialects.end(), [&](const TvxCorpusDialect& x) {
+    return x.Name == QLatin1String(floor.Dialect);
+  });
+  ASSERT_NE(d, dialects.end()) << floor.Dialect << " has no corpus";
+  auto provider = CreateCorpusProvider(*d);
+  ASSERT_TRUE(provider);
+  int statements = 0, walked = 0;
+  auto scanner = provider->CreateScanner();
+  for (const QString& line : dialect_test::ReadLines(CorpusFile(d->Name, QStringLiteral("accepted.sql")))) {
+    scanner->Init(line);
+    auto parser = provider->CreateParser(scanner.get(), nullptr);
+    ++statements;
+    walked += parser->Decide(TvxParseEntry::Select) && parser->FastDecided();
+  }
+  ASSERT_GT(statements, 0);
+  const double percent = 100.0 * walked / statements;
+  std::printf("%s: the walk decides %d of %d statements alone (%.2f%%, floor %.1f%%)\n", floor.Dialect,
+              walked, statements, percent, floor.Percent);
+  // The count is exact; the epsilon only absorbs the division's rounding.
+  EXPECT_GE(percent + 1e-9, floor.Percent)
+      << floor.Dialect << ": " << walked << " of " << statements
+      << " statements walked; vx_walk_giveups tells where the walk gives up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpora, WalkedShare, ::testing::ValuesIn(kFloors),
+                         [](const ::testing::TestParamInfo<Floor>& i) {
+                           return std::string(i.param.Dialect);
+                         });
+
+// A dialect that gains a corpus gets a line of its own.
+TEST(WalkedShareTable, NamesEveryDialectWithACorpus)
+{
+  for (const TvxCorpusDialect& d : CorpusDialects())
+    EXPECT_TRUE(std::any_of(std::begin(kFloors), std::end(kFloors), [&](const Floor& f) {
+      return d.Name == QLatin1String(f.Dialect);
+    })) << d.Name.toStdString();
+}
+
+} // namespace
