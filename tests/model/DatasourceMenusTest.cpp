@@ -241,4 +241,18 @@ TEST_F(DatasourceMenus, FieldsAreSortedByTheOptionsWithKeyFieldsFirst)
   EXPECT_EQ(customized, 1);
 }
 
+TEST_F(DatasourceMenus, TheDesignPaneMenuAddsSourcesAndHoldsTheUnionCommands)
+{
+  Dader->SetSql("Select * From t");
+  TvxPopupMenu* menu = First()->GetPopupMenuWA(nullptr);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Captions(menu), "DESIGN");
+  EXPECT_EQ(Captions(menu->Find("Union")), "UNION");
+  menu->Find("Add Derived Table")->Click();
+  ASSERT_EQ(First()->GetDatasources().size(), 2u);
+  EXPECT_TRUE(dynamic_cast<TvxDatasourceDader*>(Datasource(1))) << Sql().toStdString();
+  First()->GetPopupMenuWA(nullptr)->Find("Union")->Find("New union sub-query")->Click();
+  EXPECT_EQ(Dader->UnionSubQueries().size(), 2u);
+}
+
 } // namespace
