@@ -68,6 +68,13 @@ UExpr ExtractOperand(TSQLExpressionItem* condition, TSQLExpressionItem* tested)
   return nullptr;
 }
 
+// A * or t.* row, which outputs a number of columns the list cannot count; an aggregate
+// over it (COUNT(*)) is one column.
+bool OutputsAllColumns(const TvxSelectItem* row)
+{
+  return row->IsAllColumnsItem() && !row->Aggregate();
+}
+
 const TastToken* UnboundOnePartName(TSQLExpressionItem* expression)
 {
   auto* column = dynamic_cast<TSQLExpressionColumn*>(ExpressionRemoveBrackets(expression));
@@ -390,7 +397,7 @@ TvxSelectItem* TvxSelectList::HiddenUnionColumnAt(int position) const
     if (!row->HasExpression())
       continue;
     if (row->Select()) {
-      if (row->IsAllColumnsItem() || ++passed >= position)
+      if (OutputsAllColumns(row) || ++passed >= position)
         return nullptr;
     } else if (passed == position - 1 && row->HiddenWithUnion() && row->IsCanSelect())
       return row;
@@ -790,7 +797,7 @@ int TvxSelectList::OutputPosition(const TvxSelectItem* item) const
   for (TvxSelectItem* row : FItems) {
     if (!row->Select() || !row->HasExpression())
       continue;
-    if (row->IsAllColumnsItem())
+    if (OutputsAllColumns(row))
       return 0;
     ++position;
     if (row == item)
@@ -805,7 +812,7 @@ TvxSelectItem* TvxSelectList::OutputItem(int position) const
   for (TvxSelectItem* row : FItems) {
     if (!row->Select() || !row->HasExpression())
       continue;
-    if (row->IsAllColumnsItem())
+    if (OutputsAllColumns(row))
       return nullptr;
     if (++at == position)
       return row;
@@ -818,7 +825,7 @@ int TvxSelectList::OutputWidth() const
   int width = 0;
   for (TvxSelectItem* row : FItems)
     if (row->Select() && row->HasExpression()) {
-      if (row->IsAllColumnsItem())
+      if (OutputsAllColumns(row))
         return -1;
       ++width;
     }

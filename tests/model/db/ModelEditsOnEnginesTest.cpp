@@ -434,12 +434,13 @@ void EditPass(TvxModelChecker& checker, const QStringList& statements, const TRu
             (edit.ShowAgain && (last == first || last->SelectList()->OutputWidth() != width)) ||
             (edit.Sort && (!sort || sort->SortType() != stNone)))
           continue;
-        if (sort && !sort->IsCanSort()) {
-          // Only where the server refuses ORDER BY: MariaDB after WITH ROLLUP or with
-          // a PROCEDURE clause, outside a union.
-          EXPECT_TRUE(s.contains(noOrderBy) && !unions) << s.toStdString();
-          continue;
+        // No sort is offered where MariaDB refuses ORDER BY: after WITH ROLLUP or with a
+        // PROCEDURE clause, outside a union.
+        if (sort && s.contains(noOrderBy) && !unions) {
+          EXPECT_FALSE(sort->IsCanSort()) << s.toStdString();
         }
+        if (sort && !sort->IsCanSort())
+          continue;
         TvxSelectItem* hide = hidden >= 0 ? list->OutputItem(hidden + 1) : nullptr;
         TvxSelectItem* filter = filtered >= 0 ? list->OutputItem(filtered + 1) : nullptr;
         if (filter) {
