@@ -76,15 +76,19 @@ TEST(EngineHooks, SleepSwitchesAndDialectChangesRunTheirHooks)
   THookedEngine engine;
   TvxUniversalSyntaxProvider first, second;
   engine.SetSyntaxProvider(&first);
-  engine.SetSql(QStringLiteral("select q.x from t, (select x from u) q"));
   int woken = 0;
   engine.OnWake = [&](QObject*) { ++woken; };
+  // Keeping a text empties the query: its members go, with their events.
   engine.SetSleepModeText(QStringLiteral("exec p"));
+  engine.Calls.clear();
   engine.SetSleepMode(true);
   engine.SetSleepMode(false);
   EXPECT_FALSE(engine.SleepMode());
   EXPECT_TRUE(engine.SleepModeText().isEmpty());
   EXPECT_EQ(woken, 1);
+  EXPECT_EQ(engine.Calls.join(", "), "sleep, wake");
+  engine.SetSql(QStringLiteral("select q.x from t, (select x from u) q"));
+  ASSERT_EQ(engine.SubQueries().size(), 2u);
   engine.SetActiveSubquery(engine.SubQueries().at(1));
   engine.Calls.clear();
   engine.SetSyntaxProvider(&second);
