@@ -168,9 +168,9 @@ void TVorlex::AcceptEdit()
 {
   TvxSubDader* query = ControlsCreated() ? FEngine->ActiveSubDader() : nullptr;
   TvxUnionSubDader* member = query ? query->ActiveUnionSubDader() : nullptr;
-  if (auto* grid = member ? qobject_cast<TVorlexSelectListControl*>(
-                                TvxWidgetControl::WidgetOf(member->SelectList()))
-                          : nullptr)
+  if (auto* grid =
+          member ? qobject_cast<TVorlexSelectListControl*>(TvxWidgetControl::WidgetOf(member->SelectList()))
+                 : nullptr)
     grid->AcceptEdit();
 }
 
