@@ -60,6 +60,11 @@ public:
   // Every field becomes an output row; the rows of the fields go again.
   void CheckAllFields();
   void UncheckAllFields();
+  // The window menu's commands.
+  void CheckAllEvent() { CheckAllFields(); }
+  void UncheckAllEvent() { UncheckAllFields(); }
+  // The window takes the height that shows every field (nothing without a window).
+  void TuneHeightEvent();
 
   // ---- The fields list ----
   // Orders the fields as the fields list options say, key fields first when asked,
@@ -100,6 +105,8 @@ public:
   void SetTop(int value) { SetBound(&TvxDatasource::FTop, value); }
   void SetWidth(int value) { SetBound(&TvxDatasource::FWidth, value); }
   void SetHeight(int value) { SetBound(&TvxDatasource::FHeight, value); }
+  // The window (null before it exists), and its datasource interface.
+  IvxDesignerControl* GetDSControl() const { return GetControls(0); }
   IvxDatasourceControl* GetIDSControl() const;
   int GetControlsCount() const override { return 1; }
 
@@ -181,6 +188,8 @@ public:
   // The derived table's query, owned by the proxy in the FROM node.
   TvxSubDader* SubDader() const;
   void SwitchToSubqueryTab();
+  // The window menu's command: the sub-query becomes the active one.
+  void SwitchToDerivedTableEvent() { SwitchToSubqueryTab(); }
   bool IsCleanDeletedFields() const override { return true; }
   bool LoadFromAST(std::unique_ptr<TSQLFromSource> source) override;
   // The fields become the sub-query's output columns again.

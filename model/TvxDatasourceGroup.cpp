@@ -103,10 +103,10 @@ void TvxDatasourceBase::SetGroup(TvxDatasourceGroup* group)
   if (group == FGroup)
     return;
   if (FGroup)
-    FGroup->ExtractInternal(this);
+    FGroup->UnregisterDatasourceBase(this);
   FGroup = group;
   if (group) {
-    group->AddInternal(this);
+    group->RegisterDatasourceBase(this);
     SetUpdateParent(group);
   }
 }
@@ -381,6 +381,12 @@ void TvxDatasourceGroup::InsertInternal(int index, TvxDatasourceBase* item)
 void TvxDatasourceGroup::ExtractInternal(TvxDatasourceBase* item)
 {
   std::erase(FItems, item);
+}
+
+void TvxDatasourceGroup::RemoveInternal(TvxDatasourceBase* item)
+{
+  if (IndexOf(item) >= 0)
+    item->Free();
 }
 
 bool TvxDatasourceGroup::ContainsDatasource(const TvxDatasourceBase* datasource, bool recursive) const

@@ -117,9 +117,16 @@ public:
   TvxDatasourceBase* GetItems(int index) const { return FItems.at(size_t(index)); }
   int IndexOf(const TvxDatasourceBase* item) const;
   void Add(TvxDatasourceBase* item);
+  // The list operations without a report of the group's own.
   void AddInternal(TvxDatasourceBase* item) { FItems.push_back(item); }
   void InsertInternal(int index, TvxDatasourceBase* item);
   void ExtractInternal(TvxDatasourceBase* item);
+  // Free the item (at that index), which leaves the list as it goes.
+  void DeleteInternal(int index) { GetItems(index)->Free(); }
+  void RemoveInternal(TvxDatasourceBase* item);
+  // The append and the extract of a node that changes its group.
+  void RegisterDatasourceBase(TvxDatasourceBase* item) { AddInternal(item); }
+  void UnregisterDatasourceBase(TvxDatasourceBase* item) { ExtractInternal(item); }
   // Moves items (in join order) into a new bracketed group of this one, which takes the
   // links among them; links that reach outside refer to the group instead. The group is
   // left out of the item list: the caller places it.

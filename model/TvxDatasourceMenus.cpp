@@ -37,10 +37,13 @@ TvxMenuItem* TvxDatasource::AddLinkedObjectsEntry()
 
 void TvxDatasource::AddAutofitHeightEntry()
 {
-  AddPopupMenuEntry(vxRDAftofitHeight, [this] {
-    if (IvxDatasourceControl* window = GetIDSControl())
-      window->SetOptimalHeight();
-  });
+  AddPopupMenuEntry(vxRDAftofitHeight, [this] { TuneHeightEvent(); });
+}
+
+void TvxDatasource::TuneHeightEvent()
+{
+  if (IvxDatasourceControl* window = GetIDSControl())
+    window->SetOptimalHeight();
 }
 
 TvxPopupMenu* TvxDatasource::GetPopupMenu(IvxDesignerControl* forControl)
@@ -49,8 +52,8 @@ TvxPopupMenu* TvxDatasource::GetPopupMenu(IvxDesignerControl* forControl)
   if (!engine)
     return nullptr;
   engine->PopupMenuStart();
-  AddPopupMenuEntry(vxRDCheckAll, [this] { CheckAllFields(); });
-  AddPopupMenuEntry(vxRDUncheckAll, [this] { UncheckAllFields(); });
+  AddPopupMenuEntry(vxRDCheckAll, [this] { CheckAllEvent(); });
+  AddPopupMenuEntry(vxRDUncheckAll, [this] { UncheckAllEvent(); });
   engine->PopupMenuAddItem(nullptr, QStringLiteral("-"), {}, false, false, true);
   AddPopupMenuEntries();
   engine->PopupMenuCompleted(this, forControl);
@@ -82,7 +85,7 @@ void TvxDataSourceObject::AddPopupMenuEntries()
 
 void TvxDatasourceDader::AddPopupMenuEntries()
 {
-  AddPopupMenuEntry(vxRDSwitchToDerivedTable, [this] { SwitchToSubqueryTab(); });
+  AddPopupMenuEntry(vxRDSwitchToDerivedTable, [this] { SwitchToDerivedTableEvent(); });
   AddPopupMenuEntry(vxRDRemove, [this] { RemoveEvent(); });
   AddPopupMenuEntry(
       vxRDEdit, [this] { EditPropsEvent(); }, true);

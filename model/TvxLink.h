@@ -90,6 +90,8 @@ public:
   void RecalcSameLevelDatasources(TvxDatasourceBase* owner);
 
   int GetControlsCount() const override { return 1; }
+  // The link line (null before it exists), and its link interface.
+  IvxDesignerControl* GetLinkControl() const { return GetControls(0); }
   IvxLinkControl* GetILinkControl() const;
 
   // ---- The line's menu ----

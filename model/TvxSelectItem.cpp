@@ -497,6 +497,7 @@ bool TvxSelectItem::IsAggregatedExpression() const
 void TvxSelectItem::Clear()
 {
   FGroupingAsLoaded = false;
+  FHiddenWithUnion = false;
   WithBatch(this, [&] {
     FExpression.reset();
     FAggregate.reset();
@@ -522,16 +523,21 @@ bool TvxSelectItem::IsCanSelect() const
   return IsAllColumnsItem();
 }
 
-bool TvxSelectItem::IsCanSort() const
+bool TvxSelectItem::IsSortableExpression() const
 {
   if (dynamic_cast<TSQLExpressionItem*>(FExpression.get()))
     return IsUniversalExpressions() || !IsLogicalExpression();
   return IsAllColumnsItem() && FAggregate;
 }
 
+bool TvxSelectItem::IsCanSort() const
+{
+  return IsSortableExpression() && (FSortType != stNone || FSelectList->IsOrderByAccepted());
+}
+
 bool TvxSelectItem::IsSupportsAlias() const
 {
-  return IsCanSort();
+  return IsSortableExpression();
 }
 
 bool TvxSelectItem::IsSupportConditions() const
@@ -574,15 +580,26 @@ void TvxSelectItem::SetSelect(bool value)
   WithBatch(this, [&] {
     if (value && !IsCanSelect())
       throw Exception(LocalizedMessage(vxRDCantSelectExpression));
-    const int position = FSelectList->OutputPosition(this);
-    const int width = FSelectList->OutputWidth();
-    FSelect = value;
-    if (!value) {
-      FSelectList->FollowHiddenAlias(this);
-      HideInOtherUnionMembers(position, width);
-    }
+    ApplySelect(value);
     NotifySQLUpdated();
   });
+}
+
+void TvxSelectItem::ApplySelect(bool value)
+{
+  const int position = FSelectList->OutputPosition(this);
+  const int width = FSelectList->OutputWidth();
+  if (!value) {
+    FSelectList->CheckCanHide(this);
+    for (TvxSelectItem* partner : UnionPartners(position, width))
+      partner->FSelectList->CheckCanHide(partner);
+  }
+  FSelect = value;
+  if (!value) {
+    FSelectList->FollowHiddenAlias(this);
+    HideInOtherUnionMembers(position, width);
+  } else
+    ShowInOtherUnionMembers(width);
 }
 
 void TvxSelectItem::HideInOtherUnionMembers(int position, int width)
@@ -593,16 +610,62 @@ void TvxSelectItem::HideInOtherUnionMembers(int position, int width)
   const TvxSubDader* query = FSelectList->UnionSubDader()->GetRootDader();
   if (position <= 0 || !query || !query->IsDaderWithUnions())
     return;
+  FHiddenWithUnion = true;
   // A union is sorted by its result columns only.
   if (FSortType != stNone)
     SetSortType(stNone);
+  for (TvxSelectItem* item : UnionPartners(position, width))
+    item->SetSelectForUnion(false);
+}
+
+std::vector<TvxSelectItem*> TvxSelectItem::UnionPartners(int position, int width) const
+{
+  std::vector<TvxSelectItem*> partners;
+  const TvxSubDader* query = FSelectList->UnionSubDader()->GetRootDader();
+  if (position <= 0 || !query || !query->IsDaderWithUnions())
+    return partners;
+  for (TvxUnionSubDader* member : query->UnionSubQueries()) {
+    TvxSelectList* list = member->SelectList();
+    if (list != FSelectList && list->OutputWidth() == width)
+      if (TvxSelectItem* item = list->OutputItem(position))
+        partners.push_back(item);
+  }
+  return partners;
+}
+
+void TvxSelectItem::ShowInOtherUnionMembers(int width)
+{
+  // A column hidden with its union partners brings them back at the same place, in
+  // every member that still has as many columns as this one had.
+  const bool partnered = FHiddenWithUnion;
+  FHiddenWithUnion = false;
+  const TvxSubDader* query = FSelectList->UnionSubDader()->GetRootDader();
+  const int position = FSelectList->OutputPosition(this);
+  if (!partnered || position <= 0 || !query || !query->IsDaderWithUnions())
+    return;
   for (TvxUnionSubDader* member : query->UnionSubQueries()) {
     TvxSelectList* list = member->SelectList();
     if (list == FSelectList || list->OutputWidth() != width)
       continue;
-    if (TvxSelectItem* item = list->OutputItem(position))
-      item->SetSelect(false);
+    if (TvxSelectItem* item = list->HiddenUnionColumnAt(position))
+      item->SetSelectForUnion(true);
   }
+}
+
+void TvxSelectItem::SetSelectForUnion(bool value)
+{
+  if (value == FSelect || (value && !IsCanSelect()))
+    return;
+  WithBatch(this, [&] {
+    FSelect = value;
+    FHiddenWithUnion = !value;
+    if (!value) {
+      FSelectList->FollowHiddenAlias(this);
+      if (FSortType != stNone)
+        SetSortType(stNone);
+    }
+    NotifySQLUpdated();
+  });
 }
 
 void TvxSelectItem::SetSelectUI(bool value)
@@ -611,13 +674,7 @@ void TvxSelectItem::SetSelectUI(bool value)
   if (value == FSelect)
     return;
   WithBatch(this, [&] {
-    const int position = FSelectList->OutputPosition(this);
-    const int width = FSelectList->OutputWidth();
-    FSelect = value;
-    if (!value) {
-      FSelectList->FollowHiddenAlias(this);
-      HideInOtherUnionMembers(position, width);
-    }
+    ApplySelect(value);
     if (FSelectList->IsDaderWithGrouping() && FSelect && !IsAggregatedExpression())
       SetGrouping(true);
     TvxUnionSubDader* unionSubDader = FSelectList->UnionSubDader();
@@ -1110,6 +1167,9 @@ void TvxSelectItem::SetSortType(TVorlexItemSortType type)
 {
   if (type == FSortType)
     return;
+  // A new sort key where the server takes no ORDER BY would give a query it refuses.
+  if (FSortType == stNone && IsSortableExpression() && !FSelectList->IsOrderByAccepted())
+    throw Exception(LocalizedMessage(vxRDOrderByNotAccepted));
   WithBatch(this, [&] {
     FSortType = type;
     std::vector<TvxSelectItem*>& list = FSelectList->OrderByItems();

@@ -99,6 +99,8 @@ public:
   bool IsCanSelect() const;
   // The * or t.* item.
   bool IsAllColumnsItem() const;
+  // False also for a row not sorted yet where the server takes no ORDER BY (a sort
+  // loaded from the statement stays).
   bool IsCanSort() const;
   bool IsSupportsAlias() const;
   bool IsSupportConditions() const;
@@ -110,6 +112,9 @@ public:
 
   // ---- Output and alias ----
   bool Select() const { return FSelect; }
+  // Hidden together with the same column of the other union members, which are shown
+  // again with it.
+  bool HiddenWithUnion() const { return FHiddenWithUnion; }
   void SetSelect(bool value);
   void SetSelectUI(bool value);
   TSQLAliasExpression* Alias() const { return FAlias.get(); }
@@ -220,7 +225,15 @@ private:
   bool IsLogicalExpression() const;
   bool FillingGrid() const;
   void RemoveFromOrderByList();
+  bool IsSortableExpression() const;
+  // Sets the output flag (inside a batch), hiding or showing the column's union partners.
+  void ApplySelect(bool value);
   void HideInOtherUnionMembers(int position, int width);
+  // The output columns at that place of the other members of the union that are as wide.
+  std::vector<TvxSelectItem*> UnionPartners(int position, int width) const;
+  void ShowInOtherUnionMembers(int width);
+  // Sets the output flag from one union member's show or hide, passing nothing on.
+  void SetSelectForUnion(bool value);
   void ResolveNameConflicts();
   void CreateAliasForUnnamedColumn();
   void LogUI(const char* method, const char* argument, const QString& value) const;
@@ -234,6 +247,7 @@ private:
 
   TvxSelectList* FSelectList;
   bool FSelect = false;
+  bool FHiddenWithUnion = false;
   std::unique_ptr<TastNode> FExpression;
   TSQLObjectColumn* FExpressionColumnName = nullptr;
   std::unique_ptr<TSQLExpressionAggregate> FAggregate;

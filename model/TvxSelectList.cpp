@@ -14,6 +14,7 @@
 #include "metadata/TvxMetadataField.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxDatasourceGroup.h"
+#include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 
 #include <algorithm>
@@ -65,6 +66,13 @@ UExpr ExtractOperand(TSQLExpressionItem* condition, TSQLExpressionItem* tested)
     pending.insert(pending.end(), children.begin(), children.end());
   }
   return nullptr;
+}
+
+// A * or t.* row, which outputs a number of columns the list cannot count; an aggregate
+// over it (COUNT(*)) is one column.
+bool OutputsAllColumns(const TvxSelectItem* row)
+{
+  return row->IsAllColumnsItem() && !row->Aggregate();
 }
 
 const TastToken* UnboundOnePartName(TSQLExpressionItem* expression)
@@ -373,6 +381,30 @@ bool TvxSelectList::IsDaderWithGrouping() const
   return std::any_of(FItems.begin(), FItems.end(), [](TvxSelectItem* item) { return item->Grouping(); });
 }
 
+bool TvxSelectList::IsOrderByAccepted() const
+{
+  const TvxSubDader* query = FUnionSubDader->GetRootDader();
+  if (query && query->IsDaderWithUnions())
+    return true;
+  const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+  return !provider || provider->IsSupportOrderByIn(FUnionSubDader->GetUnionSubDaderAST(), FGroupByAST.get());
+}
+
+TvxSelectItem* TvxSelectList::HiddenUnionColumnAt(int position) const
+{
+  int passed = 0;
+  for (TvxSelectItem* row : FItems) {
+    if (!row->HasExpression())
+      continue;
+    if (row->Select()) {
+      if (OutputsAllColumns(row) || ++passed >= position)
+        return nullptr;
+    } else if (passed == position - 1 && row->HiddenWithUnion() && row->IsCanSelect())
+      return row;
+  }
+  return nullptr;
+}
+
 // ---- SELECT list -----------------------------------------------------------------------
 
 void TvxSelectList::LoadSelectListFromAST(std::unique_ptr<TSQLSelectItems> node)
@@ -621,7 +653,7 @@ TvxSelectItem* TvxSelectList::RowForClauseExpression(TSQLExpressionItem* express
   if (name) {
     const QString folded = TvxSelectItem::FoldedName(name);
     for (TvxSelectItem* item : FItems) {
-      if (!item->IsCanSort() || Contains(FOrderByItems, item) ||
+      if (!item->IsSortableExpression() || Contains(FOrderByItems, item) ||
           !item->GetOccupiedColumnNames().contains(folded))
         continue;
       // GROUP BY follows an alias only where no FROM column has its name, and not to a
@@ -703,23 +735,60 @@ std::unique_ptr<TSQLGroupByList> TvxSelectList::GetGroupByTree() const
   return result;
 }
 
-void TvxSelectList::FollowHiddenAlias(TvxSelectItem* hidden)
+std::vector<TvxSelectItem*> TvxSelectList::RowsNamingAlias(const TvxSelectItem* column) const
 {
-  // A GROUP BY or ORDER BY row that names the column by its alias loses its meaning when
-  // the column is hidden: it takes the column's expression. A literal is left, since a
-  // number written there would be read as a place.
-  auto* value = dynamic_cast<TSQLExpressionItem*>(hidden->Expression());
-  const QString alias = hidden->GetAliasString();
-  if (alias.isEmpty() || !value || dynamic_cast<TSQLExpressionConstant*>(ExpressionRemoveBrackets(value)))
-    return;
+  std::vector<TvxSelectItem*> rows;
+  const QString alias = column->GetAliasString();
+  if (alias.isEmpty())
+    return rows;
   const QString folded = TvxSelectItem::FoldedText(SQLContext(), alias);
-  for (TvxSelectItem* row : std::vector<TvxSelectItem*>(FItems)) {
-    if (row == hidden || row->Select())
+  for (TvxSelectItem* row : FItems) {
+    if (row == column || row->Select())
       continue;
     const TastToken* name = UnboundOnePartName(dynamic_cast<TSQLExpressionItem*>(row->Expression()));
     if (name && TvxSelectItem::FoldedName(name) == folded)
-      row->TakeExpression(hidden->GetExpression());
+      rows.push_back(row);
   }
+  return rows;
+}
+
+bool TvxSelectList::HasColumnGroupingKey(const std::vector<TvxSelectItem*>& besides) const
+{
+  return std::any_of(FItems.begin(), FItems.end(), [&](TvxSelectItem* row) {
+    auto* expression = dynamic_cast<TSQLExpressionItem*>(row->Expression());
+    return row->Grouping() && expression && !TvxSelectItem::IsConstantExpression(expression) &&
+           std::find(besides.begin(), besides.end(), row) == besides.end();
+  });
+}
+
+void TvxSelectList::CheckCanHide(const TvxSelectItem* item) const
+{
+  auto* value = dynamic_cast<TSQLExpressionItem*>(item->Expression());
+  if (!value || !dynamic_cast<TSQLExpressionConstant*>(ExpressionRemoveBrackets(value)))
+    return;
+  const std::vector<TvxSelectItem*> rows = RowsNamingAlias(item);
+  if (std::any_of(rows.begin(), rows.end(), [](TvxSelectItem* row) { return row->Grouping(); }) &&
+      !HasColumnGroupingKey(rows))
+    throw Exception(LocalizedMessage(vxRDCantHideGroupingConstant));
+}
+
+void TvxSelectList::FollowHiddenAlias(TvxSelectItem* hidden)
+{
+  // A GROUP BY or ORDER BY row that names the column by its alias loses its meaning when
+  // the column is hidden: it takes the column's expression. A literal cannot be written
+  // there, since a number would be read as a place; as a grouping key beside one that
+  // groups by a column it splits no group, so it goes.
+  auto* value = dynamic_cast<TSQLExpressionItem*>(hidden->Expression());
+  if (!value)
+    return;
+  const bool literal = dynamic_cast<TSQLExpressionConstant*>(ExpressionRemoveBrackets(value));
+  const std::vector<TvxSelectItem*> rows = RowsNamingAlias(hidden);
+  const bool keyed = literal && HasColumnGroupingKey(rows);
+  for (TvxSelectItem* row : rows)
+    if (!literal)
+      row->TakeExpression(hidden->GetExpression());
+    else if (keyed && row->Grouping())
+      row->SetGrouping(false);
 }
 
 int TvxSelectList::OutputPosition(const TvxSelectItem* item) const
@@ -728,7 +797,7 @@ int TvxSelectList::OutputPosition(const TvxSelectItem* item) const
   for (TvxSelectItem* row : FItems) {
     if (!row->Select() || !row->HasExpression())
       continue;
-    if (row->IsAllColumnsItem())
+    if (OutputsAllColumns(row))
       return 0;
     ++position;
     if (row == item)
@@ -743,7 +812,7 @@ TvxSelectItem* TvxSelectList::OutputItem(int position) const
   for (TvxSelectItem* row : FItems) {
     if (!row->Select() || !row->HasExpression())
       continue;
-    if (row->IsAllColumnsItem())
+    if (OutputsAllColumns(row))
       return nullptr;
     if (++at == position)
       return row;
@@ -756,7 +825,7 @@ int TvxSelectList::OutputWidth() const
   int width = 0;
   for (TvxSelectItem* row : FItems)
     if (row->Select() && row->HasExpression()) {
-      if (row->IsAllColumnsItem())
+      if (OutputsAllColumns(row))
         return -1;
       ++width;
     }

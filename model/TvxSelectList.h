@@ -65,9 +65,19 @@ public:
   int OutputPosition(const TvxSelectItem* item) const;
   TvxSelectItem* OutputItem(int position) const;
   int OutputWidth() const;
-  // Rows that name the hidden column's alias take its expression.
+  // Rows that name the hidden column's alias take its expression; a literal's grouping
+  // key goes where another key groups the rows the same.
   void FollowHiddenAlias(TvxSelectItem* hidden);
+  // Raises when hiding the row would leave a grouping key naming its alias with nothing
+  // to write that means the same (a literal, which GROUP BY reads as a place or refuses).
+  void CheckCanHide(const TvxSelectItem* item) const;
   bool IsDaderWithGrouping() const;
+  // Whether the server takes an ORDER BY for this SELECT: always after a union's last
+  // member, else as the dialect answers for the SELECT and its GROUP BY.
+  bool IsOrderByAccepted() const;
+  // The row hidden together with its union partners that, shown again, would take
+  // the output place given (1-based); null when there is none.
+  TvxSelectItem* HiddenUnionColumnAt(int position) const;
 
   // ---- Clauses ----
   void LoadSelectListFromAST(std::unique_ptr<TSQLSelectItems> node);
@@ -93,6 +103,8 @@ public:
 
   // ---- Grid ----
   bool FillingGrid() const { return FFillingGrid; }
+  // The columns grid (null before it exists), and its select-list interface.
+  IvxDesignerControl* GetSelectListControl() const { return GetControls(0); }
   IvxSelectListControl* GetISelectListControl() const;
   void FillList();
   int GetControlsCount() const override { return 1; }
@@ -117,6 +129,10 @@ private:
   // it names the row's own column.
   TvxSelectItem* RowForClauseExpression(TSQLExpressionItem* expression, TvxConditionsTypes types, bool load,
                                         bool outputNamesFirst);
+  // The hidden rows (GROUP BY and ORDER BY keys) that name the column by its alias.
+  std::vector<TvxSelectItem*> RowsNamingAlias(const TvxSelectItem* column) const;
+  // A grouping row other than those given that groups by a column.
+  bool HasColumnGroupingKey(const std::vector<TvxSelectItem*>& besides) const;
   // Whether a FROM source of this SELECT may have a column of that name.
   bool MayBeFromColumn(const TastToken* name) const;
   // AddSelectItem with an expression that the row takes over.

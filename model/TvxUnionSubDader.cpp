@@ -19,6 +19,7 @@
 #include "model/TvxLink.h"
 #include "model/TvxPopupMenu.h"
 #include "model/TvxSelectList.h"
+#include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
@@ -565,6 +566,45 @@ TvxPopupMenu* TvxUnionSubDader::GetPopupMenu(IvxDesignerControl* forControl)
       nested || at + 1 < FParentDader->GetCount());
   engine.PopupMenuAddItem(nullptr, QStringLiteral("-"), {}, false, false, true);
   CreateUnionPopupMenu(nullptr);
+  engine.PopupMenuCompleted(this, forControl);
+  return &engine.PopupMenu();
+}
+
+TvxPopupMenu* TvxUnionSubDader::GetPopupMenuWA(IvxDesignerControl* forControl)
+{
+  if (!Component())
+    return nullptr;
+  DaderEngine& engine = *Component();
+  const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+  engine.PopupMenuStart();
+  if (engine.AddObjectFormOptions()->Enabled())
+    engine.PopupMenuAddItem(
+        nullptr, LocalizedMessage(vxAddObject), [this](TvxMenuItem&) { AddObjectEvent(); }, false, false,
+        true);
+  const TvxSubDader* query = GetRootDader();
+  const bool derived =
+      provider && (query && query->GetIsSubDader() ? provider->IsSupportSubDaderDerivedTables()
+                                                   : provider->IsSupportDerivedTables());
+  engine.PopupMenuAddItem(
+      nullptr, LocalizedMessage(vxAddSubDader), [this](TvxMenuItem&) { AddSubDaderEvent(); }, false, false,
+      derived);
+  if (provider && provider->IsSupportCTE()) {
+    TvxMenuItem* cteMenu =
+        engine.PopupMenuAddItem(nullptr, LocalizedMessage(vxAddCTE), {}, false, false, true);
+    engine.PopupMenuAddItem(
+        cteMenu, LocalizedMessage(vxAddNewCTE), [this](TvxMenuItem&) { AddNewCTEEvent(); }, false, false,
+        true);
+    for (TSQLWithClauseItem* item : GetUsableCTEs())
+      engine.PopupMenuAddItem(
+          cteMenu, item->Name() ? item->Name()->SimpleSQL(SQLContext()->SQLVavezarExpression()) : QString(),
+          [this, item](TvxMenuItem&) { AddExistingCTEEvent(item); }, false, false, true);
+  }
+  TvxMenuItem* unionMenu =
+      engine.PopupMenuAddItem(nullptr, LocalizedMessage(vxUnionSubMenu), {}, false, false, true);
+  CreateUnionPopupMenu(unionMenu);
+  const bool editable = provider && !provider->GetEditPropsFormKey(this).isEmpty();
+  engine.PopupMenuAddItem(
+      nullptr, LocalizedMessage(vxRDEdit), [this](TvxMenuItem&) { EditPropsEvent(); }, true, false, editable);
   engine.PopupMenuCompleted(this, forControl);
   return &engine.PopupMenu();
 }

@@ -177,6 +177,9 @@ public:
 
   // ---- Union gestures (the union button's menu) ----
   TvxPopupMenu* GetPopupMenu(IvxDesignerControl* forControl) override;
+  // The design pane's menu: add an object, a derived table or a common table
+  // expression, the union commands and the SELECT's properties.
+  TvxPopupMenu* GetPopupMenuWA(IvxDesignerControl* forControl);
   // The union entries, under parent or at the top level of the shared menu.
   void CreateUnionPopupMenu(TvxMenuItem* parent);
   void MoveLeftEvent();

@@ -101,6 +101,8 @@
   X(vxRDColumnNameAlreadyUsed, u"The column with same name already exists in the current sub-query.") \
   X(vxRDDeletingAliasCauseConflict, u"Deleting an alias has led to duplicated column names in the current sub-query.") \
   X(vxRDSelectingExpressionCauseConflict, u"Adding this expression has led to duplicated column names in the current sub-query.") \
+  X(vxRDOrderByNotAccepted, u"The server doesn't accept ORDER BY in this SELECT.") \
+  X(vxRDCantHideGroupingConstant, u"This column can't be hidden: GROUP BY names it by its alias and by nothing else, and a literal written there instead is not read as the same key.") \
   X(vxRDDeleteCTE, u"Delete CTE") \
   X(vxRDRenameCTE, u"Rename CTE...") \
   X(vxRDAddLinkedObject, u"Add Linked object") \

@@ -27,6 +27,7 @@ class TSQLExpressionAggregate;
 class TSQLExpressionItem;
 class TSQLFromGroup;
 class TSQLFromSource;
+class TSQLGroupByList;
 class TSQLObjectColumn;
 class TSQLSelectItem;
 class TSQLSelectItemExpression;
@@ -205,6 +206,12 @@ public:
   virtual bool IsUniversalExpressions() const { return false; }
   virtual bool IsSupportAllTableFieldsSelection() const { return true; }
   virtual bool IsSupportOrderByAlias() const { return true; }
+  // Whether the server takes an ORDER BY on this single SELECT (groupBy: its GROUP BY,
+  // may be null); some refuse one after WITH ROLLUP or a result procedure.
+  virtual bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression*, const TSQLGroupByList*) const
+  {
+    return true;
+  }
   virtual bool IsSupportViews() const { return true; }
   virtual bool IsSupportProcedures() const { return false; }
   virtual bool IsSupportSynonyms() const { return false; }

@@ -14,10 +14,13 @@
 #include "designer/frame/TvxTreeOptions.h"
 #include "designer/frame/TvxWidgetUserInteraction.h"
 #include "designer/frame/VxFrameVisuals.h"
+#include "designer/TvxWidgetControl.h"
+#include "designer/grid/TVorlexSelectListControl.h"
 #include "designer/links/TVorlexLinkPainter.h"
 #include "designer/metadata/TvxTreeViewMetadata.h"
 #include "designer/structure/TvxTreeViewDaderStructure.h"
 #include "model/TvxDatasource.h"
+#include "model/TvxSelectList.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
@@ -143,6 +146,32 @@ void TVorlex::SetLinkPainter(const QString& styleName)
   TVorlexLinkPainters::SetComponentPainter(FEngine.get(),
                                            painters.CreateByUserName(styleName, FEngine.get()));
   FLinkPainterChosen = true;
+}
+
+const TVorlexLinkPainterClass* TVorlex::LinkPainterClass() const
+{
+  const TVorlexLinkPainters& painters = TVorlexLinkPainters::GetPaintersList();
+  for (int i = 0; i < painters.Count(); ++i)
+    if (painters.Items(i).Name == FEngine->LinkPainterClassName())
+      return &painters.Items(i);
+  return nullptr;
+}
+
+void TVorlex::SetLinkPainterClass(const TVorlexLinkPainterClass& painterClass)
+{
+  TVorlexLinkPainters::SetComponentPainter(
+      FEngine.get(), TVorlexLinkPainters::GetPaintersList().CreateByType(painterClass, FEngine.get()));
+  FLinkPainterChosen = true;
+}
+
+void TVorlex::AcceptEdit()
+{
+  TvxSubDader* query = ControlsCreated() ? FEngine->ActiveSubDader() : nullptr;
+  TvxUnionSubDader* member = query ? query->ActiveUnionSubDader() : nullptr;
+  if (auto* grid =
+          member ? qobject_cast<TVorlexSelectListControl*>(TvxWidgetControl::WidgetOf(member->SelectList()))
+                 : nullptr)
+    grid->AcceptEdit();
 }
 
 QString TVorlex::LinkPainterClassName() const

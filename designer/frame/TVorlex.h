@@ -21,6 +21,8 @@ class QTreeView;
 
 namespace vx {
 
+struct TVorlexLinkPainterClass;
+
 class DaderEngine;
 class IvxUnionSubDaderControl;
 class TObject;
@@ -128,6 +130,8 @@ public:
   void ReloadMetadataTree() override;
   // Pops the engine's shared menu up at a global position.
   void PopupMenuPopup(const QPoint& globalPos);
+  // Applies the text being typed in the active union member's columns grid.
+  void AcceptEdit();
   // The focus is on the designer or inside it.
   bool IsFocusedControlInDaderVavezar() const;
   // The wait cursor while metadata is read; calls nest.
@@ -142,6 +146,10 @@ public:
   void SetLinkPainter(const QString& styleName);
   QString LinkPainterClassName() const;
   void SetLinkPainterClassName(const QString& className);
+  // The registered class of the link painter (null when its class name is none the
+  // registry has); setting one makes a new painter of it.
+  const TVorlexLinkPainterClass* LinkPainterClass() const;
+  void SetLinkPainterClass(const TVorlexLinkPainterClass& painterClass);
   QString MetadataXml() const;
   void SetMetadataXml(const QString& xml);
   bool IsMetadataStored() const;

@@ -105,6 +105,12 @@ TVorlexSelectListInplaceEdit* TVorlexSelectListControl::GetInplaceEditor() const
   return FEditorWidget ? FEditorPtr : nullptr;
 }
 
+void TVorlexSelectListControl::AcceptEdit()
+{
+  if (TVorlexSelectListInplaceEdit* editor = GetInplaceEditor(); editor && !editor->IsDiscarded())
+    editor->CommitEdit();
+}
+
 void TVorlexSelectListControl::EditorCreated(TVorlexSelectListInplaceEdit* editor)
 {
   FEditorWidget = editor;

@@ -142,6 +142,8 @@ public:
   // Null before the first edit.
   TVorlexSelectListInplaceEdit* GetInplaceEditor() const;
   void EditorCreated(TVorlexSelectListInplaceEdit* editor);
+  // Applies what is typed in the editor, as leaving the grid does.
+  void AcceptEdit();
   // Re-runs the cell selection of the current cell and shows its editor.
   void SelectCurrentCell();
   // After a change made outside the grid: focus and editor back on the current cell.

@@ -199,43 +199,8 @@ void TVorlexWorkArea::wheelEvent(QWheelEvent* event)
 
 TvxPopupMenu* TVorlexWorkArea::GetPopupMenu()
 {
-  if (!FUnionSubDader || !FComponent)
-    return nullptr;
-  DaderEngine& engine = *FComponent;
-  TvxUnionSubDader* u = FUnionSubDader;
-  const TvxBaseSyntaxProvider* provider = u->SQLContext()->SyntaxProvider();
-  engine.PopupMenuStart();
-  if (engine.AddObjectFormOptions()->Enabled())
-    engine.PopupMenuAddItem(
-        nullptr, LocalizedMessage(vxAddObject), [u](TvxMenuItem&) { u->AddObjectEvent(); }, false, false,
-        true);
-  const auto* query = u->GetRootDader();
-  const bool derived =
-      provider && (query && query->GetIsSubDader() ? provider->IsSupportSubDaderDerivedTables()
-                                                   : provider->IsSupportDerivedTables());
-  engine.PopupMenuAddItem(
-      nullptr, LocalizedMessage(vxAddSubDader), [u](TvxMenuItem&) { u->AddSubDaderEvent(); }, false, false,
-      derived);
-  if (provider && provider->IsSupportCTE()) {
-    TvxMenuItem* cteMenu =
-        engine.PopupMenuAddItem(nullptr, LocalizedMessage(vxAddCTE), {}, false, false, true);
-    engine.PopupMenuAddItem(
-        cteMenu, LocalizedMessage(vxAddNewCTE), [u](TvxMenuItem&) { u->AddNewCTEEvent(); }, false, false,
-        true);
-    for (TSQLWithClauseItem* item : u->GetUsableCTEs())
-      engine.PopupMenuAddItem(
-          cteMenu,
-          item->Name() ? item->Name()->SimpleSQL(u->SQLContext()->SQLVavezarExpression()) : QString(),
-          [u, item](TvxMenuItem&) { u->AddExistingCTEEvent(item); }, false, false, true);
-  }
-  TvxMenuItem* unionMenu =
-      engine.PopupMenuAddItem(nullptr, LocalizedMessage(vxUnionSubMenu), {}, false, false, true);
-  u->CreateUnionPopupMenu(unionMenu);
-  const bool editable = provider && !provider->GetEditPropsFormKey(u).isEmpty();
-  engine.PopupMenuAddItem(
-      nullptr, LocalizedMessage(vxRDEdit), [u](TvxMenuItem&) { u->EditPropsEvent(); }, true, false, editable);
-  engine.PopupMenuCompleted(u, u->GetUnionPage());
-  return &engine.PopupMenu();
+  return FUnionSubDader && FComponent ? FUnionSubDader->GetPopupMenuWA(FUnionSubDader->GetUnionPage())
+                                      : nullptr;
 }
 
 void TVorlexWorkArea::contextMenuEvent(QContextMenuEvent* event)

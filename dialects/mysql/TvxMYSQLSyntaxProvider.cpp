@@ -313,6 +313,16 @@ bool TvxMYSQLSyntaxProvider::IsUnionSubDaderWithInto(TSQLSubDaderSelectExpressio
   return x && x->IntoFile();
 }
 
+bool TvxMYSQLSyntaxProvider::IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select,
+                                                const TSQLGroupByList* groupBy) const
+{
+  const auto* rollup =
+      groupBy ? dynamic_cast<const TMYSQLGroupByListExtender*>(groupBy->Extender()) : nullptr;
+  const auto* x =
+      select ? dynamic_cast<const TMYSQLSubDaderSelectExpressionExtender*>(select->Extender()) : nullptr;
+  return !(rollup && rollup->WithRollup()) && !(x && x->Procedure());
+}
+
 const TvxRenderRewrites& TvxMYSQLSyntaxProvider::RenderRewrites() const
 {
   static const TvxRenderRewrites rewrites = [] {

@@ -114,6 +114,10 @@ public:
 
   // ---- INTO and row limits: LIMIT on a single SELECT ----
   bool IsDaderWithIntoClause(TSQLSelectStatement* statement) const override;
+  // Not after WITH ROLLUP (MariaDB and MySQL before 8.0.12 refuse the pair) nor with
+  // a PROCEDURE clause, whose procedure refuses sorted input.
+  bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select,
+                          const TSQLGroupByList* groupBy) const override;
   static bool IsUnionSubDaderWithInto(TSQLSubDaderSelectExpression* select);
   // False for a union: its members' limits are no limits of the whole.
   bool GetDaderLimits(TSQLSelectStatement* statement, QString& offset, QString& count) const override;

@@ -592,6 +592,21 @@ public:
   // Unassigned, the failure is logged.
   std::function<void(QObject* sender, std::exception_ptr error)> OnAsyncError;
 
+protected:
+  // What sleeping and waking do: the flag, the kept text cleared on waking, OnSleep
+  // or OnWake.
+  virtual void SleepModeOn();
+  virtual void SleepModeOff();
+  // Reads what the engine keeps of the dialect's abilities after the dialect changed;
+  // nothing here.
+  virtual void ReadSyntaxProviderCaps() {}
+  // The events of a switch of the active query and union member, without the checks
+  // for destruction the Notify methods make.
+  virtual bool DoActiveSubDaderChanging(TvxSubDader* subDader);
+  virtual void DoActiveSubDaderChanged(TvxSubDader* previous);
+  virtual bool DoActiveUnionSubDaderChanging(TvxUnionSubDader* unionSubDader);
+  virtual void DoActiveUnionSubDaderChanged(TvxUnionSubDader* previous);
+
 private:
   // Stores a visual setting; a change re-applies the visual settings.
   template <class T> void SetVisual(T& field, const T& value)

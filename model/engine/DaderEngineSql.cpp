@@ -219,12 +219,25 @@ void DaderEngine::SetSleepMode(bool value)
 {
   if (value == FSleeping)
     return;
-  FSleeping = value;
-  if (!value)
-    FSleepModeText.clear();
-  const TNotifyEvent& event = value ? OnSleep : OnWake;
-  if (event)
-    event(this);
+  if (value)
+    SleepModeOn();
+  else
+    SleepModeOff();
+}
+
+void DaderEngine::SleepModeOn()
+{
+  FSleeping = true;
+  if (OnSleep)
+    OnSleep(this);
+}
+
+void DaderEngine::SleepModeOff()
+{
+  FSleeping = false;
+  FSleepModeText.clear();
+  if (OnWake)
+    OnWake(this);
 }
 
 void DaderEngine::SetSleepModeText(const QString& text)
@@ -340,8 +353,10 @@ void DaderEngine::MetadataContainerUpdated(TObject*)
 
 void DaderEngine::SyntaxProviderPropsChanged(TObject*)
 {
-  if (!FDestroying)
-    SQLUpdated();
+  if (FDestroying)
+    return;
+  ReadSyntaxProviderCaps();
+  SQLUpdated();
 }
 
 // ---- The active query --------------------------------------------------------------------
@@ -384,31 +399,41 @@ void DaderEngine::SetActiveSubquery(TvxSubDader* subDader)
 
 bool DaderEngine::NotifyActiveSubDaderChanging(TvxSubDader* subDader)
 {
-  if (FDestroying)
-    return true;
+  return FDestroying || DoActiveSubDaderChanging(subDader);
+}
+
+bool DaderEngine::DoActiveSubDaderChanging(TvxSubDader* subDader)
+{
   bool allow = true;
   if (OnActiveSubDaderChanging)
     OnActiveSubDaderChanging(this, subDader, allow);
   OnActiveSubDaderChangingEvent.Fire(this);
   if (!allow)
     return false;
-  return NotifyActiveUnionSubDaderChanging(subDader ? subDader->ActiveUnionSubDader() : nullptr);
+  return DoActiveUnionSubDaderChanging(subDader ? subDader->ActiveUnionSubDader() : nullptr);
 }
 
 void DaderEngine::NotifyActiveSubDaderChanged(TvxSubDader* previous)
 {
-  if (FDestroying)
-    return;
+  if (!FDestroying)
+    DoActiveSubDaderChanged(previous);
+}
+
+void DaderEngine::DoActiveSubDaderChanged(TvxSubDader* previous)
+{
   if (OnActiveSubDaderChanged)
     OnActiveSubDaderChanged(this, previous);
   OnActiveSubDaderChangedEvent.Fire(this);
-  NotifyActiveUnionSubDaderChanged(previous ? previous->ActiveUnionSubDader() : nullptr);
+  DoActiveUnionSubDaderChanged(previous ? previous->ActiveUnionSubDader() : nullptr);
 }
 
 bool DaderEngine::NotifyActiveUnionSubDaderChanging(TvxUnionSubDader* unionSubDader)
 {
-  if (FDestroying)
-    return true;
+  return FDestroying || DoActiveUnionSubDaderChanging(unionSubDader);
+}
+
+bool DaderEngine::DoActiveUnionSubDaderChanging(TvxUnionSubDader* unionSubDader)
+{
   bool allow = true;
   if (OnActiveUnionSubDaderChanging)
     OnActiveUnionSubDaderChanging(this, unionSubDader, allow);
@@ -419,8 +444,12 @@ bool DaderEngine::NotifyActiveUnionSubDaderChanging(TvxUnionSubDader* unionSubDa
 
 void DaderEngine::NotifyActiveUnionSubDaderChanged(TvxUnionSubDader* previous)
 {
-  if (FDestroying)
-    return;
+  if (!FDestroying)
+    DoActiveUnionSubDaderChanged(previous);
+}
+
+void DaderEngine::DoActiveUnionSubDaderChanged(TvxUnionSubDader* previous)
+{
   if (OnActiveUnionSubDaderChanged)
     OnActiveUnionSubDaderChanged(this, previous);
   OnActiveUnionSubDaderChangedEvent.Fire(this);

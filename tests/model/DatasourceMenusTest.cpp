@@ -241,4 +241,19 @@ TEST_F(DatasourceMenus, FieldsAreSortedByTheOptionsWithKeyFieldsFirst)
   EXPECT_EQ(customized, 1);
 }
 
+TEST_F(DatasourceMenus, TheDesignPaneMenuAddsSourcesAndHoldsTheUnionCommands)
+{
+  Dader->SetSql("Select * From t");
+  TvxPopupMenu* menu = First()->GetPopupMenuWA(nullptr);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Captions(menu), "Add Object|Add Derived Table|Union|*~Properties...|-|About Vorlex...");
+  EXPECT_EQ(Captions(menu->Find("Union")),
+            "New Union Sub-Dader|Copy Union Sub-Dader|Enclose In Brackets|~Remove");
+  menu->Find("Add Derived Table")->Click();
+  ASSERT_EQ(First()->GetDatasources().size(), 2u);
+  EXPECT_TRUE(dynamic_cast<TvxDatasourceDader*>(Datasource(1))) << Sql().toStdString();
+  First()->GetPopupMenuWA(nullptr)->Find("Union")->Find("New Union Sub-Dader")->Click();
+  EXPECT_EQ(Dader->UnionSubQueries().size(), 2u);
+}
+
 } // namespace

@@ -42,6 +42,63 @@ TEST_F(QueryModelTest, FreeingTheActiveQuerysOwnerMakesTheMainQueryActive)
   Engine.OnActiveUnionSubDaderChanged = nullptr;
 }
 
+// An engine that notes the hooks its public setters and switches go through.
+class THookedEngine : public DaderEngine {
+public:
+  QStringList Calls;
+
+protected:
+  void SleepModeOn() override
+  {
+    Calls << QStringLiteral("sleep");
+    DaderEngine::SleepModeOn();
+  }
+  void SleepModeOff() override
+  {
+    Calls << QStringLiteral("wake");
+    DaderEngine::SleepModeOff();
+  }
+  void ReadSyntaxProviderCaps() override { Calls << QStringLiteral("caps"); }
+  bool DoActiveSubDaderChanging(TvxSubDader* subDader) override
+  {
+    Calls << QStringLiteral("changing");
+    return DaderEngine::DoActiveSubDaderChanging(subDader);
+  }
+  void DoActiveUnionSubDaderChanged(TvxUnionSubDader* previous) override
+  {
+    Calls << QStringLiteral("union changed");
+    DaderEngine::DoActiveUnionSubDaderChanged(previous);
+  }
+};
+
+TEST(EngineHooks, SleepSwitchesAndDialectChangesRunTheirHooks)
+{
+  THookedEngine engine;
+  TvxUniversalSyntaxProvider first, second;
+  engine.SetSyntaxProvider(&first);
+  int woken = 0;
+  engine.OnWake = [&](QObject*) { ++woken; };
+  // Keeping a text empties the query: its members go, with their events.
+  engine.SetSleepModeText(QStringLiteral("exec p"));
+  engine.Calls.clear();
+  engine.SetSleepMode(true);
+  engine.SetSleepMode(false);
+  EXPECT_FALSE(engine.SleepMode());
+  EXPECT_TRUE(engine.SleepModeText().isEmpty());
+  EXPECT_EQ(woken, 1);
+  EXPECT_EQ(engine.Calls.join(", "), "sleep, wake");
+  engine.SetSql(QStringLiteral("select q.x from t, (select x from u) q"));
+  ASSERT_EQ(engine.SubQueries().size(), 2u);
+  engine.SetActiveSubquery(engine.SubQueries().at(1));
+  engine.Calls.clear();
+  engine.SetSyntaxProvider(&second);
+  EXPECT_TRUE(engine.Calls.contains(QStringLiteral("caps"))) << engine.Calls.join(", ").toStdString();
+  engine.Calls.clear();
+  engine.SetActiveSubquery(engine.Dader());
+  EXPECT_EQ(engine.Calls.join(", "), "changing, union changed");
+  engine.SetSyntaxProvider(nullptr);
+}
+
 TEST(EnginePublishedObjects, DefaultsAndCopyingSetters)
 {
   DaderEngine engine;

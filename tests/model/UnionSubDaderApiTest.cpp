@@ -307,4 +307,24 @@ TEST_F(UnionSubDaderApi, TheEngineListsTheNamesOfVisibleObjectsOfOneKind)
   EXPECT_TRUE(Engine.GetDatabasesList().isEmpty());
 }
 
+TEST_F(UnionSubDaderApi, TheGroupsListOperationsFreeAMemberThatLeavesTheFromClause)
+{
+  Dader->SetSql("Select * From Customers, Orders, Items");
+  TvxDatasourceGroup* group = First()->FromGroup();
+  ASSERT_EQ(group->GetCount(), 3);
+  group->RemoveInternal(group->GetItems(1));
+  EXPECT_EQ(Sql(), "Select * From Customers, Items");
+  group->DeleteInternal(0);
+  EXPECT_EQ(Sql(), "Select * From Items");
+  // A node that is no member is left alone.
+  Dader->SetSql("Select * From Customers, Orders");
+  TvxDatasourceGroup* other = First()->FromGroup();
+  TvxDatasourceBase* customers = other->GetItems(0);
+  other->UnregisterDatasourceBase(customers);
+  other->RemoveInternal(customers);
+  EXPECT_EQ(other->GetCount(), 1);
+  other->RegisterDatasourceBase(customers);
+  EXPECT_EQ(other->IndexOf(customers), 1);
+}
+
 } // namespace

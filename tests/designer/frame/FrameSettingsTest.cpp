@@ -5,10 +5,15 @@
 #include "core/base/TvxUiDispatcher.h"
 #include "core/base/VxException.h"
 #include "designer/IvxUnionPageWidgets.h"
+#include "designer/TvxWidgetControl.h"
 #include "designer/TvxWidgetControlFactory.h"
+#include "designer/grid/TVorlexSelectListControl.h"
+#include "designer/grid/TVorlexSelectListInplaceEdit.h"
+#include "designer/links/TVorlexLinkPainter.h"
 #include "designer/frame/TvxTreeOptions.h"
 #include "designer/frame/VxFrameVisuals.h"
 #include "model/IvxUserInteraction.h"
+#include "model/TvxSelectList.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/options/TvxDesignerOptions.h"
@@ -342,6 +347,39 @@ TEST_F(Frame, ScalingAndTheWidgetsFontReachTheInnerFonts)
   }
   EXPECT_EQ(Engine().TreeFont().Color, clRed) << "a font has no colour to give";
   EXPECT_EQ(Vorlex.MetadataTree()->font().pointSize(), 14);
+}
+
+TEST_F(Frame, AcceptEditAppliesWhatIsTypedInTheActiveGrid)
+{
+  Vorlex.SetSql(QStringLiteral("Select a From t"));
+  QCoreApplication::processEvents();
+  auto* grid = qobject_cast<TVorlexSelectListControl*>(
+      TvxWidgetControl::WidgetOf(Engine().Dader()->FirstSelect()->SelectList()));
+  ASSERT_NE(grid, nullptr);
+  grid->MoveCurrent(grid->ColumnOfKind(slcAlias), 1);
+  QCoreApplication::processEvents();
+  TVorlexSelectListInplaceEdit* editor = grid->GetInplaceEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->setFocus();
+  QTest::keyClicks(editor, QStringLiteral("x"));
+  EXPECT_EQ(Vorlex.SQL(), "Select a From t");
+  Vorlex.AcceptEdit();
+  EXPECT_EQ(Vorlex.SQL(), "Select a As x From t");
+}
+
+TEST_F(Frame, TheLinkPainterByItsRegisteredClass)
+{
+  const TVorlexLinkPainters& painters = TVorlexLinkPainters::GetPaintersList();
+  ASSERT_GT(painters.Count(), 1);
+  for (int i = 0; i < painters.Count(); ++i) {
+    Vorlex.SetLinkPainterClass(painters.Items(i));
+    ASSERT_NE(Vorlex.LinkPainterClass(), nullptr);
+    EXPECT_EQ(Vorlex.LinkPainterClass()->Name, painters.Items(i).Name);
+    EXPECT_EQ(Vorlex.LinkPainterClassName(), painters.Items(i).Name);
+    EXPECT_EQ(Vorlex.LinkPainter(), TVorlexLinkPainters::GetPainterStyle(painters.Items(i)));
+  }
+  Vorlex.SetLinkPainterClassName(QStringLiteral("TNoSuchPainter"));
+  EXPECT_EQ(Vorlex.LinkPainterClass(), nullptr);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "VxDialectParse.h"
 #include "apps/roundtrip/VxModelRoundTrip.h"
 #include "core/ast/TSQLJoinKind.h"
+#include "core/lang/VxMessages.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
@@ -244,17 +245,121 @@ QStringList Distinct(QStringList rows)
   return rows;
 }
 
+// ---- Edits that would write what a server refuses ----------------------------------------
+
+// Loads the statement; its output column at place hides (1-based) is hidden, or its first
+// output column sorted. The rendered rows are checked against the original's: the hidden
+// column dropped, or the same rows for a sort.
+struct TRefusableEdit {
+  const char* Sql;
+  int Hide; // 0: sort instead
+  bool Refused;
+};
+
+void CheckRefusableEdits(TvxBaseSyntaxProvider* dialect, const TRun& run,
+                         const std::vector<TRefusableEdit>& edits)
+{
+  TvxModelChecker checker(dialect);
+  for (const TRefusableEdit& edit : edits) {
+    SCOPED_TRACE(edit.Sql);
+    const TStatementRows original = run(QString::fromUtf8(edit.Sql));
+    ASSERT_TRUE(original.Error.isEmpty()) << original.Error.toStdString();
+    checker.Engine().Clear();
+    const QString loaded = checker.LoadAndRender(QString::fromUtf8(edit.Sql));
+    TvxSelectList* list = checker.Engine().Dader()->FirstSelect()->SelectList();
+    TvxSelectItem* item = list->OutputItem(edit.Hide > 0 ? edit.Hide : 1);
+    ASSERT_TRUE(item);
+    QString message;
+    try {
+      if (edit.Hide > 0)
+        item->SetSelect(false);
+      else {
+        EXPECT_EQ(item->IsCanSort(), !edit.Refused);
+        item->SetSortType(stDesc);
+      }
+    } catch (const Exception& e) {
+      message = e.Message();
+    }
+    const QString rendered = checker.Engine().GetSql();
+    if (edit.Refused) {
+      EXPECT_EQ(message,
+                LocalizedMessage(edit.Hide > 0 ? vxRDCantHideGroupingConstant : vxRDOrderByNotAccepted));
+      EXPECT_EQ(rendered, loaded);
+      continue;
+    }
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    const TStatementRows got = run(rendered);
+    ASSERT_TRUE(got.Error.isEmpty()) << rendered.toStdString() << "\n" << got.Error.toStdString();
+    const QStringList expected =
+        edit.Hide > 0 ? WithoutColumn(original.InOrder, edit.Hide - 1) : original.InOrder;
+    EXPECT_TRUE(SameRows(false, expected, got.InOrder)) << rendered.toStdString();
+  }
+}
+
+// A literal whose alias GROUP BY names: beside a key that groups by a column it splits
+// no group and goes with the hidden column; as the only key (which decides whether an
+// empty table gives a row) nothing could be written in its place, so hiding is refused.
+TEST(ModelEditsOnEngines, HidingAGroupedLiteralKeepsTheGroupsOnSQLite)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TSQLConnection connection;
+  OpenSQLiteFixture(connection, dir.filePath(QStringLiteral("fixture.db")));
+  TvxSQLiteSyntaxProvider dialect;
+  CheckRefusableEdits(
+      &dialect, SQLiteRun(connection),
+      {{"SELECT 7 AS c, customer_id FROM orders GROUP BY c, customer_id", 1, false},
+       {"SELECT 'x' AS c, customer_id, COUNT(*) AS n FROM orders GROUP BY customer_id, c", 1, false},
+       {"SELECT COUNT(*) AS n, 7 AS c FROM orders GROUP BY c", 2, true}});
+}
+
+TEST(ModelEditsOnEngines, HidingAGroupedLiteralKeepsTheGroupsOnPostgreSQL)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[1]);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  const TPGSQLFixtureSchema fixture(connection, CorpusLines("postgresql", "fixture.sql"));
+  TvxPGSQLSyntaxProvider dialect;
+  CheckRefusableEdits(&dialect, PGSQLRun(connection),
+                      {{"SELECT 7 AS c, customer_id FROM orders GROUP BY c, customer_id", 1, false},
+                       {"SELECT COUNT(*) AS n, 7 AS c FROM orders GROUP BY c", 2, true},
+                       // ORDER BY after ROLLUP(...) is standard.
+                       {"SELECT customer_id, COUNT(*) FROM orders GROUP BY ROLLUP (customer_id)", 0, false}});
+}
+
+// MariaDB refuses ORDER BY after WITH ROLLUP and with PROCEDURE ANALYSE, but not after
+// a union whose member has WITH ROLLUP.
+TEST(ModelEditsOnEngines, SortsAndHiddenLiteralsOnMariaDB)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[2]);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  MakeMySQLFixture(connection);
+  TvxMYSQLSyntaxProvider dialect;
+  CheckRefusableEdits(
+      &dialect, MySQLRun(connection),
+      {{"SELECT customer_id, COUNT(*) FROM orders GROUP BY customer_id WITH ROLLUP", 0, true},
+       {"SELECT order_id FROM orders PROCEDURE ANALYSE()", 0, true},
+       {"SELECT customer_id, COUNT(*) FROM orders GROUP BY customer_id WITH ROLLUP UNION SELECT 9, 9", 0,
+        false},
+       {"SELECT 7 AS c, customer_id FROM orders GROUP BY c, customer_id", 1, false},
+       {"SELECT COUNT(*) AS n, 7 AS c FROM orders GROUP BY c", 2, true}});
+}
+
 struct TEdits {
   bool Hide = false;
   bool Sort = false;
   bool Filter = false;
   const char* Name = "";
+  // The hidden column shown again through the last member of a union.
+  bool ShowAgain = false;
 };
 
 struct TPassCounts {
   int Statements = 0;
   int Edits = 0;
   int RowChecks = 0;
+  int Refusals = 0;
   int Failures = 0;
 };
 
@@ -291,11 +396,13 @@ void EditPass(TvxModelChecker& checker, const QStringList& statements, const TRu
       QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression noOrderBy(QStringLiteral("\\b(WITH ROLLUP|PROCEDURE)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
+  static const QString cantHide = LocalizedMessage(vxRDCantHideGroupingConstant);
   static const TEdits edits[] = {
       {true, false, false, "hide"},
       {false, true, false, "sort"},
       {false, false, true, "criterion"},
       {true, true, true, "all three"},
+      {true, false, false, "hide, show again", true},
   };
   for (const QString& s : statements) {
     const TStatementRows original = run(s);
@@ -320,17 +427,19 @@ void EditPass(TvxModelChecker& checker, const QStringList& statements, const TRu
         const int hidden = edit.Hide && width >= 2 ? width - 1 : -1;
         // A criterion in one member of a union filters that member only.
         const int filtered = edit.Filter && !unions ? FilterColumn(list, hidden) : -1;
+        TvxUnionSubDader* last = checker.Engine().Dader()->UnionSubQueries().back();
         // The first output column, a constant one too.
         TvxSelectItem* sort = edit.Sort ? list->OutputItem(1) : nullptr;
         if ((edit.Hide && hidden < 0) || (edit.Filter && filtered < 0) ||
-            (edit.Sort && (!sort || !sort->IsCanSort() || sort->SortType() != stNone)))
+            (edit.ShowAgain && (last == first || last->SelectList()->OutputWidth() != width)) ||
+            (edit.Sort && (!sort || sort->SortType() != stNone)))
           continue;
-        // Still open: the model lets a sort be added where MariaDB forbids ORDER BY
-        // (WITH ROLLUP, PROCEDURE), and lets a literal column be hidden whose alias a
-        // GROUP BY key names.
-        if (edit.Sort && s.contains(noOrderBy))
-          continue;
-        if (edit.Hide && GroupedByLiteralAlias(list, list->OutputItem(hidden + 1)))
+        // No sort is offered where MariaDB refuses ORDER BY: after WITH ROLLUP or with a
+        // PROCEDURE clause, outside a union.
+        if (sort && s.contains(noOrderBy) && !unions) {
+          EXPECT_FALSE(sort->IsCanSort()) << s.toStdString();
+        }
+        if (sort && !sort->IsCanSort())
           continue;
         TvxSelectItem* hide = hidden >= 0 ? list->OutputItem(hidden + 1) : nullptr;
         TvxSelectItem* filter = filtered >= 0 ? list->OutputItem(filtered + 1) : nullptr;
@@ -352,10 +461,32 @@ void EditPass(TvxModelChecker& checker, const QStringList& statements, const TRu
           exact = exact && !s.contains(limit);
         }
         if (hide) {
-          hide->SetSelect(false);
-          expected = WithoutColumn(expected, hidden);
-          // Without duplicates the hidden column may have kept rows apart.
-          exact = exact && plain;
+          try {
+            hide->SetSelect(false);
+          } catch (const Exception& e) {
+            // Refused only for a literal that the GROUP BY names by its alias alone.
+            if (e.Message() != cantHide || !GroupedByLiteralAlias(list, hide))
+              throw;
+            ++counts.Refusals;
+            continue;
+          }
+          if (edit.ShowAgain) {
+            // Shown again through another member: every member gets it back.
+            TvxSelectItem* partner = last->SelectList()->HiddenUnionColumnAt(hidden + 1);
+            if (!partner) {
+              ADD_FAILURE() << "no hidden partner: " << s.toStdString();
+              ++counts.Failures;
+              continue;
+            }
+            partner->SetSelect(true);
+            EXPECT_EQ(list->OutputWidth(), width) << s.toStdString();
+            // The same query again; a row limit without a sort may pick other rows.
+            exact = !s.contains(limit);
+          } else {
+            expected = WithoutColumn(expected, hidden);
+            // Without duplicates the hidden column may have kept rows apart.
+            exact = exact && plain;
+          }
         }
         rendered = checker.Engine().GetSql();
       } catch (const Exception& e) {
@@ -389,6 +520,7 @@ void ExpectPassed(const TPassCounts& counts)
   ::testing::Test::RecordProperty("statements", counts.Statements);
   ::testing::Test::RecordProperty("edits", counts.Edits);
   ::testing::Test::RecordProperty("row_checks", counts.RowChecks);
+  ::testing::Test::RecordProperty("refusals", counts.Refusals);
 }
 
 TEST(ModelEditsOnEngines, EditPassOnTheSQLiteCorpus)
