@@ -8,8 +8,13 @@ namespace {
 
 enum Hook : std::uint8_t { hDollar, hColon };
 
-// The characters of a parameter name after "$", as the engine reads them.
-constexpr TvxCharSet kParameterName = TvxCharSet().Add("$_").Add('0', '9').Add('a', 'z').Add(128, 65535);
+// The characters of a parameter name after "$" or ":", as the engine reads them (the
+// current character is lower-cased). A test rather than a 64K-bit constant set: GCC's
+// optimiser spent over an hour and 8 GB on this file with the set in it.
+constexpr bool IsParameterNameChar(int c)
+{
+  return c >= 128 ? c <= 0xFFFF : c == '$' || c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+}
 
 constexpr TvxScanTable kTable =
     TvxScanTable(TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32),
@@ -70,7 +75,7 @@ TvxToken SQLiteScanner::NamedParameter(int kind)
   NextCh();
   int nameChars = 0;
   for (;;) {
-    if (Ch() >= 0 && kParameterName.Items(Ch())) {
+    if (IsParameterNameChar(Ch())) {
       ++nameChars;
       NextCh();
     } else if (Ch() == ':' && PeekCh() == ':') {

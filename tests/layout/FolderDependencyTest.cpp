@@ -35,8 +35,8 @@ const QStringList& Order()
 // The core's folders, lowest first.
 const QStringList& CoreOrder()
 {
-  static const QStringList order = {"base", "utils",   "xml",       "log",     "lang", "parse",
-                                    "builder", "ast", "context", "providers", "actions", "gui"};
+  static const QStringList order = {"base",    "utils", "xml",     "log",       "lang",    "parse",
+                                    "builder", "ast",   "context", "providers", "actions", "gui"};
   return order;
 }
 
@@ -147,7 +147,7 @@ QString ObjectName(const QString& path)
 }
 
 struct TvxFolderSymbols {
-  QHash<QString, QString> Defined; // symbol -> object
+  QHash<QString, QString> Defined;              // symbol -> object
   QList<std::pair<QString, QString>> Undefined; // (object, symbol)
 };
 
@@ -218,7 +218,8 @@ QStringList LinksAgainstTheOrder(const QString& objectsList)
         if (KnownLinks().contains(edge) || !high->Defined.contains(symbol))
           continue;
         offenders << QStringLiteral("%1: %2 calls %3, defined in %4")
-                         .arg(edge, ObjectName(object), Demangled(symbol), ObjectName(high->Defined.value(symbol)));
+                         .arg(edge, ObjectName(object), Demangled(symbol),
+                              ObjectName(high->Defined.value(symbol)));
       }
   return offenders;
 }

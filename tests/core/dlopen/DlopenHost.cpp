@@ -40,7 +40,8 @@ int main(int argc, char** argv)
   const std::size_t n = std::strlen(names);
   if (std::strncmp(names, first, std::strlen(first)) != 0 || n < std::strlen(last) ||
       std::strcmp(names + n - std::strlen(last), last) != 0) {
-    std::fprintf(stderr, "registered syntax providers: '%s', expected universal first and Netezza last\n", names);
+    std::fprintf(stderr, "registered syntax providers: '%s', expected universal first and Netezza last\n",
+                 names);
     return 1;
   }
   std::printf("loaded and parsed\n");
