@@ -5,7 +5,7 @@
 // tree. Figures: MB/s of UTF-8 text.
 
 #include "DialectCorpusBench.h"
-#include "dialects/access/ACCESSParser.h"
+#include "dialects/access/ACCESSGrammar.h"
 #include "dialects/access/ACCESSScanner.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
 

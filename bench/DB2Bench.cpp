@@ -5,7 +5,7 @@
 // UTF-8 text.
 
 #include "DialectCorpusBench.h"
-#include "dialects/db2/DB2Parser.h"
+#include "dialects/db2/DB2Grammar.h"
 #include "dialects/db2/DB2Scanner.h"
 #include "dialects/db2/TvxDB2SyntaxProvider.h"
 

@@ -4,7 +4,7 @@
 // another does) and the render of the tree. Figures: MB/s of UTF-8 text.
 
 #include "DialectCorpusBench.h"
-#include "dialects/firebird/FBParser.h"
+#include "dialects/firebird/FBGrammar.h"
 #include "dialects/firebird/FBScanner.h"
 #include "dialects/firebird/TvxFirebirdSyntaxProvider.h"
 

@@ -5,7 +5,7 @@
 // text.
 
 #include "DialectCorpusBench.h"
-#include "dialects/interbase/IBParser.h"
+#include "dialects/interbase/IBGrammar.h"
 #include "dialects/interbase/IBScanner.h"
 #include "dialects/interbase/TvxIBSyntaxProvider.h"
 

@@ -5,7 +5,7 @@
 // tree. Figures: MB/s of UTF-8 text.
 
 #include "DialectCorpusBench.h"
-#include "dialects/mssql/MSSQLParser.h"
+#include "dialects/mssql/MSSQLGrammar.h"
 #include "dialects/mssql/MSSQLScanner.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 

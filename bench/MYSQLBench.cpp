@@ -5,7 +5,7 @@
 // tree. Figures: MB/s of UTF-8 text.
 
 #include "DialectCorpusBench.h"
-#include "dialects/mysql/MYSQLParser.h"
+#include "dialects/mysql/MYSQLGrammar.h"
 #include "dialects/mysql/MYSQLScanner.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 

@@ -3,7 +3,7 @@
 // parse (tree built and dropped) and the render of the tree. Figures: MB/s of UTF-8 text.
 
 #include "DialectCorpusBench.h"
-#include "dialects/mimersql/MimerSQLParser.h"
+#include "dialects/mimersql/MimerSQLGrammar.h"
 #include "dialects/mimersql/MimerSQLScanner.h"
 #include "dialects/mimersql/TvxMimerSQLSyntaxProvider.h"
 

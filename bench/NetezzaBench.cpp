@@ -3,7 +3,7 @@
 // parse (tree built and dropped) and the render of the tree. Figures: MB/s of UTF-8 text.
 
 #include "DialectCorpusBench.h"
-#include "dialects/netezza/NetezzaParser.h"
+#include "dialects/netezza/NetezzaGrammar.h"
 #include "dialects/netezza/NetezzaScanner.h"
 #include "dialects/netezza/TvxNetezzaSyntaxProvider.h"
 

@@ -5,7 +5,7 @@
 // tree. Figures: MB/s of UTF-8 text.
 
 #include "DialectCorpusBench.h"
-#include "dialects/sybase/SybaseParser.h"
+#include "dialects/sybase/SybaseGrammar.h"
 #include "dialects/sybase/SybaseScanner.h"
 #include "dialects/sybase/TvxSybaseSyntaxProvider.h"
 

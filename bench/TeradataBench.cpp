@@ -5,7 +5,7 @@
 // UTF-8 text.
 
 #include "DialectCorpusBench.h"
-#include "dialects/teradata/TeradataParser.h"
+#include "dialects/teradata/TeradataGrammar.h"
 #include "dialects/teradata/TeradataScanner.h"
 #include "dialects/teradata/TvxTeradataSyntaxProvider.h"
 

@@ -3,7 +3,7 @@
 // nesting and long IN lists. Figures: MB/s of UTF-8 text and ns per
 // significant token.
 
-#include "dialects/universal/UNIVERSALParser.h"
+#include "dialects/universal/UNIVERSALGrammar.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 #include "VxTestPaths.h"
 

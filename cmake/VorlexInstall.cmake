@@ -23,9 +23,9 @@ foreach(_dir core metadata dialects connectivity model transformer designer desi
   endif()
 endforeach()
 # Headers the grammar compiler generates (token kinds, parsers).
-# The header a parser's parts share is private to them.
+# The header a parser's parts share is private to them; the grammar's IR is the tests'.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/generated/dialects/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex/dialects
-  FILES_MATCHING PATTERN "*.h" PATTERN "*ParserParts.h" EXCLUDE)
+  FILES_MATCHING PATTERN "*.h" PATTERN "*ParserParts.h" EXCLUDE PATTERN "*Grammar.h" EXCLUDE)
 
 set(_vx_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Vorlex)
 install(EXPORT VorlexTargets NAMESPACE Vorlex:: DESTINATION ${_vx_cmake_dir})

@@ -1,4 +1,5 @@
-// The registration function the core declares: the dialects in their fixed order.
+#include "dialects/VxDialects.h"
+
 #include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "dialects/advantage/TvxAdvantageSyntaxProvider.h"
@@ -47,5 +48,19 @@ void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list)
   list.RegisterSyntaxProvider(&TvxAdvantageSyntaxProvider::staticMetaObject);
   list.RegisterSyntaxProvider(&TvxNetezzaSyntaxProvider::staticMetaObject);
 }
+
+void InstallBuiltinSyntaxProviders()
+{
+  SetSyntaxProvidersRegistration(&RegisterBuiltinSyntaxProviders);
+}
+
+namespace {
+
+// Hands the registration over while the library loads, so that every dialect is in the
+// registry before anyone asks, also for a caller that never runs vx::initialize(). It
+// only stores a function pointer: the registry is filled on its first use.
+[[maybe_unused]] const bool gBuiltinSyntaxProvidersInstalled = (InstallBuiltinSyntaxProviders(), true);
+
+} // namespace
 
 } // namespace vx

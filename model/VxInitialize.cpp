@@ -1,6 +1,7 @@
 #include "model/VxInitialize.h"
 
 #include "core/providers/TvxSyntaxProvidersList.h"
+#include "dialects/VxDialects.h"
 #include "model/TvxPrepareAndFixupVisitor.h"
 
 #include <mutex>
@@ -11,6 +12,7 @@ void initialize()
 {
   static std::once_flag once;
   std::call_once(once, [] {
+    InstallBuiltinSyntaxProviders();
     SyntaxProvidersList();
     RegisterNameBinding();
   });

@@ -9,6 +9,8 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 namespace vx {
 
@@ -92,12 +94,34 @@ TvxBaseSyntaxProvider* TvxSyntaxProvidersList::CreateProvider(const QMetaObject*
   return provider;
 }
 
+namespace {
+
+// Constant-initialised, so that a registration set while the libraries load finds it
+// ready whatever the order in which their objects initialise.
+constinit std::atomic<TvxSyntaxProvidersRegistration> gRegistration{nullptr};
+
+} // namespace
+
+void SetSyntaxProvidersRegistration(TvxSyntaxProvidersRegistration registration)
+{
+  gRegistration.store(registration, std::memory_order_release);
+}
+
 TvxSyntaxProvidersList& SyntaxProvidersList()
 {
-  // Made and filled once, on first use, by whichever thread comes first.
   static TvxSyntaxProvidersList list;
-  static const bool filled = (RegisterBuiltinSyntaxProviders(list), true);
-  (void)filled;
+  static std::atomic<bool> filled{false};
+  static std::mutex fillMutex;
+  // Filled once, by whichever thread first asks after a registration is set; a call
+  // before that (while the libraries still load) leaves the list to be filled later.
+  if (!filled.load(std::memory_order_acquire)) {
+    std::lock_guard<std::mutex> lock(fillMutex);
+    if (!filled.load(std::memory_order_relaxed))
+      if (const TvxSyntaxProvidersRegistration registration = gRegistration.load(std::memory_order_acquire)) {
+        registration(list);
+        filled.store(true, std::memory_order_release);
+      }
+  }
   return list;
 }
 

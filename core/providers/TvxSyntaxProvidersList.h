@@ -45,16 +45,18 @@ private:
   std::vector<const QMetaObject*> FClasses;
 };
 
-// Registers the library's syntax providers in their fixed order:
-//   universal, SQL-92, SQL Server, SQL Server Compact, SQL:2003, SQL-89,
-//   PostgreSQL, SQLite, InterBase, Oracle, Firebird, Informix, MS Access,
-//   Sybase, DB2, MySQL, Mimer SQL, Teradata, Advantage, Netezza.
-// A dialect that is built takes its place in this order; the auto-detecting
-// provider is never registered. Defined with the dialects (dialects/VxDialects.cpp),
-// which the library links: the core names no dialect.
-void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list);
+// Fills a registry with the syntax providers in their fixed order (the order decides
+// ties in automatic detection). The dialect library owns the one that lists the
+// built-in dialects and hands it over here when it is loaded: the core names no dialect.
+using TvxSyntaxProvidersRegistration = void (*)(TvxSyntaxProvidersList& list);
 
-// The process-wide registry, filled by RegisterBuiltinSyntaxProviders on first use.
+// Sets the registration that fills the process-wide registry. It runs once, on the
+// first use of the registry after it is set; a registry already filled keeps its
+// classes. Safe on several threads.
+void SetSyntaxProvidersRegistration(TvxSyntaxProvidersRegistration registration);
+
+// The process-wide registry, filled by the registration set above on first use
+// (empty while none is set).
 TvxSyntaxProvidersList& SyntaxProvidersList();
 
 } // namespace vx

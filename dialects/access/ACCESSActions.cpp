@@ -167,16 +167,4 @@ UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> l
   return n;
 }
 
-TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type)
-{
-  return static_cast<TSQLTypeStandard&>(*type).RequireTokens();
-}
-
-void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word)
-{
-  if (!type)
-    type = Make<TSQLTypeStandard>(parser);
-  actions::TypeWord(TypeTokens(type), QString::fromUtf16(word));
-}
-
 } // namespace vx::jet

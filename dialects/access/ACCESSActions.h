@@ -1,11 +1,11 @@
 #pragma once
 
 // What access.grm needs besides the shared replay helpers
-// (core/parse/VxParserActions.h): the parts of a SELECT block that its
+// (core/actions/VxParserActions.h): the parts of a SELECT block that its
 // extender keeps (TOP, INTO), the predicates, parameters and calls as JET
 // writes them.
 
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 
 namespace vx {
 
@@ -52,9 +52,8 @@ const QStringList& BuiltinFunctionSpellings();
 
 actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 
-// Appends a word to a standard type, creating the type on the first word;
-// TypeTokens is the token list of the type so begun.
-void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word);
-TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type);
+// A standard type made of its words (the shared helpers).
+using actions::TypeTokens;
+using actions::TypeWord;
 
 } // namespace vx::jet

@@ -2,7 +2,7 @@
 
 // Parser actions of the Advantage grammar that the shared ones lack.
 
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 
 namespace vx::advantage_actions {
 

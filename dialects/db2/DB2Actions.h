@@ -1,11 +1,11 @@
 #pragma once
 
-// What db2.grm needs besides the shared replay helpers (core/parse/VxParserActions.h):
+// What db2.grm needs besides the shared replay helpers (core/actions/VxParserActions.h):
 // the parts kept in this dialect's extenders (the statement's trailing clauses, the
 // prefix of a derived table, TABLESAMPLE), system-naming names and the node lists
 // of VALUES tables, durations and LISTAGG.
 
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 #include "dialects/db2/TDB2SQLClauses.h"
 
 #include <initializer_list>

@@ -1,10 +1,10 @@
 #pragma once
 
 // What informix.grm needs besides the shared replay helpers
-// (core/parse/VxParserActions.h) and the Oracle scheme's (ORACLEActions.h): the
+// (core/actions/VxParserActions.h) and the Oracle scheme's (ORACLEActions.h): the
 // clauses kept in the Informix extenders and the postfix operators.
 
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 #include "dialects/informix/TinfExtenders.h"
 #include "dialects/informix/TinfSQLNodes.h"
 #include "dialects/mssql/TMSSQLCollate.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 // What interbase.grm needs besides the shared replay helpers
-// (core/parse/VxParserActions.h): the dialect's nodes and the clauses it keeps
+// (core/actions/VxParserActions.h): the dialect's nodes and the clauses it keeps
 // in extenders.
 
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 #include "dialects/interbase/TIBSQLPlanExpression.h"
 
 namespace vx {

@@ -1,13 +1,13 @@
 #pragma once
 
 // What mssql.grm needs besides the shared replay helpers
-// (core/parse/VxParserActions.h): the parts kept in the SQL Server extenders, the
+// (core/actions/VxParserActions.h): the parts kept in the SQL Server extenders, the
 // predicate nodes, the full-text sources and the fixed spellings of words.
 
 #include "core/ast/TSQLExpressionPredicates.h"
 #include "core/ast/TSQLGroupByList.h"
 #include "core/ast/TSQLSelectStatement.h"
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 #include "dialects/mssql/TMSSQLCollate.h"
 #include "dialects/mssql/TMSSQLSubDaderSelectExpressionExtender.h"
 

@@ -5,8 +5,6 @@
 #include "core/providers/VxQuotedIdentifier.h"
 #include "dialects/mysql/TMYSQLEmptyNamePart.h"
 
-#include <QHash>
-
 namespace vx::my {
 
 using actions::Make;
@@ -213,38 +211,25 @@ UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> l
 
 QString Word(const TvxBaseParser& parser)
 {
-  static const QHash<QString, QString> words = [] {
-    QHash<QString, QString> h;
-    // clang-format off
-    for (const char* w :
-         {"Bool", "Boolean", "Date", "Time", "DateTime", "TinyBLOb", "TinyText", "MediumBLOb", "MediumText",
-          "LongBLOb", "LongText", "Geometry", "Point", "LineString", "Polygon", "MultiGeometry", "MultiPoint",
-          "MultiLineString", "MultiPolygon", "Bit", "TinyInt", "SmallInt", "MediumInt", "Int", "Unsigned",
-          "Integer", "BigInt", "TimeStamp", "Year", "NChar", "NVarChar", "VarChar", "National", "Char",
-          "Character", "Varying", "Binary", "VarBinary", "BLOb", "Text", "Float", "Double", "Precision",
-          "Decimal", "Dec", "Numeric", "Fixed", "Enum", "Set",
-          "Microsecond", "Second", "Minute", "Hour", "Day", "Week", "Month", "Quarter",
-          "Second_Microsecond", "Minute_Microsecond", "Minute_Second", "Hour_Microsecond", "Hour_Second",
-          "Hour_Minute", "Day_Microsecond", "Day_Second", "Day_Minute", "Day_Hour", "Year_Month",
-          "TimeZone_Hour", "TimeZone_Minute"})
-      // clang-format on
-      h.insert(QString::fromLatin1(w).toLower(), QString::fromLatin1(w));
-    return h;
-  }();
-  const QString text = actions::Text(parser);
-  return words.value(text.toLower(), text);
-}
-
-TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type)
-{
-  return static_cast<TSQLTypeStandard&>(*type).RequireTokens();
+  // clang-format off
+  static const actions::TvxWordSpellings words{
+      "Bool", "Boolean", "Date", "Time", "DateTime", "TinyBLOb", "TinyText", "MediumBLOb", "MediumText",
+      "LongBLOb", "LongText", "Geometry", "Point", "LineString", "Polygon", "MultiGeometry", "MultiPoint",
+      "MultiLineString", "MultiPolygon", "Bit", "TinyInt", "SmallInt", "MediumInt", "Int", "Unsigned",
+      "Integer", "BigInt", "TimeStamp", "Year", "NChar", "NVarChar", "VarChar", "National", "Char",
+      "Character", "Varying", "Binary", "VarBinary", "BLOb", "Text", "Float", "Double", "Precision",
+      "Decimal", "Dec", "Numeric", "Fixed", "Enum", "Set",
+      "Microsecond", "Second", "Minute", "Hour", "Day", "Week", "Month", "Quarter",
+      "Second_Microsecond", "Minute_Microsecond", "Minute_Second", "Hour_Microsecond", "Hour_Second",
+      "Hour_Minute", "Day_Microsecond", "Day_Second", "Day_Minute", "Day_Hour", "Year_Month",
+      "TimeZone_Hour", "TimeZone_Minute"};
+  // clang-format on
+  return words.Word(parser);
 }
 
 void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type)
 {
-  if (!type)
-    type = Make<TSQLTypeStandard>(parser);
-  actions::TypeWord(TypeTokens(type), Word(parser));
+  actions::TypeWord(parser, type, Word(parser));
 }
 
 void FieldWord(const TvxBaseParser& parser, TastNodeWithList& field)

@@ -1,11 +1,11 @@
 #pragma once
 
 // What mysql.grm needs besides the shared replay helpers
-// (core/parse/VxParserActions.h): the parts kept in the MySQL extenders, the
+// (core/actions/VxParserActions.h): the parts kept in the MySQL extenders, the
 // predicate nodes both expression families build, and the fixed spellings of
 // type and unit words.
 
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 #include "dialects/mysql/MYSQLParserGates.h"
 #include "dialects/mysql/TMYSQLSubDaderSelectExpressionExtender.h"
 
@@ -75,10 +75,10 @@ std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,
 // ("mediumblob" is written "MediumBLOb", "day_hour" "Day_Hour").
 QString Word(const TvxBaseParser& parser);
 
-// Appends the word just consumed to a standard type, creating the type on the
-// first word; TypeTokens is the token list of the type so begun.
+// Appends the word just consumed, in its fixed spelling, to a standard type,
+// creating the type on the first word; TypeTokens is the token list of the type so begun.
 void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type);
-TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type);
+using actions::TypeTokens;
 
 // The date-time field just consumed, in its fixed spelling.
 void FieldWord(const TvxBaseParser& parser, TastNodeWithList& field);

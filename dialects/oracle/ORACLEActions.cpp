@@ -186,16 +186,4 @@ void SetType(TSQLExpressionItem& e, TFieldType type, const char* typeName)
   e.SetFieldTypeName(QString::fromLatin1(typeName));
 }
 
-TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type)
-{
-  return static_cast<TSQLTypeStandard&>(*type).RequireTokens();
-}
-
-void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word)
-{
-  if (!type)
-    type = Make<TSQLTypeStandard>(parser);
-  actions::TypeWord(TypeTokens(type), QString::fromUtf16(word));
-}
-
 } // namespace vx::ora

@@ -1,10 +1,10 @@
 #pragma once
 
 // What oracle.grm needs besides the shared replay helpers
-// (core/parse/VxParserActions.h): the clauses kept in the Oracle extenders and
+// (core/actions/VxParserActions.h): the clauses kept in the Oracle extenders and
 // the nodes the grammar builds in more than one place.
 
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 #include "core/utils/VxFieldTypes.h"
 #include "dialects/oracle/ToraExtenders.h"
 
@@ -56,8 +56,8 @@ void AddOrderBy(TastNodeWithList& list, std::unique_ptr<TSQLOrderByClause> order
 // The type a constant stands for.
 void SetType(TSQLExpressionItem& e, TFieldType type, const char* typeName);
 
-// A standard type made of its words; TypeTokens is its token list.
-void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word);
-TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type);
+// A standard type made of its words (the shared helpers).
+using actions::TypeTokens;
+using actions::TypeWord;
 
 } // namespace vx::ora

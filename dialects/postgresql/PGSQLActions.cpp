@@ -9,8 +9,6 @@
 #include "dialects/postgresql/TPgSQLSelectIntoClause.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 
-#include <QHash>
-
 namespace vx {
 
 const QStringList& PGSQLComparisonOperators(const TvxBaseParser& parser)
@@ -36,37 +34,24 @@ using actions::UExpr;
 
 QString Word(const TvxBaseParser& parser)
 {
-  static const QHash<QString, QString> words = [] {
-    QHash<QString, QString> h;
-    // clang-format off
-    for (const char* w :
-         {"BigInt", "Int8", "BigSerial", "Serial8", "Int", "Int4", "Integer", "Bool", "Boolean", "Box", "ByteA",
-          "cidr", "Circle", "Date", "Double", "Precision", "Float8", "INet", "Line", "LSeg", "MACAddr", "Money",
-          "Path", "Point", "Polygon", "Real", "Float4", "SmallInt", "Int2", "Serial", "Serial4", "Text", "Time",
-          "TimeTZ", "TimeStamp", "TimeStampTZ", "Bit", "Varying", "VarBit", "Char", "Character", "Interval",
-          "Float", "NChar", "NVarChar", "VarChar", "Binary", "VarBinary", "Decimal", "Numeric", "With", "Without",
-          "Zone", "Year", "Month", "Day", "Hour", "Minute", "Second", "Milliseconds", "Microseconds",
-          "TimeZone_Hour", "TimeZone_Minute", "Century", "Decade", "DoY", "DoW", "Epoch", "IsoDoW", "IsoYear",
-          "Millennium", "Quarter", "TimeZone", "Week", "Char_Length", "Character_Length", "Octet_Length",
-          "Bit_Length"})
-      // clang-format on
-      h.insert(QString::fromLatin1(w).toLower(), QString::fromLatin1(w));
-    return h;
-  }();
-  const QString text = actions::Text(parser);
-  return words.value(text.toLower(), text);
-}
-
-TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type)
-{
-  return static_cast<TSQLTypeStandard&>(*type).RequireTokens();
+  // clang-format off
+  static const actions::TvxWordSpellings words{
+      "BigInt", "Int8", "BigSerial", "Serial8", "Int", "Int4", "Integer", "Bool", "Boolean", "Box", "ByteA",
+      "cidr", "Circle", "Date", "Double", "Precision", "Float8", "INet", "Line", "LSeg", "MACAddr", "Money",
+      "Path", "Point", "Polygon", "Real", "Float4", "SmallInt", "Int2", "Serial", "Serial4", "Text", "Time",
+      "TimeTZ", "TimeStamp", "TimeStampTZ", "Bit", "Varying", "VarBit", "Char", "Character", "Interval",
+      "Float", "NChar", "NVarChar", "VarChar", "Binary", "VarBinary", "Decimal", "Numeric", "With", "Without",
+      "Zone", "Year", "Month", "Day", "Hour", "Minute", "Second", "Milliseconds", "Microseconds",
+      "TimeZone_Hour", "TimeZone_Minute", "Century", "Decade", "DoY", "DoW", "Epoch", "IsoDoW", "IsoYear",
+      "Millennium", "Quarter", "TimeZone", "Week", "Char_Length", "Character_Length", "Octet_Length",
+      "Bit_Length"};
+  // clang-format on
+  return words.Word(parser);
 }
 
 void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type)
 {
-  if (!type)
-    type = Make<TSQLTypeStandard>(parser);
-  actions::TypeWord(TypeTokens(type), Word(parser));
+  actions::TypeWord(parser, type, Word(parser));
 }
 
 std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,

@@ -1,10 +1,10 @@
 #pragma once
 
 // What postgresql.grm needs besides the shared replay helpers
-// (core/parse/VxParserActions.h): the predicates that read the parser's and the
+// (core/actions/VxParserActions.h): the predicates that read the parser's and the
 // provider's settings, and the nodes this dialect builds in more than one place.
 
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 
 #include <QStringList>
 
@@ -33,10 +33,10 @@ namespace vx::pg {
 // fields, length functions): "bigint" is written "BigInt".
 QString Word(const TvxBaseParser& parser);
 
-// Appends the word just consumed to a standard type, creating the type on the
-// first word; TypeTokens is the token list of the type so begun.
+// Appends the word just consumed, in its fixed spelling, to a standard type,
+// creating the type on the first word; TypeTokens is the token list of the type so begun.
 void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type);
-TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type);
+using actions::TypeTokens;
 
 // A name part written as nothing between two dots when id is null.
 std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,

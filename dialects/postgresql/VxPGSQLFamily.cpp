@@ -2,7 +2,7 @@
 
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 
 namespace vx::pgsql_family {

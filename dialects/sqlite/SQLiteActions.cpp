@@ -146,16 +146,4 @@ std::unique_ptr<TastToken> RowIdWord(const TvxBaseParser& parser)
   return Make<TastTokenKeyword>(parser, word);
 }
 
-TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type)
-{
-  return static_cast<TSQLTypeStandard&>(*type).RequireTokens();
-}
-
-void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word)
-{
-  if (!type)
-    type = Make<TSQLTypeStandard>(parser);
-  actions::TypeWord(TypeTokens(type), QString::fromUtf16(word));
-}
-
 } // namespace vx::lite

@@ -1,10 +1,10 @@
 #pragma once
 
 // What sqlite.grm needs besides the shared replay helpers
-// (core/parse/VxParserActions.h): the nodes this dialect builds in more than one
+// (core/actions/VxParserActions.h): the nodes this dialect builds in more than one
 // place and the clauses it keeps in extenders.
 
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 
 #include <cstdint>
 
@@ -51,9 +51,8 @@ actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWi
 // ROWID, OID or _ROWID_ just consumed, as a name part with its fixed spelling.
 std::unique_ptr<TastToken> RowIdWord(const TvxBaseParser& parser);
 
-// Appends a word to a standard type, creating the type on the first word;
-// TypeTokens is the token list of the type so begun.
-void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word);
-TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type);
+// A standard type made of its words (the shared helpers).
+using actions::TypeTokens;
+using actions::TypeWord;
 
 } // namespace vx::lite

@@ -1,11 +1,11 @@
 #pragma once
 
 // What teradata.grm needs besides the shared replay helpers
-// (core/parse/VxParserActions.h): the parts kept in this dialect's extenders
+// (core/actions/VxParserActions.h): the parts kept in this dialect's extenders
 // (TOP, QUALIFY, introducers, suffixes and escapes) and the node lists of its
 // conversions, RETURNS forms and analytic calls.
 
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 // The decision phase of the SQL-92 parser against the literal scheme (DecideAgreement.h).
 
 #include "DecideAgreement.h"
-#include "dialects/sql92/SQL92Parser.h"
+#include "dialects/sql92/SQL92Grammar.h"
 #include "dialects/sql92/SQL92Scanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

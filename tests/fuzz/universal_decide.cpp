@@ -1,7 +1,7 @@
 // The decision phase of the universal parser against the literal scheme (DecideAgreement.h).
 
 #include "DecideAgreement.h"
-#include "dialects/universal/UNIVERSALParser.h"
+#include "dialects/universal/UNIVERSALGrammar.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -157,7 +157,7 @@ template <class S, class P> Outcome RunOracle(const QString& text, const RunOpti
 {
   auto scanner = TvxBaseScanner::Create<S>();
   scanner->Init(text);
-  TvxGrammar& g = P::Grammar();
+  TvxGrammar& g = GrammarOf<P>();
   TvxGrammarInterpreter parser(scanner.get(), g, TvxGrammarInterpreter::TMode::Literal);
   parser.SetOptions(TvxParserOptions::Strict());
   parser.SetLeftOperandRequired(options.LeftOperandRequired);
@@ -193,7 +193,7 @@ void AddCoverage(const QString& text, const RunOptions& options, Coverage& cover
   const bool ok = options.Entry ? parser.Decide(*options.Entry)
                                 : parser.Decide([&](TvxWayPointsList& l) { parser.StartWayCalc(l); });
   if (ok)
-    AddWayCoverage(parser, P::Grammar(), options, text, coverage);
+    AddWayCoverage(parser, GrammarOf<P>(), options, text, coverage);
 }
 
 // Every token of text as KIND TEXT (the kind by kindName), "!" after an error

@@ -2,21 +2,21 @@
 
 #include "tests/support/oracle/TvxGrammarInterpreter.h"
 #include "core/parse/TvxScannerKit.h"
-#include "tests/tools/grammars/BRANCHESParser.h"
-#include "tests/tools/grammars/CHAINParser.h"
-#include "tests/tools/grammars/DERIVEDParser.h"
-#include "tests/tools/grammars/DOUBTSParser.h"
-#include "tests/tools/grammars/FASTParser.h"
-#include "tests/tools/grammars/GROUPSParser.h"
-#include "tests/tools/grammars/MEMOParser.h"
-#include "tests/tools/grammars/NESTEDParser.h"
-#include "tests/tools/grammars/ORDERParser.h"
-#include "tests/tools/grammars/PAIRSParser.h"
-#include "tests/tools/grammars/PLACEDParser.h"
-#include "tests/tools/grammars/PREDICATESParser.h"
-#include "tests/tools/grammars/SCANParser.h"
-#include "tests/tools/grammars/SECONDParser.h"
-#include "tests/tools/grammars/WALKParser.h"
+#include "tests/tools/grammars/BRANCHESGrammar.h"
+#include "tests/tools/grammars/CHAINGrammar.h"
+#include "tests/tools/grammars/DERIVEDGrammar.h"
+#include "tests/tools/grammars/DOUBTSGrammar.h"
+#include "tests/tools/grammars/FASTGrammar.h"
+#include "tests/tools/grammars/GROUPSGrammar.h"
+#include "tests/tools/grammars/MEMOGrammar.h"
+#include "tests/tools/grammars/NESTEDGrammar.h"
+#include "tests/tools/grammars/ORDERGrammar.h"
+#include "tests/tools/grammars/PAIRSGrammar.h"
+#include "tests/tools/grammars/PLACEDGrammar.h"
+#include "tests/tools/grammars/PREDICATESGrammar.h"
+#include "tests/tools/grammars/SCANGrammar.h"
+#include "tests/tools/grammars/SECONDGrammar.h"
+#include "tests/tools/grammars/WALKGrammar.h"
 #include "VxTestPaths.h"
 
 #include <QDir>
@@ -98,7 +98,7 @@ template <class Parser> Result Oracle(const QString& text, TvxParseEntry entry, 
 {
   auto s = TvxBaseScanner::Create<MicroScanner>();
   s->Init(text);
-  TvxGrammarInterpreter p(s.get(), Parser::Grammar());
+  TvxGrammarInterpreter p(s.get(), GrammarOf<Parser>());
   p.SetOptions(TvxParserOptions::Strict());
   p.SetLeftOperandRequired(left);
   Result r;
@@ -381,8 +381,8 @@ TEST(Grammarc, GeneratedNumbersAndDifferences)
   EXPECT_EQ(NESTEDParser::OptCount, 1);
   // DERIVED drops E, replaces S in place and adds F at the end.
   EXPECT_EQ(DERIVEDParser::ProductionCount, 2);
-  EXPECT_EQ(DERIVEDParser::Grammar().Production(0).Name, "S");
-  EXPECT_EQ(DERIVEDParser::Grammar().Production(1).Name, "F");
+  EXPECT_EQ(GrammarOf<DERIVEDParser>().Production(0).Name, "S");
+  EXPECT_EQ(GrammarOf<DERIVEDParser>().Production(1).Name, "F");
   EXPECT_EQ(DERIVEDParser::AltCount, 1);
   // BRANCHES keeps E's group (one branch fewer, one more) and numbers y after the base's kinds.
   EXPECT_EQ(BRANCHESParser::AltCount, NESTEDParser::AltCount);
@@ -393,7 +393,7 @@ TEST(Grammarc, GeneratedNumbersAndDifferences)
   const char* placed[] = {"S", "P", "E", "Q", "R"};
   ASSERT_EQ(PLACEDParser::ProductionCount, 5);
   for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(PLACEDParser::Grammar().Production(i).Name, placed[i]);
+    EXPECT_EQ(GrammarOf<PLACEDParser>().Production(i).Name, placed[i]);
 }
 
 // Placed productions take the numbers of their place, and the report says which

@@ -5,7 +5,7 @@
 #include "dialects/sql92/SQL92Tokens.h"
 #include "dialects/sqlite/SQLiteTokens.h"
 #include "dialects/universal/UNIVERSALTokens.h"
-#include "tests/tools/grammars/BRANCHESParser.h"
+#include "tests/tools/grammars/BRANCHESGrammar.h"
 
 #include <gtest/gtest.h>
 

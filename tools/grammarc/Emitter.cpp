@@ -395,7 +395,7 @@ std::string Emitter::ParserHeader() const
     << "Tokens.h\"\n";
   for (const std::string& inc : A.Grammar().Includes)
     o << "#include \"" << inc << "\"\n";
-  o << "\n#include <QString>\n\nnamespace vx {\n\nclass TvxGrammar;\n\n"
+  o << "\n#include <QString>\n\nnamespace vx {\n\n"
     << "// The parser of " << Name() << ", generated from its grammar: per production a\n"
     << "// decision method <production>WayCalc and a replay method <production>; per\n"
     << "// option, repetition and group of alternatives a way-point method OptN,\n"
@@ -413,9 +413,6 @@ std::string Emitter::ParserHeader() const
     << "  void StartWayCalc(TvxWayPointsList& l);\n"
     << "  // The replay after a successful decision phase of an entry or of the start\n"
     << "  // production.\n  void Replay(TvxParseEntry entry);\n  void ReplayStart();\n\n"
-    << "  // The grammar as IR, for the reference interpreter of the tests (defined in\n"
-    << "  // " << Name() << "Grammar.cpp, which the oracle library compiles, not the dialect).\n"
-    << "  static TvxGrammar& Grammar();\n"
     << "  static constexpr int ProductionCount = " << A.Productions().size()
     << ";\n  static constexpr int OptCount = " << A.Options().size()
     << ";\n  static constexpr int IterCount = " << A.Repetitions().size()
@@ -1397,13 +1394,26 @@ std::string Emitter::IrNode(const Node& n) const
   }
 }
 
+std::string Emitter::GrammarHeader() const
+{
+  const std::string cls = Name() + "Parser";
+  std::ostringstream o;
+  o << kHeader << "#pragma once\n\n#include \"" << FPrefix << cls
+    << ".h\"\n\nnamespace vx {\n\nclass TvxGrammar;\n\n"
+    << "// The grammar of " << cls << " as IR, for the reference interpreter of the tests\n"
+    << "// (defined in " << Name() << "Grammar.cpp, which only the tests compile). The\n"
+    << "// argument only picks the grammar: a parser derived from this one finds it too.\n"
+    << "TvxGrammar& GrammarIR(const " << cls << "*);\n\n} // namespace vx\n";
+  return o.str();
+}
+
 std::string Emitter::GrammarSource() const
 {
   const std::string cls = Name() + "Parser";
   std::ostringstream o;
-  o << kHeader << "#include \"" << FPrefix << cls
-    << ".h\"\n#include \"tests/support/oracle/TvxGrammar.h\"\n\nnamespace vx {\n\nTvxGrammar& " << cls
-    << "::Grammar()\n{\n  static TvxGrammar g = [] {\n    using G = TvxGrammarNode;\n    using P = "
+  o << kHeader << "#include \"" << FPrefix << Name()
+    << "Grammar.h\"\n#include \"tests/support/oracle/TvxGrammar.h\"\n\nnamespace vx {\n\nTvxGrammar& "
+    << "GrammarIR(const " << cls << "*)\n{\n  static TvxGrammar g = [] {\n    using G = TvxGrammarNode;\n    using P = "
        "TvxGrammarPredicate;\n"
     << "    (void)sizeof(P);\n    TvxGrammar r(" << CString(Name()) << ");\n";
   for (const Production& p : A.Productions()) {

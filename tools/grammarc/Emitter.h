@@ -31,6 +31,9 @@ public:
   // header they share (PartsHeader, once the parts are written).
   std::vector<std::string> ParserSources(int parts);
   std::string PartsHeader() const;
+  // The grammar as IR for the tests' reference interpreter: a header declaring it
+  // apart from the parser's, so that the shipped headers name nothing only tests define.
+  std::string GrammarHeader() const;
   std::string GrammarSource() const;
   std::string Report(const Coverage* coverage) const;
 

@@ -162,6 +162,7 @@ int main(int argc, char** argv)
       if (parts > 1)
         Write(base + "ParserParts.h", e.PartsHeader());
       Write(base + "Parser.h", e.ParserHeader());
+      Write(base + "Grammar.h", e.GrammarHeader());
       Write(base + "Grammar.cpp", e.GrammarSource());
     }
     Coverage cov;

@@ -4,8 +4,13 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/providers/TvxSyntaxProvidersList.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 
+#include <QStringList>
+
+#include <string>
 #include <thread>
 
 namespace {
@@ -36,4 +41,18 @@ extern "C" __attribute__((visibility("default"))) int vx_plugin_parse(const char
   std::thread t([&] { there = ParseOnce(text); });
   t.join();
   return here == there ? here : -1;
+}
+
+// The registered syntax providers' class names, comma-separated, as the plugin sees
+// them without ever running vx::initialize(): loading the library registers them.
+extern "C" __attribute__((visibility("default"))) const char* vx_plugin_dialects()
+{
+  static const std::string names = [] {
+    QStringList l;
+    const vx::TvxSyntaxProvidersList& list = vx::SyntaxProvidersList();
+    for (int i = 0; i < list.GetCount(); ++i)
+      l << vx::TvxBaseSyntaxProvider::ClassNameOf(list.GetItems(i));
+    return l.join(u',').toStdString();
+  }();
+  return names.c_str();
 }

@@ -1,7 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "VxDialectParse.h"
-#include "dialects/access/ACCESSParser.h"
+#include "dialects/access/ACCESSGrammar.h"
 #include "dialects/access/ACCESSScanner.h"
 #include "VxTestPaths.h"
 

@@ -2,7 +2,7 @@
 
 #include "VxCorpusChecks.h"
 #include "dialects/advantage/AdvantageScanner.h"
-#include "dialects/advantage/AdvantageParser.h"
+#include "dialects/advantage/AdvantageGrammar.h"
 #include "VxTestPaths.h"
 
 #include <gtest/gtest.h>

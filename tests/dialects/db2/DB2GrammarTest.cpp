@@ -7,7 +7,7 @@
 
 #include "VxDialectParse.h"
 #include "VxTestPaths.h"
-#include "dialects/db2/DB2Parser.h"
+#include "dialects/db2/DB2Grammar.h"
 #include "dialects/db2/DB2Scanner.h"
 
 #include <QSet>

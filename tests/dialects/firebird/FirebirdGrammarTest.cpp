@@ -4,7 +4,7 @@
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/parse/EvxSQLError.h"
-#include "dialects/firebird/FBParser.h"
+#include "dialects/firebird/FBGrammar.h"
 #include "dialects/firebird/FBScanner.h"
 #include "dialects/firebird/TvxFirebirdSyntaxProvider.h"
 #include "VxTestPaths.h"

@@ -5,7 +5,7 @@
 
 #include "VxDialectParse.h"
 #include "VxTestPaths.h"
-#include "dialects/informix/INFORMIXParser.h"
+#include "dialects/informix/INFORMIXGrammar.h"
 #include "dialects/informix/INFORMIXScanner.h"
 
 #include <QTemporaryDir>

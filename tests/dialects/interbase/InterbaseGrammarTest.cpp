@@ -1,7 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "VxDialectParse.h"
-#include "dialects/interbase/IBParser.h"
+#include "dialects/interbase/IBGrammar.h"
 #include "dialects/interbase/IBScanner.h"
 #include "VxTestPaths.h"
 

@@ -1,7 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "VxCorpusChecks.h"
-#include "dialects/mimersql/MimerSQLParser.h"
+#include "dialects/mimersql/MimerSQLGrammar.h"
 #include "dialects/mimersql/MimerSQLScanner.h"
 #include "VxTestPaths.h"
 

@@ -2,7 +2,7 @@
 
 #include "VxDialectParse.h"
 #include "core/parse/EvxSQLError.h"
-#include "dialects/mimersql/MimerSQLParser.h"
+#include "dialects/mimersql/MimerSQLGrammar.h"
 #include "dialects/mimersql/MimerSQLScanner.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ using dialect_test::Start;
 
 TEST(MimerSQLGrammar, IrAndGeneratedParserAgreeOnTheNumbering)
 {
-  TvxGrammar& g = MimerSQLParser::Grammar();
+  TvxGrammar& g = GrammarOf<MimerSQLParser>();
   EXPECT_EQ(int(g.Productions().size()), MimerSQLParser::ProductionCount);
   EXPECT_EQ(g.OptCount(), MimerSQLParser::OptCount);
   EXPECT_EQ(g.IterCount(), MimerSQLParser::IterCount);

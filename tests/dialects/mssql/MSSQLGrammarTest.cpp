@@ -9,7 +9,7 @@
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/parse/EvxSQLError.h"
-#include "dialects/mssql/MSSQLParser.h"
+#include "dialects/mssql/MSSQLGrammar.h"
 #include "dialects/mssql/MSSQLScanner.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 

@@ -2,7 +2,7 @@
 
 #include "VxDialectParse.h"
 #include "apps/roundtrip/VxRoundTrip.h"
-#include "dialects/mysql/MYSQLParser.h"
+#include "dialects/mysql/MYSQLGrammar.h"
 #include "dialects/mysql/MYSQLScanner.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "core/context/TvxBaseSQLContext.h"

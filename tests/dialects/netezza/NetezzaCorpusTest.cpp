@@ -1,7 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "VxCorpusChecks.h"
-#include "dialects/netezza/NetezzaParser.h"
+#include "dialects/netezza/NetezzaGrammar.h"
 #include "dialects/netezza/NetezzaScanner.h"
 #include "VxTestPaths.h"
 

@@ -2,7 +2,7 @@
 
 #include "VxDialectParse.h"
 #include "core/parse/EvxSQLError.h"
-#include "dialects/netezza/NetezzaParser.h"
+#include "dialects/netezza/NetezzaGrammar.h"
 #include "dialects/netezza/NetezzaScanner.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ using dialect_test::Start;
 
 TEST(NetezzaGrammar, IrAndGeneratedParserAgreeOnTheNumbering)
 {
-  TvxGrammar& g = NetezzaParser::Grammar();
+  TvxGrammar& g = GrammarOf<NetezzaParser>();
   EXPECT_EQ(int(g.Productions().size()), NetezzaParser::ProductionCount);
   EXPECT_EQ(g.OptCount(), NetezzaParser::OptCount);
   EXPECT_EQ(g.IterCount(), NetezzaParser::IterCount);

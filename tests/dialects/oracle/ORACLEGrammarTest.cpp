@@ -5,7 +5,7 @@
 
 #include "VxDialectParse.h"
 #include "VxTestPaths.h"
-#include "dialects/oracle/ORACLEParser.h"
+#include "dialects/oracle/ORACLEGrammar.h"
 #include "dialects/oracle/ORACLEScanner.h"
 #include "dialects/oracle/TvxOracleSyntaxProvider.h"
 

@@ -2,6 +2,7 @@
 
 #include "VxDialectParse.h"
 #include "dialects/postgresql/PGSQLParser.h"
+#include "dialects/postgresql/POSTGRESQLGrammar.h"
 #include "dialects/postgresql/PGSQLScanner.h"
 #include "VxTestPaths.h"
 

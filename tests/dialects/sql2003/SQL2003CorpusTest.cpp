@@ -1,7 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "VxDialectParse.h"
-#include "dialects/sql2003/SQL2003Parser.h"
+#include "dialects/sql2003/SQL2003Grammar.h"
 #include "dialects/sql2003/SQL2003Scanner.h"
 #include "VxTestPaths.h"
 

@@ -2,7 +2,7 @@
 
 #include "VxDialectParse.h"
 #include "core/parse/EvxSQLError.h"
-#include "dialects/sql2003/SQL2003Parser.h"
+#include "dialects/sql2003/SQL2003Grammar.h"
 #include "dialects/sql2003/SQL2003Scanner.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ using dialect_test::Start;
 
 TEST(SQL2003Grammar, IrAndGeneratedParserAgreeOnTheNumbering)
 {
-  TvxGrammar& g = SQL2003Parser::Grammar();
+  TvxGrammar& g = GrammarOf<SQL2003Parser>();
   EXPECT_EQ(int(g.Productions().size()), SQL2003Parser::ProductionCount);
   EXPECT_EQ(g.OptCount(), SQL2003Parser::OptCount);
   EXPECT_EQ(g.IterCount(), SQL2003Parser::IterCount);

@@ -2,7 +2,7 @@
 
 #include "VxCorpusChecks.h"
 #include "dialects/sql89/SQL89Scanner.h"
-#include "dialects/sql89/SQL89Parser.h"
+#include "dialects/sql89/SQL89Grammar.h"
 #include "VxTestPaths.h"
 
 #include <QSet>

@@ -2,7 +2,7 @@
 
 #include "VxCorpusChecks.h"
 #include "dialects/sql92/SQL92Scanner.h"
-#include "dialects/sql92/SQL92Parser.h"
+#include "dialects/sql92/SQL92Grammar.h"
 #include "VxTestPaths.h"
 
 #include <QSet>

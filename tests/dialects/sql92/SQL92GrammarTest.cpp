@@ -114,7 +114,7 @@ TEST(SQL92Grammar, ReportShowsTheProductionsAndTheirConstructs)
 
 TEST(SQL92Grammar, IrAndGeneratedParserAgreeOnTheNumbering)
 {
-  TvxGrammar& g = SQL92Parser::Grammar();
+  TvxGrammar& g = GrammarOf<SQL92Parser>();
   EXPECT_EQ(int(g.Productions().size()), SQL92Parser::ProductionCount);
   EXPECT_EQ(g.OptCount(), SQL92Parser::OptCount);
   EXPECT_EQ(g.IterCount(), SQL92Parser::IterCount);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VxDialectParse.h"
-#include "dialects/sql92/SQL92Parser.h"
+#include "dialects/sql92/SQL92Grammar.h"
 #include "dialects/sql92/SQL92Scanner.h"
 #include "VxTestPaths.h"
 

@@ -1,7 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "VxDialectParse.h"
-#include "dialects/sqlite/SQLiteParser.h"
+#include "dialects/sqlite/SQLiteGrammar.h"
 #include "dialects/sqlite/SQLiteScanner.h"
 #include "VxTestPaths.h"
 

@@ -2,7 +2,7 @@
 
 #include "VxDialectParse.h"
 #include "VxTestPaths.h"
-#include "dialects/sybase/SybaseParser.h"
+#include "dialects/sybase/SybaseGrammar.h"
 #include "dialects/sybase/SybaseScanner.h"
 
 #include <QSet>

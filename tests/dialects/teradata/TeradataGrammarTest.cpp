@@ -2,7 +2,7 @@
 
 #include "VxDialectParse.h"
 #include "VxTestPaths.h"
-#include "dialects/teradata/TeradataParser.h"
+#include "dialects/teradata/TeradataGrammar.h"
 #include "dialects/teradata/TeradataScanner.h"
 
 #include <QSet>

@@ -4,9 +4,9 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/parse/EvxSQLError.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
-#include "dialects/universal/UNIVERSALParser.h"
+#include "dialects/universal/UNIVERSALGrammar.h"
 #include "fixtures/ilike/TvxILikeSyntaxProvider.h"
-#include "tests/fixtures/ilike/ILIKEParser.h"
+#include "tests/fixtures/ilike/ILIKEGrammar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "UniversalParse.h"
-#include "dialects/universal/UNIVERSALParser.h"
+#include "dialects/universal/UNIVERSALGrammar.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 #include "VxTestPaths.h"
 

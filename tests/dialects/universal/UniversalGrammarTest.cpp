@@ -1,7 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "UniversalParse.h"
-#include "dialects/universal/UNIVERSALParser.h"
+#include "dialects/universal/UNIVERSALGrammar.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 #include "tests/support/oracle/TvxGrammar.h"
 #include "VxTestPaths.h"
@@ -95,7 +95,7 @@ TEST(UniversalGrammar, ReportShowsTheConstructsAndTheProductionOrder)
 
 TEST(UniversalGrammar, IrAndGeneratedParserAgreeOnTheNumbering)
 {
-  TvxGrammar& g = UNIVERSALParser::Grammar();
+  TvxGrammar& g = GrammarOf<UNIVERSALParser>();
   EXPECT_EQ(int(g.Productions().size()), UNIVERSALParser::ProductionCount);
   EXPECT_EQ(g.OptCount(), 52);
   EXPECT_EQ(g.IterCount(), 15);

@@ -1,6 +1,6 @@
 #include "UniversalParse.h"
 
-#include "dialects/universal/UNIVERSALParser.h"
+#include "dialects/universal/UNIVERSALGrammar.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 #include "VxTestPaths.h"
 

@@ -12,7 +12,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
-#include "dialects/universal/UNIVERSALParser.h"
+#include "dialects/universal/UNIVERSALGrammar.h"
 
 #include <gtest/gtest.h>
 

@@ -117,4 +117,11 @@ class TvxGrammar {
   bool FAnalyzed = false;
 };
 
+// The IR of the generated parser P's grammar; the generated NAMEGrammar.h that
+// declares it must be included where this is used.
+template <class P> TvxGrammar& GrammarOf()
+{
+  return GrammarIR(static_cast<const P*>(nullptr));
+}
+
 } // namespace vx

@@ -1,4 +1,4 @@
-#include "core/parse/VxParserActions.h"
+#include "core/actions/VxParserActions.h"
 
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -160,6 +160,38 @@ void TypeSizeNext(TastNodeWithList& tokens, const QString& number)
 void TypeSizeClose(TastNodeWithList& tokens)
 {
   tokens.AddSymbol(QStringLiteral(")"));
+}
+
+TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type)
+{
+  return static_cast<TSQLTypeStandard&>(*type).RequireTokens();
+}
+
+void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const QString& word)
+{
+  if (!type)
+    type = Make<TSQLTypeStandard>(parser);
+  TypeWord(TypeTokens(type), word);
+}
+
+void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word)
+{
+  TypeWord(parser, type, QString::fromUtf16(word));
+}
+
+TvxWordSpellings::TvxWordSpellings(std::initializer_list<const char*> spellings)
+{
+  FSpellings.reserve(qsizetype(spellings.size()));
+  for (const char* spelling : spellings) {
+    const QString word = QString::fromLatin1(spelling);
+    FSpellings.insert(word.toLower(), word);
+  }
+}
+
+QString TvxWordSpellings::Word(const TvxBaseParser& parser) const
+{
+  const QString text = Text(parser);
+  return FSpellings.value(text.toLower(), text);
 }
 
 UExpr Like(const TvxBaseParser& parser, UExpr left, bool negated, const QString& keyword, UExpr pattern,

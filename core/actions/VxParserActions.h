@@ -18,7 +18,10 @@
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/parse/TvxBaseParser.h"
 
+#include <QHash>
+
 #include <exception>
+#include <initializer_list>
 #include <memory>
 
 namespace vx {
@@ -130,5 +133,26 @@ void TypeWord(TastNodeWithList& tokens, const QString& word);
 void TypeSizeOpen(TastNodeWithList& tokens, const QString& number);
 void TypeSizeNext(TastNodeWithList& tokens, const QString& number);
 void TypeSizeClose(TastNodeWithList& tokens);
+
+// The token list of a standard type begun by TypeWord.
+TastNodeWithList& TypeTokens(std::unique_ptr<TSQLType>& type);
+
+// Appends word to a standard type, creating the type on the first word.
+void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const QString& word);
+void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, const char16_t* word);
+
+// A dialect's fixed spellings of words it writes its own way whatever the case they
+// were typed in (type words, date-time fields): "bigint" is written "BigInt".
+class TvxWordSpellings {
+public:
+  TvxWordSpellings(std::initializer_list<const char*> spellings);
+
+  // The spelling of the token the replay consumed last; its text as written when
+  // the word has none.
+  QString Word(const TvxBaseParser& parser) const;
+
+private:
+  QHash<QString, QString> FSpellings;
+};
 
 } // namespace vx::actions

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace vx {
+
+class TvxSyntaxProvidersList;
+
+// Registers the library's syntax providers in their fixed order:
+//   universal, SQL-92, SQL Server, SQL Server Compact, SQL:2003, SQL-89,
+//   PostgreSQL, SQLite, InterBase, Oracle, Firebird, Informix, MS Access,
+//   Sybase, DB2, MySQL, Mimer SQL, Teradata, Advantage, Netezza.
+// A dialect that is built takes its place in this order; the auto-detecting
+// provider is never registered.
+void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list);
+
+// Makes RegisterBuiltinSyntaxProviders the registration of the process-wide registry.
+// The library does so itself when it is loaded; vx::initialize() does it again, which
+// also keeps this file in a program that links the objects statically.
+void InstallBuiltinSyntaxProviders();
+
+} // namespace vx
