@@ -534,23 +534,33 @@ std::unique_ptr<TastNode> TvxUnionGroup::CreateResultAST()
   if (!FAST)
     return nullptr;
   auto result = CloneNode(GetUnionGroupAst(), SQLContext());
-  std::vector<std::unique_ptr<TSQLSubDaderExpression>> terms;
+  struct TTerm {
+    std::unique_ptr<TSQLSubDaderExpression> Tree;
+    bool Blank;
+  };
+  std::vector<TTerm> terms;
   for (TvxDaderBase* member : FItems) {
     std::unique_ptr<TastNode> tree = member->TakeResultAST();
     if (auto* term = dynamic_cast<TSQLSubDaderExpression*>(tree.get())) {
       (void)tree.release();
-      terms.emplace_back(term);
+      const bool blank = IsUnionTermEmpty(term) && !member->KeepsWrittenEmpty();
+      terms.push_back({std::unique_ptr<TSQLSubDaderExpression>(term), blank});
     }
   }
   // A member just added, or emptied, has nothing to say yet: it stays out of the text while
   // another member has something, so that the statement remains one the server takes.
   // With nothing anywhere, the first member stands for the group, empty as it is.
-  const bool anything =
-      std::any_of(terms.begin(), terms.end(), [](const auto& t) { return !IsUnionTermEmpty(t.get()); });
-  for (auto& term : terms)
-    if (!anything ? &term == &terms.front() : !IsUnionTermEmpty(term.get()))
-      result->Add(std::move(term));
+  const bool anything = std::any_of(terms.begin(), terms.end(), [](const TTerm& t) { return !t.Blank; });
+  for (TTerm& term : terms)
+    if (!anything ? &term == &terms.front() : !term.Blank)
+      result->Add(std::move(term.Tree));
   return result;
+}
+
+bool TvxUnionGroup::KeepsWrittenEmpty() const
+{
+  return std::any_of(FItems.begin(), FItems.end(),
+                     [](const TvxDaderBase* member) { return member->KeepsWrittenEmpty(); });
 }
 
 // ---- Bracket gestures ------------------------------------------------------------------

@@ -34,6 +34,9 @@ public:
   TSQLSubDaderExpression* AST() const { return FAST.get(); }
   // Takes ownership of the member's node.
   virtual void LoadFromAST(std::unique_ptr<TSQLSubDaderExpression> ast);
+  // Whether the member (or one inside it) is a SELECT the text wrote as * from nothing:
+  // unlike a member just added or emptied, it says something (SELECT * EXCEPT SELECT ...).
+  virtual bool KeepsWrittenEmpty() const { return false; }
 
   // ---- Union operator ----
   QString GetUnionOperator() const;
@@ -110,6 +113,7 @@ public:
   virtual void Clear();
   // Frees the group when a move left it without members (never the root); true when it did.
   bool FreeIfEmpty();
+  bool KeepsWrittenEmpty() const override;
 
   int GetControlsCount() const override { return 3; }
   IvxDesignerControl* GetLeftBracket() const { return GetControls(0); }

@@ -261,7 +261,19 @@ void TvxDatasourceGroup::LayoutDatasourcesSet(TDatasourcesSet& set)
                           (link->IsSimple() && item->ContainsDatasource(link->RightDatasource(), true));
     return straight ? sides : TSidePair{sides.Right, sides.Left};
   };
+  // A condition that is no simple link is written in its owner's ON: the owner waits for
+  // every datasource the condition names (t CROSS JOIN u JOIN p ON ... AND u.z > 1).
+  auto waits = [&](const TvxDatasourceBase* item) {
+    for (const TvxLink* link : set.FSetLinks)
+      if (!link->IsSimple() && link->OwnerDatasource() == item)
+        for (TvxDatasourceBase* level : link->SameLevelDatasources())
+          if (level != item && !Contains(placed, level))
+            return true;
+    return false;
+  };
   auto canPlace = [&](const TvxDatasourceBase* item) {
+    if (waits(item))
+      return false;
     bool anyCompleting = false;
     bool haveReference = false;
     TSidePair reference;
@@ -318,7 +330,9 @@ void TvxDatasourceGroup::LayoutDatasourcesSet(TDatasourcesSet& set)
     if (item)
       kindClass = kindFor(item);
     else {
-      item = set.FDatasources.front();
+      const auto ready = std::find_if(set.FDatasources.begin(), set.FDatasources.end(),
+                                      [&](const TvxDatasourceBase* candidate) { return !waits(candidate); });
+      item = ready != set.FDatasources.end() ? *ready : set.FDatasources.front();
       kindClass = crossJoins ? &TSQLJoinKindCross::StaticClass() : nullptr;
     }
     std::erase(set.FDatasources, item);

@@ -882,9 +882,21 @@ std::unique_ptr<TSQLOrderByClause> TvxSelectList::GetOrderByClause() const
   std::unique_ptr<TSQLOrderByClause> result = CloneNode(FOrderByAST.get(), SQLContext());
   if (!result)
     result = NewNode<TSQLOrderByClause>(SQLContext());
+  // Two rows may write one key (a union's literal key and the name of the result column
+  // it equals): written again it changes no order, and a second load would keep it once.
+  // The texts come from a writer of their own: this runs while an enclosing tree may be
+  // rendered with the context's writers.
+  TSQLVavezarFast writer;
+  writer.Assign(SQLContext()->SQLVavezarExpressionForServer());
+  QStringList written;
   for (TvxSelectItem* item : FOrderByItems)
-    if (std::unique_ptr<TSQLOrderByItem> key = item->GetOrderByItem())
+    if (std::unique_ptr<TSQLOrderByItem> key = item->GetOrderByItem()) {
+      const QString text = key->Expression() ? key->Expression()->SimpleSQL(&writer) : QString();
+      if (!text.isEmpty() && written.contains(text))
+        continue;
+      written << text;
       result->Add(std::move(key));
+    }
   if (result->GetCount() == 0)
     return nullptr;
   return result;

@@ -195,6 +195,10 @@ void TvxSubDader::LoadFromAST(std::unique_ptr<TSQLSubDaderExpression> ast)
     TvxUnionSubDader* first = FirstSelect();
     if (!first)
       return;
+    // A query of one SELECT of * from nothing is an empty query (empty text, the start of
+    // a new one): a member added to it later is not written beside it.
+    if (GetCount() == 1 && GetItems(0) == first)
+      first->ForgetWrittenEmpty();
     TSQLSubDaderSelectExpression* select = first->GetUnionSubDaderAST();
     if (statement->OrderBy()) {
       if (!select->OrderBy())

@@ -78,6 +78,9 @@ void TvxUnionSubDader::LoadFromAST(std::unique_ptr<TSQLSubDaderExpression> ast)
 
 void TvxUnionSubDader::LoadFromAST(std::unique_ptr<TSQLSubDaderSelectExpression> select)
 {
+  // A new member has no select items at all; a text writes at least "*".
+  FWrittenEmpty = select && select->SelectItems() && select->SelectItems()->GetCount() > 0 &&
+                  IsUnionTermEmpty(select.get());
   WithBatch(this, [&] {
     TvxDaderBase::LoadFromAST(std::move(select));
     TSQLSubDaderSelectExpression* ast = GetUnionSubDaderAST();
@@ -187,6 +190,8 @@ void TvxUnionSubDader::SetSql(const QString& text)
     Clear();
     std::unique_ptr<TSQLOrderByClause> orderBy = select->ExtractOrderBy();
     LoadFromAST(std::move(select));
+    if (text.trimmed().isEmpty())
+      ForgetWrittenEmpty();
     TvxLayout::SetLayout(this, layout.get());
     if (orderBy)
       LoadOrderByListFromAST(std::move(orderBy), true);

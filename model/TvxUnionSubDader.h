@@ -48,6 +48,10 @@ public:
   void LoadFromAST(std::unique_ptr<TSQLSubDaderExpression> ast) override;
   // The result SELECT without ORDER BY; the caller owns it.
   std::unique_ptr<TSQLSubDaderSelectExpression> GetResultDaderAST();
+  // The text wrote the SELECT as * from nothing beside other members.
+  bool KeepsWrittenEmpty() const override { return FWrittenEmpty; }
+  // The member is blank when empty, whatever its text wrote (a query's only member).
+  void ForgetWrittenEmpty() { FWrittenEmpty = false; }
 
   // A single SELECT in; the union operator of the member is kept.
   void SetSql(const QString& text);
@@ -230,6 +234,8 @@ private:
 
   TvxDatasourceGroup* FTopGroup = nullptr; // a child of this object
   TvxSelectList* FSelectList = nullptr;    // a child of this object
+  // The SELECT loaded is * (or nothing) from nothing, as the text wrote it.
+  bool FWrittenEmpty = false;
 };
 
 } // namespace vx

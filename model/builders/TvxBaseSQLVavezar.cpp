@@ -287,8 +287,8 @@ QString TvxBaseSQLVavezar::GetSql()
     std::unique_ptr<TSQLSubDaderSelectExpression> select = member ? member->GetResultDaderAST() : nullptr;
     if (select && !select->OrderBy())
       select->SetOrderBy(member->GetOrderByClause());
-    // A SELECT of nothing, or of * from nothing, has no text.
-    if (select && IsUnionTermEmpty(select.get()))
+    // A SELECT of nothing, or of * from nothing, has no text unless the text wrote it so.
+    if (select && IsUnionTermEmpty(select.get()) && !member->KeepsWrittenEmpty())
       select.reset();
     copy = std::move(select);
     tree = copy.get();

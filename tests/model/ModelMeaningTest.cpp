@@ -6,6 +6,7 @@
 
 #include "apps/roundtrip/VxModelRoundTrip.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
+#include "dialects/db2/TvxDB2SyntaxProvider.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
@@ -59,6 +60,12 @@ const Case cases[] = {
      "Select a From t Where (Exists(Select 1 From u) Or b = 1) And c = 1"},
     {"SELECT a FROM t WHERE c = 1 AND NOT (EXISTS (SELECT 1 FROM u) AND b = 1)",
      "Select a From t Where c = 1 And (Not Exists(Select 1 From u) Or Not b = 1)"},
+    // A literal key and the alias of the column it equals are one key, written once.
+    {"SELECT 'x' AS v, a FROM t ORDER BY 'x', v", "Select 'x' As v, a From t Order By v"},
+    // A bracketed join list laid out again keeps a datasource before the ON condition that
+    // names it.
+    {"SELECT b FROM (t CROSS JOIN u INNER JOIN p ON p.i = t.i AND u.z > 1)",
+     "Select b From t Cross Join u Inner Join p On p.i = t.i And u.z > 1"},
 };
 
 // A CTE's column list stays as written: a shorter list is valid, and padding it with
@@ -92,6 +99,15 @@ const Case mysqlCases[] = {
      "Select a From t UNION Select b From u UNION All Select c From v"},
     {"SELECT a FROM t UNION ALL (SELECT b FROM u UNION SELECT c FROM v)",
      "Select a From t UNION All (Select b From u UNION Select c From v)"},
+    // A member written as * from nothing is kept: only one the designer has just added
+    // says nothing yet.
+    {"SELECT * UNION SELECT b FROM u", "Select * UNION Select b From u"},
+};
+
+// A union sorted by a literal and by the result column it names sorts by that column once.
+const Case db2Cases[] = {
+    {"SELECT 'x' v, a FROM t UNION SELECT b, c FROM u ORDER BY 'x', v",
+     "Select 'x' v, a From t UNION Select b, c From u Order By v"},
 };
 
 // A collated key is a key of its own: the plain key after it breaks its ties.
@@ -137,6 +153,7 @@ TEST(ModelMeaning, DialectStatementsKeepWhatTheyWrote)
   CheckDialect<TvxMYSQLSyntaxProvider>("mysql", std::begin(mysqlCases), std::end(mysqlCases));
   CheckDialect<TvxMSAccessSyntaxProvider>("access", std::begin(accessCases), std::end(accessCases));
   CheckDialect<TvxMSSQLSyntaxProvider>("mssql", std::begin(mssqlCases), std::end(mssqlCases));
+  CheckDialect<TvxDB2SyntaxProvider>("db2", std::begin(db2Cases), std::end(db2Cases));
 }
 
 TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
@@ -200,3 +217,4 @@ TEST(ModelMeaning, TheCheckNamesACollatedSortKeyAsTheModelsRewrite)
                                     QStringLiteral("Select t.a Collate x As c From t Order By t.a Collate x"))
                    .isEmpty());
 }
+

@@ -294,6 +294,26 @@ TEST_F(UnionTree, NewMembersFollowTheDialectAndTheListBounds)
   Engine.SetSyntaxProvider(&Provider);
 }
 
+// A member the text writes as "SELECT *" from nothing beside other members is what the
+// text says; a member just added is blank and stays out of the text until it says
+// something, also beside an empty query's only member.
+TEST_F(UnionTree, AMemberWrittenAsAStarStaysANewBlankOneDoesNot)
+{
+  Dader->SetSql("select * union select b from u");
+  EXPECT_EQ(Sql(), "Select * union Select b From u");
+  EXPECT_EQ(Dader->UnionSubQueries().size(), 2u);
+  Dader->Add();
+  EXPECT_EQ(Sql(), "Select * union Select b From u");
+  // Loaded again from its text, nothing changes.
+  Dader->SetSql("select b from u union select *");
+  EXPECT_EQ(Sql(), "Select b From u union Select *");
+  for (const char* empty : {"", "select *"}) {
+    Dader->SetSql(empty);
+    Dader->Add()->SetSql("select b from u");
+    EXPECT_EQ(Sql(), "Select b From u") << empty;
+  }
+}
+
 TEST_F(UnionTree, OperatorSignsShowBetweenMembersOnly)
 {
   TFakeControlFactory factory;

@@ -383,8 +383,8 @@ def main():
         if s not in seen and len(s) < 1500:
             seen.add(s)
             accepted.append(s)
-    # Statements the query model writes otherwise, held apart until it keeps them: a union's
-    # literal key and the result column it names, written as one key twice, read back as one.
+    # Statements the query model writes otherwise, held apart in model-faults.sql until it
+    # keeps them (none at present).
     with open(os.path.join(HERE, 'model-faults.sql'), encoding='utf-8') as f:
         faults = set(f.read().splitlines())
     with open(os.path.join(HERE, 'accepted.sql'), 'w', encoding='utf-8') as f:

@@ -213,7 +213,7 @@ TEST(MeaningKept, MySQLCorpusThroughTheModel)
 
 // Statements of the model's past faults on MariaDB, over the same fixture: each ORDER BY
 // at its level (a member's chooses the member's rows), mixed UNION and UNION ALL chains,
-// constant grouping keys.
+// constant grouping keys, a bracketed join whose ON names a datasource cross-joined in it.
 TEST(MeaningKept, MySQLStatementsThroughTheModel)
 {
   VX_CONNECT_OR_SKIP(server, Servers[2]);
@@ -237,6 +237,9 @@ TEST(MeaningKept, MySQLStatementsThroughTheModel)
            "SELECT 1 UNION ALL (SELECT 1 UNION SELECT 1)",
            "SELECT count(*) FROM orders WHERE order_id < 0 GROUP BY 'x'",
            "SELECT status, count(*) FROM orders GROUP BY 1 + 0, status",
+           // An ON condition naming a datasource cross-joined before it keeps it before it.
+           "SELECT o.order_id, c.customer_id FROM (orders o CROSS JOIN customers c INNER JOIN products p "
+           "ON p.product_id = o.order_id AND c.customer_id > 1)",
        }) {
     const QString s = QString::fromUtf8(sql);
     SCOPED_TRACE(sql);
