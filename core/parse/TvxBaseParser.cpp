@@ -469,12 +469,15 @@ bool TvxBaseParser::FastMoreSites()
 
 bool TvxBaseParser::FastOverBudget() const
 {
-  // Walking ways that die costs; past a few decisions per token the general
-  // scheme (with its memo) is the better judge, and the walk stays linear
-  // however the grammar nests. Trials inside trials (nested brackets) grow
-  // exponentially until this stops them: a larger budget slows deep nesting
-  // more than it wins on the corpora.
-  return FFastDropped > 8LL * FScanner->GetCount() + 512;
+  // Walking ways that die costs; past a few dozen decisions per token the
+  // general scheme (with its memo) is the better judge, and the walk stays
+  // linear however the grammar nests. Trials inside trials (nested brackets)
+  // grow exponentially until this stops them, each level doubling the ways
+  // walked: this budget lets a condition in three brackets walk in the
+  // grammars whose bracketed conditions and expressions start alike for
+  // longest (SQL:2003 and its descendants), while deeper nesting pays it
+  // before the general scheme decides.
+  return FFastDropped > 32LL * FScanner->GetCount() + 2048;
 }
 
 int TvxBaseParser::FastAltOutOfLine(const TvxAltShape& shape)

@@ -177,6 +177,10 @@ TEST_F(UniversalCorpus, WalkGiveUpsNameTheirConstruct)
 {
   QStringList texts = Accepted();
   texts += Mutations(3000);
+  // The corpus walks whole; thirty brackets nest the walk's trials past its budget.
+  const QString open(30, QLatin1Char('(')), close(30, QLatin1Char(')'));
+  texts << QStringLiteral("SELECT ") + open + QStringLiteral("a + 1") + close + QStringLiteral(" AS x FROM t WHERE ") +
+               open + QStringLiteral("b = 1") + close;
   int giveUps = 0, unnamed = 0;
   for (const QString& text : texts) {
     auto scanner = TvxBaseScanner::Create<UNIVERSALScanner>();
