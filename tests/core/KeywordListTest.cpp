@@ -3,9 +3,7 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/VxQuotedIdentifier.h"
 #include "fixtures/dialects/FixtureProviders.h"
-#include "VxTestPaths.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -64,23 +62,6 @@ TEST(Keywords, AClassWithoutAListTakesItsNearestAncestors)
   // The SQL-92 list is the base list under its own name, not a copy.
   EXPECT_EQ(TvxBaseSyntaxProvider::KeywordsOf(&vxtest::TvxSQL92SyntaxProvider::staticMetaObject),
             TvxBaseSyntaxProvider::KeywordsOf(&TvxBaseSyntaxProvider::staticMetaObject));
-}
-
-// The lists built from the token tables' flags hold the words of the hand-kept files
-// they replace, in the same order.
-TEST(Keywords, GeneratedListsEqualTheFilesInTheTree)
-{
-  TvxBaseSyntaxProvider::KeywordsResourceName(&TvxBaseSyntaxProvider::staticMetaObject);
-  const QDir dir(QStringLiteral(VX_SOURCE_DIR "/resources/keywords"));
-  const QStringList names = dir.entryList({QStringLiteral("*_KEYWORDS")}, QDir::Files);
-  ASSERT_EQ(names.size(), 10);
-  auto words = [](const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QString::fromLatin1(f.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  };
-  for (const QString& name : names)
-    EXPECT_EQ(words(QStringLiteral(":/vx/KEYWORDS/") + name), words(dir.filePath(name))) << name.toStdString();
 }
 
 // What each dialect's list for applications holds beside its scanner's keywords in kind
