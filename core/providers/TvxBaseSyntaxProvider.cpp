@@ -1,4 +1,5 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "core/providers/VxStandardAggregates.h"
 
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
@@ -241,9 +242,15 @@ void TvxBaseSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list
 
 void TvxBaseSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
+  SetStandardAggregateNames(list);
+}
+
+void SetStandardAggregateNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> own)
+{
   list.Clear();
-  for (const char* name : {"Avg", "Count", "Max", "Min", "Sum"})
-    list.AddIdentifier(QString::fromLatin1(name), false);
+  for (const std::initializer_list<const char*>& names : {{"Avg", "Count", "Max", "Min", "Sum"}, own})
+    for (const char* name : names)
+      list.AddIdentifier(QString::fromLatin1(name), false);
 }
 
 void TvxBaseSyntaxProvider::GetMultiParamAggregateNames(TSQLQualifiedNamesList&) const

@@ -6,6 +6,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxRenderRewrites.h"
+#include "core/providers/VxStandardAggregates.h"
 #include "core/utils/VxHelpers.h"
 #include "dialects/access/ACCESSActions.h"
 #include "dialects/access/ACCESSParser.h"
@@ -106,8 +107,7 @@ void TvxMSAccessSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& li
 
 void TvxMSAccessSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Count", "Avg", "Max", "Min", "Sum"});
+  SetStandardAggregateNames(list);
 }
 
 void TvxMSAccessSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const

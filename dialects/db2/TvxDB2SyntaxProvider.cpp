@@ -9,6 +9,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxRenderRewrites.h"
 #include "core/providers/TvxSpacedTildeExtender.h"
+#include "core/providers/VxStandardAggregates.h"
 #include "dialects/db2/DB2Parser.h"
 #include "dialects/db2/DB2Scanner.h"
 #include "dialects/db2/TDB2SQLClauses.h"
@@ -93,8 +94,8 @@ void TvxDB2SyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list)
 
 void TvxDB2SyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  AddNames(list, {"Avg", "Count", "Count_Big", "Max", "Min", "StdDev", "StdDev_Samp", "Sum", "Var", "Var_Pop",
-                  "Variance", "Var_Samp", "Variance_Samp"});
+  SetStandardAggregateNames(
+      list, {"Count_Big", "StdDev", "StdDev_Samp", "Var", "Var_Pop", "Variance", "Var_Samp", "Variance_Samp"});
 }
 
 void TvxDB2SyntaxProvider::GetUnionOperatorsList(QStringList& strings) const

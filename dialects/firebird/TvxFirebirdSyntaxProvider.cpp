@@ -8,6 +8,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxRenderRewrites.h"
+#include "core/providers/VxStandardAggregates.h"
 #include "dialects/firebird/FBParser.h"
 #include "dialects/firebird/FBScanner.h"
 #include "dialects/firebird/TFirebirdSQLSubDaderSelectExpressionExtender.h"
@@ -105,7 +106,7 @@ std::vector<int> TvxFirebirdSyntaxProvider::GetStringTokenIds() const
 
 void TvxFirebirdSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  TvxIBSyntaxProvider::GetPrefixed1ParamAggregateNames(list);
+  SetStandardAggregateNames(list);
   if (FServerVersion >= svFirebird2)
     list.AddIdentifier(QStringLiteral("List"), false);
 }

@@ -3,6 +3,7 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/VxStandardAggregates.h"
 #include "dialects/informix/INFORMIXParser.h"
 #include "dialects/informix/INFORMIXScanner.h"
 #include "dialects/informix/TinfExtenders.h"
@@ -109,7 +110,7 @@ void TvxInformixSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& 
 
 void TvxInformixSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  AddNames(list, {"Avg", "Count", "Max", "Min", "Sum", "Range", "StdEv", "Variance"});
+  SetStandardAggregateNames(list, {"Range", "StdEv", "Variance"});
 }
 
 void TvxInformixSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const

@@ -101,12 +101,6 @@ void TvxIBSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) 
   list.Clear();
 }
 
-void TvxIBSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
-{
-  list.Clear();
-  AddNames(list, {"Avg", "Count", "Max", "Min", "Sum"});
-}
-
 void TvxIBSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const
 {
   TvxBaseSyntaxProvider::GetBuiltinFunctionNames(list);

@@ -16,7 +16,6 @@ public:
   std::vector<int> GetStringTokenIds() const override;
   void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;
   void Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;
-  void GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;
   // The server's own functions: written as listed and never quoted, since a quoted
   // name calls a user function of that name.
   void GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const override;

@@ -1,6 +1,7 @@
 #include "dialects/mssql/VxTransactSQL.h"
 
 #include "core/ast/TSQLQualifiedName.h"
+#include "core/providers/VxStandardAggregates.h"
 
 namespace vx::tsql {
 
@@ -22,8 +23,7 @@ void StarAggregateNames(TSQLQualifiedNamesList& list)
 
 void PrefixedAggregateNames(TSQLQualifiedNamesList& list)
 {
-  AddNames(list, {"Avg", "Count", "Count_Big", "Checksum_Agg", "Max", "Min", "Sum", "StDev", "StDevP", "Var",
-                  "VarP"});
+  SetStandardAggregateNames(list, {"Count_Big", "Checksum_Agg", "StDev", "StDevP", "Var", "VarP"});
 }
 
 QStringList ComparisonOperators()

@@ -4,6 +4,7 @@
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxSpacedTildeExtender.h"
+#include "core/providers/VxStandardAggregates.h"
 #include "core/utils/VxHelpers.h"
 #include "dialects/mysql/MYSQLActions.h"
 #include "dialects/mysql/MYSQLParser.h"
@@ -173,7 +174,7 @@ void TvxMYSQLSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& lis
 
 void TvxMYSQLSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  AddNames(list, {"Avg", "Count", "Max", "Min", "Sum", "Group_Concat"});
+  SetStandardAggregateNames(list, {"Group_Concat"});
 }
 
 void TvxMYSQLSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const

@@ -3,6 +3,7 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/actions/VxParserActions.h"
+#include "core/providers/VxStandardAggregates.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 
 namespace vx::pgsql_family {
@@ -95,9 +96,8 @@ void StarAggregateNames(TSQLQualifiedNamesList& list)
 
 void Prefixed1ParamAggregateNames(TSQLQualifiedNamesList& list)
 {
-  list.Clear();
-  AddNames(list, {"Avg", "Bit_And", "Bit_Or", "Bool_And", "Bool_Or", "Count", "Every", "Max", "Min", "StdDev",
-                  "Sum", "Variance"});
+  SetStandardAggregateNames(
+      list, {"Bit_And", "Bit_Or", "Bool_And", "Bool_Or", "Every", "StdDev", "Variance"});
 }
 
 void AppendMultiParamAggregateNames(TSQLQualifiedNamesList& list)

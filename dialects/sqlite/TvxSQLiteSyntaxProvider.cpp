@@ -4,6 +4,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
+#include "core/providers/VxStandardAggregates.h"
 #include "dialects/sqlite/SQLiteActions.h"
 #include "dialects/sqlite/SQLiteParser.h"
 #include "dialects/sqlite/SQLiteScanner.h"
@@ -72,8 +73,7 @@ void TvxSQLiteSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& li
 
 void TvxSQLiteSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Avg", "Count", "Group_Concat", "Max", "Min", "Sum", "Total"});
+  SetStandardAggregateNames(list, {"Group_Concat", "Total"});
 }
 
 void TvxSQLiteSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const

@@ -5,6 +5,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxRenderRewrites.h"
+#include "core/providers/VxStandardAggregates.h"
 #include "dialects/mssql/VxTransactSQL.h"
 #include "dialects/sybase/SybaseParser.h"
 #include "dialects/sybase/SybaseScanner.h"
@@ -122,7 +123,7 @@ void TvxSybaseSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& li
 
 void TvxSybaseSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  AddNames(list, {"Avg", "Count", "List", "Max", "Min", "Sum"});
+  SetStandardAggregateNames(list, {"List"});
 }
 
 void TvxSybaseSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const

@@ -4,6 +4,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastToken.h"
 #include "core/providers/TvxRenderRewrites.h"
+#include "core/providers/VxStandardAggregates.h"
 #include "dialects/teradata/TeradataParser.h"
 #include "dialects/teradata/TeradataScanner.h"
 #include "dialects/teradata/TvxTeradataExtenders.h"
@@ -62,9 +63,8 @@ void TvxTeradataSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& 
 
 void TvxTeradataSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Avg", "Ave", "Average", "Count", "Grouping", "Kurtosis", "Max", "Min", "Sum", "Skew",
-                  "StdDev_Pop", "StdDev_Samp", "Var_Pop", "Var_Samp"});
+  SetStandardAggregateNames(list, {"Ave", "Average", "Grouping", "Kurtosis", "Skew", "StdDev_Pop", "StdDev_Samp",
+                                   "Var_Pop", "Var_Samp"});
 }
 
 void TvxTeradataSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const

@@ -4,6 +4,8 @@
 #include "core/providers/VxQuotedIdentifier.h"
 #include "fixtures/dialects/FixtureProviders.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -61,6 +63,62 @@ TEST(Keywords, AClassWithoutAListTakesItsNearestAncestors)
   EXPECT_EQ(TvxBaseSyntaxProvider::KeywordsOf(&vxtest::TvxSQL92SyntaxProvider::staticMetaObject),
             TvxBaseSyntaxProvider::KeywordsOf(&TvxBaseSyntaxProvider::staticMetaObject));
 }
+
+// What each dialect's list for applications holds beside its scanner's keywords in kind
+// order: its size and ends, words the flags of its token table move or add (each run
+// of words stands so in the list), and words they leave out.
+struct ListCase {
+  const char* name;
+  qsizetype size;
+  const char* first;
+  const char* last;
+  std::vector<QStringList> runs;
+  QStringList absent;
+};
+
+class KeywordLists : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(KeywordLists, HoldTheirWordsInTheirOrder)
+{
+  const ListCase& c = GetParam();
+  TvxBaseSyntaxProvider::KeywordsResourceName(&TvxBaseSyntaxProvider::staticMetaObject);
+  QFile f(QStringLiteral(":/vx/KEYWORDS/%1SYNTAXPROVIDER_KEYWORDS").arg(QLatin1String(c.name)));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList words = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_EQ(words.size(), c.size);
+  EXPECT_EQ(words.first(), QLatin1String(c.first));
+  EXPECT_EQ(words.last(), QLatin1String(c.last));
+  EXPECT_EQ(QStringList(words).removeDuplicates(), 0);
+  for (const QStringList& run : c.runs)
+    EXPECT_EQ(words.mid(words.indexOf(run.first()), run.size()), run);
+  for (const QString& w : c.absent)
+    EXPECT_FALSE(words.contains(w)) << w.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, KeywordLists,
+    ::testing::Values(
+        ListCase{"BASE", 226, "avg", "zone", {{"avg", "min", "max", "sum", "count", "absolute"}}, {"end-exec", "guid", "~"}},
+        ListCase{"ADVANTAGE", 87, "add", "work", {{"asc", "avg"}, {"fetch", "for"}}, {"varchar", "using"}},
+        ListCase{"FIREBIRD",
+                 311,
+                 "action",
+                 "substring",
+                 {{"cascade", "cast"}, {"character", "character_length", "char_length"}, {"update", "upper"}},
+                 {"overlay", "week", "fn"}},
+        ListCase{"INFORMIX", 114, "avg", "nextval", {{"int", "integer"}, {"smallfloat", "real"}}, {"yyyy", "ts"}},
+        ListCase{"MSACCESS", 292, "stdev", "mod", {{"zone", "order"}, {"on", "or"}}, {"avg", "iif", "ucase$"}},
+        ListCase{"MSSQL",
+                 236,
+                 "add",
+                 "numeric",
+                 {{"table", "tablesample"}, {"to", "top"}, {"nchar", "bigint", "int", "integer"}},
+                 {"avg", "@@version", "f_spid"}},
+        ListCase{"ORACLE", 240, "avg", "siblings", {{"nulls", "first"}, {"xmldata", "siblings"}}, {"listagg", "search"}},
+        ListCase{"SQL2003", 299, "abs", "zone", {{"asc", "desc", "nulls", "first", "last"}}, {"end-exec", "d"}},
+        ListCase{"SQLITE", 106, "avg", "oid", {{"group", "as"}, {"without", "with"}}, {"recursive", "_rowid_"}},
+        ListCase{"SYBASE", 173, "avg", "system_user", {{"top", "starting"}, {"int", "integer"}}, {"start", "~"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct QuoteCase {
   const char* name;

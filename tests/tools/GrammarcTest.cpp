@@ -695,4 +695,56 @@ TEST(Grammarc, TokenTableErrors)
             dir.filePath("bad.tokens") + ":4:1: error: kinds must be consecutive from 0; expected 3");
 }
 
+// The keyword list for applications, from the flags of the token table: keywords in
+// kind order, unlisted ones left out, listed words and symbols taken in, moved entries
+// (also after a moved one) and words no kind has placed where the flags say.
+TEST(Grammarc, KeywordListFromTheTokenFlags)
+{
+  GrammarDir d({{"kw.tokens", "0 _EOF eof\n1 _NewLine newline\n2 _ignor whitespace\n"
+                              "3 _word class word identifier\n"
+                              "4 _A keyword \"a\" list-also:a_length,a_size\n"
+                              "5 _B keyword \"b\" unlisted\n"
+                              "6 _C keyword \"c\" listed-after:e\n"
+                              "7 _D keyword \"d\" listed-after:c\n"
+                              "8 _E keyword \"e\"\n"
+                              "9 _END keyword \"end-exec\" automaton\n"
+                              "10 _f word \"f\" table listed\n"
+                              "11 _g word \"g\" table\n"
+                              "12 - symbol \"~\" table listed\n"
+                              "13 noSym nosym\n"},
+                {"kw.grm", "grammar KW;\ntokens \"kw.tokens\";\nS = A | B | C | D | E | F | G ;\n"}});
+  ASSERT_EQ(d.Run("kw.grm", {QStringLiteral("--keywords"), d.Path("KW_KEYWORDS")}), 0);
+  EXPECT_EQ(d.Read("KW_KEYWORDS"), "a\na_length\na_size\ne\nc\nd\nf\n~\n");
+}
+
+struct KeywordListError {
+  const char* name;
+  const char* flags; // on the keyword "b"
+  const char* message;
+};
+
+class KeywordListErrors : public ::testing::TestWithParam<KeywordListError> {};
+
+// A list the flags cannot build is an error at the flagged line.
+TEST_P(KeywordListErrors, PointAtTheLine)
+{
+  const QByteArray tokens = QByteArray("0 _EOF eof\n1 _NewLine newline\n2 _ignor whitespace\n"
+                                       "3 _word class word identifier\n4 _A keyword \"a\"\n5 _B keyword \"b\" ") +
+                            GetParam().flags + "\n6 noSym nosym\n";
+  GrammarDir d({{"kw.tokens", tokens.constData()}, {"kw.grm", "grammar KW;\ntokens \"kw.tokens\";\nS = A B ;\n"}});
+  QString errors;
+  EXPECT_EQ(d.Run("kw.grm", {QStringLiteral("--keywords"), d.Path("KW_KEYWORDS")}, &errors), 1);
+  EXPECT_EQ(errors, d.Path("kw.tokens") + ":6:1: error: " + GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammarc, KeywordListErrors,
+    ::testing::Values(
+        KeywordListError{"AfterAWordNotListed", "listed-after:zz", "listed-after: the keyword list holds no zz"},
+        KeywordListError{"AfterEachOther", "listed-after:b", "listed-after: the keyword list holds no b"},
+        KeywordListError{"AlsoAKind", "list-also:a", "list-also: a is a kind of its own; flag its line"},
+        KeywordListError{"AlsoTwice", "list-also:bb,bb", "bb is listed twice"},
+        KeywordListError{"UnknownFlag", "list-also:", "unknown flag list-also:"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

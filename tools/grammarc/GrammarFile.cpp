@@ -671,13 +671,7 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
         e.Spelling = r.Next().Text;
       while (r.Peek().Kind == Tok::Ident) {
         const Token f = r.Next();
-        if (f.Text == "identifier")
-          e.Identifier = true;
-        else if (f.Text == "automaton")
-          e.Automaton = true;
-        else if (f.Text == "table")
-          e.Table = true;
-        else
+        if (!ReadTokenFlag(e, f.Text))
           r.Fail(f, "unknown flag " + f.Text);
       }
       r.Expect(";");

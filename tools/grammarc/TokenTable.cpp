@@ -2,6 +2,7 @@
 
 #include "GrammarModel.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -41,6 +42,40 @@ std::string Unquote(const std::string& s)
 }
 
 } // namespace
+
+bool ReadTokenFlag(TokenEntry& e, const std::string& flag)
+{
+  // A flag with a value: NAME:VALUE, the value not empty.
+  auto valued = [&](std::string_view name, std::string& value) {
+    if (flag.size() <= name.size() + 1 || flag.compare(0, name.size(), name) != 0 || flag[name.size()] != ':')
+      return false;
+    value = flag.substr(name.size() + 1);
+    return true;
+  };
+  std::string value;
+  if (flag == "identifier")
+    e.Identifier = true;
+  else if (flag == "automaton")
+    e.Automaton = true;
+  else if (flag == "table")
+    e.Table = true;
+  else if (flag == "unlisted")
+    e.Unlisted = true;
+  else if (flag == "listed")
+    e.Listed = true;
+  else if (valued("listed-after", value))
+    e.ListedAfter = value;
+  else if (valued("list-also", value)) {
+    std::istringstream words(value);
+    for (std::string w; std::getline(words, w, ',');) {
+      if (w.empty())
+        return false;
+      e.ListAlso.push_back(w);
+    }
+  } else
+    return false;
+  return true;
+}
 
 void TokenTable::Load(const std::string& path)
 {
@@ -95,16 +130,9 @@ void TokenTable::Load(const std::string& path)
       e.Spelling = Unquote(f[3]);
       next = 4;
     }
-    for (; next < f.size(); ++next) {
-      if (f[next] == "identifier")
-        e.Identifier = true;
-      else if (f[next] == "automaton")
-        e.Automaton = true;
-      else if (f[next] == "table")
-        e.Table = true;
-      else
+    for (; next < f.size(); ++next)
+      if (!ReadTokenFlag(e, f[next]))
         fail("unknown flag " + f[next]);
-    }
     if ((e.Kind == 0) != (e.Class == "eof") || (e.Kind == 1) != (e.Class == "newline") ||
         (e.Kind == 2) != (e.Class == "whitespace"))
       fail("kinds 0, 1 and 2 are eof, newline and whitespace");
@@ -186,6 +214,46 @@ std::vector<const TokenEntry*> TokenTable::KeywordTable() const
     if (e.Table)
       r.push_back(&e);
   return r;
+}
+
+std::vector<std::string> TokenTable::ApplicationKeywords() const
+{
+  auto fail = [&](const TokenEntry& e, const std::string& m) { throw GrammarError(FPath, e.Line, 1, m); };
+  std::vector<std::string> list;
+  auto place = [&](const TokenEntry& e, std::size_t at) {
+    std::vector<std::string> words{e.Spelling};
+    for (const std::string& w : e.ListAlso) {
+      if (FindSpelling(w) >= 0)
+        fail(e, "list-also: " + w + " is a kind of its own; flag its line");
+      words.push_back(w);
+    }
+    for (const std::string& w : words)
+      if (std::count(words.begin(), words.end(), w) > 1 || std::find(list.begin(), list.end(), w) != list.end())
+        fail(e, w + " is listed twice");
+    list.insert(list.begin() + std::ptrdiff_t(at), words.begin(), words.end());
+  };
+  std::vector<const TokenEntry*> moved;
+  for (const TokenEntry& e : FEntries) {
+    if (!e.ListedAfter.empty())
+      moved.push_back(&e);
+    else if ((e.Class == "keyword" && !e.Automaton && !e.Unlisted) || e.Listed)
+      place(e, list.size());
+  }
+  // An entry may follow one placed after another: place what can be, until nothing moves.
+  while (!moved.empty()) {
+    std::vector<const TokenEntry*> waiting;
+    for (const TokenEntry* e : moved) {
+      const auto after = std::find(list.begin(), list.end(), e->ListedAfter);
+      if (after == list.end())
+        waiting.push_back(e);
+      else
+        place(*e, std::size_t(after - list.begin()) + 1);
+    }
+    if (waiting.size() == moved.size())
+      fail(*waiting.front(), "listed-after: the keyword list holds no " + waiting.front()->ListedAfter);
+    moved = std::move(waiting);
+  }
+  return list;
 }
 
 std::string TokenTable::Describe(int kind) const

@@ -16,8 +16,17 @@ struct TokenEntry {
   bool Identifier = false;
   bool Automaton = false;
   bool Table = false;
+  // The keyword list for applications (see TokenTable::ApplicationKeywords).
+  bool Unlisted = false;              // a keyword the list leaves out
+  bool Listed = false;                // a word or symbol the list holds
+  std::string ListedAfter;            // listed right after this word, not at its kind
+  std::vector<std::string> ListAlso;  // words no kind has, listed right after this one
   int Line = 0;
 };
+
+// Reads one flag of a kind (identifier, automaton, table, unlisted, listed,
+// listed-after:WORD, list-also:WORD,WORD...) into e; false for an unknown flag.
+bool ReadTokenFlag(TokenEntry& e, const std::string& flag);
 
 class TokenTable {
 public:
@@ -40,6 +49,12 @@ public:
   // The keyword table in match order: the keywords in kind order, except the
   // ones the scanner recognises itself, then the symbols and words marked table.
   std::vector<const TokenEntry*> KeywordTable() const;
+  // The keyword list offered to applications: the keywords in kind order, except the
+  // automaton and unlisted ones, with the words and symbols marked listed; each
+  // followed by its list-also words; then every entry marked listed-after placed
+  // right after its word. Raises GrammarError for a word listed twice, a list-also
+  // word some kind has, or a listed-after word the list does not hold.
+  std::vector<std::string> ApplicationKeywords() const;
   // A short readable name of a kind for comments and reports.
   std::string Describe(int kind) const;
 

@@ -19,7 +19,8 @@ namespace {
 int Usage()
 {
   std::cerr << "usage: grammarc GRAMMAR.grm [--out DIR] [--include-prefix PREFIX] [--report FILE]\n"
-               "                [--coverage FILE] [--depfile FILE] [--no-code] [--parts N]\n";
+               "                [--coverage FILE] [--depfile FILE] [--no-code] [--parts N]\n"
+               "                [--keywords FILE]\n";
   return 2;
 }
 
@@ -97,7 +98,7 @@ Coverage ReadCoverage(const std::string& path)
 
 int main(int argc, char** argv)
 {
-  std::string grammar, out = ".", prefix, report, coverage, depfile, partsArg = "1";
+  std::string grammar, out = ".", prefix, report, coverage, depfile, keywords, partsArg = "1";
   bool code = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -125,6 +126,9 @@ int main(int argc, char** argv)
     } else if (a == "--parts") {
       if (!value(partsArg))
         return Usage();
+    } else if (a == "--keywords") {
+      if (!value(keywords))
+        return Usage();
     } else if (a == "--no-code") {
       code = false;
     } else if (!a.empty() && a[0] != '-' && grammar.empty()) {
@@ -148,6 +152,12 @@ int main(int argc, char** argv)
     TokenTable t;
     t.Load(g.TokensPath);
     t.Extend(g.AddedTokens, g.Files);
+    if (!keywords.empty()) {
+      std::string text;
+      for (const std::string& word : t.ApplicationKeywords())
+        text += word + "\n";
+      Write(keywords, text);
+    }
     Analysis a(std::move(g), std::move(t));
     Emitter e(a, prefix);
     const std::string base = out + "/" + e.Name();

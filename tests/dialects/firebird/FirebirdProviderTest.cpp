@@ -11,10 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QMap>
-
-#include <algorithm>
-
 using namespace vx;
 
 namespace {
@@ -180,32 +176,11 @@ TEST_F(FirebirdProvider, ClausesLiveInTheExtendersOfTheirNodes)
   EXPECT_EQ(Render(copy.get()), Render(s.get()));
 }
 
-// The list offered to applications is the scanner's keywords in kind order with a few
-// words moved, added and left out; built here from the scanner's table, so a keyword
-// added to one and not the other shows.
-TEST(FirebirdKeywords, ResourceIsTheScannersListWithItsDifferences)
+// The provider offers the list its token table's flags give (pinned with the other
+// dialects' lists beside the base provider's tests).
+TEST(FirebirdKeywords, TheProviderOffersItsOwnList)
 {
-  std::vector<std::pair<int, QString>> scanner;
-  for (const fb::Keyword& k : fb::Keywords)
-    scanner.emplace_back(k.Kind, QString::fromLatin1(k.Spelling.data(), qsizetype(k.Spelling.size())));
-  std::sort(scanner.begin(), scanner.end());
-  const QStringList absent = {"d",       "t",       "ts",      "guid",     "call",        "fn",
-                              "overlay", "placing", "dateadd", "datediff", "millisecond", "week"};
-  const QMap<QString, QStringList> inserted = {{"character", {"character_length", "char_length"}},
-                                               {"generator", {"gen_id"}},
-                                               {"update", {"upper"}},
-                                               {"bigint", {"bit_length"}},
-                                               {"leading", {"lower"}},
-                                               {"cascade", {"cast"}},
-                                               {"external", {"extract"}}};
-  QStringList expected;
-  for (const auto& [kind, word] : scanner) {
-    if (absent.contains(word) || word == u"cast" || word == u"extract")
-      continue;
-    expected << word << inserted.value(word);
-  }
   const QStringList words = TvxFirebirdSyntaxProvider().GetKeywords();
-  EXPECT_EQ(words, expected);
   ASSERT_EQ(words.size(), 311);
   EXPECT_EQ(words.mid(300), (QStringList{"nulls", "first", "last", "skip", "true", "false", "similar",
                                          "timezone_hour", "timezone_minute", "iif", "substring"}));

@@ -2,10 +2,6 @@
 
 #include "VxDialectParse.h"
 #include "dialects/mysql/MYSQLScanner.h"
-#include "VxTestPaths.h"
-
-#include <QFile>
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -162,35 +158,6 @@ TEST(MYSQLScanner, Positions)
     EXPECT_EQ(w.Line(), 4);
     EXPECT_EQ(w.Column(), 1);
   }
-}
-
-// The kind table as the dialect gives it (kinds.txt beside this file): the only
-// place the tests write kind numbers.
-TEST(MYSQLScanner, KindConstantsMatchTheKindTable)
-{
-  QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/dialects/mysql/kinds.txt"));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-  QHash<QString, int> kinds;
-  while (!f.atEnd()) {
-    const QString line = QString::fromUtf8(f.readLine()).trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-      continue;
-    const qsizetype blank = line.indexOf(QLatin1Char(' '));
-    const int kind = line.left(blank).toInt();
-    const QString name = line.mid(blank + 1);
-    EXPECT_EQ(QLatin1String(mysql::KindName(kind)), name) << kind;
-    kinds.insert(name, kind);
-  }
-  ASSERT_EQ(kinds.size(), mysql::maxT + 1);
-  EXPECT_EQ(mysql::maxT, mysql::noSym);
-  EXPECT_EQ(mysql::_ASCIIStringLiteral, kinds.value(QStringLiteral("ASCIIStringLiteral")));
-  EXPECT_EQ(mysql::_QuotedIdentifier2, kinds.value(QStringLiteral("QuotedIdentifier2")));
-  EXPECT_EQ(mysql::_FROMTOKEN, kinds.value(QStringLiteral("FROM")));
-  EXPECT_EQ(mysql::_TIMESTAMP, kinds.value(QStringLiteral("TIMESTAMP")));
-  EXPECT_EQ(mysql::_comment2, kinds.value(QStringLiteral("_comment2")));
-  EXPECT_EQ(mysql::_share, kinds.value(QStringLiteral("SHARE")));
-  EXPECT_EQ(mysql::_localtimestamp, kinds.value(QStringLiteral("LOCALTIMESTAMP")));
-  EXPECT_EQ(mysql::Sym("<=>"), kinds.value(QStringLiteral("'<=>'")));
 }
 
 } // namespace

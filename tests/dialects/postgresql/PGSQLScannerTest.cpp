@@ -2,10 +2,6 @@
 
 #include "VxDialectParse.h"
 #include "dialects/postgresql/PGSQLScanner.h"
-#include "VxTestPaths.h"
-
-#include <QFile>
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -145,34 +141,6 @@ TEST(PGSQLScanner, Positions)
   EXPECT_EQ(w.Line(), 3);
   EXPECT_EQ(w.Column(), 1);
   EXPECT_EQ(tokens.back().Offset(), 26);
-}
-
-// The kind table as the dialect gives it (kinds.txt beside this file): the only
-// place the tests write kind numbers.
-TEST(PGSQLScanner, KindConstantsMatchTheKindTable)
-{
-  QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/dialects/postgresql/kinds.txt"));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-  QHash<QString, int> kinds;
-  while (!f.atEnd()) {
-    const QString line = QString::fromUtf8(f.readLine()).trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-      continue;
-    const qsizetype blank = line.indexOf(QLatin1Char(' '));
-    const int kind = line.left(blank).toInt();
-    const QString name = line.mid(blank + 1);
-    EXPECT_EQ(QLatin1String(postgresql::KindName(kind)), name) << kind;
-    kinds.insert(name, kind);
-  }
-  ASSERT_EQ(kinds.size(), postgresql::maxT + 1);
-  EXPECT_EQ(postgresql::maxT, postgresql::noSym);
-  EXPECT_EQ(postgresql::_Equals, kinds.value(QStringLiteral("'='")));
-  EXPECT_EQ(postgresql::_REALTOKEN, kinds.value(QStringLiteral("REAL")));
-  EXPECT_EQ(postgresql::_with, kinds.value(QStringLiteral("WITH")));
-  EXPECT_EQ(postgresql::_select, kinds.value(QStringLiteral("SELECT")));
-  EXPECT_EQ(postgresql::_uescape, kinds.value(QStringLiteral("UESCAPE")));
-  EXPECT_EQ(postgresql::_comment1, kinds.value(QStringLiteral("_comment1")));
-  EXPECT_EQ(postgresql::_operatorT, kinds.value(QStringLiteral("operatorT")));
 }
 
 // The literal texts CheckLiteral knows: 226 keywords and the ten operator and

@@ -2,10 +2,6 @@
 
 #include "VxDialectParse.h"
 #include "dialects/sql92/SQL92Scanner.h"
-#include "VxTestPaths.h"
-
-#include <QFile>
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -131,42 +127,6 @@ TEST(SQL92Scanner, PositionsAcrossLines)
   ASSERT_EQ(s->GetCount(), 1);
   EXPECT_EQ(s->GetToken(0).Line(), 1);
   EXPECT_EQ(s->GetToken(0).Column(), 1);
-}
-
-// The kind table as the dialect gives it (kinds.txt beside this file): the only
-// place the tests write kind numbers.
-TEST(SQL92Scanner, KindConstantsMatchTheKindTable)
-{
-  QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/dialects/sql92/kinds.txt"));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-  QHash<QString, int> kinds;
-  while (!f.atEnd()) {
-    const QString line = QString::fromUtf8(f.readLine()).trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-      continue;
-    const qsizetype blank = line.indexOf(QLatin1Char(' '));
-    const int kind = line.left(blank).toInt();
-    const QString name = line.mid(blank + 1);
-    EXPECT_EQ(QLatin1String(sql92::KindName(kind)), name) << kind;
-    kinds.insert(name, kind);
-  }
-  ASSERT_EQ(kinds.size(), sql92::maxT + 1);
-  EXPECT_EQ(sql92::maxT, sql92::noSym);
-  EXPECT_EQ(sql92::noSym, kinds.value(QStringLiteral("noSym")));
-  // The exported names of the keywords that add TOKEN, and END-EXEC.
-  EXPECT_EQ(sql92::_ANYTOKEN, kinds.value(QStringLiteral("ANY")));
-  EXPECT_EQ(sql92::_ENDTOKEN, kinds.value(QStringLiteral("END")));
-  EXPECT_EQ(sql92::_FROMTOKEN, kinds.value(QStringLiteral("FROM")));
-  EXPECT_EQ(sql92::_INTEGERTOKEN, kinds.value(QStringLiteral("INTEGER")));
-  EXPECT_EQ(sql92::_REALTOKEN, kinds.value(QStringLiteral("REAL")));
-  EXPECT_EQ(sql92::_TOTOKEN, kinds.value(QStringLiteral("TO")));
-  EXPECT_EQ(sql92::_ENDEXEC, kinds.value(QStringLiteral("END-EXEC")));
-  EXPECT_EQ(sql92::_BITLENGTH, kinds.value(QStringLiteral("BIT_LENGTH")));
-  EXPECT_EQ(sql92::_CURRENTTIMESTAMP, kinds.value(QStringLiteral("CURRENT_TIMESTAMP")));
-  EXPECT_EQ(sql92::_t, kinds.value(QStringLiteral("T")));
-  EXPECT_EQ(sql92::_fn, kinds.value(QStringLiteral("FN")));
-  EXPECT_EQ(sql92::_comment1, kinds.value(QStringLiteral("_comment1")));
-  EXPECT_EQ(sql92::Sym("!<"), kinds.value(QStringLiteral("'!<'")));
 }
 
 TEST(SQL92Scanner, KeywordTable)

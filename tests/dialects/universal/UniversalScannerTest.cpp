@@ -2,10 +2,6 @@
 
 #include "VxDialectParse.h"
 #include "dialects/universal/UNIVERSALScanner.h"
-#include "VxTestPaths.h"
-
-#include <QFile>
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -132,48 +128,11 @@ TEST(UniversalScanner, PositionsAfterCommentsAndMultiLineLiterals)
   EXPECT_EQ(z.Offset(), 41);
 }
 
-// The kind table as the dialect gives it (kinds.txt beside this file): the only
-// place the tests write kind numbers.
-QHash<QString, int> KindTable()
-{
-  QFile f(QStringLiteral(VX_SOURCE_DIR "/tests/dialects/universal/kinds.txt"));
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-  QHash<QString, int> kinds;
-  while (!f.atEnd()) {
-    const QString line = QString::fromUtf8(f.readLine()).trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-      continue;
-    const qsizetype blank = line.indexOf(QLatin1Char(' '));
-    const int kind = line.left(blank).toInt();
-    const QString name = line.mid(blank + 1);
-    EXPECT_EQ(QLatin1String(universal::KindName(kind)), name) << kind;
-    kinds.insert(name, kind);
-  }
-  return kinds;
-}
-
-TEST(UniversalScanner, KindConstantsMatchTheKindTable)
-{
-  const QHash<QString, int> kinds = KindTable();
-  ASSERT_EQ(kinds.size(), universal::maxT + 1);
-  EXPECT_EQ(universal::_SELECT, kinds.value(QStringLiteral("SELECT")));
-  EXPECT_EQ(universal::_ENDTOKEN, kinds.value(QStringLiteral("END")));
-  EXPECT_EQ(universal::_ENDEXEC, kinds.value(QStringLiteral("END-EXEC")));
-  EXPECT_EQ(universal::_D, kinds.value(QStringLiteral("D")));
-  EXPECT_EQ(universal::_t, kinds.value(QStringLiteral("T")));
-  EXPECT_EQ(universal::_guid, kinds.value(QStringLiteral("GUID")));
-  EXPECT_EQ(universal::_comment0, kinds.value(QStringLiteral("_comment0")));
-  EXPECT_EQ(universal::Sym("<="), kinds.value(QStringLiteral("'<='")));
-  EXPECT_EQ(universal::Sym(";"), kinds.value(QStringLiteral("';'")));
-  EXPECT_EQ(universal::noSym, kinds.value(QStringLiteral("noSym")));
-  EXPECT_EQ(universal::maxT, universal::noSym);
-  EXPECT_EQ(universal::KeywordCount, 389);
-  EXPECT_EQ(universal::KeywordKind(u"ABSENT"), kinds.value(QStringLiteral("ABSENT")));
-  EXPECT_EQ(universal::KeywordKind(u"zone"), kinds.value(QStringLiteral("ZONE")));
-}
-
 TEST(UniversalScanner, KeywordTable)
 {
+  EXPECT_EQ(universal::KeywordCount, 389);
+  EXPECT_EQ(universal::KeywordKind(u"ABSENT"), universal::_ABSENT);
+  EXPECT_EQ(universal::KeywordKind(u"zone"), universal::_ZONE);
   EXPECT_EQ(universal::KeywordKind(u"Sql_Interval_Day_To_Second"), universal::_SQLINTERVALDAYTOSECOND);
   EXPECT_EQ(universal::KeywordKind(u"select"), universal::_SELECT);
   // The scanner recognises END-EXEC itself; the table does not.
