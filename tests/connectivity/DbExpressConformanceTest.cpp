@@ -7,6 +7,8 @@
 #include "VxTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
 
 #include <limits>
 
@@ -160,7 +162,11 @@ TEST_P(DataAccessConformance, StatementsCommitOnTheirOwn)
   std::unique_ptr<TCustomConnection> other(qobject_cast<TCustomConnection*>(CloneConnection(connection.get())));
   ASSERT_TRUE(other);
   other->Open();
-  // Tests of other processes share the servers: a table of this process's own.
+  // Tests of other processes share the servers: a table of this process's own, made while no
+  // other process runs this test (on Firebird 3, two attachments creating tables at once
+  // made the insert below fail now and then with "Table unknown").
+  QLockFile ddl(QDir::temp().filePath(QStringLiteral("vx-conformance-ddl.lock")));
+  ASSERT_TRUE(ddl.lock());
   const QString table = QStringLiteral("vx_autocommit_%1").arg(QCoreApplication::applicationPid());
   auto writer = connection->CreateDataSet();
   writer->PSExecuteStatement(QStringLiteral("create table %1 (id integer not null primary key)").arg(table),
