@@ -379,9 +379,10 @@ void TvxAddObjectForm::bAddClick()
   TvxSubDader* query = FComponent ? FComponent->ActiveSubquery() : nullptr;
   TvxUnionSubDader* target = query ? query->ActiveUnionSubDader() : nullptr;
   QWidget* sheet = FPages->currentWidget();
-  const auto kind = TKind(std::find(FSheets.begin(), FSheets.end(), sheet) - FSheets.begin());
-  if (!target || kind >= KindCount)
+  const auto sheetIndex = std::find(FSheets.begin(), FSheets.end(), sheet) - FSheets.begin();
+  if (!target || sheetIndex >= KindCount)
     return;
+  const auto kind = TKind(sheetIndex);
   QTreeWidget* list = FLists[kind];
   for (int row = 0; row < list->topLevelItemCount(); ++row) {
     if (!list->topLevelItem(row)->isSelected())
