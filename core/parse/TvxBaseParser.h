@@ -244,8 +244,19 @@ enum class TvxFastGiveUp {
 // A generated (or hand-written) parser has, per production P, a decision method
 // PWayCalc(list) that starts with `if (list.IsEmpty()) return;` and a
 // TvxDecisionScope, and a replay method P() that starts with a TvxReplayScope;
-// options, repetitions and alternatives use Opt, Iter and TvxAltScope below.
+// options, repetitions and alternatives use Opt, Iter and TvxAltScope
+// (TvxParserKernel.h).
+//
+// The class is declared here in sections, one per phase. Where each section's
+// members are defined:
+//   interface and driver       TvxBaseParser.cpp
+//   general scheme             TvxParserWays.cpp
+//   replay                     TvxParserReplay.cpp
+//   deterministic walk, chains TvxParserWalk.cpp
+// and every inline member and template, which generated parsers call in their
+// hot loops, in TvxParserKernel.h (included at the end of this header).
 class TvxBaseParser : public TObject {
+  // ======== Interface: the parser's state, the entries and the driver ========
 public:
   TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context);
   ~TvxBaseParser() override;
@@ -319,40 +330,25 @@ public:
   // The token a failed decision phase reports: the first significant token
   // after the furthest token any way consumed, or where a limit was hit.
   const TvxToken& BadToken() const { return FScanner->GetToken(GetBadToken()); }
+  int GetBadToken() const { return FScanner->NextSignificant(FMaxTokenIndex + 1); }
   // The error of a failed decision phase, for the entry's message.
   EvxSQLError ParseError(const QString& message, TvxParseErrorKind kind = ekNotSelectStatement) const;
 
+private:
+  bool DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc);
+
+  // ======== General scheme: the decision phase over lists of ways ========
+public:
   // ---- Decision phase: each operation changes the list of ways in place ----
   // Drops every way (their points go to the phase's stash without a
   // thread-local look-up).
-  VX_PARSE_INLINE void ClearWays(TvxWayPointsList& list) { list.Clear(FStash); }
+  VX_PARSE_INLINE void ClearWays(TvxWayPointsList& list);
   // Keeps the ways whose next token (passing over what the scanner's skip flags
   // allow) has kind; they consume it.
-  VX_PARSE_INLINE void Expect(TvxWayPointsList& list, int kind)
-  {
-    if (list.Count() != 1 || !FLAExpect)
-      return ExpectList(list, kind);
-    TvxWayPoint* p = list[0];
-    const TvxLAEntry a = FLA[std::size_t(p->TokenIndex + 1)];
-    if (a.Kind != kind) {
-      ClearWays(list);
-      return;
-    }
-    p->TokenIndex = a.Index;
-    if (a.Index > FMaxTokenIndex)
-      FMaxTokenIndex = a.Index;
-  }
+  VX_PARSE_INLINE void Expect(TvxWayPointsList& list, int kind);
   // Keep the ways whose next significant token has a kind of the set; return
   // whether any way is left (false at once for an empty list).
-  VX_PARSE_INLINE bool CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds)
-  {
-    if (list.Count() != 1)
-      return CheckLATokenList(list, kinds);
-    if (kinds.Contains(LAKind(list[0]->TokenIndex)))
-      return true;
-    ClearWays(list);
-    return false;
-  }
+  VX_PARSE_INLINE bool CheckLAToken(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLAToken(TvxWayPointsList& list, std::span<const int> kinds);
   bool CheckLAToken(TvxWayPointsList& list, int kind);
   // Whether the way at p can take a body of one token and then the terminal
@@ -360,29 +356,9 @@ public:
   // pruning and the scanner skipping what the look-ahead skips). Such a way
   // would have consumed its next token before dying, so the furthest token
   // reached is raised to that token.
-  VX_PARSE_INLINE bool SecondFits(const TvxWayPoint* p, TvxSecondKind second)
-  {
-    if (second.Kind < 0 || !FLAExpect || !FOptions.FollowPruning)
-      return true;
-    const TvxLAEntry a = FLA[std::size_t(p->TokenIndex + 1)];
-    if (FLA[std::size_t(a.Index + 1)].Kind == second.Kind)
-      return true;
-    if (a.Index > FMaxTokenIndex)
-      FMaxTokenIndex = a.Index;
-    return false;
-  }
+  VX_PARSE_INLINE bool SecondFits(const TvxWayPoint* p, TvxSecondKind second);
   // Keeps the ways for which SecondFits holds; whether any is left.
-  VX_PARSE_INLINE bool CheckLASecond(TvxWayPointsList& list, TvxSecondKind second)
-  {
-    if (second.Kind < 0 || list.IsEmpty())
-      return !list.IsEmpty();
-    if (list.Count() != 1)
-      return CheckLASecondList(list, second);
-    if (SecondFits(list[0], second))
-      return true;
-    ClearWays(list);
-    return false;
-  }
+  VX_PARSE_INLINE bool CheckLASecond(TvxWayPointsList& list, TvxSecondKind second);
   // Drop the ways whose next significant token has a kind of the set.
   bool CheckLANotToken(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLANotToken(TvxWayPointsList& list, std::span<const int> kinds);
@@ -397,49 +373,15 @@ public:
   // Gives every way a new head recording value.
   // A new point after p (retained) recording value, with one reference for
   // its holder.
-  VX_PARSE_INLINE TvxWayPoint* NewWayPoint(TvxWayPoint* p, int value)
-  {
-    CloseFlat(p);
-    TvxWayPoint* q = (FStash ? *FStash : ThreadWayPointStash()).Take();
-    RetainWayPoint(p);
-    q->Prev = p;
-    q->RefCount = 1;
-    q->TokenIndex = p->TokenIndex;
-    q->Value = value;
-    q->Flat = -1;
-    return q;
-  }
+  VX_PARSE_INLINE TvxWayPoint* NewWayPoint(TvxWayPoint* p, int value);
   // A single way whose head nothing else holds records its decisions in the
   // phase's flat decision list, as a segment that belongs to the head: no
   // point is made, freed or unrolled for them. The segment ends when the way
   // splits (a point after the head is made) or is shared; only the newest
   // segment is ever open, so segments never interleave.
-  VX_PARSE_INLINE void AddWayNode(TvxWayPointsList& list, int value)
-  {
-    if (list.Count() != 1 || !FStash)
-      return AddWayNodeList(list, value);
-    CountWork(list, 1);
-    TvxWayPoint* p = list[0];
-    if (p->RefCount == 1 && FFlatOn) {
-      if (p->Flat >= 0 && p->Flat == FOpenFlat) {
-        FFlat.push_back(value);
-        return;
-      }
-      if (p->Flat == -1) {
-        OpenFlat(p);
-        FFlat.push_back(value);
-        return;
-      }
-    }
-    CloseFlat(p);
-    list.Raw()[0] = FStash->Extend(p, value);
-  }
+  VX_PARSE_INLINE void AddWayNode(TvxWayPointsList& list, int value);
   // Ends the open segment when it is p's (a point is made after p).
-  VX_PARSE_INLINE void CloseFlat(const TvxWayPoint* p)
-  {
-    if (p->Flat >= 0 && p->Flat == FOpenFlat)
-      CloseOpenFlat();
-  }
+  VX_PARSE_INLINE void CloseFlat(const TvxWayPoint* p);
   // Appends to target, for every way of source, a new point after its head.
   void ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value);
   // As above, only for the ways of source whose next significant token has a
@@ -449,191 +391,48 @@ public:
   // Drops every way that sits at the token index of an earlier way.
   void DedupeWays(TvxWayPointsList& list);
 
-  // ---- Replay ----
-  // The decisions of the way ending at point become the chosen way.
-  void UnrollWay(TvxWayPoint* point);
-  // The next decision of the chosen way; reading past its end raises EListError.
-  TvxWayPoint* GetWayNode();
-  int GetDecision()
-  {
-    if (++FWayNodeIndex >= int(FDecisions.size()))
-      WrongDecision(FWayNodeIndex);
-    return FDecisions[std::size_t(FWayNodeIndex)];
-  }
-  // Raises the list-index error of a decision no branch has (a fault of the
-  // generated replay), out of line so that switches stay small.
-  [[noreturn]] static void WrongDecision(int decision);
-  // Consumes the next significant token.
-  const TvxToken* Get();
-  // Get for a terminal of the replay, written to the trace when one is set.
-  void Consume();
-  // When set, the replay writes the tree it walks: "(production token ...)".
-  void SetReplayTrace(QString* trace)
-  {
-    FReplayTrace = trace;
-    // A trace takes every production entry off the inline path (EnterReplay).
-    FReplayDepthCap = trace ? 0 : MaxParseDepth;
-  }
-  // Ends a production of the replay in the trace (entering is TvxReplayScope's).
-  void TraceClose()
-  {
-    if (FReplayTrace)
-      TraceCloseText();
-  }
-  int GetBadToken() const { return FScanner->NextSignificant(FMaxTokenIndex + 1); }
-  // The values of the chain from the start point to point, as decimal digits
-  // (a chain of plain points, as ChosenWay holds).
-  static std::string UnrollWayStr(const TvxWayPoint* point);
-  // The decisions of a way of the running decision phase, as decimal digits,
-  // with its flat segments and memo grafts spelt out.
-  std::string WayStr(const TvxWayPoint* point) const;
-
   // ---- Kernel of the generation scheme ----
   // Option [body]: the skipping ways (filtered by skipCheck when the rest of
   // the production cannot be empty) get 0; the ways whose next token is in
   // first get 1 and run body; taking ways come first.
   template <class Body>
-  void Opt(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* skipCheck, Body&& body)
-  {
-    OptIf(list, first, skipCheck, NoFilter{}, body);
-  }
+  inline void Opt(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* skipCheck, Body&& body);
   // As Opt, with the option's predicates applied to the taking ways first.
   template <class Pre, class Body>
-  void OptIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* skipCheck, Pre&& pre, Body&& body)
-  {
-    OptIf(list, first, TvxSecondKind{}, skipCheck, pre, body);
-  }
+  inline void OptIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* skipCheck, Pre&& pre,
+                    Body&& body);
   // As OptIf, for a body of one token and then the terminal second.
   template <class Pre, class Body>
-  void OptIf(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second, const TvxKindSet* skipCheck,
-             Pre&& pre, Body&& body)
-  {
-    if (list.IsEmpty())
-      return;
-    if (FOptions.SingleWay && list.Count() == 1) {
-      OptSingle(list, first, second, skipCheck, pre, body);
-      return;
-    }
-    TvxPooledWayList skip;
-    skip->CopyFrom(list);
-    if (skipCheck)
-      CheckLAToken(*skip, *skipCheck);
-    AddWayNode(*skip, 0);
-    pre(list);
-    if (CheckLAToken(list, first) && CheckLASecond(list, second)) {
-      AddWayNode(list, 1);
-      body(list);
-    }
-    list.AppendMove(*skip);
-    MergeWays(list);
-  }
+  inline void OptIf(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second,
+                    const TvxKindSet* skipCheck, Pre&& pre, Body&& body);
   // OptIf for a single way: the skipping way is held as a point, not a list.
   template <class Pre, class Body>
-  void OptSingle(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second, const TvxKindSet* skipCheck,
-                 Pre&& pre, Body&& body)
-  {
-    TvxWayPoint* p = list[0];
-    const int la = LAKind(p->TokenIndex);
-    TvxHeldWayPoint skip;
-    if (!skipCheck || skipCheck->Contains(la)) {
-      CountWork(list, 1);
-      skip.Adopt(NewWayPoint(p, 0));
-    }
-    pre(list);
-    if (!list.IsEmpty() && first.Contains(la) && SecondFits(p, second)) {
-      AddWayNode(list, 1);
-      body(list);
-    } else {
-      ClearWays(list);
-    }
-    if (skip.Get())
-      list.Raw().push_back(skip.Release());
-    MergeWays(list);
-  }
+  inline void OptSingle(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second,
+                        const TvxKindSet* skipCheck, Pre&& pre, Body&& body);
   // Repetition {body}: exits after 0, 1, 2, ... rounds, in that order; every
   // round records 1 and every exit 0. Only the 0-round exit is filtered
   // (exitCheck, when the rest cannot be empty).
   template <class Body>
-  void Iter(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck, Body&& body)
-  {
-    IterIf(list, first, exitCheck, NoFilter{}, body);
-  }
+  inline void Iter(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck, Body&& body);
   template <class Pre, class Body>
-  void IterIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck, Pre&& pre, Body&& body)
-  {
-    IterIf(list, first, exitCheck, nullptr, pre, body);
-  }
+  inline void IterIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck, Pre&& pre,
+                     Body&& body);
   // As IterIf; the exits after a round are filtered by roundExitCheck when it
   // is given (FOLLOW pruning: the literal scheme never filters them).
   template <class Pre, class Body>
-  void IterIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck,
-              const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body)
-  {
-    IterIf(list, first, TvxSecondKind{}, exitCheck, roundExitCheck, pre, body);
-  }
+  inline void IterIf(TvxWayPointsList& list, TvxKindSet first, const TvxKindSet* exitCheck,
+                     const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body);
   // As IterIf, for a body of one token and then the terminal second.
   template <class Pre, class Body>
-  void IterIf(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second, const TvxKindSet* exitCheck,
-              const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body)
-  {
-    if (list.IsEmpty())
-      return;
-    if (FOptions.SingleWay && list.Count() == 1) {
-      IterSingle(list, first, second, exitCheck, roundExitCheck, pre, body);
-      return;
-    }
-    TvxPooledWayList exits;
-    exits->CopyFrom(list);
-    if (exitCheck)
-      CheckLAToken(*exits, *exitCheck);
-    AddWayNode(*exits, 0);
-    while (!list.IsEmpty()) {
-      pre(list);
-      if (!CheckLAToken(list, first) || !CheckLASecond(list, second))
-        break;
-      AddWayNode(list, 1);
-      body(list);
-      if (roundExitCheck)
-        ListAddWithWayNode(*exits, list, 0, *roundExitCheck);
-      else
-        ListAddWithWayNode(*exits, list, 0);
-    }
-    list.MoveFrom(*exits);
-    MergeWays(list);
-  }
+  inline void IterIf(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second,
+                     const TvxKindSet* exitCheck, const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body);
   // IterIf entered by a single way: the exits are gathered without a pooled
   // list while there is only one; the rounds, the work and the order are the
   // general scheme's.
   template <class Pre, class Body>
-  void IterSingle(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second, const TvxKindSet* exitCheck,
-                  const TvxKindSet* roundExitCheck, Pre&& pre, Body&& body)
-  {
-    TvxWayExits exits;
-    if (!exitCheck || exitCheck->Contains(LAKind(list[0]->TokenIndex))) {
-      CountWork(list, 1);
-      exits.Adopt(NewWayPoint(list[0], 0));
-    }
-    while (!list.IsEmpty()) {
-      pre(list);
-      if (!CheckLAToken(list, first) || !CheckLASecond(list, second))
-        break;
-      AddWayNode(list, 1);
-      body(list);
-      if (roundExitCheck) {
-        for (TvxWayPoint* p : list.Raw())
-          if (roundExitCheck->Contains(LAKind(p->TokenIndex))) {
-            CountWork(list, 1);
-            exits.Adopt(NewWayPoint(p, 0));
-          }
-      } else {
-        CountWork(list, list.Count());
-        for (TvxWayPoint* p : list.Raw())
-          exits.Adopt(NewWayPoint(p, 0));
-      }
-    }
-    exits.MoveTo(list);
-    MergeWays(list);
-  }
+  inline void IterSingle(TvxWayPointsList& list, TvxKindSet first, TvxSecondKind second,
+                         const TvxKindSet* exitCheck, const TvxKindSet* roundExitCheck, Pre&& pre,
+                         Body&& body);
   // An option, a repetition and alternatives from their data: the scheme of
   // OptIf, IterIf and TvxAltScope, compiled once. pre holds the construct's
   // predicates (none when empty); test those of the branches (needed only
@@ -641,63 +440,15 @@ public:
   // The common cases stay inline: a single way whose look-ahead skips the
   // body or picks one branch from the table.
   VX_PARSE_INLINE void RunOpt(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre,
-                              TvxWayBody body)
-  {
-    if (!pre && SkipsBody(list, shape))
-      return;
-    RunOptWays(list, shape, pre, body);
-  }
+                              TvxWayBody body);
   VX_PARSE_INLINE void RunIter(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre,
-                               TvxWayBody body)
-  {
-    if (!pre && SkipsBody(list, shape))
-      return;
-    RunIterWays(list, shape, pre, body);
-  }
+                               TvxWayBody body);
   VX_PARSE_INLINE void RunAlt(TvxWayPointsList& list, const TvxAltShape& shape, TvxBranchBody body,
-                              TvxBranchTest test = {})
-  {
-    if (list.Count() == 1 && FOptions.SingleWay && shape.Table &&
-        (!shape.AnyUnchecked || FOptions.FollowPruning)) {
-      const int b = shape.Table[LAKind(list[0]->TokenIndex) + 1];
-      if (b >= 0) {
-        const TvxBranchShape& branch = shape.Branches[b];
-        if ((branch.Gated || branch.Predicated) && !TestBranch(list, branch, b, test))
-          return;
-        AddWayNode(list, b);
-        body(b, list);
-        MergeWays(list);
-        return;
-      }
-      if (b == -1) {
-        ClearWays(list);
-        return;
-      }
-      if (b <= -3) {
-        const int v = SecondDecides(list[0], shape.Groups[-3 - b]);
-        if (v >= 0) {
-          AddWayNode(list, v);
-          body(v, list);
-          MergeWays(list);
-          return;
-        }
-      }
-    }
-    RunAltWays(list, shape, body, test);
-  }
+                              TvxBranchTest test = {});
   // Alternatives whose branches are single terminals (shape.Tokens).
-  VX_PARSE_INLINE void RunAlt(TvxWayPointsList& list, const TvxAltShape& shape)
-  {
-    RunAlt(list, shape, [this, &shape](int b, TvxWayPointsList& l) { Expect(l, shape.Tokens[b]); });
-  }
+  VX_PARSE_INLINE void RunAlt(TvxWayPointsList& list, const TvxAltShape& shape);
   // Called after a merge of ways that continue at the same grammar position.
-  VX_PARSE_INLINE void MergeWays(TvxWayPointsList& list)
-  {
-    if (FOptions.DedupeWays && list.Count() > 1)
-      DedupeWays(list);
-    if (list.Count() > FPeakWays)
-      FPeakWays = list.Count();
-  }
+  VX_PARSE_INLINE void MergeWays(TvxWayPointsList& list);
 
   // Runs body, the decision method of production slot, with the selective
   // memo: the ways a production makes from a single way depend only on the
@@ -708,341 +459,39 @@ public:
   // recorded decisions (UnrollWay spells them out), so it costs the same
   // however much the production decided. Lists of several ways run body
   // directly.
-  template <class Body> VX_PARSE_INLINE void Memo(TvxWayPointsList& list, int slot, Body&& body)
-  {
-    if (!FOptions.Memo || list.Count() != 1) {
-      body(list);
-      return;
-    }
-    TvxWayPoint* head = list[0];
-    const int start = head->TokenIndex;
-    if (GraftMemo(list, slot, start))
-      return;
-    // The outcome's decisions are those after head: it records none itself
-    // from here on.
-    CloseFlat(head);
-    if (head->Flat == -1)
-      head->Flat = -2;
-    body(list);
-    RecordMemo(list, slot, start, head);
-  }
+  template <class Body> VX_PARSE_INLINE void Memo(TvxWayPointsList& list, int slot, Body&& body);
 
   struct NoFilter {
     void operator()(TvxWayPointsList&) const {}
   };
 
   // Production depth guards (see TvxDecisionScope, TvxReplayScope).
-  VX_PARSE_INLINE void EnterDecision(const TvxWayPointsList& list)
-  {
-    if (FDepth < MaxParseDepth &&
-        !(FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit)) {
-      ++FDepth;
-      return;
-    }
-    DecisionTooDeep(list);
-  }
-  VX_PARSE_INLINE void EnterReplay()
-  {
-    if (FDepth < MaxParseDepth && !ReplayStackShort()) {
-      ++FDepth;
-      return;
-    }
-    ReplayTooDeep();
-  }
+  VX_PARSE_INLINE void EnterDecision(const TvxWayPointsList& list);
+  VX_PARSE_INLINE void EnterReplay();
   // As EnterReplay, and opens the production in the trace: one test for both on
   // the common path, where there is no trace (FReplayDepthCap is 0 with one).
-  VX_PARSE_INLINE void EnterReplay(const char* production)
-  {
-    if (FDepth < FReplayDepthCap && !ReplayStackShort()) {
-      ++FDepth;
-      return;
-    }
-    EnterTracedReplay(production);
-  }
+  VX_PARSE_INLINE void EnterReplay(const char* production);
   void Leave() { --FDepth; }
 
   // The kind of the next significant token after tokenIndex (a table during a
   // decision phase).
-  VX_PARSE_INLINE int LAKind(int tokenIndex) const
-  {
-    const std::size_t i = std::size_t(tokenIndex + 1);
-    if (i < FLASize)
-      return FLA[i].Kind;
-    return FScanner->GetToken(FScanner->NextSignificant(tokenIndex + 1)).MatchKind();
-  }
+  VX_PARSE_INLINE int LAKind(int tokenIndex) const;
 
   // The only way of group the second token after p's next token leaves, when
   // it surely consumes that next token; -1 otherwise (several ways, or none:
   // the general scheme then decides).
-  VX_PARSE_INLINE int SecondDecides(const TvxWayPoint* p, const TvxSecondGroup& group) const
-  {
-    return SecondDecidesAt(p->TokenIndex, group);
-  }
-  VX_PARSE_INLINE int SecondDecidesAt(int tokenIndex, const TvxSecondGroup& group) const
-  {
-    if (!FLAExpect)
-      return -1;
-    const int second = FLA[std::size_t(FLA[std::size_t(tokenIndex + 1)].Index + 1)].Kind;
-    int pick = -1;
-    for (int i = 0; i < group.Count; ++i) {
-      const TvxSecondChoice& c = group.Choices[i];
-      if (c.Second && !c.Second->Contains(second))
-        continue;
-      if (pick >= 0)
-        return -1;
-      pick = i;
-    }
-    return pick >= 0 && group.Choices[pick].Sure ? group.Choices[pick].Value : -1;
-  }
+  VX_PARSE_INLINE int SecondDecides(const TvxWayPoint* p, const TvxSecondGroup& group) const;
+  VX_PARSE_INLINE int SecondDecidesAt(int tokenIndex, const TvxSecondGroup& group) const;
 
-  // ---- Deterministic walk (see EntryFast) ----
-  // The walk's token index is FFastAt (the last token consumed). A walk
-  // returns false when its way dies (a token that fits nothing, a failed
-  // predicate: the general scheme's way would die there too) or, with
-  // FastUnsure set, when it cannot decide exactly.
-  VX_PARSE_INLINE int FastLA() const { return FLA[std::size_t(FFastAt + 1)].Kind; }
-  VX_PARSE_INLINE int FastLA2() const { return FLA[std::size_t(FLA[std::size_t(FFastAt + 1)].Index + 1)].Kind; }
-  VX_PARSE_INLINE bool FastExpect(int kind)
-  {
-    const TvxLAEntry a = FLA[std::size_t(FFastAt + 1)];
-    if (a.Kind != kind)
-      return false;
-    FFastAt = a.Index;
-    return true;
-  }
-  // A production's depth guard, as TvxDecisionScope's (Leave closes it).
-  VX_PARSE_INLINE bool EnterFast()
-  {
-    if ((FDepth >= FFastSitesCap && !FastMoreSites()) ||
-        (FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit))
-      return FastGiveUp(TvxFastGiveUp::Depth);
-    if (++FDepth > FFastDepth)
-      FFastDepth = FDepth;
-    return true;
-  }
-  // Records where the production about to be walked is called from.
-  VX_PARSE_INLINE void FastCallFrom(const TvxFastSite* site) { FFastSites[std::size_t(FDepth)] = site; }
-  // Gives up the walk: the general scheme decides.
-  bool FastGiveUp(TvxFastGiveUp why, const void* where = nullptr)
-  {
-    FFastUnsure = true;
-    FFastWhy = why;
-    FFastWhere = where;
-    return false;
-  }
-  // An option: 1 taken, 0 skipped (the decision is recorded), -1 when the way
-  // dies or the walk gives up. pre is whether its predicates keep the way, -1
-  // when it has none.
-  // The look-ahead alone decides most options: that needs no call.
-  VX_PARSE_INLINE int FastOpt(const TvxLoopShape& shape, int pre)
-  {
-    if (!shape.Pairs) {
-      const int c = FastLoopChoice(shape, pre, true);
-      if (c >= 0) {
-        FDecisions.push_back(c);
-        return c;
-      }
-    }
-    return FastOptOutOfLine(shape, pre);
-  }
-  int FastOptOutOfLine(const TvxLoopShape& shape, int pre);
-  // A repetition's next decision: 1 another round, 0 the exit; first for the
-  // decision before any round.
-  VX_PARSE_INLINE int FastRound(const TvxLoopShape& shape, int pre, bool first)
-  {
-    const int c = FastLoopChoice(shape, pre, first);
-    if (c >= 0) {
-      FDecisions.push_back(c);
-      return c;
-    }
-    return c == -2 ? FastRoundScan(shape) : -1;
-  }
-  // Where another round and the exit both admit the look-ahead: the value the
-  // construct's scan settles (recorded), else the walk gives up.
-  int FastRoundScan(const TvxLoopShape& shape);
-  // The choice at an option or a repetition: 1 the body, 0 the skip or exit
-  // (before any round when first), -1 neither (the way dies), -2 both. pre:
-  // whether the construct's predicates keep the way, -1 for none.
-  VX_PARSE_INLINE int FastLoopChoice(const TvxLoopShape& shape, int pre, bool first) const
-  {
-    const int la = FastLA();
-    const TvxKindSet* leave = first ? (shape.Skip ? shape.Skip : shape.Prune) : shape.RoundPrune;
-    const bool take = pre != 0 && shape.First.Contains(la) && (shape.Second < 0 || FastLA2() == shape.Second);
-    const bool leaves = !leave || leave->Contains(la);
-    return take == leaves ? (take ? -2 : -1) : int(take);
-  }
-  // The branch of alternatives the look-ahead (or the second token) admits
-  // alone (recorded); -1 when none does (the way dies), -2 when several do.
-  // The branch's gates and predicates are the caller's.
-  VX_PARSE_INLINE int FastAlt(const TvxAltShape& shape)
-  {
-    if (shape.Table) {
-      const int t = shape.Table[FastLA() + 1];
-      if (t >= 0) {
-        FDecisions.push_back(t);
-        return t;
-      }
-      if (t > -3)
-        return t;
-    }
-    return FastAltOutOfLine(shape);
-  }
-  int FastAltOutOfLine(const TvxAltShape& shape);
-  // Alternatives whose branches are single terminals (shape.Tokens).
-  bool FastAltToken(const TvxAltShape& shape)
-  {
-    const int b = FastAlt(shape);
-    if (b >= 0)
-      return FastExpect(shape.Tokens[b]);
-    return b == -1 ? false : FastAltTokenScan(shape);
-  }
-  // Where several single-terminal branches admit the look-ahead: the branch
-  // the scan settles is expected, else the walk gives up.
-  bool FastAltTokenScan(const TvxAltShape& shape);
-  // Alternatives whose look-ahead may admit several branches: branch(b)
-  // walks branch b (its predicates first). Several branches are each walked
-  // from here; when one way survives them (or all survivors end at one
-  // token, where the general scheme keeps the first), the walk goes on with
-  // it.
-  bool FastAltWalk(const TvxAltShape& shape, TvxFnRef<bool(int)> branch)
-  {
-    const int b = FastAlt(shape);
-    if (b >= 0)
-      return branch(b);
-    return b == -1 ? false : FastTrial(shape, branch);
-  }
-  bool FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch);
-  // Alternatives with the rest of their production: branch(b, rest) walks
-  // branch b and then the rest. Where several branches admit the look-ahead,
-  // each is walked to the production's end; the walk goes on with the one
-  // that survives, or with the first of survivors that met at the
-  // alternatives' end (where the general scheme keeps the first).
-  bool FastAltRest(const TvxAltShape& shape, TvxFnRef<bool(int, TvxFastRest)> branch, TvxFastRest rest)
-  {
-    const int b = FastAlt(shape);
-    if (b >= 0)
-      return branch(b, rest);
-    return b == -1 ? false : FastTrialRest(shape, branch, rest);
-  }
-  bool FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, TvxFastRest)> branch, TvxFastRest rest);
-  // An option whose take and skip may both admit the look-ahead, with the
-  // rest of its production: body(rest) walks the body and then the rest,
-  // rest() the rest alone; each answers whether its way lives to the
-  // production's end. Where the next tokens do not decide, both ways are
-  // walked there and the one that survives is kept.
-  bool FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
-                   TvxFnRef<bool()> rest);
-  // A repetition without predicates whose rounds and exits may both admit
-  // the look-ahead, with the rest of its production: a round that does not
-  // decide walks both ways to the production's end (the next rounds through
-  // rest's continuation).
-  bool FastIterRest(const TvxLoopShape& shape, TvxFnRef<bool(TvxFnRef<bool()>)> body, TvxFnRef<bool()> rest)
-  {
-    return FastRounds(shape, true, body, rest);
-  }
-  bool FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool(TvxFnRef<bool()>)> body,
-                  TvxFnRef<bool()> rest);
-  // Whether the next token can follow the production just walked (else its
-  // way dies): only the end of text follows the entry's production.
-  VX_PARSE_INLINE bool FastFollows(TvxKindSet follow) const
-  {
-    const int la = FastLA();
-    return follow.Contains(la) && (!FFastTrying || FastCallersAdmit(la));
-  }
-  // Whether la can follow the production walked at this depth where its
-  // callers called it: FOLLOW narrowed to this parse's call sites. Only ways
-  // on trial need it: a lone way it rules out dies at its next token anyway.
-  bool FastCallersAdmit(int la) const
-  {
-    for (int d = FDepth - 1; d >= 1; --d) {
-      const TvxFastSite* s = FFastSites[std::size_t(d)];
-      if (s->First->Contains(la))
-        return true;
-      if (!s->Nullable)
-        return false;
-    }
-    return la == _EOF;
-  }
-  bool FastUnsure() const { return FFastUnsure; }
-  // Look-ahead predicates at the walk's index.
-  VX_PARSE_INLINE bool FastLANot(TvxKindSet kinds) const { return !kinds.Contains(FastLA()); }
-  bool FastLA2Not(TvxKindSet kinds) const { return LA2Keeps(FFastAt, kinds); }
-  bool FastLANotIn(const QStringList& strings) const { return LANotInKeeps(FFastAt, strings); }
-
-  // ---- Chains (a generated parser's <production>ChainFast) ----
-  // Productions that pass their first token on to the one below are entered
-  // together and left together; decisions, nesting and call sites stay those
-  // of walking each. Whether levels more productions fit below the depth
-  // limit and the stack is not short (else each walks with its own guard).
-  VX_PARSE_INLINE bool FastChainRoom(int levels) const
-  {
-    return FDepth + levels <= FFastSitesCap &&
-           !(FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit);
-  }
-  // Enters a level as EnterFast does, FastChainRoom having checked the guard.
-  VX_PARSE_INLINE void FastChainDown()
-  {
-    if (++FDepth > FFastDepth)
-      FFastDepth = FDepth;
-  }
-  // Whether the look-ahead (or the second token) leaves branch b of the
-  // alternatives alone, as FastAlt decides; recorded only then.
-  VX_PARSE_INLINE bool FastPasses(const TvxAltShape& shape, int b)
-  {
-    if (!shape.Table)
-      return false;
-    const int t = shape.Table[FastLA() + 1];
-    if (t != b && !(t <= -3 && SecondDecidesAt(FFastAt, shape.Groups[-3 - t]) == b))
-      return false;
-    FDecisions.push_back(b);
-    return true;
-  }
-  // Leaves a level whose rest recorded skips decisions 0.
-  VX_PARSE_INLINE void FastChainLeave(int skips)
-  {
-    for (int i = 0; i < skips; ++i)
-      FDecisions.push_back(0);
-    --FDepth;
-  }
-  // Leaves a level at once when the look-ahead is in exit, the kinds at
-  // which its rest only skips; FastChainExit also checks the level's end as
-  // FastFollows does. Otherwise the caller walks the rest.
-  VX_PARSE_INLINE bool FastChainSkips(TvxKindSet exit, int skips)
-  {
-    if (!exit.Contains(FastLA()))
-      return false;
-    FastChainLeave(skips);
-    return true;
-  }
-  VX_PARSE_INLINE bool FastChainExit(TvxKindSet exit, int skips)
-  {
-    const int la = FastLA();
-    if (!exit.Contains(la) || (FFastTrying && !FastCallersAdmit(la)))
-      return false;
-    FastChainLeave(skips);
-    return true;
-  }
+protected:
+  VX_PARSE_INLINE void CountWork(const TvxWayPointsList& list, long long n);
 
 private:
   // A single way whose look-ahead is not in the body's FIRST set only skips
   // an option or leaves a repetition after no round (when the skip's check
   // lets it): one point, as OptSingle and IterSingle would make. Whether it
   // did.
-  VX_PARSE_INLINE bool SkipsBody(TvxWayPointsList& list, const TvxLoopShape& shape)
-  {
-    if (list.Count() != 1 || !FOptions.SingleWay)
-      return false;
-    const int la = LAKind(list[0]->TokenIndex);
-    if (shape.First.Contains(la))
-      return false;
-    const TvxKindSet* skip = shape.Skip ? shape.Skip : FOptions.FollowPruning ? shape.Prune : nullptr;
-    if (!skip || skip->Contains(la))
-      AddWayNode(list, 0);
-    else
-      ClearWays(list);
-    MergeWays(list);
-    return true;
-  }
+  VX_PARSE_INLINE bool SkipsBody(TvxWayPointsList& list, const TvxLoopShape& shape);
   void RunOptWays(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre, TvxWayBody body);
   void RunIterWays(TvxWayPointsList& list, const TvxLoopShape& shape, TvxWayBody pre, TvxWayBody body);
   void RunAltWays(TvxWayPointsList& list, const TvxAltShape& shape, TvxBranchBody body, TvxBranchTest test);
@@ -1066,25 +515,172 @@ private:
   // A splice point's value: the outcome it stands for, as a negative number
   // (decisions are never negative).
   static int SpliceValue(int outcome) { return -1 - outcome; }
-  // The decisions from point back to stop, newest first, flat segments and
-  // splices spelt out.
-  void SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop, std::vector<int>& values) const;
-  void OpenFlat(TvxWayPoint* p)
-  {
-    CloseOpenFlat();
-    p->Flat = int(FFlatSegments.size());
-    FFlatSegments.push_back({int(FFlat.size()), -1});
-    FOpenFlat = p->Flat;
-  }
-  void CloseOpenFlat()
-  {
-    if (FOpenFlat >= 0)
-      FFlatSegments[std::size_t(FOpenFlat)].End = int(FFlat.size());
-    FOpenFlat = -1;
-  }
+  inline void OpenFlat(TvxWayPoint* p);
+  inline void CloseOpenFlat();
   // Whether a way at tokenIndex passes LA2NOT(kinds) and LANOTIN(strings).
   bool LA2Keeps(int tokenIndex, TvxKindSet kinds) const;
   bool LANotInKeeps(int tokenIndex, const QStringList& strings) const;
+  bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
+  bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);
+  [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
+  [[noreturn]] void WorkExhausted(const TvxWayPointsList& list);
+  bool GraftMemo(TvxWayPointsList& list, int slot, int start);
+  void RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head);
+  void ReleaseMemo();
+  int NextTokenFor(int from) const;
+  void AddWayNodeList(TvxWayPointsList& list, int value);
+  void ExpectList(TvxWayPointsList& list, int kind);
+
+  // ======== Replay ========
+public:
+  // The decisions of the way ending at point become the chosen way.
+  void UnrollWay(TvxWayPoint* point);
+  // The next decision of the chosen way; reading past its end raises EListError.
+  TvxWayPoint* GetWayNode();
+  inline int GetDecision();
+  // Raises the list-index error of a decision no branch has (a fault of the
+  // generated replay), out of line so that switches stay small.
+  [[noreturn]] static void WrongDecision(int decision);
+  // Consumes the next significant token.
+  const TvxToken* Get();
+  // Get for a terminal of the replay, written to the trace when one is set.
+  void Consume();
+  // When set, the replay writes the tree it walks: "(production token ...)".
+  void SetReplayTrace(QString* trace)
+  {
+    FReplayTrace = trace;
+    // A trace takes every production entry off the inline path (EnterReplay).
+    FReplayDepthCap = trace ? 0 : MaxParseDepth;
+  }
+  // Ends a production of the replay in the trace (entering is TvxReplayScope's).
+  void TraceClose()
+  {
+    if (FReplayTrace)
+      TraceCloseText();
+  }
+  // The values of the chain from the start point to point, as decimal digits
+  // (a chain of plain points, as ChosenWay holds).
+  static std::string UnrollWayStr(const TvxWayPoint* point);
+  // The decisions of a way of the running decision phase, as decimal digits,
+  // with its flat segments and memo grafts spelt out.
+  std::string WayStr(const TvxWayPoint* point) const;
+
+private:
+  // The decisions from point back to stop, newest first, flat segments and
+  // splices spelt out.
+  void SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop, std::vector<int>& values) const;
+  void ClearChosenWay();
+  // Replay guards and trace, out of line: the generated productions inline
+  // only the common path.
+  VX_PARSE_INLINE bool ReplayStackShort() const;
+  [[noreturn]] void ReplayTooDeep();
+  void EnterTracedReplay(const char* production);
+  void TraceCloseText();
+
+  // ======== Deterministic walk (see EntryFast) ========
+public:
+  // The walk's token index is FFastAt (the last token consumed). A walk
+  // returns false when its way dies (a token that fits nothing, a failed
+  // predicate: the general scheme's way would die there too) or, with
+  // FastUnsure set, when it cannot decide exactly.
+  VX_PARSE_INLINE int FastLA() const;
+  VX_PARSE_INLINE int FastLA2() const;
+  VX_PARSE_INLINE bool FastExpect(int kind);
+  // A production's depth guard, as TvxDecisionScope's (Leave closes it).
+  VX_PARSE_INLINE bool EnterFast();
+  // Records where the production about to be walked is called from.
+  VX_PARSE_INLINE void FastCallFrom(const TvxFastSite* site);
+  // Gives up the walk: the general scheme decides.
+  inline bool FastGiveUp(TvxFastGiveUp why, const void* where = nullptr);
+  // An option: 1 taken, 0 skipped (the decision is recorded), -1 when the way
+  // dies or the walk gives up. pre is whether its predicates keep the way, -1
+  // when it has none.
+  // The look-ahead alone decides most options: that needs no call.
+  VX_PARSE_INLINE int FastOpt(const TvxLoopShape& shape, int pre);
+  int FastOptOutOfLine(const TvxLoopShape& shape, int pre);
+  // A repetition's next decision: 1 another round, 0 the exit; first for the
+  // decision before any round.
+  VX_PARSE_INLINE int FastRound(const TvxLoopShape& shape, int pre, bool first);
+  // Where another round and the exit both admit the look-ahead: the value the
+  // construct's scan settles (recorded), else the walk gives up.
+  int FastRoundScan(const TvxLoopShape& shape);
+  // The choice at an option or a repetition: 1 the body, 0 the skip or exit
+  // (before any round when first), -1 neither (the way dies), -2 both. pre:
+  // whether the construct's predicates keep the way, -1 for none.
+  VX_PARSE_INLINE int FastLoopChoice(const TvxLoopShape& shape, int pre, bool first) const;
+  // The branch of alternatives the look-ahead (or the second token) admits
+  // alone (recorded); -1 when none does (the way dies), -2 when several do.
+  // The branch's gates and predicates are the caller's.
+  VX_PARSE_INLINE int FastAlt(const TvxAltShape& shape);
+  int FastAltOutOfLine(const TvxAltShape& shape);
+  // Alternatives whose branches are single terminals (shape.Tokens).
+  inline bool FastAltToken(const TvxAltShape& shape);
+  // Where several single-terminal branches admit the look-ahead: the branch
+  // the scan settles is expected, else the walk gives up.
+  bool FastAltTokenScan(const TvxAltShape& shape);
+  // Alternatives whose look-ahead may admit several branches: branch(b)
+  // walks branch b (its predicates first). Several branches are each walked
+  // from here; when one way survives them (or all survivors end at one
+  // token, where the general scheme keeps the first), the walk goes on with
+  // it.
+  inline bool FastAltWalk(const TvxAltShape& shape, TvxFnRef<bool(int)> branch);
+  bool FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch);
+  // Alternatives with the rest of their production: branch(b, rest) walks
+  // branch b and then the rest. Where several branches admit the look-ahead,
+  // each is walked to the production's end; the walk goes on with the one
+  // that survives, or with the first of survivors that met at the
+  // alternatives' end (where the general scheme keeps the first).
+  inline bool FastAltRest(const TvxAltShape& shape, TvxFnRef<bool(int, TvxFastRest)> branch,
+                          TvxFastRest rest);
+  bool FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, TvxFastRest)> branch, TvxFastRest rest);
+  // An option whose take and skip may both admit the look-ahead, with the
+  // rest of its production: body(rest) walks the body and then the rest,
+  // rest() the rest alone; each answers whether its way lives to the
+  // production's end. Where the next tokens do not decide, both ways are
+  // walked there and the one that survives is kept.
+  bool FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                   TvxFnRef<bool()> rest);
+  // A repetition without predicates whose rounds and exits may both admit
+  // the look-ahead, with the rest of its production: a round that does not
+  // decide walks both ways to the production's end (the next rounds through
+  // rest's continuation).
+  inline bool FastIterRest(const TvxLoopShape& shape, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                           TvxFnRef<bool()> rest);
+  bool FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                  TvxFnRef<bool()> rest);
+  // Whether the next token can follow the production just walked (else its
+  // way dies): only the end of text follows the entry's production.
+  VX_PARSE_INLINE bool FastFollows(TvxKindSet follow) const;
+  // Whether la can follow the production walked at this depth where its
+  // callers called it: FOLLOW narrowed to this parse's call sites. Only ways
+  // on trial need it: a lone way it rules out dies at its next token anyway.
+  inline bool FastCallersAdmit(int la) const;
+  bool FastUnsure() const { return FFastUnsure; }
+  // Look-ahead predicates at the walk's index.
+  VX_PARSE_INLINE bool FastLANot(TvxKindSet kinds) const;
+  bool FastLA2Not(TvxKindSet kinds) const { return LA2Keeps(FFastAt, kinds); }
+  bool FastLANotIn(const QStringList& strings) const { return LANotInKeeps(FFastAt, strings); }
+
+  // ---- Chains (a generated parser's <production>ChainFast) ----
+  // Productions that pass their first token on to the one below are entered
+  // together and left together; decisions, nesting and call sites stay those
+  // of walking each. Whether levels more productions fit below the depth
+  // limit and the stack is not short (else each walks with its own guard).
+  VX_PARSE_INLINE bool FastChainRoom(int levels) const;
+  // Enters a level as EnterFast does, FastChainRoom having checked the guard.
+  VX_PARSE_INLINE void FastChainDown();
+  // Whether the look-ahead (or the second token) leaves branch b of the
+  // alternatives alone, as FastAlt decides; recorded only then.
+  VX_PARSE_INLINE bool FastPasses(const TvxAltShape& shape, int b);
+  // Leaves a level whose rest recorded skips decisions 0.
+  VX_PARSE_INLINE void FastChainLeave(int skips);
+  // Leaves a level at once when the look-ahead is in exit, the kinds at
+  // which its rest only skips; FastChainExit also checks the level's end as
+  // FastFollows does. Otherwise the caller walks the rest.
+  VX_PARSE_INLINE bool FastChainSkips(TvxKindSet exit, int skips);
+  VX_PARSE_INLINE bool FastChainExit(TvxKindSet exit, int skips);
+
+private:
   // The deterministic walk of entry over the phase's look-ahead table; on
   // success the chosen way is its decisions.
   bool DecideFast(TvxParseEntry entry);
@@ -1100,14 +696,8 @@ private:
   // other, both to the production's end; keeps the one that survives (where
   // is the construct's shape, for FastGiveUpWhere).
   bool FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef<bool()> second);
-  bool DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc);
-  bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
-  bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);
-  [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
-  bool GraftMemo(TvxWayPointsList& list, int slot, int start);
-  void RecordMemo(const TvxWayPointsList& list, int slot, int start, const TvxWayPoint* head);
-  int NextTokenFor(int from) const;
 
+  // ======== State ========
   TvxBaseScanner* FScanner;
   TvxBaseSQLContext* FSQLContext;
   // The chosen way's decisions, root first; as points (root first, held
@@ -1116,7 +706,6 @@ private:
   TvxWayPointsList* FChosenWay;
   mutable TvxHeldWayPoint FChosenHead;
   mutable bool FChosenBuilt = false;
-  void ClearChosenWay();
   // Decisions single ways recorded without points, and the segments of it
   // that belong to way points (End -1 while open).
   struct TvxFlatSegment {
@@ -1131,24 +720,6 @@ private:
   int FReplayIndex = -1;
   int FReplayDepthCap = MaxParseDepth;
   QString* FReplayTrace = nullptr;
-  // Replay guards and trace, out of line: the generated productions inline
-  // only the common path.
-  VX_PARSE_INLINE bool ReplayStackShort() const
-  {
-    // Without a limit FStackLimit is null, and no stack lies below it. The stack
-    // pointer is read directly where possible: asking for the frame address
-    // would give every production a frame pointer.
-#if defined(__x86_64__)
-    std::uintptr_t sp;
-    asm("mov %%rsp, %0" : "=r"(sp));
-#else
-    const auto sp = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-#endif
-    return sp < reinterpret_cast<std::uintptr_t>(FStackLimit);
-  }
-  [[noreturn]] void ReplayTooDeep();
-  void EnterTracedReplay(const char* production);
-  void TraceCloseText();
   int FWayNodeIndex = -1;
   int FVersion = 0;
   bool FLeftOperandRequired = true;
@@ -1158,18 +729,6 @@ private:
   int FDepth = 0;
   long long FWork = 0;
   long long FWorkLimit = 0x7FFFFFFFFFFFFFFFLL; // set by Decide
-
-protected:
-  VX_PARSE_INLINE void CountWork(const TvxWayPointsList& list, long long n)
-  {
-    FWork += n;
-    if (FWork > FWorkLimit)
-      WorkExhausted(list);
-  }
-
-private:
-  [[noreturn]] void WorkExhausted(const TvxWayPointsList& list);
-  void ReleaseMemo();
   // Per token index + 1: the next significant token and its kind (the
   // scanner's table, set by Decide). Expect reads it when the scanner skips
   // spaces and comments.
@@ -1179,8 +738,6 @@ private:
   bool FLAExpect = false;
   // The way points of the thread running the decision phase.
   TvxWayPointStash* FStash = nullptr;
-  void AddWayNodeList(TvxWayPointsList& list, int value);
-  void ExpectList(TvxWayPointsList& list, int kind);
   const char* FStackLimit = nullptr;
   std::vector<std::uint32_t> FStamps;
   std::uint32_t FEpoch = 0;
@@ -1209,119 +766,8 @@ private:
   std::vector<TvxMemoOutcome> FMemoOutcomes;
 };
 
-// Opens a production of the decision phase: counts its depth, and ends the
-// phase (as a failed parse at the current token) when the nesting, the stack
-// or the work of the parse runs out.
-class TvxDecisionScope {
-public:
-  TvxDecisionScope(TvxBaseParser& parser, const TvxWayPointsList& list) : FParser(parser)
-  {
-    parser.EnterDecision(list);
-  }
-  ~TvxDecisionScope() { FParser.Leave(); }
-  TvxDecisionScope(const TvxDecisionScope&) = delete;
-  TvxDecisionScope& operator=(const TvxDecisionScope&) = delete;
-
-private:
-  TvxBaseParser& FParser;
-};
-
-// Opens a production of the replay: raises EvxSQLError at the next token when
-// the nesting or the stack runs out.
-class TvxReplayScope {
-public:
-  explicit TvxReplayScope(TvxBaseParser& parser) : FParser(parser) { parser.EnterReplay(); }
-  // Also opens the production in the parser's trace, when one is set.
-  TvxReplayScope(TvxBaseParser& parser, const char* production) : FParser(parser)
-  {
-    parser.EnterReplay(production);
-  }
-  ~TvxReplayScope() { FParser.Leave(); }
-  TvxReplayScope(const TvxReplayScope&) = delete;
-  TvxReplayScope& operator=(const TvxReplayScope&) = delete;
-
-private:
-  TvxBaseParser& FParser;
-};
-
-// A group of alternatives in the decision phase:
-//
-//   TvxAltScope alt(*this, list);
-//   if (alt.Branch(0, &kFirst0)) body0(list);
-//   if (gate) { auto& w = alt.Begin(); CheckLA2NotToken(w, kSet); if (alt.Take(1, &kFirst1)) body1(list); }
-//   alt.End();
-//
-// Each branch starts from a copy of the ways that entered; a branch that is
-// closed or whose check keeps no way records nothing, and the others keep their
-// numbers. End concatenates the branches' ways in branch order.
-class TvxAltScope {
-public:
-  TvxAltScope(TvxBaseParser& parser, TvxWayPointsList& list) : FParser(parser), FList(list)
-  {
-    FSaved->MoveFrom(list);
-  }
-  TvxAltScope(const TvxAltScope&) = delete;
-  TvxAltScope& operator=(const TvxAltScope&) = delete;
-
-  // Whether a branch checked by s can keep a way: la is the single way's
-  // look-ahead, or -2 to ask every entering way. A branch no way can take
-  // records nothing, so it need not copy the list to find out.
-  VX_PARSE_INLINE bool Can(int la, TvxKindSet s) const
-  {
-    if (la != -2)
-      return s.Contains(la);
-    for (const TvxWayPoint* p : FSaved->Raw())
-      if (s.Contains(FParser.LAKind(p->TokenIndex)))
-        return true;
-    return false;
-  }
-  // The list, now a copy of the entering ways, for the branch's predicates.
-  TvxWayPointsList& Begin()
-  {
-    Flush();
-    FList.CopyFrom(*FSaved);
-    FOpen = true;
-    return FList;
-  }
-  // The branch's look-ahead check (none when check is null) and its decision;
-  // whether any way takes the branch.
-  bool Take(int value, const TvxKindSet* check)
-  {
-    if (check && !FParser.CheckLAToken(FList, *check))
-      return false;
-    if (FList.IsEmpty())
-      return false;
-    FParser.AddWayNode(FList, value);
-    return true;
-  }
-  bool Take(int value, TvxKindSet check) { return Take(value, &check); }
-  bool Branch(int value, const TvxKindSet* check)
-  {
-    Begin();
-    return Take(value, check);
-  }
-  bool Branch(int value, TvxKindSet check) { return Branch(value, &check); }
-  void End()
-  {
-    Flush();
-    FList.MoveFrom(*FResult);
-    FParser.MergeWays(FList);
-  }
-
-private:
-  void Flush()
-  {
-    if (FOpen) {
-      FResult->AppendMove(FList);
-      FOpen = false;
-    }
-  }
-
-  TvxBaseParser& FParser;
-  TvxWayPointsList& FList;
-  TvxPooledWayList FSaved;
-  TvxPooledWayList FResult;
-  bool FOpen = false;
-};
-
 } // namespace vx
+
+// The definitions of the inline members and templates, and the scopes generated
+// parsers open: generated parsers include only this header.
+#include "core/parse/TvxParserKernel.h"

@@ -1,0 +1,313 @@
+#include "core/parse/TvxBaseParser.h"
+
+#include "core/parse/TvxParserKernel.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+// Counts a trial of ways for as long as it runs.
+class TvxTrying {
+public:
+  explicit TvxTrying(int& count) : FCount(count) { ++FCount; }
+  ~TvxTrying() { --FCount; }
+  TvxTrying(const TvxTrying&) = delete;
+  TvxTrying& operator=(const TvxTrying&) = delete;
+
+private:
+  int& FCount;
+};
+
+} // namespace
+
+bool TvxBaseParser::DecideFast(TvxParseEntry entry)
+{
+  // The start point's decision leads the chosen way.
+  FDecisions.reserve(std::size_t(FScanner->GetCount()) * 2 + 32);
+  FDecisions.assign(1, 0);
+  FFastAt = -1;
+  FFastDepth = 0;
+  FFastUnsure = false;
+  FFastWhy = TvxFastGiveUp::None;
+  FFastWhere = nullptr;
+  FFastDropped = 0;
+  FFastTrying = 0;
+  FFastKept.clear();
+  FDepth = 0;
+  const char* top = static_cast<const char*>(__builtin_frame_address(0));
+  bool ok = EntryFast(entry) && FastExpect(_EOF);
+  // The general scheme counts at most a unit of work per decision of the
+  // ways it tried, so it cannot have run out of work; but its frames are far
+  // larger than the walk's, so where the walk nested deep enough for the
+  // general scheme to come near the stack's limit, that scheme decides (and
+  // reports the limit).
+  constexpr std::ptrdiff_t kGeneralFrameBytes = 8192;
+  if (ok && ((long long)FDecisions.size() + FFastDropped > FWorkLimit ||
+             (FStackLimit && top - FStackLimit < std::ptrdiff_t(FFastDepth) * kGeneralFrameBytes)))
+    ok = FastGiveUp(TvxFastGiveUp::Depth);
+  if (!ok && !FFastUnsure)
+    FFastWhy = TvxFastGiveUp::Died;
+  FDepth = 0;
+  if (!ok) {
+    FDecisions.clear();
+    return false;
+  }
+  // As UnrollWay leaves the replay's state.
+  FWayNodeIndex = -1;
+  FCurrentToken = nullptr;
+  FReplayIndex = -1;
+  FMaxTokenIndex = -1;
+  GetDecision();
+  return true;
+}
+
+// Inline into its two callers here: every option the walk meets asks it.
+VX_PARSE_INLINE int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int pre)
+{
+  const int la = FastLA();
+  if (shape.Pairs) {
+    // Both admit the look-ahead: the second token may leave one.
+    const int g = shape.Pairs[la + 1];
+    const int v = g >= 0 ? SecondDecidesAt(FFastAt, shape.Groups[g]) : -1;
+    if (v == 0 || (v == 1 && pre < 0)) {
+      FDecisions.push_back(v);
+      return v;
+    }
+  }
+  const int c = FastLoopChoice(shape, pre, true);
+  if (c >= 0)
+    FDecisions.push_back(c);
+  return c;
+}
+
+int TvxBaseParser::FastScan(const TvxScanShape* scan)
+{
+  // A value the scan settles is the one every other way dies before: the
+  // general scheme's survivor. Ways it ruled out went no deeper than Depth
+  // below here, which the general scheme's stack must still afford.
+  if (!scan || FDepth + scan->Depth > MaxParseDepth)
+    return -1;
+  int at = FFastAt, state = 0;
+  for (;;) {
+    const TvxLAEntry a = FLA[std::size_t(at + 1)];
+    const int v = scan->Next[state * scan->Classes + scan->Class[a.Kind + 1]];
+    if (v < 0) {
+      FFastDepth = std::max(FFastDepth, FDepth + scan->Depth);
+      FDecisions.push_back(-1 - v);
+      return -1 - v;
+    }
+    if (v == 0)
+      return -1;
+    state = v;
+    at = a.Index;
+  }
+}
+
+int TvxBaseParser::FastOptOutOfLine(const TvxLoopShape& shape, int pre)
+{
+  const int v = FastOptChoice(shape, pre);
+  if (v != -2)
+    return v;
+  const int s = FastScan(shape.Scan);
+  return s >= 0 ? s : (FastGiveUp(TvxFastGiveUp::Option, &shape), -1);
+}
+
+int TvxBaseParser::FastRoundScan(const TvxLoopShape& shape)
+{
+  const int v = FastScan(shape.Scan);
+  return v >= 0 ? v : (FastGiveUp(TvxFastGiveUp::Round, &shape), -1);
+}
+
+bool TvxBaseParser::FastAltTokenScan(const TvxAltShape& shape)
+{
+  const int b = FastScan(shape.Scan);
+  return b >= 0 ? FastExpect(shape.Tokens[b]) : FastGiveUp(TvxFastGiveUp::Branches, &shape);
+}
+
+bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                                TvxFnRef<bool()> rest)
+{
+  const int v = FastOptChoice(shape, pre);
+  const int s = v == -2 ? FastScan(shape.Scan) : v;
+  if (s >= 0)
+    return s ? body(rest) : rest();
+  if (v == -1)
+    return false;
+  // Both ways, each to the production's end: the taking one first.
+  return FastBoth(&shape, [&] {
+    FDecisions.push_back(1);
+    return body(rest);
+  }, [&] {
+    FDecisions.push_back(0);
+    return rest();
+  });
+}
+
+bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool(TvxFnRef<bool()>)> body,
+                               TvxFnRef<bool()> rest)
+{
+  // Rounds the look-ahead decides are walked in a loop, each body to its own
+  // end (a weaker horizon for options inside: they give up more, never
+  // decide otherwise).
+  const auto done = [] { return true; };
+  for (;; first = false) {
+    int c = FastLoopChoice(shape, -1, first);
+    if (c == -1)
+      return false;
+    if (c >= 0)
+      FDecisions.push_back(c);
+    else if ((c = FastScan(shape.Scan)) < 0)
+      break;
+    if (!c)
+      return rest();
+    if (!body(done))
+      return false;
+  }
+  const auto next = [&] { return FastRounds(shape, false, body, rest); };
+  return FastBoth(&shape, [&] {
+    FDecisions.push_back(1);
+    return body(next);
+  }, [&] {
+    FDecisions.push_back(0);
+    return rest();
+  });
+}
+
+bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef<bool()> second)
+{
+  if (FastOverBudget())
+    return FastGiveUp(TvxFastGiveUp::Budget, where);
+  const TvxTrying trying(FFastTrying);
+  const int at = FFastAt, depth = FDepth;
+  const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
+  const bool firstLives = first();
+  if (FFastUnsure)
+    return false;
+  const int end = FFastAt;
+  if (firstLives)
+    FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+  FFastDropped += (long long)(FDecisions.size() - mark);
+  FDecisions.resize(mark);
+  FFastAt = at;
+  FDepth = depth;
+  const bool secondLives = second();
+  if (FFastUnsure)
+    return false;
+  if (firstLives && secondLives)
+    return FastGiveUp(TvxFastGiveUp::BothLive, where);
+  if (firstLives) {
+    FFastDropped += (long long)(FDecisions.size() - mark);
+    FDecisions.resize(mark);
+    FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
+    FFastKept.resize(kept);
+    FFastAt = end;
+    FDepth = depth;
+  }
+  return firstLives || secondLives;
+}
+
+bool TvxBaseParser::FastMoreSites()
+{
+  if (FDepth >= MaxParseDepth)
+    return false;
+  const std::size_t size = std::min<std::size_t>(std::max<std::size_t>(64, FFastSites.size() * 2), MaxParseDepth + 1);
+  FFastSites.resize(size);
+  FFastSitesCap = std::min(int(size) - 1, MaxParseDepth);
+  return true;
+}
+
+bool TvxBaseParser::FastOverBudget() const
+{
+  // Walking ways that die costs; past a few dozen decisions per token the
+  // general scheme (with its memo) is the better judge, and the walk stays
+  // linear however the grammar nests. Trials inside trials (nested brackets)
+  // grow exponentially until this stops them, each level doubling the ways
+  // walked: this budget lets a condition in three brackets walk in the
+  // grammars whose bracketed conditions and expressions start alike for
+  // longest (SQL:2003 and its descendants), while deeper nesting pays it
+  // before the general scheme decides.
+  return FFastDropped > 32LL * FScanner->GetCount() + 2048;
+}
+
+int TvxBaseParser::FastAltOutOfLine(const TvxAltShape& shape)
+{
+  if (!shape.Table)
+    return -1;
+  const int t = shape.Table[FastLA() + 1];
+  if (t >= 0) {
+    FDecisions.push_back(t);
+    return t;
+  }
+  if (t <= -3) {
+    const int v = SecondDecidesAt(FFastAt, shape.Groups[-3 - t]);
+    if (v >= 0) {
+      FDecisions.push_back(v);
+      return v;
+    }
+    return -2;
+  }
+  return t;
+}
+
+bool TvxBaseParser::FastTrial(const TvxAltShape& shape, TvxFnRef<bool(int)> branch)
+{
+  const auto done = [] { return true; };
+  return FastTrialRest(shape, [&](int b, TvxFastRest rest) { return branch(b) && rest(); }, done);
+}
+
+bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, TvxFastRest)> branch,
+                                  TvxFastRest rest)
+{
+  if (const int b = FastScan(shape.Scan); b >= 0)
+    return branch(b, rest);
+  if (FastOverBudget())
+    return FastGiveUp(TvxFastGiveUp::Budget, &shape);
+  const TvxTrying trying(FFastTrying);
+  const int la = FastLA();
+  const int at = FFastAt, depth = FDepth;
+  const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
+  int chosen = -1, end = -1, met = -1, endDepth = depth;
+  for (int i = 0; i < shape.Count; ++i) {
+    const TvxBranchShape& b = shape.Branches[i];
+    const TvxKindSet* check = b.Check ? b.Check : b.Prune;
+    if (check && !check->Contains(la))
+      continue;
+    // Where the branch ended, for a way that lives on through the rest.
+    int meets = -1;
+    const auto then = [&] {
+      const int e = FFastAt;
+      if (!rest())
+        return false;
+      meets = e;
+      return true;
+    };
+    FDecisions.push_back(i);
+    const bool lives = branch(i, then);
+    if (FFastUnsure)
+      return false;
+    if (lives && chosen >= 0 && meets != met)
+      return FastGiveUp(TvxFastGiveUp::Apart, &shape); // two ways that parted at the branches
+    if (lives && chosen < 0) {
+      chosen = i;
+      end = FFastAt;
+      met = meets;
+      endDepth = FDepth;
+      FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+    }
+    FFastDropped += (long long)(FDecisions.size() - mark);
+    FDecisions.resize(mark);
+    FFastAt = at;
+    FDepth = depth;
+  }
+  if (chosen < 0)
+    return false;
+  FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
+  FFastKept.resize(kept);
+  FFastAt = end;
+  FDepth = endDepth;
+  return true;
+}
+
+} // namespace vx
