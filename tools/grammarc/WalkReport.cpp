@@ -97,9 +97,9 @@ WalkReport::WalkReport(const Analysis& a) : A(a)
     std::vector<std::vector<int>> r(std::size_t(kinds) + 1);
     if (n.Kind == NodeKind::Alternatives) {
       for (std::size_t b = 0; b < n.Items.size(); ++b) {
-        KindSet scratch;
-        const KindSet* check = a.BranchCheck(n, n.Items[b], scratch);
-        KindSet admits = check ? *check : n.Items[b].First;
+        TvxKindBits scratch;
+        const TvxKindBits* check = a.BranchCheck(n, n.Items[b], scratch);
+        TvxKindBits admits = check ? *check : n.Items[b].First;
         if (!check)
           admits.AddAll(a.PruneSet(n, c.Production));
         for (int k = -1; k < kinds; ++k)
@@ -108,7 +108,7 @@ WalkReport::WalkReport(const Analysis& a) : A(a)
       }
       return r;
     }
-    KindSet leave = a.PruneSet(n, c.Production);
+    TvxKindBits leave = a.PruneSet(n, c.Production);
     if (n.Kind == NodeKind::Option && !n.RestNullable)
       leave = n.RestFirst;
     for (int k = 0; k < kinds; ++k) {
@@ -198,14 +198,14 @@ WalkReport::WalkReport(const Analysis& a) : A(a)
   };
   // The kinds a way through n may consume: terminals, and what called
   // productions begin with.
-  std::function<void(const Node&, KindSet&)> consumes = [&](const Node& n, KindSet& out) {
+  std::function<void(const Node&, TvxKindBits&)> consumes = [&](const Node& n, TvxKindBits& out) {
     if (n.Kind == NodeKind::Terminal || n.Kind == NodeKind::Production)
       out.AddAll(n.First);
     for (const Node& c : n.Items)
       consumes(c, out);
   };
   // The productions after whose call of production p one of kinds may come.
-  auto callers = [&](int p, const KindSet& ks) {
+  auto callers = [&](int p, const TvxKindBits& ks) {
     std::set<std::string> names;
     std::function<void(const Node&, int)> find = [&](const Node& n, int in) {
       if (n.Kind == NodeKind::Production && n.Symbol == p &&
@@ -277,9 +277,9 @@ WalkReport::WalkReport(const Analysis& a) : A(a)
         // end it before a token the other consumes, and that token may
         // follow the production: the skip or exit ends it at the token in
         // doubt; a shorter branch at any token a longer one consumes.
-        KindSet overlap;
+        TvxKindBits overlap;
         if (n.RestNullable) {
-          KindSet consumed;
+          TvxKindBits consumed;
           if (alt)
             for (int b : branches)
               consumes(n.Items[std::size_t(b)], consumed);
