@@ -88,13 +88,8 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
       fields += ", .Prune = &" + SetRef(A.PruneSet(n, c.Production));
     if (!opt)
       fields += ", .RoundPrune = &" + SetRef(A.PruneSet(n, c.Production));
-    int items = 0, token = -1;
-    for (const Node& b : bodyNode.Items)
-      if (b.Kind != NodeKind::Action) {
-        ++items;
-        token = b.Kind == NodeKind::Terminal ? b.Symbol : -1;
-      }
-    const bool single = items == 1 && token >= 0;
+    const int token = SoleTerminal(bodyNode);
+    const bool single = token >= 0;
     if (single)
       fields += ", .Token = " + Kind(token);
     const std::string name = std::string(opt ? "kOpt" : "kIter") + std::to_string(n.Number);
@@ -192,13 +187,8 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
         tests += "      if (w) {\n" + la + "      }\n";
       tests += "      return true;\n";
     }
-    int items = 0, token = -1;
-    for (const Node& item : b.Items)
-      if (item.Kind != NodeKind::Action) {
-        ++items;
-        token = item.Kind == NodeKind::Terminal ? item.Symbol : -1;
-      }
-    allTokens &= items == 1 && token >= 0;
+    const int token = SoleTerminal(b);
+    allTokens &= token >= 0;
     tokens += std::string(i ? ", " : "") + std::to_string(token);
     std::string arm;
     Decision(b, c.Production, "w", 3, arm);

@@ -183,15 +183,8 @@ void Emitter::Fast(const Node& seq, int indent, std::string& out)
     }
     case NodeKind::Alternatives: {
       bool tokens = true;
-      for (const Node& b : n.Items) {
-        int items = 0, token = -1;
-        for (const Node& item : b.Items)
-          if (item.Kind != NodeKind::Action) {
-            ++items;
-            token = item.Kind == NodeKind::Terminal ? item.Symbol : -1;
-          }
-        tokens &= items == 1 && token >= 0 && b.Predicates.empty();
-      }
+      for (const Node& b : n.Items)
+        tokens &= SoleTerminal(b) >= 0 && b.Predicates.empty();
       if (tokens) {
         out += pad + "if (!FastAltToken(kAlt" + num + "))\n" + pad + "  return false;\n";
         break;
