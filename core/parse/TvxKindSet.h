@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -30,7 +31,8 @@ private:
   int FWordCount = 0;
 };
 
-// An owning set of kinds, for sets built at run time.
+// An owning set of kinds, for sets built at run time (and by grammarc, which
+// writes them out as the constant words a generated parser views).
 class TvxKindBits {
 public:
   TvxKindBits() = default;
@@ -67,6 +69,21 @@ public:
     return grew;
   }
   bool Contains(int kind) const { return View().Contains(kind); }
+  bool Intersects(const TvxKindBits& other) const
+  {
+    for (std::size_t i = 0; i < FWords.size() && i < other.FWords.size(); ++i)
+      if (FWords[i] & other.FWords[i])
+        return true;
+    return false;
+  }
+  // The number of kinds.
+  int Size() const
+  {
+    int n = 0;
+    for (std::uint64_t w : FWords)
+      n += std::popcount(w);
+    return n;
+  }
   bool IsEmpty() const
   {
     for (std::uint64_t w : FWords)
@@ -81,6 +98,24 @@ public:
       if (Contains(int(i)))
         r.push_back(int(i));
     return r;
+  }
+
+  // The set as words of 64 kinds, padded or cut to count words: the constant a
+  // generated parser declares.
+  std::vector<std::uint64_t> Words(std::size_t count) const
+  {
+    std::vector<std::uint64_t> w = FWords;
+    w.resize(count);
+    return w;
+  }
+  // The same kinds, however many words either holds.
+  bool operator==(const TvxKindBits& other) const
+  {
+    const std::size_t n = FWords.size() > other.FWords.size() ? FWords.size() : other.FWords.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if ((i < FWords.size() ? FWords[i] : 0) != (i < other.FWords.size() ? other.FWords[i] : 0))
+        return false;
+    return true;
   }
 
   TvxKindSet View() const { return TvxKindSet(FWords.data(), int(FWords.size())); }

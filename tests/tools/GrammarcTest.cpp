@@ -673,7 +673,27 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"RestoreFromNoBase", "extends \"nested.grm\";\nrestore S from \"placed.grm\";\n",
                   "4:16: error: restore: placed.grm is not a base of this grammar"},
         ErrorCase{"RestoreUnchanged", "extends \"placed.grm\";\nrestore E from \"nested.grm\";\n",
-                  "4:9: error: restore: E already stands as nested.grm has it"}),
+                  "4:9: error: restore: E already stands as nested.grm has it"},
+        // Each directive's own errors, at the word that is wrong.
+        ErrorCase{"SettingWithoutName", "namespace \"x\";\nS = A ;\n",
+                  "3:11: error: expected a name, found 'x'"},
+        ErrorCase{"IncludeWithoutQuotes", "include foo;\nS = A ;\n",
+                  "3:9: error: expected a quoted file name, found 'foo'"},
+        ErrorCase{"AddedTokenFlag", "token _Q keyword \"q\" loud;\nS = A ;\n",
+                  "3:22: error: unknown flag loud"},
+        ErrorCase{"AddedTokenClass", "extends \"nested.grm\";\ntoken _Q nosym;\n",
+                  "4:1: error: a grammar adds keywords, symbols, words or classes, not nosym"},
+        ErrorCase{"FunctionTwice", "functions A, a;\nS = A ;\n", "3:14: error: function a is listed twice"},
+        ErrorCase{"ExtendsTwice", "extends \"nested.grm\";\nextends \"nested.grm\";\n",
+                  "4:1: error: extends must come once, before any production"},
+        ErrorCase{"DropLastBranch", "extends \"nested.grm\";\ndrop E in S, '(' in S;\n",
+                  "4:14: error: the branch holding '(' is the last of its group"},
+        ErrorCase{"ExtendUnknown", "extends \"nested.grm\";\nextend Q = A ;\n",
+                  "4:8: error: no production Q"},
+        ErrorCase{"RestoreWithoutFrom", "extends \"placed.grm\";\nrestore E \"nested.grm\";\n",
+                  "4:11: error: restore: expected from, found 'nested.grm'"},
+        ErrorCase{"RestoreMissing", "extends \"placed.grm\";\nrestore P from \"nested.grm\";\n",
+                  "4:9: error: restore: nested.grm has no production P"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, TokenTableErrors)

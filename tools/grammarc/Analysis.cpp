@@ -46,7 +46,7 @@ Analysis::Analysis(GrammarFile grammar, TokenTable tokens)
   for (std::size_t i = 0; i < prods.size(); ++i)
     Number(prods[i].Body, int(i));
 
-  grammar::Analyze<KindSet>(prods, [](Production& p) -> Node& { return p.Body; });
+  grammar::Analyze<TvxKindBits>(prods, [](Production& p) -> Node& { return p.Body; });
   for (std::size_t i = 0; i < prods.size(); ++i)
     CheckBodies(prods[i].Body, int(i));
 
@@ -247,7 +247,7 @@ void Analysis::ComputeFollow()
   std::function<bool(const Node&, int)> visit = [&](const Node& n, int owner) {
     bool grew = false;
     if (n.Kind == NodeKind::Production) {
-      KindSet& f = prods[std::size_t(n.Symbol)].Follow;
+      TvxKindBits& f = prods[std::size_t(n.Symbol)].Follow;
       grew |= f.AddAll(n.RestFirst);
       if (n.RestNullable)
         grew |= f.AddAll(prods[std::size_t(owner)].Follow);
@@ -263,7 +263,7 @@ void Analysis::ComputeFollow()
   }
 }
 
-const KindSet* Analysis::BranchCheck(const Node& alt, const Node& branch, KindSet& scratch) const
+const TvxKindBits* Analysis::BranchCheck(const Node& alt, const Node& branch, TvxKindBits& scratch) const
 {
   if (!branch.Nullable)
     return &branch.First;
@@ -274,9 +274,9 @@ const KindSet* Analysis::BranchCheck(const Node& alt, const Node& branch, KindSe
   return &scratch;
 }
 
-KindSet Analysis::PruneSet(const Node& construct, int production) const
+TvxKindBits Analysis::PruneSet(const Node& construct, int production) const
 {
-  KindSet s = construct.RestFirst;
+  TvxKindBits s = construct.RestFirst;
   if (construct.RestNullable)
     s.AddAll(FGrammar.Productions[std::size_t(production)].Follow);
   return s;
@@ -288,10 +288,10 @@ void Analysis::SelectMemo()
   std::set<int> chosen;
   for (const ConstructRef& a : FAlts) {
     const Node& alt = *a.Construct;
-    std::vector<KindSet> checks;
+    std::vector<TvxKindBits> checks;
     for (const Node& b : alt.Items) {
-      KindSet scratch;
-      const KindSet* c = BranchCheck(alt, b, scratch);
+      TvxKindBits scratch;
+      const TvxKindBits* c = BranchCheck(alt, b, scratch);
       checks.push_back(c ? *c : b.First);
     }
     for (std::size_t i = 0; i < alt.Items.size(); ++i)

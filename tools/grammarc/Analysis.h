@@ -40,11 +40,11 @@ public:
 
   // The look-ahead check of an alternative's branch under the literal scheme
   // (null: not checked).
-  const KindSet* BranchCheck(const Node& alt, const Node& branch, KindSet& scratch) const;
+  const TvxKindBits* BranchCheck(const Node& alt, const Node& branch, TvxKindBits& scratch) const;
   // What a way may see after skipping or leaving a construct without
   // consuming: the rest, and after a rest that can be empty the production's
   // FOLLOW (used by FOLLOW pruning).
-  KindSet PruneSet(const Node& construct, int production) const;
+  TvxKindBits PruneSet(const Node& construct, int production) const;
 
   // When every way through seq consumes exactly one token and then the
   // terminal returned, that terminal (a second look-ahead decides whether the

@@ -55,7 +55,7 @@ void ExitOf(const Analysis& a, bool checksEnd, ChainLevel& level)
 {
   const int p = level.Production;
   std::vector<bool> in(std::size_t(a.Tokens().NoSym()) + 1, true);
-  const auto keep = [&](const KindSet& s) {
+  const auto keep = [&](const TvxKindBits& s) {
     for (std::size_t k = 0; k < in.size(); ++k)
       in[k] = in[k] && s.Contains(int(k));
   };

@@ -28,7 +28,7 @@ struct ChainLevel {
   // Look-ahead kinds after the operand at which the rest only skips or
   // leaves each of its options and repetitions (Skips of them, each
   // deciding 0) and, where the production checks its end, may follow it.
-  KindSet Exit;
+  TvxKindBits Exit;
   int Skips = 0;
 };
 

@@ -40,9 +40,28 @@ public:
   std::string Name() const { return A.Grammar().Name; }
 
 private:
+  // The parser's source in the order written (see ParserSources): the entries
+  // and the replay's dispatch, the decision phase, the deterministic walk, the
+  // replay, and the constants all of them name.
+  std::string EntryMethods() const;
+  std::string DecisionPhase();
+  std::string WalkPhase();
+  std::string ReplayPhase() const;
+  std::string Constants() const;
+  // Fills FReadsSite.
+  void FindReadSites();
+  // The report's sections.
+  std::string ReportHead() const;
+  std::string ReportProductions() const;
+  std::string ReportConstructs() const;
+  std::string ReportFindings() const;
+  std::string ReportCoverage(const Coverage& coverage) const;
+  // A construct's name, Opt3, Iter1 or Alt12, by the list of the analysis that holds it.
+  std::string Label(const std::vector<ConstructRef>& list, const ConstructRef& c) const;
+
   // The index of a kind set among the generated constants.
-  int Set(const KindSet& s);
-  std::string SetRef(const KindSet& s) { return "kS" + std::to_string(Set(s)); }
+  int Set(const TvxKindBits& s);
+  std::string SetRef(const TvxKindBits& s) { return "kS" + std::to_string(Set(s)); }
   // The index of a branch table (per look-ahead kind + 1) among the generated constants.
   int Table(const std::vector<int>& t);
   std::string Kind(int kind) const;
@@ -61,7 +80,8 @@ private:
   // The deterministic walk of a sequence, and the condition of predicates at
   // its token index.
   void Fast(const Node& seq, int indent, std::string& out);
-  void FastRest(const Node& seq, std::size_t from, int indent, const std::string& k, int depth, std::string& out);
+  void FastRest(const Node& seq, std::size_t from, int indent, const std::string& k, int depth,
+                std::string& out);
   // Whether an option's look-ahead may admit both taking and skipping;
   // whether a construct is walked with the rest of its production (such an
   // option, alternatives whose look-ahead may admit several branches, or an
@@ -81,7 +101,8 @@ private:
   void ChainWalk(const Chain& c, std::string& out);
   // The group of choices among groups (added when new), or -1 when the
   // second token can never leave one way that surely consumes the first.
-  static int GroupOf(const std::vector<SecondChoice>& choices, std::vector<std::vector<SecondChoice>>& groups);
+  static int GroupOf(const std::vector<SecondChoice>& choices,
+                     std::vector<std::vector<SecondChoice>>& groups);
   void Code(const std::string& code, int file, int line, int indent, std::string& out) const;
   void Replay(const Node& n, int indent, int depth, std::string& out) const;
   std::string IrNode(const Node& n) const;

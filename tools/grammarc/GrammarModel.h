@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/parse/TvxKindSet.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -15,63 +17,6 @@ public:
                            ": error: " + message)
   {
   }
-};
-
-// A set of token kinds.
-class KindSet {
-public:
-  void Add(int kind)
-  {
-    if (kind < 0)
-      return;
-    if (std::size_t(kind >> 6) >= FWords.size())
-      FWords.resize(std::size_t(kind >> 6) + 1);
-    FWords[std::size_t(kind >> 6)] |= std::uint64_t(1) << (kind & 63);
-  }
-  bool AddAll(const KindSet& o)
-  {
-    if (FWords.size() < o.FWords.size())
-      FWords.resize(o.FWords.size());
-    bool grew = false;
-    for (std::size_t i = 0; i < o.FWords.size(); ++i) {
-      const std::uint64_t w = FWords[i] | o.FWords[i];
-      grew |= w != FWords[i];
-      FWords[i] = w;
-    }
-    return grew;
-  }
-  bool Contains(int kind) const
-  {
-    return kind >= 0 && std::size_t(kind >> 6) < FWords.size() &&
-           ((FWords[std::size_t(kind >> 6)] >> (kind & 63)) & 1);
-  }
-  bool Intersects(const KindSet& o) const
-  {
-    for (std::size_t i = 0; i < FWords.size() && i < o.FWords.size(); ++i)
-      if (FWords[i] & o.FWords[i])
-        return true;
-    return false;
-  }
-  std::vector<int> Kinds() const
-  {
-    std::vector<int> r;
-    for (std::size_t i = 0; i < FWords.size() * 64; ++i)
-      if (Contains(int(i)))
-        r.push_back(int(i));
-    return r;
-  }
-  int Size() const { return int(Kinds().size()); }
-  // The set as words of 64 kinds, padded to count words.
-  std::vector<std::uint64_t> Words(std::size_t count) const
-  {
-    std::vector<std::uint64_t> w = FWords;
-    w.resize(count);
-    return w;
-  }
-  bool operator==(const KindSet& o) const { return Words(64) == o.Words(64); }
-
-private:
-  std::vector<std::uint64_t> FWords;
 };
 
 struct Predicate {
@@ -98,9 +43,9 @@ struct Node {
   // Analysis.
   int Number = 0;
   bool Nullable = false;
-  KindSet First;
+  TvxKindBits First;
   bool RestNullable = true;
-  KindSet RestFirst;
+  TvxKindBits RestFirst;
 };
 
 struct Production {
@@ -117,7 +62,7 @@ struct Production {
   int EditedIn = -1;     // the last file whose extend or drop ... in changed its branches
 
   // Analysis.
-  KindSet Follow;
+  TvxKindBits Follow;
   bool Memo = false;
   int MemoSlot = -1;
   bool Reachable = false;

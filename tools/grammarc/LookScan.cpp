@@ -20,9 +20,9 @@ LookScan::Frame Body(const Production& p)
 
 // The kinds a waiting position takes: its terminal, or the branches of its
 // alternatives that are single terminals (one position for a keyword list).
-KindSet Takes(const Node& item)
+TvxKindBits Takes(const Node& item)
 {
-  KindSet r;
+  TvxKindBits r;
   if (item.Kind == NodeKind::Terminal)
     r.Add(item.Symbol);
   else
@@ -158,7 +158,7 @@ void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
   }
 }
 
-LookScan::Way LookScan::Step(const Way& w, int kind, const KindSet& follow, int& depth) const
+LookScan::Way LookScan::Step(const Way& w, int kind, const TvxKindBits& follow, int& depth) const
 {
   Way r;
   r.Unknown = w.Unknown || (w.End && follow.Contains(kind));
@@ -188,7 +188,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   if (path == FPaths.end())
     return std::nullopt;
   const Node& n = *c.Construct;
-  const KindSet& follow = A.Productions()[std::size_t(c.Production)].Follow;
+  const TvxKindBits& follow = A.Productions()[std::size_t(c.Production)].Follow;
   ScanTable t;
   // The ways of each value, before the decision's first token.
   std::vector<Way> start;

@@ -68,7 +68,7 @@ public:
 private:
   void Paths(const Node& n, int production, Stack& stack);
   void Expand(Stack stack, int calls, Way& out, int& depth) const;
-  Way Step(const Way& w, int kind, const KindSet& follow, int& depth) const;
+  Way Step(const Way& w, int kind, const TvxKindBits& follow, int& depth) const;
 
   const Analysis& A;
   int FMaxTokens, FMaxDepth, FMaxStates;

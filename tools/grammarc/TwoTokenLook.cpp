@@ -22,7 +22,7 @@ Look2 Concat(const Look2& x, const Look2& y)
   Look2 r;
   r.First = x.First;
   for (const auto& [t, s] : x.Second) {
-    KindSet& second = r.Second[t];
+    TvxKindBits& second = r.Second[t];
     second = s;
     if (x.Ends.Contains(t)) {
       second.AddAll(y.First);
@@ -67,7 +67,7 @@ Look2 None()
 // A piece guarded by predicates: it may be closed, so nothing through it is sure.
 Look2 Guarded(Look2 x)
 {
-  x.Sure = KindSet();
+  x.Sure = TvxKindBits();
   x.SureNullable = false;
   return x;
 }
@@ -190,7 +190,7 @@ void TwoTokenLook::Rests(const Node& n, const Look2& rest)
 
 SecondChoice TwoTokenLook::Choice(int value, const Look2& path, int la1, int production) const
 {
-  const KindSet& follow = A.Productions()[std::size_t(production)].Follow;
+  const TvxKindBits& follow = A.Productions()[std::size_t(production)].Follow;
   SecondChoice c;
   c.Value = value;
   c.Sure = path.Sure.Contains(la1);

@@ -9,16 +9,16 @@ namespace vx::grammarc {
 
 // What a piece of grammar can begin with, two tokens deep.
 struct Look2 {
-  KindSet First;
+  TvxKindBits First;
   // Per first kind, the kinds that can come second within the piece.
-  std::map<int, KindSet> Second;
+  std::map<int, TvxKindBits> Second;
   // The first kinds after which the piece can end.
-  KindSet Ends;
+  TvxKindBits Ends;
   bool Nullable = true;
   // The kinds some derivation without predicates begins with, and whether
   // one derives nothing: every way through such a derivation passes the
   // look-ahead checks, so the decision phase surely consumes that kind.
-  KindSet Sure;
+  TvxKindBits Sure;
   bool SureNullable = true;
 
   bool operator==(const Look2& o) const;
@@ -29,7 +29,7 @@ struct SecondChoice {
   int Value = 0;
   // The second kinds it can live on; any when Any.
   bool Any = true;
-  KindSet Second;
+  TvxKindBits Second;
   // Whether a way going there surely consumes the first kind.
   bool Sure = false;
 };

@@ -83,242 +83,301 @@ struct Placement {
   const Node* Round = nullptr;
 };
 
-} // namespace
+// Finds the decisions the walk cannot settle: which ways a first token admits,
+// where each construct stands, and why the walk gives up there.
+class DoubtFinder {
+public:
+  explicit DoubtFinder(const Analysis& a);
 
-WalkReport::WalkReport(const Analysis& a) : A(a)
-{
-  const TwoTokenLook look(a);
-  const LookScan scan(a);
-  const int kinds = a.Tokens().NoSym() + 1;
+  // The doubt of construct c, or none where the tokens ahead settle it.
+  std::optional<WalkDoubt> Doubt(const ConstructRef& c);
 
-  // The ways of construct c that a first token admits: per kind, the values.
-  auto ways = [&](const ConstructRef& c) {
-    const Node& n = *c.Construct;
-    std::vector<std::vector<int>> r(std::size_t(kinds) + 1);
-    if (n.Kind == NodeKind::Alternatives) {
-      for (std::size_t b = 0; b < n.Items.size(); ++b) {
-        KindSet scratch;
-        const KindSet* check = a.BranchCheck(n, n.Items[b], scratch);
-        KindSet admits = check ? *check : n.Items[b].First;
-        if (!check)
-          admits.AddAll(a.PruneSet(n, c.Production));
-        for (int k = -1; k < kinds; ++k)
-          if (admits.Contains(k))
-            r[std::size_t(k + 1)].push_back(int(b));
-      }
-      return r;
-    }
-    KindSet leave = a.PruneSet(n, c.Production);
-    if (n.Kind == NodeKind::Option && !n.RestNullable)
-      leave = n.RestFirst;
-    for (int k = 0; k < kinds; ++k) {
-      if (n.Items.front().First.Contains(k))
-        r[std::size_t(k + 1)].push_back(1);
-      if (leave.Contains(k))
-        r[std::size_t(k + 1)].push_back(0);
-    }
-    return r;
-  };
-  std::map<const Node*, ConstructRef> refs;
-  for (const auto* list : {&a.Options(), &a.Repetitions(), &a.Alternatives()})
-    for (const ConstructRef& c : *list)
-      refs[c.Construct] = c;
-  std::map<const Node*, bool> severalOf;
-  auto several = [&](const Node& n) {
-    const auto it = severalOf.find(&n);
-    if (it != severalOf.end())
-      return it->second;
-    bool r = false;
-    for (const std::vector<int>& v : ways(refs.at(&n)))
-      r |= v.size() > 1;
-    return severalOf[&n] = r;
-  };
-
+private:
+  // The ways of construct c that a first token admits: per kind + 1, the values.
+  std::vector<std::vector<int>> Ways(const ConstructRef& c) const;
+  // Whether a first token may admit several ways of construct n.
+  bool Several(const Node& n);
   // Which constructs the walk takes with the rest of their production: an
   // option or a repetition without predicates whose ways the first token
   // may both admit, alternatives it may admit several branches of, and an
   // option or alternatives holding such a construct (a repetition's rounds
   // are walked alone otherwise).
-  std::function<bool(const Node&)> needsRest;
-  auto needsRestItem = [&](const Node& n) {
-    switch (n.Kind) {
-    case NodeKind::Sequence:
-      return needsRest(n);
-    case NodeKind::Option:
-      return several(n) || needsRest(n.Items.front());
-    case NodeKind::Repetition:
-      return n.Predicates.empty() && several(n);
-    case NodeKind::Alternatives:
-      if (several(n))
-        return true;
-      for (const Node& b : n.Items)
-        if (needsRest(b))
-          return true;
-      return false;
-    default:
-      return false;
-    }
-  };
-  needsRest = [&](const Node& seq) {
-    for (const Node& n : seq.Items)
-      if (needsRestItem(n))
-        return true;
-    return false;
-  };
-  std::map<const Node*, Placement> placed;
-  std::function<void(const Node&, bool, const Node*)> place = [&](const Node& seq, bool rest,
-                                                                  const Node* round) {
-    for (const Node& n : seq.Items) {
-      if (n.Kind == NodeKind::Sequence) {
-        place(n, rest, round);
-        continue;
-      }
-      if (!refs.count(&n))
-        continue;
-      const bool with = rest && needsRestItem(n);
-      placed[&n] = {with, round};
-      const Node* inner = !with && n.Kind == NodeKind::Repetition ? &n : round;
-      if (n.Kind == NodeKind::Alternatives)
-        for (const Node& b : n.Items)
-          place(b, with, inner);
-      else
-        place(n.Items.front(), with, inner);
-    }
-  };
-  for (const Production& p : a.Productions())
-    place(p.Body, needsRest(p.Body), nullptr);
-
-  auto describe = [&](const std::vector<int>& ks) {
-    std::string r;
-    for (std::size_t i = 0; i < ks.size() && i < 8; ++i)
-      r += (i ? " " : "") + a.Tokens().Describe(ks[i]);
-    if (ks.size() > 8)
-      r += " and " + std::to_string(ks.size() - 8) + " more";
-    return r;
-  };
+  bool NeedsRestItem(const Node& n);
+  bool NeedsRest(const Node& seq);
+  void Place(const Node& seq, bool rest, const Node* round);
+  std::string Describe(const std::vector<int>& ks) const;
   // The kinds a way through n may consume: terminals, and what called
   // productions begin with.
-  std::function<void(const Node&, KindSet&)> consumes = [&](const Node& n, KindSet& out) {
-    if (n.Kind == NodeKind::Terminal || n.Kind == NodeKind::Production)
-      out.AddAll(n.First);
-    for (const Node& c : n.Items)
-      consumes(c, out);
-  };
+  void Consumes(const Node& n, TvxKindBits& out) const;
   // The productions after whose call of production p one of kinds may come.
-  auto callers = [&](int p, const KindSet& ks) {
-    std::set<std::string> names;
-    std::function<void(const Node&, int)> find = [&](const Node& n, int in) {
-      if (n.Kind == NodeKind::Production && n.Symbol == p &&
-          (n.RestFirst.Intersects(ks) ||
-           (n.RestNullable && a.Productions()[std::size_t(in)].Follow.Intersects(ks))))
-        names.insert(a.Productions()[std::size_t(in)].Name);
-      for (const Node& c : n.Items)
-        find(c, in);
-    };
-    for (std::size_t q = 0; q < a.Productions().size(); ++q)
-      find(a.Productions()[q].Body, int(q));
-    std::string r;
-    for (const std::string& s : names)
-      r += (r.empty() ? "" : ", ") + s;
-    return r;
-  };
+  std::string Callers(int p, const TvxKindBits& ks) const;
+  // Why the walk, taking the construct with the rest of its production, may
+  // see both ways live to its end; or why it gives up at once or at a group's end.
+  void WhyWithRest(WalkDoubt& d, const std::set<int>& branches) const;
+  void WhyAlone(WalkDoubt& d, const Placement& at) const;
 
+  const Analysis& A;
+  const TwoTokenLook FLook;
+  const LookScan FScan;
+  const int FKinds;
+  std::map<const Node*, ConstructRef> FRefs;
+  std::map<const Node*, bool> FSeveral;
+  std::map<const Node*, Placement> FPlaced;
+};
+
+DoubtFinder::DoubtFinder(const Analysis& a) : A(a), FLook(a), FScan(a), FKinds(a.Tokens().NoSym() + 1)
+{
   for (const auto* list : {&a.Options(), &a.Repetitions(), &a.Alternatives()})
-    for (const ConstructRef& c : *list) {
-      const Node& n = *c.Construct;
-      const std::vector<std::vector<int>> w = ways(c);
-      bool any = false;
-      for (const std::vector<int>& v : w)
-        any |= v.size() > 1;
-      if (!any)
-        continue;
-      const bool alt = n.Kind == NodeKind::Alternatives;
-      const int second = n.Kind == NodeKind::Option ? a.SecondTerminal(n.Items.front()) : -1;
-      ScanDoubt doubt(scan.Build(c));
-      WalkDoubt d;
-      d.Construct = c;
-      d.Label = (n.Kind == NodeKind::Option       ? "Opt"
-                 : n.Kind == NodeKind::Repetition ? "Iter"
-                                                  : "Alt") +
-                std::to_string(n.Number);
-      std::set<int> branches;
-      for (int k = 0; k < kinds; ++k) {
-        const std::vector<int>& values = w[std::size_t(k + 1)];
-        if (values.size() < 2)
-          continue;
-        std::vector<SecondChoice> choices;
-        if (alt)
-          choices = look.AltChoices(c, k, values);
-        else if (n.Kind == NodeKind::Option)
-          choices = look.OptChoices(c, k);
-        bool settled = true;
-        for (int s = 0; s < kinds && settled; ++s)
-          settled = (second >= 0 && s != second) || SecondSettles(choices, s, !n.Predicates.empty()) ||
-                    doubt.Settles(k, s);
-        if (settled)
-          continue;
-        d.Kinds.push_back(k);
-        branches.insert(values.begin(), values.end());
-      }
-      if (d.Kinds.empty())
-        continue;
+    for (const ConstructRef& c : *list)
+      FRefs[c.Construct] = c;
+  for (const Production& p : a.Productions())
+    Place(p.Body, NeedsRest(p.Body), nullptr);
+}
 
-      const Placement at = placed[&n];
-      const std::string kindsText = describe(d.Kinds);
-      std::string branchText;
-      for (int b : branches)
-        branchText += (branchText.empty() ? "" : ", ") + std::to_string(b);
-      d.Why = alt                          ? "branches " + branchText + " all admit " + kindsText
-              : n.Kind == NodeKind::Option ? "taking and skipping both admit " + kindsText
-                                           : "another round and the exit both admit " + kindsText;
-      const Production& p = a.Productions()[std::size_t(c.Production)];
-      if (at.WithRest) {
-        // Both ways may live to the production's end where one of them can
-        // end it before a token the other consumes, and that token may
-        // follow the production: the skip or exit ends it at the token in
-        // doubt; a shorter branch at any token a longer one consumes.
-        KindSet overlap;
-        if (n.RestNullable) {
-          KindSet consumed;
-          if (alt)
-            for (int b : branches)
-              consumes(n.Items[std::size_t(b)], consumed);
-          for (int k : alt ? consumed.Kinds() : d.Kinds)
-            if (p.Follow.Contains(k))
-              overlap.Add(k);
-        }
-        if (!overlap.Kinds().empty()) {
-          d.Where = WalkDoubt::TWhere::Follow;
-          const std::string sites = callers(c.Production, overlap);
-          d.Why += "; walked to the end of " + p.Name + ", where both ways may live: " +
-                   (alt                          ? std::string("a branch that ends it sooner lives on at ")
-                    : n.Kind == NodeKind::Option ? "skipping ends it at "
-                                                 : "the exit ends it at ") +
-                   describe(overlap.Kinds()) + ", which may follow " + p.Name +
-                   (sites.empty() ? std::string() : " (after it in " + sites + ")");
-        } else {
-          d.Where = WalkDoubt::TWhere::Trial;
-          d.Why += "; walked to the end of " + p.Name + ", settled unless both ways reach it alike";
-        }
-      } else {
-        bool tokens = alt;
-        for (const Node& b : n.Items)
-          tokens &= SoleTerminal(b) >= 0 && b.Predicates.empty();
-        d.Where = alt && !tokens ? WalkDoubt::TWhere::Group : WalkDoubt::TWhere::AtOnce;
-        const std::string where =
-            at.Round ? "it stands in the rounds of Iter" + std::to_string(at.Round->Number) +
-                           ", which the walk decides round by round"
-            : n.Kind == NodeKind::Repetition ? "its rounds have predicates, so it is decided round by round"
-                                             : "it is decided alone";
-        d.Why +=
-            "; " + where +
-            (d.Where == WalkDoubt::TWhere::Group
-                 ? ": each branch is walked to the group's end, and two that survive to different tokens "
-                   "give up"
-                 : ": the walk gives up there");
-      }
-      FDoubts.push_back(std::move(d));
+std::vector<std::vector<int>> DoubtFinder::Ways(const ConstructRef& c) const
+{
+  const Node& n = *c.Construct;
+  std::vector<std::vector<int>> r(std::size_t(FKinds) + 1);
+  if (n.Kind == NodeKind::Alternatives) {
+    for (std::size_t b = 0; b < n.Items.size(); ++b) {
+      TvxKindBits scratch;
+      const TvxKindBits* check = A.BranchCheck(n, n.Items[b], scratch);
+      TvxKindBits admits = check ? *check : n.Items[b].First;
+      if (!check)
+        admits.AddAll(A.PruneSet(n, c.Production));
+      for (int k = -1; k < FKinds; ++k)
+        if (admits.Contains(k))
+          r[std::size_t(k + 1)].push_back(int(b));
     }
+    return r;
+  }
+  TvxKindBits leave = A.PruneSet(n, c.Production);
+  if (n.Kind == NodeKind::Option && !n.RestNullable)
+    leave = n.RestFirst;
+  for (int k = 0; k < FKinds; ++k) {
+    if (n.Items.front().First.Contains(k))
+      r[std::size_t(k + 1)].push_back(1);
+    if (leave.Contains(k))
+      r[std::size_t(k + 1)].push_back(0);
+  }
+  return r;
+}
+
+bool DoubtFinder::Several(const Node& n)
+{
+  const auto it = FSeveral.find(&n);
+  if (it != FSeveral.end())
+    return it->second;
+  bool r = false;
+  for (const std::vector<int>& v : Ways(FRefs.at(&n)))
+    r |= v.size() > 1;
+  return FSeveral[&n] = r;
+}
+
+bool DoubtFinder::NeedsRestItem(const Node& n)
+{
+  switch (n.Kind) {
+  case NodeKind::Sequence:
+    return NeedsRest(n);
+  case NodeKind::Option:
+    return Several(n) || NeedsRest(n.Items.front());
+  case NodeKind::Repetition:
+    return n.Predicates.empty() && Several(n);
+  case NodeKind::Alternatives:
+    if (Several(n))
+      return true;
+    for (const Node& b : n.Items)
+      if (NeedsRest(b))
+        return true;
+    return false;
+  default:
+    return false;
+  }
+}
+
+bool DoubtFinder::NeedsRest(const Node& seq)
+{
+  for (const Node& n : seq.Items)
+    if (NeedsRestItem(n))
+      return true;
+  return false;
+}
+
+void DoubtFinder::Place(const Node& seq, bool rest, const Node* round)
+{
+  for (const Node& n : seq.Items) {
+    if (n.Kind == NodeKind::Sequence) {
+      Place(n, rest, round);
+      continue;
+    }
+    if (!FRefs.count(&n))
+      continue;
+    const bool with = rest && NeedsRestItem(n);
+    FPlaced[&n] = {with, round};
+    const Node* inner = !with && n.Kind == NodeKind::Repetition ? &n : round;
+    if (n.Kind == NodeKind::Alternatives)
+      for (const Node& b : n.Items)
+        Place(b, with, inner);
+    else
+      Place(n.Items.front(), with, inner);
+  }
+}
+
+std::string DoubtFinder::Describe(const std::vector<int>& ks) const
+{
+  std::string r;
+  for (std::size_t i = 0; i < ks.size() && i < 8; ++i)
+    r += (i ? " " : "") + A.Tokens().Describe(ks[i]);
+  if (ks.size() > 8)
+    r += " and " + std::to_string(ks.size() - 8) + " more";
+  return r;
+}
+
+void DoubtFinder::Consumes(const Node& n, TvxKindBits& out) const
+{
+  if (n.Kind == NodeKind::Terminal || n.Kind == NodeKind::Production)
+    out.AddAll(n.First);
+  for (const Node& c : n.Items)
+    Consumes(c, out);
+}
+
+std::string DoubtFinder::Callers(int p, const TvxKindBits& ks) const
+{
+  std::set<std::string> names;
+  std::function<void(const Node&, int)> find = [&](const Node& n, int in) {
+    if (n.Kind == NodeKind::Production && n.Symbol == p &&
+        (n.RestFirst.Intersects(ks) ||
+         (n.RestNullable && A.Productions()[std::size_t(in)].Follow.Intersects(ks))))
+      names.insert(A.Productions()[std::size_t(in)].Name);
+    for (const Node& c : n.Items)
+      find(c, in);
+  };
+  for (std::size_t q = 0; q < A.Productions().size(); ++q)
+    find(A.Productions()[q].Body, int(q));
+  std::string r;
+  for (const std::string& s : names)
+    r += (r.empty() ? "" : ", ") + s;
+  return r;
+}
+
+std::optional<WalkDoubt> DoubtFinder::Doubt(const ConstructRef& c)
+{
+  const Node& n = *c.Construct;
+  const std::vector<std::vector<int>> w = Ways(c);
+  bool any = false;
+  for (const std::vector<int>& v : w)
+    any |= v.size() > 1;
+  if (!any)
+    return std::nullopt;
+  const bool alt = n.Kind == NodeKind::Alternatives;
+  const int second = n.Kind == NodeKind::Option ? A.SecondTerminal(n.Items.front()) : -1;
+  ScanDoubt doubt(FScan.Build(c));
+  WalkDoubt d;
+  d.Construct = c;
+  d.Label = (n.Kind == NodeKind::Option       ? "Opt"
+             : n.Kind == NodeKind::Repetition ? "Iter"
+                                              : "Alt") +
+            std::to_string(n.Number);
+  std::set<int> branches;
+  for (int k = 0; k < FKinds; ++k) {
+    const std::vector<int>& values = w[std::size_t(k + 1)];
+    if (values.size() < 2)
+      continue;
+    std::vector<SecondChoice> choices;
+    if (alt)
+      choices = FLook.AltChoices(c, k, values);
+    else if (n.Kind == NodeKind::Option)
+      choices = FLook.OptChoices(c, k);
+    bool settled = true;
+    for (int s = 0; s < FKinds && settled; ++s)
+      settled = (second >= 0 && s != second) || SecondSettles(choices, s, !n.Predicates.empty()) ||
+                doubt.Settles(k, s);
+    if (settled)
+      continue;
+    d.Kinds.push_back(k);
+    branches.insert(values.begin(), values.end());
+  }
+  if (d.Kinds.empty())
+    return std::nullopt;
+
+  const Placement at = FPlaced[&n];
+  const std::string kindsText = Describe(d.Kinds);
+  std::string branchText;
+  for (int b : branches)
+    branchText += (branchText.empty() ? "" : ", ") + std::to_string(b);
+  d.Why = alt                          ? "branches " + branchText + " all admit " + kindsText
+          : n.Kind == NodeKind::Option ? "taking and skipping both admit " + kindsText
+                                       : "another round and the exit both admit " + kindsText;
+  if (at.WithRest)
+    WhyWithRest(d, branches);
+  else
+    WhyAlone(d, at);
+  return d;
+}
+
+void DoubtFinder::WhyWithRest(WalkDoubt& d, const std::set<int>& branches) const
+{
+  const Node& n = *d.Construct.Construct;
+  const bool alt = n.Kind == NodeKind::Alternatives;
+  const Production& p = A.Productions()[std::size_t(d.Construct.Production)];
+  // Both ways may live to the production's end where one of them can
+  // end it before a token the other consumes, and that token may
+  // follow the production: the skip or exit ends it at the token in
+  // doubt; a shorter branch at any token a longer one consumes.
+  TvxKindBits overlap;
+  if (n.RestNullable) {
+    TvxKindBits consumed;
+    if (alt)
+      for (int b : branches)
+        Consumes(n.Items[std::size_t(b)], consumed);
+    for (int k : alt ? consumed.Kinds() : d.Kinds)
+      if (p.Follow.Contains(k))
+        overlap.Add(k);
+  }
+  if (overlap.Kinds().empty()) {
+    d.Where = WalkDoubt::TWhere::Trial;
+    d.Why += "; walked to the end of " + p.Name + ", settled unless both ways reach it alike";
+    return;
+  }
+  d.Where = WalkDoubt::TWhere::Follow;
+  const std::string sites = Callers(d.Construct.Production, overlap);
+  d.Why += "; walked to the end of " + p.Name + ", where both ways may live: " +
+           (alt                          ? std::string("a branch that ends it sooner lives on at ")
+            : n.Kind == NodeKind::Option ? "skipping ends it at "
+                                         : "the exit ends it at ") +
+           Describe(overlap.Kinds()) + ", which may follow " + p.Name +
+           (sites.empty() ? std::string() : " (after it in " + sites + ")");
+}
+
+void DoubtFinder::WhyAlone(WalkDoubt& d, const Placement& at) const
+{
+  const Node& n = *d.Construct.Construct;
+  const bool alt = n.Kind == NodeKind::Alternatives;
+  bool tokens = alt;
+  for (const Node& b : n.Items)
+    tokens &= SoleTerminal(b) >= 0 && b.Predicates.empty();
+  d.Where = alt && !tokens ? WalkDoubt::TWhere::Group : WalkDoubt::TWhere::AtOnce;
+  const std::string where = at.Round ? "it stands in the rounds of Iter" + std::to_string(at.Round->Number) +
+                                           ", which the walk decides round by round"
+                            : n.Kind == NodeKind::Repetition
+                                ? "its rounds have predicates, so it is decided round by round"
+                                : "it is decided alone";
+  d.Why += "; " + where +
+           (d.Where == WalkDoubt::TWhere::Group
+                ? ": each branch is walked to the group's end, and two that survive to different tokens "
+                  "give up"
+                : ": the walk gives up there");
+}
+
+} // namespace
+
+WalkReport::WalkReport(const Analysis& a) : A(a)
+{
+  DoubtFinder finder(a);
+  for (const auto* list : {&a.Options(), &a.Repetitions(), &a.Alternatives()})
+    for (const ConstructRef& c : *list)
+      if (std::optional<WalkDoubt> d = finder.Doubt(c))
+        FDoubts.push_back(std::move(*d));
 }
 
 std::string WalkReport::Section() const
