@@ -1,4 +1,5 @@
 #include "core/actions/VxParserActions.h"
+#include "core/actions/VxNodesList.h"
 
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -78,6 +79,13 @@ std::unique_ptr<TSQLExpressionOperatorBinary> Binary(const TvxBaseParser& parser
                                                      const QString& op)
 {
   return Make<TSQLExpressionOperatorBinary>(parser, std::move(left), op);
+}
+
+UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
+{
+  auto n = Make<TSQLExpressionNodesList>(parser);
+  n->SetList(std::move(list));
+  return n;
 }
 
 UExpr Function(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,

@@ -1,5 +1,5 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
@@ -231,8 +231,7 @@ QStringList TvxBaseSyntaxProvider::GetKeywords() const
 
 void TvxBaseSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  list.AddIdentifier(QStringLiteral("Count"), false);
+  SetNames(list, {"Count"});
 }
 
 void TvxBaseSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
@@ -243,14 +242,6 @@ void TvxBaseSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list
 void TvxBaseSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
   SetStandardAggregateNames(list);
-}
-
-void SetStandardAggregateNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> own)
-{
-  list.Clear();
-  for (const std::initializer_list<const char*>& names : {{"Avg", "Count", "Max", "Min", "Sum"}, own})
-    for (const char* name : names)
-      list.AddIdentifier(QString::fromLatin1(name), false);
 }
 
 void TvxBaseSyntaxProvider::GetMultiParamAggregateNames(TSQLQualifiedNamesList&) const

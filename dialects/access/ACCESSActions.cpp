@@ -160,11 +160,4 @@ std::unique_ptr<TSQLQualifiedName> BuiltinFunctionName(const TvxBaseParser& pars
   return name;
 }
 
-UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
-{
-  auto n = Make<TSQLExpressionNodesList>(parser);
-  n->SetList(std::move(list));
-  return n;
-}
-
 } // namespace vx::jet

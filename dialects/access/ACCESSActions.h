@@ -5,7 +5,7 @@
 // extender keeps (TOP, INTO), the predicates, parameters and calls as JET
 // writes them.
 
-#include "core/actions/VxParserActions.h"
+#include "core/actions/VxNodesList.h"
 
 namespace vx {
 
@@ -49,8 +49,6 @@ actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> na
 std::unique_ptr<TSQLQualifiedName> BuiltinFunctionName(const TvxBaseParser& parser);
 // The fixed spellings of the built-in functions, in the order the provider lists them.
 const QStringList& BuiltinFunctionSpellings();
-
-actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 
 // A standard type made of its words (the shared helpers).
 using actions::TypeTokens;

@@ -6,7 +6,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxRenderRewrites.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 #include "core/utils/VxHelpers.h"
 #include "dialects/access/ACCESSActions.h"
 #include "dialects/access/ACCESSParser.h"
@@ -19,12 +19,6 @@
 namespace vx {
 
 namespace {
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
 
 TAccessSubDaderSelectExpressionExtender* AccessExtender(TSQLSubDaderExpression* expression)
 {
@@ -101,8 +95,7 @@ std::vector<int> TvxMSAccessSyntaxProvider::GetStringTokenIds() const
 
 void TvxMSAccessSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Count"});
+  SetNames(list, {"Count"});
 }
 
 void TvxMSAccessSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const

@@ -7,6 +7,7 @@
 #include "core/ast/TastNodeCast.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/VxNameLists.h"
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/providers/TvxSpacedTildeExtender.h"
 #include "core/utils/VxHelpers.h"
@@ -18,12 +19,6 @@
 namespace vx {
 
 namespace {
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
 
 TSQLSubDaderSelectExpression* SingleSelectBlock(TSQLSubSelectStatement* statement)
 {
@@ -82,20 +77,18 @@ std::unique_ptr<TvxBaseParser> TvxAdvantageSyntaxProvider::NewParser(TvxBaseScan
 
 void TvxAdvantageSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Count"});
+  SetNames(list, {"Count"});
 }
 
+// Not the standard list: Count is a prefixed aggregate here, the other four are not.
 void TvxAdvantageSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Avg", "Max", "Min", "Sum"});
+  SetNames(list, {"Avg", "Max", "Min", "Sum"});
 }
 
 void TvxAdvantageSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Count"});
+  SetNames(list, {"Count"});
 }
 
 void TvxAdvantageSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const

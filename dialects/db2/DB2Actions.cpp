@@ -134,24 +134,17 @@ UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool 
   return actions::Function(parser, std::move(name), star, distinct, std::move(arguments));
 }
 
-UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
-{
-  auto n = Make<TSQLExpressionNodesList>(parser);
-  n->SetList(std::move(list));
-  return n;
-}
-
 UExpr Duration(const TvxBaseParser& parser, UExpr term, const QString& unit)
 {
   auto list = Make<TastNodeWithList>(parser);
   list->AddNode(std::move(term));
   list->AddKeyword(unit, true);
-  return NodesList(parser, std::move(list));
+  return actions::NodesList(parser, std::move(list));
 }
 
 UExpr ListAgg(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
 {
-  UExpr n = NodesList(parser, std::move(list));
+  UExpr n = actions::NodesList(parser, std::move(list));
   n->SetFieldType(std::uint8_t(TFieldType::ftString));
   n->SetFieldTypeName(QStringLiteral("Varchar2"));
   return n;

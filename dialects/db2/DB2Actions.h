@@ -5,7 +5,7 @@
 // prefix of a derived table, TABLESAMPLE), system-naming names and the node lists
 // of VALUES tables, durations and LISTAGG.
 
-#include "core/actions/VxParserActions.h"
+#include "core/actions/VxNodesList.h"
 #include "dialects/db2/TDB2SQLClauses.h"
 
 #include <initializer_list>
@@ -44,7 +44,6 @@ void SystemName(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier
 // dialect lists.
 actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
                     std::unique_ptr<TSQLExpressionsList> arguments);
-actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 // term unit: a labelled duration.
 actions::UExpr Duration(const TvxBaseParser& parser, actions::UExpr term, const QString& unit);
 // LISTAGG's node list, typed as a string.

@@ -9,7 +9,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxRenderRewrites.h"
 #include "core/providers/TvxSpacedTildeExtender.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 #include "dialects/db2/DB2Parser.h"
 #include "dialects/db2/DB2Scanner.h"
 #include "dialects/db2/TDB2SQLClauses.h"
@@ -23,13 +23,6 @@
 namespace vx {
 
 namespace {
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  list.Clear();
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
 
 TSQLSubDaderSelectExpression* SingleSelect(const TSQLSubSelectStatement* statement)
 {
@@ -84,12 +77,12 @@ std::vector<int> TvxDB2SyntaxProvider::GetStringTokenIds() const
 
 void TvxDB2SyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  AddNames(list, {"Count", "Count_Big"});
+  SetNames(list, {"Count", "Count_Big"});
 }
 
 void TvxDB2SyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  AddNames(list, {"Grouping"});
+  SetNames(list, {"Grouping"});
 }
 
 void TvxDB2SyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const

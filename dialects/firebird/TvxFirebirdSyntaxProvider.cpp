@@ -8,7 +8,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxRenderRewrites.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 #include "dialects/firebird/FBParser.h"
 #include "dialects/firebird/FBScanner.h"
 #include "dialects/firebird/TFirebirdSQLSubDaderSelectExpressionExtender.h"
@@ -108,7 +108,7 @@ void TvxFirebirdSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNam
 {
   SetStandardAggregateNames(list);
   if (FServerVersion >= svFirebird2)
-    list.AddIdentifier(QStringLiteral("List"), false);
+    AddNames(list, {"List"});
 }
 
 void TvxFirebirdSyntaxProvider::GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const

@@ -3,7 +3,7 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 #include "dialects/informix/INFORMIXParser.h"
 #include "dialects/informix/INFORMIXScanner.h"
 #include "dialects/informix/TinfExtenders.h"
@@ -12,17 +12,6 @@
 #include "metadata/db/TCustomConnection.h"
 
 namespace vx {
-
-namespace {
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  list.Clear();
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
-
-} // namespace
 
 TvxInformixSyntaxProvider::TvxInformixSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
@@ -100,7 +89,7 @@ std::vector<int> TvxInformixSyntaxProvider::GetStringTokenIds() const
 
 void TvxInformixSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  AddNames(list, {"Count"});
+  SetNames(list, {"Count"});
 }
 
 void TvxInformixSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const

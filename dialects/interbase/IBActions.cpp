@@ -38,11 +38,4 @@ void AddColumn(TIBSQLForUpdateClause& clause, actions::UExpr column)
     clause.AddNode(CloneNode(term->Column(), clause.Context()));
 }
 
-actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
-{
-  auto n = actions::Make<TSQLExpressionNodesList>(parser);
-  n->SetList(std::move(list));
-  return n;
-}
-
 } // namespace vx::ib

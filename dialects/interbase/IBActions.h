@@ -4,7 +4,7 @@
 // (core/actions/VxParserActions.h): the dialect's nodes and the clauses it keeps
 // in extenders.
 
-#include "core/actions/VxParserActions.h"
+#include "core/actions/VxNodesList.h"
 #include "dialects/interbase/TIBSQLPlanExpression.h"
 
 namespace vx {
@@ -27,7 +27,5 @@ void SetPlan(TSQLSubDaderSelectExpression& select, std::unique_ptr<TIBSQLPlanExp
 
 // A column of FOR UPDATE OF: the name the column term holds.
 void AddColumn(TIBSQLForUpdateClause& clause, actions::UExpr column);
-
-actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 
 } // namespace vx::ib

@@ -4,6 +4,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/VxNameLists.h"
 #include "core/providers/TvxRenderRewrites.h"
 #include "dialects/interbase/IBParser.h"
 #include "dialects/interbase/IBScanner.h"
@@ -15,12 +16,6 @@
 namespace vx {
 
 namespace {
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
 
 TIBSQLSelectStatementExtender* ExtenderOf(const TSQLSelectStatement* statement)
 {
@@ -92,8 +87,7 @@ std::vector<int> TvxIBSyntaxProvider::GetStringTokenIds() const
 
 void TvxIBSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Count"});
+  SetNames(list, {"Count"});
 }
 
 void TvxIBSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const

@@ -171,7 +171,7 @@ UExpr StaticCall(const TvxBaseParser& parser, std::unique_ptr<TSQLType> type, UE
   list->AddNode(std::move(type));
   list->AddSymbol(QStringLiteral("::"));
   list->AddNode(std::move(e));
-  return NodesList(parser, std::move(list));
+  return actions::NodesList(parser, std::move(list));
 }
 
 UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
@@ -193,13 +193,6 @@ void AddSpaceUnlessOpen(TastNodeWithList& list)
   const auto* last = count > 0 ? dynamic_cast<const TastTokenSymbol*>(list.GetItems(count - 1)) : nullptr;
   if (!last || last->Token() != u"(")
     list.AddSpace(2);
-}
-
-UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
-{
-  auto n = Make<TSQLExpressionNodesList>(parser);
-  n->SetList(std::move(list));
-  return n;
 }
 
 UExpr Parameter(const TvxBaseParser& parser)

@@ -7,7 +7,7 @@
 #include "core/ast/TSQLExpressionPredicates.h"
 #include "core/ast/TSQLGroupByList.h"
 #include "core/ast/TSQLSelectStatement.h"
-#include "core/actions/VxParserActions.h"
+#include "core/actions/VxNodesList.h"
 #include "dialects/mssql/TMSSQLCollate.h"
 #include "dialects/mssql/TMSSQLSubDaderSelectExpressionExtender.h"
 
@@ -80,7 +80,6 @@ actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> na
 std::unique_ptr<TastNodeWithList> OverHead(const TvxBaseParser& parser, actions::UExpr call);
 // A space before the next part of a window unless it follows the opening bracket.
 void AddSpaceUnlessOpen(TastNodeWithList& list);
-actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 
 // ?name, :name, @name: the prefix is the first character, the rest the name (a
 // number when it is all digits; brackets and double quotes are taken off).

@@ -1,24 +1,13 @@
 #include "dialects/mssql/VxTransactSQL.h"
 
 #include "core/ast/TSQLQualifiedName.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 
 namespace vx::tsql {
 
-namespace {
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  list.Clear();
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
-
-} // namespace
-
 void StarAggregateNames(TSQLQualifiedNamesList& list)
 {
-  AddNames(list, {"Count", "Count_Big"});
+  SetNames(list, {"Count", "Count_Big"});
 }
 
 void PrefixedAggregateNames(TSQLQualifiedNamesList& list)

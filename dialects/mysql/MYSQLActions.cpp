@@ -202,13 +202,6 @@ std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,
   return Make<TMYSQLEmptyNamePart>(parser);
 }
 
-UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
-{
-  auto n = Make<TSQLExpressionNodesList>(parser);
-  n->SetList(std::move(list));
-  return n;
-}
-
 QString Word(const TvxBaseParser& parser)
 {
   // clang-format off

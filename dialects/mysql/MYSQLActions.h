@@ -5,7 +5,7 @@
 // predicate nodes both expression families build, and the fixed spellings of
 // type and unit words.
 
-#include "core/actions/VxParserActions.h"
+#include "core/actions/VxNodesList.h"
 #include "dialects/mysql/MYSQLParserGates.h"
 #include "dialects/mysql/TMYSQLSubDaderSelectExpressionExtender.h"
 
@@ -61,8 +61,6 @@ actions::UExpr GroupConcat(TvxBaseParser& parser, bool distinct, actions::UExpr 
 // GROUP_CONCAT( [DISTINCT] expr as the start of the written-out form.
 std::unique_ptr<TastNodeWithList> GroupConcatHead(const TvxBaseParser& parser, bool distinct,
                                                   actions::UExpr first);
-
-actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 
 // The symbols of CURRENT_DATE() and the like.
 void EmptyBrackets(TSQLExpressionConstant& constant);

@@ -4,7 +4,7 @@
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxSpacedTildeExtender.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 #include "core/utils/VxHelpers.h"
 #include "dialects/mysql/MYSQLActions.h"
 #include "dialects/mysql/MYSQLParser.h"
@@ -41,13 +41,6 @@ const char* const BuiltinFunctions[] = {
     "Row_Count", "Schema", "Session_User", "SHA1", "SHA", "Sleep", "System_User", "Uncompress",
     "Uncompressed_Length", "User", "UUID", "Values", "Version", "Coalesce", "Greatest", "Interval", "Least"};
 // clang-format on
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  list.Clear();
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
 
 // The one SELECT of a statement that is no union, or null.
 TSQLSubDaderSelectExpression* SingleSelect(const TSQLSelectStatement* statement)
@@ -163,12 +156,12 @@ bool TvxMYSQLSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 
 void TvxMYSQLSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  AddNames(list, {"Count"});
+  SetNames(list, {"Count"});
 }
 
 void TvxMYSQLSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  AddNames(list, {"Bit_And", "Bit_Or", "Bit_XOr", "Std", "StdDev", "StdDev_Pop", "StdDev_Samp", "Var_Pop",
+  SetNames(list, {"Bit_And", "Bit_Or", "Bit_XOr", "Std", "StdDev", "StdDev_Pop", "StdDev_Samp", "Var_Pop",
                   "Var_Samp", "Variance"});
 }
 

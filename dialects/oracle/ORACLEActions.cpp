@@ -115,13 +115,6 @@ UExpr In(const TvxBaseParser& parser, UExpr operand, bool negated, UExpr value)
   return n;
 }
 
-UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
-{
-  auto n = Make<TSQLExpressionNodesList>(parser);
-  n->SetList(std::move(list));
-  return n;
-}
-
 UExpr Row(const TvxBaseParser& parser, std::unique_ptr<TSQLExpressionsList> list)
 {
   auto n = Make<TSQLExpressionExpressionsList>(parser);

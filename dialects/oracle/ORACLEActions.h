@@ -4,7 +4,7 @@
 // (core/actions/VxParserActions.h): the clauses kept in the Oracle extenders and
 // the nodes the grammar builds in more than one place.
 
-#include "core/actions/VxParserActions.h"
+#include "core/actions/VxNodesList.h"
 #include "core/utils/VxFieldTypes.h"
 #include "dialects/oracle/ToraExtenders.h"
 
@@ -35,8 +35,6 @@ actions::UExpr Binary(const TvxBaseParser& parser, actions::UExpr left, std::uni
                       actions::UExpr right);
 // [NOT] IN value: a sub-query, a row or a single value shapes the node.
 actions::UExpr In(const TvxBaseParser& parser, actions::UExpr operand, bool negated, actions::UExpr value);
-// The nodes of a list as one expression.
-actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 // A row of two or more expressions.
 actions::UExpr Row(const TvxBaseParser& parser, std::unique_ptr<TSQLExpressionsList> list);
 // term.call: a call after a column takes the column's parts as its name's

@@ -6,6 +6,7 @@
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/providers/VxNameLists.h"
 #include "core/utils/VxHelpers.h"
 #include "dialects/oracle/ORACLEFunctionTypes.h"
 #include "dialects/oracle/ORACLEParser.h"
@@ -101,20 +102,9 @@ std::vector<int> TvxOracleSyntaxProvider::GetStringTokenIds() const
 
 // ---- Names ----
 
-namespace {
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
-
-} // namespace
-
 void TvxOracleSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Count"});
+  SetNames(list, {"Count"});
 }
 
 void TvxOracleSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
@@ -136,10 +126,11 @@ void TvxOracleSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& li
     AddNames(list, {"XmlAgg"});
 }
 
+// Not the standard list with Oracle's names after it: the list is in alphabetical order,
+// with Collect and StdDev among the standard names.
 void TvxOracleSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Avg"});
+  SetNames(list, {"Avg"});
   if (FServerVersion >= svOracle10)
     AddNames(list, {"Collect"});
   AddNames(list, {"Count", "Max", "Min", "StdDev", "Sum", "Variance"});

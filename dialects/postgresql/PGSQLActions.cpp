@@ -87,13 +87,6 @@ UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool 
   return aggregate;
 }
 
-UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
-{
-  auto n = Make<TSQLExpressionNodesList>(parser);
-  n->SetList(std::move(list));
-  return n;
-}
-
 UExpr Binary(const TvxBaseParser& parser, UExpr left, std::unique_ptr<TSQLOperator> op, UExpr right)
 {
   auto b = Make<TSQLExpressionOperatorBinary>(parser, std::move(left), std::move(op));
@@ -158,7 +151,7 @@ UExpr AtTimeZone(const TvxBaseParser& parser, UExpr operand, std::unique_ptr<Tas
   list->AddKeyword(QStringLiteral("Time"), true);
   list->AddKeyword(QStringLiteral("Zone"), true);
   list->AddNode(std::move(zone), true);
-  return NodesList(parser, std::move(list));
+  return actions::NodesList(parser, std::move(list));
 }
 
 void SetInto(TSQLSubDaderSelectExpression& select, std::unique_ptr<TPgSQLSelectIntoClause> into)

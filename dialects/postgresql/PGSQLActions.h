@@ -4,7 +4,7 @@
 // (core/actions/VxParserActions.h): the predicates that read the parser's and the
 // provider's settings, and the nodes this dialect builds in more than one place.
 
-#include "core/actions/VxParserActions.h"
+#include "core/actions/VxNodesList.h"
 
 #include <QStringList>
 
@@ -48,8 +48,6 @@ std::unique_ptr<TastTokenIdentifier> OrEmpty(const TvxBaseParser& parser,
 actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
                     std::unique_ptr<TSQLExpressionsList> arguments,
                     std::unique_ptr<TSQLOrderByClause> orderBy);
-
-actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 
 // left op right; left is null in a criterion.
 actions::UExpr Binary(const TvxBaseParser& parser, actions::UExpr left, std::unique_ptr<TSQLOperator> op,

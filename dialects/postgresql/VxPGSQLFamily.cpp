@@ -3,7 +3,7 @@
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/actions/VxParserActions.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 
 namespace vx::pgsql_family {
@@ -75,12 +75,6 @@ const char16_t* const BuiltinFunctions[] = {
     u"XPath_Exists"};
 // clang-format on
 
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
-
 TPgSQLSubSelectStatementExtender* LimitsOf(const TSQLSelectStatement* statement)
 {
   return statement ? dynamic_cast<TPgSQLSubSelectStatementExtender*>(statement->Extender()) : nullptr;
@@ -90,8 +84,7 @@ TPgSQLSubSelectStatementExtender* LimitsOf(const TSQLSelectStatement* statement)
 
 void StarAggregateNames(TSQLQualifiedNamesList& list)
 {
-  list.Clear();
-  AddNames(list, {"Count"});
+  SetNames(list, {"Count"});
 }
 
 void Prefixed1ParamAggregateNames(TSQLQualifiedNamesList& list)

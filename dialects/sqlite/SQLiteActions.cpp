@@ -130,13 +130,6 @@ UExpr NamedParameter(const TvxBaseParser& parser)
   return actions::Parameter(parser, prefix, Make<TastTokenIdentifier>(parser, name, false, true), QString());
 }
 
-UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
-{
-  auto n = Make<TSQLExpressionNodesList>(parser);
-  n->SetList(std::move(list));
-  return n;
-}
-
 std::unique_ptr<TastToken> RowIdWord(const TvxBaseParser& parser)
 {
   const QString text = actions::Text(parser).toLower();

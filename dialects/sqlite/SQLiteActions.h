@@ -4,7 +4,7 @@
 // (core/actions/VxParserActions.h): the nodes this dialect builds in more than one
 // place and the clauses it keeps in extenders.
 
-#include "core/actions/VxParserActions.h"
+#include "core/actions/VxNodesList.h"
 
 #include <cstdint>
 
@@ -46,7 +46,6 @@ actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> na
 // A ":" or "$" parameter just consumed: the scanner reads it as one token, name
 // and all, which is written back as it came.
 actions::UExpr NamedParameter(const TvxBaseParser& parser);
-actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 
 // ROWID, OID or _ROWID_ just consumed, as a name part with its fixed spelling.
 std::unique_ptr<TastToken> RowIdWord(const TvxBaseParser& parser);

@@ -4,7 +4,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 #include "dialects/sqlite/SQLiteActions.h"
 #include "dialects/sqlite/SQLiteParser.h"
 #include "dialects/sqlite/SQLiteScanner.h"
@@ -22,12 +22,6 @@
 namespace vx {
 
 namespace {
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
 
 TSQLtSubSelectStatementExtender* LimitOf(const TSQLSelectStatement* statement)
 {
@@ -62,8 +56,7 @@ std::vector<int> TvxSQLiteSyntaxProvider::GetStringTokenIds() const
 
 void TvxSQLiteSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Count"});
+  SetNames(list, {"Count"});
 }
 
 void TvxSQLiteSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const

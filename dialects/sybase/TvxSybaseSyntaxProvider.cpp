@@ -5,7 +5,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxRenderRewrites.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 #include "dialects/mssql/VxTransactSQL.h"
 #include "dialects/sybase/SybaseParser.h"
 #include "dialects/sybase/SybaseScanner.h"
@@ -16,13 +16,6 @@
 namespace vx {
 
 namespace {
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  list.Clear();
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
 
 TSQLSubDaderSelectExpression* SingleSelectBlock(TSQLSubSelectStatement* statement)
 {
@@ -118,7 +111,7 @@ void TvxSybaseSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list
 
 void TvxSybaseSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  AddNames(list, {"StdDev", "StdDev_Pop", "StdDev_Samp", "Var_Pop", "Var_Samp", "Variance"});
+  SetNames(list, {"StdDev", "StdDev_Pop", "StdDev_Samp", "Var_Pop", "Var_Samp", "Variance"});
 }
 
 void TvxSybaseSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const

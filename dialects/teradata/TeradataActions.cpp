@@ -102,7 +102,7 @@ UExpr Conversion(const TvxBaseParser& parser, UExpr expression, std::unique_ptr<
   list->AddSymbol(QStringLiteral("("), true);
   list->AddNode(std::move(type));
   list->AddSymbol(QStringLiteral(")"));
-  return NodesList(parser, std::move(list));
+  return actions::NodesList(parser, std::move(list));
 }
 
 std::unique_ptr<TastNodeWithList> Returns(const TvxBaseParser& parser, UExpr call)
@@ -111,13 +111,6 @@ std::unique_ptr<TastNodeWithList> Returns(const TvxBaseParser& parser, UExpr cal
   list->AddNode(std::move(call));
   list->AddKeyword(QStringLiteral("Returns"), true);
   return list;
-}
-
-UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list)
-{
-  auto n = Make<TSQLExpressionNodesList>(parser);
-  n->SetList(std::move(list));
-  return n;
 }
 
 UExpr KeywordConstant(const TvxBaseParser& parser, const QString& keyword)

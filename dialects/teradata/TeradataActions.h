@@ -5,7 +5,7 @@
 // (TOP, QUALIFY, introducers, suffixes and escapes) and the node lists of its
 // conversions, RETURNS forms and analytic calls.
 
-#include "core/actions/VxParserActions.h"
+#include "core/actions/VxNodesList.h"
 
 #include <initializer_list>
 
@@ -46,7 +46,6 @@ actions::UExpr Conversion(const TvxBaseParser& parser, actions::UExpr expression
                           std::unique_ptr<TSQLType> type);
 // The list of call RETURNS ... begun with the call and the keyword.
 std::unique_ptr<TastNodeWithList> Returns(const TvxBaseParser& parser, actions::UExpr call);
-actions::UExpr NodesList(const TvxBaseParser& parser, std::unique_ptr<TastNodeWithList> list);
 actions::UExpr KeywordConstant(const TvxBaseParser& parser, const QString& keyword);
 std::unique_ptr<TastTokenKeyword> Keyword(const TvxBaseParser& parser, const QString& text);
 

@@ -4,23 +4,13 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastToken.h"
 #include "core/providers/TvxRenderRewrites.h"
-#include "core/providers/VxStandardAggregates.h"
+#include "core/providers/VxNameLists.h"
 #include "dialects/teradata/TeradataParser.h"
 #include "dialects/teradata/TeradataScanner.h"
 #include "dialects/teradata/TvxTeradataExtenders.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 namespace vx {
-
-namespace {
-
-void AddNames(TSQLQualifiedNamesList& list, std::initializer_list<const char*> names)
-{
-  for (const char* name : names)
-    list.AddIdentifier(QString::fromLatin1(name), false);
-}
-
-} // namespace
 
 TvxTeradataSyntaxProvider::TvxTeradataSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
@@ -51,14 +41,12 @@ std::vector<int> TvxTeradataSyntaxProvider::GetStringTokenIds() const
 
 void TvxTeradataSyntaxProvider::GetStarAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Count"});
+  SetNames(list, {"Count"});
 }
 
 void TvxTeradataSyntaxProvider::Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const
 {
-  list.Clear();
-  AddNames(list, {"Grouping", "AggGeomUnion", "AggGeomIntersection"});
+  SetNames(list, {"Grouping", "AggGeomUnion", "AggGeomIntersection"});
 }
 
 void TvxTeradataSyntaxProvider::GetPrefixed1ParamAggregateNames(TSQLQualifiedNamesList& list) const

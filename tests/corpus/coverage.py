@@ -15,15 +15,12 @@ def main():
     folder = os.path.join(HERE, sys.argv[1])
     sys.path.insert(0, folder)
     sys.path.insert(0, HERE)
+    import corpuskit
     import earley
     import grammar
 
     def lines(name):
-        path = os.path.join(folder, name)
-        if not os.path.exists(path):
-            return []
-        with open(path, encoding='utf-8') as f:
-            return [s for s in f.read().split('\n') if s and not s.startswith('-- ')]
+        return corpuskit.read_lines(os.path.join(folder, name), comments=False, optional=True)
     g = grammar.grammar()
     missing = set(earley.coverage(g, grammar.scan, lines('accepted.sql') + lines('grammar-only.sql')))
     missing &= set(earley.coverage(g, grammar.scan, lines('criteria.sql'), criteria=True,

@@ -8,11 +8,15 @@ back quotes, '!', sheet names, keywords as last parts), predicate, operator, lit
 ODBC escape, CONVERT type and parameter form. Near-misses are accepted statements with
 one fault put in at a known place: the parse must fail at that token.
 """
-import random
 import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 
 random.seed(69)
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 EXAMPLES = [
     "SELECT * FROM t;",
@@ -220,10 +224,8 @@ def near_miss(s):
 def token_words():
     """The keywords of the dialect's token table, by kind."""
     words = {}
-    path = os.path.join(HERE, "..", "..", "..", "dialects", "access", "access.tokens")
-    for line in open(path, encoding="utf-8"):
-        f = line.split()
-        if len(f) >= 4 and f[0].isdigit() and f[2] == "keyword":
+    for f in corpuskit.token_rows("access"):
+        if f[0].isdigit() and f[2] == "keyword":
             words[int(f[0])] = f[3].strip('"')
     return words
 
@@ -251,23 +253,16 @@ def word_statements():
 def main():
     accepted = list(EXAMPLES) + word_statements()
     seen = set(accepted)
-    while len(accepted) < 1600:
-        s = statement()
-        if s not in seen:
-            seen.add(s)
-            accepted.append(s)
-    with open(os.path.join(HERE, "accepted.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(accepted) + "\n")
+    corpuskit.add_new(accepted, seen, 1600, statement)
+    corpuskit.write_lines(os.path.join(HERE, "accepted.sql"), accepted)
     misses = []
     for s in accepted[len(EXAMPLES):len(EXAMPLES) + 340]:
         text, column = near_miss(s)
         misses.append(f"1:{column}\t{text}")
-    with open(os.path.join(HERE, "near-misses.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(misses) + "\n")
+    corpuskit.write_lines(os.path.join(HERE, "near-misses.sql"), misses)
     criteria = ["> 5", "<> 'x'", "Not Like 'a*'", "Like 'a*' Or Is Null", "In (1, 2)", "Not In (1, 2)",
                 "Between 1 And 5", "Is Not Null", "= > 5", "5", ">= #2001-01-31#", "= [Forms]![f]![c]"]
-    with open(os.path.join(HERE, "criteria.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(criteria) + "\n")
+    corpuskit.write_lines(os.path.join(HERE, "criteria.sql"), criteria)
 
 
 if __name__ == "__main__":

@@ -8,24 +8,18 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-import earley  # noqa: E402
-
-DIALECT = os.path.join(HERE, '..', '..', '..', 'dialects', 'access')
+import corpuskit  # noqa: E402
 
 
 def _tokens():
     """The keyword spellings and the token classes (grammar name -> terminal) of
     access.tokens."""
     keywords, classes = set(), {}
-    with open(os.path.join(DIALECT, 'access.tokens'), encoding='utf-8') as f:
-        for line in f:
-            parts = line.split()
-            if len(parts) < 4 or line.startswith('#'):
-                continue
-            if parts[2] == 'keyword' or parts[2] == 'word' and 'table' in parts[4:]:
-                keywords.add(parts[3].strip('"'))
-            elif parts[2] == 'class':
-                classes[parts[3]] = parts[1]
+    for parts in corpuskit.token_rows('access'):
+        if parts[2] == 'keyword' or parts[2] == 'word' and 'table' in parts[4:]:
+            keywords.add(parts[3].strip('"'))
+        elif parts[2] == 'class':
+            classes[parts[3]] = parts[1]
     return keywords, classes
 
 
@@ -186,40 +180,6 @@ DECISIONS = {
 }
 
 
-def _strip(source):
-    """The productions of a .grm without actions, attributes, comments and the
-    declarations before them: one (name, body) per production."""
-    source = re.sub(r'\(\..*?\.\)', ' ', source, flags=re.S)
-    out, i, n = [], 0, len(source)
-    while i < n:
-        c = source[i]
-        if c == "'":
-            j = source.index("'", i + 1)
-            out.append(source[i:j + 1])
-            i = j + 1
-        elif source.startswith('//', i):
-            i = source.index('\n', i)
-        elif c == '<' and out and re.match(r'\w', out[-1][-1:]):
-            depth = 0
-            while True:
-                depth += {'<': 1, '>': -1}.get(source[i], 0)
-                i += 1
-                if depth == 0:
-                    break
-        else:
-            out.append(c)
-            i += 1
-    text = ''.join(out)
-    rules = []
-    for statement in re.split(r";(?=(?:[^']*'[^']*')*[^']*$)", text):
-        statement = statement.strip()
-        if '=' not in statement or re.match(r'(grammar|tokens|namespace|start|include|entry)\b', statement):
-            continue
-        head, body = statement.split('=', 1)
-        rules.append((head.split()[0], ' '.join(body.split())))
-    return rules
-
-
 def _body(body):
     for code, guard in DECISIONS.items():
         body = body.replace(code, guard)
@@ -234,29 +194,12 @@ def _body(body):
 
 
 def grammar_text():
-    with open(os.path.join(DIALECT, 'access.grm'), encoding='utf-8') as f:
-        rules = _strip(f.read())
+    rules = corpuskit.read_grm('access')
     # The start production only names selectStatement (and its name reads as a keyword).
     return '\n'.join('%s = %s' % (name, _body(body)) for name, body in rules if name != 'ACCESS')
 
 
 CRITERIA_START = 'expressionLogical'
 
-_grammar = None
-
-
-def grammar():
-    global _grammar
-    if _grammar is None:
-        _grammar = earley.Grammar(grammar_text(), 'selectStatement')
-        _grammar.check()
-    return _grammar
-
-
-def error_at(text, criteria=False):
-    """None when the statement is accepted, else (line, column) of the failing token.
-    criteria=True parses a column criterion (the logical-expression entry with the
-    left operand optional)."""
-    if criteria:
-        return earley.first_error(grammar(), scan, text, criteria=True, start=CRITERIA_START)
-    return earley.first_error(grammar(), scan, text)
+_recognizer = corpuskit.Recognizer(grammar_text, scan, CRITERIA_START)
+grammar, error_at = _recognizer.grammar, _recognizer.error_at

@@ -15,7 +15,6 @@ after changing it and commit the files it writes together with it):
 No Advantage server runs here: nothing is executed. Every statement written is checked
 with the grammar of grammar.py first.
 """
-import importlib.util
 import os
 import random
 import re
@@ -24,12 +23,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 import grammar  # noqa: E402
 
 # The SQL-92 generator, run with this dialect's grammar module (already imported as grammar).
-_spec = importlib.util.spec_from_file_location('sql92_generate', os.path.join(HERE, '..', 'sql92', 'generate.py'))
-base = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(base)
+base = corpuskit.load('sql92_generate', 'sql92', 'generate.py')
 
 base.COMPARISONS = ['=', '<>', '<', '<=', '>', '>=']
 base.BUILTINS = base.BUILTINS + ['RIGHT', 'LEFT']
@@ -169,20 +167,9 @@ def main():
         base.must_accept(s)
         seen.add(s)
         statements.append(s)
-    rejected = 0
-    i = 0
-    while len(statements) < 1800 or sum(len(s) + 1 for s in statements) < 500_000:
-        s = Gen(7200 + i).statement()
-        i += 1
-        if s in seen or base.depth(s) > 10 or MODEL_FAULT.search(s):
-            continue
-        if grammar.error_at(s) is not None:
-            rejected += 1
-            continue
-        seen.add(s)
-        statements.append(s)
-    if rejected:
-        print('generator: %d statements dropped by the grammar' % rejected, file=sys.stderr)
+    corpuskit.grow_checked(statements, seen, lambda i: Gen(7200 + i).statement(),
+                           corpuskit.at_least(1800, 500_000), grammar.error_at,
+                           skip=lambda s: base.depth(s) > 10 or MODEL_FAULT.search(s))
     misses, mismatched = base.near_misses(statements[len(EXAMPLES):], random.Random(720))
     print('near-misses: %d mutations dropped (fault was a valid continuation)' % mismatched, file=sys.stderr)
     criteria = [c for c in base.CRITERIA if grammar.error_at(c, criteria=True) is None] + [
@@ -190,13 +177,9 @@ def main():
     for c in criteria:
         base.must_accept(c, criteria=True)
 
-    def write(name, lines):
-        with open(name, 'w', encoding='utf-8', newline='\n') as f:
-            f.write('\n'.join(lines) + '\n')
-
-    write('accepted.sql', statements)
-    write('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
-    write('criteria.sql', criteria)
+    corpuskit.write_lines('accepted.sql', statements)
+    corpuskit.write_lines('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
+    corpuskit.write_lines('criteria.sql', criteria)
     print('accepted %d, near-misses %d, criteria %d' % (len(statements), len(misses), len(criteria)), file=sys.stderr)
 
 

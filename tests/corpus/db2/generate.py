@@ -21,9 +21,11 @@ commit what it writes.
 
 import os
 import random
-import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 
 TABLES = ['sales', 'customers', 'db1.orders', 'items', '"Order Lines"', 'user', 'table', 'select', 'sys.cat.sch.t']
 COLUMNS = ['a', 'b', 'amount', 'region', 's.qty', 'c.id', 'db1.orders.id', '"Net Price"', 'count', 'sum', 't',
@@ -64,16 +66,7 @@ DURATIONS = ['YEAR', 'YEARS', 'MONTH', 'MONTHS', 'DAY', 'DAYS', 'HOUR', 'HOURS',
              'SECONDS', 'MICROSECOND', 'MICROSECONDS']
 
 
-class Gen:
-    def __init__(self, seed):
-        self.r = random.Random(seed)
-
-    def pick(self, items):
-        return self.r.choice(items)
-
-    def chance(self, p):
-        return self.r.random() < p
-
+class Gen(corpuskit.Picker):
     def column(self):
         return self.pick(COLUMNS)
 
@@ -345,55 +338,27 @@ class Gen:
 
 
 def near_misses(accepted, rnd):
-    """Faults whose position is known by construction."""
-    out = []
-    for s in accepted:
-        if ';' in s or '\n' in s:
-            continue
-        k = rnd.randrange(3)
-        if k == 0:
-            # A bracket closing nothing after a whole statement.
-            out.append((len(s) + 2, s + ' )'))
-        elif k == 1:
-            # "&" begins no token: a literal replaced by it.
-            m = [m for m in re.finditer(r"(?<=[ (,=])\d+(?=[ ),])", s)]
-            if m:
-                p = rnd.choice(m).start()
-                out.append((p + 1, s[:p] + '&' + s[p:]))
-        else:
-            # YEAR may not name a column: it stands where a select item's name stood.
-            m = re.match(r'(?i)(select) (?!distinct|all)', s)
-            rest = s[m.end():] if m else ''
-            if m and re.match(r'[A-Za-z0-9"#$]', rest) and not re.match(r"(?i)(from\b|[xgnu]x?')", rest):
-                p = m.end()
-                out.append((p + 1 + len('year '), s[:p] + 'year ' + s[p:]))
-    return out
+    """Faults whose position is known by construction: "&" begins no token, and YEAR may
+    not name a column (nor stand before a string, whose prefix it would become)."""
+    return corpuskit.placed_faults(accepted, rnd, '&', 'year', r'(?i)(select) (?!distinct|all)',
+                                   r"(?i)(from\b|[xgnu]x?')")
 
 
 def main():
-    examples = [l for l in open(os.path.join(HERE, 'examples.sql'), encoding='utf-8').read().split('\n')
-                if l and not l.startswith('-- ')]
-    misses = [l for l in open(os.path.join(HERE, 'examples-near-misses.sql'), encoding='utf-8').read().split('\n')
-              if l and not l.startswith('-- ')]
+    examples = corpuskit.read_statements(os.path.join(HERE, 'examples.sql'))
+    misses = corpuskit.read_statements(os.path.join(HERE, 'examples-near-misses.sql'))
     g = Gen(72)
     seen = set(examples)
     accepted = list(examples)
-    while len(accepted) < 1600:
-        s = g.statement()
-        if s not in seen and len(s) < 1500:
-            seen.add(s)
-            accepted.append(s)
+    corpuskit.add_new(accepted, seen, 1600, g.statement, keep=lambda s: len(s) < 1500)
     # Statements the query model writes otherwise, held apart in model-faults.sql until it
     # keeps them (none at present).
-    with open(os.path.join(HERE, 'model-faults.sql'), encoding='utf-8') as f:
-        faults = set(f.read().splitlines())
-    with open(os.path.join(HERE, 'accepted.sql'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(s for s in accepted if s not in faults) + '\n')
+    faults = corpuskit.held_apart(os.path.join(HERE, 'model-faults.sql'))
+    corpuskit.write_lines(os.path.join(HERE, 'accepted.sql'), [s for s in accepted if s not in faults])
     rnd = random.Random(18)
     nm = ['%d:%d\t%s' % (1, col, s) for col, s in near_misses(accepted[len(examples):], rnd)]
     nm = misses + nm[:340]
-    with open(os.path.join(HERE, 'near-misses.sql'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(nm) + '\n')
+    corpuskit.write_lines(os.path.join(HERE, 'near-misses.sql'), nm)
     c = Gen(1872)
     # System names (lib/file) are written back with "." under SQL naming, which the
     # token check of the round trip cannot follow: they are read here, as criteria.
@@ -401,18 +366,9 @@ def main():
                 '= CAST(a AS lib/udt) || CAST(b AS "L"/"T".x)', '= {call lib/p()}', "NOT LIKE 'x%'", '= 5', 'IS NULL', 'BETWEEN 1 AND 2', '= TRUE', '= FALSE', 'IN (1, 2)',
                 'NOT IN (SELECT a FROM t)', '> ALL (SELECT a FROM t)', '!> 3', 'NOT BETWEEN 1 AND 2',
                 'IS NOT NULL', 'a = TRUE', '<> 5']
-    while len(criteria) < 120:
-        p = c.predicate(1)
-        head = p.split(' ', 1)
-        starts = re.match(r'(=|<>|!=|<=|<|>=|>|!<|!>|(IS|NOT|LIKE|BETWEEN|IN)\b)',
-                          head[1]) if len(head) == 2 else None
-        s = head[1] if starts and head[0] in COLUMNS and c.chance(0.7) else p
-        if len(s) > 300:
-            continue
-        if s not in criteria:
-            criteria.append(s)
-    with open(os.path.join(HERE, 'criteria.sql'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(criteria) + '\n')
+    corpuskit.add_criteria(criteria, 120, c, COLUMNS,
+                           r'(=|<>|!=|<=|<|>=|>|!<|!>|(IS|NOT|LIKE|BETWEEN|IN)\b)')
+    corpuskit.write_lines(os.path.join(HERE, 'criteria.sql'), criteria)
 
 
 if __name__ == '__main__':

@@ -17,14 +17,15 @@ near-misses.sql  LINE:COLUMN<TAB>statement: Firebird's own forms written wrong, 
                  (known by construction)
 criteria.sql     column criteria, the left operand left out
 """
-import importlib.util
 import random
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-_spec = importlib.util.spec_from_file_location("ibgen", HERE.parent / "interbase" / "generate.py")
-ib = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ib)
+sys.path.insert(0, str(HERE.parent))
+import corpuskit  # noqa: E402
+
+ib = corpuskit.load("ibgen", "interbase", "generate.py")
 rng = ib.rng = random.Random(62)
 
 EXAMPLES = [
@@ -315,24 +316,16 @@ def near_misses(statements):
 
 def main():
     engine, seen = [], set()
-    while len(engine) < 400:
-        s = fb_statement()
-        if s not in seen:
-            seen.add(s)
-            engine.append(s)
+    corpuskit.add_new(engine, seen, 400, fb_statement)
     generated = []
-    while len(generated) < 1200:
-        s = select(3)
-        if s not in seen:
-            seen.add(s)
-            generated.append(s)
+    corpuskit.add_new(generated, seen, 1200, lambda: select(3))
     # Statements held apart while the query model loads them differently stay out.
-    faults = set((HERE / "model-faults.sql").read_text().splitlines())
+    faults = corpuskit.held_apart(HERE / "model-faults.sql")
     accepted = [s for s in EXAMPLES + generated + engine if s not in faults]
-    (HERE / "accepted.sql").write_text("\n".join(accepted) + "\n")
-    (HERE / "engine.sql").write_text("\n".join(engine) + "\n")
-    (HERE / "criteria.sql").write_text("\n".join(ib.criteria() + ["IS DISTINCT FROM 1", "SIMILAR TO 'a%'"]) + "\n")
-    (HERE / "near-misses.sql").write_text("\n".join(near_misses(generated[:300] + engine[:60])) + "\n")
+    corpuskit.write_lines(HERE / "accepted.sql", accepted)
+    corpuskit.write_lines(HERE / "engine.sql", engine)
+    corpuskit.write_lines(HERE / "criteria.sql", ib.criteria() + ["IS DISTINCT FROM 1", "SIMILAR TO 'a%'"])
+    corpuskit.write_lines(HERE / "near-misses.sql", near_misses(generated[:300] + engine[:60]))
 
 
 if __name__ == "__main__":

@@ -10,11 +10,15 @@ sequences), type, collection, ODBC escape and parameter form, and the FOR clause
 Near-misses are accepted statements with one fault put in at a known place: the parse
 must fail at that token.
 """
-import random
 import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 
 random.seed(70)
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 EXAMPLES = [
     "SELECT * FROM t;",
@@ -285,24 +289,17 @@ def main():
                  for i in range(0, len(KEYWORD_NAMES), 14)]
     seen = set(accepted)
     fixed = len(accepted)
-    while len(accepted) < 1600:
-        s = statement()
-        if s not in seen:
-            seen.add(s)
-            accepted.append(s)
-    with open(os.path.join(HERE, "accepted.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(accepted) + "\n")
+    corpuskit.add_new(accepted, seen, 1600, statement)
+    corpuskit.write_lines(os.path.join(HERE, "accepted.sql"), accepted)
     misses = []
     for s in accepted[fixed:fixed + 340]:
         text, column = near_miss(s)
         misses.append(f"1:{column}\t{text}")
-    with open(os.path.join(HERE, "near-misses.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(misses) + "\n")
+    corpuskit.write_lines(os.path.join(HERE, "near-misses.sql"), misses)
     criteria = ["> 5", "<> 'x'", "NOT LIKE 'a%'", "LIKE 'a%' OR IS NULL", "IN (1, 2)", "NOT IN (1, 2)",
                 "BETWEEN 1 AND 5", "NOT BETWEEN 1 AND 5", "IS NOT NULL", "= TRUE", "= FALSE", "!> 3",
                 "= ANY (SELECT b FROM u)", "EXISTS (SELECT 1 FROM u)", "= TODAY", "< CURRENT YEAR TO DAY"]
-    with open(os.path.join(HERE, "criteria.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(criteria) + "\n")
+    corpuskit.write_lines(os.path.join(HERE, "criteria.sql"), criteria)
 
 
 if __name__ == "__main__":

@@ -10,9 +10,13 @@ near-misses.sql  LINE:COLUMN<TAB>statement: accepted statements with one fault i
 criteria.sql     column criteria, the left operand left out
 """
 import random
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+import corpuskit  # noqa: E402
+
 rng = random.Random(61)
 
 EXAMPLES = [
@@ -390,22 +394,14 @@ def near_misses(statements):
 def main():
     engine = []
     seen = set()
-    while len(engine) < 400:
-        s = fb_statement()
-        if s not in seen:
-            seen.add(s)
-            engine.append(s)
+    corpuskit.add_new(engine, seen, 400, fb_statement)
     generated = []
-    while len(generated) < 1200:
-        s = select(3)
-        if s not in seen:
-            seen.add(s)
-            generated.append(s)
+    corpuskit.add_new(generated, seen, 1200, lambda: select(3))
     accepted = EXAMPLES + generated + engine
-    (HERE / "accepted.sql").write_text("\n".join(accepted) + "\n")
-    (HERE / "engine.sql").write_text("\n".join(engine) + "\n")
-    (HERE / "criteria.sql").write_text("\n".join(criteria()) + "\n")
-    (HERE / "near-misses.sql").write_text("\n".join(near_misses(generated[:500] + engine[:100])) + "\n")
+    corpuskit.write_lines(HERE / "accepted.sql", accepted)
+    corpuskit.write_lines(HERE / "engine.sql", engine)
+    corpuskit.write_lines(HERE / "criteria.sql", criteria())
+    corpuskit.write_lines(HERE / "near-misses.sql", near_misses(generated[:500] + engine[:100]))
 
 
 if __name__ == "__main__":

@@ -15,7 +15,6 @@ again after changing it and commit the files it writes together with it):
 
 Every statement written is checked with the grammar of grammar.py first.
 """
-import importlib.util
 import os
 import random
 import re
@@ -24,13 +23,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 import grammar  # noqa: E402
 
 # The SQL:2003 generator (and through it the SQL-92 one), run with this dialect's grammar module.
-_spec = importlib.util.spec_from_file_location('sql2003_generate',
-                                               os.path.join(HERE, '..', 'sql2003', 'generate.py'))
-std = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(std)
+std = corpuskit.load('sql2003_generate', 'sql2003', 'generate.py')
 base = std.base
 
 base.TYPES = [t for t in base.TYPES if 'REF' not in t]
@@ -179,21 +176,10 @@ def main():
     for s in EXAMPLES:
         accept(s)
     fixed = len(statements)
-    rejected = 0
-    i = 0
-    while len(statements) < 1700:
-        s = Gen(5000 + i).statement()
-        i += 1
-        # A column list longer than its query's select list is SQL no server takes.
-        if s in seen or s in MODEL_FAULTS or base.depth(s) > 10 or not std.column_lists_fit(s):
-            continue
-        if grammar.error_at(s) is not None:
-            rejected += 1
-            continue
-        seen.add(s)
-        statements.append(s)
-    if rejected:
-        print('generator: %d statements dropped by the grammar' % rejected, file=sys.stderr)
+    # A column list longer than its query's select list is SQL no server takes.
+    corpuskit.grow_checked(statements, seen, lambda i: Gen(5000 + i).statement(),
+                           lambda st: len(st) >= 1700, grammar.error_at,
+                           skip=lambda s: s in MODEL_FAULTS or base.depth(s) > 10 or not std.column_lists_fit(s))
     base.FIXED_MISSES = FIXED_MISSES
     misses, mismatched = base.near_misses(statements[fixed:], random.Random(1987))
     print('near-misses: %d mutations dropped (fault was a valid continuation)' % mismatched, file=sys.stderr)
@@ -202,14 +188,10 @@ def main():
     for c in criteria:
         base.must_accept(c, criteria=True)
 
-    def write(name, lines):
-        with open(name, 'w', encoding='utf-8', newline='\n') as f:
-            f.write('\n'.join(lines) + '\n')
-
-    write('accepted.sql', statements)
-    write('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
-    write('criteria.sql', criteria)
-    write('model-faults.sql', MODEL_FAULTS)
+    corpuskit.write_lines('accepted.sql', statements)
+    corpuskit.write_lines('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
+    corpuskit.write_lines('criteria.sql', criteria)
+    corpuskit.write_lines('model-faults.sql', MODEL_FAULTS)
     print('accepted %d, near-misses %d, criteria %d' % (len(statements), len(misses), len(criteria)),
           file=sys.stderr)
 

@@ -17,18 +17,18 @@ added there is tried here."""
 import itertools
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-GRAMMAR = os.path.join(HERE, "..", "..", "..", "dialects", "mssql", "mssql.grm")
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
+
+PRODUCTIONS = dict(corpuskit.read_grm("mssql"))
 
 
 def rule_words(name):
     """The keywords of a rule that is one list of alternatives, as the scanner spells them."""
-    with open(GRAMMAR, encoding="utf-8") as f:
-        text = f.read()
-    m = re.search(r"^" + name + r"(<[^=\n]*>)?\s*=(.*?);", text, re.S | re.M)
-    body = re.sub(r"\(\..*?\.\)", "", m.group(2), flags=re.S)
-    return [w.lower() for w in re.findall(r"\b[A-Z][A-Z0-9_]*\b", body)]
+    return [w.lower() for w in re.findall(r"\b[A-Z][A-Z0-9_]*\b", PRODUCTIONS[name])]
 
 
 ITEMS = ["*", "t.*", "a", "a AS x", "a x", "x = a + 1", "'X' = b", "t.c COLLATE Latin1_General_CI_AS",
@@ -329,8 +329,7 @@ def main():
 
 
 def write(name, lines):
-    with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    corpuskit.write_lines(os.path.join(HERE, name), lines)
 
 
 if __name__ == "__main__":

@@ -38,6 +38,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 import grammar  # noqa: E402
 
 TABLES = {
@@ -87,16 +89,10 @@ def q(name):
     return '`%s`' % name if grammar.needs_quotes(name) else name
 
 
-class Gen:
+class Gen(corpuskit.Picker):
     def __init__(self, seed):
-        self.r = random.Random(seed)
+        super().__init__(seed)
         self.scope = []  # (alias, table)
-
-    def pick(self, seq):
-        return self.r.choice(seq)
-
-    def chance(self, p):
-        return self.r.random() < p
 
     # ---- names ----
     def column(self):
@@ -686,9 +682,7 @@ def main():
             sys.exit('criterion fails at %s: %s' % (err, s))
 
     def write(name, lines):
-        with open(os.path.join(HERE, name), 'w', encoding='utf-8', newline='\n') as f:
-            for line in lines:
-                f.write(line + '\n')
+        corpuskit.write_lines(os.path.join(HERE, name), lines)
 
     write('accepted.sql', accepted)
     write('near-misses.sql', ['%d:%d\t%s' % (pos[0], pos[1], s) for s, pos in near])

@@ -2,23 +2,16 @@
 and grammar, written out for the corpus scripts: they check every statement they
 write against it (see ../earley.py)."""
 import os
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-import earley  # noqa: E402
+import corpuskit  # noqa: E402
 
 
 def _keywords():
     """The scanners' keywords, from the dialect's kind table."""
-    out = []
-    with open(os.path.join(HERE, '..', '..', '..', 'dialects', 'mysql', 'mysql.tokens'), encoding='utf-8') as f:
-        for line in f:
-            m = re.match(r'\d+\s+\S+\s+keyword\s+"([^"]+)"', line)
-            if m:
-                out.append(m.group(1))
-    return out
+    return [row[3].strip('"') for row in corpuskit.token_rows('mysql') if row[0].isdigit() and row[2] == 'keyword']
 
 
 KEYWORDS = _keywords()
@@ -284,26 +277,5 @@ sqlType = @notla(DATE TIME DATETIME) qualifiedName
 # The entry that parses a column criterion.
 CRITERIA_START = 'expressionLogical'
 
-_grammar = None
-
-
-def grammar():
-    global _grammar
-    if _grammar is None:
-        _grammar = earley.Grammar(GRAMMAR, 'selectStatement')
-        _grammar.check()
-    return _grammar
-
-
-def error_at(text, criteria=False):
-    """None when the statement is accepted, else (line, column) of the failing token.
-    criteria=True parses a column criterion (the logical-expression entry with the
-    left operand optional)."""
-    if criteria:
-        return earley.first_error(grammar(), scan, text, criteria=True, start=CRITERIA_START)
-    return earley.first_error(grammar(), scan, text)
-
-
-def needs_quotes(name):
-    low = name.lower()
-    return low in KEYWORD_SET and low not in KEYWORD_IDENTIFIERS
+_recognizer = corpuskit.Recognizer(GRAMMAR, scan, CRITERIA_START, KEYWORD_SET, KEYWORD_IDENTIFIERS)
+grammar, error_at, needs_quotes = _recognizer.grammar, _recognizer.error_at, _recognizer.needs_quotes

@@ -15,14 +15,12 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 
 
 def lines(name):
-    path = os.path.join(HERE, name)
-    if not os.path.exists(path):
-        return []
-    with open(path, encoding='utf-8') as f:
-        return [s for s in f.read().split('\n') if s]
+    return corpuskit.read_lines(os.path.join(HERE, name), optional=True)
 
 
 def quoted(s):

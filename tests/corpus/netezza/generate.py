@@ -16,7 +16,6 @@ again after changing it and commit the files it writes together with it):
 
 Every statement written is checked with the grammar of grammar.py first.
 """
-import importlib.util
 import os
 import random
 import re
@@ -25,13 +24,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 import grammar  # noqa: E402
 from typedgen import typed_statements  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location('sql2003_generate',
-                                               os.path.join(HERE, '..', 'sql2003', 'generate.py'))
-std = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(std)
+std = corpuskit.load('sql2003_generate', 'sql2003', 'generate.py')
 base = std.base
 
 # Plain strings only.
@@ -158,21 +155,10 @@ def main():
     for s in EXAMPLES:
         accept(s)
     fixed = len(statements)
-    rejected = 0
-    i = 0
-    while len(statements) < 1650:
-        s = Gen(7000 + i).statement()
-        i += 1
-        # A column list longer than its query's select list is SQL no server takes.
-        if s in seen or base.depth(s) > 10 or not std.column_lists_fit(s):
-            continue
-        if grammar.error_at(s) is not None:
-            rejected += 1
-            continue
-        seen.add(s)
-        statements.append(s)
-    if rejected:
-        print('generator: %d statements dropped by the grammar' % rejected, file=sys.stderr)
+    # A column list longer than its query's select list is SQL no server takes.
+    corpuskit.grow_checked(statements, seen, lambda i: Gen(7000 + i).statement(),
+                           lambda st: len(st) >= 1650, grammar.error_at,
+                           skip=lambda s: base.depth(s) > 10 or not std.column_lists_fit(s))
     base.FIXED_MISSES = FIXED_MISSES
     misses, mismatched = base.near_misses(statements[fixed:], random.Random(1979))
     print('near-misses: %d mutations dropped (fault was a valid continuation)' % mismatched, file=sys.stderr)
@@ -180,10 +166,6 @@ def main():
         '> INTERVAL \'1\' DAY', '(a, b) OVERLAPS (c, d)', '= UNKNOWN', '= db..t.a', "NOT LIKE 'a%' OR IS NULL"]
     for c in criteria:
         base.must_accept(c, criteria=True)
-
-    def write(name, lines):
-        with open(name, 'w', encoding='utf-8', newline='\n') as f:
-            f.write('\n'.join(lines) + '\n')
 
     # What PostgreSQL runs over the SQL:2003 fixture, with Netezza's row limits and MINUS.
     engine = []
@@ -199,10 +181,10 @@ def main():
     engine = engine[:350]
     for s in engine:
         base.must_accept(s)
-    write('accepted.sql', statements + [s for s in engine if s not in seen])
-    write('engine.sql', engine)
-    write('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
-    write('criteria.sql', criteria)
+    corpuskit.write_lines('accepted.sql', statements + [s for s in engine if s not in seen])
+    corpuskit.write_lines('engine.sql', engine)
+    corpuskit.write_lines('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
+    corpuskit.write_lines('criteria.sql', criteria)
     print('accepted %d, near-misses %d, criteria %d, engine %d' % (
         len(statements) + len([s for s in engine if s not in seen]), len(misses), len(criteria), len(engine)),
         file=sys.stderr)

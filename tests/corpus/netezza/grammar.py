@@ -1,17 +1,14 @@
 """The Netezza dialect's scanner and grammar, written out for the corpus scripts:
 the SQL:2003 ones (../sql2003/grammar.py) with Netezza's keyword list, one string kind,
 no END-EXEC, and the grammar's differences (see ../earley.py)."""
-import importlib.util
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-import earley  # noqa: E402
+import corpuskit  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location('sql2003_grammar', os.path.join(HERE, '..', 'sql2003', 'grammar.py'))
-base = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(base)
+base = corpuskit.load('sql2003_grammar', 'sql2003', 'grammar.py')
 
 # The scanner's keyword list with its word tokens (by ... value), without "~".
 KEYWORDS = '''
@@ -52,24 +49,5 @@ GRAMMAR = base.derive_grammar(base.GRAMMAR, CHANGED, set())
 
 CRITERIA_START = base.CRITERIA_START
 
-_grammar = None
-
-
-def grammar():
-    global _grammar
-    if _grammar is None:
-        _grammar = earley.Grammar(GRAMMAR, 'selectStatement')
-        _grammar.check()
-    return _grammar
-
-
-def error_at(text, criteria=False):
-    """None when the statement is accepted, else (line, column) of the failing token."""
-    if criteria:
-        return earley.first_error(grammar(), scan, text, criteria=True, start=CRITERIA_START)
-    return earley.first_error(grammar(), scan, text)
-
-
-def needs_quotes(name):
-    low = name.lower()
-    return low in KEYWORD_SET and low not in KEYWORD_IDENTIFIERS
+_recognizer = corpuskit.Recognizer(GRAMMAR, scan, CRITERIA_START, KEYWORD_SET, KEYWORD_IDENTIFIERS)
+grammar, error_at, needs_quotes = _recognizer.grammar, _recognizer.error_at, _recognizer.needs_quotes

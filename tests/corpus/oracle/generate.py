@@ -20,8 +20,11 @@ writes.
 
 import os
 import random
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 
 SELECT_MODES = ["", "DISTINCT ", "UNIQUE ", "ALL "]
 ITEMS = [
@@ -197,14 +200,9 @@ def main():
     for type_ in TYPES:
         accepted.append(f"SELECT CAST(a AS {type_}) FROM t")
     seen = set(accepted)
-    while len(accepted) < 1600:
-        s = statement(rng)
-        if s not in seen:
-            seen.add(s)
-            accepted.append(s)
+    corpuskit.add_new(accepted, seen, 1600, lambda: statement(rng))
     accepted += [s for s in REACH if s not in seen]
-    with open(os.path.join(HERE, "accepted.sql"), "w", encoding="utf-8") as f:
-        f.write("\n".join(accepted) + "\n")
+    corpuskit.write_lines(os.path.join(HERE, "accepted.sql"), accepted)
 
     # Near-misses: a "#" where a literal or name stood; the parse fails at it.
     near = []
@@ -237,9 +235,7 @@ def main():
     for text, bad in hand:
         column = len(text) + 1 if not bad else text.rindex(bad) + 1
         near.append((column, text))
-    with open(os.path.join(HERE, "near-misses.sql"), "w", encoding="utf-8") as f:
-        for column, s in near:
-            f.write(f"1:{column}\t{s}\n")
+    corpuskit.write_lines(os.path.join(HERE, "near-misses.sql"), [f"1:{column}\t{s}" for column, s in near])
 
 
 if __name__ == "__main__":

@@ -33,6 +33,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 import grammar  # noqa: E402
 import pgquery  # noqa: E402
 from typedgen import fixture_sql, typed_statements  # noqa: E402
@@ -80,16 +81,7 @@ def ident(name):
     return '"%s"' % name if grammar.needs_quotes(name) else name
 
 
-class Gen:
-    def __init__(self, seed):
-        self.r = random.Random(seed)
-
-    def pick(self, xs):
-        return self.r.choice(xs)
-
-    def chance(self, p):
-        return self.r.random() < p
-
+class Gen(corpuskit.Picker):
     def name(self, n):
         s = ident(n)
         if s == n and self.chance(0.03):
@@ -629,19 +621,11 @@ EXAMPLES = [
 ]
 
 
-def depth(s):
-    d = m = 0
-    for c in s:
-        d += c == '('
-        d -= c == ')'
-        m = max(m, d)
-    return m
+depth = corpuskit.depth
 
 
 def must_accept(s, criteria=False):
-    e = grammar.error_at(s, criteria)
-    if e is not None:
-        raise SystemExit('the grammar rejects %r at %s' % (s, e))
+    corpuskit.must_accept(grammar.error_at, s, criteria)
 
 
 FAULT = '\u00a6'  # marks where the parse must fail in the fixed list; removed when written
@@ -1140,22 +1124,17 @@ def main():
         if err:
             raise SystemExit('engine statement rejected by PostgreSQL: %r: %s' % (s, err))
 
-    def write(name, lines):
-        with open(name, 'w', encoding='utf-8', newline='\n') as f:
-            f.write('\n'.join(lines) + '\n')
-
     # The statements run on the server belong to the accepted ones as well.
-    write('accepted.sql', accepted + [s for s in engine if s not in seen])
+    corpuskit.write_lines('accepted.sql', accepted + [s for s in engine if s not in seen])
     gl = []
     for s, err in grammar_only:
         gl.append('-- ' + reason(s, err).replace('\n', ' '))
         gl.append(s)
-    write('grammar-only.sql', gl)
-    write('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
-    write('criteria.sql', CRITERIA)
-    write('engine.sql', engine)
-    with open('fixture.sql', 'w', encoding='utf-8', newline='\n') as f:
-        f.write(fixture_sql())
+    corpuskit.write_lines('grammar-only.sql', gl)
+    corpuskit.write_lines('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
+    corpuskit.write_lines('criteria.sql', CRITERIA)
+    corpuskit.write_lines('engine.sql', engine)
+    corpuskit.write_text('fixture.sql', fixture_sql())
     print('accepted %d, grammar-only %d, near-misses %d, criteria %d, engine %d' % (
         len(accepted), len(grammar_only), len(misses), len(CRITERIA), len(engine)), file=sys.stderr)
 

@@ -4,7 +4,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-import earley  # noqa: E402
+import corpuskit  # noqa: E402
 
 KEYWORDS = '''notnull isnull is avg min max sum count like between in integer real with recursive as limit offset
 order by asc desc nulls first last union except intersect all where having window partition range rows and unbounded
@@ -366,26 +366,11 @@ nonSecondDatetimeField = YEAR | MONTH | DAY | HOUR | MINUTE
 # The entry that parses a column criterion.
 CRITERIA_START = 'expression'
 
-_grammar = None
+_recognizer = corpuskit.Recognizer(GRAMMAR, scan, CRITERIA_START, KEYWORD_SET, KEYWORD_IDENTIFIERS,
+                                   comparison_ops=COMPARISON_OPERATORS)
+grammar, needs_quotes = _recognizer.grammar, _recognizer.needs_quotes
 
 
-def grammar():
-    global _grammar
-    if _grammar is None:
-        _grammar = earley.Grammar(GRAMMAR, 'selectStatement', COMPARISON_OPERATORS)
-        _grammar.check()
-    return _grammar
-
-
+# A function of the module's own, so that a process pool can take it.
 def error_at(text, criteria=False):
-    """None when the statement is accepted, else (line, column) of the failing token.
-    criteria=True parses a column criterion (the logical-expression entry in
-    criteria mode)."""
-    if criteria:
-        return earley.first_error(grammar(), scan, text, criteria=True, start=CRITERIA_START)
-    return earley.first_error(grammar(), scan, text)
-
-
-def needs_quotes(name):
-    low = name.lower()
-    return low in KEYWORD_SET and low not in KEYWORD_IDENTIFIERS
+    return _recognizer.error_at(text, criteria)

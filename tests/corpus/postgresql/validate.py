@@ -15,26 +15,23 @@
 
 Exits non-zero and lists what fails.
 """
-import argparse
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 import engines  # noqa: E402
 import pgquery  # noqa: E402
 
 
-def lines(name, comments=False):
-    with open(os.path.join(HERE, name), encoding='utf-8') as f:
-        return [s for s in f.read().split('\n') if s and (comments or not s.startswith('-- '))]
+def lines(name):
+    return corpuskit.read_statements(os.path.join(HERE, name))
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument('--port', type=int, default=54329)
-    ap.add_argument('--grammar', action='store_true')
+    ap = corpuskit.validator_arguments()
     ap.add_argument('--no-server', action='store_true')
     args = ap.parse_args()
     failures = 0
@@ -70,24 +67,8 @@ def main():
 
     if args.grammar:
         import grammar
-        bad = 0
-        for s in accepted + grammar_only + engine:
-            if grammar.error_at(s) is not None:
-                bad += 1
-                print('grammar rejects: %s at %s' % (s, grammar.error_at(s)))
-        for s in lines('criteria.sql'):
-            if grammar.error_at(s, criteria=True) is not None:
-                bad += 1
-                print('grammar rejects criterion: %s' % s)
-        for m in lines('near-misses.sql'):
-            pos, s = m.split('\t', 1)
-            want = tuple(int(x) for x in pos.split(':'))
-            got = grammar.error_at(s)
-            if got != want:
-                bad += 1
-                print('near-miss %s fails at %s: %s' % (pos, got, s))
-        failures += bad
-        print('grammar: %d mismatches' % bad)
+        failures += corpuskit.grammar_mismatches(grammar.error_at, accepted + grammar_only + engine,
+                                                 lines('criteria.sql'), lines('near-misses.sql'))
     sys.exit(1 if failures else 0)
 
 

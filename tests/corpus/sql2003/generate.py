@@ -19,7 +19,6 @@ again after changing it and commit the files it writes together with it):
 
 Every statement written is checked with the grammar of grammar.py first.
 """
-import importlib.util
 import os
 import random
 import re
@@ -28,14 +27,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 import grammar  # noqa: E402
 from tpch import TPCH  # noqa: E402
 from typedgen import fixture_sql, typed_statements  # noqa: E402
 
 # The SQL-92 generator, run with this dialect's grammar module (already imported as grammar).
-_spec = importlib.util.spec_from_file_location('sql92_generate', os.path.join(HERE, '..', 'sql92', 'generate.py'))
-base = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(base)
+base = corpuskit.load('sql92_generate', 'sql92', 'generate.py')
 
 STRINGS = base.STRINGS + ["N'Zürich'", "n'north'", "U&'caf\\00E9'", "u&'x'", "X'0FA1'", "x''"]
 BUILTINS = ['POSITION', 'CHAR_LENGTH', 'CHARACTER_LENGTH', 'OCTET_LENGTH', 'EXTRACT', 'CARDINALITY', 'ABS', 'MOD',
@@ -459,20 +457,9 @@ def main():
     for s in EXAMPLES + TPCH + long_statements(random.Random(2003), 40):
         accept(s)
     fixed = len(statements)
-    rejected = 0
-    i = 0
-    while len(statements) < 1700:
-        s = Gen(3000 + i).statement()
-        i += 1
-        if s in seen or base.depth(s) > 10:
-            continue
-        if grammar.error_at(s) is not None:
-            rejected += 1
-            continue
-        seen.add(s)
-        statements.append(s)
-    if rejected:
-        print('generator: %d statements dropped by the grammar' % rejected, file=sys.stderr)
+    corpuskit.grow_checked(statements, seen, lambda i: Gen(3000 + i).statement(),
+                           lambda st: len(st) >= 1700, grammar.error_at,
+                           skip=lambda s: base.depth(s) > 10)
     base.FIXED_MISSES = FIXED_MISSES
     # A text that starts with WITH and holds UPDATE fails the SELECT test before the parse.
     mutate = base.mutations
@@ -485,20 +472,15 @@ def main():
     for c in criteria:
         base.must_accept(c, criteria=True)
 
-    def write(name, lines):
-        with open(name, 'w', encoding='utf-8', newline='\n') as f:
-            f.write('\n'.join(lines) + '\n')
-
     engine = [s for s in typed_statements(random.Random(2003), 420) if grammar.error_at(s) is None][:350]
     engine += ENGINE_EXTRA
     for s in engine:
         base.must_accept(s)
-    write('accepted.sql', statements + [s for s in engine if s not in seen])
-    write('engine.sql', engine)
-    with open('fixture.sql', 'w', encoding='utf-8', newline='\n') as f:
-        f.write(fixture_sql())
-    write('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
-    write('criteria.sql', criteria)
+    corpuskit.write_lines('accepted.sql', statements + [s for s in engine if s not in seen])
+    corpuskit.write_lines('engine.sql', engine)
+    corpuskit.write_text('fixture.sql', fixture_sql())
+    corpuskit.write_lines('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
+    corpuskit.write_lines('criteria.sql', criteria)
     print('accepted %d, near-misses %d, criteria %d, engine %d' % (
         len(statements) + len([s for s in engine if s not in seen]), len(misses), len(criteria), len(engine)),
         file=sys.stderr)

@@ -4,7 +4,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-import earley  # noqa: E402
+import corpuskit  # noqa: E402
 
 # The scanner's keyword list with its word tokens (asc ... zone), without "~".
 KEYWORDS = '''
@@ -296,26 +296,5 @@ def derive_grammar(text, changed, dropped):
 # The entry that parses a column criterion.
 CRITERIA_START = 'expression'
 
-_grammar = None
-
-
-def grammar():
-    global _grammar
-    if _grammar is None:
-        _grammar = earley.Grammar(GRAMMAR, 'selectStatement')
-        _grammar.check()
-    return _grammar
-
-
-def error_at(text, criteria=False):
-    """None when the statement is accepted, else (line, column) of the failing token.
-    criteria=True parses a column criterion (the logical-expression entry with the
-    left operand optional)."""
-    if criteria:
-        return earley.first_error(grammar(), scan, text, criteria=True, start=CRITERIA_START)
-    return earley.first_error(grammar(), scan, text)
-
-
-def needs_quotes(name):
-    low = name.lower()
-    return low in KEYWORD_SET and low not in KEYWORD_IDENTIFIERS
+_recognizer = corpuskit.Recognizer(GRAMMAR, scan, CRITERIA_START, KEYWORD_SET, KEYWORD_IDENTIFIERS)
+grammar, error_at, needs_quotes = _recognizer.grammar, _recognizer.error_at, _recognizer.needs_quotes

@@ -18,7 +18,6 @@ after changing it and commit the files it writes together with it):
 
 Every statement written is checked with the grammar of grammar.py first.
 """
-import importlib.util
 import os
 import random
 import sys
@@ -26,13 +25,12 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 import grammar  # noqa: E402
 from typedgen import fixture_sql, typed_statements  # noqa: E402
 
 # The SQL-92 generator, run with this dialect's grammar module (already imported as grammar).
-_spec = importlib.util.spec_from_file_location('sql92_generate', os.path.join(HERE, '..', 'sql92', 'generate.py'))
-base = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(base)
+base = corpuskit.load('sql92_generate', 'sql92', 'generate.py')
 
 TYPES = ['INT', 'INTEGER', 'SMALLINT', 'REAL', 'DOUBLE PRECISION', 'CHAR', 'CHAR(3)', 'CHARACTER', 'CHARACTER(10)',
          'FLOAT', 'FLOAT(24)', 'DECIMAL', 'DECIMAL(10)', 'DECIMAL(12, 2)', 'DEC', 'DEC(5, 1)', 'NUMERIC',
@@ -203,20 +201,9 @@ def main():
         base.must_accept(s)
         seen.add(s)
         statements.append(s)
-    rejected = 0
-    i = 0
-    while len(statements) < 1800 or sum(len(s) + 1 for s in statements) < 500_000:
-        s = Gen(8900 + i).statement()
-        i += 1
-        if s in seen or base.depth(s) > 10:
-            continue
-        if grammar.error_at(s) is not None:
-            rejected += 1
-            continue
-        seen.add(s)
-        statements.append(s)
-    if rejected:
-        print('generator: %d statements dropped by the grammar' % rejected, file=sys.stderr)
+    corpuskit.grow_checked(statements, seen, lambda i: Gen(8900 + i).statement(),
+                           corpuskit.at_least(1800, 500_000), grammar.error_at,
+                           skip=lambda s: base.depth(s) > 10)
     misses, mismatched = base.near_misses(statements[len(EXAMPLES):], random.Random(89))
     print('near-misses: %d mutations dropped (fault was a valid continuation)' % mismatched, file=sys.stderr)
     criteria = [c for c in base.CRITERIA if grammar.error_at(c, criteria=True) is None] + [
@@ -226,16 +213,11 @@ def main():
     # The typed statements SQL-89 reads: no joins, no built-in names.
     portable = [s for s in typed_statements(random.Random(1989), 1400) if grammar.error_at(s) is None][:450]
 
-    def write(name, lines):
-        with open(name, 'w', encoding='utf-8', newline='\n') as f:
-            f.write('\n'.join(lines) + '\n')
-
-    write('accepted.sql', statements + [s for s in portable if s not in seen])
-    write('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
-    write('criteria.sql', criteria)
-    write('portable.sql', portable)
-    with open('fixture.sql', 'w', encoding='utf-8', newline='\n') as f:
-        f.write(fixture_sql())
+    corpuskit.write_lines('accepted.sql', statements + [s for s in portable if s not in seen])
+    corpuskit.write_lines('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
+    corpuskit.write_lines('criteria.sql', criteria)
+    corpuskit.write_lines('portable.sql', portable)
+    corpuskit.write_text('fixture.sql', fixture_sql())
     print('accepted %d, near-misses %d, criteria %d, portable %d' % (
         len(statements) + len([s for s in portable if s not in seen]), len(misses), len(criteria), len(portable)),
         file=sys.stderr)

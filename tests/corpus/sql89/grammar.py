@@ -1,12 +1,11 @@
 """The SQL-89 dialect's scanner and grammar, written out for the corpus scripts:
 they check every statement they write against it (see ../earley.py)."""
-import importlib.util
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-import earley  # noqa: E402
+import corpuskit  # noqa: E402
 
 KEYWORDS = '''avg min max sum count like between in integer real order by asc desc union except intersect all where
 having select distinct group as from or and not true false is null escape exists some any case when then else end
@@ -27,9 +26,7 @@ KEYWORD_IDENTIFIERS = {'avg', 'max', 'min', 'sum', 'count', 'true', 'false', 't'
                        'uncommitted', 'unnamed'} | set(HYPHENATED)
 
 # The SQL-92 scanner, without END-EXEC and with the hyphenated words.
-_spec = importlib.util.spec_from_file_location('sql92_grammar', os.path.join(HERE, '..', 'sql92', 'grammar.py'))
-_sql92 = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_sql92)
+_sql92 = corpuskit.load('sql92_grammar', 'sql92', 'grammar.py')
 scan = _sql92.make_scan(KEYWORD_SET, end_exec=False, hyphenated=frozenset(HYPHENATED))
 
 GRAMMAR = r'''
@@ -106,26 +103,5 @@ sqlType = sqlTypeUser | INT | INTEGER | SMALLINT | REAL | DOUBLE PRECISION
 # The entry that parses a column criterion.
 CRITERIA_START = 'expressionLogical'
 
-_grammar = None
-
-
-def grammar():
-    global _grammar
-    if _grammar is None:
-        _grammar = earley.Grammar(GRAMMAR, 'selectStatement')
-        _grammar.check()
-    return _grammar
-
-
-def error_at(text, criteria=False):
-    """None when the statement is accepted, else (line, column) of the failing token.
-    criteria=True parses a column criterion (the logical-expression entry with the
-    left operand optional)."""
-    if criteria:
-        return earley.first_error(grammar(), scan, text, criteria=True, start=CRITERIA_START)
-    return earley.first_error(grammar(), scan, text)
-
-
-def needs_quotes(name):
-    low = name.lower()
-    return low in KEYWORD_SET and low not in KEYWORD_IDENTIFIERS
+_recognizer = corpuskit.Recognizer(GRAMMAR, scan, CRITERIA_START, KEYWORD_SET, KEYWORD_IDENTIFIERS)
+grammar, error_at, needs_quotes = _recognizer.grammar, _recognizer.error_at, _recognizer.needs_quotes

@@ -30,6 +30,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 import grammar  # noqa: E402
 from typedgen import fixture_sql, typed_statements  # noqa: E402
 
@@ -77,16 +78,7 @@ def ident(name):
     return '"%s"' % name if grammar.needs_quotes(name) else name
 
 
-class Gen:
-    def __init__(self, seed):
-        self.r = random.Random(seed)
-
-    def pick(self, xs):
-        return self.r.choice(xs)
-
-    def chance(self, p):
-        return self.r.random() < p
-
+class Gen(corpuskit.Picker):
     # ---- names ----
     def name(self, n):
         s = ident(n)
@@ -494,19 +486,11 @@ EXAMPLES = [
 ]
 
 
-def depth(s):
-    d = m = 0
-    for c in s:
-        d += c == '('
-        d -= c == ')'
-        m = max(m, d)
-    return m
+depth = corpuskit.depth
 
 
 def must_accept(s, criteria=False):
-    e = grammar.error_at(s, criteria)
-    if e is not None:
-        raise SystemExit('the grammar rejects %r at %s' % (s, e))
+    corpuskit.must_accept(grammar.error_at, s, criteria)
 
 
 # ---- near-misses ----
@@ -744,20 +728,9 @@ def main():
         must_accept(s)
         seen.add(s)
         statements.append(s)
-    rejected = 0
-    i = 0
-    while len(statements) < 1800 or sum(len(s) + 1 for s in statements) < 600_000:
-        s = Gen(2000 + i).statement()
-        i += 1
-        if s in seen or depth(s) > 10:
-            continue
-        if grammar.error_at(s) is not None:
-            rejected += 1
-            continue
-        seen.add(s)
-        statements.append(s)
-    if rejected:
-        print('generator: %d statements dropped by the grammar' % rejected, file=sys.stderr)
+    corpuskit.grow_checked(statements, seen, lambda i: Gen(2000 + i).statement(),
+                           corpuskit.at_least(1800, 600_000), grammar.error_at,
+                           skip=lambda s: depth(s) > 10)
     misses, mismatched = near_misses(statements[len(EXAMPLES):], random.Random(92))
     print('near-misses: %d mutations dropped (fault was a valid continuation)' % mismatched, file=sys.stderr)
     for c in CRITERIA:
@@ -765,18 +738,12 @@ def main():
     portable = typed_statements(random.Random(1992), 450)
     for s in portable:
         must_accept(s)
-
-    def write(name, lines):
-        with open(name, 'w', encoding='utf-8', newline='\n') as f:
-            f.write('\n'.join(lines) + '\n')
-
     # The portable statements belong to the accepted ones as well.
-    write('accepted.sql', statements + [s for s in portable if s not in seen])
-    write('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
-    write('criteria.sql', CRITERIA)
-    write('portable.sql', portable)
-    with open('fixture.sql', 'w', encoding='utf-8', newline='\n') as f:
-        f.write(fixture_sql())
+    corpuskit.write_lines('accepted.sql', statements + [s for s in portable if s not in seen])
+    corpuskit.write_lines('near-misses.sql', ['%d:%d\t%s' % m for m in misses])
+    corpuskit.write_lines('criteria.sql', CRITERIA)
+    corpuskit.write_lines('portable.sql', portable)
+    corpuskit.write_text('fixture.sql', fixture_sql())
     print('accepted %d, near-misses %d, criteria %d, portable %d' % (
         len(statements) + len([s for s in portable if s not in seen]), len(misses), len(CRITERIA), len(portable)),
         file=sys.stderr)

@@ -12,23 +12,20 @@ near-miss at its LINE:COLUMN.
 
 Exits non-zero and lists the statements that differ or fail.
 """
-import argparse
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 import engines  # noqa: E402
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument('--port', type=int, default=54329)
-    ap.add_argument('--grammar', action='store_true')
-    args = ap.parse_args()
+    args = corpuskit.validator_arguments().parse_args()
     fixture = open(os.path.join(HERE, 'fixture.sql'), encoding='utf-8').read()
-    statements = [s for s in open(os.path.join(HERE, 'portable.sql'), encoding='utf-8').read().split('\n') if s]
+    statements = lines('portable.sql')
     lite = engines.sqlite_db(fixture)
     with engines.PgServer(args.port) as pg:
         pg.create_db('corpus', fixture)
@@ -55,29 +52,14 @@ def main():
     sys.exit(1 if failures else 0)
 
 
+def lines(name):
+    return corpuskit.read_lines(os.path.join(HERE, name))
+
+
 def check_grammar(portable):
     import grammar
-
-    def lines(name):
-        with open(os.path.join(HERE, name), encoding='utf-8') as f:
-            return [s for s in f.read().split('\n') if s]
-    bad = 0
-    for s in lines('accepted.sql') + portable:
-        if grammar.error_at(s) is not None:
-            bad += 1
-            print('grammar rejects: %s at %s' % (s, grammar.error_at(s)))
-    for s in lines('criteria.sql'):
-        if grammar.error_at(s, criteria=True) is not None:
-            bad += 1
-            print('grammar rejects criterion: %s' % s)
-    for m in lines('near-misses.sql'):
-        pos, s = m.split('\t', 1)
-        got = grammar.error_at(s)
-        if got != tuple(int(x) for x in pos.split(':')):
-            bad += 1
-            print('near-miss %s fails at %s: %s' % (pos, got, s))
-    print('grammar: %d mismatches' % bad)
-    return bad
+    return corpuskit.grammar_mismatches(grammar.error_at, lines('accepted.sql') + portable, lines('criteria.sql'),
+                                        lines('near-misses.sql'))
 
 
 if __name__ == '__main__':

@@ -26,6 +26,8 @@ import sqlite3
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 
 # The fixture's tables: name -> (alias, [(column, kind)]); kinds: i integer,
 # r real, t text.
@@ -60,16 +62,7 @@ def runs(db, sql):
         return False
 
 
-class Gen:
-    def __init__(self, seed):
-        self.r = random.Random(seed)
-
-    def pick(self, xs):
-        return self.r.choice(xs)
-
-    def chance(self, p):
-        return self.r.random() < p
-
+class Gen(corpuskit.Picker):
     # ---- terms ----
 
     def literal(self, kind):
@@ -404,12 +397,9 @@ def main():
             accepted.append(s)
     engine = [s for s in accepted if runs(db, s)]
     misses = hand_misses + near_misses(gen[:400], random.Random(7))
-    with open(os.path.join(HERE, 'accepted.sql'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(accepted) + '\n')
-    with open(os.path.join(HERE, 'engine.sql'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(engine) + '\n')
-    with open(os.path.join(HERE, 'near-misses.sql'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join('%d:%d\t%s' % m for m in misses) + '\n')
+    corpuskit.write_lines(os.path.join(HERE, 'accepted.sql'), accepted)
+    corpuskit.write_lines(os.path.join(HERE, 'engine.sql'), engine)
+    corpuskit.write_lines(os.path.join(HERE, 'near-misses.sql'), ['%d:%d\t%s' % m for m in misses])
     print('accepted %d, engine %d, near-misses %d' % (len(accepted), len(engine), len(misses)), file=sys.stderr)
 
 

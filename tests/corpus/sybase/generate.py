@@ -11,11 +11,15 @@ dropped by the renderer (the round trip's token check knows it); a JOIN without 
 is written as a comma, and count(), written count(*), are left to the golden files. Near-misses are accepted
 statements with one fault put in at a known place: the parse must fail at that token.
 """
-import random
 import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 
 random.seed(68)
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 EXAMPLES = [
     "SELECT a FROM t UNION ALL SELECT b FROM u INTERSECT (SELECT c FROM v EXCEPT SELECT d FROM w)",
@@ -300,17 +304,11 @@ def main():
                  for i in range(0, len(KEYWORD_NAMES), 14)]
     seen = set(accepted)
     fixed = len(accepted)
-    while len(accepted) < 1600:
-        s = statement()
-        if s not in seen:
-            seen.add(s)
-            accepted.append(s)
+    corpuskit.add_new(accepted, seen, 1600, statement)
     # Statements the query model writes otherwise, held apart until it keeps them: an outer-join
     # comparison (=*) in the ON of a joined table, which the server refuses, loses its mark.
-    with open(os.path.join(HERE, "model-faults.sql"), encoding="utf-8") as f:
-        faults = set(f.read().splitlines())
-    with open(os.path.join(HERE, "accepted.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(s for s in accepted if s not in faults) + "\n")
+    faults = corpuskit.held_apart(os.path.join(HERE, "model-faults.sql"))
+    corpuskit.write_lines(os.path.join(HERE, "accepted.sql"), [s for s in accepted if s not in faults])
     misses = []
     for s in accepted[fixed:fixed + 340]:
         text, column = near_miss(s)
@@ -320,13 +318,11 @@ def main():
                  "SELECT * FROM t WITH (NOLOCK,, ROWLOCK)"]:
         column = text.index(", )") + 3 if ", )" in text else text.index(",") + 1 + (",," in text)
         misses.append(f"1:{column}\t{text}")
-    with open(os.path.join(HERE, "near-misses.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(misses) + "\n")
+    corpuskit.write_lines(os.path.join(HERE, "near-misses.sql"), misses)
     criteria = ["> 5", "<> 'x'", "NOT LIKE 'a%'", "LIKE 'a%' OR IS NULL", "IN (1, 2)", "NOT IN (1, 2)",
                 "BETWEEN 1 AND 5", "NOT BETWEEN 1 AND 5", "IS NOT NULL", "= TRUE", "= FALSE", "*= 5", "=* 5",
                 "!> 3", "IS NOT UNKNOWN", "= ANY (SELECT b FROM u)", "EXISTS (SELECT 1 FROM u)"]
-    with open(os.path.join(HERE, "criteria.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(criteria) + "\n")
+    corpuskit.write_lines(os.path.join(HERE, "criteria.sql"), criteria)
 
 
 if __name__ == "__main__":

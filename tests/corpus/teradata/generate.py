@@ -20,9 +20,11 @@ changing it and commit what it writes.
 
 import os
 import random
-import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 
 TABLES = ['sales', 'customers', 'db1.orders', 'items', '"Order Lines"', 'U&"T\\0061b" UESCAPE \'\\\'']
 COLUMNS = ['a', 'b', 'amount', 'region', 's.qty', 'c.id', 'db1.orders.id', '"Net Price"', 'count', 'sum', 't',
@@ -68,16 +70,7 @@ AGGREGATES = ['SUM', 'AVG', 'MIN', 'MAX', 'COUNT', 'sum', 'Count']
 COMPARISONS = ['=', '<>', '!=', '<=', '<', '>=', '>', 'EQ', 'NE', 'GT', 'GE', 'LE', 'LT', 'NOT=', '^=']
 
 
-class Gen:
-    def __init__(self, seed):
-        self.r = random.Random(seed)
-
-    def pick(self, items):
-        return self.r.choice(items)
-
-    def chance(self, p):
-        return self.r.random() < p
-
+class Gen(corpuskit.Picker):
     def column(self):
         return self.pick(COLUMNS)
 
@@ -335,69 +328,31 @@ class Gen:
 
 
 def near_misses(accepted, rnd):
-    """Faults whose position is known by construction."""
-    out = []
-    for s in accepted:
-        if ';' in s or '\n' in s:
-            continue
-        k = rnd.randrange(3)
-        if k == 0:
-            # A bracket closing nothing after a whole statement.
-            out.append((len(s) + 2, s + ' )'))
-        elif k == 1:
-            # "@" begins no token: a literal replaced by it.
-            m = [m for m in re.finditer(r"(?<=[ (,=])\d+(?=[ ),])", s)]
-            if m:
-                p = rnd.choice(m).start()
-                out.append((p + 1, s[:p] + '@' + s[p:]))
-        else:
-            # PERIOD may not name a column: it stands where a select item's name stood.
-            m = re.match(r'(?i)(sel(?:ect)?) (?!distinct|all|top)', s)
-            rest = s[m.end():] if m else ''
-            # Not before a string (PERIOD '..' is a literal) nor where the list is empty.
-            if m and re.match(r'[A-Za-z0-9"#$]', rest) and not re.match(r"(?i)(g'|u&'|_|from\b)", rest):
-                p = m.end()
-                out.append((p + 1 + len('period '), s[:p] + 'period ' + s[p:]))
-    return out
+    """Faults whose position is known by construction: "@" begins no token, and PERIOD may
+    not name a column (nor stand before a string: PERIOD '..' is a literal)."""
+    return corpuskit.placed_faults(accepted, rnd, '@', 'period', r'(?i)(sel(?:ect)?) (?!distinct|all|top)',
+                                   r"(?i)(g'|u&'|_|from\b)")
 
 
 def main():
-    examples = [l for l in open(os.path.join(HERE, 'examples.sql'), encoding='utf-8').read().split('\n')
-                if l and not l.startswith('-- ')]
-    misses = [l for l in open(os.path.join(HERE, 'examples-near-misses.sql'), encoding='utf-8').read().split('\n')
-              if l and not l.startswith('-- ')]
+    examples = corpuskit.read_statements(os.path.join(HERE, 'examples.sql'))
+    misses = corpuskit.read_statements(os.path.join(HERE, 'examples-near-misses.sql'))
     g = Gen(71)
     seen = set(examples)
     accepted = list(examples)
-    while len(accepted) < 1600:
-        s = g.statement()
-        if s not in seen:
-            seen.add(s)
-            accepted.append(s)
-    with open(os.path.join(HERE, 'accepted.sql'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(accepted) + '\n')
+    corpuskit.add_new(accepted, seen, 1600, g.statement)
+    corpuskit.write_lines(os.path.join(HERE, 'accepted.sql'), accepted)
     rnd = random.Random(18)
     nm = ['%d:%d\t%s' % (1, col, s) for col, s in near_misses(accepted[len(examples):], rnd)]
     nm = misses + nm[:340]
-    with open(os.path.join(HERE, 'near-misses.sql'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(nm) + '\n')
+    corpuskit.write_lines(os.path.join(HERE, 'near-misses.sql'), nm)
     c = Gen(1871)
     criteria = ["NOT LIKE 'x%'", '= 5', 'IS NULL', 'BETWEEN 1 AND 2', '= TRUE', '= FALSE', 'IN (1, 2)',
                 'NOT IN (SELECT a FROM t)', 'IS NOT UNTIL_CLOSED', '> ALL (SELECT a FROM t)', 'NOT= 3', '^= 4',
                 "OVERLAPS PERIOD '(2001-01-01, 2002-01-01)'", 'a = TRUE', 'NOT = 5']
-    while len(criteria) < 120:
-        p = c.predicate(1)
-        head = p.split(' ', 1)
-        # Without its left operand when that is one plain name before the predicate.
-        starts = re.match(r'(=|<>|!=|<=|<|>=|>|\^=|NOT=|(EQ|NE|GT|GE|LE|LT|IS|NOT|LIKE|BETWEEN|IN|OVERLAPS)\b)',
-                          head[1]) if len(head) == 2 else None
-        s = head[1] if starts and head[0] in COLUMNS and c.chance(0.7) else p
-        if len(s) > 300:
-            continue
-        if s not in criteria:
-            criteria.append(s)
-    with open(os.path.join(HERE, 'criteria.sql'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(criteria) + '\n')
+    corpuskit.add_criteria(criteria, 120, c, COLUMNS,
+                           r'(=|<>|!=|<=|<|>=|>|\^=|NOT=|(EQ|NE|GT|GE|LE|LT|IS|NOT|LIKE|BETWEEN|IN|OVERLAPS)\b)')
+    corpuskit.write_lines(os.path.join(HERE, 'criteria.sql'), criteria)
 
 
 if __name__ == '__main__':

@@ -10,7 +10,13 @@ changing it and commit the files it writes):
 
 One statement per line, UTF-8.
 """
+import os
 import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+import corpuskit  # noqa: E402
 
 TABLES = {
     'orders': ['order_id', 'customer_id', 'order_date', 'status', 'total_amount', 'ship_city', 'discount'],
@@ -47,16 +53,10 @@ TYPES_UNI = ['INTERVAL DAY(2) TO SECOND(3)', 'INTERVAL SECOND(3, 2)', 'INTERVAL 
              'INTERVAL MINUTE TO HOUR', 'dbo.money_type', 'udt', 'TIME(0)', 'CHAR VARYING']
 
 
-class Gen:
+class Gen(corpuskit.Picker):
     def __init__(self, seed, pg):
-        self.r = random.Random(seed)
+        super().__init__(seed)
         self.pg = pg
-
-    def pick(self, xs):
-        return self.r.choice(xs)
-
-    def chance(self, p):
-        return self.r.random() < p
 
     # ---- names ----
     def ident(self, name):
@@ -497,13 +497,7 @@ def criteria():
     ]
 
 
-def depth(s):
-    d = m = 0
-    for c in s:
-        d += c == '('
-        d -= c == ')'
-        m = max(m, d)
-    return m
+depth = corpuskit.depth
 
 
 def main():
@@ -526,14 +520,10 @@ def main():
             pg.append(s)
     r = random.Random(7)
     misses = near_misses(statements, r)
-    with open('accepted.sql', 'w', encoding='utf-8', newline='\n') as f:
-        f.write('\n'.join(statements) + '\n')
-    with open('postgresql.sql', 'w', encoding='utf-8', newline='\n') as f:
-        f.write('\n'.join(pg) + '\n')
-    with open('near-misses.sql', 'w', encoding='utf-8', newline='\n') as f:
-        f.write('\n'.join(misses) + '\n')
-    with open('criteria.sql', 'w', encoding='utf-8', newline='\n') as f:
-        f.write('\n'.join(criteria()) + '\n')
+    corpuskit.write_lines(os.path.join(HERE, 'accepted.sql'), statements)
+    corpuskit.write_lines(os.path.join(HERE, 'postgresql.sql'), pg)
+    corpuskit.write_lines(os.path.join(HERE, 'near-misses.sql'), misses)
+    corpuskit.write_lines(os.path.join(HERE, 'criteria.sql'), criteria())
 
 
 if __name__ == '__main__':

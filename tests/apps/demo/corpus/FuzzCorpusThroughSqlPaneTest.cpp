@@ -5,6 +5,7 @@
 
 #include "apps/demo/TvxDemoWindow.h"
 #include "apps/demo/TvxSampleDatabase.h"
+#include "apps/roundtrip/VxDialects.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "designer/frame/TVorlex.h"
 #include "VxTestPaths.h"
@@ -22,23 +23,13 @@
 namespace vx {
 namespace {
 
-// The corpus folder; its name starts with the dialect's.
+// The corpus folder; its name starts with the dialect's short name.
 class FuzzCorpusThroughSqlPane : public ::testing::TestWithParam<const char*> {
 public:
   static QString DialectOf(const QString& folder)
   {
-    const QString dialect = folder.section(u'_', 0, 0);
-    if (dialect == QLatin1String("universal"))
-      return QStringLiteral("TvxUniversalSyntaxProvider");
-    if (dialect == QLatin1String("sql92"))
-      return QStringLiteral("TvxSQL92SyntaxProvider");
-    if (dialect == QLatin1String("postgresql"))
-      return QStringLiteral("TvxPGSQLSyntaxProvider");
-    if (dialect == QLatin1String("sqlite"))
-      return QStringLiteral("TvxSQLiteSyntaxProvider");
-    if (dialect == QLatin1String("mysql"))
-      return QStringLiteral("TvxMYSQLSyntaxProvider");
-    return {};
+    const QMetaObject* provider = FindDialect(folder.section(u'_', 0, 0));
+    return provider ? TvxBaseSyntaxProvider::ClassNameOf(provider) : QString();
   }
 };
 
