@@ -305,8 +305,8 @@ def main():
         if s not in seen:
             seen.add(s)
             accepted.append(s)
-    # Statements the query model writes otherwise, held apart until it keeps them: an outer-join
-    # comparison (=*) in the ON of a joined table, which the server refuses, loses its mark.
+    # Statements the query model writes otherwise, held apart in model-faults.sql until it keeps
+    # them (none at present).
     with open(os.path.join(HERE, "model-faults.sql"), encoding="utf-8") as f:
         faults = set(f.read().splitlines())
     with open(os.path.join(HERE, "accepted.sql"), "w", encoding="utf-8", newline="\n") as f:
