@@ -2,6 +2,7 @@
 
 #include "core/ast/TSQLDatabaseObject.h"
 #include "core/ast/TSQLExpressionLogical.h"
+#include "core/ast/TSQLExpressionOperators.h"
 #include "core/ast/TSQLFromSource.h"
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/builder/TSQLVavezar.h"
@@ -15,6 +16,7 @@
 #include "metadata/TvxMetadataRelation.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxPopupMenu.h"
+#include "model/TvxSubSelectStatementProxy.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/DaderEngine.h"
 #include "model/options/TvxDesignerOptions.h"
@@ -169,6 +171,25 @@ void TvxLink::SetLinkExpressionString(const QString& text)
   SetLinkExpression(std::move(expression));
 }
 
+void TvxLink::RemoveOuterJoinComparisonMarks(TastNodeBase* condition)
+{
+  std::vector<TastNodeBase*> pending{condition};
+  while (!pending.empty()) {
+    TastNodeBase* node = pending.back();
+    pending.pop_back();
+    if (!node || node->IsSubSelectStatement() || dynamic_cast<TSQLSubSelectStatementProxy*>(node))
+      continue;
+    if (auto* binary = dynamic_cast<TSQLExpressionOperatorBinary*>(node); binary && binary->Operator()) {
+      const QString op = binary->Operator()->Text();
+      if (op == QLatin1String("*=") || op == QLatin1String("=*"))
+        binary->Operator()->SetText(QStringLiteral("="));
+    }
+    TastNodeList children;
+    node->GetMyChildren(children);
+    pending.insert(pending.end(), children.begin(), children.end());
+  }
+}
+
 TvxLink* TvxLink::SetLinkParamsInternal(TvxDatasourceBase* owner,
                                         std::unique_ptr<TSQLExpressionItem> expression, bool isNew,
                                         TVorlexLinkPlace place)
@@ -176,6 +197,8 @@ TvxLink* TvxLink::SetLinkParamsInternal(TvxDatasourceBase* owner,
   FNew = isNew;
   FPlace = place;
   FLinkExpression = std::move(expression);
+  if (FPlace == lpFrom)
+    RemoveOuterJoinComparisonMarks(FLinkExpression.get());
   FSimple = false;
   FOwnerDatasource = owner;
   LoadDatasourcesList(owner);

@@ -39,6 +39,10 @@ public:
   // ---- Classification of conditions ----
   // The columns of expression, repeats of one text dropped.
   static void GetReferencedColumns(TSQLExpressionItem* expression, TastNodeList& list);
+  // Writes every comparison of the condition marked as an outer join of the old notation
+  // ("*=", "=*") as a plain "=", sub-queries left as they are: in an ON condition the
+  // join's kind says which rows are kept, and the servers refuse the marks there.
+  static void RemoveOuterJoinComparisonMarks(TastNodeBase* condition);
   static bool CanLoadExpressionAsSimpleLink(const TvxDatasourceBase* item, TSQLExpressionItem* expression);
   static bool CanLoadExpressionAsSimpleWhereLink(const TvxDatasourceGroup* group,
                                                  TSQLExpressionItem* expression);

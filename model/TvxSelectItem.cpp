@@ -597,9 +597,12 @@ void TvxSelectItem::ApplySelect(bool value)
   FSelect = value;
   if (!value) {
     FSelectList->FollowHiddenAlias(this);
+    FSelectList->FollowOwnOrderBy(this, position, false);
     HideInOtherUnionMembers(position, width);
-  } else
+  } else {
+    FSelectList->FollowOwnOrderBy(this, FSelectList->OutputPosition(this), true);
     ShowInOtherUnionMembers(width);
+  }
 }
 
 void TvxSelectItem::HideInOtherUnionMembers(int position, int width)
@@ -635,21 +638,36 @@ std::vector<TvxSelectItem*> TvxSelectItem::UnionPartners(int position, int width
 
 void TvxSelectItem::ShowInOtherUnionMembers(int width)
 {
-  // A column hidden with its union partners brings them back at the same place, in
-  // every member that still has as many columns as this one had.
+  // Members of a union give one result: a column shown in one is shown at the same place
+  // in every member that had as many columns as this one had, or no server runs the
+  // union. There it is the column hidden with this one, or where there is none, a Null
+  // column that stands for it until the user writes another. A member without columns
+  // yet says nothing about the union's width.
   const bool partnered = FHiddenWithUnion;
   FHiddenWithUnion = false;
   const TvxSubDader* query = FSelectList->UnionSubDader()->GetRootDader();
   const int position = FSelectList->OutputPosition(this);
-  if (!partnered || position <= 0 || !query || !query->IsDaderWithUnions())
+  if (width <= 0 || position <= 0 || !query || !query->IsDaderWithUnions())
     return;
   for (TvxUnionSubDader* member : query->UnionSubQueries()) {
     TvxSelectList* list = member->SelectList();
     if (list == FSelectList || list->OutputWidth() != width)
       continue;
-    if (TvxSelectItem* item = list->HiddenUnionColumnAt(position))
-      item->SetSelectForUnion(true);
+    TvxSelectItem* item = partnered ? list->HiddenUnionColumnAt(position) : nullptr;
+    if (!item)
+      item = list->InsertNullColumn(position);
+    item->SetSelectForUnion(true);
   }
+}
+
+void TvxSelectItem::LoadSelect()
+{
+  if (!IsCanSelect())
+    throw Exception(LocalizedMessage(vxRDCantSelectExpression));
+  WithBatch(this, [&] {
+    FSelect = true;
+    NotifySQLUpdated();
+  });
 }
 
 void TvxSelectItem::SetSelectForUnion(bool value)
@@ -657,8 +675,10 @@ void TvxSelectItem::SetSelectForUnion(bool value)
   if (value == FSelect || (value && !IsCanSelect()))
     return;
   WithBatch(this, [&] {
+    const int position = FSelectList->OutputPosition(this);
     FSelect = value;
     FHiddenWithUnion = !value;
+    FSelectList->FollowOwnOrderBy(this, value ? FSelectList->OutputPosition(this) : position, value);
     if (!value) {
       FSelectList->FollowHiddenAlias(this);
       if (FSortType != stNone)
@@ -1378,7 +1398,8 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
       else if (FExpressionColumnName && FExpressionColumnName->GetCount() > 0)
         expression = columnNamed(CloneNode(FExpressionColumnName->GetItems(0), context));
     }
-  } else if (!expression && Provider() && Provider()->IsSupportOrderByAlias() && FSelect && aliasIdentifier)
+  } else if (!expression && Provider() && Provider()->IsSupportOrderByAlias() && FSelect && aliasIdentifier &&
+             (FOrderByKey != okValue || literal || ValueReadsAsAlias()))
     expression = columnNamed(CloneNode(FAlias->AliasToken(), context));
   if (!expression && FSelect && (literal || unions))
     expression = place();
@@ -1393,6 +1414,15 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
     result->SetSortOrder(TSQLOrderByOrders::obDesc);
   result->SetNullOrdering(FSortNullOrdering);
   return result;
+}
+
+bool TvxSelectItem::ValueReadsAsAlias() const
+{
+  // A lone name that is also an alias of the list would be read back as that alias.
+  auto* column = dynamic_cast<TSQLExpressionColumn*>(ExpressionRemoveBrackets(
+      dynamic_cast<TSQLExpressionItem*>(FExpression.get())));
+  return column && column->Column() && column->Column()->GetCount() == 1 &&
+         FSelectList->IsAliasAssigned(FoldedName(column->Column()->GetItems(0)));
 }
 
 void TvxSelectItem::LoadOrderByItemFromAST(std::unique_ptr<TSQLOrderByItem> item, TOrderByKey key)

@@ -189,11 +189,14 @@ public:
   std::unique_ptr<TSQLSelectItem> GetSelectItem() const;
   std::unique_ptr<TSQLExpressionItem> GetGroupByItem() const;
   std::unique_ptr<TSQLOrderByItem> GetOrderByItem() const;
-  // How the sort key was written: by the row's value, by its place among the output
-  // columns (written by its current place while it is output), or as a number that
-  // names no known place (written as it was).
-  enum TOrderByKey { okExpression, okPosition, okAsWritten };
+  // How the sort key was written: by the row's value or its alias (written by the alias
+  // where the row has one), by the row's value where the row has an alias (written as the
+  // value), by its place among the output columns (written by its current place while
+  // it is output), or as a number that names no known place (written as it was).
+  enum TOrderByKey { okExpression, okValue, okPosition, okAsWritten };
   void LoadOrderByItemFromAST(std::unique_ptr<TSQLOrderByItem> item, TOrderByKey key = okExpression);
+  // The row's value, written as a sort key, would be read back as an alias.
+  bool ValueReadsAsAlias() const;
 
   // ---- Row commands ----
   bool CanAcceptMoveUpEvent() const;
@@ -234,6 +237,8 @@ private:
   void ShowInOtherUnionMembers(int width);
   // Sets the output flag from one union member's show or hide, passing nothing on.
   void SetSelectForUnion(bool value);
+  // Makes a loaded row output; the other union members are loaded as they were written.
+  void LoadSelect();
   void ResolveNameConflicts();
   void CreateAliasForUnnamedColumn();
   void LogUI(const char* method, const char* argument, const QString& value) const;

@@ -4,6 +4,7 @@
 #include "core/ast/TSQLGroupByList.h"
 #include "core/ast/TSQLOrderByClause.h"
 #include "core/ast/TSQLSelectItem.h"
+#include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastToken.h"
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/base/VxException.h"
@@ -383,11 +384,16 @@ bool TvxSelectList::IsDaderWithGrouping() const
 
 bool TvxSelectList::IsOrderByAccepted() const
 {
-  const TvxSubDader* query = FUnionSubDader->GetRootDader();
-  if (query && query->IsDaderWithUnions())
-    return true;
   const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
-  return !provider || provider->IsSupportOrderByIn(FUnionSubDader->GetUnionSubDaderAST(), FGroupByAST.get());
+  if (!provider)
+    return true;
+  // A union's ORDER BY follows its last member and sorts the whole: no one SELECT's
+  // clauses bear on it.
+  const TvxSubDader* query = FUnionSubDader->GetRootDader();
+  const bool unions = query && query->IsDaderWithUnions();
+  return provider->IsSupportOrderByIn(unions ? nullptr : FUnionSubDader->GetUnionSubDaderAST(),
+                                      unions ? nullptr : FGroupByAST.get(),
+                                      query && query->GetIsSubDader() ? query->GetSubDaderAST() : nullptr);
 }
 
 TvxSelectItem* TvxSelectList::HiddenUnionColumnAt(int position) const
@@ -403,6 +409,52 @@ TvxSelectItem* TvxSelectList::HiddenUnionColumnAt(int position) const
       return row;
   }
   return nullptr;
+}
+
+void TvxSelectList::FollowOwnOrderBy(const TvxSelectItem* item, int position, bool shown)
+{
+  // A union member's own ORDER BY (the one that picks its rows for its row limit) is kept
+  // as written: a place after the column that came or went moves with it, and a key that
+  // named the hidden column by its place or alias names its value, or goes where that is
+  // a literal, which orders nothing.
+  TSQLSubDaderSelectExpression* select = FUnionSubDader->GetUnionSubDaderAST();
+  TSQLOrderByClause* clause = select ? select->OrderBy() : nullptr;
+  if (!clause || position <= 0)
+    return;
+  auto* value = dynamic_cast<TSQLExpressionItem*>(item->Expression());
+  const bool literal = !value || dynamic_cast<TSQLExpressionConstant*>(ExpressionRemoveBrackets(value));
+  const TastToken* alias = item->Alias() ? item->Alias()->AliasToken() : nullptr;
+  for (int i = clause->GetCount() - 1; i >= 0; --i) {
+    TSQLOrderByItem* key = clause->GetItems(i);
+    auto* expression = dynamic_cast<TSQLExpressionItem*>(key ? key->Expression() : nullptr);
+    if (!expression)
+      continue;
+    bool named = false;
+    if (TvxSelectItem::IsIntegerConstantExpression(expression)) {
+      auto* number = static_cast<TSQLExpressionConstant*>(expression);
+      const int place = static_cast<TastToken*>(number->GetItems(0))->Token().toInt();
+      if (place > position || (shown && place == position)) {
+        auto moved = NewNode<TSQLExpressionConstant>(SQLContext());
+        moved->AddNumber(QString::number(shown ? place + 1 : place - 1));
+        key->SetExpression(std::move(moved));
+      }
+      named = !shown && place == position;
+    } else if (const TastToken* name = UnboundOnePartName(expression); name && alias && !shown)
+      named = TvxSelectItem::FoldedName(name) == TvxSelectItem::FoldedName(alias);
+    if (named && literal)
+      clause->Delete(i);
+    else if (named)
+      key->SetExpression(item->GetExpression());
+  }
+  if (clause->GetCount() == 0)
+    select->SetOrderBy(nullptr);
+}
+
+TvxSelectItem* TvxSelectList::InsertNullColumn(int position)
+{
+  const QString null = QStringLiteral("Null");
+  TvxSelectItem* at = OutputItem(position);
+  return at ? InsertExpression(IndexOf(at), null) : AddExpression(null);
 }
 
 // ---- SELECT list -----------------------------------------------------------------------
@@ -430,7 +482,7 @@ void TvxSelectList::LoadSelectListFromAST(std::unique_ptr<TSQLSelectItems> node)
         TvxSelectItem* row = i < GetCount() ? GetItems(i) : AddEmptyRow();
         row->SetConditionsType(ctNone);
         row->LoadFromAST(items->GetItems(i));
-        row->SetSelect(true);
+        row->LoadSelect();
       }
     items->Clear();
     NotifySQLUpdated();
@@ -857,11 +909,18 @@ void TvxSelectList::LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> no
           auto* token = static_cast<TastToken*>(static_cast<TSQLExpressionConstant*>(expression)->GetItems(0));
           item = OutputItem(token->Token().toInt());
         }
-        const TvxSelectItem::TOrderByKey key = item     ? TvxSelectItem::okPosition
-                                               : number ? TvxSelectItem::okAsWritten
-                                                        : TvxSelectItem::okExpression;
-        if (!item)
+        TvxSelectItem::TOrderByKey key = item     ? TvxSelectItem::okPosition
+                                         : number ? TvxSelectItem::okAsWritten
+                                                  : TvxSelectItem::okExpression;
+        if (!item) {
           item = RowForClauseExpression(expression, TvxConditionsTypes::All(), load, true);
+          // A key that names a column or an expression stays that, also where the row
+          // shows it under an alias; only a key written as the alias is the alias.
+          const TastToken* name = UnboundOnePartName(expression);
+          const TastToken* alias = item->Alias() ? item->Alias()->AliasToken() : nullptr;
+          if (!number && alias && (!name || TvxSelectItem::FoldedName(name) != TvxSelectItem::FoldedName(alias)))
+            key = TvxSelectItem::okValue;
+        }
         // A key repeated changes no order; the row keeps its first place.
         if (Contains(FOrderByItems, item))
           continue;

@@ -72,12 +72,17 @@ public:
   // to write that means the same (a literal, which GROUP BY reads as a place or refuses).
   void CheckCanHide(const TvxSelectItem* item) const;
   bool IsDaderWithGrouping() const;
-  // Whether the server takes an ORDER BY for this SELECT: always after a union's last
-  // member, else as the dialect answers for the SELECT and its GROUP BY.
+  // Whether the server takes an ORDER BY for this SELECT, as the dialect answers for the
+  // SELECT and its GROUP BY (for a union's last member, for the union) in its query.
   bool IsOrderByAccepted() const;
   // The row hidden together with its union partners that, shown again, would take
   // the output place given (1-based); null when there is none.
   TvxSelectItem* HiddenUnionColumnAt(int position) const;
+  // The SELECT's own ORDER BY, kept as written, follows the row that went (its place given)
+  // or came (its place now).
+  void FollowOwnOrderBy(const TvxSelectItem* item, int position, bool shown);
+  // A new row of Null, not yet output, placed to take the output place given (1-based).
+  TvxSelectItem* InsertNullColumn(int position);
 
   // ---- Clauses ----
   void LoadSelectListFromAST(std::unique_ptr<TSQLSelectItems> node);

@@ -13,6 +13,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
+#include "model/TvxLink.h"
 #include "model/TvxSelectItem.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "model/TvxSubDader.h"
@@ -41,10 +42,13 @@ namespace {
 //   changed;
 // - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
+//   an ON condition without the old outer-join marks of its comparisons ("*=" as "="):
+//   the join's kind says which rows are kept;
 // - a sort or grouping key is written as the row it names: a bare name that is an
 //   output column's name as that column's expression (a sort key with the collation
-//   the column is shown with); any other key as the alias of the output column it
-//   equals, where the dialect sorts by aliases; a union's key other than a name as the
+//   the column is shown with); a union's other keys as the alias of the output column
+//   they equal, where the dialect sorts by aliases, and outside a union only a key whose
+//   column is a lone name that is also an alias; a union's key other than a name as the
 //   place of the first member's output column it equals, when that column has no alias;
 // - a select list with nothing in it is written as *;
 // - an empty query is written as empty text.
@@ -224,6 +228,16 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
           (readsDerived && !unionKeys && (column.size() == 1 || output.size() == 1))));
     if (!same)
       continue;
+    // Outside a union a key is written as it names the column, unless the column's lone
+    // name is also an alias, which would be read back as that alias.
+    const auto isAlias = [&](const QString& name) {
+      for (int j = 0; j < items->GetCount(); ++j)
+        if (const TastToken* other = IdentifierAlias(items->GetItems(j)); other && Folded(other->Token()) == name)
+          return true;
+      return false;
+    };
+    if (!unionKeys && (output.size() != 1 || !isAlias(output[0])))
+      return nullptr;
     if (const TastToken* alias = IdentifierAlias(item)) {
       auto name = NewNode<TSQLObjectColumn>(context);
       name->AddName(CloneNode(alias, context));
@@ -324,8 +338,10 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
     if (auto* source = dynamic_cast<TSQLFromSource*>(node); source && source->JoinCondition())
       joined.push_back(source);
   });
-  for (TSQLFromSource* source : joined)
+  for (TSQLFromSource* source : joined) {
     source->SetJoinCondition(SimplifyLogicalExpression(source->ExtractJoinCondition()));
+    TvxLink::RemoveOuterJoinComparisonMarks(source->JoinCondition());
+  }
   // Table names and the aliases they are given anywhere in the statement: a key
   // qualified by either names the same datasource.
   QList<QStringList> qualifiers;

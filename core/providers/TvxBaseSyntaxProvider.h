@@ -207,8 +207,11 @@ public:
   virtual bool IsSupportAllTableFieldsSelection() const { return true; }
   virtual bool IsSupportOrderByAlias() const { return true; }
   // Whether the server takes an ORDER BY on this single SELECT (groupBy: its GROUP BY,
-  // may be null); some refuse one after WITH ROLLUP or a result procedure.
-  virtual bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression*, const TSQLGroupByList*) const
+  // may be null; both null for a union's ORDER BY) in that sub-query, derived table or
+  // common table expression (null in the main query); some refuse one after WITH ROLLUP
+  // or a result procedure, some in a sub-query without a row limit.
+  virtual bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression*, const TSQLGroupByList*,
+                                  const TSQLSubSelectStatement*) const
   {
     return true;
   }

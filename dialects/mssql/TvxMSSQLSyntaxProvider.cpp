@@ -267,6 +267,18 @@ bool TvxMSSQLSyntaxProvider::IsSupportLimitOffset() const
   return IsVersion2005OrLater();
 }
 
+bool TvxMSSQLSyntaxProvider::IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select,
+                                                const TSQLGroupByList*,
+                                                const TSQLSubSelectStatement* subQuery) const
+{
+  if (!subQuery)
+    return true;
+  const TMSSQLSubSelectStatementExtender* statement = MSSQLStatementExtender(subQuery);
+  const TMSSQLSubDaderSelectExpressionExtender* top = MSSQLSelectExtender(select);
+  return subQuery->ResultOffset() || subQuery->FetchFirst() || (statement && statement->ForClause()) ||
+         (select && (select->ResultOffset() || select->FetchFirst())) || (top && top->Top());
+}
+
 bool TvxMSSQLSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QString& offset,
                                             QString& count) const
 {

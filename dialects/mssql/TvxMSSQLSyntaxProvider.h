@@ -81,6 +81,11 @@ public:
   // Whether a SELECT block carries an INTO target.
   static bool IsUnionSubDaderWithInto(const TSQLSubDaderSelectExpression* select);
 
+  // In a sub-query, derived table or common table expression only with a row limit
+  // (TOP of the SELECT, OFFSET or FETCH) or for FOR XML.
+  bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select, const TSQLGroupByList* groupBy,
+                          const TSQLSubSelectStatement* subQuery) const override;
+
   // ---- Row limits ----
   // An offset from 2005 on; a count always.
   bool IsSupportLimitOffset() const override;

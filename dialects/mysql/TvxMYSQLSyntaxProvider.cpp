@@ -308,7 +308,8 @@ bool TvxMYSQLSyntaxProvider::IsUnionSubDaderWithInto(TSQLSubDaderSelectExpressio
 }
 
 bool TvxMYSQLSyntaxProvider::IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select,
-                                                const TSQLGroupByList* groupBy) const
+                                                const TSQLGroupByList* groupBy,
+                                                const TSQLSubSelectStatement*) const
 {
   const auto* rollup =
       groupBy ? dynamic_cast<const TMYSQLGroupByListExtender*>(groupBy->Extender()) : nullptr;

@@ -116,8 +116,8 @@ public:
   bool IsDaderWithIntoClause(TSQLSelectStatement* statement) const override;
   // Not after WITH ROLLUP (MariaDB and MySQL before 8.0.12 refuse the pair) nor with
   // a PROCEDURE clause, whose procedure refuses sorted input.
-  bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select,
-                          const TSQLGroupByList* groupBy) const override;
+  bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select, const TSQLGroupByList* groupBy,
+                          const TSQLSubSelectStatement* subQuery) const override;
   static bool IsUnionSubDaderWithInto(TSQLSubDaderSelectExpression* select);
   // False for a union: its members' limits are no limits of the whole.
   bool GetDaderLimits(TSQLSelectStatement* statement, QString& offset, QString& count) const override;

@@ -250,6 +250,14 @@ void TvxSybaseSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context, 
 
 // ---- Row limits ----
 
+bool TvxSybaseSyntaxProvider::IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select,
+                                                 const TSQLGroupByList*,
+                                                 const TSQLSubSelectStatement* subQuery) const
+{
+  const TSybaseSubDaderSelectExpressionExtender* x = SybaseSelectExtender(select);
+  return !subQuery || (x && x->TopPart());
+}
+
 bool TvxSybaseSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QString& offset,
                                              QString& count) const
 {

@@ -81,6 +81,11 @@ public:
   void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
                              TSQLIdentifiersCollection* schemas) override;
 
+  // In a sub-query, derived table or common table expression only for the row limit of
+  // its SELECT (FIRST or TOP).
+  bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select, const TSQLGroupByList* groupBy,
+                          const TSQLSubSelectStatement* subQuery) const override;
+
   // ---- Row limits: FIRST and TOP counts only ----
   bool IsSupportLimitCount() const override { return true; }
   // The count of TOP, or "1" for FIRST, of a statement of one SELECT block; the

@@ -96,7 +96,8 @@ TEST(ModelCorpus, StatementsWithoutJoinsOrCriteriaKeepTheirMeaningThroughTheMode
 }
 
 // The token check lets the model's own rewrites of sort keys pass (what the model
-// writes), and nothing that looks like them.
+// writes), and nothing that looks like them. A key that names a column stays that column
+// where an item shows it under an alias; only a union sorts by the alias.
 TEST(ModelCorpus, TheTokenCheckNamesTheRewritesOfSortKeys)
 {
   TvxUniversalSyntaxProvider provider;
@@ -105,9 +106,9 @@ TEST(ModelCorpus, TheTokenCheckNamesTheRewritesOfSortKeys)
     const char* Text;
     const char* Written;
   } rewrites[] = {
-      {"select a as x from t order by a", "Select a As x From t Order By x"},
+      {"select a as x from t order by a", "Select a As x From t Order By a"},
       {"select q.a x from (select a from t) q order by a desc",
-       "Select q.a As x From (Select a From t) q Order By x Desc"},
+       "Select q.a As x From (Select a From t) q Order By q.a Desc"},
       {"select a as x from t union select b from u order by a",
        "Select a As x From t union Select b From u Order By x"},
   };
@@ -123,6 +124,7 @@ TEST(ModelCorpus, TheTokenCheckNamesTheRewritesOfSortKeys)
       // A number is a place, an alias never a grouping key, a key that names no output
       // column stays, and an output column's name is that column's, not the aliased one's.
       {"select 1 x from t order by 1", "Select 1 x From t Order By x"},
+      {"select a as x from t order by a", "Select a As x From t Order By x"},
       {"select a as x from t group by a", "Select a As x From t Group By x"},
       {"select a as x from t order by b", "Select a As x From t Order By x"},
       {"select b as a, a as x from t order by a", "Select b As a, a As x From t Order By x"},
@@ -148,10 +150,10 @@ TEST(ModelCorpus, TheCheckerNamesTheStageThatFailed)
   EXPECT_FALSE(r.Detail.contains(QLatin1Char('\n')));
 }
 
-// The model's rewrites the token check accepts, and near cases it must not: a sort key
-// written as its item's alias (only the first item of that expression holds the key, in a
-// union too), the
-// qualifier of t.* and of db..t.c, and ON conditions normalised like WHERE.
+// The model's rewrites the token check accepts, and near cases it must not: a union's
+// sort key written as its item's alias (not a single SELECT's, nor for another item of
+// that expression), the qualifier of t.* and of db..t.c, and ON conditions normalised
+// like WHERE.
 TEST(ModelCorpus, TokenCheckAcceptsTheModelsOwnRewrites)
 {
   TvxUniversalSyntaxProvider provider;
@@ -161,7 +163,7 @@ TEST(ModelCorpus, TokenCheckAcceptsTheModelsOwnRewrites)
     const char* rendered;
     bool agree;
   } cases[] = {
-      {"SELECT a x FROM t ORDER BY a", "Select a x From t Order By x", true},
+      {"SELECT a x FROM t ORDER BY a", "Select a x From t Order By x", false},
       {"SELECT a, a x FROM t ORDER BY a", "Select a, a x From t Order By x", false},
       // A union's result column is named by its alias: sorting by it is the model's rewrite too.
       {"SELECT a x FROM t UNION SELECT b FROM u ORDER BY a",

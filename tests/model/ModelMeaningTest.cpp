@@ -60,6 +60,12 @@ const Case cases[] = {
      "Select a From t Where (Exists(Select 1 From u) Or b = 1) And c = 1"},
     {"SELECT a FROM t WHERE c = 1 AND NOT (EXISTS (SELECT 1 FROM u) AND b = 1)",
      "Select a From t Where c = 1 And (Not Exists(Select 1 From u) Or Not b = 1)"},
+    // A sort key that names a column stays that column where an item shows it under an
+    // alias (written as the alias, the next load read it as the column again); only a
+    // key written as the alias is the alias.
+    {"SELECT t.a AS x, t.a FROM t ORDER BY a DESC", "Select t.a As x, t.a From t Order By t.a Desc"},
+    {"SELECT t.a AS x, t.b FROM t ORDER BY t.a, x DESC", "Select t.a As x, t.b From t Order By t.a, x Desc"},
+    {"SELECT t.a AS x, t.b FROM t ORDER BY x DESC, t.b", "Select t.a As x, t.b From t Order By x Desc, t.b"},
     // A literal key and the alias of the column it equals are one key, written once.
     {"SELECT 'x' AS v, a FROM t ORDER BY 'x', v", "Select 'x' As v, a From t Order By v"},
     // A bracketed join list laid out again keeps a datasource before the ON condition that

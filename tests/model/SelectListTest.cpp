@@ -1,7 +1,12 @@
 #include "QueryModelFixture.h"
 
+#include "apps/roundtrip/VxModelRoundTrip.h"
 #include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/lang/VxMessages.h"
+#include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
+#include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
+#include "dialects/sybase/TvxSybaseSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
@@ -287,6 +292,126 @@ TEST_F(SelectList, HidingAColumnOfAUnionMemberHidesItInEveryMember)
                           .arg(QLatin1String(op))
                           .toStdString());
   }
+}
+
+// Members of a union give one result: a column shown in one member is shown at the same
+// place in every member as wide, where none was hidden with it as a Null standing for it;
+// a member of another width (one being written) is left as it is. A member's own ORDER
+// BY, kept as written, follows the columns that come and go: its places move, a key
+// naming a hidden column by place or alias names its value, and a literal's key goes.
+TEST(SelectListUnions, ColumnsShownOrHiddenKeepTheMembersAsWideAndTheirOwnSortKeys)
+{
+  TvxMYSQLSyntaxProvider provider;
+  TvxModelChecker checker(&provider);
+  const auto list = [&](int member) {
+    return checker.Engine().Dader()->UnionSubQueries().at(size_t(member))->SelectList();
+  };
+  const auto show = [&](int member, int row) { list(member)->GetItems(row)->SetSelectUI(true); };
+  const auto hide = [&](int member, int place) { list(member)->OutputItem(place)->SetSelectUI(false); };
+  const struct {
+    const char* Sql;
+    std::function<void()> Edit;
+    const char* Expected;
+  } cases[] = {
+      {"SELECT a, b FROM t WHERE t.x = 1 UNION SELECT c, d FROM u ORDER BY 2", [&] { show(0, 2); },
+       "Select a, b, t.x From t Where t.x = 1 UNION Select c, d, Null From u Order By 2"},
+      {"SELECT a, b FROM t WHERE t.x = 1 UNION SELECT c, d FROM u ORDER BY 2",
+       [&] {
+         list(0)->Move(2, 1);
+         show(0, 1);
+       },
+       "Select a, t.x, b From t Where t.x = 1 UNION Select c, Null, d From u Order By 3"},
+      {"SELECT a FROM t WHERE t.x = 1 UNION (SELECT c FROM u UNION SELECT d FROM v)", [&] { show(0, 1); },
+       "Select a, t.x From t Where t.x = 1 UNION (Select c, Null From u UNION Select d, Null From v)"},
+      {"SELECT a, b FROM t WHERE t.x = 1 UNION SELECT c FROM u", [&] { show(0, 2); },
+       "Select a, b, t.x From t Where t.x = 1 UNION Select c From u"},
+      {"(SELECT a, b FROM t ORDER BY 2 LIMIT 2) UNION SELECT c, d FROM u WHERE u.x = 1",
+       [&] {
+         list(1)->Move(2, 0);
+         show(1, 0);
+       },
+       "(Select Null, a, b From t Order By 3 Limit 2) UNION Select u.x, c, d From u Where u.x = 1"},
+      {"(SELECT a, b FROM t ORDER BY 2 LIMIT 2) UNION SELECT c, d FROM u", [&] { hide(1, 2); },
+       "(Select a From t Order By b Limit 2) UNION Select c From u"},
+      {"(SELECT a, b, c FROM t ORDER BY 3 DESC LIMIT 2) UNION SELECT d, e, f FROM u", [&] { hide(1, 2); },
+       "(Select a, c From t Order By 2 Desc Limit 2) UNION Select d, f From u"},
+      {"(SELECT a, b AS k FROM t ORDER BY k LIMIT 2) UNION SELECT c, d FROM u", [&] { hide(0, 2); },
+       "(Select a From t Order By b Limit 2) UNION Select c From u"},
+      {"(SELECT a, 5 FROM t ORDER BY 2, a LIMIT 2) UNION SELECT c, d FROM u", [&] { hide(1, 2); },
+       "(Select a From t Order By a Limit 2) UNION Select c From u"},
+      // Loading a union whose members differ in width adds nothing.
+      {"SELECT a, b FROM t UNION SELECT c FROM u", nullptr, "Select a, b From t UNION Select c From u"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    checker.Engine().Clear();
+    checker.LoadAndRender(QString::fromUtf8(c.Sql));
+    if (c.Edit)
+      c.Edit();
+    EXPECT_EQ(checker.Engine().GetSql().toStdString(), c.Expected);
+  }
+}
+
+// SQL Server and Sybase sort a derived table, a sub-query or a common table expression
+// only for its row limit (TOP, FIRST, OFFSET ... FETCH) or, on SQL Server, for FOR XML:
+// elsewhere no sort is offered and one asked for is refused, while a sort read from the
+// text stays as it is. The main query sorts freely.
+TEST(SelectListUnions, SubQueriesSortOnlyForTheirRowLimitWhereTheServerSaysSo)
+{
+  TvxMSSQLSyntaxProvider mssql;
+  TvxSybaseSyntaxProvider sybase;
+  // The row of the sub-query, else of the main query.
+  const auto row = [](TvxModelChecker& checker, int index) {
+    TvxSubDader* query = checker.Engine().Dader();
+    for (TvxSubDader* each : checker.Engine().SubQueries())
+      if (each->GetIsSubDader())
+        query = each;
+    return query->FirstSelect()->SelectList()->GetItems(index);
+  };
+  const struct {
+    TvxBaseSyntaxProvider* Provider;
+    const char* Sql;
+    bool Sortable;
+  } cases[] = {
+      {&mssql, "SELECT a, b FROM t", true},
+      {&sybase, "SELECT a, b FROM t", true},
+      {&mssql, "SELECT * FROM (SELECT a, b FROM t) d", false},
+      {&mssql, "SELECT * FROM (SELECT TOP 5 a, b FROM t) d", true},
+      {&mssql, "SELECT * FROM (SELECT a, b FROM t ORDER BY a OFFSET 2 ROWS) d", true},
+      {&mssql, "SELECT * FROM (SELECT a, b FROM t UNION SELECT c, d FROM u) d", false},
+      {&mssql, "SELECT a FROM t WHERE a IN (SELECT a, b FROM u)", false},
+      {&mssql, "WITH c AS (SELECT a, b FROM t) SELECT * FROM c", false},
+      {&sybase, "SELECT * FROM (SELECT a, b FROM t) d", false},
+      {&sybase, "SELECT * FROM (SELECT TOP 5 a, b FROM t) d", true},
+      {&sybase, "SELECT * FROM (SELECT FIRST a, b FROM t) d", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TvxModelChecker checker(c.Provider);
+    checker.LoadAndRender(QString::fromUtf8(c.Sql));
+    TvxSelectItem* b = row(checker, 1);
+    EXPECT_EQ(b->IsCanSort(), c.Sortable);
+    if (c.Sortable) {
+      b->SetSortType(stDesc);
+      EXPECT_TRUE(checker.Engine().GetSql().contains(QLatin1String("b Desc")))
+          << checker.Engine().GetSql().toStdString();
+    } else {
+      try {
+        b->SetSortType(stDesc);
+        ADD_FAILURE() << "sorted";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), LocalizedMessage(vxRDOrderByNotAccepted));
+      }
+    }
+  }
+  // A sort read from the text is kept, and stays a sort the row can change.
+  TvxModelChecker checker(&mssql);
+  EXPECT_EQ(checker.LoadAndRender(QStringLiteral("SELECT * FROM (SELECT a, b FROM t ORDER BY a) d")),
+            QStringLiteral("Select * From (Select a, b From t Order By a) d"));
+  EXPECT_TRUE(row(checker, 0)->IsCanSort());
+  EXPECT_FALSE(row(checker, 1)->IsCanSort());
+  row(checker, 0)->SetSortType(stDesc);
+  EXPECT_EQ(checker.Engine().GetSql(), QStringLiteral("Select * From (Select a, b From t Order By a Desc) d"));
 }
 
 TEST_F(SelectList, UncheckingAFieldRemovesItsRowUnlessTheRowCarriesMore)

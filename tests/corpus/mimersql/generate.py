@@ -112,12 +112,15 @@ EXAMPLES += [s for s in std.EXAMPLES
              and grammar.error_at(s) is None and s not in EXAMPLES]
 
 
-# Statements the query model does not yet bring back unchanged: an ORDER BY key that two
-# select items share is written as the aliased one's name the second time. They are legal
-# and written to model-faults.sql instead of accepted.sql until the model handles them.
-MODEL_FAULTS = [
+# An ORDER BY key that two select items show, one of them under an alias: the key stays
+# the column it names.
+EXAMPLES += [
     'SELECT aggr_1.last_name AS amount, aggr_1.last_name FROM employees AS aggr_1 ORDER BY last_name DESC, UPPER(city) ASC, "Order Total" ASC;',
 ]
+
+# Statements the query model does not yet bring back unchanged, written to model-faults.sql
+# instead of accepted.sql until the model handles them (none at present).
+MODEL_FAULTS = []
 
 FIXED_MISSES = [
     'SELECT a FROM t ¦EXCEPT SELECT a FROM u',

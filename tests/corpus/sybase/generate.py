@@ -305,8 +305,8 @@ def main():
     seen = set(accepted)
     fixed = len(accepted)
     corpuskit.add_new(accepted, seen, 1600, statement)
-    # Statements the query model writes otherwise, held apart until it keeps them: an outer-join
-    # comparison (=*) in the ON of a joined table, which the server refuses, loses its mark.
+    # Statements the query model writes otherwise, held apart in model-faults.sql until it keeps
+    # them (none at present).
     faults = corpuskit.held_apart(os.path.join(HERE, "model-faults.sql"))
     corpuskit.write_lines(os.path.join(HERE, "accepted.sql"), [s for s in accepted if s not in faults])
     misses = []

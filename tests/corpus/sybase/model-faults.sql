@@ -1,1 +1,0 @@
-SELECT + :p, 'abc' FROM [x]]y] AS y, (auto x LEFT JOIN f() x INNER JOIN u ON b.y = c.y ON a.x = b.x RIGHT OUTER JOIN dbo.t AS y ON 1 <> ~ @@version - (SELECT t.a FROM [Order Details])) RIGHT OUTER JOIN (SELECT a FROM u) q ON dbo.f(a, 1) =* t.IDENTITYCOL;

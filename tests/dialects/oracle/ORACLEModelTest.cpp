@@ -37,8 +37,10 @@ TEST(ORACLEModel, ColumnsKeepTheirLinksAndKeysDropTheOuterJoinMark)
        "Select a From t, u Where t.a = u.a(+) And u.b(+) = 3 Order By a Desc, u.b"},
       {"Select u.b From t, u Where t.a = u.a (+) And u.b (+) = 3 Group By u.b",
        "Select u.b From t, u Where t.a = u.a(+) And u.b(+) = 3 Group By u.b"},
-      // A sort key of an aliased output column is written as the alias.
-      {"Select a As x From t Order By a", "Select a As x From t Order By x"},
+      // A sort key of an aliased output column stays the column where it names the
+      // column, and the alias where it names the alias.
+      {"Select a As x From t Order By a", "Select a As x From t Order By a"},
+      {"Select a As x From t Order By x", "Select a As x From t Order By x"},
   };
   for (const auto& c : cases) {
     const TvxModelChecker::Result result = checker.RoundTrip(QString::fromUtf8(c.Text));

@@ -237,6 +237,8 @@ TEST(MeaningKept, MySQLStatementsThroughTheModel)
            "SELECT 1 UNION ALL (SELECT 1 UNION SELECT 1)",
            "SELECT count(*) FROM orders WHERE order_id < 0 GROUP BY 'x'",
            "SELECT status, count(*) FROM orders GROUP BY 1 + 0, status",
+           // A sort key two items show, once under an alias.
+           "SELECT o.status AS amount, o.status, o.order_id FROM orders o ORDER BY status DESC, order_id",
            // An ON condition naming a datasource cross-joined before it keeps it before it.
            "SELECT o.order_id, c.customer_id FROM (orders o CROSS JOIN customers c INNER JOIN products p "
            "ON p.product_id = o.order_id AND c.customer_id > 1)",

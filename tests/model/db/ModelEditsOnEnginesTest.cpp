@@ -346,6 +346,116 @@ TEST(ModelEditsOnEngines, SortsAndHiddenLiteralsOnMariaDB)
        {"SELECT COUNT(*) AS n, 7 AS c FROM orders GROUP BY c", 2, true}});
 }
 
+// ---- Union members as wide as each other ----------------------------------------------
+
+// A column shown in one member of a union (the others get a Null in its place), or hidden
+// where a member picks its rows by an ORDER BY of places: the SQL runs and returns the
+// rows of the statement the user meant.
+struct TUnionEdit {
+  const char* Sql;
+  std::function<void(TvxSubDader*)> Edit;
+  const char* Meant;
+};
+
+std::function<void(TvxSubDader*)> ShowIn(int member, const char* expression)
+{
+  return [=](TvxSubDader* query) {
+    query->UnionSubQueries().at(size_t(member))->SelectList()->AddExpression(QString::fromUtf8(expression))->SetSelectUI(true);
+  };
+}
+
+std::function<void(TvxSubDader*)> HideIn(int member, int place)
+{
+  return [=](TvxSubDader* query) {
+    query->UnionSubQueries().at(size_t(member))->SelectList()->OutputItem(place)->SetSelectUI(false);
+  };
+}
+
+void CheckUnionEdits(TvxBaseSyntaxProvider* dialect, const TRun& run, const std::vector<TUnionEdit>& cases)
+{
+  TvxModelChecker checker(dialect);
+  for (const TUnionEdit& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    checker.Engine().Clear();
+    checker.LoadAndRender(QString::fromUtf8(c.Sql));
+    c.Edit(checker.Engine().Dader());
+    const QString rendered = checker.Engine().GetSql();
+    const TStatementRows meant = run(QString::fromUtf8(c.Meant));
+    const TStatementRows got = run(rendered);
+    ASSERT_TRUE(meant.Error.isEmpty()) << meant.Error.toStdString();
+    EXPECT_TRUE(got.Error.isEmpty()) << rendered.toStdString() << "\n" << got.Error.toStdString();
+    EXPECT_TRUE(SameRows(false, meant.InOrder, got.InOrder)) << rendered.toStdString();
+  }
+}
+
+// The servers' fixture (PostgreSQL and MariaDB name the columns alike).
+const TUnionEdit ShownInAMember = {
+    "SELECT order_id FROM orders UNION ALL SELECT customer_id FROM customers", ShowIn(0, "status"),
+    "SELECT order_id, status FROM orders UNION ALL SELECT customer_id, NULL FROM customers"};
+
+// PostgreSQL: a bracketed INTERSECT as a member.
+const TUnionEdit ShownBesideABracketedMember = {
+    "SELECT order_id FROM orders UNION (SELECT customer_id FROM customers INTERSECT SELECT product_id FROM "
+    "products)",
+    ShowIn(0, "status"),
+    "SELECT order_id, status FROM orders UNION (SELECT customer_id, NULL FROM customers INTERSECT SELECT "
+    "product_id, NULL FROM products)"};
+
+// MariaDB: members that pick their rows by places.
+const std::vector<TUnionEdit>& HiddenBesideMembersSortedByPlace()
+{
+  static const std::vector<TUnionEdit> cases = {
+      ShownInAMember,
+      {"(SELECT order_id, total_amount FROM orders ORDER BY 2 DESC, 1 LIMIT 2) UNION ALL SELECT customer_id, "
+       "credit_limit FROM customers",
+       HideIn(1, 2),
+       "(SELECT order_id FROM orders ORDER BY total_amount DESC, order_id LIMIT 2) UNION ALL SELECT customer_id "
+       "FROM customers"},
+      {"(SELECT order_id, status, total_amount FROM orders ORDER BY 3 DESC, 1 LIMIT 2) UNION ALL SELECT "
+       "customer_id, city, credit_limit FROM customers",
+       HideIn(1, 2),
+       "(SELECT order_id, total_amount FROM orders ORDER BY 2 DESC, 1 LIMIT 2) UNION ALL SELECT customer_id, "
+       "credit_limit FROM customers"},
+  };
+  return cases;
+}
+
+TEST(ModelEditsOnEngines, UnionMembersStayAsWideOnSQLite)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TSQLConnection connection;
+  OpenSQLiteFixture(connection, dir.filePath(QStringLiteral("fixture.db")));
+  TvxSQLiteSyntaxProvider dialect;
+  CheckUnionEdits(&dialect, SQLiteRun(connection),
+                  {{"SELECT id FROM orders UNION ALL SELECT id FROM customers", ShowIn(0, "status"),
+                    "SELECT id, status FROM orders UNION ALL SELECT id, NULL FROM customers"},
+                   {"SELECT id FROM orders UNION SELECT id FROM customers EXCEPT SELECT order_id FROM items",
+                    ShowIn(1, "name"),
+                    "SELECT id, NULL FROM orders UNION SELECT id, name FROM customers EXCEPT SELECT order_id, "
+                    "NULL FROM items"}});
+}
+
+TEST(ModelEditsOnEngines, UnionMembersStayAsWideOnPostgreSQL)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[1]);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  const TPGSQLFixtureSchema fixture(connection, CorpusLines("postgresql", "fixture.sql"));
+  TvxPGSQLSyntaxProvider dialect;
+  CheckUnionEdits(&dialect, PGSQLRun(connection), {ShownInAMember, ShownBesideABracketedMember});
+}
+
+TEST(ModelEditsOnEngines, UnionMembersStayAsWideOnMariaDB)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[2]);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  MakeMySQLFixture(connection);
+  TvxMYSQLSyntaxProvider dialect;
+  CheckUnionEdits(&dialect, MySQLRun(connection), HiddenBesideMembersSortedByPlace());
+}
+
 struct TEdits {
   bool Hide = false;
   bool Sort = false;
