@@ -44,8 +44,8 @@ def write_text(path, text):
 
 
 def write_lines(path, lines):
-    """A corpus file: one line each, a final line break."""
-    write_text(path, '\n'.join(lines) + '\n')
+    """A corpus file: one line each, a final line break (an empty file for no lines)."""
+    write_text(path, ''.join(line + '\n' for line in lines))
 
 
 def read_lines(path, comments=True, optional=False):
