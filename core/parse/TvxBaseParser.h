@@ -68,6 +68,11 @@ struct TvxParserOptions {
   // look-aheads admit one branch take it in place (same ways, same order,
   // same work).
   bool SingleWay = true;
+  // Where the look-ahead does not settle a decision, the deterministic walk
+  // takes each way in turn to the end of the text (walking the statement
+  // again from its start for each), and answers only where exactly one of
+  // them parses; off, it leaves every such statement to the general scheme.
+  bool WalkChoices = true;
 
   // The literal scheme, for tests that inspect intermediate lists.
   static TvxParserOptions Strict() { return TvxParserOptions{false, false, false, false}; }
@@ -222,6 +227,7 @@ enum class TvxFastGiveUp {
   Branches, // several branches admit the next tokens, none walked
   BothLive, // an option or a round walked both ways: both reach the end
   Apart,    // walked branches survive at different tokens
+  Ambiguous, // ways taken at undecided choices parse the whole text twice
   Budget,   // the budget of dropped decisions ran out
   Depth     // the nesting, the stack or the work limit
 };
@@ -317,6 +323,10 @@ public:
   TvxFastGiveUp FastGiveUpWhy() const { return FFastWhy; }
   const void* FastGiveUpWhere() const { return FFastWhere; }
   virtual const char* FastConstructName(const void* shape) const;
+  // How many times the last decision phase walked the text: 1 where the
+  // look-ahead settled every decision, more where undecided choices made
+  // the walk take each way in turn.
+  int FastRuns() const { return FFastRuns; }
 
   // ---- Driver ----
   // Runs a decision phase: a start point, wayCalc, Expect(end of text). When a
@@ -696,6 +706,16 @@ private:
   // other, both to the production's end; keeps the one that survives (where
   // is the construct's shape, for FastGiveUpWhere).
   bool FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef<bool()> second);
+  // Whether an undecided decision met here may become a choice: outside
+  // every trial (a trial's outcome must not depend on a choice), with
+  // choices on.
+  bool FastMayChoose() const { return FOptions.WalkChoices && !FFastTrying; }
+  // The way (0 to count - 1) this run takes at the next choice.
+  int FastChoose(int count);
+  // Undoes what a trial that became a choice walked.
+  void FastUndoTrial(int at, int depth, std::size_t mark, std::size_t kept);
+  // One walk of entry to the end of text.
+  bool FastRun(TvxParseEntry entry);
 
   // ======== State ========
   TvxBaseScanner* FScanner;
@@ -760,6 +780,13 @@ private:
   // decisions of a surviving branch while the others are walked.
   long long FFastDropped = 0;
   std::vector<int> FFastKept;
+  // Choices the look-ahead left open, in the order a walk meets them: the
+  // way each takes in this run (forced from an earlier run, else the first)
+  // and how many ways each had. A run that dies moves on to the next way of
+  // the last choice with one left, the choices after it starting again.
+  std::vector<int> FChoicePicks;
+  std::vector<int> FChoiceCounts;
+  int FFastRuns = 0;
   // Memo: per slot, an entry index per start token index (+1), -1 for none.
   std::vector<std::vector<int>> FMemoIndex;
   std::vector<TvxMemoEntry> FMemoEntries;

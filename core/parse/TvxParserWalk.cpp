@@ -22,22 +22,81 @@ private:
 
 } // namespace
 
-bool TvxBaseParser::DecideFast(TvxParseEntry entry)
+bool TvxBaseParser::FastRun(TvxParseEntry entry)
 {
   // The start point's decision leads the chosen way.
-  FDecisions.reserve(std::size_t(FScanner->GetCount()) * 2 + 32);
   FDecisions.assign(1, 0);
   FFastAt = -1;
-  FFastDepth = 0;
   FFastUnsure = false;
   FFastWhy = TvxFastGiveUp::None;
   FFastWhere = nullptr;
-  FFastDropped = 0;
   FFastTrying = 0;
   FFastKept.clear();
+  FChoiceCounts.clear();
   FDepth = 0;
+  ++FFastRuns;
+  const bool ok = EntryFast(entry) && FastExpect(_EOF);
+  FDepth = 0;
+  return ok;
+}
+
+int TvxBaseParser::FastChoose(int count)
+{
+  const std::size_t k = FChoiceCounts.size();
+  FChoiceCounts.push_back(count);
+  return k < FChoicePicks.size() ? FChoicePicks[k] : 0;
+}
+
+bool TvxBaseParser::DecideFast(TvxParseEntry entry)
+{
+  FDecisions.reserve(std::size_t(FScanner->GetCount()) * 2 + 32);
+  FFastDepth = 0;
+  FFastDropped = 0;
+  FFastRuns = 0;
+  FChoicePicks.clear();
   const char* top = static_cast<const char*>(__builtin_frame_address(0));
-  bool ok = EntryFast(entry) && FastExpect(_EOF);
+  // Every way through the open choices is walked, in order, until one has
+  // been found to parse and every other has died: the general scheme would
+  // keep that way alone. Two that parse are left to the general scheme (its
+  // order of ways decides between them), as is a text no way parses (for
+  // its error token).
+  std::vector<int> found;
+  bool ok = false, parses = false;
+  for (;;) {
+    ok = FastRun(entry);
+    // Mostly the look-ahead settles every decision: one walk.
+    if (FFastUnsure || (FFastRuns == 1 && FChoiceCounts.empty()))
+      break;
+    if (ok && parses) {
+      ok = FastGiveUp(TvxFastGiveUp::Ambiguous);
+      break;
+    }
+    if (ok) {
+      parses = true;
+      found.swap(FDecisions);
+    } else {
+      FFastDropped += (long long)FDecisions.size();
+    }
+    // The next way: the last choice with one left takes it; the choices
+    // after it start again from their first.
+    std::size_t k = FChoiceCounts.size();
+    auto pick = [&](std::size_t i) { return i < FChoicePicks.size() ? FChoicePicks[i] : 0; };
+    while (k > 0 && pick(k - 1) + 1 >= FChoiceCounts[k - 1])
+      --k;
+    if (k == 0) {
+      ok = parses;
+      break;
+    }
+    const int next = pick(k - 1) + 1;
+    FChoicePicks.resize(k, 0);
+    FChoicePicks[k - 1] = next;
+    if (FastOverBudget()) {
+      ok = FastGiveUp(TvxFastGiveUp::Budget);
+      break;
+    }
+  }
+  if (ok && parses)
+    FDecisions.swap(found);
   // The general scheme counts at most a unit of work per decision of the
   // ways it tried, so it cannot have run out of work; but its frames are far
   // larger than the walk's, so where the walk nested deep enough for the
@@ -110,20 +169,42 @@ int TvxBaseParser::FastOptOutOfLine(const TvxLoopShape& shape, int pre)
   const int v = FastOptChoice(shape, pre);
   if (v != -2)
     return v;
-  const int s = FastScan(shape.Scan);
-  return s >= 0 ? s : (FastGiveUp(TvxFastGiveUp::Option, &shape), -1);
+  if (const int s = FastScan(shape.Scan); s >= 0)
+    return s;
+  if (!FastMayChoose())
+    return FastGiveUp(TvxFastGiveUp::Option, &shape), -1;
+  // Taking first, as the general scheme orders the ways.
+  const int c = FastChoose(2) == 0 ? 1 : 0;
+  FDecisions.push_back(c);
+  return c;
 }
 
 int TvxBaseParser::FastRoundScan(const TvxLoopShape& shape)
 {
-  const int v = FastScan(shape.Scan);
-  return v >= 0 ? v : (FastGiveUp(TvxFastGiveUp::Round, &shape), -1);
+  if (const int v = FastScan(shape.Scan); v >= 0)
+    return v;
+  if (!FastMayChoose())
+    return FastGiveUp(TvxFastGiveUp::Round, &shape), -1;
+  const int c = FastChoose(2) == 0 ? 1 : 0;
+  FDecisions.push_back(c);
+  return c;
 }
 
 bool TvxBaseParser::FastAltTokenScan(const TvxAltShape& shape)
 {
-  const int b = FastScan(shape.Scan);
-  return b >= 0 ? FastExpect(shape.Tokens[b]) : FastGiveUp(TvxFastGiveUp::Branches, &shape);
+  if (const int b = FastScan(shape.Scan); b >= 0)
+    return FastExpect(shape.Tokens[b]);
+  if (!FastMayChoose())
+    return FastGiveUp(TvxFastGiveUp::Branches, &shape);
+  // Branches of one token that admit the look-ahead all take it and meet
+  // right after it: the general scheme keeps the first.
+  const int la = FastLA();
+  for (int i = 0; i < shape.Count; ++i)
+    if (shape.Tokens[i] == la) {
+      FDecisions.push_back(i);
+      return FastExpect(la);
+    }
+  return false;
 }
 
 bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
@@ -179,33 +260,61 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef
 {
   if (FastOverBudget())
     return FastGiveUp(TvxFastGiveUp::Budget, where);
-  const TvxTrying trying(FFastTrying);
+  const bool choice = FastMayChoose();
   const int at = FFastAt, depth = FDepth;
   const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
-  const bool firstLives = first();
-  if (FFastUnsure)
+  int lives = -1; // 0 the first way alone, 1 the second alone, 2 neither
+  bool own = false; // both ways lived: this trial's own doubt, not one inside it
+  {
+    const TvxTrying trying(FFastTrying);
+    const bool firstLives = first();
+    if (!FFastUnsure) {
+      const int end = FFastAt;
+      if (firstLives)
+        FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+      FFastDropped += (long long)(FDecisions.size() - mark);
+      FDecisions.resize(mark);
+      FFastAt = at;
+      FDepth = depth;
+      const bool secondLives = second();
+      if (!FFastUnsure && firstLives && secondLives) {
+        FastGiveUp(TvxFastGiveUp::BothLive, where);
+        own = true;
+      }
+      if (!FFastUnsure && firstLives) {
+        FFastDropped += (long long)(FDecisions.size() - mark);
+        FDecisions.resize(mark);
+        FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
+        FFastKept.resize(kept);
+        FFastAt = end;
+        FDepth = depth;
+      }
+      if (!FFastUnsure)
+        lives = firstLives ? 0 : secondLives ? 1 : 2;
+    }
+  }
+  if (lives >= 0)
+    return lives < 2;
+  // Both ways live on to the production's end: each is taken in turn, to the
+  // end of the text. A doubt inside either (a trial within it) still gives
+  // up: taking those as choices too makes the walks multiply faster than the
+  // general scheme decides.
+  if (!choice || !own)
     return false;
-  const int end = FFastAt;
-  if (firstLives)
-    FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+  FastUndoTrial(at, depth, mark, kept);
+  return FastChoose(2) == 0 ? first() : second();
+}
+
+void TvxBaseParser::FastUndoTrial(int at, int depth, std::size_t mark, std::size_t kept)
+{
+  FFastUnsure = false;
+  FFastWhy = TvxFastGiveUp::None;
+  FFastWhere = nullptr;
   FFastDropped += (long long)(FDecisions.size() - mark);
   FDecisions.resize(mark);
+  FFastKept.resize(kept);
   FFastAt = at;
   FDepth = depth;
-  const bool secondLives = second();
-  if (FFastUnsure)
-    return false;
-  if (firstLives && secondLives)
-    return FastGiveUp(TvxFastGiveUp::BothLive, where);
-  if (firstLives) {
-    FFastDropped += (long long)(FDecisions.size() - mark);
-    FDecisions.resize(mark);
-    FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
-    FFastKept.resize(kept);
-    FFastAt = end;
-    FDepth = depth;
-  }
-  return firstLives || secondLives;
 }
 
 bool TvxBaseParser::FastMoreSites()
@@ -264,50 +373,80 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
     return branch(b, rest);
   if (FastOverBudget())
     return FastGiveUp(TvxFastGiveUp::Budget, &shape);
-  const TvxTrying trying(FFastTrying);
+  const bool choice = FastMayChoose();
   const int la = FastLA();
   const int at = FFastAt, depth = FDepth;
   const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
-  int chosen = -1, end = -1, met = -1, endDepth = depth;
-  for (int i = 0; i < shape.Count; ++i) {
+  const auto admits = [&](int i) {
     const TvxBranchShape& b = shape.Branches[i];
     const TvxKindSet* check = b.Check ? b.Check : b.Prune;
-    if (check && !check->Contains(la))
-      continue;
-    // Where the branch ended, for a way that lives on through the rest.
-    int meets = -1;
-    const auto then = [&] {
-      const int e = FFastAt;
-      if (!rest())
-        return false;
-      meets = e;
-      return true;
-    };
-    FDecisions.push_back(i);
-    const bool lives = branch(i, then);
-    if (FFastUnsure)
-      return false;
-    if (lives && chosen >= 0 && meets != met)
-      return FastGiveUp(TvxFastGiveUp::Apart, &shape); // two ways that parted at the branches
-    if (lives && chosen < 0) {
-      chosen = i;
-      end = FFastAt;
-      met = meets;
-      endDepth = FDepth;
-      FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+    return !check || check->Contains(la);
+  };
+  int chosen = -1, end = -1, met = -1, endDepth = depth;
+  bool settled = false, own = false;
+  {
+    const TvxTrying trying(FFastTrying);
+    int i = 0;
+    for (; i < shape.Count; ++i) {
+      if (!admits(i))
+        continue;
+      // Where the branch ended, for a way that lives on through the rest.
+      int meets = -1;
+      const auto then = [&] {
+        const int e = FFastAt;
+        if (!rest())
+          return false;
+        meets = e;
+        return true;
+      };
+      FDecisions.push_back(i);
+      const bool lives = branch(i, then);
+      if (FFastUnsure)
+        break;
+      if (lives && chosen >= 0 && meets != met) {
+        FastGiveUp(TvxFastGiveUp::Apart, &shape); // two ways that parted at the branches
+        own = true;
+        break;
+      }
+      if (lives && chosen < 0) {
+        chosen = i;
+        end = FFastAt;
+        met = meets;
+        endDepth = FDepth;
+        FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+      }
+      FFastDropped += (long long)(FDecisions.size() - mark);
+      FDecisions.resize(mark);
+      FFastAt = at;
+      FDepth = depth;
     }
-    FFastDropped += (long long)(FDecisions.size() - mark);
-    FDecisions.resize(mark);
-    FFastAt = at;
-    FDepth = depth;
+    settled = i == shape.Count;
   }
-  if (chosen < 0)
+  if (settled) {
+    if (chosen < 0)
+      return false;
+    FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
+    FFastKept.resize(kept);
+    FFastAt = end;
+    FDepth = endDepth;
+    return true;
+  }
+  // Branches live on to different tokens: each that admits the look-ahead is
+  // taken in turn, to the end of the text (a doubt inside one gives up, as in
+  // FastBoth).
+  if (!choice || !own)
     return false;
-  FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
-  FFastKept.resize(kept);
-  FFastAt = end;
-  FDepth = endDepth;
-  return true;
+  FastUndoTrial(at, depth, mark, kept);
+  int count = 0;
+  for (int i = 0; i < shape.Count; ++i)
+    count += admits(i);
+  int pick = FastChoose(count);
+  for (int i = 0; i < shape.Count; ++i)
+    if (admits(i) && pick-- == 0) {
+      FDecisions.push_back(i);
+      return branch(i, rest);
+    }
+  return false;
 }
 
 } // namespace vx

@@ -545,15 +545,51 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
                       {"a b", TvxParseEntry::Expression, nullptr},
                       {"a b a c", TvxParseEntry::SelectItem, nullptr},
                       {"a a b a a c", TvxParseEntry::ObjectName, nullptr}};
+  TvxParserOptions noChoices;
+  noChoices.WalkChoices = false;
   for (const Run& r : runs) {
     auto s = TvxBaseScanner::Create<MicroScanner>();
     s->Init(QString::fromLatin1(r.text));
     DOUBTSParser p(s.get());
+    p.SetOptions(noChoices);
     EXPECT_TRUE(p.Decide(r.entry)) << r.text;
     EXPECT_EQ(p.FastDecided(), r.givesUpAt == nullptr) << r.text;
     if (r.givesUpAt) {
       EXPECT_STREQ(p.FastConstructName(p.FastGiveUpWhere()), r.givesUpAt) << r.text;
     }
+  }
+
+  // With choices, the walk takes each way of an undecided decision to the
+  // end of the text: it answers where one way alone parses, the general
+  // scheme where both do; either way the decisions are the general scheme's.
+  struct ChoiceRun {
+    const char* text;
+    TvxParseEntry entry;
+    bool ok, fast;
+    int runs;
+    TvxFastGiveUp why;
+  };
+  const ChoiceRun choiceRuns[] = {
+      {"a b b", TvxParseEntry::Expression, true, true, 2, TvxFastGiveUp::None},
+      {"a b", TvxParseEntry::Select, true, false, 2, TvxFastGiveUp::Ambiguous},
+      {"a b a b b", TvxParseEntry::Select, true, false, 2, TvxFastGiveUp::Ambiguous},
+      {"a b c", TvxParseEntry::Expression, false, false, 1, TvxFastGiveUp::Died},
+      {"a b", TvxParseEntry::Expression, true, true, 1, TvxFastGiveUp::None}};
+  for (const ChoiceRun& r : choiceRuns) {
+    const QString text = QString::fromLatin1(r.text);
+    auto s = TvxBaseScanner::Create<MicroScanner>();
+    s->Init(text);
+    DOUBTSParser p(s.get());
+    EXPECT_EQ(p.Decide(r.entry), r.ok) << r.text;
+    EXPECT_EQ(p.FastDecided(), r.fast) << r.text;
+    EXPECT_EQ(p.FastRuns(), r.runs) << r.text;
+    EXPECT_EQ(p.FastGiveUpWhy(), r.why) << r.text;
+    const Result walk = Generated<DOUBTSParser>(text, r.entry);
+    const Result general = Generated<DOUBTSParser>(text, r.entry, {}, true, false);
+    const Result oracle = Oracle<DOUBTSParser>(text, r.entry);
+    EXPECT_EQ(walk.Way, oracle.Way) << r.text;
+    EXPECT_EQ(walk.Bad, oracle.Bad) << r.text;
+    EXPECT_EQ(general.Way, oracle.Way) << r.text;
   }
 }
 

@@ -8,7 +8,9 @@
 // settings of its corpus tests; FILE a corpus of one statement a line; --pg
 // keeps only the statements pg_query_parse accepts (where the program was
 // built with it); --show prints the statements given up at CONSTRUCT
-// ("production OptN").
+// ("production OptN"); --no-choices stops the walk at the first decision its
+// look-ahead leaves open (the grammar's own doubts), instead of taking each
+// way in turn.
 
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/TvxBaseParser.h"
@@ -54,6 +56,8 @@ const char* ReasonName(TvxFastGiveUp r)
     return "both live to end";
   case TvxFastGiveUp::Apart:
     return "branches apart";
+  case TvxFastGiveUp::Ambiguous:
+    return "ambiguous";
   case TvxFastGiveUp::Budget:
     return "budget";
   case TvxFastGiveUp::Depth:
@@ -82,7 +86,7 @@ int main(int argc, char** argv)
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() < 3) {
-    std::fprintf(stderr, "usage: vx_walk_giveups DIALECT FILE [ROWS] [--pg]\n");
+    std::fprintf(stderr, "usage: vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--no-choices] [--show CONSTRUCT]\n");
     return 2;
   }
   vx::initialize();
@@ -102,12 +106,15 @@ int main(int argc, char** argv)
   }
   const int rows = args.size() > 3 && !args[3].startsWith(QLatin1String("--")) ? args[3].toInt() : 25;
   const bool pg = args.contains(QStringLiteral("--pg"));
+  TvxParserOptions options;
+  options.WalkChoices = !args.contains(QStringLiteral("--no-choices"));
   const qsizetype showAt = args.indexOf(QStringLiteral("--show"));
   const QString show = showAt > 0 && showAt + 1 < args.size() ? args[showAt + 1] : QString();
   auto provider = dialect != dialects.end() ? CreateCorpusProvider(*dialect) : CreateDialectProvider(meta);
   std::map<std::pair<std::string, TvxFastGiveUp>, int> table;
   std::map<TvxFastGiveUp, int> reasons;
   int statements = 0, walked = 0, failed = 0;
+  long long runs = 0;
   for (QString line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
     if (line.endsWith(QLatin1Char('\r')))
       line.chop(1);
@@ -116,9 +123,11 @@ int main(int argc, char** argv)
     auto scanner = provider->CreateScanner();
     scanner->Init(line);
     auto parser = provider->CreateParser(scanner.get(), nullptr);
+    parser->SetOptions(options);
     ++statements;
     if (!parser->Decide(TvxParseEntry::Select))
       ++failed;
+    runs += parser->FastRuns();
     if (parser->FastDecided()) {
       ++walked;
       continue;
@@ -129,8 +138,8 @@ int main(int argc, char** argv)
       std::printf("%s\n", qPrintable(line));
     ++reasons[parser->FastGiveUpWhy()];
   }
-  std::printf("%s %s: %d statements, %d walked (%.1f%%), %d failed\n", qPrintable(args[1]), qPrintable(args[2]),
-              statements, walked, statements ? 100.0 * walked / statements : 0.0, failed);
+  std::printf("%s %s: %d statements, %d walked (%.1f%%), %d failed, %lld walks\n", qPrintable(args[1]),
+              qPrintable(args[2]), statements, walked, statements ? 100.0 * walked / statements : 0.0, failed, runs);
   for (const auto& [r, n] : reasons)
     std::printf("  %-18s %6d\n", ReasonName(r), n);
   std::vector<std::pair<int, std::pair<std::string, TvxFastGiveUp>>> sorted;
