@@ -140,7 +140,11 @@ TEST_P(Micro, GeneratedOracleAndHandDerivedWaysAgree)
   const Result o = c.oracle();
   EXPECT_EQ(o.Ok, !c.way.empty());
   EXPECT_EQ(o.Way, c.way);
-  for (const TvxParserOptions& options : {TvxParserOptions(), TvxParserOptions::Strict()}) {
+  // The walk's expectation is that of its look-ahead alone (choices off);
+  // choices may only add statements it answers.
+  TvxParserOptions noChoices;
+  noChoices.WalkChoices = false;
+  for (const TvxParserOptions& options : {TvxParserOptions(), noChoices, TvxParserOptions::Strict()}) {
     for (const bool walk : {true, false}) {
       const Result g = c.generated(options, walk);
       EXPECT_EQ(g.Ok, o.Ok);
@@ -148,7 +152,11 @@ TEST_P(Micro, GeneratedOracleAndHandDerivedWaysAgree)
       EXPECT_EQ(g.Bad, o.Bad);
       EXPECT_TRUE(!g.Fast || (walk && g.Ok && options.FollowPruning));
       if (walk && options.FollowPruning && c.walk >= 0) {
-        EXPECT_EQ(g.Fast, c.walk == 1);
+        if (!options.WalkChoices) {
+          EXPECT_EQ(g.Fast, c.walk == 1);
+        } else if (c.walk == 1) {
+          EXPECT_TRUE(g.Fast);
+        }
       }
     }
   }
