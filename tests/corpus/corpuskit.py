@@ -24,9 +24,9 @@ def load(name, *path):
     """Another corpus script (path relative to tests/corpus) as a module of its own,
     without touching sys.modules: a dialect's script takes a base dialect's generator
     or grammar and changes what differs."""
-    spec = importlib.util.spec_from_file_location(name, os.path.join(CORPUS, *path))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(name, os.path.join(CORPUS, *path))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
