@@ -650,14 +650,18 @@ public:
   // walked there and the one that survives is kept.
   bool FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
                    TvxFnRef<bool()> rest);
-  // A repetition without predicates whose rounds and exits may both admit
+  // A repetition whose rounds and exits may both admit
   // the look-ahead, with the rest of its production: a round that does not
   // decide walks both ways to the production's end (the next rounds through
   // rest's continuation).
   inline bool FastIterRest(const TvxLoopShape& shape, TvxFnRef<bool(TvxFnRef<bool()>)> body,
                            TvxFnRef<bool()> rest);
-  bool FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool(TvxFnRef<bool()>)> body,
-                  TvxFnRef<bool()> rest);
+  // The same for a repetition with predicates: pre() answers whether they
+  // keep the way at the start of each round (at the walk's index then).
+  inline bool FastIterRest(const TvxLoopShape& shape, TvxFnRef<bool()> pre,
+                           TvxFnRef<bool(TvxFnRef<bool()>)> body, TvxFnRef<bool()> rest);
+  bool FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool()> pre,
+                  TvxFnRef<bool(TvxFnRef<bool()>)> body, TvxFnRef<bool()> rest);
   // Whether the next token can follow the production just walked (else its
   // way dies): only the end of text follows the entry's production.
   VX_PARSE_INLINE bool FastFollows(TvxKindSet follow) const;

@@ -567,7 +567,13 @@ inline bool TvxBaseParser::FastAltRest(const TvxAltShape& shape, TvxFnRef<bool(i
 inline bool TvxBaseParser::FastIterRest(const TvxLoopShape& shape, TvxFnRef<bool(TvxFnRef<bool()>)> body,
                                         TvxFnRef<bool()> rest)
 {
-  return FastRounds(shape, true, body, rest);
+  return FastRounds(shape, true, {}, body, rest);
+}
+
+inline bool TvxBaseParser::FastIterRest(const TvxLoopShape& shape, TvxFnRef<bool()> pre,
+                                        TvxFnRef<bool(TvxFnRef<bool()>)> body, TvxFnRef<bool()> rest)
+{
+  return FastRounds(shape, true, pre, body, rest);
 }
 
 VX_PARSE_INLINE bool TvxBaseParser::FastFollows(TvxKindSet follow) const

@@ -226,15 +226,15 @@ bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<boo
   });
 }
 
-bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool(TvxFnRef<bool()>)> body,
-                               TvxFnRef<bool()> rest)
+bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<bool()> pre,
+                               TvxFnRef<bool(TvxFnRef<bool()>)> body, TvxFnRef<bool()> rest)
 {
   // Rounds the look-ahead decides are walked in a loop, each body to its own
   // end (a weaker horizon for options inside: they give up more, never
   // decide otherwise).
   const auto done = [] { return true; };
   for (;; first = false) {
-    int c = FastLoopChoice(shape, -1, first);
+    int c = FastLoopChoice(shape, pre ? int(pre()) : -1, first);
     if (c == -1)
       return false;
     if (c >= 0)
@@ -246,7 +246,7 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
     if (!body(done))
       return false;
   }
-  const auto next = [&] { return FastRounds(shape, false, body, rest); };
+  const auto next = [&] { return FastRounds(shape, false, pre, body, rest); };
   return FastBoth(&shape, [&] {
     FDecisions.push_back(1);
     return body(next);

@@ -262,7 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<WALKParser>("BranchesPartOneLives", "a c", kV, "000", true, 1),
                       Case<WALKParser>("CallerAdmitsTheLongerBranch", "( a b )", kL, "001", true, 1),
                       Case<WALKParser>("CallerAdmitsTheShorterBranch", "a b c", kL, "010", true, 1),
-                      Case<WALKParser>("CallerAdmitsBothBranches", "a b b c", kL, "011", true, 0)),
+                      Case<WALKParser>("CallerAdmitsBothBranches", "a b b c", kL, "011", true, 0),
+                      Case<WALKParser>("CallerSettlesPredicatedRounds", "( b a )", kF, "0010", true, 1),
+                      Case<WALKParser>("PredicateLeavesTheExitAlone", "b a c", kF, "010", true, 1),
+                      Case<WALKParser>("PredicatedRoundsBothLive", "b a a c", kF, "0110", true, 0),
+                      Case<WALKParser>("PredicatedRoundsFitNothing", "( b a a c", kF, "", true, 0)),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Decisions settled by scanning the next tokens: columns of up to five parts

@@ -35,9 +35,9 @@ std::string Emitter::FastPredicates(const std::vector<Predicate>& preds)
 
 bool Emitter::Overlaps(const Node& option) const
 {
-  // A repetition's rounds are decided anew each time: only one without
-  // predicates can hand its exits to the rest.
-  if (option.Kind != NodeKind::Option && (option.Kind != NodeKind::Repetition || !option.Predicates.empty()))
+  // A repetition's rounds are decided anew each time (its predicates asked
+  // at each round's start), its exits handed to the rest.
+  if (option.Kind != NodeKind::Option && option.Kind != NodeKind::Repetition)
     return false;
   TvxKindBits skip = option.RestNullable ? A.PruneSet(option, FFastProd) : option.RestFirst;
   if (option.Kind == NodeKind::Repetition)
@@ -128,7 +128,9 @@ void Emitter::FastRest(const Node& seq, std::size_t from, int indent, const std:
       return;
     }
     if (n.Kind == NodeKind::Repetition)
-      out += pad + "return FastIterRest(kIter" + num + ", [&](TvxFastRest " + inner + ") -> bool {\n";
+      out += pad + "return FastIterRest(kIter" + num + ", " +
+             (preds.empty() ? std::string() : "[&]() -> bool { return " + preds + "; }, ") + "[&](TvxFastRest " +
+             inner + ") -> bool {\n";
     else
       out += pad + "return FastOptRest(kOpt" + num + ", " +
              (preds.empty() ? std::string("-1") : "int(" + preds + ")") + ", [&](TvxFastRest " + inner +

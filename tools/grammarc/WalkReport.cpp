@@ -182,7 +182,7 @@ bool DoubtFinder::NeedsRestItem(const Node& n)
   case NodeKind::Option:
     return Several(n) || NeedsRest(n.Items.front());
   case NodeKind::Repetition:
-    return n.Predicates.empty() && Several(n);
+    return Several(n);
   case NodeKind::Alternatives:
     if (Several(n))
       return true;
@@ -359,9 +359,7 @@ void DoubtFinder::WhyAlone(WalkDoubt& d, const Placement& at) const
   d.Where = alt && !tokens ? WalkDoubt::TWhere::Group : WalkDoubt::TWhere::AtOnce;
   const std::string where = at.Round ? "it stands in the rounds of Iter" + std::to_string(at.Round->Number) +
                                            ", which the walk decides round by round"
-                            : n.Kind == NodeKind::Repetition
-                                ? "its rounds have predicates, so it is decided round by round"
-                                : "it is decided alone";
+                                   : "it is decided alone";
   d.Why += "; " + where +
            (d.Where == WalkDoubt::TWhere::Group
                 ? ": each branch is walked to the group's end, and two that survive to different tokens "
