@@ -24,6 +24,15 @@ template <class Keep> bool Filter(TvxWayPointsList& list, TvxWayPointStash* stas
   return w > 0;
 }
 
+// A code unit case-folded as a case-insensitive comparison folds it (ASCII
+// without a call).
+char16_t FoldedUnit(char16_t c)
+{
+  if (c < 128)
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+  return QChar(c).toCaseFolded().unicode();
+}
+
 } // namespace
 
 // ---- Guards ----
@@ -152,10 +161,20 @@ bool TvxBaseParser::LANotInKeeps(int tokenIndex, const QStringList& strings) con
   for (int i = tokenIndex + 1;; ++i) {
     const TvxToken& t = FScanner->GetToken(i);
     const QStringView text = t.TextView();
-    // Case folding maps one code unit to one, so only equal lengths can match.
-    for (const QString& s : strings)
-      if (s.size() == text.size() && text.compare(s, Qt::CaseInsensitive) == 0)
-        return false;
+    // Case folding maps one code unit to one, so only equal lengths can match;
+    // the first code units are compared before the whole texts (most tokens
+    // differ there, and a full comparison costs a call).
+    if (!text.isEmpty()) {
+      const char16_t folded = FoldedUnit(text.front().unicode());
+      for (const QString& s : strings)
+        if (s.size() == text.size() && FoldedUnit(s.front().unicode()) == folded &&
+            text.compare(s, Qt::CaseInsensitive) == 0)
+          return false;
+    } else {
+      for (const QString& s : strings)
+        if (s.isEmpty())
+          return false;
+    }
     if (t.IsSignificant() || i >= last)
       return true;
   }
