@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -600,6 +601,11 @@ public:
   VX_PARSE_INLINE bool EnterFast();
   // Records where the production about to be walked is called from.
   VX_PARSE_INLINE void FastCallFrom(const TvxFastSite* site);
+  // A production's walk (walk, call id) from the walk's index: on trial, a
+  // walk of the same call from the same index and callers takes over what
+  // the first one found (its end, its decisions, or that it died or gave
+  // up) instead of walking again.
+  template <class Walk> VX_PARSE_INLINE bool FastMemo(int id, Walk&& walk);
   // Gives up the walk: the general scheme decides.
   inline bool FastGiveUp(TvxFastGiveUp why, const void* where = nullptr);
   // An option: 1 taken, 0 skipped (the decision is recorded), -1 when the way
@@ -701,6 +707,9 @@ private:
   bool FastOverBudget() const;
   // Room for the call site of one more production; false at the depth limit.
   bool FastMoreSites();
+  bool FastMemoWalk(int id, TvxFnRef<bool()> walk);
+  struct TvxFastMemoEntry;
+  void FastMemoPut(const TvxFastMemoEntry& e);
   // The value scan leaves alone from the walk's index (recorded), or -1;
   // only where the nesting it looked into stays within the depth limit.
   int FastScan(const TvxScanShape* scan);
@@ -791,6 +800,35 @@ private:
   std::vector<int> FChoicePicks;
   std::vector<int> FChoiceCounts;
   int FFastRuns = 0;
+  // Per depth, a hash of the sites a walk may read from there down: the
+  // site recorded at that depth and, where what follows it may be empty,
+  // those below it (FastCallersAdmit reads no further).
+  std::vector<std::uint64_t> FFastSiteKeys;
+  // The walks on trial that FastMemo keeps for this run: an open-addressing
+  // table (Run: the run an entry belongs to, others are free), and the
+  // decisions of the walks that lived. Decisions and dropped decisions of
+  // walks taken over count in FFastReplayed, against the work limit.
+  // (Entries are made without zeroing: a table's Run says which are used.)
+  struct TvxFastMemoEntry {
+    std::uint64_t Callers;
+    const void* Where;
+    long long Dropped;
+    int Id;
+    int At;
+    int Depth;
+    int End;
+    int Reach;
+    int First;
+    int Count;
+    signed char Outcome; // 1 lives, 0 dies, -1 gives up
+    TvxFastGiveUp Why;
+  };
+  std::unique_ptr<TvxFastMemoEntry[]> FFastMemo;
+  std::vector<int> FFastMemoRuns;
+  std::vector<int> FFastMemoDecisions;
+  int FFastMemoCount = 0;
+  int FFastMemoRun = 0;
+  long long FFastReplayed = 0;
   // Memo: per slot, an entry index per start token index (+1), -1 for none.
   std::vector<std::vector<int>> FMemoIndex;
   std::vector<TvxMemoEntry> FMemoEntries;

@@ -35,6 +35,10 @@ bool TvxBaseParser::FastRun(TvxParseEntry entry)
   FChoiceCounts.clear();
   FDepth = 0;
   ++FFastRuns;
+  // What trials walked in an earlier run was walked for other choices.
+  ++FFastMemoRun;
+  FFastMemoCount = 0;
+  FFastMemoDecisions.clear();
   const bool ok = EntryFast(entry) && FastExpect(_EOF);
   FDepth = 0;
   return ok;
@@ -52,6 +56,7 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   FDecisions.reserve(std::size_t(FScanner->GetCount()) * 2 + 32);
   FFastDepth = 0;
   FFastDropped = 0;
+  FFastReplayed = 0;
   FFastRuns = 0;
   FChoicePicks.clear();
   const char* top = static_cast<const char*>(__builtin_frame_address(0));
@@ -103,7 +108,7 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   // general scheme to come near the stack's limit, that scheme decides (and
   // reports the limit).
   constexpr std::ptrdiff_t kGeneralFrameBytes = 8192;
-  if (ok && ((long long)FDecisions.size() + FFastDropped > FWorkLimit ||
+  if (ok && ((long long)FDecisions.size() + FFastDropped + FFastReplayed > FWorkLimit ||
              (FStackLimit && top - FStackLimit < std::ptrdiff_t(FFastDepth) * kGeneralFrameBytes)))
     ok = FastGiveUp(TvxFastGiveUp::Depth);
   if (!ok && !FFastUnsure)
@@ -323,8 +328,101 @@ bool TvxBaseParser::FastMoreSites()
     return false;
   const std::size_t size = std::min<std::size_t>(std::max<std::size_t>(64, FFastSites.size() * 2), MaxParseDepth + 1);
   FFastSites.resize(size);
+  FFastSiteKeys.resize(size);
   FFastSitesCap = std::min(int(size) - 1, MaxParseDepth);
   return true;
+}
+
+namespace {
+
+std::size_t FastMemoSlot(int id, int at, int depth, std::uint64_t callers, std::size_t mask)
+{
+  std::uint64_t h = std::uint64_t(std::uint32_t(id)) * 0x9E3779B97F4A7C15ULL;
+  h ^= (std::uint64_t(std::uint32_t(at)) << 32 | std::uint32_t(depth)) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
+  h ^= callers * 0xC2B2AE3D27D4EB4FULL + (h << 6) + (h >> 2);
+  h ^= h >> 29;
+  return std::size_t(h) & mask;
+}
+
+} // namespace
+
+bool TvxBaseParser::FastMemoWalk(int id, TvxFnRef<bool()> walk)
+{
+  const int at = FFastAt, depth = FDepth;
+  // The sites the walk may read name its callers (where the call's site is
+  // not recorded, no walk below reads it, nor anything under it).
+  const std::uint64_t callers = FFastSiteKeys[std::size_t(depth)];
+  if (FFastMemoRuns.empty()) {
+    FFastMemoRuns.assign(256, 0);
+    FFastMemo.reset(new TvxFastMemoEntry[256]);
+  }
+  for (std::size_t mask = FFastMemoRuns.size() - 1, i = FastMemoSlot(id, at, depth, callers, mask);;
+       i = (i + 1) & mask) {
+    if (FFastMemoRuns[i] != FFastMemoRun)
+      break;
+    const TvxFastMemoEntry& e = FFastMemo[i];
+    if (e.Id != id || e.At != at || e.Depth != depth || e.Callers != callers)
+      continue;
+    FFastReplayed += e.Dropped;
+    FFastDepth = std::max(FFastDepth, e.Reach);
+    if (e.Outcome < 0)
+      return FastGiveUp(e.Why, e.Where);
+    if (e.Outcome == 0)
+      return false;
+    FDecisions.insert(FDecisions.end(), FFastMemoDecisions.begin() + e.First,
+                      FFastMemoDecisions.begin() + e.First + e.Count);
+    FFastAt = e.End;
+    return true;
+  }
+  const std::size_t mark = FDecisions.size();
+  const long long work = FFastDropped + FFastReplayed;
+  const int reach = FFastDepth;
+  FFastDepth = depth;
+  const bool ok = walk();
+  TvxFastMemoEntry e;
+  e.Callers = callers;
+  e.Where = FFastWhere;
+  e.Dropped = FFastDropped + FFastReplayed - work;
+  e.Id = id;
+  e.At = at;
+  e.Depth = depth;
+  e.End = FFastAt;
+  e.Reach = FFastDepth;
+  e.First = 0;
+  e.Count = 0;
+  e.Outcome = ok ? 1 : FFastUnsure ? -1 : 0;
+  e.Why = FFastWhy;
+  FFastDepth = std::max(reach, e.Reach);
+  if (ok) {
+    e.First = int(FFastMemoDecisions.size());
+    e.Count = int(FDecisions.size() - mark);
+    FFastMemoDecisions.insert(FFastMemoDecisions.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+  }
+  // Kept at half load at most: the walk inside may have added entries.
+  if (std::size_t(FFastMemoCount + 1) * 2 > FFastMemoRuns.size()) {
+    const std::size_t size = FFastMemoRuns.size();
+    std::unique_ptr<TvxFastMemoEntry[]> old(new TvxFastMemoEntry[size * 2]);
+    std::vector<int> oldRuns(size * 2, 0);
+    old.swap(FFastMemo);
+    oldRuns.swap(FFastMemoRuns);
+    FFastMemoCount = 0;
+    for (std::size_t i = 0; i < size; ++i)
+      if (oldRuns[i] == FFastMemoRun)
+        FastMemoPut(old[i]);
+  }
+  FastMemoPut(e);
+  return ok;
+}
+
+void TvxBaseParser::FastMemoPut(const TvxFastMemoEntry& e)
+{
+  const std::size_t mask = FFastMemoRuns.size() - 1;
+  std::size_t i = FastMemoSlot(e.Id, e.At, e.Depth, e.Callers, mask);
+  while (FFastMemoRuns[i] == FFastMemoRun)
+    i = (i + 1) & mask;
+  FFastMemo[i] = e;
+  FFastMemoRuns[i] = FFastMemoRun;
+  ++FFastMemoCount;
 }
 
 bool TvxBaseParser::FastOverBudget() const

@@ -31,7 +31,7 @@ struct Floor {
 constexpr Floor kFloors[] = {
     {"access", 93.2},
     {"advantage", 88.9},
-    {"db2", 58.0},
+    {"db2", 58.1},
     {"firebird", 95.0},
     {"informix", 92.0},
     {"interbase", 95.0},
@@ -40,7 +40,7 @@ constexpr Floor kFloors[] = {
     {"mysql", 74.2},
     {"netezza", 95.0},
     {"oracle", 91.9},
-    {"postgresql", 48.2},
+    {"postgresql", 53.1},
     {"sql2003", 95.0},
     {"sql89", 95.0},
     {"sql92", 95.0},

@@ -96,6 +96,8 @@ private:
   // How the walk calls a production: a level of a chain through the chain's
   // walk, entered at that level.
   std::string WalkCall(int production) const;
+  // A number per distinct walk call, which the walk's memo of trials keys on.
+  int WalkCallId(int production);
   std::string WalkOf(const Node& seq, const Production& p, bool checksEnd);
   // A chain's walk, and the rest of each level after its operand.
   void ChainWalk(const Chain& c, std::string& out);
@@ -128,6 +130,7 @@ private:
   std::set<int> FAltSeveral;
   // The walk's call sites, by their rest's set and whether it can be empty.
   std::map<std::string, std::string> FFastSites;
+  std::map<std::string, int> FWalkCallIds;
   // Per production, whether the walk records where it is called from.
   std::vector<bool> FReadsSite;
   std::map<std::vector<int>, int> FTableIndex;

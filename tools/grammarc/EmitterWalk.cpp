@@ -160,7 +160,13 @@ void Emitter::Fast(const Node& seq, int indent, std::string& out)
       // Only a site that a walk may read is recorded.
       if (FReadsSite[std::size_t(n.Symbol)])
         out += pad + "FastCallFrom(" + FastSite(n) + ");\n";
-      out += pad + "if (!" + WalkCall(n.Symbol) + ")\n" + pad + "  return false;\n";
+      // Trials keep the walks of the productions worth keeping (the general
+      // scheme's memo, and the chains), not of every small one.
+      if (A.Productions()[std::size_t(n.Symbol)].Memo || WalkCall(n.Symbol).find("ChainFast(") != std::string::npos)
+        out += pad + "if (!FastMemo(" + std::to_string(WalkCallId(n.Symbol)) + ", [&] { return " +
+               WalkCall(n.Symbol) + "; }))\n" + pad + "  return false;\n";
+      else
+        out += pad + "if (!" + WalkCall(n.Symbol) + ")\n" + pad + "  return false;\n";
       break;
     case NodeKind::Option: {
       const std::string preds = FastPredicates(n.Predicates);
@@ -245,6 +251,11 @@ std::string Emitter::WalkOf(const Node& seq, const Production& p, bool checksEnd
     Fast(seq, 1, walk);
   }
   return (FFastParser ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") + walk;
+}
+
+int Emitter::WalkCallId(int production)
+{
+  return FWalkCallIds.emplace(WalkCall(production), int(FWalkCallIds.size())).first->second;
 }
 
 std::string Emitter::WalkCall(int production) const
