@@ -635,6 +635,23 @@ TEST(Grammarc, MemoKeepsNestingTractable)
   EXPECT_FALSE(Oracle<NESTEDParser>(nested(16), kS).Ok);
 }
 
+// The walk's trials take over what a branch walked at the same index where
+// another walks it again: the operand of 20 levels of branches that start
+// alike is walked once per level (not 2^20 times), within the walk's budget,
+// on the general scheme's way.
+TEST(Grammarc, WalkKeepsNestedTrialsTractable)
+{
+  QString text = QStringLiteral("a");
+  for (int i = 0; i < 20; ++i)
+    text = QStringLiteral("( %1 %2 )").arg(text, i % 2 ? QStringLiteral("b") : QStringLiteral("c"));
+  text += QStringLiteral(" b");
+  const Result walked = Generated<WALKParser>(text, kSub);
+  const Result general = Generated<WALKParser>(text, kSub, {}, true, false);
+  EXPECT_TRUE(walked.Fast);
+  EXPECT_TRUE(general.Ok);
+  EXPECT_EQ(walked.Way, general.Way);
+}
+
 struct ErrorCase {
   const char* name;
   const char* grammar;
