@@ -709,6 +709,7 @@ private:
   bool FastMoreSites();
   bool FastMemoWalk(int id, TvxFnRef<bool()> walk);
   struct TvxFastMemoEntry;
+  void FastMemoKeep(const TvxFastMemoEntry& e);
   void FastMemoPut(const TvxFastMemoEntry& e);
   // The value scan leaves alone from the walk's index (recorded), or -1;
   // only where the nesting it looked into stays within the depth limit.
@@ -800,10 +801,6 @@ private:
   std::vector<int> FChoicePicks;
   std::vector<int> FChoiceCounts;
   int FFastRuns = 0;
-  // Per depth, a hash of the sites a walk may read from there down: the
-  // site recorded at that depth and, where what follows it may be empty,
-  // those below it (FastCallersAdmit reads no further).
-  std::vector<std::uint64_t> FFastSiteKeys;
   // The walks on trial that FastMemo keeps for this run: an open-addressing
   // table (Run: the run an entry belongs to, others are free), and the
   // decisions of the walks that lived. Decisions and dropped decisions of

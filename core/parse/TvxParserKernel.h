@@ -484,10 +484,6 @@ VX_PARSE_INLINE bool TvxBaseParser::EnterFast()
 VX_PARSE_INLINE void TvxBaseParser::FastCallFrom(const TvxFastSite* site)
 {
   FFastSites[std::size_t(FDepth)] = site;
-  const std::uint64_t below = site->Nullable && FDepth > 0 ? FFastSiteKeys[std::size_t(FDepth - 1)] : 0;
-  std::uint64_t h = std::uint64_t(reinterpret_cast<std::uintptr_t>(site)) * 0x9E3779B97F4A7C15ULL;
-  h ^= below + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
-  FFastSiteKeys[std::size_t(FDepth)] = h;
 }
 
 template <class Walk> VX_PARSE_INLINE bool TvxBaseParser::FastMemo(int id, Walk&& walk)

@@ -328,7 +328,6 @@ bool TvxBaseParser::FastMoreSites()
     return false;
   const std::size_t size = std::min<std::size_t>(std::max<std::size_t>(64, FFastSites.size() * 2), MaxParseDepth + 1);
   FFastSites.resize(size);
-  FFastSiteKeys.resize(size);
   FFastSitesCap = std::min(int(size) - 1, MaxParseDepth);
   return true;
 }
@@ -349,9 +348,17 @@ std::size_t FastMemoSlot(int id, int at, int depth, std::uint64_t callers, std::
 bool TvxBaseParser::FastMemoWalk(int id, TvxFnRef<bool()> walk)
 {
   const int at = FFastAt, depth = FDepth;
-  // The sites the walk may read name its callers (where the call's site is
-  // not recorded, no walk below reads it, nor anything under it).
-  const std::uint64_t callers = FFastSiteKeys[std::size_t(depth)];
+  // The sites the walk may read name its callers: the call's own and, while
+  // what follows a site may be empty, the ones below it (FastCallersAdmit
+  // reads no further). Where the call's site is not recorded, no walk below
+  // reads it, nor anything under it: the outcome does not depend on them.
+  std::uint64_t callers = 0;
+  for (int d = depth; d >= 1; --d) {
+    const TvxFastSite* s = FFastSites[std::size_t(d)];
+    callers = (callers ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(s))) * 0x9E3779B97F4A7C15ULL;
+    if (!s || !s->Nullable)
+      break;
+  }
   if (FFastMemoRuns.empty()) {
     FFastMemoRuns.assign(256, 0);
     FFastMemo.reset(new TvxFastMemoEntry[256]);
@@ -381,11 +388,11 @@ bool TvxBaseParser::FastMemoWalk(int id, TvxFnRef<bool()> walk)
   const bool ok = walk();
   TvxFastMemoEntry e;
   e.Callers = callers;
-  e.Where = FFastWhere;
-  e.Dropped = FFastDropped + FFastReplayed - work;
   e.Id = id;
   e.At = at;
   e.Depth = depth;
+  e.Where = FFastWhere;
+  e.Dropped = FFastDropped + FFastReplayed - work;
   e.End = FFastAt;
   e.Reach = FFastDepth;
   e.First = 0;
@@ -398,6 +405,12 @@ bool TvxBaseParser::FastMemoWalk(int id, TvxFnRef<bool()> walk)
     e.Count = int(FDecisions.size() - mark);
     FFastMemoDecisions.insert(FFastMemoDecisions.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
   }
+  FastMemoKeep(e);
+  return ok;
+}
+
+void TvxBaseParser::FastMemoKeep(const TvxFastMemoEntry& e)
+{
   // Kept at half load at most: the walk inside may have added entries.
   if (std::size_t(FFastMemoCount + 1) * 2 > FFastMemoRuns.size()) {
     const std::size_t size = FFastMemoRuns.size();
@@ -411,15 +424,19 @@ bool TvxBaseParser::FastMemoWalk(int id, TvxFnRef<bool()> walk)
         FastMemoPut(old[i]);
   }
   FastMemoPut(e);
-  return ok;
 }
 
 void TvxBaseParser::FastMemoPut(const TvxFastMemoEntry& e)
 {
   const std::size_t mask = FFastMemoRuns.size() - 1;
   std::size_t i = FastMemoSlot(e.Id, e.At, e.Depth, e.Callers, mask);
-  while (FFastMemoRuns[i] == FFastMemoRun)
-    i = (i + 1) & mask;
+  for (; FFastMemoRuns[i] == FFastMemoRun; i = (i + 1) & mask) {
+    const TvxFastMemoEntry& o = FFastMemo[i];
+    if (o.Id == e.Id && o.At == e.At && o.Depth == e.Depth && o.Callers == e.Callers) {
+      FFastMemo[i] = e; // walked again from inside its own walk: the later one stands
+      return;
+    }
+  }
   FFastMemo[i] = e;
   FFastMemoRuns[i] = FFastMemoRun;
   ++FFastMemoCount;
