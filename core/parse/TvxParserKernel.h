@@ -489,7 +489,7 @@ VX_PARSE_INLINE void TvxBaseParser::FastCallFrom(const TvxFastSite* site)
 template <class Walk> VX_PARSE_INLINE bool TvxBaseParser::FastMemo(int id, Walk&& walk)
 {
   // A lone way walks each call once: only trials walk one again.
-  if (!FFastTrying)
+  if (!FFastTrying || FFastDropped < FFastMemoFrom)
     return walk();
   return FastMemoWalk(id, walk);
 }

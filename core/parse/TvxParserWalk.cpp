@@ -57,6 +57,10 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   FFastDepth = 0;
   FFastDropped = 0;
   FFastReplayed = 0;
+  // Keeping the walks of trials costs more than it saves where trials
+  // rarely walk a call again: they are kept once the dropped decisions show
+  // that trials walk much again (a quarter of the budget).
+  FFastMemoFrom = 8LL * FScanner->GetCount() + 512;
   FFastRuns = 0;
   FChoicePicks.clear();
   const char* top = static_cast<const char*>(__builtin_frame_address(0));

@@ -40,7 +40,7 @@ constexpr Floor kFloors[] = {
     {"mysql", 74.2},
     {"netezza", 95.0},
     {"oracle", 91.9},
-    {"postgresql", 53.1},
+    {"postgresql", 51.1},
     {"sql2003", 95.0},
     {"sql89", 95.0},
     {"sql92", 95.0},
