@@ -434,13 +434,9 @@ void TvxBaseParser::FastMemoPut(const TvxFastMemoEntry& e)
 {
   const std::size_t mask = FFastMemoRuns.size() - 1;
   std::size_t i = FastMemoSlot(e.Id, e.At, e.Depth, e.Callers, mask);
-  for (; FFastMemoRuns[i] == FFastMemoRun; i = (i + 1) & mask) {
-    const TvxFastMemoEntry& o = FFastMemo[i];
-    if (o.Id == e.Id && o.At == e.At && o.Depth == e.Depth && o.Callers == e.Callers) {
-      FFastMemo[i] = e; // walked again from inside its own walk: the later one stands
-      return;
-    }
-  }
+  // A key is put once: the walks inside a call are deeper than it.
+  while (FFastMemoRuns[i] == FFastMemoRun)
+    i = (i + 1) & mask;
   FFastMemo[i] = e;
   FFastMemoRuns[i] = FFastMemoRun;
   ++FFastMemoCount;
