@@ -76,8 +76,7 @@ QStringList Digest(TvxMetadataContainer& container, const std::function<void(Tvx
     if (object->System() || schema == u"pg_catalog" || schema == u"information_schema")
       continue;
     const QString name = object->NameStrNotQuoted().toLower();
-    // Tests of other processes create tables of their own for a while.
-    if (name.startsWith(u"vx_autocommit_") || name.startsWith(u"vx_tmp"))
+    if (IsPassingTestName(name) || IsPassingTestName(schema))
       continue;
     const QString head = object->ClassName().mid(11) + u' ' + name;
     // The Qt SQL backend's dialects list no procedures: they are checked apart.

@@ -199,6 +199,14 @@ private:
 };
 
 // A dataset of connection opened on sql.
+// Tests of other processes share the servers and make tables and schemas of their own for
+// a while, all named "vx_" and a suffix; the fixture's one such table is vx_values. Tests
+// that read a whole database twice leave the passing objects out of the comparison.
+inline bool IsPassingTestName(const QString& name)
+{
+  return name.startsWith(u"vx_", Qt::CaseInsensitive) && name.compare(u"vx_values", Qt::CaseInsensitive) != 0;
+}
+
 inline std::unique_ptr<TDataSet> OpenQuery(TCustomConnection& connection, const QString& sql)
 {
   std::unique_ptr<TDataSet> dataSet = connection.CreateDataSet();

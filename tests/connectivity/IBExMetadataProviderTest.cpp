@@ -50,16 +50,14 @@ struct TLoad {
     Container.reset();
   }
   // Objects, relations, then the fields and parameters of every user object. Tables that
-  // tests of other processes make and drop while this one runs ("vx_" and a suffix of
-  // theirs) are left out, so that two reads compare the fixture alone.
+  // tests of other processes make and drop while this one runs are left out, so that two
+  // reads compare the fixture alone.
   QString Xml()
   {
     Container->LoadMetadataByFilter(nullptr, nullptr);
-    for (int i = Container->Count() - 1; i >= 0; --i) {
-      const QString name = Container->Items(i)->NameStrNotQuoted();
-      if (name.startsWith(u"vx_", Qt::CaseInsensitive) && name.compare(u"vx_values", Qt::CaseInsensitive) != 0)
+    for (int i = Container->Count() - 1; i >= 0; --i)
+      if (IsPassingTestName(Container->Items(i)->NameStrNotQuoted()))
         Container->Delete(i);
-    }
     for (int i = 0; i < Container->Count(); ++i) {
       TvxMetadataObject* object = Container->Items(i);
       if (auto* procedure = dynamic_cast<TvxMetadataProcedure*>(object))
