@@ -142,12 +142,24 @@ struct TvxSecondGroup {
   const TvxSecondChoice* Choices = nullptr;
 };
 
+// What may follow a call within the calling production after its first kind:
+// the kinds that may come next there, and whether it may end right after Kind
+// (then what follows the caller may come next).
+struct TvxSiteSecond {
+  int Kind = 0;
+  const TvxKindSet* Next = nullptr;
+  bool Ends = false;
+};
+
 // Where the deterministic walk called a production: what may follow the call
 // within the calling production, and whether that may be nothing (then what
-// follows the caller may follow too).
+// follows the caller may follow too); per first kind, what may come second
+// (sorted by kind; a kind it lists not may be followed by anything).
 struct TvxFastSite {
   const TvxKindSet* First = nullptr;
   bool Nullable = true;
+  const TvxSiteSecond* Second = nullptr;
+  int Seconds = 0;
 };
 
 // A bounded look-ahead automaton over the next tokens of a decision whose
@@ -673,9 +685,11 @@ public:
   // way dies): only the end of text follows the entry's production.
   VX_PARSE_INLINE bool FastFollows(TvxKindSet follow) const;
   // Whether la can follow the production walked at this depth where its
-  // callers called it: FOLLOW narrowed to this parse's call sites. Only ways
-  // on trial need it: a lone way it rules out dies at its next token anyway.
+  // callers called it: FOLLOW narrowed to this parse's call sites, and where
+  // a site tells, to the token after la. Only ways on trial need it: a lone
+  // way it rules out dies at its next token anyway.
   inline bool FastCallersAdmit(int la) const;
+  bool FastCallersAdmitTwo(int depth, int la) const;
   bool FastUnsure() const { return FFastUnsure; }
   // Look-ahead predicates at the walk's index.
   VX_PARSE_INLINE bool FastLANot(TvxKindSet kinds) const;

@@ -595,7 +595,7 @@ inline bool TvxBaseParser::FastCallersAdmit(int la) const
   for (int d = FDepth - 1; d >= 1; --d) {
     const TvxFastSite* s = FFastSites[std::size_t(d)];
     if (s->First->Contains(la))
-      return true;
+      return !s->Seconds || FastCallersAdmitTwo(d, la);
     if (!s->Nullable)
       return false;
   }

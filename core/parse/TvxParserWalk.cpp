@@ -326,6 +326,46 @@ void TvxBaseParser::FastUndoTrial(int at, int depth, std::size_t mark, std::size
   FDepth = depth;
 }
 
+bool TvxBaseParser::FastCallersAdmitTwo(int depth, int la) const
+{
+  // From the site at depth on, which takes la: a site that takes la and then
+  // the token after it admits the pair. One whose rest may end right after la
+  // hands the token after it to the sites below, read as far as the memo's
+  // key reaches (a site under one whose rest cannot be empty counts as
+  // admitting). One that cannot take the pair may still be skipped when its
+  // rest may be empty.
+  const int la2 = FastLA2();
+  for (int d = depth; d >= 1; --d) {
+    const TvxFastSite* s = FFastSites[std::size_t(d)];
+    if (s->First->Contains(la)) {
+      const TvxSiteSecond* end = s->Second + s->Seconds;
+      const TvxSiteSecond* e =
+          std::lower_bound(s->Second, end, la, [](const TvxSiteSecond& x, int k) { return x.Kind < k; });
+      if (e == end || e->Kind != la || e->Next->Contains(la2))
+        return true;
+      if (e->Ends) {
+        if (!s->Nullable)
+          return true;
+        for (int b = d - 1;; --b) {
+          if (b < 1) {
+            if (la2 == _EOF)
+              return true;
+            break;
+          }
+          const TvxFastSite* below = FFastSites[std::size_t(b)];
+          if (below->First->Contains(la2))
+            return true;
+          if (!below->Nullable)
+            break;
+        }
+      }
+    }
+    if (!s->Nullable)
+      return false;
+  }
+  return la == _EOF;
+}
+
 bool TvxBaseParser::FastMoreSites()
 {
   if (FDepth >= MaxParseDepth)

@@ -262,10 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<WALKParser>("BranchesPartOneLives", "a c", kV, "000", true, 1),
                       Case<WALKParser>("CallerAdmitsTheLongerBranch", "( a b )", kL, "001", true, 1),
                       Case<WALKParser>("CallerAdmitsTheShorterBranch", "a b c", kL, "010", true, 1),
-                      Case<WALKParser>("CallerAdmitsBothBranches", "a b b c", kL, "011", true, 0),
+                      Case<WALKParser>("CallerSettlesByTheSecondToken", "a b b c", kL, "011", true, 1),
+                      Case<WALKParser>("BothLiveBeyondWhatTheCallersTell", "a b b b b b b b b b b c ) ) ) ) ) ) ) ) ) )",
+                                       TvxParseEntry::Identifier, "0000000000001", true, 0),
                       Case<WALKParser>("CallerSettlesPredicatedRounds", "( b a )", kF, "0010", true, 1),
                       Case<WALKParser>("PredicateLeavesTheExitAlone", "b a c", kF, "010", true, 1),
-                      Case<WALKParser>("PredicatedRoundsBothLive", "b a a c", kF, "0110", true, 0),
+                      Case<WALKParser>("PredicatedRoundsSettledByTheSecondToken", "b a a c", kF, "0110", true, 1),
                       Case<WALKParser>("PredicatedRoundsFitNothing", "( b a a c", kF, "", true, 0)),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -296,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<SCANParser>("TrialAroundScans", "p x q b r ( s x t ) c c", kU, "0001000110010100000", true, 1),
                       Case<SCANParser>("TrialAroundScansOtherBranch", "p x q b r ( s x t ) c", kU, "0101000110010100000", true, 1),
                       Case<SCANParser>("BranchEndsWhereTheCallerDecides", "( a b )", kL, "001", true, 1),
-                      Case<SCANParser>("BothBranchesEndAndGoOn", "a b b c", kL, "011", true, 0),
+                      Case<SCANParser>("BothBranchesEndAndTheCallerTells", "a b b c", kL, "011", true, 1),
                       Case<SCANParser>("LongerBranchDiesAfterItsEnd", "a b c", kL, "010", true, 1),
                       Case<SCANParser>("GateOnTheScannedBranchOpen", "p a", kV, "00", true, 1),
                       Case<SCANParser>("GateOnTheScannedBranchClosed", "p a", kV, "", false, 0),
@@ -540,7 +542,7 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
                      "decides round by round: the walk gives up there\n"
                      "  given up where branches survive to different tokens: 0\n"
                      "  given up where what may follow the production lets both ways live: 1\n"
-                     "  Opt2  T  [ B ]  (doubts.grm:18)\n"
+                     "  Opt2  T  [ B ]  (doubts.grm:19)\n"
                      "      taking and skipping both admit B; walked to the end of T, where both ways may live: "
                      "skipping ends it at B, which may follow T (after it in E)\n")))
       << section.toStdString();
@@ -552,9 +554,11 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
     TvxParseEntry entry;
     const char* givesUpAt; // null: the walk decides
   };
+  // Skipping b lives: as many brackets close as b's follow.
+  const char* const deep = "a b b b b b b b b b b c ) ) ) ) ) ) ) ) ) )";
   const Run runs[] = {{"a b", TvxParseEntry::Select, "S Opt1"},
-                      {"a b b", TvxParseEntry::Expression, "T Opt2"},
-                      {"a b", TvxParseEntry::Expression, nullptr},
+                      {deep, TvxParseEntry::Expression, "T Opt2"},
+                      {"a b c", TvxParseEntry::Expression, nullptr},
                       {"a b a c", TvxParseEntry::SelectItem, nullptr},
                       {"a a b a a c", TvxParseEntry::ObjectName, nullptr}};
   TvxParserOptions noChoices;
@@ -582,11 +586,11 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
     TvxFastGiveUp why;
   };
   const ChoiceRun choiceRuns[] = {
-      {"a b b", TvxParseEntry::Expression, true, true, 2, TvxFastGiveUp::None},
+      {deep, TvxParseEntry::Expression, true, true, 2, TvxFastGiveUp::None},
       {"a b", TvxParseEntry::Select, true, false, 2, TvxFastGiveUp::Ambiguous},
       {"a b a b b", TvxParseEntry::Select, true, false, 2, TvxFastGiveUp::Ambiguous},
-      {"a b c", TvxParseEntry::Expression, false, false, 1, TvxFastGiveUp::Died},
-      {"a b", TvxParseEntry::Expression, true, true, 1, TvxFastGiveUp::None}};
+      {"a b x", TvxParseEntry::Expression, false, false, 1, TvxFastGiveUp::Died},
+      {"a b c", TvxParseEntry::Expression, true, true, 1, TvxFastGiveUp::None}};
   for (const ChoiceRun& r : choiceRuns) {
     const QString text = QString::fromLatin1(r.text);
     auto s = TvxBaseScanner::Create<MicroScanner>();

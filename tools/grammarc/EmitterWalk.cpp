@@ -48,12 +48,22 @@ bool Emitter::Overlaps(const Node& option) const
 std::string Emitter::FastSite(const Node& call)
 {
   const std::string set = SetRef(call.RestFirst);
-  const std::string key = set + (call.RestNullable ? "+" : "");
+  // Per first kind of the rest, what may come second within it.
+  std::string seconds;
+  int count = 0;
+  if (const Look2* rest = FLook->RestOfCall(call))
+    for (const auto& [kind, next] : rest->Second)
+      if (call.RestFirst.Contains(kind))
+        seconds += std::string(count++ ? ", " : "") + "{" + std::to_string(kind) + ", &" + SetRef(next) + ", " +
+                   (rest->Ends.Contains(kind) ? "true" : "false") + "}";
+  const std::string key = set + (call.RestNullable ? "+" : "") + seconds;
   auto it = FFastSites.find(key);
   if (it == FFastSites.end()) {
     const std::string name = "kCall" + std::to_string(FFastSites.size());
-    FShapes +=
-        "constexpr TvxFastSite " + name + "{&" + set + ", " + (call.RestNullable ? "true" : "false") + "};\n";
+    if (count)
+      FShapes += "constexpr TvxSiteSecond " + name + "S[] = {" + seconds + "};\n";
+    FShapes += "constexpr TvxFastSite " + name + "{&" + set + ", " + (call.RestNullable ? "true" : "false") +
+               (count ? ", " + name + "S, " + std::to_string(count) : std::string()) + "};\n";
     it = FFastSites.emplace(key, name).first;
   }
   return "&" + it->second;

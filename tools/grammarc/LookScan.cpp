@@ -9,6 +9,9 @@ namespace {
 
 // Stacks kept per way and state: past it the way lives on unknown.
 constexpr std::size_t kMaxStacks = 96;
+// Productions a way may leave at their end, one after the other, before it
+// lives on unknown.
+constexpr int kMaxReturns = 12;
 
 int Size(const LookScan::Frame& f) { return f.Single ? 1 : int(f.Of->Items.size()); }
 const Node& At(const LookScan::Frame& f) { return f.Single ? *f.Of : f.Of->Items[std::size_t(f.Index)]; }
@@ -53,6 +56,7 @@ LookScan::LookScan(const Analysis& a, int maxTokens, int maxDepth, int maxStates
     f.Call = false;
     stack.push_back(f);
     Paths(a.Productions()[p].Body, int(p), stack);
+    FBodies[&a.Productions()[p].Body] = int(p);
   }
 }
 
@@ -69,6 +73,8 @@ void LookScan::Paths(const Node& n, int production, Stack& stack)
     // Inside a construct the frame below waits after it (a round returns to
     // its repetition).
     stack.back().Index = item.Kind == NodeKind::Repetition ? i : i + 1;
+    if (item.Kind == NodeKind::Production)
+      FCalls[item.Symbol].push_back(stack);
     std::vector<const Node*> inner;
     if (item.Kind == NodeKind::Option || item.Kind == NodeKind::Repetition || item.Kind == NodeKind::Sequence)
       inner.push_back(item.Kind == NodeKind::Sequence ? &item : &item.Items.front());
@@ -89,12 +95,16 @@ void LookScan::Paths(const Node& n, int production, Stack& stack)
 void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
 {
   while (!out.Unknown) {
-    if (stack.empty()) {
-      out.End = true;
+    if (stack.empty())
       return;
-    }
     Frame& f = stack.back();
     if (f.Index == Size(f)) {
+      if (stack.size() == 1) {
+        const int p = FBodies.at(f.Of);
+        const auto at = std::lower_bound(out.Ends.begin(), out.Ends.end(), p);
+        if (at == out.Ends.end() || *at != p)
+          out.Ends.insert(at, p);
+      }
       calls -= f.Call ? 1 : 0;
       stack.pop_back();
       continue;
@@ -113,8 +123,12 @@ void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
       return;
     case NodeKind::Production:
       if (calls >= FMaxDepth) {
-        out.Unknown = true;
-        return;
+        if (std::find(out.Deep.begin(), out.Deep.end(), &item) == out.Deep.end())
+          out.Deep.push_back(&item);
+        if (!item.Nullable)
+          return;
+        ++f.Index;
+        continue;
       }
       ++f.Index;
       stack.push_back(Body(A.Productions()[std::size_t(item.Symbol)]));
@@ -158,10 +172,40 @@ void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
   }
 }
 
-LookScan::Way LookScan::Step(const Way& w, int kind, const TvxKindBits& follow, int& depth) const
+LookScan::Way LookScan::Step(const Way& w, int kind, int& depth, int returns) const
 {
   Way r;
-  r.Unknown = w.Unknown || (w.End && follow.Contains(kind));
+  r.Unknown = w.Unknown;
+  for (const Node* n : w.Deep)
+    r.Unknown |= n->First.Contains(kind);
+  const auto add = [&r](Stack s) {
+    if (std::find(r.Waits.begin(), r.Waits.end(), s) != r.Waits.end())
+      return;
+    if (r.Waits.size() >= kMaxStacks)
+      r.Unknown = true;
+    else
+      r.Waits.push_back(std::move(s));
+  };
+  // A way at a production's end takes the kind where a caller goes on; the
+  // end of the text (or too many returns) leaves it unknown.
+  for (int p : w.Ends) {
+    if (r.Unknown || !A.Productions()[std::size_t(p)].Follow.Contains(kind))
+      continue;
+    if (kind == 0 || returns >= kMaxReturns) {
+      r.Unknown = true;
+      break;
+    }
+    const Way after = Step(Callers(p, depth), kind, depth, returns + 1);
+    r.Unknown |= after.Unknown;
+    for (int e : after.Ends)
+      if (std::find(r.Ends.begin(), r.Ends.end(), e) == r.Ends.end())
+        r.Ends.push_back(e);
+    for (const Node* n : after.Deep)
+      if (std::find(r.Deep.begin(), r.Deep.end(), n) == r.Deep.end())
+        r.Deep.push_back(n);
+    for (const Stack& s : after.Waits)
+      add(s);
+  }
   for (const Stack& s : w.Waits) {
     if (r.Unknown)
       break;
@@ -175,11 +219,37 @@ LookScan::Way LookScan::Step(const Way& w, int kind, const TvxKindBits& follow, 
     Expand(std::move(next), calls, r, depth);
   }
   if (r.Unknown) {
-    r.End = false;
+    r.Ends.clear();
+    r.Deep.clear();
     r.Waits.clear();
   }
+  std::sort(r.Ends.begin(), r.Ends.end());
+  std::sort(r.Deep.begin(), r.Deep.end());
   std::sort(r.Waits.begin(), r.Waits.end());
   return r;
+}
+
+// The ways from every call of production p on, before their next token. The
+// productions entered there count as deep as below the decision itself (more
+// than the parse's stack holds there, so the walk's check stays on the safe
+// side).
+const LookScan::Way& LookScan::Callers(int p, int& depth) const
+{
+  auto it = FCallers.find(p);
+  if (it == FCallers.end()) {
+    Way w;
+    int deepest = 0;
+    const auto calls = FCalls.find(p);
+    if (calls != FCalls.end())
+      for (const Stack& s : calls->second)
+        Expand(s, 0, w, deepest);
+    std::sort(w.Ends.begin(), w.Ends.end());
+    std::sort(w.Deep.begin(), w.Deep.end());
+    std::sort(w.Waits.begin(), w.Waits.end());
+    it = FCallers.emplace(p, std::make_pair(std::move(w), deepest)).first;
+  }
+  depth = std::max(depth, it->second.second);
+  return it->second.first;
 }
 
 std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
@@ -188,7 +258,6 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   if (path == FPaths.end())
     return std::nullopt;
   const Node& n = *c.Construct;
-  const TvxKindBits& follow = A.Productions()[std::size_t(c.Production)].Follow;
   ScanTable t;
   // The ways of each value, before the decision's first token.
   std::vector<Way> start;
@@ -199,6 +268,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       s.push_back({seq, 0, false, false});
     Way w;
     Expand(std::move(s), 0, w, t.Depth);
+    std::sort(w.Deep.begin(), w.Deep.end());
     std::sort(w.Waits.begin(), w.Waits.end());
     start.push_back(std::move(w));
   };
@@ -220,16 +290,17 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   bool decides = false;
   for (std::size_t s = 0; s < states.size(); ++s) {
     std::set<int> kinds{-2};
-    bool end = false;
     for (const Way& w : states[s]) {
-      end |= w.End;
+      for (int p : w.Ends)
+        for (int k : A.Productions()[std::size_t(p)].Follow.Kinds())
+          kinds.insert(k);
+      for (const Node* n : w.Deep)
+        for (int k : n->First.Kinds())
+          kinds.insert(k);
       for (const Stack& st : w.Waits)
         for (int k : Takes(At(st.back())).Kinds())
           kinds.insert(k);
     }
-    if (end)
-      for (int k : follow.Kinds())
-        kinds.insert(k);
     std::map<int, int> row;
     std::set<int>& undecided = open.emplace_back();
     for (int k : kinds) {
@@ -237,7 +308,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       int alive = 0, value = -1;
       bool unsure = true;
       for (std::size_t v = 0; v < states[s].size(); ++v) {
-        next.push_back(Step(states[s][v], k, follow, t.Depth));
+        next.push_back(Step(states[s][v], k, t.Depth));
         if (!next.back().Dead()) {
           ++alive;
           value = int(v);

@@ -32,9 +32,10 @@ int SoleTerminal(const Node& branch);
 // trial. Ways are simulated over the grammar, entering productions with a
 // bounded stack; predicates are ignored (they only remove ways), so a way
 // counts as dead only when no derivation admits the tokens seen. A way that
-// reaches the production's end lives on unknown after any token of FOLLOW
-// (a superset of every caller's context), as does one past the bounds. The
-// automaton decides a value only when every other way is dead.
+// reaches the end of a production goes on at every place that calls it (a
+// superset of the caller the parse really has), up to a bounded number of
+// returns; past the bounds, or at the end of the text, it lives on unknown.
+// The automaton decides a value only when every other way is dead.
 class LookScan {
 public:
   explicit LookScan(const Analysis& a, int maxTokens = 8, int maxDepth = 8, int maxStates = 48);
@@ -55,25 +56,34 @@ public:
   };
   using Stack = std::vector<Frame>;
   // The ways of one decision value after some tokens: stacks waiting for a
-  // terminal, whether one reached the production's end, whether one may live
-  // on unknown.
+  // terminal, the productions whose end one reached (sorted), the calls past
+  // the depth bound (it lives on unknown after a kind they begin with), and
+  // whether one may live on unknown whatever comes.
   struct Way {
     bool Unknown = false;
-    bool End = false;
+    std::vector<int> Ends;
+    std::vector<const Node*> Deep;
     std::vector<Stack> Waits;
     auto operator<=>(const Way&) const = default;
-    bool Dead() const { return !Unknown && !End && Waits.empty(); }
+    bool Dead() const { return !Unknown && Ends.empty() && Deep.empty() && Waits.empty(); }
   };
 
 private:
   void Paths(const Node& n, int production, Stack& stack);
   void Expand(Stack stack, int calls, Way& out, int& depth) const;
-  Way Step(const Way& w, int kind, const TvxKindBits& follow, int& depth) const;
+  Way Step(const Way& w, int kind, int& depth, int returns = 0) const;
+  const Way& Callers(int production, int& depth) const;
 
   const Analysis& A;
   int FMaxTokens, FMaxDepth, FMaxStates;
   // Per construct, the frames down to it (the last frame's index at it).
   std::map<const Node*, Stack> FPaths;
+  // Per production, the frames down to each call of it (the last frame's
+  // index after the call), and the production of every body.
+  std::map<int, std::vector<Stack>> FCalls;
+  std::map<const Node*, int> FBodies;
+  // Per production, the ways going on after its end, and how deep they enter.
+  mutable std::map<int, std::pair<Way, int>> FCallers;
 };
 
 } // namespace vx::grammarc

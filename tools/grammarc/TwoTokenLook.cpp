@@ -183,6 +183,9 @@ void TwoTokenLook::Rests(const Node& n, const Look2& rest)
     for (const Node& b : n.Items)
       Rests(b, rest);
     break;
+  case NodeKind::Production:
+    FRest[&n] = rest;
+    break;
   default:
     break;
   }

@@ -53,6 +53,13 @@ public:
                                        const std::vector<int>& branches) const;
   // Option c when la1 admits both taking (value 1) and skipping (value 0).
   std::vector<SecondChoice> OptChoices(const ConstructRef& c, int la1) const;
+  // What may follow the call of a production within the calling production
+  // (null for a node the grammar's productions do not hold).
+  const Look2* RestOfCall(const Node& call) const
+  {
+    const auto it = FRest.find(&call);
+    return it != FRest.end() ? &it->second : nullptr;
+  }
 
 private:
   const Look2& Of(const Node& n) const;
@@ -63,7 +70,7 @@ private:
   const Analysis& A;
   std::vector<Look2> FProductions;
   mutable std::map<const Node*, Look2> FOf;
-  // The rest of every option, repetition and alternatives within its
+  // The rest of every option, repetition, alternatives and call within its
   // production.
   std::map<const Node*, Look2> FRest;
 };
