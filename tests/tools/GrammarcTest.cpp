@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<PREDICATESParser>("GatedOption", "x a a b", kL, "01100", false),
                       Case<PREDICATESParser>("GatedOptionClosed", "x a", kL, ""),
                       Case<PREDICATESParser>("LaNotEndsRepetition", "a a b", kL, "00100"),
+                      Case<PREDICATESParser>("LaNotClosesWhatMayFollowACall", "a b", TvxParseEntry::SelectItem,
+                                             "010", true, 1),
                       Case<NESTEDParser>("NestedArithmetic", "((((a b a)) b))", kS, "00010021001"),
                       Case<NESTEDParser>("NestedFails", "((((a b a)) b)", kS, ""),
                       Case<DERIVEDParser>("Derived", "((a b))", kS, "00011"),

@@ -29,18 +29,18 @@ struct Floor {
 };
 // clang-format off
 constexpr Floor kFloors[] = {
-    {"access", 93.2},
+    {"access", 93.4},
     {"advantage", 91.3},
-    {"db2", 65.1},
+    {"db2", 72.0},
     {"firebird", 95.0},
     {"informix", 95.0},
     {"interbase", 95.0},
     {"mimersql", 95.0},
     {"mssql", 95.0},
-    {"mysql", 74.2},
+    {"mysql", 75.4},
     {"netezza", 95.0},
-    {"oracle", 93.6},
-    {"postgresql", 56.6},
+    {"oracle", 94.2},
+    {"postgresql", 59.0},
     {"sql2003", 95.0},
     {"sql89", 95.0},
     {"sql92", 95.0},

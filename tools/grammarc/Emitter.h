@@ -80,6 +80,7 @@ private:
   // The deterministic walk of a sequence, and the condition of predicates at
   // its token index.
   void Fast(const Node& seq, int indent, std::string& out);
+  void FastItem(const Node& n, int indent, std::string& out);
   void FastRest(const Node& seq, std::size_t from, int indent, const std::string& k, int depth,
                 std::string& out);
   // Whether an option's look-ahead may admit both taking and skipping;

@@ -47,15 +47,18 @@ bool Emitter::Overlaps(const Node& option) const
 
 std::string Emitter::FastSite(const Node& call)
 {
-  const std::string set = SetRef(call.RestFirst);
+  // What may follow the call, less the kinds a predicate on the first token
+  // closes every way to.
+  const TvxKindBits first = FLook->OpenRestFirst(call);
+  const std::string set = SetRef(first);
   // Per first kind of the rest, what may come second within it.
   std::string seconds;
   int count = 0;
   if (const Look2* rest = FLook->RestOfCall(call))
     for (const auto& [kind, next] : rest->Second)
-      if (call.RestFirst.Contains(kind))
-        seconds += std::string(count++ ? ", " : "") + "{" + std::to_string(kind) + ", &" + SetRef(next) + ", " +
-                   (rest->Ends.Contains(kind) ? "true" : "false") + "}";
+      if (first.Contains(kind))
+        seconds += std::string(count++ ? ", " : "") + "{" + std::to_string(kind) + ", &" + SetRef(next) +
+                   ", " + (rest->Ends.Contains(kind) ? "true" : "false") + "}";
   const std::string key = set + (call.RestNullable ? "+" : "") + seconds;
   auto it = FFastSites.find(key);
   if (it == FFastSites.end()) {
@@ -107,9 +110,7 @@ void Emitter::FastRest(const Node& seq, std::size_t from, int indent, const std:
   for (std::size_t i = from; i < seq.Items.size(); ++i) {
     const Node& n = seq.Items[i];
     if (!NeedsRestItem(n)) {
-      Node one;
-      one.Items.push_back(n);
-      Fast(one, indent, out);
+      FastItem(n, indent, out);
       continue;
     }
     const std::string num = std::to_string(n.Number);
@@ -139,8 +140,8 @@ void Emitter::FastRest(const Node& seq, std::size_t from, int indent, const std:
     }
     if (n.Kind == NodeKind::Repetition)
       out += pad + "return FastIterRest(kIter" + num + ", " +
-             (preds.empty() ? std::string() : "[&]() -> bool { return " + preds + "; }, ") + "[&](TvxFastRest " +
-             inner + ") -> bool {\n";
+             (preds.empty() ? std::string() : "[&]() -> bool { return " + preds + "; }, ") +
+             "[&](TvxFastRest " + inner + ") -> bool {\n";
     else
       out += pad + "return FastOptRest(kOpt" + num + ", " +
              (preds.empty() ? std::string("-1") : "int(" + preds + ")") + ", [&](TvxFastRest " + inner +
@@ -159,88 +160,93 @@ void Emitter::FastRest(const Node& seq, std::size_t from, int indent, const std:
 // uses; any doubt returns false from the production.
 void Emitter::Fast(const Node& seq, int indent, std::string& out)
 {
+  for (const Node& n : seq.Items)
+    FastItem(n, indent, out);
+}
+
+void Emitter::FastItem(const Node& n, int indent, std::string& out)
+{
   const std::string pad = Pad(indent);
-  for (const Node& n : seq.Items) {
-    const std::string num = std::to_string(n.Number);
-    switch (n.Kind) {
-    case NodeKind::Terminal:
-      out += pad + "if (!FastExpect(" + Kind(n.Symbol) + "))\n" + pad + "  return false;\n";
-      break;
-    case NodeKind::Production:
-      // Only a site that a walk may read is recorded.
-      if (FReadsSite[std::size_t(n.Symbol)])
-        out += pad + "FastCallFrom(" + FastSite(n) + ");\n";
-      // Trials keep the walks of the productions worth keeping (the general
-      // scheme's memo, and the chains), not of every small one.
-      if (A.Productions()[std::size_t(n.Symbol)].Memo || WalkCall(n.Symbol).find("ChainFast(") != std::string::npos)
-        out += pad + "if (!FastMemo(" + std::to_string(WalkCallId(n.Symbol)) + ", [&] { return " +
-               WalkCall(n.Symbol) + "; }))\n" + pad + "  return false;\n";
-      else
-        out += pad + "if (!" + WalkCall(n.Symbol) + ")\n" + pad + "  return false;\n";
-      break;
-    case NodeKind::Option: {
-      const std::string preds = FastPredicates(n.Predicates);
-      const std::string v = "o" + num;
-      out += pad + "if (const int " + v + " = FastOpt(kOpt" + num + ", " +
-             (preds.empty() ? std::string("-1") : "int(" + preds + ")") + "); " + v + " < 0)\n" + pad +
-             "  return false;\n" + pad + "else if (" + v + ") {\n";
-      Fast(n.Items.front(), indent + 1, out);
-      out += pad + "}\n";
-      break;
-    }
-    case NodeKind::Repetition: {
-      const std::string preds = FastPredicates(n.Predicates);
-      const std::string r = "r" + num, v = "i" + num;
-      out += pad + "for (bool " + r + " = true;; " + r + " = false) {\n" + pad + "  const int " + v +
-             " = FastRound(kIter" + num + ", " + (preds.empty() ? std::string("-1") : "int(" + preds + ")") +
-             ", " + r + ");\n" + pad + "  if (" + v + " < 0)\n" + pad + "    return false;\n" + pad +
-             "  if (!" + v + ")\n" + pad + "    break;\n";
-      Fast(n.Items.front(), indent + 1, out);
-      out += pad + "}\n";
-      break;
-    }
-    case NodeKind::Alternatives: {
-      bool tokens = true;
-      for (const Node& b : n.Items)
-        tokens &= SoleTerminal(b) >= 0 && b.Predicates.empty();
-      if (tokens) {
-        out += pad + "if (!FastAltToken(kAlt" + num + "))\n" + pad + "  return false;\n";
-        break;
-      }
-      // Where the look-ahead may admit several branches, the kernel walks
-      // each of them through this lambda.
-      const bool several = FAltSeveral.count(n.Number) > 0;
-      const std::string inner = several ? pad + "  " : pad;
-      if (several)
-        out += pad + "if (!FastAltWalk(kAlt" + num + ", [&](int b) {\n" + inner + "switch (b) {\n";
-      else
-        out += pad + "switch (FastAlt(kAlt" + num + ")) {\n";
-      // Branches that walk alike share an arm; a branch's predicates apply
-      // after the table picked it, as the general scheme applies them.
-      const int armIndent = indent + (several ? 2 : 1);
-      std::vector<std::string> arms;
-      for (const Node& b : n.Items) {
-        std::string arm;
-        const std::string preds = FastPredicates(b.Predicates);
-        if (!preds.empty())
-          arm += Pad(armIndent) + "if (!(" + preds + "))\n" + Pad(armIndent + 1) + "return false;\n";
-        Fast(b, armIndent, arm);
-        arms.push_back(arm);
-      }
-      for (const std::vector<std::size_t>& group : EqualGroups(arms))
-        out += CaseLabels(group, indent + (several ? 1 : 0)) + "\n" + arms[group[0]] + Pad(armIndent) +
-               "break;\n";
-      if (several) {
-        out += inner + "default:\n" + inner + "  break;\n" + inner + "}\n" + inner + "return true;\n" + pad +
-               "  }))\n" + pad + "  return false;\n";
-        break;
-      }
-      out += pad + "default:\n" + pad + "  return false;\n" + pad + "}\n";
+  const std::string num = std::to_string(n.Number);
+  switch (n.Kind) {
+  case NodeKind::Terminal:
+    out += pad + "if (!FastExpect(" + Kind(n.Symbol) + "))\n" + pad + "  return false;\n";
+    break;
+  case NodeKind::Production:
+    // Only a site that a walk may read is recorded.
+    if (FReadsSite[std::size_t(n.Symbol)])
+      out += pad + "FastCallFrom(" + FastSite(n) + ");\n";
+    // Trials keep the walks of the productions worth keeping (the general
+    // scheme's memo, and the chains), not of every small one.
+    if (A.Productions()[std::size_t(n.Symbol)].Memo ||
+        WalkCall(n.Symbol).find("ChainFast(") != std::string::npos)
+      out += pad + "if (!FastMemo(" + std::to_string(WalkCallId(n.Symbol)) + ", [&] { return " +
+             WalkCall(n.Symbol) + "; }))\n" + pad + "  return false;\n";
+    else
+      out += pad + "if (!" + WalkCall(n.Symbol) + ")\n" + pad + "  return false;\n";
+    break;
+  case NodeKind::Option: {
+    const std::string preds = FastPredicates(n.Predicates);
+    const std::string v = "o" + num;
+    out += pad + "if (const int " + v + " = FastOpt(kOpt" + num + ", " +
+           (preds.empty() ? std::string("-1") : "int(" + preds + ")") + "); " + v + " < 0)\n" + pad +
+           "  return false;\n" + pad + "else if (" + v + ") {\n";
+    Fast(n.Items.front(), indent + 1, out);
+    out += pad + "}\n";
+    break;
+  }
+  case NodeKind::Repetition: {
+    const std::string preds = FastPredicates(n.Predicates);
+    const std::string r = "r" + num, v = "i" + num;
+    out += pad + "for (bool " + r + " = true;; " + r + " = false) {\n" + pad + "  const int " + v +
+           " = FastRound(kIter" + num + ", " + (preds.empty() ? std::string("-1") : "int(" + preds + ")") +
+           ", " + r + ");\n" + pad + "  if (" + v + " < 0)\n" + pad + "    return false;\n" + pad +
+           "  if (!" + v + ")\n" + pad + "    break;\n";
+    Fast(n.Items.front(), indent + 1, out);
+    out += pad + "}\n";
+    break;
+  }
+  case NodeKind::Alternatives: {
+    bool tokens = true;
+    for (const Node& b : n.Items)
+      tokens &= SoleTerminal(b) >= 0 && b.Predicates.empty();
+    if (tokens) {
+      out += pad + "if (!FastAltToken(kAlt" + num + "))\n" + pad + "  return false;\n";
       break;
     }
-    default:
+    // Where the look-ahead may admit several branches, the kernel walks
+    // each of them through this lambda.
+    const bool several = FAltSeveral.count(n.Number) > 0;
+    const std::string inner = several ? pad + "  " : pad;
+    if (several)
+      out += pad + "if (!FastAltWalk(kAlt" + num + ", [&](int b) {\n" + inner + "switch (b) {\n";
+    else
+      out += pad + "switch (FastAlt(kAlt" + num + ")) {\n";
+    // Branches that walk alike share an arm; a branch's predicates apply
+    // after the table picked it, as the general scheme applies them.
+    const int armIndent = indent + (several ? 2 : 1);
+    std::vector<std::string> arms;
+    for (const Node& b : n.Items) {
+      std::string arm;
+      const std::string preds = FastPredicates(b.Predicates);
+      if (!preds.empty())
+        arm += Pad(armIndent) + "if (!(" + preds + "))\n" + Pad(armIndent + 1) + "return false;\n";
+      Fast(b, armIndent, arm);
+      arms.push_back(arm);
+    }
+    for (const std::vector<std::size_t>& group : EqualGroups(arms))
+      out +=
+          CaseLabels(group, indent + (several ? 1 : 0)) + "\n" + arms[group[0]] + Pad(armIndent) + "break;\n";
+    if (several) {
+      out += inner + "default:\n" + inner + "  break;\n" + inner + "}\n" + inner + "return true;\n" + pad +
+             "  }))\n" + pad + "  return false;\n";
       break;
     }
+    out += pad + "default:\n" + pad + "  return false;\n" + pad + "}\n";
+    break;
+  }
+  default:
+    break;
   }
 }
 

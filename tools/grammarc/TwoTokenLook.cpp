@@ -104,6 +104,99 @@ TwoTokenLook::TwoTokenLook(const Analysis& analysis) : A(analysis)
   }
   for (const Production& p : prods)
     Rests(p.Body, Look2());
+  FOpenProductions.assign(prods.size(), TvxKindBits());
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < prods.size(); ++i)
+      changed |= FOpenProductions[i].AddAll(OpenFirst(prods[i].Body));
+  }
+  for (const Production& p : prods)
+    OpenRests(p.Body, TvxKindBits());
+}
+
+TvxKindBits TwoTokenLook::OpenFirst(const Node& n) const
+{
+  TvxKindBits r;
+  switch (n.Kind) {
+  case NodeKind::Terminal:
+    r.Add(n.Symbol);
+    break;
+  case NodeKind::Production:
+    r = FOpenProductions[std::size_t(n.Symbol)];
+    break;
+  case NodeKind::Sequence:
+    for (const Node& item : n.Items) {
+      r.AddAll(OpenFirst(item));
+      if (!item.Nullable)
+        break;
+    }
+    break;
+  case NodeKind::Option:
+  case NodeKind::Repetition:
+    r = OpenFirst(n.Items.front());
+    break;
+  case NodeKind::Alternatives:
+    for (const Node& b : n.Items)
+      r.AddAll(OpenFirst(b));
+    break;
+  default:
+    break;
+  }
+  // Predicates stand first: LANOT reads the token this piece begins with.
+  TvxKindBits closed;
+  for (const Predicate& p : n.Predicates)
+    if (p.Kind == Predicate::TKind::LANot)
+      for (int k : p.Kinds)
+        closed.Add(k);
+  if (closed.IsEmpty())
+    return r;
+  TvxKindBits open;
+  for (int k : r.Kinds())
+    if (!closed.Contains(k))
+      open.Add(k);
+  return open;
+}
+
+void TwoTokenLook::OpenRests(const Node& n, const TvxKindBits& rest)
+{
+  switch (n.Kind) {
+  case NodeKind::Sequence: {
+    TvxKindBits after = rest;
+    for (std::size_t i = n.Items.size(); i-- > 0;) {
+      const Node& item = n.Items[i];
+      OpenRests(item, after);
+      TvxKindBits first = OpenFirst(item);
+      if (item.Nullable)
+        first.AddAll(after);
+      after = std::move(first);
+    }
+    break;
+  }
+  case NodeKind::Option:
+    OpenRests(n.Items.front(), rest);
+    break;
+  case NodeKind::Repetition: {
+    TvxKindBits again = OpenFirst(n);
+    again.AddAll(rest);
+    OpenRests(n.Items.front(), again);
+    break;
+  }
+  case NodeKind::Alternatives:
+    for (const Node& b : n.Items)
+      OpenRests(b, rest);
+    break;
+  case NodeKind::Production:
+    FOpenRest[&n] = rest;
+    break;
+  default:
+    break;
+  }
+}
+
+TvxKindBits TwoTokenLook::OpenRestFirst(const Node& call) const
+{
+  const auto it = FOpenRest.find(&call);
+  return it != FOpenRest.end() ? it->second : call.RestFirst;
 }
 
 const Look2& TwoTokenLook::Of(const Node& n) const

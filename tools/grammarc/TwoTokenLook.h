@@ -60,12 +60,18 @@ public:
     const auto it = FRest.find(&call);
     return it != FRest.end() ? &it->second : nullptr;
   }
+  // The kinds the rest after a call can begin with where the look-ahead
+  // predicates on the first token (LANOT) let a way through: the call's
+  // RestFirst less the kinds such a predicate closes every way to.
+  TvxKindBits OpenRestFirst(const Node& call) const;
 
 private:
   const Look2& Of(const Node& n) const;
   Look2 Compute(const Node& n) const;
   void Rests(const Node& n, const Look2& rest);
   SecondChoice Choice(int value, const Look2& path, int la1, int production) const;
+  TvxKindBits OpenFirst(const Node& n) const;
+  void OpenRests(const Node& n, const TvxKindBits& rest);
 
   const Analysis& A;
   std::vector<Look2> FProductions;
@@ -73,6 +79,10 @@ private:
   // The rest of every option, repetition, alternatives and call within its
   // production.
   std::map<const Node*, Look2> FRest;
+  // FIRST of every production and the rest of every call, less what the
+  // first token's predicates close.
+  std::vector<TvxKindBits> FOpenProductions;
+  std::map<const Node*, TvxKindBits> FOpenRest;
 };
 
 } // namespace vx::grammarc
