@@ -102,8 +102,6 @@ TwoTokenLook::TwoTokenLook(const Analysis& analysis) : A(analysis)
       }
     }
   }
-  for (const Production& p : prods)
-    Rests(p.Body, Look2());
   FOpenProductions.assign(prods.size(), TvxKindBits());
   for (bool changed = true; changed;) {
     changed = false;
@@ -111,7 +109,7 @@ TwoTokenLook::TwoTokenLook(const Analysis& analysis) : A(analysis)
       changed |= FOpenProductions[i].AddAll(OpenFirst(prods[i].Body));
   }
   for (const Production& p : prods)
-    OpenRests(p.Body, TvxKindBits());
+    Rests(p.Body, Look2(), TvxKindBits());
 }
 
 TvxKindBits TwoTokenLook::OpenFirst(const Node& n) const
@@ -155,42 +153,6 @@ TvxKindBits TwoTokenLook::OpenFirst(const Node& n) const
     if (!closed.Contains(k))
       open.Add(k);
   return open;
-}
-
-void TwoTokenLook::OpenRests(const Node& n, const TvxKindBits& rest)
-{
-  switch (n.Kind) {
-  case NodeKind::Sequence: {
-    TvxKindBits after = rest;
-    for (std::size_t i = n.Items.size(); i-- > 0;) {
-      const Node& item = n.Items[i];
-      OpenRests(item, after);
-      TvxKindBits first = OpenFirst(item);
-      if (item.Nullable)
-        first.AddAll(after);
-      after = std::move(first);
-    }
-    break;
-  }
-  case NodeKind::Option:
-    OpenRests(n.Items.front(), rest);
-    break;
-  case NodeKind::Repetition: {
-    TvxKindBits again = OpenFirst(n);
-    again.AddAll(rest);
-    OpenRests(n.Items.front(), again);
-    break;
-  }
-  case NodeKind::Alternatives:
-    for (const Node& b : n.Items)
-      OpenRests(b, rest);
-    break;
-  case NodeKind::Production:
-    FOpenRest[&n] = rest;
-    break;
-  default:
-    break;
-  }
 }
 
 TvxKindBits TwoTokenLook::OpenRestFirst(const Node& call) const
@@ -252,32 +214,44 @@ Look2 TwoTokenLook::Compute(const Node& n) const
   }
 }
 
-void TwoTokenLook::Rests(const Node& n, const Look2& rest)
+// Also the kinds that rest can begin with where predicates let a way through
+// (open).
+void TwoTokenLook::Rests(const Node& n, const Look2& rest, const TvxKindBits& open)
 {
   switch (n.Kind) {
   case NodeKind::Sequence: {
     Look2 after = rest;
+    TvxKindBits openAfter = open;
     for (std::size_t i = n.Items.size(); i-- > 0;) {
-      Rests(n.Items[i], after);
-      after = Concat(Of(n.Items[i]), after);
+      const Node& item = n.Items[i];
+      Rests(item, after, openAfter);
+      after = Concat(Of(item), after);
+      TvxKindBits first = OpenFirst(item);
+      if (item.Nullable)
+        first.AddAll(openAfter);
+      openAfter = std::move(first);
     }
     break;
   }
   case NodeKind::Option:
     FRest[&n] = rest;
-    Rests(n.Items.front(), rest);
+    Rests(n.Items.front(), rest, open);
     break;
-  case NodeKind::Repetition:
+  case NodeKind::Repetition: {
     FRest[&n] = rest;
-    Rests(n.Items.front(), Concat(Of(n), rest));
+    TvxKindBits again = OpenFirst(n);
+    again.AddAll(open);
+    Rests(n.Items.front(), Concat(Of(n), rest), again);
     break;
+  }
   case NodeKind::Alternatives:
     FRest[&n] = rest;
     for (const Node& b : n.Items)
-      Rests(b, rest);
+      Rests(b, rest, open);
     break;
   case NodeKind::Production:
     FRest[&n] = rest;
+    FOpenRest[&n] = open;
     break;
   default:
     break;

@@ -68,10 +68,9 @@ public:
 private:
   const Look2& Of(const Node& n) const;
   Look2 Compute(const Node& n) const;
-  void Rests(const Node& n, const Look2& rest);
+  void Rests(const Node& n, const Look2& rest, const TvxKindBits& open);
   SecondChoice Choice(int value, const Look2& path, int la1, int production) const;
   TvxKindBits OpenFirst(const Node& n) const;
-  void OpenRests(const Node& n, const TvxKindBits& rest);
 
   const Analysis& A;
   std::vector<Look2> FProductions;
