@@ -613,11 +613,11 @@ public:
   VX_PARSE_INLINE bool EnterFast();
   // Records where the production about to be walked is called from.
   VX_PARSE_INLINE void FastCallFrom(const TvxFastSite* site);
-  // A production's walk (walk, call id) from the walk's index: on trial,
-  // once trials have dropped many decisions, a walk of the same call from
-  // the same index and callers takes over what the first one found (its
-  // end, its decisions, or that it died or gave up) instead of walking
-  // again.
+  // A production's walk (walk, call id) from the walk's index: on trial
+  // within a trial, or once trials have dropped many decisions, a walk of
+  // the same call from the same index and callers takes over what the first
+  // one found (its end, its decisions, or that it died or gave up) instead
+  // of walking again.
   template <class Walk> VX_PARSE_INLINE bool FastMemo(int id, Walk&& walk);
   // Gives up the walk: the general scheme decides.
   inline bool FastGiveUp(TvxFastGiveUp why, const void* where = nullptr);

@@ -488,8 +488,9 @@ VX_PARSE_INLINE void TvxBaseParser::FastCallFrom(const TvxFastSite* site)
 
 template <class Walk> VX_PARSE_INLINE bool TvxBaseParser::FastMemo(int id, Walk&& walk)
 {
-  // A lone way walks each call once: only trials walk one again.
-  if (!FFastTrying || FFastDropped < FFastMemoFrom)
+  // A lone way walks each call once: only trials walk one again, and
+  // mostly trials within trials.
+  if (!FFastTrying || (FFastTrying < 2 && FFastDropped < FFastMemoFrom))
     return walk();
   return FastMemoWalk(id, walk);
 }

@@ -58,8 +58,9 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   FFastDropped = 0;
   FFastReplayed = 0;
   // Keeping the walks of trials costs more than it saves where trials
-  // rarely walk a call again: they are kept once the dropped decisions show
-  // that trials walk much again (a quarter of the budget).
+  // rarely walk a call again: they are kept inside nested trials (where ways
+  // multiply), and everywhere once the dropped decisions show that trials
+  // walk much again (a quarter of the budget).
   FFastMemoFrom = 8LL * FScanner->GetCount() + 512;
   FFastRuns = 0;
   FChoicePicks.clear();
@@ -378,10 +379,15 @@ bool TvxBaseParser::FastMoreSites()
 
 namespace {
 
-std::size_t FastMemoSlot(int id, int at, int depth, std::uint64_t callers, std::size_t mask)
+// How far below the depth limit a kept walk and its reuse stay for its
+// outcome not to depend on the depth it was walked at: past every nesting a
+// scan or a chain's descent looks ahead into.
+constexpr int kMemoDepthMargin = 256;
+
+std::size_t FastMemoSlot(int id, int at, std::uint64_t callers, std::size_t mask)
 {
   std::uint64_t h = std::uint64_t(std::uint32_t(id)) * 0x9E3779B97F4A7C15ULL;
-  h ^= (std::uint64_t(std::uint32_t(at)) << 32 | std::uint32_t(depth)) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
+  h ^= std::uint64_t(std::uint32_t(at)) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
   h ^= callers * 0xC2B2AE3D27D4EB4FULL + (h << 6) + (h >> 2);
   h ^= h >> 29;
   return std::size_t(h) & mask;
@@ -407,15 +413,21 @@ bool TvxBaseParser::FastMemoWalk(int id, TvxFnRef<bool()> walk)
     FFastMemoRuns.assign(256, 0);
     FFastMemo.reset(new TvxFastMemoEntry[256]);
   }
-  for (std::size_t mask = FFastMemoRuns.size() - 1, i = FastMemoSlot(id, at, depth, callers, mask);;
+  // A walk kept at another depth serves where neither it nor this one comes
+  // near the depth limit: only there does the depth change what a walk does.
+  const auto sameDepth = [depth](const TvxFastMemoEntry& e) {
+    return e.Depth == depth || (e.Reach + kMemoDepthMargin < MaxParseDepth &&
+                                depth + e.Reach - e.Depth + kMemoDepthMargin < MaxParseDepth);
+  };
+  for (std::size_t mask = FFastMemoRuns.size() - 1, i = FastMemoSlot(id, at, callers, mask);;
        i = (i + 1) & mask) {
     if (FFastMemoRuns[i] != FFastMemoRun)
       break;
     const TvxFastMemoEntry& e = FFastMemo[i];
-    if (e.Id != id || e.At != at || e.Depth != depth || e.Callers != callers)
+    if (e.Id != id || e.At != at || e.Callers != callers || !sameDepth(e))
       continue;
     FFastReplayed += e.Dropped;
-    FFastDepth = std::max(FFastDepth, e.Reach);
+    FFastDepth = std::max(FFastDepth, depth + e.Reach - e.Depth);
     if (e.Outcome < 0)
       return FastGiveUp(e.Why, e.Where);
     if (e.Outcome == 0)
@@ -473,8 +485,9 @@ void TvxBaseParser::FastMemoKeep(const TvxFastMemoEntry& e)
 void TvxBaseParser::FastMemoPut(const TvxFastMemoEntry& e)
 {
   const std::size_t mask = FFastMemoRuns.size() - 1;
-  std::size_t i = FastMemoSlot(e.Id, e.At, e.Depth, e.Callers, mask);
-  // A key is put once: the walks inside a call are deeper than it.
+  std::size_t i = FastMemoSlot(e.Id, e.At, e.Callers, mask);
+  // A key is put after every entry of the same one (kept at a depth where
+  // none of them served).
   while (FFastMemoRuns[i] == FFastMemoRun)
     i = (i + 1) & mask;
   FFastMemo[i] = e;

@@ -40,7 +40,7 @@ constexpr Floor kFloors[] = {
     {"mysql", 75.4},
     {"netezza", 95.0},
     {"oracle", 94.2},
-    {"postgresql", 59.0},
+    {"postgresql", 76.6},
     {"sql2003", 95.0},
     {"sql89", 95.0},
     {"sql92", 95.0},

@@ -177,8 +177,8 @@ TEST_F(UniversalCorpus, WalkGiveUpsNameTheirConstruct)
 {
   QStringList texts = Accepted();
   texts += Mutations(3000);
-  // The corpus walks whole; thirty brackets nest the walk's trials past its budget.
-  const QString open(30, QLatin1Char('(')), close(30, QLatin1Char(')'));
+  // The corpus walks whole; sixty brackets nest the walk's trials past its budget.
+  const QString open(60, QLatin1Char('(')), close(60, QLatin1Char(')'));
   texts << QStringLiteral("SELECT ") + open + QStringLiteral("a + 1") + close + QStringLiteral(" AS x FROM t WHERE ") +
                open + QStringLiteral("b = 1") + close;
   int giveUps = 0, unnamed = 0;
