@@ -426,7 +426,11 @@ bool TvxBaseParser::FastMemoWalk(int id, TvxFnRef<bool()> walk)
     const TvxFastMemoEntry& e = FFastMemo[i];
     if (e.Id != id || e.At != at || e.Callers != callers || !sameDepth(e))
       continue;
-    FFastReplayed += e.Dropped;
+    // Walks taken over inside walks taken over multiply what the general
+    // scheme without a memo would count: past any work limit, the sum stays
+    // there.
+    constexpr long long kReplayedCap = 1LL << 62;
+    FFastReplayed = e.Dropped < kReplayedCap - FFastReplayed ? FFastReplayed + e.Dropped : kReplayedCap;
     FFastDepth = std::max(FFastDepth, depth + e.Reach - e.Depth);
     if (e.Outcome < 0)
       return FastGiveUp(e.Why, e.Where);
