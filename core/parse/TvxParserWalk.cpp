@@ -327,6 +327,23 @@ void TvxBaseParser::FastUndoTrial(int at, int depth, std::size_t mark, std::size
   FDepth = depth;
 }
 
+namespace {
+
+// Whether la can follow where the sites from depth down take it (FastCallersAdmit's
+// reading, one token).
+bool SitesAdmit(const std::vector<const TvxFastSite*>& sites, int depth, int la, int eof)
+{
+  for (int d = depth; d >= 1; --d) {
+    if (sites[std::size_t(d)]->First->Contains(la))
+      return true;
+    if (!sites[std::size_t(d)]->Nullable)
+      return false;
+  }
+  return la == eof;
+}
+
+} // namespace
+
 bool TvxBaseParser::FastCallersAdmitTwo(int depth, int la) const
 {
   // From the site at depth on, which takes la: a site that takes la and then
@@ -344,22 +361,8 @@ bool TvxBaseParser::FastCallersAdmitTwo(int depth, int la) const
           std::lower_bound(s->Second, end, la, [](const TvxSiteSecond& x, int k) { return x.Kind < k; });
       if (e == end || e->Kind != la || e->Next->Contains(la2))
         return true;
-      if (e->Ends) {
-        if (!s->Nullable)
-          return true;
-        for (int b = d - 1;; --b) {
-          if (b < 1) {
-            if (la2 == _EOF)
-              return true;
-            break;
-          }
-          const TvxFastSite* below = FFastSites[std::size_t(b)];
-          if (below->First->Contains(la2))
-            return true;
-          if (!below->Nullable)
-            break;
-        }
-      }
+      if (e->Ends && (!s->Nullable || SitesAdmit(FFastSites, d - 1, la2, _EOF)))
+        return true;
     }
     if (!s->Nullable)
       return false;

@@ -34,6 +34,31 @@ TvxKindBits Takes(const Node& item)
   return r;
 }
 
+template <class T> void AddOnce(std::vector<T>& list, const T& value)
+{
+  if (std::find(list.begin(), list.end(), value) == list.end())
+    list.push_back(value);
+}
+
+// A stack waiting for a terminal, once; past the bound the way lives on unknown.
+void AddWait(LookScan::Way& way, const LookScan::Stack& stack)
+{
+  if (std::find(way.Waits.begin(), way.Waits.end(), stack) != way.Waits.end())
+    return;
+  if (way.Waits.size() >= kMaxStacks)
+    way.Unknown = true;
+  else
+    way.Waits.push_back(stack);
+}
+
+// Ways compare (as states of the scan) by their sorted lists.
+void Sort(LookScan::Way& way)
+{
+  std::sort(way.Ends.begin(), way.Ends.end());
+  std::sort(way.Deep.begin(), way.Deep.end());
+  std::sort(way.Waits.begin(), way.Waits.end());
+}
+
 } // namespace
 
 int SoleTerminal(const Node& branch)
@@ -99,12 +124,8 @@ void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
       return;
     Frame& f = stack.back();
     if (f.Index == Size(f)) {
-      if (stack.size() == 1) {
-        const int p = FBodies.at(f.Of);
-        const auto at = std::lower_bound(out.Ends.begin(), out.Ends.end(), p);
-        if (at == out.Ends.end() || *at != p)
-          out.Ends.insert(at, p);
-      }
+      if (stack.size() == 1)
+        AddOnce(out.Ends, FBodies.at(f.Of));
       calls -= f.Call ? 1 : 0;
       stack.pop_back();
       continue;
@@ -113,18 +134,11 @@ void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
     switch (item.Kind) {
     case NodeKind::Terminal:
     wait:
-      if (std::find(out.Waits.begin(), out.Waits.end(), stack) == out.Waits.end()) {
-        if (out.Waits.size() >= kMaxStacks) {
-          out.Unknown = true;
-          return;
-        }
-        out.Waits.push_back(stack);
-      }
+      AddWait(out, stack);
       return;
     case NodeKind::Production:
       if (calls >= FMaxDepth) {
-        if (std::find(out.Deep.begin(), out.Deep.end(), &item) == out.Deep.end())
-          out.Deep.push_back(&item);
+        AddOnce(out.Deep, &item);
         if (!item.Nullable)
           return;
         ++f.Index;
@@ -178,14 +192,6 @@ LookScan::Way LookScan::Step(const Way& w, int kind, int& depth, int returns) co
   r.Unknown = w.Unknown;
   for (const Node* n : w.Deep)
     r.Unknown |= n->First.Contains(kind);
-  const auto add = [&r](Stack s) {
-    if (std::find(r.Waits.begin(), r.Waits.end(), s) != r.Waits.end())
-      return;
-    if (r.Waits.size() >= kMaxStacks)
-      r.Unknown = true;
-    else
-      r.Waits.push_back(std::move(s));
-  };
   // A way at a production's end takes the kind where a caller goes on; the
   // end of the text (or too many returns) leaves it unknown.
   for (int p : w.Ends) {
@@ -198,13 +204,11 @@ LookScan::Way LookScan::Step(const Way& w, int kind, int& depth, int returns) co
     const Way after = Step(Callers(p, depth), kind, depth, returns + 1);
     r.Unknown |= after.Unknown;
     for (int e : after.Ends)
-      if (std::find(r.Ends.begin(), r.Ends.end(), e) == r.Ends.end())
-        r.Ends.push_back(e);
+      AddOnce(r.Ends, e);
     for (const Node* n : after.Deep)
-      if (std::find(r.Deep.begin(), r.Deep.end(), n) == r.Deep.end())
-        r.Deep.push_back(n);
+      AddOnce(r.Deep, n);
     for (const Stack& s : after.Waits)
-      add(s);
+      AddWait(r, s);
   }
   for (const Stack& s : w.Waits) {
     if (r.Unknown)
@@ -223,9 +227,7 @@ LookScan::Way LookScan::Step(const Way& w, int kind, int& depth, int returns) co
     r.Deep.clear();
     r.Waits.clear();
   }
-  std::sort(r.Ends.begin(), r.Ends.end());
-  std::sort(r.Deep.begin(), r.Deep.end());
-  std::sort(r.Waits.begin(), r.Waits.end());
+  Sort(r);
   return r;
 }
 
@@ -243,9 +245,7 @@ const LookScan::Way& LookScan::Callers(int p, int& depth) const
     if (calls != FCalls.end())
       for (const Stack& s : calls->second)
         Expand(s, 0, w, deepest);
-    std::sort(w.Ends.begin(), w.Ends.end());
-    std::sort(w.Deep.begin(), w.Deep.end());
-    std::sort(w.Waits.begin(), w.Waits.end());
+    Sort(w);
     it = FCallers.emplace(p, std::make_pair(std::move(w), deepest)).first;
   }
   depth = std::max(depth, it->second.second);
@@ -268,8 +268,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       s.push_back({seq, 0, false, false});
     Way w;
     Expand(std::move(s), 0, w, t.Depth);
-    std::sort(w.Deep.begin(), w.Deep.end());
-    std::sort(w.Waits.begin(), w.Waits.end());
+    Sort(w);
     start.push_back(std::move(w));
   };
   if (n.Kind == NodeKind::Alternatives) {
