@@ -1,7 +1,8 @@
 // Every registered dialect with a corpus (tests/corpus/<dialect>/accepted.sql,
 // one statement a line, read at the settings of its corpus tests), in one run:
 // scanning, deciding (with the share of statements the deterministic walk
-// decides alone, "walked"), the full parse (tree built, nodes registered, and
+// decides alone, "walked", and of those where the general scheme orders the
+// several ways the walk found to parse, "ordered"), the full parse (tree built, nodes registered, and
 // dropped before the next statement, as an application that parses one
 // statement after another does), rendering, the round trip (two parses, two
 // renders) and the memory of the parsed trees.
@@ -221,13 +222,18 @@ void Decide(benchmark::State& state, const Corpus* c)
       state.SkipWithError("a corpus statement failed");
   Report(state, *c);
   // The share of statements the deterministic walk decided without the
-  // general scheme.
-  int walked = 0;
+  // general scheme, and of those where it found several ways that parse and
+  // the general scheme ordered them over those ways alone.
+  int walked = 0, ordered = 0;
   for (const auto& s : scanners) {
     auto parser = p->CreateParser(s.get(), nullptr);
-    walked += parser->Decide(TvxParseEntry::Select) && parser->FastDecided();
+    const bool ok = parser->Decide(TvxParseEntry::Select);
+    walked += ok && parser->FastDecided();
+    ordered += ok && parser->FastGuided();
   }
-  state.counters["walked"] = scanners.empty() ? 0.0 : double(walked) / double(scanners.size());
+  const double n = scanners.empty() ? 1.0 : double(scanners.size());
+  state.counters["walked"] = double(walked) / n;
+  state.counters["ordered"] = double(ordered) / n;
 }
 
 [[gnu::noinline]] double ParsePass(const Corpus& c, TvxBaseSQLContext& context)

@@ -142,6 +142,7 @@ bool TvxBaseParser::Decide(const std::function<void(TvxWayPointsList&)>& wayCalc
 bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc)
 {
   FFastDecided = false;
+  FFastGuided = false;
   ClearChosenWay();
   FWayNodeIndex = -1;
   FReplayIndex = -1;
@@ -187,13 +188,50 @@ bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<
   // answers the general scheme would have kept one way all along: with any
   // optimisation off, the counts tests compare are the general scheme's.
   const TvxParserOptions on;
+  FGuide.clear();
+  FGuideShared.clear();
   if (entry && FLAExpect && FOptions.DedupeWays == on.DedupeWays && FOptions.FollowPruning == on.FollowPruning &&
-      FOptions.Memo == on.Memo && FOptions.SingleWay == on.SingleWay && DecideFast(*entry)) {
-    FFastDecided = true;
-    FPeakWays = 1;
-    return true;
+      FOptions.Memo == on.Memo && FOptions.SingleWay == on.SingleWay) {
+    if (DecideFast(*entry)) {
+      FFastDecided = true;
+      FPeakWays = 1;
+      return true;
+    }
+    if (!FGuide.empty()) {
+      // Several ways parse: the general scheme orders them, over them alone.
+      // Its memo and its flat segments would record decisions past the
+      // guide; over so few ways they save little.
+      FGuided = true;
+      FFlatOn = false;
+      FOptions.Memo = false;
+      bool decided = false;
+      {
+        ScopeExit unguide([this, on] {
+          FGuided = false;
+          FFlatOn = FOptions.SingleWay;
+          FOptions.Memo = on.Memo;
+        });
+        decided = DecideWays(wayCalc);
+      }
+      FGuide.clear();
+      FGuideShared.clear();
+      if (decided) {
+        FFastGuided = true;
+        return true;
+      }
+      // Not reached while the walk's ways parse; if they did not, the
+      // general scheme decides from scratch.
+      FMaxTokenIndex = -1;
+      FLimitHit = TvxParseLimit::None;
+      FDepth = 0;
+      FWork = 0;
+    }
   }
+  return DecideWays(wayCalc);
+}
 
+bool TvxBaseParser::DecideWays(const std::function<void(TvxWayPointsList&)>& wayCalc)
+{
   TvxWayPoint* start = WayPointCache().Get(nullptr, 0);
   RetainWayPoint(start);
   ScopeExit releaseStart([start] { ReleaseWayPoint(start); });

@@ -71,8 +71,9 @@ struct TvxParserOptions {
   bool SingleWay = true;
   // Where the look-ahead does not settle a decision, the deterministic walk
   // takes each way in turn to the end of the text (walking the statement
-  // again from its start for each), and answers only where exactly one of
-  // them parses; off, it leaves every such statement to the general scheme.
+  // again from its start for each), and answers where exactly one of them
+  // parses; where several do, the general scheme runs over those ways alone
+  // to order them. Off, it leaves every such statement to the general scheme.
   bool WalkChoices = true;
 
   // The literal scheme, for tests that inspect intermediate lists.
@@ -240,7 +241,7 @@ enum class TvxFastGiveUp {
   Branches, // several branches admit the next tokens, none walked
   BothLive, // an option or a round walked both ways: both reach the end
   Apart,    // walked branches survive at different tokens
-  Ambiguous, // ways taken at undecided choices parse the whole text twice
+  Ambiguous, // more ways than the general scheme is asked to order parse the whole text
   Budget,   // the budget of dropped decisions ran out
   Depth     // the nesting, the stack or the work limit
 };
@@ -330,6 +331,9 @@ public:
   virtual bool EntryFast(TvxParseEntry entry);
   // Whether the last decision phase was answered by the deterministic walk.
   bool FastDecided() const { return FFastDecided; }
+  // Whether the walk found several ways that parse the whole text, and the
+  // general scheme, run over those ways alone, chose among them.
+  bool FastGuided() const { return FFastGuided; }
   // Why it was not, and the construct's shape where it gave up (null when
   // none applies); a generated parser names a shape by FastConstructName
   // ("production OptN"), null for a shape it does not know.
@@ -553,6 +557,11 @@ private:
   int NextTokenFor(int from) const;
   void AddWayNodeList(TvxWayPointsList& list, int value);
   void ExpectList(TvxWayPointsList& list, int kind);
+  // A guided phase's node of the ways that parse after p's way takes value,
+  // or -1 where none does (see FGuide).
+  int GuideChild(const TvxWayPoint* p, int value) const;
+  // The general scheme from a start point: the chosen way when one survives.
+  bool DecideWays(const std::function<void(TvxWayPointsList&)>& wayCalc);
 
   // ======== Replay ========
 public:
@@ -741,6 +750,9 @@ private:
   bool FastMayChoose() const { return FOptions.WalkChoices && !FFastTrying; }
   // The way (0 to count - 1) this run takes at the next choice.
   int FastChoose(int count);
+  // Adds a way that parses the whole text to FGuide (false where it cannot
+  // be told in a point).
+  bool GuideAdd(std::vector<int>&& decisions);
   // Undoes what a trial that became a choice walked.
   void FastUndoTrial(int at, int depth, std::size_t mark, std::size_t kept);
   // One walk of entry to the end of text.
@@ -802,6 +814,7 @@ private:
   // How many ways on trial (FastBoth, FastTrialRest) the walk is inside.
   int FFastTrying = 0;
   bool FFastDecided = false;
+  bool FFastGuided = false;
   bool FFastUnsure = false;
   TvxFastGiveUp FFastWhy = TvxFastGiveUp::None;
   const void* FFastWhere = nullptr;
@@ -842,6 +855,18 @@ private:
   long long FFastMemoFrom = 0;
   int FFastMemoRun = 0;
   long long FFastReplayed = 0;
+  // The ways the walk found to parse the whole text, when it found several,
+  // and per pair the length of the decisions they share from the start. While
+  // FGuided, the general scheme keeps only the ways whose decisions lead along
+  // one of them: a point's Flat field holds -3 - (i * kGuideWays + w) for the
+  // way w it follows, having taken w's decision i (flat segments and the memo
+  // are off then; the start point's -1 is decision 0 of way 0). The scheme
+  // then orders them exactly as it would among all ways: a way it drops
+  // either dies or would have lost to one of these.
+  static constexpr int kGuideWays = 32;
+  std::vector<std::vector<int>> FGuide;
+  std::vector<int> FGuideShared;
+  bool FGuided = false;
   // Memo: per slot, an entry index per start token index (+1), -1 for none.
   std::vector<std::vector<int>> FMemoIndex;
   std::vector<TvxMemoEntry> FMemoEntries;

@@ -68,6 +68,13 @@ VX_PARSE_INLINE bool TvxBaseParser::CheckLASecond(TvxWayPointsList& list, TvxSec
 
 VX_PARSE_INLINE TvxWayPoint* TvxBaseParser::NewWayPoint(TvxWayPoint* p, int value)
 {
+  int flat = -1;
+  if (FGuided) {
+    const int node = GuideChild(p, value);
+    if (node < 0)
+      return nullptr;
+    flat = -3 - node;
+  }
   CloseFlat(p);
   TvxWayPoint* q = (FStash ? *FStash : ThreadWayPointStash()).Take();
   RetainWayPoint(p);
@@ -75,13 +82,13 @@ VX_PARSE_INLINE TvxWayPoint* TvxBaseParser::NewWayPoint(TvxWayPoint* p, int valu
   q->RefCount = 1;
   q->TokenIndex = p->TokenIndex;
   q->Value = value;
-  q->Flat = -1;
+  q->Flat = flat;
   return q;
 }
 
 VX_PARSE_INLINE void TvxBaseParser::AddWayNode(TvxWayPointsList& list, int value)
 {
-  if (list.Count() != 1 || !FStash)
+  if (list.Count() != 1 || !FStash || FGuided)
     return AddWayNodeList(list, value);
   CountWork(list, 1);
   TvxWayPoint* p = list[0];
@@ -249,7 +256,8 @@ inline void TvxBaseParser::IterSingle(TvxWayPointsList& list, TvxKindSet first, 
   TvxWayExits exits;
   if (!exitCheck || exitCheck->Contains(LAKind(list[0]->TokenIndex))) {
     CountWork(list, 1);
-    exits.Adopt(NewWayPoint(list[0], 0));
+    if (TvxWayPoint* q = NewWayPoint(list[0], 0))
+      exits.Adopt(q);
   }
   while (!list.IsEmpty()) {
     pre(list);
@@ -261,12 +269,14 @@ inline void TvxBaseParser::IterSingle(TvxWayPointsList& list, TvxKindSet first, 
       for (TvxWayPoint* p : list.Raw())
         if (roundExitCheck->Contains(LAKind(p->TokenIndex))) {
           CountWork(list, 1);
-          exits.Adopt(NewWayPoint(p, 0));
+          if (TvxWayPoint* q = NewWayPoint(p, 0))
+            exits.Adopt(q);
         }
     } else {
       CountWork(list, list.Count());
       for (TvxWayPoint* p : list.Raw())
-        exits.Adopt(NewWayPoint(p, 0));
+        if (TvxWayPoint* q = NewWayPoint(p, 0))
+          exits.Adopt(q);
     }
   }
   exits.MoveTo(list);

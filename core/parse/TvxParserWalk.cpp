@@ -3,6 +3,7 @@
 #include "core/parse/TvxParserKernel.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vx {
 
@@ -44,6 +45,22 @@ bool TvxBaseParser::FastRun(TvxParseEntry entry)
   return ok;
 }
 
+bool TvxBaseParser::GuideAdd(std::vector<int>&& decisions)
+{
+  if (decisions.size() >= std::size_t(std::numeric_limits<int>::max() / kGuideWays - 3))
+    return false;
+  const std::size_t n = FGuide.size();
+  FGuideShared.resize((n + 1) * kGuideWays);
+  for (std::size_t w = 0; w < n; ++w) {
+    const std::vector<int>& other = FGuide[w];
+    const std::size_t shared = std::size_t(
+        std::mismatch(other.begin(), other.end(), decisions.begin(), decisions.end()).first - other.begin());
+    FGuideShared[w * kGuideWays + n] = FGuideShared[n * kGuideWays + w] = int(shared);
+  }
+  FGuide.push_back(std::move(decisions));
+  return true;
+}
+
 int TvxBaseParser::FastChoose(int count)
 {
   const std::size_t k = FChoiceCounts.size();
@@ -65,23 +82,29 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   FFastRuns = 0;
   FChoicePicks.clear();
   const char* top = static_cast<const char*>(__builtin_frame_address(0));
-  // Every way through the open choices is walked, in order, until one has
-  // been found to parse and every other has died: the general scheme would
-  // keep that way alone. Two that parse are left to the general scheme (its
-  // order of ways decides between them), as is a text no way parses (for
-  // its error token).
+  // Every way through the open choices is walked, in order, until each has
+  // been found to parse or to die. Where one parses the general scheme would
+  // keep it alone. Where several do, it keeps one of them by its order of
+  // ways: it then runs over those ways alone (FGuide). A text no way parses
+  // goes to the general scheme for its error token.
   std::vector<int> found;
   bool ok = false, parses = false;
+  int ways = 0;
   for (;;) {
     ok = FastRun(entry);
     // Mostly the look-ahead settles every decision: one walk.
     if (FFastUnsure || (FFastRuns == 1 && FChoiceCounts.empty()))
       break;
     if (ok && parses) {
-      ok = FastGiveUp(TvxFastGiveUp::Ambiguous);
-      break;
-    }
-    if (ok) {
+      // Each way found is work the general scheme's count must afford.
+      FFastDropped += (long long)(FDecisions.size() + (ways == 1 ? found.size() : 0));
+      if (++ways > kGuideWays || (ways == 2 && !GuideAdd(std::move(found))) ||
+          !GuideAdd(std::vector<int>(FDecisions))) {
+        ok = FastGiveUp(TvxFastGiveUp::Ambiguous);
+        break;
+      }
+    } else if (ok) {
+      ways = 1;
       parses = true;
       found.swap(FDecisions);
     } else {
@@ -119,7 +142,11 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   if (!ok && !FFastUnsure)
     FFastWhy = TvxFastGiveUp::Died;
   FDepth = 0;
-  if (!ok) {
+  if (!ok || !FGuide.empty()) {
+    // Ways found to parse go to the general scheme only while the walk
+    // stands by them.
+    if (!ok)
+      FGuide.clear();
     FDecisions.clear();
     return false;
   }

@@ -192,6 +192,21 @@ void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)
   TvxWayPointStash& stash = FStash ? *FStash : ThreadWayPointStash();
   std::vector<TvxWayPoint*>& v = list.Raw();
   CountWork(list, (long long)v.size());
+  if (FGuided) {
+    std::size_t w = 0;
+    for (TvxWayPoint* p : v) {
+      const int node = GuideChild(p, value);
+      if (node < 0) {
+        ReleaseWayPoint(p, &stash);
+        continue;
+      }
+      TvxWayPoint* q = stash.Extend(p, value);
+      q->Flat = -3 - node;
+      v[w++] = q;
+    }
+    v.resize(w);
+    return;
+  }
   // The list's reference to the old head becomes the new point's Prev.
   for (TvxWayPoint*& p : v) {
     CloseFlat(p);
@@ -199,12 +214,30 @@ void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)
   }
 }
 
+int TvxBaseParser::GuideChild(const TvxWayPoint* p, int value) const
+{
+  const int code = p->Flat == -1 ? 0 : -3 - p->Flat;
+  const int at = code / kGuideWays + 1, way = code % kGuideWays;
+  const auto takes = [&](std::size_t w) {
+    const std::vector<int>& d = FGuide[w];
+    return std::size_t(at) < d.size() && d[std::size_t(at)] == value;
+  };
+  if (takes(std::size_t(way)))
+    return at * kGuideWays + way;
+  // Another way that shares every decision so far.
+  for (std::size_t w = 0; w < FGuide.size(); ++w)
+    if (int(w) != way && FGuideShared[std::size_t(way) * kGuideWays + w] >= at && takes(w))
+      return at * kGuideWays + int(w);
+  return -1;
+}
+
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value)
 {
   CountWork(source, source.Count());
   target.Raw().reserve(target.Raw().size() + source.Raw().size());
   for (TvxWayPoint* p : source.Raw())
-    target.Raw().push_back(NewWayPoint(p, value));
+    if (TvxWayPoint* q = NewWayPoint(p, value))
+      target.Raw().push_back(q);
 }
 
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value,
@@ -213,7 +246,8 @@ void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPoi
   for (TvxWayPoint* p : source.Raw())
     if (filter.Contains(LAKind(p->TokenIndex))) {
       CountWork(source, 1);
-      target.Raw().push_back(NewWayPoint(p, value));
+      if (TvxWayPoint* q = NewWayPoint(p, value))
+        target.Raw().push_back(q);
     }
 }
 

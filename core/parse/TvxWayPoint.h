@@ -18,7 +18,8 @@ struct TvxWayPoint {
   std::int32_t Value = 0;
   // The decisions recorded after this one without points of their own (a
   // segment of the parser's flat decision list, see TvxBaseParser::AddWayNode),
-  // -1 for none yet, -2 for none ever.
+  // -1 for none yet, -2 for none ever; in a phase guided by the ways the walk
+  // found, which of them the way follows (see TvxBaseParser::FGuide).
   std::int32_t Flat = -1;
 };
 

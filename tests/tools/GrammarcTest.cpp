@@ -69,6 +69,7 @@ struct Result {
   int Bad = -1;
   long long Work = 0;
   bool Fast = false;
+  bool Guided = false;
   bool Limit = false;
 };
 
@@ -86,6 +87,7 @@ Result Generated(const QString& text, TvxParseEntry entry, TvxParserOptions opti
   r.Ok = walk ? p.Decide(entry) : p.Decide([&](TvxWayPointsList& l) { p.EntryWayCalc(entry, l); });
   r.Work = p.Work();
   r.Fast = p.FastDecided();
+  r.Guided = p.FastGuided();
   r.Limit = p.LimitHit() != TvxParseLimit::None;
   if (r.Ok)
     r.Way = TvxBaseParser::UnrollWayStr(p.ChosenWay()[p.ChosenWay().Count() - 1]);
@@ -116,7 +118,8 @@ struct MicroCase {
   std::function<Result(TvxParserOptions, bool)> generated;
   std::function<Result()> oracle;
   std::string way; // empty: the parse fails
-  // Whether the deterministic walk must answer (1) or give up (0); -1: either.
+  // Whether the deterministic walk must answer (1), find several ways that
+  // parse for the general scheme to order (2) or give up (0); -1: either.
   int walk = -1;
 };
 
@@ -151,11 +154,13 @@ TEST_P(Micro, GeneratedOracleAndHandDerivedWaysAgree)
       EXPECT_EQ(g.Way, o.Way);
       EXPECT_EQ(g.Bad, o.Bad);
       EXPECT_TRUE(!g.Fast || (walk && g.Ok && options.FollowPruning));
+      EXPECT_TRUE(!g.Guided || (walk && g.Ok && options.WalkChoices && options.FollowPruning));
       if (walk && options.FollowPruning && c.walk >= 0) {
         if (!options.WalkChoices) {
           EXPECT_EQ(g.Fast, c.walk == 1);
-        } else if (c.walk == 1) {
-          EXPECT_TRUE(g.Fast);
+        } else if (c.walk >= 1) {
+          EXPECT_EQ(g.Fast, c.walk == 1);
+          EXPECT_EQ(g.Guided, c.walk == 2);
         }
       }
     }
@@ -174,13 +179,17 @@ const TvxParseEntry kE = TvxParseEntry::Expression;
 const TvxParseEntry kU = TvxParseEntry::SelectItem;
 const TvxParseEntry kV = TvxParseEntry::ObjectName;
 const TvxParseEntry kL = TvxParseEntry::LogicalExpression;
+const TvxParseEntry kF = TvxParseEntry::FromSource;
 
 INSTANTIATE_TEST_SUITE_P(
     Grammars, Micro,
-    ::testing::Values(Case<ORDERParser>("SchemeNotGreedy", "a b", kS, "000"),
-                      Case<ORDERParser>("LaterOptionTakes", "a a", kE, "001"),
-                      Case<ORDERParser>("EmptyBranchFirst", "a", kU, "0100"),
-                      Case<ORDERParser>("OptionPrefersTaking", "a", kV, "001"),
+    ::testing::Values(Case<ORDERParser>("SchemeNotGreedy", "a b", kS, "000", true, 2),
+                      Case<ORDERParser>("LaterOptionTakes", "a a", kE, "001", true, 2),
+                      Case<ORDERParser>("EmptyBranchFirst", "a", kU, "0100", true, 2),
+                      Case<ORDERParser>("OptionPrefersTaking", "a", kV, "001", true, 2),
+                      Case<ORDERParser>("OuterOptionOrdersLast", "a b", kL, "001", true, 2),
+                      Case<ORDERParser>("LastOfThreeWays", "a b", kF, "0001", true, 2),
+                      Case<ORDERParser>("ThreeWaysTwoMeet", "a b b", kF, "0011", true, 2),
                       Case<ORDERParser>("Fails", "a b b", kS, ""),
                       Case<PREDICATESParser>("ClosedGateKeepsNumbers", "a", kS, "01"),
                       Case<PREDICATESParser>("OpenGate", "a", kS, "00", false),
@@ -227,7 +236,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<PAIRSParser>("BranchBeforeTheRest", "a b a c", kV, "00")),
     [](const auto& info) { return std::string(info.param.name); });
 
-const TvxParseEntry kF = TvxParseEntry::FromSource;
 const TvxParseEntry kI = TvxParseEntry::Identifier;
 const TvxParseEntry kSub = TvxParseEntry::SubDader;
 
@@ -390,7 +398,7 @@ TEST(Grammarc, WalkLeavesDeepNestingToTheGeneralScheme)
 
 TEST(Grammarc, GeneratedNumbersAndDifferences)
 {
-  EXPECT_EQ(ORDERParser::OptCount, 3);
+  EXPECT_EQ(ORDERParser::OptCount, 7);
   EXPECT_EQ(ORDERParser::IterCount, 3);
   EXPECT_EQ(ORDERParser::AltCount, 2);
   EXPECT_EQ(NESTEDParser::AltCount, 2);
@@ -578,21 +586,22 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
   }
 
   // With choices, the walk takes each way of an undecided decision to the
-  // end of the text: it answers where one way alone parses, the general
-  // scheme where both do; either way the decisions are the general scheme's.
+  // end of the text: it answers where one way alone parses, and where both
+  // do the general scheme orders them; either way the decisions are the
+  // general scheme's.
   struct ChoiceRun {
     const char* text;
     TvxParseEntry entry;
-    bool ok, fast;
+    bool ok, fast, guided;
     int runs;
     TvxFastGiveUp why;
   };
   const ChoiceRun choiceRuns[] = {
-      {deep, TvxParseEntry::Expression, true, true, 2, TvxFastGiveUp::None},
-      {"a b", TvxParseEntry::Select, true, false, 2, TvxFastGiveUp::Ambiguous},
-      {"a b a b b", TvxParseEntry::Select, true, false, 2, TvxFastGiveUp::Ambiguous},
-      {"a b x", TvxParseEntry::Expression, false, false, 1, TvxFastGiveUp::Died},
-      {"a b c", TvxParseEntry::Expression, true, true, 1, TvxFastGiveUp::None}};
+      {deep, TvxParseEntry::Expression, true, true, false, 2, TvxFastGiveUp::None},
+      {"a b", TvxParseEntry::Select, true, false, true, 2, TvxFastGiveUp::None},
+      {"a b a b b", TvxParseEntry::Select, true, false, true, 2, TvxFastGiveUp::None},
+      {"a b x", TvxParseEntry::Expression, false, false, false, 1, TvxFastGiveUp::Died},
+      {"a b c", TvxParseEntry::Expression, true, true, false, 1, TvxFastGiveUp::None}};
   for (const ChoiceRun& r : choiceRuns) {
     const QString text = QString::fromLatin1(r.text);
     auto s = TvxBaseScanner::Create<MicroScanner>();
@@ -600,6 +609,7 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
     DOUBTSParser p(s.get());
     EXPECT_EQ(p.Decide(r.entry), r.ok) << r.text;
     EXPECT_EQ(p.FastDecided(), r.fast) << r.text;
+    EXPECT_EQ(p.FastGuided(), r.guided) << r.text;
     EXPECT_EQ(p.FastRuns(), r.runs) << r.text;
     EXPECT_EQ(p.FastGiveUpWhy(), r.why) << r.text;
     const Result walk = Generated<DOUBTSParser>(text, r.entry);

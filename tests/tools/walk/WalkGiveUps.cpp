@@ -8,7 +8,8 @@
 // settings of its corpus tests; FILE a corpus of one statement a line; --pg
 // keeps only the statements pg_query_parse accepts (where the program was
 // built with it); --show prints the statements given up at CONSTRUCT
-// ("production OptN"); --no-choices stops the walk at the first decision its
+// ("production OptN", or a reason such as "ambiguous" for give-ups no
+// construct is named for); --no-choices stops the walk at the first decision its
 // look-ahead leaves open (the grammar's own doubts), instead of taking each
 // way in turn.
 
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
   auto provider = dialect != dialects.end() ? CreateCorpusProvider(*dialect) : CreateDialectProvider(meta);
   std::map<std::pair<std::string, TvxFastGiveUp>, int> table;
   std::map<TvxFastGiveUp, int> reasons;
-  int statements = 0, walked = 0, failed = 0;
+  int statements = 0, walked = 0, guided = 0, failed = 0;
   long long runs = 0;
   for (QString line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
     if (line.endsWith(QLatin1Char('\r')))
@@ -132,14 +133,21 @@ int main(int argc, char** argv)
       ++walked;
       continue;
     }
+    if (parser->FastGuided()) {
+      ++guided;
+      continue;
+    }
     const char* where = parser->FastGiveUpWhere() ? parser->FastConstructName(parser->FastGiveUpWhere()) : nullptr;
     ++table[{where ? where : "-", parser->FastGiveUpWhy()}];
-    if (!show.isEmpty() && where && show == QLatin1String(where))
+    if (!show.isEmpty() && show == QLatin1String(where ? where : ReasonName(parser->FastGiveUpWhy())))
       std::printf("%s\n", qPrintable(line));
     ++reasons[parser->FastGiveUpWhy()];
   }
-  std::printf("%s %s: %d statements, %d walked (%.1f%%), %d failed, %lld walks\n", qPrintable(args[1]),
-              qPrintable(args[2]), statements, walked, statements ? 100.0 * walked / statements : 0.0, failed, runs);
+  const auto share = [statements](int n) { return statements ? 100.0 * n / statements : 0.0; };
+  std::printf("%s %s: %d statements, %d walked (%.1f%%), %d more ordered over the walk's ways (%.1f%%), "
+              "%d failed, %lld walks\n",
+              qPrintable(args[1]), qPrintable(args[2]), statements, walked, share(walked), guided,
+              share(walked + guided), failed, runs);
   for (const auto& [r, n] : reasons)
     std::printf("  %-18s %6d\n", ReasonName(r), n);
   std::vector<std::pair<int, std::pair<std::string, TvxFastGiveUp>>> sorted;
