@@ -862,8 +862,10 @@ private:
   // way w it follows, having taken w's decision i (flat segments and the memo
   // are off then; the start point's -1 is decision 0 of way 0). The scheme
   // then orders them exactly as it would among all ways: a way it drops
-  // either dies or would have lost to one of these.
-  static constexpr int kGuideWays = 32;
+  // either dies or would have lost to one of these. It orders at most
+  // kGuideWays ways (the corpora's ambiguous statements have two to four;
+  // each is walked in full first), more go to it unguided.
+  static constexpr int kGuideWays = 4;
   std::vector<std::vector<int>> FGuide;
   std::vector<int> FGuideShared;
   bool FGuided = false;

@@ -2,7 +2,7 @@
 // corpus file, the share it decides alone and a table of the constructs and
 // reasons of its give-ups, most frequent first.
 //
-//   vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--show CONSTRUCT]
+//   vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--no-choices] [--time] [--show CONSTRUCT]
 //
 // DIALECT is a registered short name (universal, postgresql, ...), read at the
 // settings of its corpus tests; FILE a corpus of one statement a line; --pg
@@ -11,7 +11,10 @@
 // ("production OptN", or a reason such as "ambiguous" for give-ups no
 // construct is named for); --no-choices stops the walk at the first decision its
 // look-ahead leaves open (the grammar's own doubts), instead of taking each
-// way in turn.
+// way in turn; --time adds where the decision phase spends its time: on the
+// statements walked, ordered and given up, and what the general scheme alone
+// takes on the last (wall-clock, the best of five runs each: run it on an
+// idle core).
 
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/TvxBaseParser.h"
@@ -30,6 +33,7 @@ extern "C" {
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -87,7 +91,8 @@ int main(int argc, char** argv)
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() < 3) {
-    std::fprintf(stderr, "usage: vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--no-choices] [--show CONSTRUCT]\n");
+    std::fprintf(stderr,
+                 "usage: vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--no-choices] [--time] [--show CONSTRUCT]\n");
     return 2;
   }
   vx::initialize();
@@ -107,6 +112,7 @@ int main(int argc, char** argv)
   }
   const int rows = args.size() > 3 && !args[3].startsWith(QLatin1String("--")) ? args[3].toInt() : 25;
   const bool pg = args.contains(QStringLiteral("--pg"));
+  const bool time = args.contains(QStringLiteral("--time"));
   TvxParserOptions options;
   options.WalkChoices = !args.contains(QStringLiteral("--no-choices"));
   const qsizetype showAt = args.indexOf(QStringLiteral("--show"));
@@ -114,8 +120,28 @@ int main(int argc, char** argv)
   auto provider = dialect != dialects.end() ? CreateCorpusProvider(*dialect) : CreateDialectProvider(meta);
   std::map<std::pair<std::string, TvxFastGiveUp>, int> table;
   std::map<TvxFastGiveUp, int> reasons;
+  std::map<TvxFastGiveUp, double> lost;
   int statements = 0, walked = 0, guided = 0, failed = 0;
   long long runs = 0;
+  // Seconds: walked, ordered, given up; the general scheme alone on the
+  // ordered and on the given up.
+  double spent[5] = {};
+  // The best of five decision phases over a new parser each (nothing kept
+  // between them but what the scanner holds).
+  const auto timed = [&](TvxBaseScanner& scanner, bool general) {
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+      auto p = provider->CreateParser(&scanner, nullptr);
+      p->SetOptions(options);
+      const auto start = std::chrono::steady_clock::now();
+      if (general)
+        p->Decide([&](TvxWayPointsList& l) { p->EntryWayCalc(TvxParseEntry::Select, l); });
+      else
+        p->Decide(TvxParseEntry::Select);
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+  };
   for (QString line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
     if (line.endsWith(QLatin1Char('\r')))
       line.chop(1);
@@ -129,6 +155,17 @@ int main(int argc, char** argv)
     if (!parser->Decide(TvxParseEntry::Select))
       ++failed;
     runs += parser->FastRuns();
+    double walkedFor = 0; // what the walk spent before the general scheme took over
+    if (time) {
+      const int kind = parser->FastDecided() ? 0 : parser->FastGuided() ? 1 : 2;
+      const double all = timed(*scanner, false);
+      spent[kind] += all;
+      if (kind >= 1) {
+        const double general = timed(*scanner, true);
+        spent[kind + 2] += general;
+        walkedFor = all - general;
+      }
+    }
     if (parser->FastDecided()) {
       ++walked;
       continue;
@@ -142,14 +179,22 @@ int main(int argc, char** argv)
     if (!show.isEmpty() && show == QLatin1String(where ? where : ReasonName(parser->FastGiveUpWhy())))
       std::printf("%s\n", qPrintable(line));
     ++reasons[parser->FastGiveUpWhy()];
+    lost[parser->FastGiveUpWhy()] += walkedFor;
   }
   const auto share = [statements](int n) { return statements ? 100.0 * n / statements : 0.0; };
   std::printf("%s %s: %d statements, %d walked (%.1f%%), %d more ordered over the walk's ways (%.1f%%), "
               "%d failed, %lld walks\n",
               qPrintable(args[1]), qPrintable(args[2]), statements, walked, share(walked), guided,
               share(walked + guided), failed, runs);
+  if (time)
+    std::printf("  decide ms: walked %.1f, ordered %.1f, given up %.1f; the general scheme alone on the ordered "
+                "%.1f, on the given up %.1f\n",
+                spent[0] * 1e3, spent[1] * 1e3, spent[2] * 1e3, spent[3] * 1e3, spent[4] * 1e3);
   for (const auto& [r, n] : reasons)
-    std::printf("  %-18s %6d\n", ReasonName(r), n);
+    if (time)
+      std::printf("  %-18s %6d  walked before giving up: %.1f ms\n", ReasonName(r), n, lost[r] * 1e3);
+    else
+      std::printf("  %-18s %6d\n", ReasonName(r), n);
   std::vector<std::pair<int, std::pair<std::string, TvxFastGiveUp>>> sorted;
   for (const auto& [k, n] : table)
     sorted.push_back({n, k});
