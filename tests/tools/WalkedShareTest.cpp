@@ -1,7 +1,9 @@
 // The share of each dialect's corpus statements that the deterministic walk
-// decides alone, without the general scheme. The walk is what makes a
-// generated parser fast, so a change that hands more statements to the
-// general scheme fails here, whatever the timings of the day say.
+// decides alone, without the general scheme, and with those where the walk
+// found several ways that parse and the general scheme ordered just those.
+// The walk is what makes a generated parser fast, so a change that hands more
+// statements to the general scheme fails here, whatever the timings of the
+// day say.
 
 #include "core/parse/TvxBaseParser.h"
 #include "core/parse/TvxBaseScanner.h"
@@ -19,35 +21,37 @@ using namespace vx;
 
 namespace {
 
-// Every dialect with a corpus, one line each: the share in percent (of its
-// accepted.sql) below which its walk has regressed. The target is 95; a
-// dialect still below it keeps the figure it has reached, truncated to a
-// tenth, until its grammar or the walk gets better (then raise it here).
+// Every dialect with a corpus, one line each: the shares in percent (of its
+// accepted.sql) below which its walk has regressed, alone and with the
+// statements it orders. The target is 95; a dialect still below it keeps the
+// figure it has reached, truncated to a tenth, until its grammar or the walk
+// gets better (then raise it here).
 struct Floor {
   const char* Dialect;
   double Percent;
+  double WithOrdered;
 };
 // clang-format off
 constexpr Floor kFloors[] = {
-    {"access", 93.4},
-    {"advantage", 91.3},
-    {"db2", 72.0},
-    {"firebird", 95.0},
-    {"informix", 95.0},
-    {"interbase", 95.0},
-    {"mimersql", 95.0},
-    {"mssql", 95.0},
-    {"mysql", 75.4},
-    {"netezza", 95.0},
-    {"oracle", 94.2},
-    {"postgresql", 76.6},
-    {"sql2003", 95.0},
-    {"sql89", 95.0},
-    {"sql92", 95.0},
-    {"sqlite", 95.0},
-    {"sybase", 89.3},
-    {"teradata", 27.5},
-    {"universal", 95.0},
+    {"access", 93.4, 99.7},
+    {"advantage", 91.3, 95.3},
+    {"db2", 72.0, 79.3},
+    {"firebird", 95.0, 95.0},
+    {"informix", 95.0, 95.0},
+    {"interbase", 95.0, 95.0},
+    {"mimersql", 95.0, 95.0},
+    {"mssql", 95.0, 95.0},
+    {"mysql", 75.4, 97.4},
+    {"netezza", 95.0, 95.0},
+    {"oracle", 94.2, 95.8},
+    {"postgresql", 76.6, 76.6},
+    {"sql2003", 95.0, 95.0},
+    {"sql89", 95.0, 95.0},
+    {"sql92", 95.0, 95.0},
+    {"sqlite", 95.0, 95.0},
+    {"sybase", 89.3, 97.8},
+    {"teradata", 27.5, 29.0},
+    {"universal", 95.0, 95.0},
 };
 // clang-format on
 
@@ -68,22 +72,29 @@ TEST_P(WalkedShare, AtLeastItsFloor)
   ASSERT_NE(d, dialects.end()) << floor.Dialect << " has no corpus";
   auto provider = CreateCorpusProvider(*d);
   ASSERT_TRUE(provider);
-  int statements = 0, walked = 0;
+  int statements = 0, walked = 0, ordered = 0;
   auto scanner = provider->CreateScanner();
   for (const QString& line : dialect_test::ReadLines(CorpusFile(d->Name, QStringLiteral("accepted.sql")))) {
     scanner->Init(line);
     auto parser = provider->CreateParser(scanner.get(), nullptr);
     ++statements;
-    walked += parser->Decide(TvxParseEntry::Select) && parser->FastDecided();
+    const bool ok = parser->Decide(TvxParseEntry::Select);
+    walked += ok && parser->FastDecided();
+    ordered += ok && parser->FastGuided();
   }
   ASSERT_GT(statements, 0);
   const double percent = 100.0 * walked / statements;
-  std::printf("%s: the walk decides %d of %d statements alone (%.2f%%, floor %.1f%%)\n", floor.Dialect,
-              walked, statements, percent, floor.Percent);
-  // The count is exact; the epsilon only absorbs the division's rounding.
+  const double withOrdered = 100.0 * (walked + ordered) / statements;
+  std::printf("%s: the walk decides %d of %d statements alone (%.2f%%, floor %.1f%%), and orders %d more "
+              "(%.2f%%, floor %.1f%%)\n",
+              floor.Dialect, walked, statements, percent, floor.Percent, ordered, withOrdered, floor.WithOrdered);
+  // The counts are exact; the epsilon only absorbs the division's rounding.
   EXPECT_GE(percent + 1e-9, floor.Percent)
       << floor.Dialect << ": " << walked << " of " << statements
       << " statements walked; vx_walk_giveups tells where the walk gives up";
+  EXPECT_GE(withOrdered + 1e-9, floor.WithOrdered)
+      << floor.Dialect << ": " << walked + ordered << " of " << statements
+      << " statements walked or ordered over the walk's ways; vx_walk_giveups tells where the walk gives up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpora, WalkedShare, ::testing::ValuesIn(kFloors),
