@@ -81,6 +81,14 @@ TEST_P(WalkedShare, AtLeastItsFloor)
     const bool ok = parser->Decide(TvxParseEntry::Select);
     walked += ok && parser->FastDecided();
     ordered += ok && parser->FastGuided();
+    if (ok && parser->FastGuided()) {
+      // Ordered over the walk's ways: the way the general scheme keeps among
+      // all ways (the oracle test reads only the short statements).
+      auto general = provider->CreateParser(scanner.get(), nullptr);
+      ASSERT_TRUE(general->Decide([&](TvxWayPointsList& l) { general->EntryWayCalc(TvxParseEntry::Select, l); }))
+          << line.toStdString();
+      EXPECT_EQ(dialect_test::ChosenWay(*parser), dialect_test::ChosenWay(*general)) << line.toStdString();
+    }
   }
   ASSERT_GT(statements, 0);
   const double percent = 100.0 * walked / statements;
