@@ -2,10 +2,10 @@
 // one statement a line, read at the settings of its corpus tests), in one run:
 // scanning, deciding (with the share of statements the deterministic walk
 // decides alone, "walked", and of those where the general scheme orders the
-// several ways the walk found to parse, "ordered"), the full parse (tree built, nodes registered, and
-// dropped before the next statement, as an application that parses one
-// statement after another does), rendering, the round trip (two parses, two
-// renders) and the memory of the parsed trees.
+// several ways the walk found to parse, "ordered"), the full parse (tree
+// built, nodes registered, and dropped before the next statement, as an
+// application that parses one statement after another does), rendering, the
+// round trip (two parses, two renders) and the memory of the parsed trees.
 // Figures: MB/s of UTF-8 text and ns per significant token; the memory line
 // gives heap bytes per input byte (the trees of every statement held at once,
 // and the peak while parsing them). Beside the engines' own parsers, in the

@@ -557,9 +557,10 @@ private:
   int NextTokenFor(int from) const;
   void AddWayNodeList(TvxWayPointsList& list, int value);
   void ExpectList(TvxWayPointsList& list, int kind);
-  // A guided phase's node of the ways that parse after p's way takes value,
-  // or -1 where none does (see FGuide).
-  int GuideChild(const TvxWayPoint* p, int value) const;
+  // In a guided phase, the Flat field of the point after p that takes value
+  // (which found way it follows, see FGuide), or 0 where no found way takes
+  // that value there.
+  int GuideFlat(const TvxWayPoint* p, int value) const;
   // The general scheme from a start point: the chosen way when one survives.
   bool DecideWays(const std::function<void(TvxWayPointsList&)>& wayCalc);
 

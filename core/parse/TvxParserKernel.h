@@ -68,13 +68,9 @@ VX_PARSE_INLINE bool TvxBaseParser::CheckLASecond(TvxWayPointsList& list, TvxSec
 
 VX_PARSE_INLINE TvxWayPoint* TvxBaseParser::NewWayPoint(TvxWayPoint* p, int value)
 {
-  int flat = -1;
-  if (FGuided) {
-    const int node = GuideChild(p, value);
-    if (node < 0)
-      return nullptr;
-    flat = -3 - node;
-  }
+  const int flat = FGuided ? GuideFlat(p, value) : -1;
+  if (!flat)
+    return nullptr;
   CloseFlat(p);
   TvxWayPoint* q = (FStash ? *FStash : ThreadWayPointStash()).Take();
   RetainWayPoint(p);

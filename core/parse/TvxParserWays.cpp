@@ -193,16 +193,13 @@ void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)
   std::vector<TvxWayPoint*>& v = list.Raw();
   CountWork(list, (long long)v.size());
   if (FGuided) {
+    // NewWayPoint drops the ways the guide leaves.
     std::size_t w = 0;
     for (TvxWayPoint* p : v) {
-      const int node = GuideChild(p, value);
-      if (node < 0) {
-        ReleaseWayPoint(p, &stash);
-        continue;
-      }
-      TvxWayPoint* q = stash.Extend(p, value);
-      q->Flat = -3 - node;
-      v[w++] = q;
+      TvxWayPoint* q = NewWayPoint(p, value);
+      ReleaseWayPoint(p, &stash);
+      if (q)
+        v[w++] = q;
     }
     v.resize(w);
     return;
@@ -214,7 +211,7 @@ void TvxBaseParser::AddWayNodeList(TvxWayPointsList& list, int value)
   }
 }
 
-int TvxBaseParser::GuideChild(const TvxWayPoint* p, int value) const
+int TvxBaseParser::GuideFlat(const TvxWayPoint* p, int value) const
 {
   const int code = p->Flat == -1 ? 0 : -3 - p->Flat;
   const int at = code / kGuideWays + 1, way = code % kGuideWays;
@@ -223,12 +220,12 @@ int TvxBaseParser::GuideChild(const TvxWayPoint* p, int value) const
     return std::size_t(at) < d.size() && d[std::size_t(at)] == value;
   };
   if (takes(std::size_t(way)))
-    return at * kGuideWays + way;
+    return -3 - (at * kGuideWays + way);
   // Another way that shares every decision so far.
   for (std::size_t w = 0; w < FGuide.size(); ++w)
     if (int(w) != way && FGuideShared[std::size_t(way) * kGuideWays + w] >= at && takes(w))
-      return at * kGuideWays + int(w);
-  return -1;
+      return -3 - (at * kGuideWays + int(w));
+  return 0;
 }
 
 void TvxBaseParser::ListAddWithWayNode(TvxWayPointsList& target, const TvxWayPointsList& source, int value)
