@@ -699,6 +699,7 @@ public:
   // a site tells, to the token after la. Only ways on trial need it: a lone
   // way it rules out dies at its next token anyway.
   inline bool FastCallersAdmit(int la) const;
+  bool FastCallersAdmitScan(int la) const;
   bool FastCallersAdmitTwo(int depth, int la) const;
   bool FastUnsure() const { return FFastUnsure; }
   // Look-ahead predicates at the walk's index.
@@ -754,8 +755,9 @@ private:
   // Adds a way that parses the whole text to FGuide (false where it cannot
   // be told in a point).
   bool GuideAdd(std::vector<int>&& decisions);
-  // Undoes what a trial that became a choice walked.
-  void FastUndoTrial(int at, int depth, std::size_t mark, std::size_t kept);
+  // Undoes what a trial that became a choice walked: back to mark, counting
+  // the decisions from walked on as dropped (those before were counted).
+  void FastUndoTrial(int at, int depth, std::size_t mark, std::size_t walked);
   // One walk of entry to the end of text.
   bool FastRun(TvxParseEntry entry);
 
@@ -811,6 +813,16 @@ private:
   // Per depth, where the walk called the production at the next depth from;
   // FFastSitesCap is the deepest production that has room for its calls.
   std::vector<const TvxFastSite*> FFastSites;
+  // Site writes so far, and FastCallersAdmit's last scan: at which token,
+  // for which kind, from which depth, the depth of the site that answered
+  // (0: none, the end of text did) and the answer.
+  long long FFastSiteWrites = 0;
+  struct TvxAdmitAnswer {
+    long long Writes = -1;
+    int At = 0, Kind = 0, Depth = 0, Site = 0;
+    bool Admits = false;
+  };
+  mutable TvxAdmitAnswer FFastAdmit;
   int FFastSitesCap = 0;
   // How many ways on trial (FastBoth, FastTrialRest) the walk is inside.
   int FFastTrying = 0;
@@ -819,10 +831,8 @@ private:
   bool FFastUnsure = false;
   TvxFastGiveUp FFastWhy = TvxFastGiveUp::None;
   const void* FFastWhere = nullptr;
-  // Decisions of branches walked and dropped, against the walk's budget; the
-  // decisions of a surviving branch while the others are walked.
+  // Decisions of branches walked and dropped, against the walk's budget.
   long long FFastDropped = 0;
-  std::vector<int> FFastKept;
   // Choices the look-ahead left open, in the order a walk meets them: the
   // way each takes in this run (forced from an earlier run, else the first)
   // and how many ways each had. A run that dies moves on to the next way of

@@ -490,6 +490,7 @@ VX_PARSE_INLINE bool TvxBaseParser::EnterFast()
 VX_PARSE_INLINE void TvxBaseParser::FastCallFrom(const TvxFastSite* site)
 {
   FFastSites[std::size_t(FDepth)] = site;
+  ++FFastSiteWrites;
 }
 
 template <class Walk> VX_PARSE_INLINE bool TvxBaseParser::FastMemo(int id, Walk&& walk)
@@ -599,14 +600,14 @@ VX_PARSE_INLINE bool TvxBaseParser::FastFollows(TvxKindSet follow) const
 
 inline bool TvxBaseParser::FastCallersAdmit(int la) const
 {
-  for (int d = FDepth - 1; d >= 1; --d) {
-    const TvxFastSite* s = FFastSites[std::size_t(d)];
-    if (s->First->Contains(la))
-      return !s->Seconds || FastCallersAdmitTwo(d, la);
-    if (!s->Nullable)
-      return false;
-  }
-  return la == _EOF;
+  // A chain leaving its levels one by one asks at each with the same token:
+  // while no site was written, a shallower ask reaches the site that
+  // answered the last one (the sites above it took neither la nor ended the
+  // search) and gets its answer.
+  const TvxAdmitAnswer& a = FFastAdmit;
+  if (a.Writes == FFastSiteWrites && a.At == FFastAt && a.Kind == la && a.Site < FDepth && FDepth <= a.Depth)
+    return a.Admits;
+  return FastCallersAdmitScan(la);
 }
 
 VX_PARSE_INLINE bool TvxBaseParser::FastLANot(TvxKindSet kinds) const

@@ -32,9 +32,9 @@ bool TvxBaseParser::FastRun(TvxParseEntry entry)
   FFastWhy = TvxFastGiveUp::None;
   FFastWhere = nullptr;
   FFastTrying = 0;
-  FFastKept.clear();
   FChoiceCounts.clear();
   FDepth = 0;
+  ++FFastSiteWrites;
   ++FFastRuns;
   // What trials walked in an earlier run was walked for other choices.
   ++FFastMemoRun;
@@ -299,7 +299,10 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef
     return FastGiveUp(TvxFastGiveUp::Budget, where);
   const bool choice = FastMayChoose();
   const int at = FFastAt, depth = FDepth;
-  const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
+  // The first way's decisions stay where they are while the second is
+  // walked after them: [mark, kept) while the first lives.
+  const std::size_t mark = FDecisions.size();
+  std::size_t kept = mark;
   int lives = -1; // 0 the first way alone, 1 the second alone, 2 neither
   bool own = false; // both ways lived: this trial's own doubt, not one inside it
   {
@@ -307,10 +310,11 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef
     const bool firstLives = first();
     if (!FFastUnsure) {
       const int end = FFastAt;
-      if (firstLives)
-        FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
       FFastDropped += (long long)(FDecisions.size() - mark);
-      FDecisions.resize(mark);
+      if (firstLives)
+        kept = FDecisions.size();
+      else
+        FDecisions.resize(mark);
       FFastAt = at;
       FDepth = depth;
       const bool secondLives = second();
@@ -319,10 +323,8 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef
         own = true;
       }
       if (!FFastUnsure && firstLives) {
-        FFastDropped += (long long)(FDecisions.size() - mark);
-        FDecisions.resize(mark);
-        FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
-        FFastKept.resize(kept);
+        FFastDropped += (long long)(FDecisions.size() - kept);
+        FDecisions.resize(kept);
         FFastAt = end;
         FDepth = depth;
       }
@@ -342,14 +344,13 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef
   return FastChoose(2) == 0 ? first() : second();
 }
 
-void TvxBaseParser::FastUndoTrial(int at, int depth, std::size_t mark, std::size_t kept)
+void TvxBaseParser::FastUndoTrial(int at, int depth, std::size_t mark, std::size_t walked)
 {
   FFastUnsure = false;
   FFastWhy = TvxFastGiveUp::None;
   FFastWhere = nullptr;
-  FFastDropped += (long long)(FDecisions.size() - mark);
+  FFastDropped += (long long)(FDecisions.size() - walked);
   FDecisions.resize(mark);
-  FFastKept.resize(kept);
   FFastAt = at;
   FDepth = depth;
 }
@@ -370,6 +371,28 @@ bool SitesAdmit(const std::vector<const TvxFastSite*>& sites, int depth, int la,
 }
 
 } // namespace
+
+bool TvxBaseParser::FastCallersAdmitScan(int la) const
+{
+  TvxAdmitAnswer& a = FFastAdmit;
+  a.Writes = FFastSiteWrites;
+  a.At = FFastAt;
+  a.Kind = la;
+  a.Depth = FDepth;
+  for (int d = FDepth - 1; d >= 1; --d) {
+    const TvxFastSite* s = FFastSites[std::size_t(d)];
+    if (s->First->Contains(la)) {
+      a.Site = d;
+      return a.Admits = !s->Seconds || FastCallersAdmitTwo(d, la);
+    }
+    if (!s->Nullable) {
+      a.Site = d;
+      return a.Admits = false;
+    }
+  }
+  a.Site = 0;
+  return a.Admits = la == _EOF;
+}
 
 bool TvxBaseParser::FastCallersAdmitTwo(int depth, int la) const
 {
@@ -578,7 +601,10 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
   const bool choice = FastMayChoose();
   const int la = FastLA();
   const int at = FFastAt, depth = FDepth;
-  const std::size_t mark = FDecisions.size(), kept = FFastKept.size();
+  // The chosen branch's decisions stay where they are while the later
+  // branches are walked after them: [mark, kept) once one lives.
+  const std::size_t mark = FDecisions.size();
+  std::size_t kept = mark;
   const auto admits = [&](int i) {
     const TvxBranchShape& b = shape.Branches[i];
     const TvxKindSet* check = b.Check ? b.Check : b.Prune;
@@ -610,15 +636,16 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
         own = true;
         break;
       }
+      FFastDropped += (long long)(FDecisions.size() - kept);
       if (lives && chosen < 0) {
         chosen = i;
         end = FFastAt;
         met = meets;
         endDepth = FDepth;
-        FFastKept.insert(FFastKept.end(), FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.end());
+        kept = FDecisions.size();
+      } else {
+        FDecisions.resize(kept);
       }
-      FFastDropped += (long long)(FDecisions.size() - mark);
-      FDecisions.resize(mark);
       FFastAt = at;
       FDepth = depth;
     }
@@ -627,8 +654,6 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
   if (settled) {
     if (chosen < 0)
       return false;
-    FDecisions.insert(FDecisions.end(), FFastKept.begin() + std::ptrdiff_t(kept), FFastKept.end());
-    FFastKept.resize(kept);
     FFastAt = end;
     FDepth = endDepth;
     return true;
