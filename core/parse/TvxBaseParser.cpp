@@ -160,6 +160,8 @@ bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<
   // The dedupe stamps are made when first needed; the epoch only grows, so
   // stamps of an earlier phase never match.
   FPeakWays = 0;
+  // LANotInKeeps answered for the text of an earlier phase.
+  FNotInKeeps.clear();
   ReleaseMemo();
   for (std::vector<int>& v : FMemoIndex)
     v.clear();

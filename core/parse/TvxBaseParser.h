@@ -547,6 +547,7 @@ private:
   // Whether a way at tokenIndex passes LA2NOT(kinds) and LANOTIN(strings).
   bool LA2Keeps(int tokenIndex, TvxKindSet kinds) const;
   bool LANotInKeeps(int tokenIndex, const QStringList& strings) const;
+  bool LANotInScan(int tokenIndex, const QStringList& strings) const;
   bool CheckLATokenList(TvxWayPointsList& list, TvxKindSet kinds);
   bool CheckLASecondList(TvxWayPointsList& list, TvxSecondKind second);
   [[noreturn]] void DecisionTooDeep(const TvxWayPointsList& list);
@@ -804,6 +805,11 @@ private:
   TvxWayPointStash* FStash = nullptr;
   const char* FStackLimit = nullptr;
   std::vector<std::uint32_t> FStamps;
+  // LANotInKeeps's answers for the list it read last (its data), per token
+  // index + 1: -1 not asked yet, else whether the token is none of them.
+  // Dropped at each decision phase.
+  mutable const void* FNotInList = nullptr;
+  mutable std::vector<std::int8_t> FNotInKeeps;
   std::uint32_t FEpoch = 0;
   int FPeakWays = 0;
   // The deterministic walk: its token index, the deepest nesting it reached,

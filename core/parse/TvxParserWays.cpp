@@ -157,6 +157,20 @@ bool TvxBaseParser::CheckLA2NotToken(TvxWayPointsList& list, std::span<const int
 
 bool TvxBaseParser::LANotInKeeps(int tokenIndex, const QStringList& strings) const
 {
+  // Ways ask the same tokens again and again: the answer is kept per token.
+  const int count = FScanner->GetCount();
+  if (FNotInList != strings.constData() || FNotInKeeps.size() != std::size_t(count) + 1) {
+    FNotInList = strings.constData();
+    FNotInKeeps.assign(std::size_t(count) + 1, -1);
+  }
+  std::int8_t& known = FNotInKeeps[std::size_t(tokenIndex + 1)];
+  if (known < 0)
+    known = LANotInScan(tokenIndex, strings) ? 1 : 0;
+  return known != 0;
+}
+
+bool TvxBaseParser::LANotInScan(int tokenIndex, const QStringList& strings) const
+{
   const int last = FScanner->GetCount() - 1;
   for (int i = tokenIndex + 1;; ++i) {
     const TvxToken& t = FScanner->GetToken(i);
