@@ -805,13 +805,13 @@ private:
   TvxWayPointStash* FStash = nullptr;
   const char* FStackLimit = nullptr;
   std::vector<std::uint32_t> FStamps;
+  std::uint32_t FEpoch = 0;
+  int FPeakWays = 0;
   // LANotInKeeps's answers for the list it read last (its data), per token
   // index + 1: -1 not asked yet, else whether the token is none of them.
   // Dropped at each decision phase.
   mutable const void* FNotInList = nullptr;
   mutable std::vector<std::int8_t> FNotInKeeps;
-  std::uint32_t FEpoch = 0;
-  int FPeakWays = 0;
   // The deterministic walk: its token index, the deepest nesting it reached,
   // and whether it answered the last phase.
   int FFastAt = -1;
@@ -819,6 +819,7 @@ private:
   // Per depth, where the walk called the production at the next depth from;
   // FFastSitesCap is the deepest production that has room for its calls.
   std::vector<const TvxFastSite*> FFastSites;
+  int FFastSitesCap = 0;
   // Site writes so far, and FastCallersAdmit's last scan: at which token,
   // for which kind, from which depth, the depth of the site that answered
   // (0: none, the end of text did) and the answer.
@@ -829,7 +830,6 @@ private:
     bool Admits = false;
   };
   mutable TvxAdmitAnswer FFastAdmit;
-  int FFastSitesCap = 0;
   // How many ways on trial (FastBoth, FastTrialRest) the walk is inside.
   int FFastTrying = 0;
   bool FFastDecided = false;
