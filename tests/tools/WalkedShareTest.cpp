@@ -81,9 +81,10 @@ TEST_P(WalkedShare, AtLeastItsFloor)
     const bool ok = parser->Decide(TvxParseEntry::Select);
     walked += ok && parser->FastDecided();
     ordered += ok && parser->FastGuided();
-    if (ok && parser->FastGuided()) {
-      // Ordered over the walk's ways: the way the general scheme keeps among
-      // all ways (the oracle test reads only the short statements).
+    if (ok && (parser->FastGuided() || parser->FastRuns() > 1)) {
+      // Ordered over the walk's ways, or walked by taking each way of an open
+      // choice in turn: the way the general scheme keeps among all ways (the
+      // oracle test reads only the short statements).
       auto general = provider->CreateParser(scanner.get(), nullptr);
       ASSERT_TRUE(general->Decide([&](TvxWayPointsList& l) { general->EntryWayCalc(TvxParseEntry::Select, l); }))
           << line.toStdString();

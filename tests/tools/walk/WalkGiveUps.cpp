@@ -14,7 +14,10 @@
 // way in turn; --time adds where the decision phase spends its time: on the
 // statements walked, ordered and given up, and what the general scheme alone
 // takes on the last (wall-clock, the best of five runs each: run it on an
-// idle core).
+// idle core). Each statement is timed with warm caches, so the sums can
+// disagree with AllDialectsBench, which passes over the whole corpus: judge a
+// change by the benchmark (or its instruction counts), and use these to see
+// where the time goes.
 
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/TvxBaseParser.h"
