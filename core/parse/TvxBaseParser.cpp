@@ -162,6 +162,7 @@ bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<
   FPeakWays = 0;
   // LANotInKeeps answered for the text of an earlier phase.
   FNotInKeeps.clear();
+  FNotInList.clear();
   ReleaseMemo();
   for (std::vector<int>& v : FMemoIndex)
     v.clear();

@@ -807,10 +807,11 @@ private:
   std::vector<std::uint32_t> FStamps;
   std::uint32_t FEpoch = 0;
   int FPeakWays = 0;
-  // LANotInKeeps's answers for the list it read last (its data), per token
-  // index + 1: -1 not asked yet, else whether the token is none of them.
-  // Dropped at each decision phase.
-  mutable const void* FNotInList = nullptr;
+  // LANotInKeeps's answers for the list it read last, per token index + 1: -1
+  // not asked yet, else whether the token is none of them. Dropped at each
+  // decision phase. The list is held (shared, never copied) so that its data
+  // cannot be freed and handed to another list while the answers stand.
+  mutable QStringList FNotInList;
   mutable std::vector<std::int8_t> FNotInKeeps;
   // The deterministic walk: its token index, the deepest nesting it reached,
   // and whether it answered the last phase.

@@ -159,8 +159,9 @@ bool TvxBaseParser::LANotInKeeps(int tokenIndex, const QStringList& strings) con
 {
   // Ways ask the same tokens again and again: the answer is kept per token.
   const int count = FScanner->GetCount();
-  if (FNotInList != strings.constData() || FNotInKeeps.size() != std::size_t(count) + 1) {
-    FNotInList = strings.constData();
+  if (FNotInList.constData() != strings.constData() || FNotInList.size() != strings.size() ||
+      FNotInKeeps.size() != std::size_t(count) + 1) {
+    FNotInList = strings;
     FNotInKeeps.assign(std::size_t(count) + 1, -1);
   }
   std::int8_t& known = FNotInKeeps[std::size_t(tokenIndex + 1)];
