@@ -70,7 +70,7 @@ VX_AST_CLASS_IMPL(TastNode)
 
 // What every node pays before its own fields; trees hold hundreds of thousands.
 static_assert(sizeof(void*) != 8 || sizeof(TastNodeBase) == 24);
-static_assert(sizeof(void*) != 8 || sizeof(TastNode) == 40);
+static_assert(sizeof(void*) != 8 || sizeof(TastNode) == 32);
 
 // ---- freeing without recursion -----------------------------------------------------
 

@@ -2,7 +2,6 @@
 
 #include "core/ast/TastNodeClass.h"
 #include "core/base/TPersistent.h"
-#include "core/context/IvxContextNode.h"
 
 #include <array>
 #include <cstdint>
@@ -282,7 +281,7 @@ public:
 };
 
 // A node of a syntax tree: registered in its context, with the dialect's extender.
-class TastNode : public TastExtender, public IvxContextNode {
+class TastNode : public TastExtender {
   VX_AST_CLASS(TastNode, TastExtender)
 public:
   explicit TastNode(TvxBaseSQLContext* context);
@@ -299,7 +298,9 @@ public:
   // What AfterConstruction does, for a node whose class is known: takes the
   // extender of nodeClass (the node's own class) and registers the node.
   void CompleteConstruction(const TastNodeClass& nodeClass);
-  void SyntaxProviderChanged() override;
+  // The context's syntax provider changed (or changed its settings): re-choose
+  // whatever depends on the dialect. Must not destroy other nodes' registrations.
+  virtual void SyntaxProviderChanged();
   virtual void BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   virtual void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   QString SimpleSQL(TSQLVavezar* vavezar);

@@ -1,6 +1,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 
 #include "core/ast/TSQLQualifiedName.h"
+#include "core/ast/TastNode.h"
 #include "core/base/VxFormat.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
@@ -40,7 +41,7 @@ TvxBaseSQLContext::TvxBaseSQLContext(IvxBatchUpdatable* parent)
       FOnSyntaxProviderChanged(std::make_unique<TvxNotificationEvent>())
 {
   using enum TvxIdentQuotation;
-  FAstNodeChunks.push_back(std::make_unique<IvxContextNode*[]>(InitialAstNodeCapacity));
+  FAstNodeChunks.push_back(std::make_unique<TastNode*[]>(InitialAstNodeCapacity));
   FSQLVavezarExpression = MakeBuilder(this, icIfNeed, true, false);
   FSQLVavezarExpressionQuoted = MakeBuilder(this, icAll, true, false);
   FSQLVavezarExpressionNonQuoted = MakeBuilder(this, icNone, true, false);
@@ -266,7 +267,7 @@ void TvxBaseSQLContext::NotifySyntaxProviderChanged()
   // dialect extender, say) while it is told. Nodes made meanwhile at the end are
   // told too; those that take a freed slot already behind are new to this dialect.
   for (int i = 0; i < FAstNodeSlotCount; ++i)
-    if (IvxContextNode* node = AstNodeSlot(i))
+    if (TastNode* node = AstNodeSlot(i))
       node->SyntaxProviderChanged();
   NotifyUpdated();
 }
@@ -317,12 +318,12 @@ void TvxBaseSQLContext::DoUpdated()
   TvxUpdatablePersistent::DoUpdated();
 }
 
-int TvxBaseSQLContext::RegisterAstNodeAtEnd(IvxContextNode* node)
+int TvxBaseSQLContext::RegisterAstNodeAtEnd(TastNode* node)
 {
   if (!node)
     throw EInvalidOperation(ClassName() + QStringLiteral(".RegisterAstNode: no node given"));
   if (std::size_t(FAstNodeSlotCount) == FAstNodeChunks.size() * InitialAstNodeCapacity)
-    FAstNodeChunks.push_back(std::make_unique<IvxContextNode*[]>(InitialAstNodeCapacity));
+    FAstNodeChunks.push_back(std::make_unique<TastNode*[]>(InitialAstNodeCapacity));
   const int index = FAstNodeSlotCount++;
   AstNodeSlot(index) = node;
   ++FAstNodeCount;
@@ -338,7 +339,7 @@ void TvxBaseSQLContext::RefuseUnregistration(int index) const
       Format("%s.UnregisterAstNode: registry slot %d does not hold this node", {ClassName(), index}));
 }
 
-IvxContextNode* TvxBaseSQLContext::AstNodeAt(int index) const
+TastNode* TvxBaseSQLContext::AstNodeAt(int index) const
 {
   if (index < 0 || index >= FAstNodeSlotCount)
     throw EListError::IndexError(index);

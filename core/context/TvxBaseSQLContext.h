@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base/TvxUpdatablePersistent.h"
-#include "core/context/IvxContextNode.h"
 #include "core/log/TvxLogHelper.h"
 
 #include <QHash>
@@ -28,6 +27,7 @@ class TSQLSubDaderSelectExpression;
 class TSQLSubSelectStatement;
 class TSQLVavezar;
 class TSQLVavezarFast;
+class TastNode;
 class TastToken;
 class TastTokenIdentifier;
 class TvxMetadataFieldsList;
@@ -279,10 +279,12 @@ public:
   // reports the change; OnSyntaxProviderChanged follows when the batch ends.
   void NotifySyntaxProviderChanged();
 
-  // The node registry, called by nodes as they are made and destroyed. Constant
-  // time: a node takes the slot freed last, or a new one at the end.
+  // The node registry: every live syntax-tree node of the context, told when the
+  // dialect changes; it never owns a node. Nodes call it as they are made and
+  // destroyed. Constant time: a node takes the slot freed last, or a new one at
+  // the end.
   // Inline: every node passes here twice.
-  int RegisterAstNode(IvxContextNode* node)
+  int RegisterAstNode(TastNode* node)
   {
     if (!node || FFreeAstNodeSlots.empty())
       return RegisterAstNodeAtEnd(node);
@@ -294,7 +296,7 @@ public:
   }
   // Raises EListError for an index outside the registry and EInvalidOperation when
   // the slot does not hold node; nothing changes then.
-  void UnregisterAstNode(IvxContextNode* node, int index)
+  void UnregisterAstNode(TastNode* node, int index)
   {
     if (unsigned(index) >= unsigned(FAstNodeSlotCount) || !node || AstNodeSlot(index) != node) [[unlikely]]
       RefuseUnregistration(index);
@@ -305,7 +307,7 @@ public:
   // Slots in use or free; never shrinks.
   int AstNodeSlotCount() const { return FAstNodeSlotCount; }
   int AstNodeCount() const { return FAstNodeCount; }
-  IvxContextNode* AstNodeAt(int index) const;
+  TastNode* AstNodeAt(int index) const;
 
 protected:
   void DoUpdated() override;
@@ -365,16 +367,16 @@ private:
   TvxBaseSyntaxProvider* FSyntaxProvider = nullptr;
   TvxBaseMetadataProvider* FMetadataProvider = nullptr;
   TvxMetadataContainer* FMetadataContainer = nullptr;
-  int RegisterAstNodeAtEnd(IvxContextNode* node);
+  int RegisterAstNodeAtEnd(TastNode* node);
   [[noreturn]] void RefuseUnregistration(int index) const;
   // The registry's slots in chunks of InitialAstNodeCapacity: growing never moves
   // them and leaves at most one chunk unused. A slot holds nullptr once its node
   // unregistered.
-  IvxContextNode*& AstNodeSlot(int index) const
+  TastNode*& AstNodeSlot(int index) const
   {
     return FAstNodeChunks[std::size_t(index) / InitialAstNodeCapacity][std::size_t(index) % InitialAstNodeCapacity];
   }
-  std::vector<std::unique_ptr<IvxContextNode*[]>> FAstNodeChunks;
+  std::vector<std::unique_ptr<TastNode*[]>> FAstNodeChunks;
   int FAstNodeSlotCount = 0;
   // Indices of registry slots that are free again; the last freed is reused first.
   std::vector<int> FFreeAstNodeSlots;

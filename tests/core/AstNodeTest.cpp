@@ -638,7 +638,7 @@ TEST_F(Ast, RegistryFollowsNodeLifetimes)
 {
   auto a = Node(&ctx, "a");
   const int index = a->RegistryIndex();
-  EXPECT_EQ(ctx.AstNodeAt(index), static_cast<IvxContextNode*>(a.get()));
+  EXPECT_EQ(ctx.AstNodeAt(index), static_cast<TastNode*>(a.get()));
   a.reset();
   auto b = Node(&ctx, "b");
   EXPECT_EQ(b->RegistryIndex(), index);

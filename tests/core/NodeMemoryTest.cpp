@@ -113,7 +113,7 @@ TEST_F(NodeMemory, ADetachedNodeOutlivesItsTreeAndIsFreedOnAnotherThread)
   EXPECT_EQ(context.AstNodeCount(), RegisteredIn(kept.get()));
   ParseMany(300);
   EXPECT_EQ(Sql(kept.get()), "'kept'");
-  EXPECT_EQ(context.AstNodeAt(kept->RegistryIndex()), static_cast<IvxContextNode*>(kept.get()));
+  EXPECT_EQ(context.AstNodeAt(kept->RegistryIndex()), static_cast<TastNode*>(kept.get()));
   std::thread([&] { kept.reset(); }).join();
   EXPECT_EQ(context.AstNodeCount(), 0);
 }

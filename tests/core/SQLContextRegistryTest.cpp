@@ -55,9 +55,9 @@ TEST_F(Registry, FreedSlotsAreReusedLastFreedFirst)
   EXPECT_EQ(context.AstNodeCount(), 11);
 }
 
-// A node stand-in that can unregister with any index.
-struct LooseNode : IvxContextNode {
-  void SyntaxProviderChanged() override {}
+// A node outside any context, so it can register and unregister by hand.
+struct LooseNode : TastNode {
+  LooseNode() : TastNode(nullptr) {}
 };
 
 TEST_F(Registry, AWrongUnregistrationIsRefusedAndChangesNothing)
