@@ -52,12 +52,17 @@ std::unique_ptr<TastTokenIdentifier> Identifier(const TvxBaseParser& parser)
   return NewNode<TastTokenIdentifier>(context, std::move(text), false, valid);
 }
 
+QString Unquoted(const TvxBaseParser& parser, QStringView text, QStringView quoteBegin, QStringView quoteEnd)
+{
+  QString unescaped;
+  return Shared(parser, ExtractQuotedIdentifier(text, quoteBegin, quoteEnd, unescaped));
+}
+
 std::unique_ptr<TastTokenIdentifier> QuotedIdentifier(const TvxBaseParser& parser, const char16_t* quoteBegin,
                                                       const char16_t* quoteEnd)
 {
-  const QString text = parser.Scanner()->ShareText(
-      ExtractQuotedIdentifier(parser.CurrentToken()->Text(), StaticText(quoteBegin), StaticText(quoteEnd)));
-  return Make<TastTokenIdentifier>(parser, text, true);
+  return Make<TastTokenIdentifier>(
+      parser, Unquoted(parser, parser.CurrentToken()->TextView(), quoteBegin, quoteEnd), true);
 }
 
 std::unique_ptr<TSQLQualifiedName> BuiltinName(const TvxBaseParser& parser, const QString& spelling)

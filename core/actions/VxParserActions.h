@@ -77,6 +77,13 @@ inline QString Text(const TvxBaseParser& parser)
 {
   return parser.Scanner()->ShareText(parser.CurrentToken()->TextView());
 }
+// Any text for a tree node (a part of a token, say), stored as Text's are.
+inline QString Shared(const TvxBaseParser& parser, QStringView text)
+{
+  return parser.Scanner()->ShareText(text);
+}
+// A quoted name without its quotes (see ExtractQuotedIdentifier), stored as Text's are.
+QString Unquoted(const TvxBaseParser& parser, QStringView text, QStringView quoteBegin, QStringView quoteEnd);
 
 // The text of an integer token as a signed 32-bit number; raises EConvertError
 // for text out of that range.

@@ -335,23 +335,26 @@ bool TvxBaseSQLContext::IsSelectStatement(const TvxBaseScanner& scanner, const T
       continue;
     break;
   }
+  // Every statement passes here: the words are compared in place, ignoring case.
+  auto is = [](QStringView text, QStringView word) {
+    return text.size() == word.size() && text.compare(word, Qt::CaseInsensitive) == 0;
+  };
   const TvxToken& first = scanner.GetToken(i);
-  const QString word = first.Text().toUpper();
-  if (word == u"SELECT")
+  if (is(first.TextView(), u"SELECT"))
     return true;
-  if (word != u"WITH") {
+  if (!is(first.TextView(), u"WITH")) {
     token = &first;
     return false;
   }
   // A WITH statement is a query unless it modifies data; FOR UPDATE and KEEP UPDATE
   // LOCKS only lock the rows a query reads.
-  QString previous;
+  QStringView previous;
   for (int j = i + 1; j < count; ++j) {
     const TvxToken& t = scanner.GetToken(j);
     if (!t.IsSignificant())
       continue;
-    const QString later = t.Text().toUpper();
-    if (later == u"INSERT" || (later == u"UPDATE" && previous != u"FOR" && previous != u"KEEP")) {
+    const QStringView later = t.TextView();
+    if (is(later, u"INSERT") || (is(later, u"UPDATE") && !is(previous, u"FOR") && !is(previous, u"KEEP"))) {
       token = &t;
       return false;
     }

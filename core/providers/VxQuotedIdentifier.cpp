@@ -4,7 +4,8 @@ namespace vx {
 
 // A text that begins with the quote but does not end with one is not taken as
 // quoted: dropping its last character would lose part of the name.
-QString ExtractQuotedIdentifier(const QString& text, const QString& quoteBegin, const QString& quoteEnd)
+QStringView ExtractQuotedIdentifier(QStringView text, QStringView quoteBegin, QStringView quoteEnd,
+                                    QString& unescaped)
 {
   const qsizetype lb = quoteBegin.size();
   const qsizetype le = quoteEnd.size();
@@ -12,20 +13,33 @@ QString ExtractQuotedIdentifier(const QString& text, const QString& quoteBegin, 
     return text;
   if (!text.startsWith(quoteBegin, Qt::CaseInsensitive) || !text.endsWith(quoteEnd, Qt::CaseInsensitive))
     return text;
-  const QStringView body = QStringView(text).mid(lb, text.size() - lb - le);
-  QString result;
-  result.reserve(body.size());
+  const QStringView body = text.mid(lb, text.size() - lb - le);
+  // Most quoted names hold no quote inside: the part between the quotes is the name.
+  if (!body.contains(quoteEnd, Qt::CaseInsensitive))
+    return body;
+  unescaped.clear();
+  unescaped.reserve(body.size());
   for (qsizetype i = 0; i < body.size();) {
     if (body.mid(i, le).compare(quoteEnd, Qt::CaseInsensitive) == 0 &&
         body.mid(i + le, le).compare(quoteEnd, Qt::CaseInsensitive) == 0) {
-      result += body.mid(i, le);
+      unescaped += body.mid(i, le);
       i += 2 * le;
       continue;
     }
-    result += body[i];
+    unescaped += body[i];
     ++i;
   }
-  return result;
+  return unescaped;
+}
+
+QString ExtractQuotedIdentifier(const QString& text, const QString& quoteBegin, const QString& quoteEnd)
+{
+  QString unescaped;
+  const QStringView name = ExtractQuotedIdentifier(QStringView(text), quoteBegin, quoteEnd, unescaped);
+  if (!unescaped.isNull())
+    return unescaped;
+  // Unchanged, or the part between the quotes.
+  return name.size() == text.size() ? text : name.toString();
 }
 
 QString CreateQuotedIdentifier(const QString& text, const QString& quoteBegin, const QString& quoteEnd)

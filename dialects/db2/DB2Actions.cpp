@@ -4,7 +4,6 @@
 #include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
-#include "core/providers/VxQuotedIdentifier.h"
 #include "core/utils/VxFieldTypes.h"
 #include "dialects/db2/DB2Tokens.h"
 
@@ -30,10 +29,7 @@ std::unique_ptr<TastTokenIdentifier> Part(const TvxBaseParser& parser, const QSt
 {
   if (!quoted)
     return Make<TastTokenIdentifier>(parser, parser.Scanner()->ShareText(text), false);
-  return Make<TastTokenIdentifier>(
-      parser,
-      parser.Scanner()->ShareText(ExtractQuotedIdentifier(text, QStringLiteral("\""), QStringLiteral("\""))),
-      true);
+  return Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, text, u"\"", u"\""), true);
 }
 
 } // namespace

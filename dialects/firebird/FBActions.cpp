@@ -3,7 +3,6 @@
 #include "core/ast/TSQLExpressionFunctions.h"
 #include "core/ast/TSQLLimit.h"
 #include "core/ast/TSQLSelectStatement.h"
-#include "core/providers/VxQuotedIdentifier.h"
 #include "dialects/firebird/TFirebirdSQLSubDaderSelectExpressionExtender.h"
 
 namespace vx::fb {
@@ -16,13 +15,12 @@ void SetFirstSkip(TSQLSubDaderSelectExpression& select, std::unique_ptr<TSQLSubD
 
 actions::UExpr Parameter(const TvxBaseParser& parser)
 {
-  const QString text = actions::Text(parser);
-  const QString prefix = text.left(1);
-  const QString rest = text.mid(1);
+  const QStringView text = parser.CurrentToken()->TextView();
+  const QString prefix = actions::Shared(parser, text.left(1));
+  const QString rest = actions::Shared(parser, text.mid(1));
   std::unique_ptr<TastTokenIdentifier> name;
   if (rest.startsWith(QLatin1Char('"')))
-    name = actions::Make<TastTokenIdentifier>(
-        parser, ExtractQuotedIdentifier(rest, QStringLiteral("\""), QStringLiteral("\"")), true);
+    name = actions::Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"\"", u"\""), true);
   else if (!rest.isEmpty())
     // Any run of name characters, digits first included, is written back as it came.
     name = actions::Make<TastTokenIdentifier>(parser, rest, false, true);

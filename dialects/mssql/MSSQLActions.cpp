@@ -4,7 +4,6 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/TvxBaseParser.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
-#include "core/providers/VxQuotedIdentifier.h"
 #include "dialects/mssql/MSSQLTokens.h"
 
 namespace vx::ms {
@@ -197,9 +196,9 @@ void AddSpaceUnlessOpen(TastNodeWithList& list)
 
 UExpr Parameter(const TvxBaseParser& parser)
 {
-  const QString text = actions::Text(parser);
-  const QString prefix = text.left(1);
-  const QString rest = text.mid(1);
+  const QStringView text = parser.CurrentToken()->TextView();
+  const QString prefix = actions::Shared(parser, text.left(1));
+  const QString rest = actions::Shared(parser, text.mid(1));
   bool number = !rest.isEmpty();
   for (const QChar c : rest)
     number = number && c.isDigit();
@@ -207,11 +206,9 @@ UExpr Parameter(const TvxBaseParser& parser)
     return actions::Parameter(parser, prefix, nullptr, rest);
   std::unique_ptr<TastTokenIdentifier> name;
   if (rest.startsWith(QLatin1Char('[')))
-    name = Make<TastTokenIdentifier>(
-        parser, ExtractQuotedIdentifier(rest, QStringLiteral("["), QStringLiteral("]")), true);
+    name = Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"[", u"]"), true);
   else if (rest.startsWith(QLatin1Char('"')))
-    name = Make<TastTokenIdentifier>(
-        parser, ExtractQuotedIdentifier(rest, QStringLiteral("\""), QStringLiteral("\"")), true);
+    name = Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"\"", u"\""), true);
   else if (!rest.isEmpty())
     // Read unquoted, the name is written unquoted: its characters are name characters to the
     // scanner, '@' among them (@@rowcount is '@' and the name @rowcount).

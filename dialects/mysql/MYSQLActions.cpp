@@ -2,7 +2,6 @@
 
 #include "core/base/VxException.h"
 #include "core/context/TvxBaseSQLContext.h"
-#include "core/providers/VxQuotedIdentifier.h"
 #include "dialects/mysql/TMYSQLEmptyNamePart.h"
 
 namespace vx::my {
@@ -137,9 +136,9 @@ UExpr Exists(const TvxBaseParser& parser, std::unique_ptr<TSQLSubSelectStatement
 
 UExpr Parameter(const TvxBaseParser& parser)
 {
-  const QString text = actions::Text(parser);
-  const QString prefix = text.left(1);
-  const QString rest = text.mid(1);
+  const QStringView text = parser.CurrentToken()->TextView();
+  const QString prefix = actions::Shared(parser, text.left(1));
+  const QString rest = actions::Shared(parser, text.mid(1));
   bool number = !rest.isEmpty();
   for (const QChar c : rest)
     number = number && c.isDigit();
@@ -147,11 +146,9 @@ UExpr Parameter(const TvxBaseParser& parser)
     return actions::Parameter(parser, prefix, nullptr, rest);
   std::unique_ptr<TastTokenIdentifier> name;
   if (rest.startsWith(QLatin1Char('`')))
-    name = Make<TastTokenIdentifier>(
-        parser, ExtractQuotedIdentifier(rest, QStringLiteral("`"), QStringLiteral("`")), true);
+    name = Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"`", u"`"), true);
   else if (rest.startsWith(QLatin1Char('"')))
-    name = Make<TastTokenIdentifier>(
-        parser, ExtractQuotedIdentifier(rest, QStringLiteral("\""), QStringLiteral("\"")), true);
+    name = Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"\"", u"\""), true);
   else if (!rest.isEmpty())
     // The scanner reads any run of name characters after the prefix as this
     // parameter, keywords included: the name is written back as it came.

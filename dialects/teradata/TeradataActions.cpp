@@ -4,7 +4,6 @@
 #include "core/ast/TastNodeWithList.h"
 #include "core/ast/TastToken.h"
 #include "core/context/TvxBaseSQLContext.h"
-#include "core/providers/VxQuotedIdentifier.h"
 #include "dialects/teradata/TvxTeradataExtenders.h"
 
 namespace vx::td {
@@ -29,9 +28,8 @@ std::unique_ptr<TastTokenString> EscapeString(const TvxBaseParser& parser)
 
 std::unique_ptr<TastTokenIdentifier> UnicodeIdentifier(const TvxBaseParser& parser)
 {
-  const QString text = parser.CurrentToken()->Text().mid(2);
   return Make<TastTokenIdentifier>(
-      parser, ExtractQuotedIdentifier(text, QStringLiteral("\""), QStringLiteral("\"")), true);
+      parser, actions::Unquoted(parser, parser.CurrentToken()->TextView().mid(2), u"\"", u"\""), true);
 }
 
 void SetIdentifierEscape(const TvxBaseParser& parser, TastTokenIdentifier& identifier)
