@@ -125,6 +125,14 @@ TEST_F(FrameTest, LookAheadFilters)
   copy->CopyFrom(*l);
   EXPECT_TRUE(parser->CheckLANotIn(*copy, {" "}));
   EXPECT_EQ(Indexes(*copy), (std::vector<int>{-1, 4}));
+  // Answers are kept per list: a list changed in place between two asks is asked anew.
+  QStringList words{QStringLiteral("A")};
+  copy->CopyFrom(*l);
+  EXPECT_TRUE(parser->CheckLANotIn(*copy, words));
+  words[0] = QStringLiteral(" ");
+  copy->CopyFrom(*l);
+  EXPECT_TRUE(parser->CheckLANotIn(*copy, words));
+  EXPECT_EQ(Indexes(*copy), (std::vector<int>{-1, 4}));
   // Look-ahead does not count as reaching a token.
   EXPECT_EQ(parser->MaxTokenIndex(), -1);
 }
