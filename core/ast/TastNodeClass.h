@@ -72,10 +72,12 @@ struct TastNodeClass {
   }
   mutable std::atomic<int> FId{0};
   // For construction's extender look-up (TvxExtenderRegistry::NoneAnywhere): whether
-  // any registry was ever given an extender for this class, and the registration
-  // count at which neither this class nor an ancestor had been (0: not yet asked).
+  // any registry was ever given an extender for this class, the registration count
+  // at which neither this class nor an ancestor had been (0: not yet asked), and
+  // whether the class or an ancestor was found given one (which stays so).
   mutable std::atomic<bool> FEverExtended{false};
   mutable std::atomic<std::uint64_t> FUnextendedAt{0};
+  mutable std::atomic<bool> FAncestryExtended{false};
 
   QString ClassName() const { return QString::fromLatin1(Name); }
   bool IsAbstract() const { return Factory == nullptr; }

@@ -43,8 +43,10 @@ bool TvxExtenderRegistry::CheckNoneAnywhere(const TastNodeClass& nodeClass)
   // the answer kept here is not used again.
   const std::uint64_t registrations = FRegistrations.load(std::memory_order_acquire);
   for (const TastNodeClass* c = &nodeClass; c; c = c->Parent)
-    if (c->FEverExtended.load(std::memory_order_acquire))
+    if (c->FEverExtended.load(std::memory_order_acquire)) {
+      nodeClass.FAncestryExtended.store(true, std::memory_order_relaxed);
       return false;
+    }
   nodeClass.FUnextendedAt.store(registrations, std::memory_order_release);
   return true;
 }

@@ -38,6 +38,9 @@ public:
   // from the class itself until the next registration anywhere.
   static bool NoneAnywhere(const TastNodeClass& nodeClass)
   {
+    // A class once given an extender keeps it for good: no need to look again.
+    if (nodeClass.FAncestryExtended.load(std::memory_order_relaxed))
+      return false;
     return nodeClass.FUnextendedAt.load(std::memory_order_acquire) ==
                FRegistrations.load(std::memory_order_acquire) ||
            CheckNoneAnywhere(nodeClass);
