@@ -75,10 +75,53 @@ static_assert(sizeof(void*) != 8 || sizeof(TastNode) == 32);
 // ---- freeing without recursion -----------------------------------------------------
 
 namespace {
-// The nodes still to free of the outermost disposal running on this thread. The list
-// lives on that call's stack: a thread-local object would be gone for trees freed at
-// thread or program exit. Read on every freed node.
-thread_local std::vector<TastNodeBase*>* tDisposalPending = nullptr;
+// The nodes still to free of a disposal, freed last-queued first. The first few
+// stay in place: freeing a statement's tree costs no heap call.
+class DisposalQueue {
+public:
+  DisposalQueue() = default;
+  DisposalQueue(const DisposalQueue&) = delete;
+  DisposalQueue& operator=(const DisposalQueue&) = delete;
+
+  void Push(TastNodeBase* node)
+  {
+    if (FCount < InPlace)
+      FInPlace[FCount++] = node;
+    else
+      FMore.push_back(node);
+  }
+  // Null once empty. What went beyond the room in place came last: it goes first.
+  TastNodeBase* Pop()
+  {
+    if (!FMore.empty()) {
+      TastNodeBase* node = FMore.back();
+      FMore.pop_back();
+      return node;
+    }
+    return FCount > 0 ? FInPlace[--FCount] : nullptr;
+  }
+
+private:
+  static constexpr int InPlace = 64;
+  TastNodeBase* FInPlace[InPlace];
+  int FCount = 0;
+  std::vector<TastNodeBase*> FMore;
+};
+
+// The queue of the outermost disposal running on this thread. It lives on that
+// call's stack: a thread-local object would be gone for trees freed at thread or
+// program exit. Read on every freed node.
+thread_local DisposalQueue* tDisposalPending = nullptr;
+
+// Frees what queue holds (never a null node), and whatever the nodes freed queue
+// meanwhile, as the outermost disposal of the thread.
+void RunDisposal(DisposalQueue& queue)
+{
+  tDisposalPending = &queue;
+  ScopeExit reset([] { tDisposalPending = nullptr; });
+  while (TastNodeBase* next = queue.Pop())
+    delete next;
+}
 
 TastPrepareAndFixupHook& FixupHook()
 {
@@ -96,32 +139,30 @@ void DisposeAstNode(TastNodeBase* node)
 {
   if (!node)
     return;
-  if (std::vector<TastNodeBase*>* pending = tDisposalPending) {
-    pending->push_back(node);
+  if (DisposalQueue* pending = tDisposalPending) {
+    pending->Push(node);
     return;
   }
-  std::vector<TastNodeBase*> pending;
-  tDisposalPending = &pending;
-  ScopeExit reset([] { tDisposalPending = nullptr; });
-  delete node;
-  while (!pending.empty()) {
-    TastNodeBase* next = pending.back();
-    pending.pop_back();
-    delete next;
-  }
+  DisposalQueue queue;
+  queue.Push(node);
+  RunDisposal(queue);
 }
 
 void DisposeAstNodes(TastNode* const* nodes, int count)
 {
   // Inside a disposal the nodes only join its queue, found once for all of them.
-  if (std::vector<TastNodeBase*>* pending = tDisposalPending) {
+  if (DisposalQueue* pending = tDisposalPending) {
     for (int i = 0; i < count; ++i)
       if (TastNode* node = nodes[i])
-        pending->push_back(node);
+        pending->Push(node);
     return;
   }
-  for (int i = 0; i < count; ++i)
-    DisposeAstNode(nodes[i]);
+  // Otherwise one disposal frees them in order, each with all it holds before the next.
+  DisposalQueue queue;
+  for (int i = count; i-- > 0;)
+    if (TastNode* node = nodes[i])
+      queue.Push(node);
+  RunDisposal(queue);
 }
 
 // ---- child slots ---------------------------------------------------------------------
@@ -347,22 +388,28 @@ namespace {
   extras->UsedDatabaseObjects.reset();
 }
 
-// Frees the children in the slots of the node at base, the last slot first. Inside a
-// disposal they only join its queue, looked up once for all of them.
+// Frees the children in the slots of the node at base. Inside a disposal they only
+// join its queue, looked up once for all of them; otherwise one disposal frees
+// them, the last slot first, each with all it holds before the next.
 [[gnu::noinline]] void ReleaseChildSlots(char* base, const TastSlotLayout& layout)
 {
-  std::vector<TastNodeBase*>* pending = tDisposalPending;
-  for (auto entry = layout.Entries.rbegin(); entry != layout.Entries.rend(); ++entry) {
-    TastChildSlot& slot = *reinterpret_cast<TastChildSlot*>(base + entry->Offset);
+  auto take = [base](const TastSlotLayout::Entry& entry) {
+    TastChildSlot& slot = *reinterpret_cast<TastChildSlot*>(base + entry.Offset);
     TastNodeBase* child = slot.Node;
-    if (!child)
-      continue;
     slot.Node = nullptr;
-    if (pending)
-      pending->push_back(child);
-    else
-      DisposeAstNode(child);
+    return child;
+  };
+  if (DisposalQueue* pending = tDisposalPending) {
+    for (auto entry = layout.Entries.rbegin(); entry != layout.Entries.rend(); ++entry)
+      if (TastNodeBase* child = take(*entry))
+        pending->Push(child);
+    return;
   }
+  DisposalQueue queue;
+  for (const TastSlotLayout::Entry& entry : layout.Entries)
+    if (TastNodeBase* child = take(entry))
+      queue.Push(child);
+  RunDisposal(queue);
 }
 } // namespace
 
