@@ -198,12 +198,12 @@ UExpr Parameter(const TvxBaseParser& parser)
 {
   const QStringView text = parser.CurrentToken()->TextView();
   const QString prefix = actions::Shared(parser, text.left(1));
-  const QString rest = actions::Shared(parser, text.mid(1));
+  const QStringView rest = text.mid(1);
   bool number = !rest.isEmpty();
   for (const QChar c : rest)
     number = number && c.isDigit();
   if (number)
-    return actions::Parameter(parser, prefix, nullptr, rest);
+    return actions::Parameter(parser, prefix, nullptr, actions::Shared(parser, rest));
   std::unique_ptr<TastTokenIdentifier> name;
   if (rest.startsWith(QLatin1Char('[')))
     name = Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"[", u"]"), true);
@@ -212,7 +212,7 @@ UExpr Parameter(const TvxBaseParser& parser)
   else if (!rest.isEmpty())
     // Read unquoted, the name is written unquoted: its characters are name characters to the
     // scanner, '@' among them (@@rowcount is '@' and the name @rowcount).
-    name = Make<TastTokenIdentifier>(parser, rest, false, true);
+    name = Make<TastTokenIdentifier>(parser, actions::Shared(parser, rest), false, true);
   return actions::Parameter(parser, prefix, std::move(name), QString());
 }
 
