@@ -272,14 +272,14 @@ expressionCompare = @criteria '=' ( expressionCompare | expressionCompWithSet )
 expressionCompWithSet = ( ALL | SOME | ANY ) '(' ( expression | subSelectStatement ) ')'
 expressionGreatLess = @criteria ( '>' | '<' ) ( expressionLogical | expressionCompWithSet )
   | @notla('<' '>') expressionLogical [ ( '>' | '<' ) ( expressionLogical | expressionCompWithSet ) ]
-expressionLogical = expressionBetween | expressionOvelaps | expressionLike
-expressionBetween = ( @criteria [ NOT ] BETWEEN expressionOper AND expressionOper | expressionIn )
-  { [ NOT ] BETWEEN expressionOper AND expressionOper }
+expressionLogical = @criteria betweenTest betweenTests | @criteria inTest inTests betweenTests
+  | expressionOper ( inTests betweenTests | likeTest ) | expressionOvelaps | @criteria likeTest
+betweenTests = { betweenTest }
+betweenTest = [ NOT ] BETWEEN expressionOper AND expressionOper
 expressionOvelaps = '(' expressionOper ',' expressionOper ')' OVERLAPS '(' expressionOper ',' expressionOper ')'
-expressionLike = ( @criteria EMPTY | expressionOper ) [ NOT ] ( LIKE | ILIKE | SIMILAR TO )
-  ( expressionOper | expressionCompWithSet ) [ ESCAPE expressionOper ]
-expressionIn = ( @criteria [ NOT ] IN '(' ( subSelectStatement | expressionsList ) ')' | expressionOper )
-  { [ NOT ] IN '(' ( subSelectStatement | expressionsList ) ')' }
+likeTest = [ NOT ] ( LIKE | ILIKE | SIMILAR TO ) ( expressionOper | expressionCompWithSet ) [ ESCAPE expressionOper ]
+inTests = { inTest }
+inTest = [ NOT ] IN '(' ( subSelectStatement | expressionsList ) ')'
 expressionsList = expression { ',' expression }
 expressionOper = ( @criteria sqlOperator ( expressionIsNotNull | expressionCompWithSet ) | @notcmp expressionIsNotNull )
   { sqlOperator ( expressionIsNotNull | expressionCompWithSet ) } { sqlOperator }
@@ -297,8 +297,8 @@ expressionCast = expressionAtTimezone { '::' sqlType }
 expressionAtTimezone = expressionTerm { AT TIME ZONE stringLiteral }
 
 expressionTerm = ( sqlOperator | '=' | '>' | '<' | '*' | '/' | '%' | '^' | '::' | '.' ) expressionAdd
-  | '(' expression ')' { '.' identifier } | constant | '$' _integer { '.' identifier } | dbColumn | sqlFunction
-  | '(' subSelectStatement ')' | analyticExpression | caseFunction | castFunction | substringFunction
+  | '(' expression ')' { '.' identifier } | constant | '$' _integer { '.' identifier } | dbColumn | sqlFunction [ overClause ]
+  | '(' subSelectStatement ')' | caseFunction | castFunction | substringFunction
   | numericValueFunction | EXISTS '(' subSelectStatement ')' | odbcDateTime | odbcGuid | odbcStoredProcCall
   | odbcFunCall | '?' [ _integer ] | ':' ( identifier | _integer ) | arrayConstructor | rowConstructor
   | positionFunction
@@ -317,7 +317,7 @@ keywordAsIdentifier = ADA | C | CATALOG_NAME | CHARACTER_SET_CATALOG | CHARACTER
   | SUM | COUNT | T | D | TS | GUID | CALL | FN | POSITION | CENTURY | DECADE | DOY | DOW | EPOCH | ISODOW
   | ISOYEAR | MILLENNIUM | QUARTER | TIMEZONE | WEEK | YEAR | MONTH | DAY | HOUR | MINUTE | SECOND | MILLISECONDS
   | MICROSECONDS
-analyticExpression = sqlFunction OVER ( '(' windowDefinition ')' | identifier )
+overClause = OVER ( '(' windowDefinition ')' | identifier )
 caseFunction = CASE [ expression ] WHEN expression THEN expression { WHEN expression THEN expression }
   [ ELSE expression ] END
 castFunction = CAST '(' expression AS sqlType ')'

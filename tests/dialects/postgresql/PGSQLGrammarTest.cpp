@@ -186,8 +186,8 @@ TEST(PGSQLGrammar, CorpusExercisesEveryReachableDecisionValue)
   const QString text =
       dialect_test::CoverageReport(c, QStringLiteral(VX_GRAMMARC), QStringLiteral(VX_POSTGRESQL_GRM),
                                    QStringLiteral(VX_POSTGRESQL_COVERAGE));
-  EXPECT_TRUE(text.contains("\nNot covered: Alt59:1\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
+  EXPECT_TRUE(text.contains("\nNot covered: Alt56:1\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
   // The value left is still the first part of the five-part column.
   EXPECT_TRUE(
-      text.contains(QRegularExpression(QStringLiteral("\nAlt59 +dbColumn +\\( identifier \\| EMPTY \\)\n"))));
+      text.contains(QRegularExpression(QStringLiteral("\nAlt56 +dbColumn +\\( identifier \\| EMPTY \\)\n"))));
 }
