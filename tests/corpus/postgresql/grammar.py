@@ -246,7 +246,7 @@ windowClause = windowItem { ',' windowItem }
 windowItem = identifier AS '(' windowDefinition ')'
 windowDefinition = [ identifier ] [ PARTITION BY expression { ',' expression } ] [ orderByClause ]
   [ [ RANGE | ROWS ] ( windowFrame | BETWEEN windowFrame AND windowFrame ) ]
-windowFrame = UNBOUNDED PRECEDING | expression PRECEDING | CURRENT ROW | expression FOLLOWING | UNBOUNDED FOLLOWING
+windowFrame = UNBOUNDED PRECEDING | expression ( PRECEDING | FOLLOWING ) | CURRENT ROW | UNBOUNDED FOLLOWING
 orderByClause = ORDER BY orderByItem { ',' orderByItem }
 orderByItem = expression [ ASC | DESC ] [ NULLS ( FIRST | LAST ) ]
 limitClause = LIMIT _integer

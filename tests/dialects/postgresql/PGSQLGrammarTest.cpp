@@ -186,8 +186,11 @@ TEST(PGSQLGrammar, CorpusExercisesEveryReachableDecisionValue)
   const QString text =
       dialect_test::CoverageReport(c, QStringLiteral(VX_GRAMMARC), QStringLiteral(VX_POSTGRESQL_GRM),
                                    QStringLiteral(VX_POSTGRESQL_COVERAGE));
-  EXPECT_TRUE(text.contains("\nNot covered: Alt56:1\n")) << text.mid(text.indexOf("\nCovered")).toStdString();
-  // The value left is still the first part of the five-part column.
-  EXPECT_TRUE(
-      text.contains(QRegularExpression(QStringLiteral("\nAlt56 +dbColumn +\\( identifier \\| EMPTY \\)\n"))));
+  // The value left is the first part of the five-part column (found by what
+  // it is: the numbers move whenever the grammar gains a construct).
+  const QRegularExpressionMatch first =
+      QRegularExpression(QStringLiteral("\n(Alt\\d+) +dbColumn +\\( identifier \\| EMPTY \\)\n")).match(text);
+  ASSERT_TRUE(first.hasMatch()) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\nNot covered: %1:1\n").arg(first.captured(1))))
+      << text.mid(text.indexOf("\nCovered")).toStdString();
 }
