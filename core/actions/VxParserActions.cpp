@@ -8,6 +8,7 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/VxQuotedIdentifier.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vx::actions {
@@ -141,6 +142,24 @@ std::unique_ptr<TSQLExpressionParameter> Parameter(const TvxBaseParser& parser, 
     parameter->SetPrefix(std::move(list));
   }
   return parameter;
+}
+
+UExpr PrefixedParameter(const TvxBaseParser& parser, bool numbered, std::initializer_list<TvxNameQuotes> quotes)
+{
+  const QStringView text = parser.CurrentToken()->TextView();
+  const QString prefix = Shared(parser, text.left(1));
+  const QStringView rest = text.mid(1);
+  if (numbered && !rest.isEmpty() && std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.isDigit(); }))
+    return Parameter(parser, prefix, nullptr, Shared(parser, rest));
+  std::unique_ptr<TastTokenIdentifier> name;
+  for (const TvxNameQuotes& q : quotes)
+    if (rest.startsWith(QStringView(q.Begin))) {
+      name = Make<TastTokenIdentifier>(parser, Unquoted(parser, rest, q.Begin, q.End), true);
+      break;
+    }
+  if (!name && !rest.isEmpty())
+    name = Make<TastTokenIdentifier>(parser, Shared(parser, rest), false, true);
+  return Parameter(parser, prefix, std::move(name), QString());
 }
 
 void SetJoinKind(const TvxBaseParser& parser, std::unique_ptr<TSQLJoinKind>& kind, bool outer)

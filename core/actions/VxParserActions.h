@@ -71,18 +71,18 @@ template <class T, class... Args> std::unique_ptr<T> Make(const TvxBaseParser& p
   return NewNode<T>(parser.SQLContext(), std::forward<Args>(args)...);
 }
 
-// The text of the token the replay consumed last, for a tree node: tokens of a
-// parse share their texts' storage.
-inline QString Text(const TvxBaseParser& parser)
-{
-  return parser.Scanner()->ShareText(parser.CurrentToken()->TextView());
-}
-// Any text for a tree node (a part of a token, say), stored as Text's are.
+// Any text for a tree node (a part of a token, say): the texts of a parse share
+// their storage.
 inline QString Shared(const TvxBaseParser& parser, QStringView text)
 {
   return parser.Scanner()->ShareText(text);
 }
-// A quoted name without its quotes (see ExtractQuotedIdentifier), stored as Text's are.
+// The text of the token the replay consumed last, for a tree node.
+inline QString Text(const TvxBaseParser& parser)
+{
+  return Shared(parser, parser.CurrentToken()->TextView());
+}
+// A quoted name without its quotes (see ExtractQuotedIdentifier), stored as Shared's are.
 QString Unquoted(const TvxBaseParser& parser, QStringView text, QStringView quoteBegin, QStringView quoteEnd);
 
 // The text of an integer token as a signed 32-bit number; raises EConvertError
@@ -123,6 +123,16 @@ std::unique_ptr<TSQLExpressionConstant> AsConstant(const TvxBaseParser& parser, 
 std::unique_ptr<TSQLExpressionParameter> Parameter(const TvxBaseParser& parser, const QString& prefix,
                                                    std::unique_ptr<TastTokenIdentifier> name,
                                                    const QString& number);
+
+// A parameter written as one token (the current one): its first character is the
+// prefix, the rest the name. With numbered, a rest of digits alone is the number; a
+// rest in one of the quote pairs loses its quotes; any other rest is a name kept as
+// it came (the scanner took it as one run of name characters).
+struct TvxNameQuotes {
+  const char16_t* Begin;
+  const char16_t* End;
+};
+UExpr PrefixedParameter(const TvxBaseParser& parser, bool numbered, std::initializer_list<TvxNameQuotes> quotes);
 
 // The kind of a JOIN: inner when none was read, OUTER kept on an outer kind.
 void SetJoinKind(const TvxBaseParser& parser, std::unique_ptr<TSQLJoinKind>& kind, bool outer);

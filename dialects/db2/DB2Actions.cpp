@@ -28,7 +28,7 @@ template <class T> std::unique_ptr<T> As(std::unique_ptr<TastNode> node)
 std::unique_ptr<TastTokenIdentifier> Part(const TvxBaseParser& parser, const QString& text, bool quoted)
 {
   if (!quoted)
-    return Make<TastTokenIdentifier>(parser, parser.Scanner()->ShareText(text), false);
+    return Make<TastTokenIdentifier>(parser, actions::Shared(parser, text), false);
   return Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, text, u"\"", u"\""), true);
 }
 

@@ -15,16 +15,8 @@ void SetFirstSkip(TSQLSubDaderSelectExpression& select, std::unique_ptr<TSQLSubD
 
 actions::UExpr Parameter(const TvxBaseParser& parser)
 {
-  const QStringView text = parser.CurrentToken()->TextView();
-  const QString prefix = actions::Shared(parser, text.left(1));
-  const QStringView rest = text.mid(1);
-  std::unique_ptr<TastTokenIdentifier> name;
-  if (rest.startsWith(QLatin1Char('"')))
-    name = actions::Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"\"", u"\""), true);
-  else if (!rest.isEmpty())
-    // Any run of name characters, digits first included, is written back as it came.
-    name = actions::Make<TastTokenIdentifier>(parser, actions::Shared(parser, rest), false, true);
-  return actions::Parameter(parser, prefix, std::move(name), QString());
+  // Any run of name characters, digits first included, is a name written back as it came.
+  return actions::PrefixedParameter(parser, false, {{u"\"", u"\""}});
 }
 
 } // namespace vx::fb

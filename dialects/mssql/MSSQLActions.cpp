@@ -196,24 +196,9 @@ void AddSpaceUnlessOpen(TastNodeWithList& list)
 
 UExpr Parameter(const TvxBaseParser& parser)
 {
-  const QStringView text = parser.CurrentToken()->TextView();
-  const QString prefix = actions::Shared(parser, text.left(1));
-  const QStringView rest = text.mid(1);
-  bool number = !rest.isEmpty();
-  for (const QChar c : rest)
-    number = number && c.isDigit();
-  if (number)
-    return actions::Parameter(parser, prefix, nullptr, actions::Shared(parser, rest));
-  std::unique_ptr<TastTokenIdentifier> name;
-  if (rest.startsWith(QLatin1Char('[')))
-    name = Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"[", u"]"), true);
-  else if (rest.startsWith(QLatin1Char('"')))
-    name = Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"\"", u"\""), true);
-  else if (!rest.isEmpty())
-    // Read unquoted, the name is written unquoted: its characters are name characters to the
-    // scanner, '@' among them (@@rowcount is '@' and the name @rowcount).
-    name = Make<TastTokenIdentifier>(parser, actions::Shared(parser, rest), false, true);
-  return actions::Parameter(parser, prefix, std::move(name), QString());
+  // Read unquoted, the name is written unquoted: its characters are name characters to the
+  // scanner, '@' among them (@@rowcount is '@' and the name @rowcount).
+  return actions::PrefixedParameter(parser, true, {{u"[", u"]"}, {u"\"", u"\""}});
 }
 
 std::unique_ptr<TastNode> Keyword(const TvxBaseParser& parser, const char16_t* spelling)

@@ -136,24 +136,9 @@ UExpr Exists(const TvxBaseParser& parser, std::unique_ptr<TSQLSubSelectStatement
 
 UExpr Parameter(const TvxBaseParser& parser)
 {
-  const QStringView text = parser.CurrentToken()->TextView();
-  const QString prefix = actions::Shared(parser, text.left(1));
-  const QStringView rest = text.mid(1);
-  bool number = !rest.isEmpty();
-  for (const QChar c : rest)
-    number = number && c.isDigit();
-  if (number)
-    return actions::Parameter(parser, prefix, nullptr, actions::Shared(parser, rest));
-  std::unique_ptr<TastTokenIdentifier> name;
-  if (rest.startsWith(QLatin1Char('`')))
-    name = Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"`", u"`"), true);
-  else if (rest.startsWith(QLatin1Char('"')))
-    name = Make<TastTokenIdentifier>(parser, actions::Unquoted(parser, rest, u"\"", u"\""), true);
-  else if (!rest.isEmpty())
-    // The scanner reads any run of name characters after the prefix as this
-    // parameter, keywords included: the name is written back as it came.
-    name = Make<TastTokenIdentifier>(parser, actions::Shared(parser, rest), false, true);
-  return actions::Parameter(parser, prefix, std::move(name), QString());
+  // The scanner reads any run of name characters after the prefix as this
+  // parameter, keywords included: the name is written back as it came.
+  return actions::PrefixedParameter(parser, true, {{u"`", u"`"}, {u"\"", u"\""}});
 }
 
 UExpr GroupConcat(TvxBaseParser& parser, bool distinct, UExpr argument)
