@@ -235,15 +235,20 @@ enum class TvxParseLimit { None, Depth, Work };
 // scheme (recorded only when it gives up, for tools that study the walk).
 enum class TvxFastGiveUp {
   None,
-  Died,     // the walk's way died: the statement fails
-  Option,   // an option's taking and skipping both admit the next tokens
-  Round,    // a repetition's round and exit both admit the next tokens
-  Branches, // several branches admit the next tokens, none walked
-  BothLive, // an option or a round walked both ways: both reach the end
-  Apart,    // walked branches survive at different tokens
+  Died,      // the walk's way died: the statement fails
+  Option,    // an option's taking and skipping both admit the next tokens
+  Round,     // a repetition's round and exit both admit the next tokens
+  Branches,  // several branches admit the next tokens, none walked
+  BothLive,  // an option walked both ways: both reach the end
+  RoundLive, // a round and the exit, walked, both reach the end
+  Apart,     // walked branches survive at different tokens
+  Beside,    // a doubt inside one way of a trial while another way lives
+  Meet,      // ways on trial reach the production's end at one token: whatever
+             // follows takes both alike, so where the text parses, it parses
+             // both ways, and only the general scheme's order tells them apart
   Ambiguous, // more ways than the general scheme is asked to order parse the whole text
-  Budget,   // the budget of dropped decisions ran out
-  Depth     // the nesting, the stack or the work limit
+  Budget,    // the budget of dropped decisions ran out
+  Depth      // the nesting, the stack or the work limit
 };
 
 // Base of every dialect's parser. Parsing has two phases over the tokens of an
@@ -745,12 +750,25 @@ private:
   int FastOptChoice(const TvxLoopShape& shape, int pre);
   // Walks the way from here (after decision, recorded) and the way from
   // other, both to the production's end; keeps the one that survives (where
-  // is the construct's shape, for FastGiveUpWhere).
-  bool FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef<bool()> second);
+  // is the construct's shape, for FastGiveUpWhere; why, what it gives up
+  // with where both live: BothLive or RoundLive).
+  bool FastBoth(const void* where, TvxFastGiveUp why, TvxFnRef<bool()> first, TvxFnRef<bool()> second);
   // Whether an undecided decision met here may become a choice: outside
   // every trial (a trial's outcome must not depend on a choice), with
   // choices on.
   bool FastMayChoose() const { return FOptions.WalkChoices && !FFastTrying; }
+  // A doubt of the grammar (two ways the look-ahead or a trial left open)
+  // met inside one way of a trial. It is set aside while the trial walks its
+  // other ways: where they all die, that way is the only one on, and it is
+  // walked again outside the trial, where the doubt may become a choice;
+  // where another lives, the doubt gives up after all.
+  struct TvxFastDoubt {
+    TvxFastGiveUp Why = TvxFastGiveUp::None;
+    const void* Where = nullptr;
+  };
+  // Takes the walk's give-up as doubt when it is such a doubt and doubt holds
+  // none yet (with choices on: without them the way would only give up again).
+  bool FastSetDoubtAside(TvxFastDoubt& doubt);
   // The way (0 to count - 1) this run takes at the next choice.
   int FastChoose(int count);
   // Adds a way that parses the whole text to FGuide (false where it cannot
@@ -838,6 +856,9 @@ private:
   bool FFastUnsure = false;
   TvxFastGiveUp FFastWhy = TvxFastGiveUp::None;
   const void* FFastWhere = nullptr;
+  // Where this run went on with the first of ways that meet (Meet), standing
+  // for them all: should the run parse, the text parses each of those ways.
+  const void* FFastMet = nullptr;
   // Decisions of branches walked and dropped, against the walk's budget.
   long long FFastDropped = 0;
   // Choices the look-ahead left open, in the order a walk meets them: the

@@ -31,6 +31,7 @@ bool TvxBaseParser::FastRun(TvxParseEntry entry)
   FFastUnsure = false;
   FFastWhy = TvxFastGiveUp::None;
   FFastWhere = nullptr;
+  FFastMet = nullptr;
   FFastTrying = 0;
   FChoiceCounts.clear();
   FDepth = 0;
@@ -92,6 +93,12 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   int ways = 0;
   for (;;) {
     ok = FastRun(entry);
+    // A way through ways that met parses them all: the general scheme orders
+    // them (its ways where they met, which the walk does not keep).
+    if (ok && FFastMet) {
+      ok = FastGiveUp(TvxFastGiveUp::Meet, FFastMet);
+      break;
+    }
     // Mostly the look-ahead settles every decision: one walk.
     if (FFastUnsure || (FFastRuns == 1 && FChoiceCounts.empty()))
       break;
@@ -254,7 +261,7 @@ bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<boo
   if (v == -1)
     return false;
   // Both ways, each to the production's end: the taking one first.
-  return FastBoth(&shape, [&] {
+  return FastBoth(&shape, TvxFastGiveUp::BothLive, [&] {
     FDecisions.push_back(1);
     return body(rest);
   }, [&] {
@@ -284,7 +291,7 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
       return false;
   }
   const auto next = [&] { return FastRounds(shape, false, pre, body, rest); };
-  return FastBoth(&shape, [&] {
+  return FastBoth(&shape, TvxFastGiveUp::RoundLive, [&] {
     FDecisions.push_back(1);
     return body(next);
   }, [&] {
@@ -293,7 +300,8 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
   });
 }
 
-bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef<bool()> second)
+bool TvxBaseParser::FastBoth(const void* where, TvxFastGiveUp why, TvxFnRef<bool()> first,
+                             TvxFnRef<bool()> second)
 {
   if (FastOverBudget())
     return FastGiveUp(TvxFastGiveUp::Budget, where);
@@ -305,9 +313,13 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef
   std::size_t kept = mark;
   int lives = -1; // 0 the first way alone, 1 the second alone, 2 neither
   bool own = false; // both ways lived: this trial's own doubt, not one inside it
+  TvxFastDoubt doubt;
+  int doubtful = -1; // the way with a doubt inside, set aside
   {
     const TvxTrying trying(FFastTrying);
     const bool firstLives = first();
+    if (FastSetDoubtAside(doubt))
+      doubtful = 0;
     if (!FFastUnsure) {
       const int end = FFastAt;
       FFastDropped += (long long)(FDecisions.size() - mark);
@@ -318,9 +330,16 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef
       FFastAt = at;
       FDepth = depth;
       const bool secondLives = second();
+      if (doubtful < 0 && FastSetDoubtAside(doubt))
+        doubtful = 1;
       if (!FFastUnsure && firstLives && secondLives) {
-        FastGiveUp(TvxFastGiveUp::BothLive, where);
-        own = true;
+        // Ways that meet at the production's end go on alike: where the
+        // walk may choose, the first stands for both (FFastMet).
+        own = FFastAt != end;
+        if (own || !choice)
+          FastGiveUp(own ? why : TvxFastGiveUp::Meet, where);
+        else
+          FFastMet = where;
       }
       if (!FFastUnsure && firstLives) {
         FFastDropped += (long long)(FDecisions.size() - kept);
@@ -328,20 +347,57 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFnRef<bool()> first, TvxFnRef
         FFastAt = end;
         FDepth = depth;
       }
-      if (!FFastUnsure)
+      // A doubt beside a way that lives is a doubt of this trial's outcome.
+      if (!FFastUnsure && doubtful >= 0 && (firstLives || secondLives))
+        FastGiveUp(TvxFastGiveUp::Beside, doubt.Where);
+      if (!FFastUnsure && doubtful < 0)
         lives = firstLives ? 0 : secondLives ? 1 : 2;
     }
   }
   if (lives >= 0)
     return lives < 2;
+  if (doubtful >= 0 && !FFastUnsure) {
+    // The other way died: the doubtful one goes on alone, outside the trial.
+    FastUndoTrial(at, depth, mark, mark);
+    return doubtful == 0 ? first() : second();
+  }
   // Both ways live on to the production's end: each is taken in turn, to the
   // end of the text. A doubt inside either (a trial within it) still gives
-  // up: taking those as choices too makes the walks multiply faster than the
-  // general scheme decides.
+  // up where the other way lives too: taking those as choices too makes the
+  // walks multiply faster than the general scheme decides.
   if (!choice || !own)
     return false;
   FastUndoTrial(at, depth, mark, kept);
   return FastChoose(2) == 0 ? first() : second();
+}
+
+bool TvxBaseParser::FastSetDoubtAside(TvxFastDoubt& doubt)
+{
+  // Only the outermost trial sets a doubt aside: a trial inside it gives up
+  // with the doubt, which the outermost then sets aside in turn, and the way
+  // walked again outside every trial meets the doubt where it may choose.
+  if (!FFastUnsure || !FOptions.WalkChoices || FFastTrying != 1)
+    return false;
+  // An option or branches whose ways part: mostly a name part or a call the
+  // next tokens settle, which the way on alone then walks past. A round and
+  // its exit both alive is mostly an operator that a construct around also
+  // takes (AND after BETWEEN, a prefix operator starting the next
+  // expression): both ways parse on as far as the text goes, so taking it as
+  // a choice only adds walks of the whole text before the general scheme
+  // decides anyway. Ways that meet are no doubt to set aside either (Meet).
+  if (FFastWhy != TvxFastGiveUp::BothLive && FFastWhy != TvxFastGiveUp::Apart)
+    return false;
+  // A second doubt beside the one set aside: the trial may end either way.
+  if (doubt.Why != TvxFastGiveUp::None) {
+    FFastWhy = TvxFastGiveUp::Beside;
+    return false;
+  }
+  doubt.Why = FFastWhy;
+  doubt.Where = FFastWhere;
+  FFastUnsure = false;
+  FFastWhy = TvxFastGiveUp::None;
+  FFastWhere = nullptr;
+  return true;
 }
 
 void TvxBaseParser::FastUndoTrial(int at, int depth, std::size_t mark, std::size_t walked)
@@ -612,6 +668,8 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
   };
   int chosen = -1, end = -1, met = -1, endDepth = depth;
   bool settled = false, own = false;
+  TvxFastDoubt doubt;
+  int doubtful = -1; // the branch with a doubt inside, set aside (as in FastBoth)
   {
     const TvxTrying trying(FFastTrying);
     int i = 0;
@@ -629,12 +687,20 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
       };
       FDecisions.push_back(i);
       const bool lives = branch(i, then);
+      if (FastSetDoubtAside(doubt))
+        doubtful = i;
       if (FFastUnsure)
         break;
       if (lives && chosen >= 0 && meets != met) {
-        FastGiveUp(TvxFastGiveUp::Apart, &shape); // two ways that parted at the branches
-        own = true;
-        break;
+        // Two ways that parted at the branches: a doubt of their own where
+        // they reach the production's end apart.
+        own = FFastAt != end;
+        if (own || !choice) {
+          FastGiveUp(own ? TvxFastGiveUp::Apart : TvxFastGiveUp::Meet, &shape);
+          break;
+        }
+        // They meet at the production's end: the first stands for both.
+        FFastMet = &shape;
       }
       FFastDropped += (long long)(FDecisions.size() - kept);
       if (lives && chosen < 0) {
@@ -648,10 +714,20 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
       }
       FFastAt = at;
       FDepth = depth;
+      if (doubtful >= 0 && chosen >= 0) {
+        FastGiveUp(TvxFastGiveUp::Beside, doubt.Where);
+        break;
+      }
     }
     settled = i == shape.Count;
   }
   if (settled) {
+    if (doubtful >= 0) {
+      // Every other branch died: the doubtful one goes on alone, outside the trial.
+      FastUndoTrial(at, depth, mark, mark);
+      FDecisions.push_back(doubtful);
+      return branch(doubtful, rest);
+    }
     if (chosen < 0)
       return false;
     FFastAt = end;

@@ -5,6 +5,7 @@
 #include "tests/tools/grammars/BRANCHESGrammar.h"
 #include "tests/tools/grammars/CHAINGrammar.h"
 #include "tests/tools/grammars/DERIVEDGrammar.h"
+#include "tests/tools/grammars/DEFERGrammar.h"
 #include "tests/tools/grammars/DOUBTSGrammar.h"
 #include "tests/tools/grammars/FASTGrammar.h"
 #include "tests/tools/grammars/GROUPSGrammar.h"
@@ -181,15 +182,18 @@ const TvxParseEntry kV = TvxParseEntry::ObjectName;
 const TvxParseEntry kL = TvxParseEntry::LogicalExpression;
 const TvxParseEntry kF = TvxParseEntry::FromSource;
 
+// Ways that reach the end of a production at one token go on alike: the walk
+// leaves their order to the general scheme at once (0); ways that part for
+// good and both parse, it finds for the general scheme to order (2).
 INSTANTIATE_TEST_SUITE_P(
     Grammars, Micro,
-    ::testing::Values(Case<ORDERParser>("SchemeNotGreedy", "a b", kS, "000", true, 2),
-                      Case<ORDERParser>("LaterOptionTakes", "a a", kE, "001", true, 2),
-                      Case<ORDERParser>("EmptyBranchFirst", "a", kU, "0100", true, 2),
-                      Case<ORDERParser>("OptionPrefersTaking", "a", kV, "001", true, 2),
+    ::testing::Values(Case<ORDERParser>("SchemeNotGreedy", "a b", kS, "000", true, 0),
+                      Case<ORDERParser>("LaterOptionTakes", "a a", kE, "001", true, 0),
+                      Case<ORDERParser>("EmptyBranchFirst", "a", kU, "0100", true, 0),
+                      Case<ORDERParser>("OptionPrefersTaking", "a", kV, "001", true, 0),
                       Case<ORDERParser>("OuterOptionOrdersLast", "a b", kL, "001", true, 2),
-                      Case<ORDERParser>("LastOfThreeWays", "a b", kF, "0001", true, 2),
-                      Case<ORDERParser>("ThreeWaysTwoMeet", "a b b", kF, "0011", true, 2),
+                      Case<ORDERParser>("LastOfThreeWays", "a b", kF, "0001", true, 0),
+                      Case<ORDERParser>("ThreeWaysTwoMeet", "a b b", kF, "0011", true, 0),
                       Case<ORDERParser>("Fails", "a b b", kS, ""),
                       Case<PREDICATESParser>("ClosedGateKeepsNumbers", "a", kS, "01"),
                       Case<PREDICATESParser>("OpenGate", "a", kS, "00", false),
@@ -618,6 +622,58 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
     EXPECT_EQ(walk.Way, oracle.Way) << r.text;
     EXPECT_EQ(walk.Bad, oracle.Bad) << r.text;
     EXPECT_EQ(general.Way, oracle.Way) << r.text;
+  }
+}
+
+// A doubt met inside a way on trial waits while the trial walks its other
+// ways: where they all die, the way is walked again outside the trial and the
+// doubt becomes a choice, so the walk answers alone. Ways that reach the end
+// of their production at one token go on alike: the walk takes the first for
+// both and, where it parses, leaves the order of the ways to the general
+// scheme at once, instead of walking the text once more for each.
+TEST(Grammarc, WalkDefersDoubtsOnTrialAndStopsAtWaysThatMeet)
+{
+  struct Run {
+    QString text;
+    TvxParseEntry entry;
+    bool ok, fast;
+    int runs;
+    TvxFastGiveUp why;
+  };
+  // Whether T takes b shows only where the brackets close, past every scan,
+  // as does which branch S takes.
+  const auto text = [](int closing) {
+    QString t = QStringLiteral("( ").repeated(12) + QStringLiteral(") ").repeated(12) + QStringLiteral("a ");
+    return t + QStringLiteral("b ").repeated(10) + QStringLiteral("c") +
+           QStringLiteral(" )").repeated(closing);
+  };
+  const QString skips = text(10), takes = text(9), neither = text(11);
+  // S: the trial's second branch dies after the brackets, and the first goes
+  // on alone, where one of taking and skipping b parses. J: "a c" takes a in
+  // either option.
+  const Run runs[] = {{skips, kS, true, true, 2, TvxFastGiveUp::None},
+                      {takes, kS, true, true, 2, TvxFastGiveUp::None},
+                      {neither, kS, false, false, 2, TvxFastGiveUp::Died},
+                      {QStringLiteral("a c"), kE, true, false, 1, TvxFastGiveUp::Meet},
+                      {QStringLiteral("a a c"), kE, true, true, 1, TvxFastGiveUp::None},
+                      {QStringLiteral("a x"), kE, false, false, 1, TvxFastGiveUp::Died}};
+  for (const Run& r : runs) {
+    auto s = TvxBaseScanner::Create<MicroScanner>();
+    s->Init(r.text);
+    DEFERParser p(s.get());
+    EXPECT_EQ(p.Decide(r.entry), r.ok) << r.text.toStdString();
+    EXPECT_EQ(p.FastDecided(), r.fast) << r.text.toStdString();
+    EXPECT_FALSE(p.FastGuided()) << r.text.toStdString();
+    EXPECT_EQ(p.FastRuns(), r.runs) << r.text.toStdString();
+    EXPECT_EQ(p.FastGiveUpWhy(), r.why) << r.text.toStdString();
+    const Result walk = Generated<DEFERParser>(r.text, r.entry);
+    const Result general = Generated<DEFERParser>(r.text, r.entry, {}, true, false);
+    const Result oracle = Oracle<DEFERParser>(r.text, r.entry);
+    EXPECT_EQ(walk.Ok, oracle.Ok) << r.text.toStdString();
+    EXPECT_EQ(walk.Way, oracle.Way) << r.text.toStdString();
+    EXPECT_EQ(walk.Bad, oracle.Bad) << r.text.toStdString();
+    EXPECT_EQ(general.Way, oracle.Way) << r.text.toStdString();
+    EXPECT_EQ(general.Bad, oracle.Bad) << r.text.toStdString();
   }
 }
 

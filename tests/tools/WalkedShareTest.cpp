@@ -25,7 +25,9 @@ namespace {
 // accepted.sql) below which its walk has regressed, alone and with the
 // statements it orders. The target is 95; a dialect still below it keeps the
 // figure it has reached, truncated to a tenth, until its grammar or the walk
-// gets better (then raise it here).
+// gets better (then raise it here). The share with ordered statements counts
+// only ways that part for good: ways that meet the walk leaves to the general
+// scheme at once, as it costs less than walking them to the end.
 struct Floor {
   const char* Dialect;
   double Percent;
@@ -33,24 +35,24 @@ struct Floor {
 };
 // clang-format off
 constexpr Floor kFloors[] = {
-    {"access", 93.4, 99.7},
-    {"advantage", 91.3, 95.3},
-    {"db2", 72.0, 79.3},
+    {"access", 93.4, 94.3},
+    {"advantage", 91.8, 96.4},
+    {"db2", 78.4, 83.4},
     {"firebird", 95.0, 95.0},
     {"informix", 95.0, 95.0},
     {"interbase", 95.0, 95.0},
     {"mimersql", 95.0, 95.0},
     {"mssql", 95.0, 95.0},
-    {"mysql", 75.4, 97.4},
+    {"mysql", 75.5, 98.7},
     {"netezza", 95.0, 95.0},
-    {"oracle", 94.2, 95.8},
-    {"postgresql", 76.6, 76.6},
+    {"oracle", 94.3, 94.4},
+    {"postgresql", 91.5, 91.5},
     {"sql2003", 95.0, 95.0},
     {"sql89", 95.0, 95.0},
     {"sql92", 95.0, 95.0},
     {"sqlite", 95.0, 95.0},
-    {"sybase", 89.3, 97.8},
-    {"teradata", 27.5, 29.0},
+    {"sybase", 89.7, 99.0},
+    {"teradata", 41.5, 52.5},
     {"universal", 95.0, 95.0},
 };
 // clang-format on

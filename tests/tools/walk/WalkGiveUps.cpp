@@ -62,6 +62,12 @@ const char* ReasonName(TvxFastGiveUp r)
     return "several branches";
   case TvxFastGiveUp::BothLive:
     return "both live to end";
+  case TvxFastGiveUp::RoundLive:
+    return "round and exit live";
+  case TvxFastGiveUp::Beside:
+    return "doubt beside a way";
+  case TvxFastGiveUp::Meet:
+    return "meet at the end";
   case TvxFastGiveUp::Apart:
     return "branches apart";
   case TvxFastGiveUp::Ambiguous:
