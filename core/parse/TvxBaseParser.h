@@ -757,18 +757,13 @@ private:
   // every trial (a trial's outcome must not depend on a choice), with
   // choices on.
   bool FastMayChoose() const { return FOptions.WalkChoices && !FFastTrying; }
-  // A doubt of the grammar (two ways the look-ahead or a trial left open)
-  // met inside one way of a trial. It is set aside while the trial walks its
-  // other ways: where they all die, that way is the only one on, and it is
+  // A doubt of the grammar (two ways a trial left open) met inside one way of
+  // a trial: the trial sets it aside (doubt: where it was met) and walks its
+  // other ways. Where they all die, that way is the only one on, and it is
   // walked again outside the trial, where the doubt may become a choice;
-  // where another lives, the doubt gives up after all.
-  struct TvxFastDoubt {
-    TvxFastGiveUp Why = TvxFastGiveUp::None;
-    const void* Where = nullptr;
-  };
-  // Takes the walk's give-up as doubt when it is such a doubt and doubt holds
-  // none yet (with choices on: without them the way would only give up again).
-  bool FastSetDoubtAside(TvxFastDoubt& doubt);
+  // where another lives, the walk gives up after all (Beside). False where
+  // the walk's give-up is no such doubt, or a second one beside doubt.
+  bool FastSetDoubtAside(const void*& doubt);
   // The way (0 to count - 1) this run takes at the next choice.
   int FastChoose(int count);
   // Adds a way that parses the whole text to FGuide (false where it cannot

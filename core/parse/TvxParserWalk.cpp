@@ -313,7 +313,7 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFastGiveUp why, TvxFnRef<bool
   std::size_t kept = mark;
   int lives = -1; // 0 the first way alone, 1 the second alone, 2 neither
   bool own = false; // both ways lived: this trial's own doubt, not one inside it
-  TvxFastDoubt doubt;
+  const void* doubt = nullptr;
   int doubtful = -1; // the way with a doubt inside, set aside
   {
     const TvxTrying trying(FFastTrying);
@@ -330,7 +330,7 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFastGiveUp why, TvxFnRef<bool
       FFastAt = at;
       FDepth = depth;
       const bool secondLives = second();
-      if (doubtful < 0 && FastSetDoubtAside(doubt))
+      if (FastSetDoubtAside(doubt))
         doubtful = 1;
       if (!FFastUnsure && firstLives && secondLives) {
         // Ways that meet at the production's end go on alike: where the
@@ -349,7 +349,7 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFastGiveUp why, TvxFnRef<bool
       }
       // A doubt beside a way that lives is a doubt of this trial's outcome.
       if (!FFastUnsure && doubtful >= 0 && (firstLives || secondLives))
-        FastGiveUp(TvxFastGiveUp::Beside, doubt.Where);
+        FastGiveUp(TvxFastGiveUp::Beside, doubt);
       if (!FFastUnsure && doubtful < 0)
         lives = firstLives ? 0 : secondLives ? 1 : 2;
     }
@@ -371,7 +371,7 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFastGiveUp why, TvxFnRef<bool
   return FastChoose(2) == 0 ? first() : second();
 }
 
-bool TvxBaseParser::FastSetDoubtAside(TvxFastDoubt& doubt)
+bool TvxBaseParser::FastSetDoubtAside(const void*& doubt)
 {
   // Only the outermost trial sets a doubt aside: a trial inside it gives up
   // with the doubt, which the outermost then sets aside in turn, and the way
@@ -388,12 +388,11 @@ bool TvxBaseParser::FastSetDoubtAside(TvxFastDoubt& doubt)
   if (FFastWhy != TvxFastGiveUp::BothLive && FFastWhy != TvxFastGiveUp::Apart)
     return false;
   // A second doubt beside the one set aside: the trial may end either way.
-  if (doubt.Why != TvxFastGiveUp::None) {
+  if (doubt) {
     FFastWhy = TvxFastGiveUp::Beside;
     return false;
   }
-  doubt.Why = FFastWhy;
-  doubt.Where = FFastWhere;
+  doubt = FFastWhere;
   FFastUnsure = false;
   FFastWhy = TvxFastGiveUp::None;
   FFastWhere = nullptr;
@@ -668,7 +667,7 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
   };
   int chosen = -1, end = -1, met = -1, endDepth = depth;
   bool settled = false, own = false;
-  TvxFastDoubt doubt;
+  const void* doubt = nullptr;
   int doubtful = -1; // the branch with a doubt inside, set aside (as in FastBoth)
   {
     const TvxTrying trying(FFastTrying);
@@ -715,7 +714,7 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
       FFastAt = at;
       FDepth = depth;
       if (doubtful >= 0 && chosen >= 0) {
-        FastGiveUp(TvxFastGiveUp::Beside, doubt.Where);
+        FastGiveUp(TvxFastGiveUp::Beside, doubt);
         break;
       }
     }
