@@ -16,3 +16,6 @@ INSERT INTO employees VALUES (1, 'Davolio', '2020-05-01', 3000, NULL), (2, 'Full
 INSERT INTO events VALUES ('2024-01-31', '10:00:00', 2024, 3, 'A text', 1, '2024-01-31 10:00:00', 31), (NULL, NULL, 2023, 0, NULL, 2, NULL, 1);
 INSERT INTO `order` VALUES (1, 'x', 10, 5, 'g1', 42, 'm'), (2, NULL, 0, 0, 'g2', NULL, NULL);
 INSERT INTO t VALUES (1, 2, 'abc', '2001-01-31', 'xyz', 1, 2, 1), (2, NULL, NULL, NULL, NULL, 0, 0, 2), (3, 0, 'ABC', NULL, 'q', 3, 1, 3);
+-- A fixed clock for the session: a statement and its rendering run a moment apart, and
+-- NOW(), CURRENT_TIME or LOCALTIMESTAMP must not tell them apart (2024-01-31 10:00:00 UTC).
+SET timestamp = 1706695200;
