@@ -99,6 +99,11 @@ thread_local std::vector<ExpandingField> tExpandingFields;
 
 // ---- TSQLDatasourceBinding ----
 
+TSQLFromSource* TSQLDatasourceBinding::get() const
+{
+  return FSource.get();
+}
+
 void TSQLDatasourceBinding::Set(TSQLFromSource* source)
 {
   FSource.Set(source);
@@ -317,7 +322,7 @@ void TSQLObjectColumn::Assign(const TPersistent* source)
   TSQLQualifiedName::Assign(source);
   if (auto* other = AssignSourceAs<TSQLObjectColumn>(this, source)) {
     FDatasource.Set(other->Datasource());
-    FOuterJoinMark = other->FOuterJoinMark;
+    SetOuterJoinMark(other->OuterJoinMark());
     if (other->FMetadataField && other->FMetadataField->SQLContext() == Context())
       FMetadataField = other->FMetadataField;
     else
@@ -353,7 +358,7 @@ void TSQLObjectColumn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFor
   TSQLFromSource* source = Datasource();
   if (source && FMetadataField && FMetadataField->IsVirtualCalculatedField() &&
       vavezar->ExpandVirtualFields() && BuildVirtualFieldExpression(vavezar, format)) {
-    if (FOuterJoinMark)
+    if (OuterJoinMark())
       vavezar->WriteSymbol(u"(+)");
     return;
   }
@@ -365,7 +370,7 @@ void TSQLObjectColumn::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFor
   } else {
     BuildQualifiedName(vavezar, format);
   }
-  if (FOuterJoinMark)
+  if (OuterJoinMark())
     vavezar->WriteSymbol(u"(+)");
 }
 
@@ -462,7 +467,7 @@ int TSQLObjectColumnsList::FindByNameAndDatasource(const TSQLObjectColumn* colum
 void TSQLObjectColumn::DescribeMeaning(TastMeaning& meaning) const
 {
   Inherited::DescribeMeaning(meaning);
-  meaning.Flag("outer", FOuterJoinMark);
+  meaning.Flag("outer", OuterJoinMark());
 }
 
 } // namespace vx

@@ -17,7 +17,7 @@ class TvxMetadataField;
 // is freed. Shared by object and column names.
 class TSQLDatasourceBinding {
 public:
-  TSQLFromSource* get() const { return FSource.get(); }
+  TSQLFromSource* get() const;
   void Set(TSQLFromSource* source);
   // Adds the source to list unless it is unbound or already there.
   void AddTo(TastNodeList& list) const;
@@ -78,8 +78,8 @@ public:
   TSQLFromSource* Datasource() const { return FDatasource.get(); }
   void SetDatasource(TSQLFromSource* source);
   // The "(+)" outer-join mark of the old join notation follows the column.
-  bool OuterJoinMark() const { return FOuterJoinMark; }
-  void SetOuterJoinMark(bool value) { FOuterJoinMark = value; }
+  bool OuterJoinMark() const { return ClassFlag(kOuterJoinMark); }
+  void SetOuterJoinMark(bool value) { SetClassFlag(kOuterJoinMark, value); }
   // A copy of the metadata field the column was bound to, or null; the column never
   // refers to a container's field. Clones in the same context share the copy (trees
   // are cloned far more often than bound), so it is read, never changed in place.
@@ -105,7 +105,7 @@ private:
   bool BuildVirtualFieldExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
 
   TSQLDatasourceBinding FDatasource;
-  bool FOuterJoinMark = false;
+  static constexpr std::uint8_t kOuterJoinMark = 1;
   std::shared_ptr<TvxMetadataField> FMetadataField;
 };
 

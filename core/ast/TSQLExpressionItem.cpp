@@ -1,9 +1,69 @@
 #include "core/ast/TSQLExpressionItem.h"
 
 #include "core/ast/TastTokenIdentifier.h"
+#include "core/base/VxException.h"
 #include "core/builder/TSQLVavezar.h"
 
+#include <QHash>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
 namespace vx {
+
+namespace {
+
+// The expression type names in use, each kept once for the process's life: a
+// dialect's type words and the metadata's types, a few dozen texts in practice.
+// A name's number never changes, and its text is read without a lock: it is
+// written before the number is handed out, in a block that never moves.
+class TypeNames {
+public:
+  std::uint32_t Number(const QString& text)
+  {
+    if (text.isEmpty())
+      return 0;
+    std::lock_guard<std::mutex> lock(FLock);
+    if (const auto it = FNumbers.constFind(text); it != FNumbers.cend())
+      return *it;
+    const std::uint32_t number = FCount + 1;
+    if (number >= BlockCount * BlockSize)
+      throw EInvalidOperation(QStringLiteral("TSQLExpressionItem.SetFieldTypeName: too many distinct type names"));
+    std::atomic<QString*>& block = FBlocks[number / BlockSize];
+    if (!block.load(std::memory_order_relaxed))
+      block.store(new QString[BlockSize], std::memory_order_release);
+    block.load(std::memory_order_relaxed)[number % BlockSize] = text;
+    FNumbers.insert(text, number);
+    FCount = number;
+    return number;
+  }
+
+  const QString& Text(std::uint32_t number) const
+  {
+    static const QString none;
+    if (!number)
+      return none;
+    return FBlocks[number / BlockSize].load(std::memory_order_acquire)[number % BlockSize];
+  }
+
+private:
+  static constexpr std::uint32_t BlockSize = 256;
+  static constexpr std::uint32_t BlockCount = 4096;
+  std::mutex FLock;
+  QHash<QString, std::uint32_t> FNumbers;
+  std::uint32_t FCount = 0;
+  std::atomic<QString*> FBlocks[BlockCount] = {};
+};
+
+// Never destroyed: nodes of static trees may ask after it would be.
+TypeNames& AllTypeNames()
+{
+  static auto* names = new TypeNames;
+  return *names;
+}
+
+} // namespace
 
 VX_AST_CLASS_IMPL(TSQLExpressionItem)
 VX_AST_CLASS_IMPL(TSQLExpressionItemWithList)
@@ -16,6 +76,16 @@ VX_AST_CLASS_IMPL(TSQLType)
 VX_AST_CLASS_IMPL(TSQLTypeWithTypeBase)
 VX_AST_CLASS_IMPL(TSQLTypeStandard)
 VX_AST_CLASS_IMPL(TSQLTypeUser)
+
+const QString& TSQLExpressionItem::FieldTypeName() const
+{
+  return AllTypeNames().Text(FFieldTypeName);
+}
+
+void TSQLExpressionItem::SetFieldTypeName(const QString& value)
+{
+  FFieldTypeName = AllTypeNames().Number(value);
+}
 
 void TSQLExpressionItem::Assign(const TPersistent* source)
 {

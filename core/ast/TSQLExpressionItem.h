@@ -18,8 +18,8 @@ public:
   // A field-type ordinal; 0 is unknown.
   std::uint8_t FieldType() const { return FFieldType; }
   void SetFieldType(std::uint8_t value) { FFieldType = value; }
-  const QString& FieldTypeName() const { return FFieldTypeName; }
-  void SetFieldTypeName(const QString& value) { FFieldTypeName = value; }
+  const QString& FieldTypeName() const;
+  void SetFieldTypeName(const QString& value);
 
   void Assign(const TPersistent* source) override;
   // A deep copy typed as an expression.
@@ -51,7 +51,10 @@ public:
 
 private:
   std::uint8_t FFieldType = 0;
-  QString FFieldTypeName;
+  // The type name's number among the names kept once for all nodes (0: none):
+  // every expression has room for a name, few have one, and those few repeat a
+  // handful of type words.
+  std::uint32_t FFieldTypeName = 0;
 };
 
 // Writes node when present (nodes of many kinds sit in optional child slots).

@@ -218,6 +218,11 @@ TSQLFromObject::TSQLFromObject(TvxBaseSQLContext* context, std::unique_ptr<TSQLD
   FObjectName.Reset(std::move(name));
 }
 
+TSQLWithClauseItem* TSQLFromObject::CteItem() const
+{
+  return FCteItem.get();
+}
+
 void TSQLFromObject::SetCteItem(TSQLWithClauseItem* item)
 {
   FCteItem.Set(item);

@@ -94,7 +94,7 @@ public:
   TSQLFromObject(TvxBaseSQLContext* context, std::unique_ptr<TSQLDatabaseObject> name);
 
   // The common table expression this source names; not owned, not copied.
-  TSQLWithClauseItem* CteItem() const { return FCteItem.get(); }
+  TSQLWithClauseItem* CteItem() const;
   void SetCteItem(TSQLWithClauseItem* item);
 
   TSQLDatabaseObject* SourceName() const override { return ObjectName(); }

@@ -227,6 +227,19 @@ private:
   bool FHasExtras = false;
 
 protected:
+  // Flags of a derived class, in the byte the fields above leave free, where
+  // they cost no room of their own. A class takes bits no base class of its
+  // own takes, and states in its DescribeMeaning what they mean, as of a field.
+  bool ClassFlag(std::uint8_t bit) const { return (FClassFlags & bit) != 0; }
+  void SetClassFlag(std::uint8_t bit, bool on)
+  {
+    FClassFlags = std::uint8_t(on ? FClassFlags | bit : FClassFlags & ~bit);
+  }
+
+private:
+  std::uint8_t FClassFlags = 0;
+
+protected:
   // The node's index in its context's registry, -1 when it is not registered
   // (kept here rather than in TastNode, where it would need its own 8 bytes).
   int FRegistryIndex = -1;

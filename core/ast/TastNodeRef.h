@@ -17,13 +17,13 @@ public:
   ~TastNodeRefBase() { Detach(); }
 
 protected:
-  void Attach(TastRefTarget* target, void* node);
+  void Attach(TastRefTarget* target);
   void Detach();
-  void* FNode = nullptr;
+  // The node referred to, as its target part: the typed reference casts it back.
+  TastRefTarget* FTarget = nullptr;
 
 private:
   friend class TastRefTarget;
-  TastRefTarget* FTarget = nullptr;
   TastNodeRefBase* FPrev = nullptr;
   TastNodeRefBase* FNext = nullptr;
 };
@@ -47,9 +47,9 @@ private:
 // A reference to a node of class T (which derives from TastRefTarget).
 template <class T> class TastNodeRef : public TastNodeRefBase {
 public:
-  T* get() const { return static_cast<T*>(FNode); }
+  T* get() const { return static_cast<T*>(FTarget); }
   T* operator->() const { return get(); }
-  explicit operator bool() const { return FNode != nullptr; }
+  explicit operator bool() const { return FTarget != nullptr; }
 
   void Set(T* node)
   {
@@ -57,14 +57,13 @@ public:
       return;
     Detach();
     if (node)
-      Attach(node, node);
+      Attach(node);
   }
 };
 
-inline void TastNodeRefBase::Attach(TastRefTarget* target, void* node)
+inline void TastNodeRefBase::Attach(TastRefTarget* target)
 {
   FTarget = target;
-  FNode = node;
   FNext = target->FReferrers;
   if (FNext)
     FNext->FPrev = this;
@@ -82,7 +81,6 @@ inline void TastNodeRefBase::Detach()
   if (FNext)
     FNext->FPrev = FPrev;
   FTarget = nullptr;
-  FNode = nullptr;
   FPrev = FNext = nullptr;
 }
 
@@ -92,7 +90,6 @@ inline void TastRefTarget::ClearReferrers()
     TastNodeRefBase* ref = FReferrers;
     FReferrers = ref->FNext;
     ref->FTarget = nullptr;
-    ref->FNode = nullptr;
     ref->FPrev = ref->FNext = nullptr;
   }
 }

@@ -25,15 +25,18 @@ TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context) : TastToken
 }
 
 TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text, bool caseSensitive)
-    : TastToken(context), FCaseSensitive(caseSensitive)
+    : TastToken(context)
 {
+  SetCaseSensitive(caseSensitive);
   TastTokenIdentifier::SetToken(text);
 }
 
 TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, QString text, bool caseSensitive,
                                          bool validIdentifier)
-    : TastToken(context, std::move(text)), FCaseSensitive(caseSensitive), FValidIdentifier(validIdentifier)
+    : TastToken(context, std::move(text))
 {
+  SetCaseSensitive(caseSensitive);
+  SetValidIdentifier(validIdentifier);
 }
 
 TastTokenIdentifier::TastTokenIdentifier(TvxBaseSQLContext* context, const QString& text) : TastToken(context)
@@ -50,31 +53,31 @@ void TastTokenIdentifier::SetToken(const QString& text)
 void TastTokenIdentifier::SetTokenStr(const QString& text)
 {
   if (text.isEmpty() || !Context()) {
-    FCaseSensitive = false;
+    SetCaseSensitive(false);
     TastTokenIdentifier::SetToken(text);
     return;
   }
   std::unique_ptr<TastTokenIdentifier> parsed = Context()->ParseIdentifierQuoteIfNeed(text);
   if (!parsed) {
     // Only a dialect that cannot read even a quoted text gets here: keep it as written.
-    FCaseSensitive = false;
+    SetCaseSensitive(false);
     TastTokenIdentifier::SetToken(text);
     return;
   }
-  FCaseSensitive = parsed->FCaseSensitive;
+  SetCaseSensitive(parsed->CaseSensitive());
   TastToken::SetToken(parsed->Token());
-  FValidIdentifier = parsed->FValidIdentifier;
+  SetValidIdentifier(parsed->ValidIdentifier());
 }
 
 void TastTokenIdentifier::Clear()
 {
-  FCaseSensitive = false;
+  SetCaseSensitive(false);
   TastTokenIdentifier::SetToken(QString());
 }
 
 void TastTokenIdentifier::RecalcValidIdentifier()
 {
-  FValidIdentifier = Context() && Context()->SyntaxProvider() && Context()->IsValidIdent(Token());
+  SetValidIdentifier(Context() && Context()->SyntaxProvider() && Context()->IsValidIdent(Token()));
 }
 
 void TastTokenIdentifier::SyntaxProviderChanged()
@@ -87,9 +90,9 @@ void TastTokenIdentifier::Assign(const TPersistent* source)
 {
   TastToken::Assign(source);
   if (auto* other = AssignSourceAs<TastTokenIdentifier>(this, source)) {
-    FCaseSensitive = other->FCaseSensitive;
+    SetCaseSensitive(other->CaseSensitive());
     if (other->Context() == Context())
-      FValidIdentifier = other->FValidIdentifier;
+      SetValidIdentifier(other->ValidIdentifier());
     else
       RecalcValidIdentifier();
   }
@@ -182,7 +185,7 @@ void TastTokenIdentifier::BuildIdentifier(TSQLVavezar* vavezar, TSQLVavezarSelec
   // Most names are written as they are, whatever the dialect: decided before asking it.
   if (!Token().isEmpty() &&
       (quotation == TvxIdentQuotation::icNone ||
-       (quotation == TvxIdentQuotation::icIfNeed && FValidIdentifier && !FCaseSensitive))) {
+       (quotation == TvxIdentQuotation::icIfNeed && ValidIdentifier() && !CaseSensitive()))) {
     vavezar->WriteIdentifier(Token());
     return;
   }
@@ -193,7 +196,7 @@ TvxXmlNode TastTokenIdentifier::GetXMLNode(TvxXmlNode parent, const QString& nod
 {
   TvxXmlNode element = parent.AppendElement(nodeName);
   element.SetAttribute(kNameAttribute, Token());
-  element.SetAttribute(kCaseSensAttribute, FCaseSensitive ? QStringLiteral("True") : QStringLiteral("False"));
+  element.SetAttribute(kCaseSensAttribute, CaseSensitive() ? QStringLiteral("True") : QStringLiteral("False"));
   return element;
 }
 
@@ -203,7 +206,7 @@ void TastTokenIdentifier::LoadFromXMLNode(TvxXmlNode element)
   const bool hasFlag = element.HasAttribute(kCaseSensAttribute);
   const bool flag = hasFlag && XmlTextToBool(element.Attribute(kCaseSensAttribute));
   if (hasFlag)
-    FCaseSensitive = flag;
+    SetCaseSensitive(flag);
   if (hasName)
     SetToken(element.Attribute(kNameAttribute));
 }

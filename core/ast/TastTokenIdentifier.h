@@ -23,9 +23,9 @@ public:
   // unquoted is given, not looked up (parsers create thousands a statement).
   TastTokenIdentifier(TvxBaseSQLContext* context, QString text, bool caseSensitive, bool validIdentifier);
 
-  bool CaseSensitive() const { return FCaseSensitive; }
-  void SetCaseSensitive(bool value) { FCaseSensitive = value; }
-  bool ValidIdentifier() const { return FValidIdentifier; }
+  bool CaseSensitive() const { return ClassFlag(kCaseSensitive); }
+  void SetCaseSensitive(bool value) { SetClassFlag(kCaseSensitive, value); }
+  bool ValidIdentifier() const { return ClassFlag(kValidIdentifier); }
 
   // Stores the text and recomputes ValidIdentifier.
   void SetToken(const QString& text) override;
@@ -52,8 +52,9 @@ public:
   void LoadFromXMLNode(TvxXmlNode element);
 
 private:
-  bool FCaseSensitive = false;
-  bool FValidIdentifier = false;
+  static constexpr std::uint8_t kCaseSensitive = 1;
+  static constexpr std::uint8_t kValidIdentifier = 2;
+  void SetValidIdentifier(bool value) { SetClassFlag(kValidIdentifier, value); }
 };
 
 } // namespace vx

@@ -29,12 +29,13 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"TastNodeWithCollection", 24},
       // FToken: DescribeMeaning writes it (upper-cased by keywords, folded by names).
       {"TastToken", 24},
-      // FCaseSensitive is part of the folding; FValidIdentifier is a cache.
-      {"TastTokenIdentifier", 8},
+      // Flags in the byte the base leaves free (no bytes of their own): case
+      // sensitivity is part of the folding; whether the name is valid unquoted is a cache.
+      {"TastTokenIdentifier", 0},
       // FText: written upper-cased.
       {"TSQLOperator", 24},
       // FFieldType, FFieldTypeName: the type the model derives, not the text's.
-      {"TSQLExpressionItem", 32},
+      {"TSQLExpressionItem", 8},
       {"TSQLExpressionItemWithList", 16},
       // Bindings the query model sets (compare operator, column, metadata, owner
       // tag); the parameter's text is a child.
@@ -61,12 +62,13 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"TSQLWithClauseItem", 16},
       // Metadata binding, fields cache, reference-target base: looked up, not written.
       {"TSQLFromSource", 40},
-      {"TSQLFromObject", 32},
+      {"TSQLFromObject", 24},
       {"TSQLFromGroup", 16},
       // The source binding: looked up, not written.
-      {"TSQLDatabaseObject", 32},
-      // The binding and the shared metadata field (looked up) and FOuterJoinMark (written).
-      {"TSQLObjectColumn", 56},
+      {"TSQLDatabaseObject", 24},
+      // The binding and the shared metadata field (looked up); the outer-join mark
+      // (written) is a flag in the byte the base leaves free.
+      {"TSQLObjectColumn", 40},
       // FSortOrder, FNullOrdering: written.
       {"TSQLOrderByItem", 8},
       // FSiblings: written.

@@ -1,5 +1,6 @@
 #include "VxTestSupport.h"
 
+#include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TastNode.h"
 #include "core/context/TvxBaseSQLContext.h"
 
@@ -55,6 +56,38 @@ TEST(AstNodeThreads, FirstNodesOfAClassOnSeveralThreads)
       }
       if (context.AstNodeCount() != 0)
         ++wrong;
+    });
+  go = true;
+  for (auto& th : threads)
+    th.join();
+  EXPECT_EQ(wrong.load(), 0);
+}
+
+// Expression type names are kept once for all threads: names given on several
+// threads at once, new and repeated ones, each read back as given, also where
+// another thread gave the name first.
+TEST(AstNodeThreads, ExpressionTypeNamesOnSeveralThreads)
+{
+  std::atomic<int> wrong{0};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 6; ++t)
+    threads.emplace_back([&, t] {
+      TvxBaseSQLContext context;
+      while (!go.load())
+        std::this_thread::yield();
+      for (int i = 0; i < 400; ++i) {
+        const QString name = QStringLiteral("threads type %1").arg((i * 7 + t) % 300);
+        auto e = NewNode<TSQLExpressionItem>(&context);
+        e->SetFieldTypeName(name);
+        auto copy = NewNode<TSQLExpressionItem>(&context);
+        copy->Assign(e.get());
+        if (e->FieldTypeName() != name || copy->FieldTypeName() != name)
+          ++wrong;
+        e->SetFieldTypeName(QString());
+        if (!e->FieldTypeName().isEmpty() || copy->FieldTypeName() != name)
+          ++wrong;
+      }
     });
   go = true;
   for (auto& th : threads)
