@@ -33,8 +33,11 @@ public:
     std::atomic<QString*>& block = FBlocks[number / BlockSize];
     if (!block.load(std::memory_order_relaxed))
       block.store(new QString[BlockSize], std::memory_order_release);
-    block.load(std::memory_order_relaxed)[number % BlockSize] = text;
-    FNumbers.insert(text, number);
+    // A copy of its own: the text given may share a larger buffer (a parser's
+    // token texts), which the table would otherwise keep for good.
+    const QString kept(text.constData(), text.size());
+    block.load(std::memory_order_relaxed)[number % BlockSize] = kept;
+    FNumbers.insert(kept, number);
     FCount = number;
     return number;
   }
