@@ -12,9 +12,11 @@
 
 #include "core/ast/TastNode.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 
 namespace vx {
@@ -87,6 +89,17 @@ thread_local NodeChunk* tSpare = nullptr;
 // thread-local or static objects) get a chunk each, which no thread fills.
 thread_local bool tRetired = false;
 
+// Item arrays freed in the chunk this thread fills, by size, handed out again for
+// the next array of that size: a list that grows leaves its smaller arrays
+// behind among nodes that live on, which would keep that room until the whole
+// chunk goes. Each list threads through its blocks' first word. They belong to
+// tReuseChunk, and are forgotten when the thread moves on to another chunk or
+// starts its chunk again. Nodes themselves are not reused: their paths stay as
+// short as they are.
+constexpr std::size_t LargestReused = 256;
+thread_local void* tReuse[LargestReused / Grain];
+thread_local NodeChunk* tReuseChunk = nullptr;
+
 // Lets go of the thread's chunk: its nodes may live on, and the last one freed frees it.
 void RetireChunk(NodeChunk* chunk)
 {
@@ -120,6 +133,8 @@ void RestartChunk(NodeChunk* chunk)
 
 [[gnu::noinline]] void* NewInFreshChunk(std::size_t size)
 {
+  // The blocks kept for reuse lie in the chunk left or started again.
+  tReuseChunk = nullptr;
   if (size > LargestShared || tRetired) {
     NodeChunk* own = NewChunk(sizeof(NodeChunk) + size);
     own->Balance.store(1, std::memory_order_relaxed);
@@ -220,13 +235,41 @@ void TastNodeBase::operator delete(void* block, std::size_t) noexcept
 
 void* AllocateNodeMemory(std::size_t size)
 {
+  if constexpr (ChunksEnabled) {
+    const std::size_t rounded = (size + Grain - 1) & ~(Grain - 1);
+    NodeChunk* chunk = tChunk;
+    if (chunk && tReuseChunk == chunk && rounded <= LargestReused) {
+      void*& head = tReuse[rounded / Grain - 1];
+      if (void* reused = head) {
+        head = *static_cast<void**>(reused);
+        ++chunk->Allocated;
+        return reused;
+      }
+    }
+  }
   return AllocateInChunk(size);
 }
 
-void FreeNodeMemory(void* block) noexcept
+void FreeNodeMemory(void* block, std::size_t size) noexcept
 {
-  if (block)
-    FreeInChunk(block);
+  if (!block)
+    return;
+  if constexpr (ChunksEnabled) {
+    const std::size_t rounded = (size + Grain - 1) & ~(Grain - 1);
+    NodeChunk* chunk = ChunkOf(block);
+    if (chunk == tChunk && rounded <= LargestReused) {
+      // Freed as any block below (this thread fills the chunk, so it stays),
+      // and kept for the next array of its size.
+      if (tReuseChunk != chunk) {
+        std::fill(std::begin(tReuse), std::end(tReuse), nullptr);
+        tReuseChunk = chunk;
+      }
+      void*& head = tReuse[rounded / Grain - 1];
+      *static_cast<void**>(block) = head;
+      head = block;
+    }
+  }
+  FreeInChunk(block);
 }
 
 } // namespace vx

@@ -42,7 +42,7 @@ void TastOwnedNodes::Grow(int count)
     items[0] = FOne;
   } else if (FCapacity > 1) {
     std::memcpy(items, FItems, std::size_t(FCount) * sizeof(TastNode*));
-    FreeNodeMemory(FItems);
+    FreeNodeMemory(FItems, std::size_t(FCapacity) * sizeof(TastNode*));
   }
   FItems = items;
   FCapacity = capacity;
@@ -80,13 +80,13 @@ void TastOwnedNodes::Clear()
   const int count = FCount;
   TastNode* one = FOne;
   TastNode** items = FCapacity > 1 ? FItems : &one;
-  const bool owned = FCapacity > 1;
+  const std::size_t owned = FCapacity > 1 ? std::size_t(FCapacity) * sizeof(TastNode*) : 0;
   FOne = nullptr;
   FCount = 0;
   FCapacity = 0;
   DisposeAstNodes(items, count);
   if (owned)
-    FreeNodeMemory(items);
+    FreeNodeMemory(items, owned);
 }
 
 int TastOwnedNodes::IndexOf(const TastNode* node) const

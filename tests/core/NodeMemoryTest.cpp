@@ -118,6 +118,41 @@ TEST_F(NodeMemory, ADetachedNodeOutlivesItsTreeAndIsFreedOnAnotherThread)
   EXPECT_EQ(context.AstNodeCount(), 0);
 }
 
+// Lists growing side by side leave their smaller item arrays behind, which the
+// next arrays of those sizes take again: over many chunks, with lists freed on
+// this thread and on another one halfway, every list keeps its own items.
+TEST_F(NodeMemory, ListsGrowingSideBySideKeepTheirItems)
+{
+  std::vector<std::unique_ptr<TastNodeWithList>> lists;
+  const auto text = [](std::size_t list, int item) { return QStringLiteral("n%1_%2").arg(list).arg(item); };
+  const auto check = [&](std::size_t l) {
+    for (int i = 0; i < lists[l]->GetCount(); ++i)
+      if (!IsToken(lists[l]->GetItems(i), text(l, i)))
+        return false;
+    return true;
+  };
+  for (int round = 0; round < 40; ++round) {
+    for (int n = 0; n < 8; ++n)
+      lists.push_back(NewNode<TastNodeWithList>(&context));
+    // Each new list grows by one item a turn, beside the others, to 40 items.
+    for (int item = 0; item < 40; ++item)
+      for (std::size_t l = lists.size() - 8; l < lists.size(); ++l)
+        lists[l]->Add(NewNode<TastToken>(&context, text(l, item)));
+    if (round == 20) {
+      std::vector<std::unique_ptr<TastNodeWithList>> gone;
+      for (std::size_t l = 0; l < lists.size(); l += 2)
+        gone.push_back(std::move(lists[l]));
+      std::thread([&] { gone.clear(); }).join();
+    } else if (round % 5 == 4) {
+      lists[lists.size() - 3].reset();
+    }
+  }
+  for (std::size_t l = 0; l < lists.size(); ++l)
+    EXPECT_TRUE(!lists[l] || check(l)) << "list " << l;
+  lists.clear();
+  EXPECT_EQ(context.AstNodeCount(), 0);
+}
+
 TEST_F(NodeMemory, ACloneIsIndependentOfItsOriginal)
 {
   auto tree = Parse(R"(SELECT "a" + 1, "b" FROM "t")");

@@ -123,7 +123,15 @@ QString CoverageReport(const Coverage& coverage, const QString& grammarc, const 
   QProcess gc;
   gc.start(grammarc, {grammar, QStringLiteral("--no-code"), QStringLiteral("--report"), report,
                       QStringLiteral("--coverage"), coverageFile});
-  if (!gc.waitForFinished(60000) || gc.exitCode() != 0) {
+  // Under a sanitizer grammarc alone takes half a minute on the larger grammars,
+  // and more while other tests load the machine: the limit only guards a hang.
+  if (!gc.waitForFinished(10 * 60 * 1000)) {
+    gc.kill();
+    gc.waitForFinished();
+    ADD_FAILURE() << "grammarc did not finish within 10 minutes";
+    return {};
+  }
+  if (gc.exitCode() != 0) {
     ADD_FAILURE() << "grammarc: " << gc.readAllStandardError().toStdString();
     return {};
   }

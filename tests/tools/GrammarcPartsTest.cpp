@@ -17,7 +17,9 @@ int RunGrammarc(const QString& out, QStringList extra)
   QProcess gc;
   gc.start(QStringLiteral(VX_GRAMMARC),
            QStringList{QStringLiteral(VX_UNIVERSAL_GRM), QStringLiteral("--out"), out} + extra);
-  EXPECT_TRUE(gc.waitForFinished(60000));
+  // The whole universal grammar: under a sanitizer and a loaded machine this
+  // takes minutes; the limit only guards a hang.
+  EXPECT_TRUE(gc.waitForFinished(10 * 60 * 1000));
   return gc.exitCode();
 }
 
