@@ -67,10 +67,11 @@ TvxXmlNode TvxMetadataBase::GetXMLNode(TvxXmlNode parent, const QString& nodeNam
   return TvxXmlNode(parent.Native().append_child(lastUtf8.constData()));
 }
 
-std::weak_ptr<const void> TvxMetadataBase::LifeToken() const
+TvxLifeToken* TvxMetadataBase::RetainLifeToken() const
 {
   if (!FLifeToken)
-    FLifeToken = std::make_shared<char>(0);
+    FLifeToken = new TvxLifeToken;
+  FLifeToken->Retain();
   return FLifeToken;
 }
 

@@ -3,9 +3,11 @@
 #include "core/base/TvxUpdatablePersistent.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/xml/TvxXmlDocument.h"
+#include "metadata/TvxMetadataRef.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -77,8 +79,9 @@ public:
   // A new element nodeName appended to parent, filled by the class.
   virtual TvxXmlNode GetXMLNode(TvxXmlNode parent, const QString& nodeName) const;
 
-  // What TvxMetadataRef holds to learn that this instance is gone.
-  std::weak_ptr<const void> LifeToken() const;
+  // What TvxMetadataRef holds to learn that this instance is gone, retained for
+  // the caller (who releases it).
+  TvxLifeToken* RetainLifeToken() const;
 
 protected:
   // Moves the instance under another parent (also its batch-update parent).
@@ -89,13 +92,19 @@ protected:
   }
   // Ends every outstanding TvxMetadataRef; destructors of holders of metadata
   // call it first so that references die before the parts go.
-  void KillLifeToken() { FLifeToken.reset(); }
+  void KillLifeToken()
+  {
+    if (TvxLifeToken* life = std::exchange(FLifeToken, nullptr)) {
+      life->End();
+      life->Release();
+    }
+  }
 
 private:
   TvxBaseSQLContext* FSQLContext;
   TvxMetadataBase* FParentMetadata;
   int FTag = 0;
-  mutable std::shared_ptr<const void> FLifeToken;
+  mutable TvxLifeToken* FLifeToken = nullptr;
 };
 
 // An item kept in a metadata collection; its parent is the collection.

@@ -1,8 +1,36 @@
 #pragma once
 
-#include <memory>
+#include <atomic>
+#include <utility>
 
 namespace vx {
+
+// What references to a metadata instance hold to learn that it is gone: made by
+// the instance on the first reference to it, ended when the instance goes, and
+// freed with the last of the instance and its references. References may be let
+// go on any thread (syntax trees are freed on other threads), so the count is
+// atomic.
+class TvxLifeToken {
+public:
+  TvxLifeToken() = default;
+  TvxLifeToken(const TvxLifeToken&) = delete;
+  TvxLifeToken& operator=(const TvxLifeToken&) = delete;
+
+  bool Alive() const { return FAlive.load(std::memory_order_acquire); }
+  void Retain() { FRefs.fetch_add(1, std::memory_order_relaxed); }
+  void Release()
+  {
+    if (FRefs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+      delete this;
+  }
+  // The instance goes: every reference answers null from now on.
+  void End() { FAlive.store(false, std::memory_order_release); }
+
+private:
+  ~TvxLifeToken() = default;
+  std::atomic<int> FRefs{1};
+  std::atomic<bool> FAlive{true};
+};
 
 // A non-owning reference to a metadata object, field, relation or parameter that
 // never dangles: Get() answers null once the referenced instance is freed (an
@@ -24,16 +52,36 @@ template <class T> class TvxMetadataRef {
 public:
   TvxMetadataRef() = default;
   TvxMetadataRef(T* instance) { Reset(instance); }
+  TvxMetadataRef(const TvxMetadataRef& other) : FInstance(other.FInstance), FLife(other.FLife)
+  {
+    if (FLife)
+      FLife->Retain();
+  }
+  TvxMetadataRef(TvxMetadataRef&& other) noexcept
+      : FInstance(std::exchange(other.FInstance, nullptr)), FLife(std::exchange(other.FLife, nullptr))
+  {
+  }
+  TvxMetadataRef& operator=(TvxMetadataRef other) noexcept
+  {
+    std::swap(FInstance, other.FInstance);
+    std::swap(FLife, other.FLife);
+    return *this;
+  }
+  ~TvxMetadataRef()
+  {
+    if (FLife)
+      FLife->Release();
+  }
 
   void Reset(T* instance = nullptr)
   {
+    TvxLifeToken* life = instance ? instance->RetainLifeToken() : nullptr;
+    if (FLife)
+      FLife->Release();
     FInstance = instance;
-    if (instance)
-      FLife = instance->LifeToken();
-    else
-      FLife.reset();
+    FLife = life;
   }
-  T* Get() const { return FInstance && !FLife.expired() ? FInstance : nullptr; }
+  T* Get() const { return FLife && FLife->Alive() ? FInstance : nullptr; }
   T* operator->() const { return Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   // Same referenced instance; two dead references are equal.
@@ -42,7 +90,7 @@ public:
 
 private:
   T* FInstance = nullptr;
-  std::weak_ptr<const void> FLife;
+  TvxLifeToken* FLife = nullptr;
 };
 
 } // namespace vx

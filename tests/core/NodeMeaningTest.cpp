@@ -39,7 +39,7 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"TSQLExpressionItemWithList", 16},
       // Bindings the query model sets (compare operator, column, metadata, owner
       // tag); the parameter's text is a child.
-      {"TSQLExpressionParameter", 128},
+      {"TSQLExpressionParameter", 112},
       // FParamPrefix: written.
       {"TSQLExpressionAggregate", 8},
       // FNegated: written.
@@ -61,7 +61,7 @@ const std::map<std::string, std::size_t>& FieldBytes()
       // The reference-target base and the result-column cache.
       {"TSQLWithClauseItem", 16},
       // Metadata binding, fields cache, reference-target base: looked up, not written.
-      {"TSQLFromSource", 40},
+      {"TSQLFromSource", 32},
       {"TSQLFromObject", 24},
       {"TSQLFromGroup", 16},
       // The source binding: looked up, not written.

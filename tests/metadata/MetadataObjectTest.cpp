@@ -325,6 +325,34 @@ TEST_F(Lifetime, ReferencesDieWithTheirTargets)
   EXPECT_EQ(objectRef.Get(), nullptr);
 }
 
+// Copies, moves and resets each hold the target on their own: every one dies
+// with it, also those outliving the instance and the last reference to it.
+TEST_F(Lifetime, CopiedAndMovedReferencesDieWithTheirTarget)
+{
+  TvxMetadataTable* t = container->AddTable(QStringLiteral("T"));
+  TvxMetadataTable* u = container->AddTable(QStringLiteral("U"));
+  TvxMetadataRef<TvxMetadataObject> first(t);
+  TvxMetadataRef<TvxMetadataObject> copy(first);
+  TvxMetadataRef<TvxMetadataObject> assigned;
+  assigned = copy;
+  TvxMetadataRef<TvxMetadataObject> moved(std::move(copy));
+  EXPECT_EQ(copy.Get(), nullptr) << "moved from";
+  auto later = std::make_unique<TvxMetadataRef<TvxMetadataObject>>(u);
+  later->Reset(t);
+  first.Reset(u);
+  EXPECT_EQ(first.Get(), u);
+  for (auto* r : {&assigned, &moved, later.get()})
+    EXPECT_EQ(r->Get(), t);
+  std::unique_ptr<TvxMetadataObject> gone = container->Extract(t);
+  gone.reset();
+  for (auto* r : {&assigned, &moved, later.get()})
+    EXPECT_EQ(r->Get(), nullptr);
+  EXPECT_EQ(first.Get(), u);
+  later.reset();
+  moved = first;
+  EXPECT_EQ(moved.Get(), u);
+}
+
 TEST_F(Lifetime, ExtractedAndAdoptedObjects)
 {
   auto free = std::make_unique<TvxMetadataTable>(nullptr, &context);
