@@ -7,7 +7,6 @@
 #include <QHash>
 
 #include <atomic>
-#include <memory>
 #include <mutex>
 
 namespace vx {
@@ -27,7 +26,7 @@ public:
     std::lock_guard<std::mutex> lock(FLock);
     if (const auto it = FNumbers.constFind(text); it != FNumbers.cend())
       return *it;
-    const std::uint32_t number = FCount + 1;
+    const std::uint32_t number = std::uint32_t(FNumbers.size()) + 1;
     if (number >= BlockCount * BlockSize)
       throw EInvalidOperation(QStringLiteral("TSQLExpressionItem.SetFieldTypeName: too many distinct type names"));
     std::atomic<QString*>& block = FBlocks[number / BlockSize];
@@ -38,7 +37,6 @@ public:
     const QString kept(text.constData(), text.size());
     block.load(std::memory_order_relaxed)[number % BlockSize] = kept;
     FNumbers.insert(kept, number);
-    FCount = number;
     return number;
   }
 
@@ -55,7 +53,6 @@ private:
   static constexpr std::uint32_t BlockCount = 4096;
   std::mutex FLock;
   QHash<QString, std::uint32_t> FNumbers;
-  std::uint32_t FCount = 0;
   std::atomic<QString*> FBlocks[BlockCount] = {};
 };
 
