@@ -122,6 +122,11 @@ bool TvxBaseParser::EntryFast(TvxParseEntry)
   return false;
 }
 
+const TvxWayMap* TvxBaseParser::WayMap() const
+{
+  return nullptr;
+}
+
 const char* TvxBaseParser::FastConstructName(const void*) const
 {
   return nullptr;
@@ -143,6 +148,7 @@ bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<
 {
   FFastDecided = false;
   FFastGuided = false;
+  FFastOrdered = false;
   ClearChosenWay();
   FWayNodeIndex = -1;
   FReplayIndex = -1;

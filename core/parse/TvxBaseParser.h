@@ -4,6 +4,7 @@
 #include "core/parse/EvxSQLError.h"
 #include "core/parse/TvxBaseScanner.h"
 #include "core/parse/TvxKindSet.h"
+#include "core/parse/TvxWayMap.h"
 #include "core/parse/TvxWayPoint.h"
 #include "core/parse/VxParseLimits.h"
 
@@ -197,6 +198,8 @@ struct TvxLoopShape {
   const TvxSecondGroup* Groups = nullptr;
   // Settles taking (1) and skipping (0) where both admit the look-ahead.
   const TvxScanShape* Scan = nullptr;
+  // Where the construct stands in the parser's way map, or -1.
+  int Map = -1;
 };
 
 // A branch of alternatives: its check (always applied), or, for an empty
@@ -226,6 +229,8 @@ struct TvxAltShape {
   const TvxSecondGroup* Groups = nullptr;
   // Settles the branch where the tables leave several.
   const TvxScanShape* Scan = nullptr;
+  // Where the construct stands in the parser's way map, or -1.
+  int Map = -1;
 };
 
 // Why the last decision phase gave up early.
@@ -245,8 +250,9 @@ enum class TvxFastGiveUp {
   Beside,    // a doubt inside one way of a trial while another way lives
   Meet,      // ways on trial reach the production's end at one token: whatever
              // follows takes both alike, so where the text parses, it parses
-             // both ways, and only the general scheme's order tells them apart
-  Ambiguous, // more ways than the general scheme is asked to order parse the whole text
+             // both ways, and only the general scheme's order tells them
+             // apart, which the parser's way map could not tell
+  Ambiguous, // more ways than the walk keeps parse the whole text
   Budget,    // the budget of dropped decisions ran out
   Depth      // the nesting, the stack or the work limit
 };
@@ -339,12 +345,20 @@ public:
   // Whether the walk found several ways that parse the whole text, and the
   // general scheme, run over those ways alone, chose among them.
   bool FastGuided() const { return FFastGuided; }
+  // Whether the walk found several ways that parse the whole text, or ways
+  // on trial that met, and kept the one the general scheme keeps by its order
+  // of ways itself (FastDecided then holds too).
+  bool FastOrdered() const { return FFastOrdered; }
   // Why it was not, and the construct's shape where it gave up (null when
   // none applies); a generated parser names a shape by FastConstructName
   // ("production OptN"), null for a shape it does not know.
   TvxFastGiveUp FastGiveUpWhy() const { return FFastWhy; }
   const void* FastGiveUpWhere() const { return FFastWhere; }
   virtual const char* FastConstructName(const void* shape) const;
+  // The grammar's constructs as a way's decisions meet them, for ordering
+  // ways as the general scheme does (TvxWayOrder); null where the parser has
+  // none (the walk then leaves the order to the general scheme).
+  virtual const TvxWayMap* WayMap() const;
   // How many times the last decision phase walked the text: 1 where the
   // look-ahead settled every decision, more where undecided choices made
   // the walk take each way in turn.
@@ -752,7 +766,18 @@ private:
   // other, both to the production's end; keeps the one that survives (where
   // is the construct's shape, for FastGiveUpWhere; why, what it gives up
   // with where both live: BothLive or RoundLive).
-  bool FastBoth(const void* where, TvxFastGiveUp why, TvxFnRef<bool()> first, TvxFnRef<bool()> second);
+  // map: where the construct stands in the way map (-1: unknown), to order
+  // ways that meet at the production's end.
+  bool FastBoth(const void* where, int map, TvxFastGiveUp why, TvxFnRef<bool()> first,
+                TvxFnRef<bool()> second);
+  // Of two ways on trial from the construct at map to the production's end,
+  // whose decisions are [mark, kept) and [kept, end of FDecisions): -1 when
+  // the general scheme keeps the first, 1 the second, 0 when the map cannot
+  // tell.
+  int FastMeetOrder(int map, std::size_t mark, std::size_t kept) const;
+  // Of the ways in FGuide (each parses the whole text of entry), the one the
+  // general scheme keeps, or -1 when the map cannot tell.
+  int FastFirstWay(TvxParseEntry entry) const;
   // Whether an undecided decision met here may become a choice: outside
   // every trial (a trial's outcome must not depend on a choice), with
   // choices on.
@@ -848,6 +873,7 @@ private:
   int FFastTrying = 0;
   bool FFastDecided = false;
   bool FFastGuided = false;
+  bool FFastOrdered = false;
   bool FFastUnsure = false;
   TvxFastGiveUp FFastWhy = TvxFastGiveUp::None;
   const void* FFastWhere = nullptr;
@@ -890,7 +916,9 @@ private:
   int FFastMemoRun = 0;
   long long FFastReplayed = 0;
   // The ways the walk found to parse the whole text, when it found several,
-  // and per pair the length of the decisions they share from the start. While
+  // and per pair the length of the decisions they share from the start. The
+  // walk keeps the first in the general scheme's order where the way map
+  // tells it (FastFirstWay), which is always with a generated parser. While
   // FGuided, the general scheme keeps only the ways whose decisions lead along
   // one of them: a point's Flat field holds -3 - (i * kGuideWays + w) for the
   // way w it follows, having taken w's decision i (flat segments and the memo
@@ -898,7 +926,8 @@ private:
   // then orders them exactly as it would among all ways: a way it drops
   // either dies or would have lost to one of these. It orders at most
   // kGuideWays ways (the corpora's ambiguous statements have two to four;
-  // each is walked in full first), more go to it unguided.
+  // each is walked in full first), more go to it unguided; the walk keeps
+  // no more either.
   static constexpr int kGuideWays = 4;
   std::vector<std::vector<int>> FGuide;
   std::vector<int> FGuideShared;

@@ -1,6 +1,7 @@
 #include "core/parse/TvxBaseParser.h"
 
 #include "core/parse/TvxParserKernel.h"
+#include "core/parse/TvxWayOrder.h"
 
 #include <algorithm>
 #include <limits>
@@ -32,6 +33,7 @@ bool TvxBaseParser::FastRun(TvxParseEntry entry)
   FFastWhy = TvxFastGiveUp::None;
   FFastWhere = nullptr;
   FFastMet = nullptr;
+  FFastOrdered = false;
   FFastTrying = 0;
   FChoiceCounts.clear();
   FDepth = 0;
@@ -85,16 +87,19 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   const char* top = static_cast<const char*>(__builtin_frame_address(0));
   // Every way through the open choices is walked, in order, until each has
   // been found to parse or to die. Where one parses the general scheme would
-  // keep it alone. Where several do, it keeps one of them by its order of
-  // ways: it then runs over those ways alone (FGuide). A text no way parses
-  // goes to the general scheme for its error token.
+  // keep it alone. Where several do (FGuide), it keeps one of them by its
+  // order of ways, which the way map tells; where the map cannot, the general
+  // scheme runs over those ways alone. A text no way parses goes to the
+  // general scheme for its error token.
   std::vector<int> found;
   bool ok = false, parses = false;
+  bool foundOrdered = false; // the first way found ordered ways that met
   int ways = 0;
   for (;;) {
     ok = FastRun(entry);
-    // A way through ways that met parses them all: the general scheme orders
-    // them (its ways where they met, which the walk does not keep).
+    // A way through ways that met and that the map could not order parses
+    // them all: the general scheme orders them (its ways where they met,
+    // which the walk does not keep).
     if (ok && FFastMet) {
       ok = FastGiveUp(TvxFastGiveUp::Meet, FFastMet);
       break;
@@ -114,6 +119,7 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
       ways = 1;
       parses = true;
       found.swap(FDecisions);
+      foundOrdered = FFastOrdered;
     } else {
       FFastDropped += (long long)FDecisions.size();
     }
@@ -135,8 +141,19 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
       break;
     }
   }
-  if (ok && parses)
+  if (ok && parses) {
     FDecisions.swap(found);
+    FFastOrdered = foundOrdered;
+  }
+  if (ok && !FGuide.empty()) {
+    // Several ways parse: the map tells which of them the general scheme keeps.
+    if (const int w = FastFirstWay(entry); w >= 0) {
+      FDecisions = std::move(FGuide[std::size_t(w)]);
+      FGuide.clear();
+      FGuideShared.clear();
+      FFastOrdered = true;
+    }
+  }
   // The general scheme counts at most a unit of work per decision of the
   // ways it tried, so it cannot have run out of work; but its frames are far
   // larger than the walk's, so where the walk nested deep enough for the
@@ -155,6 +172,7 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
     if (!ok)
       FGuide.clear();
     FDecisions.clear();
+    FFastOrdered = false;
     return false;
   }
   // As UnrollWay leaves the replay's state.
@@ -261,7 +279,7 @@ bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<boo
   if (v == -1)
     return false;
   // Both ways, each to the production's end: the taking one first.
-  return FastBoth(&shape, TvxFastGiveUp::BothLive, [&] {
+  return FastBoth(&shape, shape.Map, TvxFastGiveUp::BothLive, [&] {
     FDecisions.push_back(1);
     return body(rest);
   }, [&] {
@@ -291,7 +309,7 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
       return false;
   }
   const auto next = [&] { return FastRounds(shape, false, pre, body, rest); };
-  return FastBoth(&shape, TvxFastGiveUp::RoundLive, [&] {
+  return FastBoth(&shape, shape.Map, TvxFastGiveUp::RoundLive, [&] {
     FDecisions.push_back(1);
     return body(next);
   }, [&] {
@@ -300,7 +318,7 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
   });
 }
 
-bool TvxBaseParser::FastBoth(const void* where, TvxFastGiveUp why, TvxFnRef<bool()> first,
+bool TvxBaseParser::FastBoth(const void* where, int map, TvxFastGiveUp why, TvxFnRef<bool()> first,
                              TvxFnRef<bool()> second)
 {
   if (FastOverBudget())
@@ -332,18 +350,30 @@ bool TvxBaseParser::FastBoth(const void* where, TvxFastGiveUp why, TvxFnRef<bool
       const bool secondLives = second();
       if (FastSetDoubtAside(doubt))
         doubtful = 1;
+      bool secondFirst = false; // the ways met, and the second comes first
       if (!FFastUnsure && firstLives && secondLives) {
-        // Ways that meet at the production's end go on alike: where the
-        // walk may choose, the first stands for both (FFastMet).
+        // Ways that meet at the production's end go on alike: the general
+        // scheme keeps the first in its order, which the map tells. Where it
+        // cannot, and the walk may choose, the first stands for both
+        // (FFastMet).
         own = FFastAt != end;
-        if (own || !choice)
+        const int order = own ? 0 : FastMeetOrder(map, mark, kept);
+        if (order != 0) {
+          FFastOrdered = true;
+          secondFirst = order > 0;
+        } else if (own || !choice) {
           FastGiveUp(own ? why : TvxFastGiveUp::Meet, where);
-        else
+        } else {
           FFastMet = where;
+        }
       }
       if (!FFastUnsure && firstLives) {
-        FFastDropped += (long long)(FDecisions.size() - kept);
-        FDecisions.resize(kept);
+        if (secondFirst) {
+          FDecisions.erase(FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.begin() + std::ptrdiff_t(kept));
+        } else {
+          FFastDropped += (long long)(FDecisions.size() - kept);
+          FDecisions.resize(kept);
+        }
         FFastAt = end;
         FDepth = depth;
       }
@@ -397,6 +427,38 @@ bool TvxBaseParser::FastSetDoubtAside(const void*& doubt)
   FFastWhy = TvxFastGiveUp::None;
   FFastWhere = nullptr;
   return true;
+}
+
+int TvxBaseParser::FastMeetOrder(int map, std::size_t mark, std::size_t kept) const
+{
+  const TvxWayMap* m = WayMap();
+  if (!m || map < 0)
+    return 0;
+  TvxWayOrder order(*m, FStackLimit);
+  const std::span<const int> d(FDecisions);
+  return order.Compare(map, d.subspan(mark, kept - mark), d.subspan(kept));
+}
+
+int TvxBaseParser::FastFirstWay(TvxParseEntry entry) const
+{
+  const TvxWayMap* m = WayMap();
+  const int production = m ? m->Entries[int(entry)] : -1;
+  if (production < 0)
+    return -1;
+  TvxWayOrder order(*m, FStackLimit);
+  int best = 0;
+  for (std::size_t w = 1; w < FGuide.size(); ++w) {
+    // The start point's decision leads every way.
+    const std::span<const int> a(FGuide[std::size_t(best)]), b(FGuide[w]);
+    if (a.empty() || b.empty() || a[0] != b[0])
+      return -1;
+    const int o = order.Compare(m->Productions[production], a.subspan(1), b.subspan(1));
+    if (o == 0)
+      return -1;
+    if (o > 0)
+      best = int(w);
+  }
+  return best;
 }
 
 void TvxBaseParser::FastUndoTrial(int at, int depth, std::size_t mark, std::size_t walked)
@@ -690,16 +752,24 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
         doubtful = i;
       if (FFastUnsure)
         break;
+      bool first = false; // this way met the chosen one's, and comes first
       if (lives && chosen >= 0 && meets != met) {
         // Two ways that parted at the branches: a doubt of their own where
         // they reach the production's end apart.
         own = FFastAt != end;
-        if (own || !choice) {
+        // Where they meet there, the general scheme keeps the first in its
+        // order, which the map tells; where it cannot, and the walk may
+        // choose, the first stands for both.
+        const int order = own ? 0 : FastMeetOrder(shape.Map, mark, kept);
+        if (order != 0) {
+          FFastOrdered = true;
+          first = order > 0;
+        } else if (own || !choice) {
           FastGiveUp(own ? TvxFastGiveUp::Apart : TvxFastGiveUp::Meet, &shape);
           break;
+        } else {
+          FFastMet = &shape;
         }
-        // They meet at the production's end: the first stands for both.
-        FFastMet = &shape;
       }
       FFastDropped += (long long)(FDecisions.size() - kept);
       if (lives && chosen < 0) {
@@ -707,6 +777,11 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
         end = FFastAt;
         met = meets;
         endDepth = FDepth;
+        kept = FDecisions.size();
+      } else if (first) {
+        FDecisions.erase(FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.begin() + std::ptrdiff_t(kept));
+        chosen = i;
+        met = meets;
         kept = FDecisions.size();
       } else {
         FDecisions.resize(kept);

@@ -71,6 +71,7 @@ struct Result {
   long long Work = 0;
   bool Fast = false;
   bool Guided = false;
+  bool Ordered = false;
   bool Limit = false;
 };
 
@@ -89,6 +90,7 @@ Result Generated(const QString& text, TvxParseEntry entry, TvxParserOptions opti
   r.Work = p.Work();
   r.Fast = p.FastDecided();
   r.Guided = p.FastGuided();
+  r.Ordered = p.FastOrdered();
   r.Limit = p.LimitHit() != TvxParseLimit::None;
   if (r.Ok)
     r.Way = TvxBaseParser::UnrollWayStr(p.ChosenWay()[p.ChosenWay().Count() - 1]);
@@ -119,8 +121,10 @@ struct MicroCase {
   std::function<Result(TvxParserOptions, bool)> generated;
   std::function<Result()> oracle;
   std::string way; // empty: the parse fails
-  // Whether the deterministic walk must answer (1), find several ways that
-  // parse for the general scheme to order (2) or give up (0); -1: either.
+  // Whether the deterministic walk must answer alone (1), answer by ordering
+  // ways that met as the general scheme orders them (2), answer by ordering
+  // ways that each parse the whole text, which it finds only with choices (3),
+  // or give up (0); -1: either.
   int walk = -1;
 };
 
@@ -158,10 +162,12 @@ TEST_P(Micro, GeneratedOracleAndHandDerivedWaysAgree)
       EXPECT_TRUE(!g.Guided || (walk && g.Ok && options.WalkChoices && options.FollowPruning));
       if (walk && options.FollowPruning && c.walk >= 0) {
         if (!options.WalkChoices) {
-          EXPECT_EQ(g.Fast, c.walk == 1);
+          EXPECT_EQ(g.Fast, c.walk == 1 || c.walk == 2);
+          EXPECT_EQ(g.Ordered, c.walk == 2);
         } else if (c.walk >= 1) {
-          EXPECT_EQ(g.Fast, c.walk == 1);
-          EXPECT_EQ(g.Guided, c.walk == 2);
+          EXPECT_TRUE(g.Fast);
+          EXPECT_FALSE(g.Guided);
+          EXPECT_EQ(g.Ordered, c.walk >= 2);
         }
       }
     }
@@ -183,17 +189,17 @@ const TvxParseEntry kL = TvxParseEntry::LogicalExpression;
 const TvxParseEntry kF = TvxParseEntry::FromSource;
 
 // Ways that reach the end of a production at one token go on alike: the walk
-// leaves their order to the general scheme at once (0); ways that part for
-// good and both parse, it finds for the general scheme to order (2).
+// keeps the first in the general scheme's order at once (2); ways that part
+// for good and both parse, it finds by its choices and orders alike (3).
 INSTANTIATE_TEST_SUITE_P(
     Grammars, Micro,
-    ::testing::Values(Case<ORDERParser>("SchemeNotGreedy", "a b", kS, "000", true, 0),
-                      Case<ORDERParser>("LaterOptionTakes", "a a", kE, "001", true, 0),
-                      Case<ORDERParser>("EmptyBranchFirst", "a", kU, "0100", true, 0),
-                      Case<ORDERParser>("OptionPrefersTaking", "a", kV, "001", true, 0),
-                      Case<ORDERParser>("OuterOptionOrdersLast", "a b", kL, "001", true, 2),
-                      Case<ORDERParser>("LastOfThreeWays", "a b", kF, "0001", true, 0),
-                      Case<ORDERParser>("ThreeWaysTwoMeet", "a b b", kF, "0011", true, 0),
+    ::testing::Values(Case<ORDERParser>("SchemeNotGreedy", "a b", kS, "000", true, 2),
+                      Case<ORDERParser>("LaterOptionTakes", "a a", kE, "001", true, 2),
+                      Case<ORDERParser>("EmptyBranchFirst", "a", kU, "0100", true, 2),
+                      Case<ORDERParser>("OptionPrefersTaking", "a", kV, "001", true, 2),
+                      Case<ORDERParser>("OuterOptionOrdersLast", "a b", kL, "001", true, 3),
+                      Case<ORDERParser>("LastOfThreeWays", "a b", kF, "0001", true, 3),
+                      Case<ORDERParser>("ThreeWaysTwoMeet", "a b b", kF, "0011", true, 3),
                       Case<ORDERParser>("Fails", "a b b", kS, ""),
                       Case<PREDICATESParser>("ClosedGateKeepsNumbers", "a", kS, "01"),
                       Case<PREDICATESParser>("OpenGate", "a", kS, "00", false),
@@ -244,8 +250,8 @@ const TvxParseEntry kI = TvxParseEntry::Identifier;
 const TvxParseEntry kSub = TvxParseEntry::SubDader;
 
 // The deterministic walk answers where the next token (or the second) settles
-// every decision, and leaves ambiguity, failed predicates, errors and deep
-// nesting to the general scheme.
+// every decision, orders ways that meet as the general scheme would, and
+// leaves failed predicates, errors and deep nesting to the general scheme.
 INSTANTIATE_TEST_SUITE_P(
     Walk, Micro,
     ::testing::Values(Case<FASTParser>("OneTokenDecidesAll", "a a b ( x )", kF, "011012001", true, 1),
@@ -253,10 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<FASTParser>("SecondTokenDecidesOptionAndBranch", "a b a c a c", kL, "011", true, 1),
                       Case<FASTParser>("SecondTokenSkipsOption", "a c a b", kL, "000", true, 1),
                       Case<FASTParser>("SecondTokenSettlesTheFirstOption", "a b", kS, "000", true, 1),
-                      Case<FASTParser>("AmbiguousOption", "a a b", kS, "001", true, 0),
+                      Case<FASTParser>("AmbiguousOption", "a a b", kS, "001", true, 2),
                       Case<FASTParser>("ThirdTokenDecides", "a b x", kE, "01", true, 1),
                       Case<FASTParser>("ThirdTokenFitsNoBranch", "a b a", kE, "", true, 0),
-                      Case<FASTParser>("BranchesEndApart", "a b", kI, "010", true, 0),
+                      Case<FASTParser>("BranchesEndApart", "a b", kI, "010", true, 2),
                       Case<FASTParser>("BranchesMeet", "a b c", kSub, "00", true, 1),
                       Case<FASTParser>("BranchPredicateHolds", "a d c c", kU, "00110", true, 1),
                       Case<FASTParser>("BranchPredicateFails", "a x", kU, "", true, 0),
@@ -272,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<WALKParser>("RestFitsNoBranch", "a b b c", kE, "", true, 0),
                       Case<WALKParser>("OptionInBranchSkipped", "a b c", kU, "010", true, 1),
                       Case<WALKParser>("OptionInBranchTaken", "a b a b c", kU, "011", true, 1),
-                      Case<WALKParser>("BranchesPartAndMeet", "a b c", kV, "001", true, 0),
+                      Case<WALKParser>("BranchesPartAndMeet", "a b c", kV, "001", true, 2),
                       Case<WALKParser>("BranchesPartOneLives", "a c", kV, "000", true, 1),
                       Case<WALKParser>("CallerAdmitsTheLongerBranch", "( a b )", kL, "001", true, 1),
                       Case<WALKParser>("CallerAdmitsTheShorterBranch", "a b c", kL, "010", true, 1),
@@ -591,8 +597,8 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
 
   // With choices, the walk takes each way of an undecided decision to the
   // end of the text: it answers where one way alone parses, and where both
-  // do the general scheme orders them; either way the decisions are the
-  // general scheme's.
+  // do it orders them as the general scheme would; either way the decisions
+  // are the general scheme's.
   struct ChoiceRun {
     const char* text;
     TvxParseEntry entry;
@@ -602,8 +608,8 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
   };
   const ChoiceRun choiceRuns[] = {
       {deep, TvxParseEntry::Expression, true, true, false, 2, TvxFastGiveUp::None},
-      {"a b", TvxParseEntry::Select, true, false, true, 2, TvxFastGiveUp::None},
-      {"a b a b b", TvxParseEntry::Select, true, false, true, 2, TvxFastGiveUp::None},
+      {"a b", TvxParseEntry::Select, true, true, false, 2, TvxFastGiveUp::None},
+      {"a b a b b", TvxParseEntry::Select, true, true, false, 2, TvxFastGiveUp::None},
       {"a b x", TvxParseEntry::Expression, false, false, false, 1, TvxFastGiveUp::Died},
       {"a b c", TvxParseEntry::Expression, true, true, false, 1, TvxFastGiveUp::None}};
   for (const ChoiceRun& r : choiceRuns) {
@@ -628,10 +634,10 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
 // A doubt met inside a way on trial waits while the trial walks its other
 // ways: where they all die, the way is walked again outside the trial and the
 // doubt becomes a choice, so the walk answers alone. Ways that reach the end
-// of their production at one token go on alike: the walk takes the first for
-// both and, where it parses, leaves the order of the ways to the general
-// scheme at once, instead of walking the text once more for each.
-TEST(Grammarc, WalkDefersDoubtsOnTrialAndStopsAtWaysThatMeet)
+// of their production at one token go on alike: the walk keeps the one the
+// general scheme's order puts first, instead of walking the text once more
+// for each.
+TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
 {
   struct Run {
     QString text;
@@ -654,7 +660,7 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndStopsAtWaysThatMeet)
   const Run runs[] = {{skips, kS, true, true, 2, TvxFastGiveUp::None},
                       {takes, kS, true, true, 2, TvxFastGiveUp::None},
                       {neither, kS, false, false, 2, TvxFastGiveUp::Died},
-                      {QStringLiteral("a c"), kE, true, false, 1, TvxFastGiveUp::Meet},
+                      {QStringLiteral("a c"), kE, true, true, 1, TvxFastGiveUp::None},
                       {QStringLiteral("a a c"), kE, true, true, 1, TvxFastGiveUp::None},
                       {QStringLiteral("a x"), kE, false, false, 1, TvxFastGiveUp::Died}};
   for (const Run& r : runs) {

@@ -1,9 +1,8 @@
 // The share of each dialect's corpus statements that the deterministic walk
-// decides alone, without the general scheme, and with those where the walk
-// found several ways that parse and the general scheme ordered just those.
-// The walk is what makes a generated parser fast, so a change that hands more
-// statements to the general scheme fails here, whatever the timings of the
-// day say.
+// decides alone, without the general scheme (ordering itself, as the general
+// scheme would, the ways it found to parse or to meet). The walk is what makes
+// a generated parser fast, so a change that hands more statements to the
+// general scheme fails here, whatever the timings of the day say.
 
 #include "core/parse/TvxBaseParser.h"
 #include "core/parse/TvxBaseScanner.h"
@@ -21,39 +20,35 @@ using namespace vx;
 
 namespace {
 
-// Every dialect with a corpus, one line each: the shares in percent (of its
-// accepted.sql) below which its walk has regressed, alone and with the
-// statements it orders. The target is 95; a dialect still below it keeps the
-// figure it has reached, truncated to a tenth, until its grammar or the walk
-// gets better (then raise it here). The share with ordered statements counts
-// only ways that part for good: ways that meet the walk leaves to the general
-// scheme at once, as it costs less than walking them to the end.
+// Every dialect with a corpus, one line each: the share in percent (of its
+// accepted.sql) below which its walk has regressed. The target is 95; a
+// dialect still below it keeps the figure it has reached, truncated to a
+// tenth, until its grammar or the walk gets better (then raise it here).
 struct Floor {
   const char* Dialect;
   double Percent;
-  double WithOrdered;
 };
 // clang-format off
 constexpr Floor kFloors[] = {
-    {"access", 93.4, 94.3},
-    {"advantage", 91.8, 96.4},
-    {"db2", 78.4, 83.4},
-    {"firebird", 95.0, 95.0},
-    {"informix", 95.0, 95.0},
-    {"interbase", 95.0, 95.0},
-    {"mimersql", 95.0, 95.0},
-    {"mssql", 95.0, 95.0},
-    {"mysql", 75.5, 98.7},
-    {"netezza", 95.0, 95.0},
-    {"oracle", 94.3, 94.4},
-    {"postgresql", 91.5, 91.5},
-    {"sql2003", 95.0, 95.0},
-    {"sql89", 95.0, 95.0},
-    {"sql92", 95.0, 95.0},
-    {"sqlite", 95.0, 95.0},
-    {"sybase", 89.7, 99.0},
-    {"teradata", 41.5, 52.5},
-    {"universal", 95.0, 95.0},
+    {"access", 95.0},
+    {"advantage", 95.0},
+    {"db2", 95.0},
+    {"firebird", 95.0},
+    {"informix", 95.0},
+    {"interbase", 95.0},
+    {"mimersql", 95.0},
+    {"mssql", 95.0},
+    {"mysql", 95.0},
+    {"netezza", 95.0},
+    {"oracle", 95.0},
+    {"postgresql", 91.5},
+    {"sql2003", 95.0},
+    {"sql89", 95.0},
+    {"sql92", 95.0},
+    {"sqlite", 95.0},
+    {"sybase", 95.0},
+    {"teradata", 52.5},
+    {"universal", 95.0},
 };
 // clang-format on
 
@@ -82,11 +77,11 @@ TEST_P(WalkedShare, AtLeastItsFloor)
     ++statements;
     const bool ok = parser->Decide(TvxParseEntry::Select);
     walked += ok && parser->FastDecided();
-    ordered += ok && parser->FastGuided();
-    if (ok && (parser->FastGuided() || parser->FastRuns() > 1)) {
-      // Ordered over the walk's ways, or walked by taking each way of an open
-      // choice in turn: the way the general scheme keeps among all ways (the
-      // oracle test reads only the short statements).
+    ordered += ok && parser->FastDecided() && parser->FastOrdered();
+    if (ok && (parser->FastOrdered() || parser->FastGuided() || parser->FastRuns() > 1)) {
+      // Ordered by the walk or over its ways, or walked by taking each way of
+      // an open choice in turn: the way the general scheme keeps among all
+      // ways (the oracle test reads only the short statements).
       auto general = provider->CreateParser(scanner.get(), nullptr);
       ASSERT_TRUE(general->Decide([&](TvxWayPointsList& l) { general->EntryWayCalc(TvxParseEntry::Select, l); }))
           << line.toStdString();
@@ -95,17 +90,12 @@ TEST_P(WalkedShare, AtLeastItsFloor)
   }
   ASSERT_GT(statements, 0);
   const double percent = 100.0 * walked / statements;
-  const double withOrdered = 100.0 * (walked + ordered) / statements;
-  std::printf("%s: the walk decides %d of %d statements alone (%.2f%%, floor %.1f%%), and orders %d more "
-              "(%.2f%%, floor %.1f%%)\n",
-              floor.Dialect, walked, statements, percent, floor.Percent, ordered, withOrdered, floor.WithOrdered);
+  std::printf("%s: the walk decides %d of %d statements alone (%.2f%%, floor %.1f%%), ordering ways in %d\n",
+              floor.Dialect, walked, statements, percent, floor.Percent, ordered);
   // The counts are exact; the epsilon only absorbs the division's rounding.
   EXPECT_GE(percent + 1e-9, floor.Percent)
       << floor.Dialect << ": " << walked << " of " << statements
       << " statements walked; vx_walk_giveups tells where the walk gives up";
-  EXPECT_GE(withOrdered + 1e-9, floor.WithOrdered)
-      << floor.Dialect << ": " << walked + ordered << " of " << statements
-      << " statements walked or ordered over the walk's ways; vx_walk_giveups tells where the walk gives up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpora, WalkedShare, ::testing::ValuesIn(kFloors),

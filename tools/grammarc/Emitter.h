@@ -100,6 +100,13 @@ private:
   // A number per distinct walk call, which the walk's memo of trials keys on.
   int WalkCallId(int production);
   std::string WalkOf(const Node& seq, const Production& p, bool checksEnd);
+  // The way map (core/parse/TvxWayMap.h): written before the shapes, which
+  // name where their construct stands in it (WayAt, -1 for none), and the
+  // method that hands it to the kernel.
+  void BuildWayMap();
+  int WaySequence(const Node& seq, int owner);
+  int WayAt(const Node& construct) const;
+  std::string WayMapMethod() const;
   // A chain's walk, and the rest of each level after its operand.
   void ChainWalk(const Chain& c, std::string& out);
   // The group of choices among groups (added when new), or -1 when the
@@ -135,6 +142,9 @@ private:
   // Per production, whether the walk records where it is called from.
   std::vector<bool> FReadsSite;
   std::map<std::vector<int>, int> FTableIndex;
+  std::vector<int> FWayItems;
+  std::vector<int> FWayProductions;
+  std::map<const Node*, int> FWayAt;
   Chains FChains;
 };
 

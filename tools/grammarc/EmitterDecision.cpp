@@ -132,6 +132,7 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
       Decision(bodyNode, c.Production, "w", 2, body);
       body += "  }";
     }
+    fields += ", .Map = " + std::to_string(WayAt(n));
     FShapes += "constexpr TvxLoopShape " + name + "{" + fields + "};\n";
     out += "void " + cls + "::" + (opt ? "Opt" : "Iter") + std::to_string(n.Number) +
            "(TvxWayPointsList& l)\n{\n  // " + prod.Name + ": " + A.Text(n, 150) + "\n  " +
@@ -225,7 +226,7 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
   FShapes += "constexpr TvxAltShape " + name + "{" + count + ", " + name + "Branches, " + table + ", " +
              (anyUnchecked ? "true" : "false") + ", " +
              (allTokens && tests.empty() ? name + "Tokens" : std::string("nullptr")) + ", " + groupsRef +
-             (scan.empty() ? "" : ", &" + scan) + "};\n";
+             (scan.empty() ? ", nullptr" : ", &" + scan) + ", " + std::to_string(WayAt(n)) + "};\n";
   out += "void " + Name() + "Parser::Alt" + std::to_string(n.Number) + "(TvxWayPointsList& l)\n{\n  // " +
          prod.Name + ": " + A.Text(n, 150) + "\n  const TvxAltShape& shape = " + name + ";\n";
   if (allTokens && tests.empty()) {

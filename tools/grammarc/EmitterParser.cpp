@@ -119,6 +119,7 @@ std::string Emitter::WalkPhase()
     }
   body += "  };\n  for (const auto& n : kNames)\n    if (n.Shape == shape)\n      return n.Name;\n"
           "  return nullptr;\n}\n\n";
+  body += WayMapMethod();
   FindReadSites();
   for (std::size_t i = 0; i < A.Productions().size(); ++i) {
     const Production& p = A.Productions()[i];
@@ -179,6 +180,7 @@ std::vector<std::string> Emitter::ParserSources(int parts)
   const std::string cls = Name() + "Parser";
   FLook = std::make_unique<TwoTokenLook>(A);
   FScan = std::make_unique<LookScan>(A);
+  BuildWayMap();
   // In this order: the walk reads what the constructs found, and the constants
   // are what every method before them named.
   std::string body = EntryMethods() + std::string(kPartBreak);

@@ -28,6 +28,7 @@ std::string Emitter::ParserHeader() const
   }
   o << "  bool EntryFast(TvxParseEntry entry) override;\n";
   o << "  const char* FastConstructName(const void* shape) const override;\n";
+  o << "  const TvxWayMap* WayMap() const override;\n";
   o << "\n  // The decision method of the start production (" << A.Grammar().Start << ").\n"
     << "  void StartWayCalc(TvxWayPointsList& l);\n"
     << "  // The replay after a successful decision phase of an entry or of the start\n"

@@ -2,7 +2,7 @@
 // corpus file, the share it decides alone and a table of the constructs and
 // reasons of its give-ups, most frequent first.
 //
-//   vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--no-choices] [--time] [--show CONSTRUCT]
+//   vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--no-choices] [--time] [--verify] [--show CONSTRUCT]
 //
 // DIALECT is a registered short name (universal, postgresql, ...), read at the
 // settings of its corpus tests; FILE a corpus of one statement a line; --pg
@@ -17,7 +17,9 @@
 // idle core). Each statement is timed with warm caches, so the sums can
 // disagree with AllDialectsBench, which passes over the whole corpus: judge a
 // change by the benchmark (or its instruction counts), and use these to see
-// where the time goes.
+// where the time goes. --verify also runs the general scheme alone on every
+// statement and reports each whose outcome or chosen way differs from the
+// walk's (exit status 1 when any does).
 
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/TvxBaseParser.h"
@@ -28,6 +30,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 
 #if VX_HAVE_PG_QUERY
 extern "C" {
@@ -101,7 +104,8 @@ int main(int argc, char** argv)
   const QStringList args = app.arguments();
   if (args.size() < 3) {
     std::fprintf(stderr,
-                 "usage: vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--no-choices] [--time] [--show CONSTRUCT]\n");
+                 "usage: vx_walk_giveups DIALECT FILE [ROWS] [--pg] [--no-choices] [--time] [--verify] "
+                 "[--show CONSTRUCT]\n");
     return 2;
   }
   vx::initialize();
@@ -122,6 +126,7 @@ int main(int argc, char** argv)
   const int rows = args.size() > 3 && !args[3].startsWith(QLatin1String("--")) ? args[3].toInt() : 25;
   const bool pg = args.contains(QStringLiteral("--pg"));
   const bool time = args.contains(QStringLiteral("--time"));
+  const bool verify = args.contains(QStringLiteral("--verify"));
   TvxParserOptions options;
   options.WalkChoices = !args.contains(QStringLiteral("--no-choices"));
   const qsizetype showAt = args.indexOf(QStringLiteral("--show"));
@@ -130,7 +135,7 @@ int main(int argc, char** argv)
   std::map<std::pair<std::string, TvxFastGiveUp>, int> table;
   std::map<TvxFastGiveUp, int> reasons;
   std::map<TvxFastGiveUp, double> lost;
-  int statements = 0, walked = 0, guided = 0, failed = 0;
+  int statements = 0, walked = 0, ordered = 0, guided = 0, failed = 0, differ = 0;
   long long runs = 0;
   // Seconds: walked, ordered, given up; the general scheme alone on the
   // ordered and on the given up.
@@ -154,6 +159,10 @@ int main(int argc, char** argv)
   for (QString line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
     if (line.endsWith(QLatin1Char('\r')))
       line.chop(1);
+    // A near miss's line leads with where it must fail ("LINE:COLUMN<TAB>").
+    static const QRegularExpression nearMiss(QStringLiteral("^\\d+:\\d+\t"));
+    if (const QRegularExpressionMatch m = nearMiss.match(line); m.hasMatch())
+      line = line.mid(m.capturedLength());
     if (line.isEmpty() || (pg && !PgAccepts(line)))
       continue;
     auto scanner = provider->CreateScanner();
@@ -161,8 +170,24 @@ int main(int argc, char** argv)
     auto parser = provider->CreateParser(scanner.get(), nullptr);
     parser->SetOptions(options);
     ++statements;
-    if (!parser->Decide(TvxParseEntry::Select))
+    const bool ok = parser->Decide(TvxParseEntry::Select);
+    if (!ok)
       ++failed;
+    if (verify) {
+      auto general = provider->CreateParser(scanner.get(), nullptr);
+      general->SetOptions(options);
+      const bool generalOk =
+          general->Decide([&](TvxWayPointsList& l) { general->EntryWayCalc(TvxParseEntry::Select, l); });
+      const auto way = [](const TvxBaseParser& p) {
+        const TvxWayPointsList& w = p.ChosenWay();
+        return w.IsEmpty() ? std::string() : TvxBaseParser::UnrollWayStr(w[w.Count() - 1]);
+      };
+      if (ok != generalOk || (ok && way(*parser) != way(*general)) ||
+          (!ok && parser->GetBadToken() != general->GetBadToken())) {
+        ++differ;
+        std::printf("differs (%s): %s\n", parser->FastOrdered() ? "ordered" : "walked", qPrintable(line));
+      }
+    }
     runs += parser->FastRuns();
     double walkedFor = 0; // what the walk spent before the general scheme took over
     if (time) {
@@ -177,6 +202,7 @@ int main(int argc, char** argv)
     }
     if (parser->FastDecided()) {
       ++walked;
+      ordered += parser->FastOrdered();
       continue;
     }
     if (parser->FastGuided()) {
@@ -191,10 +217,12 @@ int main(int argc, char** argv)
     lost[parser->FastGiveUpWhy()] += walkedFor;
   }
   const auto share = [statements](int n) { return statements ? 100.0 * n / statements : 0.0; };
-  std::printf("%s %s: %d statements, %d walked (%.1f%%), %d more ordered over the walk's ways (%.1f%%), "
-              "%d failed, %lld walks\n",
-              qPrintable(args[1]), qPrintable(args[2]), statements, walked, share(walked), guided,
+  std::printf("%s %s: %d statements, %d walked (%.1f%%; %d of them ordered by the walk), %d more ordered "
+              "over the walk's ways by the general scheme (%.1f%%), %d failed, %lld walks\n",
+              qPrintable(args[1]), qPrintable(args[2]), statements, walked, share(walked), ordered, guided,
               share(walked + guided), failed, runs);
+  if (verify)
+    std::printf("  %d differ from the general scheme alone\n", differ);
   if (time)
     std::printf("  decide ms: walked %.1f, ordered %.1f, given up %.1f; the general scheme alone on the ordered "
                 "%.1f, on the given up %.1f\n",
@@ -211,5 +239,5 @@ int main(int argc, char** argv)
   for (int i = 0; i < rows && i < int(sorted.size()); ++i)
     std::printf("  %6d  %-40s %s\n", sorted[std::size_t(i)].first, sorted[std::size_t(i)].second.first.c_str(),
                 ReasonName(sorted[std::size_t(i)].second.second));
-  return 0;
+  return differ ? 1 : 0;
 }

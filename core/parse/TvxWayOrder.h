@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/parse/TvxWayMap.h"
+
+#include <cstddef>
+#include <span>
+
+namespace vx {
+
+// Orders two ways as the general scheme orders them, from their decisions
+// alone. Two ways in one list of the general scheme keep their order until a
+// construct they pass together sends them different ways: an option puts the
+// way that takes it first, a repetition the way that leaves it first, and
+// alternatives the way with the lower branch first. Each one goes through that
+// construct alone, and after it they are in one list again, so the last
+// construct at which they part sets their order (the ways that reach a token
+// together keep the first of them). The map tells where each construct's
+// decisions end, so both ways are read side by side, construct by construct.
+class TvxWayOrder {
+public:
+  // stackLimit: the lowest stack address to use (null: unknown), as the
+  // parser's; the reading stops there and tells nothing.
+  TvxWayOrder(const TvxWayMap& map, const char* stackLimit) : FMap(map), FStackLimit(stackLimit) {}
+
+  // Two ways from the construct at item `at` to the end of its production
+  // (a production's body: from its first item): -1 when a comes first, 1
+  // when b does, 0 when their decisions do not follow the map from there to
+  // that end or never part.
+  int Compare(int at, std::span<const int> a, std::span<const int> b);
+
+private:
+  // One way's decisions through a sequence or an item, alone.
+  void Skip(int seq, std::span<const int> d, std::size_t& i, int depth);
+  void SkipItem(int at, std::span<const int> d, std::size_t& i, int depth);
+  // Both ways' decisions through a sequence or an item, side by side.
+  void Both(int seq, int depth);
+  void BothItem(int at, int depth);
+  int Next(std::span<const int> d, std::size_t& i, int limit);
+  bool Deep(int depth);
+
+  const TvxWayMap& FMap;
+  const char* FStackLimit;
+  std::span<const int> FA, FB;
+  std::size_t FI = 0, FJ = 0;
+  int FOrder = 0;
+  bool FFits = true;
+};
+
+} // namespace vx
