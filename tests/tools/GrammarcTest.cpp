@@ -246,6 +246,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<PAIRSParser>("BranchBeforeTheRest", "a b a c", kV, "00")),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same parser without its way map: the walk cannot order ways itself.
+class ORDERParserWithoutMap : public ORDERParser {
+public:
+  using ORDERParser::ORDERParser;
+  const TvxWayMap* WayMap() const override { return nullptr; }
+};
+
+// Without a way map the walk hands ways that met to the general scheme, and
+// runs the general scheme over the ways it found to parse the whole text; the
+// way kept is the same.
+TEST(Grammarc, WithoutAWayMapTheGeneralSchemeOrdersTheWalksWays)
+{
+  struct Run {
+    const char* text;
+    TvxParseEntry entry;
+    const char* way;
+    bool guided; // else given up where the ways met
+  };
+  const Run runs[] = {{"a b", kS, "000", false},
+                      {"a", kV, "001", false},
+                      {"a b", kL, "001", true},
+                      {"a b", kF, "0001", false},
+                      {"a b b", kF, "0011", false}};
+  for (const Run& r : runs) {
+    const QString text = QString::fromLatin1(r.text);
+    const Result with = Generated<ORDERParser>(text, r.entry);
+    const Result without = Generated<ORDERParserWithoutMap>(text, r.entry);
+    EXPECT_TRUE(with.Fast && with.Ordered) << r.text;
+    EXPECT_FALSE(without.Fast || without.Ordered) << r.text;
+    EXPECT_EQ(without.Guided, r.guided) << r.text;
+    EXPECT_EQ(with.Way, r.way) << r.text;
+    EXPECT_EQ(without.Way, r.way) << r.text;
+  }
+}
+
 const TvxParseEntry kI = TvxParseEntry::Identifier;
 const TvxParseEntry kSub = TvxParseEntry::SubDader;
 
