@@ -1,8 +1,9 @@
 // Every registered dialect with a corpus (tests/corpus/<dialect>/accepted.sql,
 // one statement a line, read at the settings of its corpus tests), in one run:
 // scanning, deciding (with the share of statements the deterministic walk
-// decides alone, "walked", and of those where the general scheme orders the
-// several ways the walk found to parse, "ordered"), the full parse (tree
+// decides alone, "walked", of those it decides by ordering ways as the
+// general scheme would, "ordered", and of those where the general scheme
+// orders the several ways the walk found to parse, "guided"), the full parse (tree
 // built, nodes registered, and dropped before the next statement, as an
 // application that parses one statement after another does), rendering, the
 // round trip (two parses, two renders) and the memory of the parsed trees.
@@ -222,18 +223,21 @@ void Decide(benchmark::State& state, const Corpus* c)
       state.SkipWithError("a corpus statement failed");
   Report(state, *c);
   // The share of statements the deterministic walk decided without the
-  // general scheme, and of those where it found several ways that parse and
-  // the general scheme ordered them over those ways alone.
-  int walked = 0, ordered = 0;
+  // general scheme, of those it decided by ordering ways itself, and of those
+  // where it found several ways that parse and the general scheme ordered
+  // them over those ways alone.
+  int walked = 0, ordered = 0, guided = 0;
   for (const auto& s : scanners) {
     auto parser = p->CreateParser(s.get(), nullptr);
     const bool ok = parser->Decide(TvxParseEntry::Select);
     walked += ok && parser->FastDecided();
-    ordered += ok && parser->FastGuided();
+    ordered += ok && parser->FastDecided() && parser->FastOrdered();
+    guided += ok && parser->FastGuided();
   }
   const double n = scanners.empty() ? 1.0 : double(scanners.size());
   state.counters["walked"] = double(walked) / n;
   state.counters["ordered"] = double(ordered) / n;
+  state.counters["guided"] = double(guided) / n;
 }
 
 [[gnu::noinline]] double ParsePass(const Corpus& c, TvxBaseSQLContext& context)
