@@ -6,8 +6,8 @@ namespace vx {
 
 namespace {
 
-// Items read per production: the nesting of constructs within one production
-// adds a few frames to each level of productions.
+// How deep the reading may nest: each level of productions the walk entered
+// adds a few levels of constructs within it.
 constexpr int kMaxDepth = 8 * MaxParseDepth;
 
 } // namespace
