@@ -100,6 +100,13 @@ constexpr std::size_t LargestReused = 256;
 thread_local void* tReuse[LargestReused / Grain];
 thread_local NodeChunk* tReuseChunk = nullptr;
 
+// The list of kept blocks of a block's size, or null for a size never kept.
+void** ReuseList(std::size_t size)
+{
+  const std::size_t rounded = (size + Grain - 1) & ~(Grain - 1);
+  return rounded <= LargestReused ? &tReuse[rounded / Grain - 1] : nullptr;
+}
+
 // Lets go of the thread's chunk: its nodes may live on, and the last one freed frees it.
 void RetireChunk(NodeChunk* chunk)
 {
@@ -236,15 +243,13 @@ void TastNodeBase::operator delete(void* block, std::size_t) noexcept
 void* AllocateNodeMemory(std::size_t size)
 {
   if constexpr (ChunksEnabled) {
-    const std::size_t rounded = (size + Grain - 1) & ~(Grain - 1);
     NodeChunk* chunk = tChunk;
-    if (chunk && tReuseChunk == chunk && rounded <= LargestReused) {
-      void*& head = tReuse[rounded / Grain - 1];
-      if (void* reused = head) {
-        head = *static_cast<void**>(reused);
-        ++chunk->Allocated;
-        return reused;
-      }
+    void** head = chunk && tReuseChunk == chunk ? ReuseList(size) : nullptr;
+    if (head && *head) {
+      void* reused = *head;
+      *head = *static_cast<void**>(reused);
+      ++chunk->Allocated;
+      return reused;
     }
   }
   return AllocateInChunk(size);
@@ -255,18 +260,16 @@ void FreeNodeMemory(void* block, std::size_t size) noexcept
   if (!block)
     return;
   if constexpr (ChunksEnabled) {
-    const std::size_t rounded = (size + Grain - 1) & ~(Grain - 1);
     NodeChunk* chunk = ChunkOf(block);
-    if (chunk == tChunk && rounded <= LargestReused) {
+    if (void** head = chunk == tChunk ? ReuseList(size) : nullptr) {
       // Freed as any block below (this thread fills the chunk, so it stays),
       // and kept for the next array of its size.
       if (tReuseChunk != chunk) {
         std::fill(std::begin(tReuse), std::end(tReuse), nullptr);
         tReuseChunk = chunk;
       }
-      void*& head = tReuse[rounded / Grain - 1];
-      *static_cast<void**>(block) = head;
-      head = block;
+      *static_cast<void**>(block) = *head;
+      *head = block;
     }
   }
   FreeInChunk(block);

@@ -210,6 +210,7 @@ bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<
       // Several ways parse: the general scheme orders them, over them alone.
       // Its memo and its flat segments would record decisions past the
       // guide; over so few ways they save little.
+      GuideShare();
       FGuided = true;
       FFlatOn = false;
       FOptions.Memo = false;

@@ -794,6 +794,8 @@ private:
   // Adds a way that parses the whole text to FGuide (false where it cannot
   // be told in a point).
   bool GuideAdd(std::vector<int>&& decisions);
+  // Fills FGuideShared from FGuide, for the general scheme's guided run.
+  void GuideShare();
   // Undoes what a trial that became a choice walked: back to mark, counting
   // the decisions from walked on as dropped (those before were counted).
   void FastUndoTrial(int at, int depth, std::size_t mark, std::size_t walked);

@@ -52,16 +52,21 @@ bool TvxBaseParser::GuideAdd(std::vector<int>&& decisions)
 {
   if (decisions.size() >= std::size_t(std::numeric_limits<int>::max() / kGuideWays - 3))
     return false;
-  const std::size_t n = FGuide.size();
-  FGuideShared.resize((n + 1) * kGuideWays);
-  for (std::size_t w = 0; w < n; ++w) {
-    const std::vector<int>& other = FGuide[w];
-    const std::size_t shared = std::size_t(
-        std::mismatch(other.begin(), other.end(), decisions.begin(), decisions.end()).first - other.begin());
-    FGuideShared[w * kGuideWays + n] = FGuideShared[n * kGuideWays + w] = int(shared);
-  }
   FGuide.push_back(std::move(decisions));
   return true;
+}
+
+void TvxBaseParser::GuideShare()
+{
+  const std::size_t n = FGuide.size();
+  FGuideShared.assign(n * kGuideWays, 0);
+  for (std::size_t v = 0; v < n; ++v)
+    for (std::size_t w = 0; w < v; ++w) {
+      const std::vector<int>& a = FGuide[v];
+      const std::vector<int>& b = FGuide[w];
+      const std::size_t shared = std::size_t(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+      FGuideShared[v * kGuideWays + w] = FGuideShared[w * kGuideWays + v] = int(shared);
+    }
 }
 
 int TvxBaseParser::FastChoose(int count)
@@ -150,7 +155,6 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
     if (const int w = FastFirstWay(entry); w >= 0) {
       FDecisions = std::move(FGuide[std::size_t(w)]);
       FGuide.clear();
-      FGuideShared.clear();
       FFastOrdered = true;
     }
   }

@@ -2,7 +2,6 @@
 
 #include "core/parse/TvxWayMap.h"
 
-#include <array>
 #include <cstdint>
 
 namespace vx::grammarc {
@@ -84,10 +83,6 @@ int Emitter::WayAt(const Node& construct) const
 
 std::string Emitter::WayMapMethod() const
 {
-  // In TvxParseEntry's order.
-  static constexpr std::array<const char*, 8> kEntryNames = {"Select",     "SubDader",   "ObjectName",
-                                                             "Expression", "SelectItem", "LogicalExpression",
-                                                             "FromSource", "Identifier"};
   std::string entries;
   for (const char* name : kEntryNames) {
     int production = -1;

@@ -601,10 +601,8 @@ void FileLoad::EntryPoint(const Token& at)
       e.ResultType += (e.ResultType.empty() ? "" : " ") + R.Next().Text;
   }
   R.Expect(";");
-  static const char* names[] = {"Select",     "SubDader",          "ObjectName", "Expression",
-                                "SelectItem", "LogicalExpression", "FromSource", "Identifier"};
   bool known = false;
-  for (const char* n : names)
+  for (const char* n : kEntryNames)
     known |= e.Name == n;
   if (!known)
     R.Fail(at, "unknown entry " + e.Name);

@@ -69,6 +69,10 @@ struct Production {
   bool Recursive = false;
 };
 
+// The parse entries a grammar may name, in TvxParseEntry's order.
+inline constexpr const char* kEntryNames[] = {"Select",     "SubDader",          "ObjectName", "Expression",
+                                              "SelectItem", "LogicalExpression", "FromSource", "Identifier"};
+
 struct Entry {
   std::string
       Name; // Select, SubDader, ObjectName, Expression, SelectItem, LogicalExpression, FromSource, Identifier
