@@ -69,6 +69,29 @@ TEST(TokenTexts, TextsBeyondTheExpectedRoomGetBlocksOfTheirOwn)
   EXPECT_TRUE(shared.back().isEmpty());
 }
 
+TEST(TokenTexts, RepeatedTextsShareOneCopyYetStayApartWhenChanged)
+{
+  TvxTokenTexts texts;
+  QString a = texts.Share(u"name");
+  const QString other = texts.Share(u"other");
+  QString b = texts.Share(u"name");
+  EXPECT_EQ(a.utf16(), b.utf16());
+  EXPECT_NE(a.utf16(), other.utf16());
+  b[0] = u'N';
+  EXPECT_EQ(a, "name");
+  EXPECT_EQ(b, "Name");
+  // Many texts land on one remembered place: each must still come back as itself.
+  std::vector<std::pair<QString, QString>> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const QString text = QString::number(i % 700, 36) + (i % 3 ? QStringLiteral("x") : QString());
+    seen.emplace_back(text, texts.Share(text));
+  }
+  for (const auto& [text, shared] : seen) {
+    EXPECT_EQ(shared, text);
+    EXPECT_TRUE(ZeroTerminated(shared));
+  }
+}
+
 struct SharedTokenTree : ::testing::Test {
   TvxUniversalSyntaxProvider provider;
   TvxBaseSQLContext context;
