@@ -14,8 +14,61 @@
 #include "metadata/TvxMetadataObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace vx {
+
+// ---- TSQLSharedFieldCopy ------------------------------------------------------------
+
+struct TSQLSharedFieldCopy::THeld {
+  explicit THeld(TvxBaseSQLContext* context) : Field(nullptr, context) {}
+  // Counted as a shared pointer counts: clones may be freed on other threads.
+  std::atomic<int> Holders{1};
+  TvxMetadataField Field;
+};
+
+TSQLSharedFieldCopy& TSQLSharedFieldCopy::operator=(const TSQLSharedFieldCopy& other)
+{
+  if (other.FHeld != FHeld) {
+    THeld* old = FHeld;
+    FHeld = other.FHeld;
+    Hold();
+    if (old && old->Holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+      delete old;
+  }
+  return *this;
+}
+
+TSQLSharedFieldCopy TSQLSharedFieldCopy::CopyOf(const TvxMetadataField& field, TvxBaseSQLContext* context)
+{
+  TSQLSharedFieldCopy copy;
+  copy.FHeld = new THeld(context);
+  copy.FHeld->Field.Assign(&field);
+  return copy;
+}
+
+TvxMetadataField* TSQLSharedFieldCopy::get() const
+{
+  return FHeld ? &FHeld->Field : nullptr;
+}
+
+void TSQLSharedFieldCopy::reset()
+{
+  Release();
+  FHeld = nullptr;
+}
+
+void TSQLSharedFieldCopy::Hold()
+{
+  if (FHeld)
+    FHeld->Holders.fetch_add(1, std::memory_order_relaxed);
+}
+
+void TSQLSharedFieldCopy::Release()
+{
+  if (FHeld && FHeld->Holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    delete FHeld;
+}
 
 VX_AST_CLASS_IMPL(TSQLDatabaseObject)
 VX_AST_CLASS_IMPL(TSQLObjectColumn)
@@ -307,9 +360,7 @@ void TSQLObjectColumn::SetMetadataField(const TvxMetadataField* field)
     return;
   }
   // A new copy each time: the old one may be shared with clones.
-  auto copy = std::make_shared<TvxMetadataField>(nullptr, Context());
-  copy->Assign(field);
-  FMetadataField = std::move(copy);
+  FMetadataField = TSQLSharedFieldCopy::CopyOf(*field, Context());
 }
 
 void TSQLObjectColumn::SetDatasource(TSQLFromSource* source)

@@ -13,6 +13,29 @@ namespace vx {
 class TSQLFromSource;
 class TvxMetadataField;
 
+// A metadata field's copy that clones of a column share: one pointer wide (every
+// column of every tree carries one, mostly null); the last holder frees it.
+class TSQLSharedFieldCopy {
+public:
+  TSQLSharedFieldCopy() = default;
+  TSQLSharedFieldCopy(const TSQLSharedFieldCopy& other) : FHeld(other.FHeld) { Hold(); }
+  TSQLSharedFieldCopy& operator=(const TSQLSharedFieldCopy& other);
+  ~TSQLSharedFieldCopy() { Release(); }
+
+  // A fresh copy of field (context: the copy's).
+  static TSQLSharedFieldCopy CopyOf(const TvxMetadataField& field, TvxBaseSQLContext* context);
+  TvxMetadataField* get() const;
+  TvxMetadataField* operator->() const { return get(); }
+  explicit operator bool() const { return FHeld != nullptr; }
+  void reset();
+
+private:
+  struct THeld;
+  void Hold();
+  void Release();
+  THeld* FHeld = nullptr;
+};
+
 // The binding of a name to the FROM source it refers to; cleared when the source
 // is freed. Shared by object and column names.
 class TSQLDatasourceBinding {
@@ -106,7 +129,7 @@ private:
 
   TSQLDatasourceBinding FDatasource;
   static constexpr std::uint8_t kOuterJoinMark = 1;
-  std::shared_ptr<TvxMetadataField> FMetadataField;
+  TSQLSharedFieldCopy FMetadataField;
 };
 
 // Lists of bound names (not tree nodes).

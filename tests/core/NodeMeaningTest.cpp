@@ -68,7 +68,7 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"TSQLDatabaseObject", 24},
       // The binding and the shared metadata field (looked up); the outer-join mark
       // (written) is a flag in the byte the base leaves free.
-      {"TSQLObjectColumn", 40},
+      {"TSQLObjectColumn", 32},
       // FSortOrder, FNullOrdering: written.
       {"TSQLOrderByItem", 8},
       // FSiblings: written.
