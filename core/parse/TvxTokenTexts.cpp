@@ -6,7 +6,8 @@
 
 namespace vx {
 
-QString TvxTokenTexts::SharedAt(qsizetype at, qsizetype size)
+// Both ways out of Share end here: kept inline, as the copy it replaced was.
+[[gnu::always_inline]] inline QString TvxTokenTexts::SharedAt(qsizetype at, qsizetype size)
 {
   // The text holds the block as any copy of a QString holds its data: the
   // block's count of holders goes up by one.
