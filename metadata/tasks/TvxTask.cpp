@@ -117,7 +117,15 @@ void TvxTask::Execute(const std::shared_ptr<TvxTask>& self)
   try {
     if (OnInitThread)
       OnInitThread(this);
-    if (FState.load() == vxtRunning)
+    // A cancel still deciding may fail and leave the task running: the work
+    // starts once it has decided, not skipped as if it had succeeded.
+    bool runs = false;
+    {
+      std::unique_lock lock(FLock);
+      FChanged.wait(lock, [this] { return FState.load() != vxtCanceling; });
+      runs = FState.load() == vxtRunning;
+    }
+    if (runs)
       RunInternal();
   } catch (...) {
     error = std::current_exception();

@@ -283,6 +283,37 @@ TEST(TaskStates, FailedCancelLeavesTheTaskRunningToCompletion)
   EXPECT_EQ(task->GetState(), vxtCompleted);
 }
 
+TEST(TaskStates, ACancelFailingAsTheWorkerStartsStillLetsTheWorkRun)
+{
+  TvxManualUiDispatcher ui;
+  TEventLog log;
+  auto task = std::make_shared<TSteeredTask>();
+  task->SetUiDispatcher(&ui);
+  Track(*task, log, ui);
+  std::promise<void> go, started;
+  auto goSignal = go.get_future().share();
+  task->OnInitThread = [goSignal, &started](TvxTask*) {
+    goSignal.wait();
+    started.set_value();
+  };
+  std::atomic<bool> ran{false};
+  task->Body = [&ran] { ran = true; };
+  task->Run();
+  auto cancel = std::async(std::launch::async, [&task] { return task->Cancel(); });
+  task->CancelEntered.get_future().wait();
+  // The worker comes to its work while the cancel is still deciding (the pause lets it
+  // get there), and the cancel then fails: the work must run, not be skipped.
+  go.set_value();
+  started.get_future().wait();
+  std::this_thread::sleep_for(20ms);
+  task->CancelOutcome.set_value(false);
+  task->RunRelease.set_value();
+  EXPECT_FALSE(cancel.get());
+  Settle(ui, log, task);
+  EXPECT_TRUE(ran.load());
+  EXPECT_EQ(task->GetState(), vxtCompleted);
+}
+
 TEST(TaskStates, FailuresOfTheBodyAndOfReportsStayOffTheEventLoop)
 {
   TvxManualUiDispatcher ui;
