@@ -29,13 +29,9 @@ struct TSQLSharedFieldCopy::THeld {
 
 TSQLSharedFieldCopy& TSQLSharedFieldCopy::operator=(const TSQLSharedFieldCopy& other)
 {
-  if (other.FHeld != FHeld) {
-    THeld* old = FHeld;
-    FHeld = other.FHeld;
-    Hold();
-    if (old && old->Holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
-      delete old;
-  }
+  // The copy holds the new one first, then takes the old one away with it.
+  TSQLSharedFieldCopy held(other);
+  std::swap(FHeld, held.FHeld);
   return *this;
 }
 
