@@ -318,8 +318,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<WALKParser>("CallerAdmitsTheLongerBranch", "( a b )", kL, "001", true, 1),
                       Case<WALKParser>("CallerAdmitsTheShorterBranch", "a b c", kL, "010", true, 1),
                       Case<WALKParser>("CallerSettlesByTheSecondToken", "a b b c", kL, "011", true, 1),
-                      Case<WALKParser>("BothLiveBeyondWhatTheCallersTell", "a b b b b b b b b b b c ) ) ) ) ) ) ) ) ) )",
-                                       TvxParseEntry::Identifier, "0000000000001", true, 0),
+                      Case<WALKParser>("BothLiveBeyondWhatTheCallersTell",
+                                       "a b b b b b b b b b b b b b b b b b b b b c ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) )",
+                                       TvxParseEntry::Identifier, "00000000000000000000001", true, 0),
                       Case<WALKParser>("CallerSettlesPredicatedRounds", "( b a )", kF, "0010", true, 1),
                       Case<WALKParser>("PredicateLeavesTheExitAlone", "b a c", kF, "010", true, 1),
                       Case<WALKParser>("PredicatedRoundsSettledByTheSecondToken", "b a a c", kF, "0110", true, 1),
@@ -571,11 +572,11 @@ TEST(Grammarc, ScanOnlyWhereOneWayDiesWithinItsBound)
 {
   GrammarDir d({{"g.grm", "grammar G;\ntokens \"micro.tokens\";\nnamespace g;\nstart S;\n"
                           "S = ( E | F ) ;\n"
-                          "E = ( A A A A A A A A A B | A A A A A A A A A C ) ;\n"
+                          "E = ( A A A A A A A A A A A A A A A A A B | A A A A A A A A A A A A A A A A A C ) ;\n"
                           "F = ( B B C | B B X ) ;\n"}});
   ASSERT_EQ(d.Run("g.grm", {}), 0);
   const QString code = d.Read("GParser.cpp");
-  EXPECT_FALSE(code.contains(QStringLiteral("kAlt2Scan"))) << "nine equal tokens";
+  EXPECT_FALSE(code.contains(QStringLiteral("kAlt2Scan"))) << "seventeen equal tokens";
   EXPECT_TRUE(code.contains(QStringLiteral("kAlt3Scan"))) << "the third token decides";
 }
 
@@ -610,7 +611,7 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
     const char* givesUpAt; // null: the walk decides
   };
   // Skipping b lives: as many brackets close as b's follow.
-  const char* const deep = "a b b b b b b b b b b c ) ) ) ) ) ) ) ) ) )";
+  const char* const deep = "a b b b b b b b b b b b b b b b b b b b b c ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) ) )";
   const Run runs[] = {{"a b", TvxParseEntry::Select, "S Opt1"},
                       {deep, TvxParseEntry::Expression, "T Opt2"},
                       {"a b c", TvxParseEntry::Expression, nullptr},
@@ -684,11 +685,11 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
   // Whether T takes b shows only where the brackets close, past every scan,
   // as does which branch S takes.
   const auto text = [](int closing) {
-    QString t = QStringLiteral("( ").repeated(12) + QStringLiteral(") ").repeated(12) + QStringLiteral("a ");
-    return t + QStringLiteral("b ").repeated(10) + QStringLiteral("c") +
+    QString t = QStringLiteral("( ").repeated(20) + QStringLiteral(") ").repeated(20) + QStringLiteral("a ");
+    return t + QStringLiteral("b ").repeated(20) + QStringLiteral("c") +
            QStringLiteral(" )").repeated(closing);
   };
-  const QString skips = text(10), takes = text(9), neither = text(11);
+  const QString skips = text(20), takes = text(19), neither = text(21);
   // S: the trial's second branch dies after the brackets, and the first goes
   // on alone, where one of taking and skipping b parses. J: "a c" takes a in
   // either option.

@@ -36,9 +36,15 @@ int SoleTerminal(const Node& branch);
 // superset of the caller the parse really has), up to a bounded number of
 // returns; past the bounds, or at the end of the text, it lives on unknown.
 // The automaton decides a value only when every other way is dead.
+//
+// The bounds trade the automata's size and grammarc's time against the trials
+// the walk is spared: past 8 tokens, 8 productions and 48 states the scans of
+// the larger grammars settle many more of their doubts (the DB2 corpus decides
+// in a fifth fewer instructions, Advantage in an eighth fewer), while more
+// states than 96 add little there and double grammarc's time on DB2.
 class LookScan {
 public:
-  explicit LookScan(const Analysis& a, int maxTokens = 8, int maxDepth = 8, int maxStates = 48);
+  explicit LookScan(const Analysis& a, int maxTokens = 16, int maxDepth = 12, int maxStates = 96);
 
   // The automaton of construct c (alternatives: the branches; an option: 1
   // taken, 0 skipped; a repetition: 1 another round, 0 the exit), or none
