@@ -735,12 +735,23 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
   bool settled = false, own = false;
   const void* doubt = nullptr;
   int doubtful = -1; // the branch with a doubt inside, set aside (as in FastBoth)
+  int last = shape.Count - 1;
+  while (last >= 0 && !admits(last))
+    --last;
+  int alone = -1; // the last branch, where every other one died
   {
     const TvxTrying trying(FFastTrying);
     int i = 0;
     for (; i < shape.Count; ++i) {
       if (!admits(i))
         continue;
+      // Every branch before the last one died with nothing set aside: the
+      // last is the only way on, walked as though the look-ahead had named
+      // it, not on trial (as the doubtful one below).
+      if (i == last && chosen < 0 && doubtful < 0) {
+        alone = i;
+        break;
+      }
       // Where the branch ended, for a way that lives on through the rest.
       int meets = -1;
       const auto then = [&] {
@@ -798,6 +809,10 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
       }
     }
     settled = i == shape.Count;
+  }
+  if (alone >= 0) {
+    FDecisions.push_back(alone);
+    return branch(alone, rest);
   }
   if (settled) {
     if (doubtful >= 0) {

@@ -669,10 +669,12 @@ TEST(Grammarc, ReportsWhereTheWalkCannotDecide)
 
 // A doubt met inside a way on trial waits while the trial walks its other
 // ways: where they all die, the way is walked again outside the trial and the
-// doubt becomes a choice, so the walk answers alone. Ways that reach the end
-// of their production at one token go on alike: the walk keeps the one the
-// general scheme's order puts first, instead of walking the text once more
-// for each.
+// doubt becomes a choice, so the walk answers alone. Where every branch but
+// the last died, the last is walked outside the trial at once, so a doubt in
+// it that a trial gives up on (a round and its exit) becomes a choice too.
+// Ways that reach the end of their production at one token go on alike: the
+// walk keeps the one the general scheme's order puts first, instead of
+// walking the text once more for each.
 TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
 {
   struct Run {
@@ -690,15 +692,22 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
            QStringLiteral(" )").repeated(closing);
   };
   const QString skips = text(20), takes = text(19), neither = text(21);
+  // K: the first branch dies after the brackets; in the last, whether V
+  // takes the b shows only at the closing bracket at the end.
+  const QString brackets = QStringLiteral("( ").repeated(20) + QStringLiteral(") ").repeated(20);
+  const QString last = brackets + QStringLiteral("a b ") + brackets + QStringLiteral("c )");
   // S: the trial's second branch dies after the brackets, and the first goes
   // on alone, where one of taking and skipping b parses. J: "a c" takes a in
   // either option.
-  const Run runs[] = {{skips, kS, true, true, 2, TvxFastGiveUp::None},
-                      {takes, kS, true, true, 2, TvxFastGiveUp::None},
-                      {neither, kS, false, false, 2, TvxFastGiveUp::Died},
-                      {QStringLiteral("a c"), kE, true, true, 1, TvxFastGiveUp::None},
-                      {QStringLiteral("a a c"), kE, true, true, 1, TvxFastGiveUp::None},
-                      {QStringLiteral("a x"), kE, false, false, 1, TvxFastGiveUp::Died}};
+  const Run runs[] = {
+      {skips, kS, true, true, 2, TvxFastGiveUp::None},
+      {takes, kS, true, true, 2, TvxFastGiveUp::None},
+      {neither, kS, false, false, 2, TvxFastGiveUp::Died},
+      {QStringLiteral("a c"), kE, true, true, 1, TvxFastGiveUp::None},
+      {QStringLiteral("a a c"), kE, true, true, 1, TvxFastGiveUp::None},
+      {QStringLiteral("a x"), kE, false, false, 1, TvxFastGiveUp::Died},
+      {last, TvxParseEntry::SelectItem, true, true, 2, TvxFastGiveUp::None},
+      {last + QStringLiteral(" a"), TvxParseEntry::SelectItem, false, false, 2, TvxFastGiveUp::Died}};
   for (const Run& r : runs) {
     auto s = TvxBaseScanner::Create<MicroScanner>();
     s->Init(r.text);
@@ -707,7 +716,9 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
     EXPECT_EQ(p.FastDecided(), r.fast) << r.text.toStdString();
     EXPECT_FALSE(p.FastGuided()) << r.text.toStdString();
     EXPECT_EQ(p.FastRuns(), r.runs) << r.text.toStdString();
-    EXPECT_EQ(p.FastGiveUpWhy(), r.why) << r.text.toStdString();
+    EXPECT_EQ(p.FastGiveUpWhy(), r.why)
+        << r.text.toStdString() << " at "
+        << (p.FastGiveUpWhere() ? p.FastConstructName(p.FastGiveUpWhere()) : "-");
     const Result walk = Generated<DEFERParser>(r.text, r.entry);
     const Result general = Generated<DEFERParser>(r.text, r.entry, {}, true, false);
     const Result oracle = Oracle<DEFERParser>(r.text, r.entry);
