@@ -40,9 +40,9 @@ int SoleTerminal(const Node& branch);
 // The bounds trade the automata's size and grammarc's time against the trials
 // the walk is spared: past 8 tokens, 8 productions and 48 states the scans of
 // the larger grammars settle many more of their doubts (the DB2 corpus decides
-// in nearly a fifth fewer instructions, Advantage in an eighth fewer); 32
-// tokens, 16 productions and 192 states save DB2 another 8%, for twice
-// grammarc's time on it and generated parsers a third larger.
+// in nearly a fifth fewer instructions, Advantage in an eighth fewer). More
+// states double grammarc's time on DB2 already at 128; 32 tokens and 192
+// states save DB2 another 8%, for generated parsers a third larger.
 class LookScan {
 public:
   explicit LookScan(const Analysis& a, int maxTokens = 16, int maxDepth = 12, int maxStates = 96);
