@@ -174,6 +174,13 @@ struct TvxScanShape {
   const std::int16_t* Next = nullptr;  // per state, per class
   int Classes = 0;
   int Depth = 0;
+  // Per state, or null: where stepping from the state's Open token over the
+  // bracketed group it starts, to the matching close, leads (as Next's
+  // values; 0 where it may not). Every way then reads the group's tokens
+  // whatever they are, entering at most Lead productions per token.
+  const std::int16_t* Skip = nullptr;
+  int Open = -1, Close = -1;
+  int Lead = 0;
 };
 
 // An option or a repetition as data, for RunOpt and RunIter.
@@ -760,6 +767,9 @@ private:
   // The value scan leaves alone from the walk's index (recorded), or -1;
   // only where the nesting it looked into stays within the depth limit.
   int FastScan(const TvxScanShape* scan);
+  // The index of the token that closes the bracket opened at index (open
+  // and close: the scan's kinds), or -1 where the text never closes it.
+  int FastGroupEnd(int index, int open, int close);
   // FastOpt's decision: -2 (nothing recorded) where both ways live on.
   int FastOptChoice(const TvxLoopShape& shape, int pre);
   // Walks the way from here (after decision, recorded) and the way from
@@ -917,6 +927,16 @@ private:
   long long FFastMemoFrom = 0;
   int FFastMemoRun = 0;
   long long FFastReplayed = 0;
+  // Per token index, the index of the token closing the bracket it opens
+  // (-1 for none), known where Run is FGroupsRun: for the kinds FGroupsOpen
+  // names (-1: none asked in this run).
+  struct TvxGroupEnd {
+    int Run, End;
+  };
+  std::vector<TvxGroupEnd> FGroupEnds;
+  std::vector<int> FGroupStack;
+  int FGroupsOpen = -1;
+  int FGroupsRun = 0;
   // The ways the walk found to parse the whole text, when it found several,
   // and per pair the length of the decisions they share from the start. The
   // walk keeps the first in the general scheme's order where the way map

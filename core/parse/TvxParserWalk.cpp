@@ -82,6 +82,7 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   FFastDepth = 0;
   FFastDropped = 0;
   FFastReplayed = 0;
+  FGroupsOpen = -1;
   // Keeping the walks of trials costs more than it saves where trials
   // rarely walk a call again: they are kept inside nested trials (where ways
   // multiply), and everywhere once the dropped decisions show that trials
@@ -215,19 +216,92 @@ int TvxBaseParser::FastScan(const TvxScanShape* scan)
   if (!scan || FDepth + scan->Depth > MaxParseDepth)
     return -1;
   int at = FFastAt, state = 0;
+  // A bracketed group the scan may step over where reading into it leaves
+  // the ways undecided: where it opens and closes, and the state after it.
+  int groupOpen = -1, groupEnd = -1, after = 0;
+  long long stepped = 0; // tokens of the groups stepped over
   for (;;) {
     const TvxLAEntry a = FLA[std::size_t(at + 1)];
-    const int v = scan->Next[state * scan->Classes + scan->Class[a.Kind + 1]];
-    if (v < 0) {
-      FFastDepth = std::max(FFastDepth, FDepth + scan->Depth);
-      FDecisions.push_back(-1 - v);
-      return -1 - v;
+    if (groupEnd >= 0 && a.Index > groupEnd)
+      groupEnd = -1;
+    int v = scan->Next[state * scan->Classes + scan->Class[a.Kind + 1]];
+    if (v >= 0 && scan->Skip && a.Kind == scan->Open && groupEnd < 0) {
+      // The ways ruled out past the group read its tokens too, each
+      // entering at most Lead productions per token: the general scheme's
+      // depth limit must stay out of their reach.
+      const int skip = scan->Skip[state];
+      const int end = skip ? FastGroupEnd(a.Index, scan->Open, scan->Close) : -1;
+      if (end >= 0 && FDepth + scan->Depth + (stepped + end - a.Index + 1) * scan->Lead <= MaxParseDepth) {
+        if (skip < 0) {
+          v = skip; // settled by what follows the group
+          stepped += end - a.Index + 1;
+        } else {
+          groupOpen = a.Index;
+          groupEnd = end;
+          after = skip;
+        }
+      }
+    }
+    if (v == 0 && groupEnd >= 0) {
+      stepped += groupEnd - groupOpen + 1;
+      at = groupEnd;
+      state = after;
+      groupEnd = -1;
+      continue;
     }
     if (v == 0)
       return -1;
+    if (v < 0) {
+      FFastDepth = std::max(FFastDepth, FDepth + scan->Depth);
+      // The general scheme walks the ruled-out ways through the groups too:
+      // their work counts against the limit, at Lead decisions a token.
+      FFastReplayed += stepped * scan->Lead;
+      FDecisions.push_back(-1 - v);
+      return -1 - v;
+    }
     state = v;
     at = a.Index;
   }
+}
+
+int TvxBaseParser::FastGroupEnd(int index, int open, int close)
+{
+  // Found on demand, from the bracket asked about to the one closing it (or
+  // the end of the text), and kept for every bracket opened on the way: a
+  // later question inside answers at once, and the table reaches only as far
+  // as the questions' groups (entries of earlier runs, or for other kinds,
+  // count as unknown).
+  if (FGroupsOpen != open) {
+    FGroupsOpen = open;
+    ++FGroupsRun;
+  }
+  const auto put = [this](int i, int end) {
+    if (std::size_t(i) >= FGroupEnds.size())
+      FGroupEnds.resize(std::size_t(i) + 1, {0, -1});
+    FGroupEnds[std::size_t(i)] = {FGroupsRun, end};
+  };
+  if (std::size_t(index) < FGroupEnds.size() && FGroupEnds[std::size_t(index)].Run == FGroupsRun)
+    return FGroupEnds[std::size_t(index)].End;
+  std::vector<int>& opened = FGroupStack;
+  opened.assign(1, index);
+  for (int at = index;;) {
+    const TvxLAEntry a = FLA[std::size_t(at + 1)];
+    if (a.Kind == _EOF || a.Index <= at) {
+      for (const int o : opened)
+        put(o, -1);
+      break;
+    }
+    if (a.Kind == open) {
+      opened.push_back(a.Index);
+    } else if (a.Kind == close) {
+      put(opened.back(), a.Index);
+      opened.pop_back();
+      if (opened.empty())
+        break;
+    }
+    at = a.Index;
+  }
+  return FGroupEnds[std::size_t(index)].End;
 }
 
 int TvxBaseParser::FastOptOutOfLine(const TvxLoopShape& shape, int pre)

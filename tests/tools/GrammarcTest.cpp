@@ -2,6 +2,7 @@
 
 #include "tests/support/oracle/TvxGrammarInterpreter.h"
 #include "core/parse/TvxScannerKit.h"
+#include "tests/tools/grammars/BRACKETSGrammar.h"
 #include "tests/tools/grammars/BRANCHESGrammar.h"
 #include "tests/tools/grammars/CHAINGrammar.h"
 #include "tests/tools/grammars/DERIVEDGrammar.h"
@@ -58,9 +59,18 @@ protected:
       return Run(space, _ignor);
     if (word.Items(Ch()))
       return Identifier(word, micro_order::_word);
-    if (Ch() == '(' || Ch() == ')')
-      return Single(Ch() == '(' ? micro_order::Sym("(") : micro_order::Sym(")"));
-    return Single(micro_order::noSym);
+    switch (Ch()) {
+    case '(':
+      return Single(micro_order::Sym("("));
+    case ')':
+      return Single(micro_order::Sym(")"));
+    case '[':
+      return Single(micro_order::Sym("["));
+    case ']':
+      return Single(micro_order::Sym("]"));
+    default:
+      return Single(micro_order::noSym);
+    }
   }
 };
 
@@ -325,6 +335,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<WALKParser>("PredicateLeavesTheExitAlone", "b a c", kF, "010", true, 1),
                       Case<WALKParser>("PredicatedRoundsSettledByTheSecondToken", "b a a c", kF, "0110", true, 1),
                       Case<WALKParser>("PredicatedRoundsFitNothing", "( b a a c", kF, "", true, 0)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Decisions settled past a bracketed group longer than a scan reads: the
+// scan steps over it to the bracket that closes it (found by the text's
+// brackets, even where that bracket closes inside one of several branches)
+// and decides by the word after it. Brackets the text leaves open or closes
+// too often are no group to step over; the walk then meets the error as the
+// general scheme does.
+const QString kLongGroup = QStringLiteral("( ") + QStringLiteral("x ").repeated(20) + QStringLiteral(")");
+INSTANTIATE_TEST_SUITE_P(
+    Brackets, Micro,
+    ::testing::Values(Case<BRACKETSParser>("LongGroupThenTheSecondBranch", kLongGroup + " b", kS, "0110101010101010101010101010101010101010100", true, 1),
+                      Case<BRACKETSParser>("LongGroupThenTheFirstBranch", kLongGroup + " a", kS, "0010101010101010101010101010101010101010100", true, 1),
+                      Case<BRACKETSParser>("GroupsInGroups", "( ( ( x ) a ) b x ( x ) a ) a", kS, "001111101000101101000", true, 1),
+                      Case<BRACKETSParser>("LongGroupThenNeither", kLongGroup + " c", kS, "", true, 0),
+                      Case<BRACKETSParser>("GroupLeftOpen", "( ( x ) a x", kS, "", true, 0),
+                      Case<BRACKETSParser>("GroupClosedTwice", "( x ) ) a", kS, "", true, 0),
+                      Case<BRACKETSParser>("ClosedInTheSecondOfTwoBranches",
+                                           "( c " + QStringLiteral("x ").repeated(20) + ") b", kE, "011111111111111111111110", true, 1),
+                      Case<BRACKETSParser>("ClosedInTheFirstOfTwoBranches", kLongGroup + " a", kE, "000111111111111111111110", true, 1)),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Decisions settled by scanning the next tokens: columns of up to five parts
@@ -687,14 +717,14 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
   // Whether T takes b shows only where the brackets close, past every scan,
   // as does which branch S takes.
   const auto text = [](int closing) {
-    QString t = QStringLiteral("( ").repeated(20) + QStringLiteral(") ").repeated(20) + QStringLiteral("a ");
+    QString t = QStringLiteral("[ ").repeated(20) + QStringLiteral("] ").repeated(20) + QStringLiteral("a ");
     return t + QStringLiteral("b ").repeated(20) + QStringLiteral("c") +
            QStringLiteral(" )").repeated(closing);
   };
   const QString skips = text(20), takes = text(19), neither = text(21);
   // K: the first branch dies after the brackets; in the last, whether V
   // takes the b shows only at the closing bracket at the end.
-  const QString brackets = QStringLiteral("( ").repeated(20) + QStringLiteral(") ").repeated(20);
+  const QString brackets = QStringLiteral("[ ").repeated(20) + QStringLiteral("] ").repeated(20);
   const QString last = brackets + QStringLiteral("a b ") + brackets + QStringLiteral("c )");
   // S: the trial's second branch dies after the brackets, and the first goes
   // on alone, where one of taking and skipping b parses. J: "a c" takes a in

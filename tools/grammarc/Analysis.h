@@ -58,6 +58,9 @@ public:
   const std::vector<std::string>& Overlaps() const { return FOverlaps; }
   std::vector<int> UnusedKinds() const;
 
+  // Appends the productions n calls before it must consume a token.
+  void LeftCalls(const Node& n, std::vector<int>& out) const;
+
   // The source text of a node, shortened to at most max characters.
   std::string Text(const Node& n, std::size_t max = 200) const;
 
@@ -67,7 +70,6 @@ private:
   void CheckBodies(const Node& n, int prod) const;
   void ComputeFollow();
   void FindCalls(const Node& n, std::vector<int>& out) const;
-  void LeftCalls(const Node& n, std::vector<int>& out) const;
   void LeadingProductions(const Node& n, std::vector<int>& out) const;
   void SelectMemo();
   [[noreturn]] void Fail(const Node& n, const std::string& m) const;

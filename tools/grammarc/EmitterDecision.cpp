@@ -262,7 +262,11 @@ std::string Emitter::Scan(const ConstructRef& c, const std::string& prefix)
   const std::string name = prefix + "Scan";
   FShapes += "constexpr TvxScanShape " + name + "{kT" + std::to_string(Table(t->Class)) + ", kT" +
              std::to_string(Table(t->Next)) + ", " + std::to_string(t->Classes) + ", " +
-             std::to_string(t->Depth) + "};\n";
+             std::to_string(t->Depth);
+  if (!t->Skip.empty())
+    FShapes += ", kT" + std::to_string(Table(t->Skip)) + ", " + Kind(FScan->Open()) + ", " +
+               Kind(FScan->Close()) + ", " + std::to_string(FScan->Lead());
+  FShapes += "};\n";
   return name;
 }
 

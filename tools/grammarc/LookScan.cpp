@@ -21,6 +21,16 @@ LookScan::Frame Body(const Production& p)
   return {&p.Body, 0, p.Body.Kind != NodeKind::Sequence, true};
 }
 
+// The stack going into the body of the option or repetition on top of stack
+// (the frame below waits after an option, at its repetition for another round).
+LookScan::Stack Taking(const LookScan::Stack& stack, const Node& item)
+{
+  LookScan::Stack take = stack;
+  take.back().Index += item.Kind == NodeKind::Option ? 1 : 0;
+  take.push_back({&item.Items.front(), 0, false, false});
+  return take;
+}
+
 // The kinds a waiting position takes: its terminal, or the branches of its
 // alternatives that are single terminals (one position for a keyword list).
 TvxKindBits Takes(const Node& item)
@@ -83,6 +93,41 @@ LookScan::LookScan(const Analysis& a, int maxTokens, int maxDepth, int maxStates
     Paths(a.Productions()[p].Body, int(p), stack);
     FBodies[&a.Productions()[p].Body] = int(p);
   }
+  FOpen = a.Tokens().FindSpelling("(");
+  FClose = a.Tokens().FindSpelling(")");
+  if (FOpen < 0 || FClose < 0) {
+    FOpen = FClose = -1;
+    return;
+  }
+  // Every production's bracket profiles, from none up (the least fixpoint:
+  // the profiles of the derivations there are).
+  const std::vector<Production>& prods = a.Productions();
+  FProfiles.assign(prods.size(), 0);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t p = 0; p < prods.size(); ++p) {
+      const std::uint32_t was = FProfiles[p];
+      FProfiles[p] |= Profile(prods[p].Body);
+      changed |= FProfiles[p] != was;
+    }
+  }
+  // Productions entered before the first token, nested: finite, as no
+  // production is left-recursive.
+  std::vector<int> lead(prods.size(), 0);
+  const auto leadOf = [&](const auto& self, int p) -> int {
+    int& l = lead[std::size_t(p)];
+    if (l == 0) {
+      std::vector<int> calls;
+      a.LeftCalls(prods[std::size_t(p)].Body, calls);
+      int below = 0;
+      for (int q : calls)
+        below = std::max(below, self(self, q));
+      l = 1 + below;
+    }
+    return l;
+  };
+  for (std::size_t p = 0; p < prods.size(); ++p)
+    FLead = std::max(FLead, leadOf(leadOf, int(p)));
 }
 
 // Records the frames down to every construct of the frame on top of stack.
@@ -115,6 +160,16 @@ void LookScan::Paths(const Node& n, int production, Stack& stack)
   stack.back() = top;
 }
 
+// Steps the frame on top of stack past the production call it is at, into
+// the production's body.
+void LookScan::Enter(Stack& stack, int& calls, int& depth) const
+{
+  const Node& call = At(stack.back());
+  ++stack.back().Index;
+  stack.push_back(Body(A.Productions()[std::size_t(call.Symbol)]));
+  depth = std::max(depth, ++calls);
+}
+
 // Adds to out the stacks of every derivation from stack up to its next
 // terminal; calls counts the productions entered below the decision's.
 void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
@@ -144,16 +199,11 @@ void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
         ++f.Index;
         continue;
       }
-      ++f.Index;
-      stack.push_back(Body(A.Productions()[std::size_t(item.Symbol)]));
-      depth = std::max(depth, ++calls);
+      Enter(stack, calls, depth);
       continue;
     case NodeKind::Option:
     case NodeKind::Repetition: {
-      Stack take = stack;
-      take.back().Index += item.Kind == NodeKind::Option ? 1 : 0;
-      take.push_back({&item.Items.front(), 0, false, false});
-      Expand(std::move(take), calls, out, depth);
+      Expand(Taking(stack, item), calls, out, depth);
       ++f.Index;
       continue;
     }
@@ -186,7 +236,158 @@ void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
   }
 }
 
-LookScan::Way LookScan::Step(const Way& w, int kind, int& depth, int returns) const
+namespace {
+
+// A bracket profile: the set of the forms a derivation leaves once every
+// '(' closed by a later ')' is taken out, ")" a times then "(" b times, as
+// bit a * 4 + b for a and b up to 3; kDeeper stands for all the others.
+constexpr std::uint32_t kBalanced = 1, kDeeper = 1u << 16;
+
+std::uint32_t Concat(std::uint32_t x, std::uint32_t y)
+{
+  if ((x | y) & kDeeper)
+    return (x && y) ? kDeeper : 0;
+  std::uint32_t r = 0;
+  for (int i = 0; i < 16; ++i)
+    for (int j = 0; j < 16; ++j)
+      if ((x >> i & 1) && (y >> j & 1)) {
+        const int a1 = i / 4, b1 = i % 4, a2 = j / 4, b2 = j % 4;
+        const int a = b1 >= a2 ? a1 : a1 + a2 - b1, b = b1 >= a2 ? b1 - a2 + b2 : b2;
+        r |= a > 3 || b > 3 ? kDeeper : 1u << (a * 4 + b);
+      }
+  return r;
+}
+
+} // namespace
+
+std::uint32_t LookScan::Profile(const Node& n) const
+{
+  switch (n.Kind) {
+  case NodeKind::Terminal:
+    return n.Symbol == FOpen ? 1u << 1 : n.Symbol == FClose ? 1u << 4 : kBalanced;
+  case NodeKind::Production:
+    return FProfiles[std::size_t(n.Symbol)];
+  case NodeKind::Sequence: {
+    std::uint32_t r = kBalanced;
+    for (const Node& item : n.Items)
+      r = Concat(r, Profile(item));
+    return r;
+  }
+  case NodeKind::Alternatives: {
+    std::uint32_t r = 0;
+    for (const Node& b : n.Items)
+      r |= Profile(b);
+    return r;
+  }
+  case NodeKind::Option:
+  case NodeKind::Repetition: {
+    const std::uint32_t body = Profile(n.Items.front());
+    std::uint32_t r = kBalanced | body;
+    if (n.Kind == NodeKind::Repetition)
+      for (std::uint32_t was = 0; was != r;) {
+        was = r;
+        r |= Concat(r, body);
+      }
+    return r;
+  }
+  default:
+    return kBalanced;
+  }
+}
+
+bool LookScan::Balanced(const Node& n) const
+{
+  const auto it = FBalanced.find(&n);
+  if (it != FBalanced.end())
+    return it->second;
+  const bool b = Profile(n) == kBalanced;
+  FBalanced.emplace(&n, b);
+  return b;
+}
+
+// Adds to out the ways from stack (just past a '(' it took, with open more
+// of them to close first) on after the ')' that closes it: every node that
+// derives balanced text is stepped over whole, the others are entered. False
+// where a way closes it past the bottom frame's end, goes deeper than the
+// bounds, or the ways are too many.
+bool LookScan::Close(Stack stack, int open, int calls, Way& out, int& depth, std::set<std::pair<Stack, int>>& seen) const
+{
+  for (;;) {
+    Frame& f = stack.back();
+    if (f.Index == Size(f)) {
+      if (stack.size() == 1)
+        return false;
+      calls -= f.Call ? 1 : 0;
+      stack.pop_back();
+      continue;
+    }
+    const Node& item = At(f);
+    if (Balanced(item)) {
+      ++f.Index;
+      continue;
+    }
+    if (!seen.emplace(stack, open).second)
+      return true;
+    if (seen.size() > kMaxStacks * 4)
+      return false;
+    switch (item.Kind) {
+    case NodeKind::Terminal:
+      ++f.Index;
+      if (item.Symbol == FOpen) {
+        ++open;
+      } else if (open > 0) {
+        --open;
+      } else {
+        Expand(std::move(stack), calls, out, depth);
+        return true;
+      }
+      continue;
+    case NodeKind::Production:
+      if (calls >= FMaxDepth)
+        return false;
+      Enter(stack, calls, depth);
+      continue;
+    case NodeKind::Option:
+    case NodeKind::Repetition: {
+      if (!Close(Taking(stack, item), open, calls, out, depth, seen))
+        return false;
+      ++f.Index;
+      continue;
+    }
+    case NodeKind::Alternatives: {
+      ++f.Index;
+      for (const Node& b : item.Items) {
+        Stack branch = stack;
+        branch.push_back({&b, 0, false, false});
+        if (!Close(std::move(branch), open, calls, out, depth, seen))
+          return false;
+      }
+      return true;
+    }
+    default:
+      ++f.Index;
+      stack.push_back({&item, 0, false, false});
+      continue;
+    }
+  }
+}
+
+LookScan::Way LookScan::Step(const Way& w, int kind, int& depth) const
+{
+  return *Advance(w, kind, false, depth, 0);
+}
+
+// The ways after a bracketed group that starts with the next token, to the
+// ')' that closes it: whatever the tokens between, a way that lives reads
+// them as balanced text (Close), so it goes on right after that ')'. None
+// where a way's ')' cannot be followed within the bounds.
+std::optional<LookScan::Way> LookScan::StepGroup(const Way& w, int& depth) const
+{
+  return Advance(w, FOpen, true, depth, 0);
+}
+
+// Step (past the kind) or StepGroup (past the group kind opens).
+std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth, int returns) const
 {
   Way r;
   r.Unknown = w.Unknown;
@@ -201,13 +402,15 @@ LookScan::Way LookScan::Step(const Way& w, int kind, int& depth, int returns) co
       r.Unknown = true;
       break;
     }
-    const Way after = Step(Callers(p, depth), kind, depth, returns + 1);
-    r.Unknown |= after.Unknown;
-    for (int e : after.Ends)
+    const std::optional<Way> after = Advance(Callers(p, depth), kind, group, depth, returns + 1);
+    if (!after)
+      return std::nullopt;
+    r.Unknown |= after->Unknown;
+    for (int e : after->Ends)
       AddOnce(r.Ends, e);
-    for (const Node* n : after.Deep)
+    for (const Node* n : after->Deep)
       AddOnce(r.Deep, n);
-    for (const Stack& s : after.Waits)
+    for (const Stack& s : after->Waits)
       AddWait(r, s);
   }
   for (const Stack& s : w.Waits) {
@@ -220,7 +423,11 @@ LookScan::Way LookScan::Step(const Way& w, int kind, int& depth, int returns) co
     int calls = 0;
     for (const Frame& f : next)
       calls += f.Call ? 1 : 0;
-    Expand(std::move(next), calls, r, depth);
+    std::set<std::pair<Stack, int>> seen;
+    if (!group)
+      Expand(std::move(next), calls, r, depth);
+    else if (!Close(std::move(next), 0, calls, r, depth, seen))
+      return std::nullopt;
   }
   if (r.Unknown) {
     r.Ends.clear();
@@ -286,7 +493,36 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   std::vector<int> tokens{0};
   std::vector<std::map<int, int>> rows;
   std::vector<std::set<int>> open;
+  std::vector<int> skips;
   bool decides = false;
+  // Where a set of ways leads: a decision, a state (added while the bounds
+  // allow), or 0.
+  const auto lead = [&](std::vector<Way> next, std::size_t from, int kind) {
+    int alive = 0, value = -1;
+    bool unsure = true;
+    for (std::size_t v = 0; v < next.size(); ++v)
+      if (!next[v].Dead()) {
+        ++alive;
+        value = int(v);
+        unsure &= next[v].Unknown;
+      }
+    if (alive == 1) {
+      decides = true;
+      return -1 - value;
+    }
+    if (alive > 1 && !unsure && kind > 0 && tokens[from] + 1 < FMaxTokens) {
+      const auto it = index.find(next);
+      if (it != index.end())
+        return it->second;
+      if (int(states.size()) < FMaxStates) {
+        index.emplace(next, int(states.size()));
+        states.push_back(std::move(next));
+        tokens.push_back(tokens[from] + 1);
+        return int(states.size()) - 1;
+      }
+    }
+    return 0;
+  };
   for (std::size_t s = 0; s < states.size(); ++s) {
     std::set<int> kinds{-2};
     for (const Way& w : states[s]) {
@@ -304,35 +540,32 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
     std::set<int>& undecided = open.emplace_back();
     for (int k : kinds) {
       std::vector<Way> next;
-      int alive = 0, value = -1;
-      bool unsure = true;
-      for (std::size_t v = 0; v < states[s].size(); ++v) {
-        next.push_back(Step(states[s][v], k, t.Depth));
-        if (!next.back().Dead()) {
-          ++alive;
-          value = int(v);
-          unsure &= next.back().Unknown;
-        }
+      int alive = 0;
+      for (const Way& w : states[s]) {
+        next.push_back(Step(w, k, t.Depth));
+        alive += !next.back().Dead();
       }
-      int to = 0;
-      if (alive == 1) {
-        to = -1 - value;
-        decides = true;
-      } else if (alive > 1 && !unsure && k > 0 && tokens[s] + 1 < FMaxTokens) {
-        const auto it = index.find(next);
-        if (it != index.end()) {
-          to = it->second;
-        } else if (int(states.size()) < FMaxStates) {
-          to = int(states.size());
-          index.emplace(next, to);
-          states.push_back(std::move(next));
-          tokens.push_back(tokens[s] + 1);
-        }
-      }
+      const int to = lead(std::move(next), s, k);
       row[k] = to;
       if (to == 0 && alive > 1)
         undecided.insert(k);
     }
+    // Where '(' leaves several ways, stepping over its group may still
+    // settle them by what follows it.
+    int skip = 0;
+    const auto opens = row.find(FOpen);
+    if (FOpen >= 0 && opens != row.end() && opens->second >= 0) {
+      std::vector<Way> next;
+      for (const Way& w : states[s]) {
+        std::optional<Way> after = StepGroup(w, t.Depth);
+        if (!after)
+          break;
+        next.push_back(std::move(*after));
+      }
+      if (next.size() == states[s].size())
+        skip = lead(std::move(next), s, FOpen);
+    }
+    skips.push_back(skip);
     rows.push_back(std::move(row));
   }
   if (!decides)
@@ -357,6 +590,8 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   for (const auto& [column, cls] : classes)
     for (std::size_t s = 0; s < rows.size(); ++s)
       t.Next[s * std::size_t(t.Classes) + std::size_t(cls)] = column[s];
+  if (std::any_of(skips.begin(), skips.end(), [](int v) { return v != 0; }))
+    t.Skip = std::move(skips);
   return t;
 }
 

@@ -3,7 +3,9 @@
 #include "Analysis.h"
 
 #include <map>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vx::grammarc {
@@ -19,6 +21,10 @@ struct ScanTable {
   std::vector<int> Next;
   // The deepest nesting of productions the scan entered below the decision's.
   int Depth = 0;
+  // Per state: where stepping over a bracketed group from the state's '('
+  // to its matching ')' leads, as Next's values (a state, 0 for none, or
+  // -1 - v); empty where no state may.
+  std::vector<int> Skip;
   // Per state and kind + 1: whether that kind leaves several ways alive
   // where the scan stops (the state's "undecided" that is no dead end). The
   // report of the walk's doubts reads it; the walk does not.
@@ -52,6 +58,15 @@ public:
   // when it never decides.
   std::optional<ScanTable> Build(const ConstructRef& c) const;
 
+  // The kinds of '(' and ')' (-1 where the grammar has no brackets to step
+  // over).
+  int Open() const { return FOpen; }
+  int Close() const { return FClose; }
+  // The most productions a way enters between two tokens it takes, and
+  // before its first: a way that took k tokens from some depth on nests at
+  // most (k + 1) * Lead() deeper. 0 where brackets are never stepped over.
+  int Lead() const { return FLead; }
+
   // A frame of the simulated stack: a sequence (or, with Single, the one
   // node Of) and the index of its next item.
   struct Frame {
@@ -78,11 +93,23 @@ public:
 private:
   void Paths(const Node& n, int production, Stack& stack);
   void Expand(Stack stack, int calls, Way& out, int& depth) const;
-  Way Step(const Way& w, int kind, int& depth, int returns = 0) const;
+  void Enter(Stack& stack, int& calls, int& depth) const;
+  Way Step(const Way& w, int kind, int& depth) const;
   const Way& Callers(int production, int& depth) const;
+  std::uint32_t Profile(const Node& n) const;
+  bool Balanced(const Node& n) const;
+  bool Close(Stack stack, int open, int calls, Way& out, int& depth, std::set<std::pair<Stack, int>>& seen) const;
+  std::optional<Way> StepGroup(const Way& w, int& depth) const;
+  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, int returns) const;
 
   const Analysis& A;
   int FMaxTokens, FMaxDepth, FMaxStates;
+  // The brackets a scan steps over, every production's bracket profile (see
+  // Profile), and per node whether each of its derivations is balanced in
+  // them (every '(' closed by a later ')', and nothing else closed).
+  int FOpen = -1, FClose = -1, FLead = 0;
+  std::vector<std::uint32_t> FProfiles;
+  mutable std::map<const Node*, bool> FBalanced;
   // Per construct, the frames down to it (the last frame's index at it).
   std::map<const Node*, Stack> FPaths;
   // Per production, the frames down to each call of it (the last frame's

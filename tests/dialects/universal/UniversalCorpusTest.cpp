@@ -177,10 +177,23 @@ TEST_F(UniversalCorpus, WalkGiveUpsNameTheirConstruct)
 {
   QStringList texts = Accepted();
   texts += Mutations(3000);
-  // The corpus walks whole; sixty brackets nest the walk's trials past its budget.
+  // The corpus walks whole, as do sixty brackets around a short condition:
+  // the scans step over each bracketed group and decide by what follows it.
+  // Around a condition of 400 terms the trials nest past the walk's budget:
+  // a scan steps over a group only while the ways it rules out, reading all
+  // of it, stay clear of the depth limit, which groups this long do not.
   const QString open(60, QLatin1Char('(')), close(60, QLatin1Char(')'));
-  texts << QStringLiteral("SELECT ") + open + QStringLiteral("a + 1") + close + QStringLiteral(" AS x FROM t WHERE ") +
-               open + QStringLiteral("b = 1") + close;
+  {
+    const QString nested = QStringLiteral("SELECT ") + open + QStringLiteral("a + 1") + close +
+                           QStringLiteral(" AS x FROM t WHERE ") + open + QStringLiteral("b = 1") + close;
+    auto scanner = TvxBaseScanner::Create<UNIVERSALScanner>();
+    scanner->Init(nested);
+    UNIVERSALParser parser(scanner.get());
+    EXPECT_TRUE(parser.Decide(TvxParseEntry::Select));
+    EXPECT_TRUE(parser.FastDecided());
+  }
+  texts << QStringLiteral("SELECT a FROM t WHERE ") + open + QStringLiteral("b = 1") +
+               QStringLiteral(" AND b = 1").repeated(400) + close;
   int giveUps = 0, unnamed = 0;
   for (const QString& text : texts) {
     auto scanner = TvxBaseScanner::Create<UNIVERSALScanner>();
