@@ -770,6 +770,9 @@ private:
   // The index of the token that closes the bracket opened at index (open
   // and close: the scan's kinds), or -1 where the text never closes it.
   int FastGroupEnd(int index, int open, int close);
+  // Whether the scan may step over the group opened at index (adding its
+  // tokens to stepped).
+  bool FastGroupFits(int index, const TvxScanShape* scan, long long& stepped);
   // FastOpt's decision: -2 (nothing recorded) where both ways live on.
   int FastOptChoice(const TvxLoopShape& shape, int pre);
   // Walks the way from here (after decision, recorded) and the way from

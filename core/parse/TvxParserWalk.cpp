@@ -216,41 +216,32 @@ int TvxBaseParser::FastScan(const TvxScanShape* scan)
   if (!scan || FDepth + scan->Depth > MaxParseDepth)
     return -1;
   int at = FFastAt, state = 0;
+  const int open = scan->Skip ? scan->Open : std::numeric_limits<int>::min();
   // A bracketed group the scan may step over where reading into it leaves
-  // the ways undecided: where it opens and closes, and the state after it.
-  int groupOpen = -1, groupEnd = -1, after = 0;
+  // the ways undecided: where it opens, and the state after it.
+  int groupOpen = -1, after = 0;
   long long stepped = 0; // tokens of the groups stepped over
   for (;;) {
     const TvxLAEntry a = FLA[std::size_t(at + 1)];
-    if (groupEnd >= 0 && a.Index > groupEnd)
-      groupEnd = -1;
     int v = scan->Next[state * scan->Classes + scan->Class[a.Kind + 1]];
-    if (v >= 0 && scan->Skip && a.Kind == scan->Open && groupEnd < 0) {
-      // The ways ruled out past the group read its tokens too, each
-      // entering at most Lead productions per token: the general scheme's
-      // depth limit must stay out of their reach.
+    if (a.Kind == open && v >= 0) [[unlikely]] {
+      // Where a group ends is looked for only where it serves: a group
+      // inside the one kept waits behind it, one after it takes its place.
       const int skip = scan->Skip[state];
-      const int end = skip ? FastGroupEnd(a.Index, scan->Open, scan->Close) : -1;
-      if (end >= 0 && FDepth + scan->Depth + (stepped + end - a.Index + 1) * scan->Lead <= MaxParseDepth) {
-        if (skip < 0) {
-          v = skip; // settled by what follows the group
-          stepped += end - a.Index + 1;
-        } else {
+      if (skip != 0 && (groupOpen < 0 || a.Index > FastGroupEnd(groupOpen, scan->Open, scan->Close))) {
+        if (skip > 0) {
           groupOpen = a.Index;
-          groupEnd = end;
           after = skip;
+        } else if (FastGroupFits(a.Index, scan, stepped)) {
+          v = skip; // settled by what follows the group
         }
       }
     }
-    if (v == 0 && groupEnd >= 0) {
-      stepped += groupEnd - groupOpen + 1;
-      at = groupEnd;
-      state = after;
-      groupEnd = -1;
+    if (v > 0) {
+      state = v;
+      at = a.Index;
       continue;
     }
-    if (v == 0)
-      return -1;
     if (v < 0) {
       FFastDepth = std::max(FFastDepth, FDepth + scan->Depth);
       // The general scheme walks the ruled-out ways through the groups too:
@@ -259,9 +250,26 @@ int TvxBaseParser::FastScan(const TvxScanShape* scan)
       FDecisions.push_back(-1 - v);
       return -1 - v;
     }
-    state = v;
-    at = a.Index;
+    // Undecided inside a group: on from after it.
+    if (groupOpen < 0 || a.Index > FastGroupEnd(groupOpen, scan->Open, scan->Close) ||
+        !FastGroupFits(groupOpen, scan, stepped))
+      return -1;
+    at = FGroupEnds[std::size_t(groupOpen)].End;
+    state = after;
+    groupOpen = -1;
   }
+}
+
+bool TvxBaseParser::FastGroupFits(int index, const TvxScanShape* scan, long long& stepped)
+{
+  // The ways ruled out past the group read its tokens too, each entering at
+  // most Lead productions per token: the general scheme's depth limit must
+  // stay out of their reach.
+  const int end = FastGroupEnd(index, scan->Open, scan->Close);
+  if (end < 0 || FDepth + scan->Depth + (stepped + end - index + 1) * scan->Lead > MaxParseDepth)
+    return false;
+  stepped += end - index + 1;
+  return true;
 }
 
 int TvxBaseParser::FastGroupEnd(int index, int open, int close)

@@ -570,6 +570,31 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   }
   if (!decides)
     return std::nullopt;
+  // A state from which no token leads to a decision only delays the trial:
+  // whatever leads there stops at once instead.
+  std::vector<bool> useful(rows.size());
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t s = 0; s < rows.size(); ++s) {
+      if (useful[s])
+        continue;
+      const auto leads = [&](int to) { return to < 0 || (to > 0 && useful[std::size_t(to)]); };
+      bool u = leads(skips[s]);
+      for (const auto& [k, to] : rows[s])
+        u = u || leads(to);
+      if (u) {
+        useful[s] = true;
+        changed = true;
+      }
+    }
+  }
+  for (std::size_t s = 0; s < rows.size(); ++s) {
+    for (auto& [k, to] : rows[s])
+      if (to > 0 && !useful[std::size_t(to)])
+        to = 0;
+    if (skips[s] > 0 && !useful[std::size_t(skips[s])])
+      skips[s] = 0;
+  }
 
   // Kinds whose columns agree share a class.
   const int kinds = A.Tokens().NoSym() + 1;
