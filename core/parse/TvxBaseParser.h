@@ -196,6 +196,10 @@ struct TvxLoopShape {
   const TvxKindSet* Prune = nullptr;
   // A repetition's check of the exits after a round, under FOLLOW pruning.
   const TvxKindSet* RoundPrune = nullptr;
+  // Where the rest of the production can be empty and the walk records who
+  // called it: the rest's look-ahead. A skip or an exit that neither the rest
+  // nor the callers take the look-ahead after is dead (FastLeaves).
+  const TvxKindSet* Rest = nullptr;
   // The body's kind when it is a single terminal (no body callable is then
   // needed), else -1.
   int Token = -1;
@@ -767,6 +771,9 @@ private:
   // The value scan leaves alone from the walk's index (recorded), or -1;
   // only where the nesting it looked into stays within the depth limit.
   int FastScan(const TvxScanShape* scan);
+  // Whether skipping the option (or leaving the rounds) may live on past the
+  // look-ahead.
+  bool FastLeaves(const TvxLoopShape& shape) const;
   // The index of the token that closes the bracket opened at index (open
   // and close: the scan's kinds), or -1 where the text never closes it.
   int FastGroupEnd(int index, int open, int close);

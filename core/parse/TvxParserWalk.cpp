@@ -319,6 +319,10 @@ int TvxBaseParser::FastOptOutOfLine(const TvxLoopShape& shape, int pre)
     return v;
   if (const int s = FastScan(shape.Scan); s >= 0)
     return s;
+  if (!FastLeaves(shape)) {
+    FDecisions.push_back(1);
+    return 1;
+  }
   if (!FastMayChoose())
     return FastGiveUp(TvxFastGiveUp::Option, &shape), -1;
   // Taking first, as the general scheme orders the ways.
@@ -331,6 +335,10 @@ int TvxBaseParser::FastRoundScan(const TvxLoopShape& shape)
 {
   if (const int v = FastScan(shape.Scan); v >= 0)
     return v;
+  if (!FastLeaves(shape)) {
+    FDecisions.push_back(1);
+    return 1;
+  }
   if (!FastMayChoose())
     return FastGiveUp(TvxFastGiveUp::Round, &shape), -1;
   const int c = FastChoose(2) == 0 ? 1 : 0;
@@ -355,6 +363,16 @@ bool TvxBaseParser::FastAltTokenScan(const TvxAltShape& shape)
   return false;
 }
 
+bool TvxBaseParser::FastLeaves(const TvxLoopShape& shape) const
+{
+  // Skipping (or leaving the rounds) ends the production where its rest can
+  // be empty: what the walk's own callers take next decides, not FOLLOW.
+  if (!shape.Rest)
+    return true;
+  const int la = FastLA();
+  return shape.Rest->Contains(la) || FastCallersAdmit(la);
+}
+
 bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
                                 TvxFnRef<bool()> rest)
 {
@@ -364,6 +382,10 @@ bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<boo
     return s ? body(rest) : rest();
   if (v == -1)
     return false;
+  if (!FastLeaves(shape)) {
+    FDecisions.push_back(1);
+    return body(rest);
+  }
   // Both ways, each to the production's end: the taking one first.
   return FastBoth(&shape, shape.Map, TvxFastGiveUp::BothLive, [&] {
     FDecisions.push_back(1);
@@ -387,8 +409,10 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
       return false;
     if (c >= 0)
       FDecisions.push_back(c);
-    else if ((c = FastScan(shape.Scan)) < 0)
+    else if ((c = FastScan(shape.Scan)) < 0 && FastLeaves(shape))
       break;
+    else if (c < 0)
+      FDecisions.push_back(c = 1);
     if (!c)
       return rest();
     if (!body(done))

@@ -726,6 +726,8 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
   // takes the b shows only at the closing bracket at the end.
   const QString brackets = QStringLiteral("[ ").repeated(20) + QStringLiteral("] ").repeated(20);
   const QString last = brackets + QStringLiteral("a b ") + brackets + QStringLiteral("c )");
+  // L: R's round, and inside it a b that V or U may take.
+  const QString rounds = QStringLiteral("a b ") + brackets + QStringLiteral("a b c c");
   // S: the trial's second branch dies after the brackets, and the first goes
   // on alone, where one of taking and skipping b parses. J: "a c" takes a in
   // either option.
@@ -737,7 +739,9 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
       {QStringLiteral("a a c"), kE, true, true, 1, TvxFastGiveUp::None},
       {QStringLiteral("a x"), kE, false, false, 1, TvxFastGiveUp::Died},
       {last, TvxParseEntry::SelectItem, true, true, 2, TvxFastGiveUp::None},
-      {last + QStringLiteral(" a"), TvxParseEntry::SelectItem, false, false, 2, TvxFastGiveUp::Died}};
+      {last + QStringLiteral(" a"), TvxParseEntry::SelectItem, false, false, 2, TvxFastGiveUp::Died},
+      {rounds, TvxParseEntry::LogicalExpression, true, true, 2, TvxFastGiveUp::None},
+      {rounds + QStringLiteral(" )"), TvxParseEntry::LogicalExpression, false, false, 2, TvxFastGiveUp::Died}};
   for (const Run& r : runs) {
     auto s = TvxBaseScanner::Create<MicroScanner>();
     s->Init(r.text);

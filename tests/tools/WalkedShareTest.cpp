@@ -41,13 +41,13 @@ constexpr Floor kFloors[] = {
     {"mysql", 95.0},
     {"netezza", 95.0},
     {"oracle", 95.0},
-    {"postgresql", 93.6},
+    {"postgresql", 94.8},
     {"sql2003", 95.0},
     {"sql89", 95.0},
     {"sql92", 95.0},
     {"sqlite", 95.0},
     {"sybase", 95.0},
-    {"teradata", 58.6},
+    {"teradata", 69.3},
     {"universal", 95.0},
 };
 // clang-format on

@@ -50,6 +50,11 @@ private:
   std::string Constants() const;
   // Fills FReadsSite.
   void FindReadSites();
+  // value where the walk records the call sites of production p (known only
+  // once FindReadSites ran: a mark until ResolveSites replaces it), else
+  // nullptr.
+  static std::string WhereSitesRead(int p, const std::string& value);
+  void ResolveSites(std::string& text) const;
   // The report's sections.
   std::string ReportHead() const;
   std::string ReportProductions() const;

@@ -88,6 +88,8 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
       fields += ", .Prune = &" + SetRef(A.PruneSet(n, c.Production));
     if (!opt)
       fields += ", .RoundPrune = &" + SetRef(A.PruneSet(n, c.Production));
+    if (n.RestNullable)
+      fields += ", .Rest = " + WhereSitesRead(c.Production, "&" + SetRef(n.RestFirst));
     const int token = SoleTerminal(bodyNode);
     const bool single = token >= 0;
     if (single)

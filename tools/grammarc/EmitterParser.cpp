@@ -95,6 +95,22 @@ void Emitter::FindReadSites()
   }
 }
 
+std::string Emitter::WhereSitesRead(int p, const std::string& value)
+{
+  return "\x01" + std::to_string(p) + "\x02" + value + "\x03";
+}
+
+void Emitter::ResolveSites(std::string& text) const
+{
+  for (std::size_t at = text.find('\x01'); at != std::string::npos; at = text.find('\x01', at)) {
+    const std::size_t mid = text.find('\x02', at), end = text.find('\x03', mid);
+    const int p = std::stoi(text.substr(at + 1, mid - at - 1));
+    const std::string value = FReadsSite[std::size_t(p)] ? text.substr(mid + 1, end - mid - 1) : "nullptr";
+    text.replace(at, end + 1 - at, value);
+    at += value.size();
+  }
+}
+
 // The entries' walks, the names of the shapes where the walk may give up (for
 // tools that study it), per production its walk, and the chains' walks.
 std::string Emitter::WalkPhase()
@@ -187,6 +203,7 @@ std::vector<std::string> Emitter::ParserSources(int parts)
   body += DecisionPhase();
   body += WalkPhase();
   body += ReplayPhase();
+  ResolveSites(FShapes);
   FConstants = Constants();
 
   const std::string ctor =
