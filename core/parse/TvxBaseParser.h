@@ -181,6 +181,10 @@ struct TvxScanShape {
   const std::int16_t* Skip = nullptr;
   int Open = -1, Close = -1;
   int Lead = 0;
+  // Per state, per class, or null: as Next where the ways that end the
+  // decision's production before the token die, as they do when none of the
+  // parse's own callers takes it.
+  const std::int16_t* Real = nullptr;
 };
 
 // An option or a repetition as data, for RunOpt and RunIter.

@@ -22,6 +22,19 @@ private:
   int& FCount;
 };
 
+// Whether la can follow where the sites from depth down take it (FastCallersAdmit's
+// reading, one token).
+bool SitesAdmit(const std::vector<const TvxFastSite*>& sites, int depth, int la, int eof)
+{
+  for (int d = depth; d >= 1; --d) {
+    if (sites[std::size_t(d)]->First->Contains(la))
+      return true;
+    if (!sites[std::size_t(d)]->Nullable)
+      return false;
+  }
+  return la == eof;
+}
+
 } // namespace
 
 bool TvxBaseParser::FastRun(TvxParseEntry entry)
@@ -223,7 +236,12 @@ int TvxBaseParser::FastScan(const TvxScanShape* scan)
   long long stepped = 0; // tokens of the groups stepped over
   for (;;) {
     const TvxLAEntry a = FLA[std::size_t(at + 1)];
-    int v = scan->Next[state * scan->Classes + scan->Class[a.Kind + 1]];
+    const int cell = state * scan->Classes + scan->Class[a.Kind + 1];
+    int v = scan->Next[cell];
+    // Ways that ended the decision's production before the token live on
+    // only where the parse's own callers take it.
+    if (scan->Real && v >= 0 && scan->Real[cell] != v && !SitesAdmit(FFastSites, FDepth - 1, a.Kind, _EOF))
+      v = scan->Real[cell];
     if (a.Kind == open && v >= 0) [[unlikely]] {
       // Where a group ends is looked for only where it serves: a group
       // inside the one kept waits behind it, one after it takes its place.
@@ -581,23 +599,6 @@ void TvxBaseParser::FastUndoTrial(int at, int depth, std::size_t mark, std::size
   FFastAt = at;
   FDepth = depth;
 }
-
-namespace {
-
-// Whether la can follow where the sites from depth down take it (FastCallersAdmit's
-// reading, one token).
-bool SitesAdmit(const std::vector<const TvxFastSite*>& sites, int depth, int la, int eof)
-{
-  for (int d = depth; d >= 1; --d) {
-    if (sites[std::size_t(d)]->First->Contains(la))
-      return true;
-    if (!sites[std::size_t(d)]->Nullable)
-      return false;
-  }
-  return la == eof;
-}
-
-} // namespace
 
 bool TvxBaseParser::FastCallersAdmitScan(int la) const
 {

@@ -728,6 +728,8 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
   const QString last = brackets + QStringLiteral("a b ") + brackets + QStringLiteral("c )");
   // L: R's round, and inside it a b that V or U may take.
   const QString rounds = QStringLiteral("a b ") + brackets + QStringLiteral("a b c c");
+  // F: N's first branch, whose x the caller after the second does not take.
+  const QString parted = QStringLiteral("a x ") + brackets + QStringLiteral("a b c c");
   // S: the trial's second branch dies after the brackets, and the first goes
   // on alone, where one of taking and skipping b parses. J: "a c" takes a in
   // either option.
@@ -741,7 +743,9 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
       {last, TvxParseEntry::SelectItem, true, true, 2, TvxFastGiveUp::None},
       {last + QStringLiteral(" a"), TvxParseEntry::SelectItem, false, false, 2, TvxFastGiveUp::Died},
       {rounds, TvxParseEntry::LogicalExpression, true, true, 2, TvxFastGiveUp::None},
-      {rounds + QStringLiteral(" )"), TvxParseEntry::LogicalExpression, false, false, 2, TvxFastGiveUp::Died}};
+      {rounds + QStringLiteral(" )"), TvxParseEntry::LogicalExpression, false, false, 2, TvxFastGiveUp::Died},
+      {parted, TvxParseEntry::FromSource, true, true, 2, TvxFastGiveUp::None},
+      {parted + QStringLiteral(" )"), TvxParseEntry::FromSource, false, false, 2, TvxFastGiveUp::Died}};
   for (const Run& r : runs) {
     auto s = TvxBaseScanner::Create<MicroScanner>();
     s->Init(r.text);

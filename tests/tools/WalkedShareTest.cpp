@@ -41,7 +41,7 @@ constexpr Floor kFloors[] = {
     {"mysql", 95.0},
     {"netezza", 95.0},
     {"oracle", 95.0},
-    {"postgresql", 94.8},
+    {"postgresql", 95.0},
     {"sql2003", 95.0},
     {"sql89", 95.0},
     {"sql92", 95.0},

@@ -262,12 +262,14 @@ std::string Emitter::Scan(const ConstructRef& c, const std::string& prefix)
   if (!t)
     return std::string();
   const std::string name = prefix + "Scan";
-  FShapes += "constexpr TvxScanShape " + name + "{kT" + std::to_string(Table(t->Class)) + ", kT" +
-             std::to_string(Table(t->Next)) + ", " + std::to_string(t->Classes) + ", " +
-             std::to_string(t->Depth);
+  FShapes += "constexpr TvxScanShape " + name + "{.Class = kT" + std::to_string(Table(t->Class)) + ", .Next = kT" +
+             std::to_string(Table(t->Next)) + ", .Classes = " + std::to_string(t->Classes) +
+             ", .Depth = " + std::to_string(t->Depth);
   if (!t->Skip.empty())
-    FShapes += ", kT" + std::to_string(Table(t->Skip)) + ", " + Kind(FScan->Open()) + ", " +
-               Kind(FScan->Close()) + ", " + std::to_string(FScan->Lead());
+    FShapes += ", .Skip = kT" + std::to_string(Table(t->Skip)) + ", .Open = " + Kind(FScan->Open()) +
+               ", .Close = " + Kind(FScan->Close()) + ", .Lead = " + std::to_string(FScan->Lead());
+  if (!t->Real.empty())
+    FShapes += ", .Real = " + WhereSitesRead(c.Production, "kT" + std::to_string(Table(t->Real)));
   FShapes += "};\n";
   return name;
 }

@@ -180,7 +180,7 @@ void LookScan::Expand(Stack stack, int calls, Way& out, int& depth) const
     Frame& f = stack.back();
     if (f.Index == Size(f)) {
       if (stack.size() == 1)
-        AddOnce(out.Ends, FBodies.at(f.Of));
+        AddOnce(out.Ends, f.Own ? -1 - FBodies.at(f.Of) : FBodies.at(f.Of));
       calls -= f.Call ? 1 : 0;
       stack.pop_back();
       continue;
@@ -387,16 +387,19 @@ std::optional<LookScan::Way> LookScan::StepGroup(const Way& w, int& depth) const
 }
 
 // Step (past the kind) or StepGroup (past the group kind opens).
-std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth, int returns) const
+std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth, int returns,
+                                               bool ownDies) const
 {
   Way r;
   r.Unknown = w.Unknown;
   for (const Node* n : w.Deep)
     r.Unknown |= n->First.Contains(kind);
   // A way at a production's end takes the kind where a caller goes on; the
-  // end of the text (or too many returns) leaves it unknown.
-  for (int p : w.Ends) {
-    if (r.Unknown || !A.Productions()[std::size_t(p)].Follow.Contains(kind))
+  // end of the text (or too many returns) leaves it unknown. With ownDies,
+  // one at the decision's own end does not.
+  for (const int e : w.Ends) {
+    const int p = e < 0 ? -1 - e : e;
+    if (r.Unknown || (ownDies && e < 0) || !A.Productions()[std::size_t(p)].Follow.Contains(kind))
       continue;
     if (kind == 0 || returns >= kMaxReturns) {
       r.Unknown = true;
@@ -470,6 +473,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   std::vector<Way> start;
   const auto way = [&](bool into, const Node* seq) {
     Stack s = path->second;
+    s.front().Own = true;
     s.back().Index += into && n.Kind == NodeKind::Repetition ? 0 : 1;
     if (into)
       s.push_back({seq, 0, false, false});
@@ -494,6 +498,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   std::vector<std::map<int, int>> rows;
   std::vector<std::set<int>> open;
   std::vector<int> skips;
+  std::vector<std::map<int, int>> reals;
   bool decides = false;
   // Where a set of ways leads: a decision, a state (added while the bounds
   // allow), or 0.
@@ -526,8 +531,8 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   for (std::size_t s = 0; s < states.size(); ++s) {
     std::set<int> kinds{-2};
     for (const Way& w : states[s]) {
-      for (int p : w.Ends)
-        for (int k : A.Productions()[std::size_t(p)].Follow.Kinds())
+      for (const int e : w.Ends)
+        for (int k : A.Productions()[std::size_t(e < 0 ? -1 - e : e)].Follow.Kinds())
           kinds.insert(k);
       for (const Node* n : w.Deep)
         for (int k : n->First.Kinds())
@@ -537,6 +542,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
           kinds.insert(k);
     }
     std::map<int, int> row;
+    std::map<int, int>& real = reals.emplace_back();
     std::set<int>& undecided = open.emplace_back();
     for (int k : kinds) {
       std::vector<Way> next;
@@ -549,6 +555,18 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       row[k] = to;
       if (to == 0 && alive > 1)
         undecided.insert(k);
+      // Where a way ends the decision's production before k, the parse's
+      // own callers may not take k: the ways as they are without it.
+      const bool ends = std::any_of(states[s].begin(), states[s].end(), [](const Way& w) {
+        return !w.Ends.empty() && w.Ends.front() < 0;
+      });
+      if (to >= 0 && ends && A.Productions()[std::size_t(c.Production)].Follow.Contains(k)) {
+        std::vector<Way> without;
+        for (const Way& w : states[s])
+          without.push_back(*Advance(w, k, false, t.Depth, 0, true));
+        if (const int other = lead(std::move(without), s, k); other != to)
+          real[k] = other;
+      }
     }
     // Where '(' leaves several ways, stepping over its group may still
     // settle them by what follows it.
@@ -582,6 +600,8 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       bool u = leads(skips[s]);
       for (const auto& [k, to] : rows[s])
         u = u || leads(to);
+      for (const auto& [k, to] : reals[s])
+        u = u || leads(to);
       if (u) {
         useful[s] = true;
         changed = true;
@@ -594,12 +614,17 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
         to = 0;
     if (skips[s] > 0 && !useful[std::size_t(skips[s])])
       skips[s] = 0;
+    for (auto& [k, to] : reals[s])
+      if (to > 0 && !useful[std::size_t(to)])
+        to = 0;
   }
 
   // Kinds whose columns agree share a class.
   const int kinds = A.Tokens().NoSym() + 1;
   std::map<std::vector<int>, int> classes;
   t.Open.assign(rows.size(), std::vector<bool>(std::size_t(kinds) + 1));
+  // (A column: the states' values in Next, then in Real.)
+  bool anyReal = false;
   for (int k = -1; k < kinds; ++k) {
     std::vector<int> column;
     for (std::size_t s = 0; s < rows.size(); ++s) {
@@ -607,14 +632,24 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       column.push_back(it != rows[s].end() ? it->second : rows[s].at(-2));
       t.Open[s][std::size_t(k + 1)] = open[s].count(it != rows[s].end() ? k : -2) > 0;
     }
+    for (std::size_t s = 0; s < rows.size(); ++s) {
+      const auto it = reals[s].find(k);
+      anyReal |= it != reals[s].end() && it->second != column[s];
+      column.push_back(it != reals[s].end() ? it->second : column[s]);
+    }
     const auto [it, added] = classes.emplace(column, int(classes.size()));
     t.Class.push_back(it->second);
   }
   t.Classes = int(classes.size());
   t.Next.assign(rows.size() * std::size_t(t.Classes), 0);
+  if (anyReal)
+    t.Real.assign(rows.size() * std::size_t(t.Classes), 0);
   for (const auto& [column, cls] : classes)
-    for (std::size_t s = 0; s < rows.size(); ++s)
+    for (std::size_t s = 0; s < rows.size(); ++s) {
       t.Next[s * std::size_t(t.Classes) + std::size_t(cls)] = column[s];
+      if (anyReal)
+        t.Real[s * std::size_t(t.Classes) + std::size_t(cls)] = column[rows.size() + s];
+    }
   if (std::any_of(skips.begin(), skips.end(), [](int v) { return v != 0; }))
     t.Skip = std::move(skips);
   return t;

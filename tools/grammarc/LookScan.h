@@ -21,6 +21,10 @@ struct ScanTable {
   std::vector<int> Next;
   // The deepest nesting of productions the scan entered below the decision's.
   int Depth = 0;
+  // Per state and class, as Next, where the ways that end the decision's
+  // production before the token die there (the parse's callers do not take
+  // it); empty where that changes nothing.
+  std::vector<int> Real;
   // Per state: where stepping over a bracketed group from the state's '('
   // to its matching ')' leads, as Next's values (a state, 0 for none, or
   // -1 - v); empty where no state may.
@@ -74,11 +78,14 @@ public:
     int Index = 0;
     bool Single = false;
     bool Call = false; // the body of a production the scan entered
+    bool Own = false;  // the body of the decision's own production, at the bottom
     auto operator<=>(const Frame&) const = default;
   };
   using Stack = std::vector<Frame>;
   // The ways of one decision value after some tokens: stacks waiting for a
-  // terminal, the productions whose end one reached (sorted), the calls past
+  // terminal, the productions whose end one reached (sorted; -1 - p for the
+  // end of the decision's own production p, where the parse's own callers go
+  // on), the calls past
   // the depth bound (it lives on unknown after a kind they begin with), and
   // whether one may live on unknown whatever comes.
   struct Way {
@@ -100,7 +107,7 @@ private:
   bool Balanced(const Node& n) const;
   bool Close(Stack stack, int open, int calls, Way& out, int& depth, std::set<std::pair<Stack, int>>& seen) const;
   std::optional<Way> StepGroup(const Way& w, int& depth) const;
-  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, int returns) const;
+  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, int returns, bool ownDies = false) const;
 
   const Analysis& A;
   int FMaxTokens, FMaxDepth, FMaxStates;
