@@ -306,16 +306,27 @@ int TvxBaseParser::FastGroupEnd(int index, int open, int close)
       FGroupEnds.resize(std::size_t(i) + 1, {0, -1});
     FGroupEnds[std::size_t(i)] = {FGroupsRun, end};
   };
-  if (std::size_t(index) < FGroupEnds.size() && FGroupEnds[std::size_t(index)].Run == FGroupsRun)
+  const auto known = [this](int i) {
+    return std::size_t(i) < FGroupEnds.size() && FGroupEnds[std::size_t(i)].Run == FGroupsRun;
+  };
+  if (known(index))
     return FGroupEnds[std::size_t(index)].End;
   std::vector<int>& opened = FGroupStack;
   opened.assign(1, index);
   for (int at = index;;) {
     const TvxLAEntry a = FLA[std::size_t(at + 1)];
-    if (a.Kind == _EOF || a.Index <= at) {
+    // A group already known is passed at once (each token is read once a
+    // run, in whatever order the groups are asked about); where one never
+    // closes, neither does any around it.
+    const int inner = a.Kind == open && known(a.Index) ? FGroupEnds[std::size_t(a.Index)].End : -2;
+    if (a.Kind == _EOF || a.Index <= at || inner == -1) {
       for (const int o : opened)
         put(o, -1);
       break;
+    }
+    if (inner >= 0) {
+      at = inner;
+      continue;
     }
     if (a.Kind == open) {
       opened.push_back(a.Index);
