@@ -44,6 +44,9 @@ TvxKindBits Takes(const Node& item)
   return r;
 }
 
+// The production whose end an entry of a way's Ends stands for.
+int EndOf(int end) { return end < 0 ? -1 - end : end; }
+
 template <class T> void AddOnce(std::vector<T>& list, const T& value)
 {
   if (std::find(list.begin(), list.end(), value) == list.end())
@@ -398,7 +401,7 @@ std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool grou
   // end of the text (or too many returns) leaves it unknown. With ownDies,
   // one at the decision's own end does not.
   for (const int e : w.Ends) {
-    const int p = e < 0 ? -1 - e : e;
+    const int p = EndOf(e);
     if (r.Unknown || (ownDies && e < 0) || !A.Productions()[std::size_t(p)].Follow.Contains(kind))
       continue;
     if (kind == 0 || returns >= kMaxReturns) {
@@ -426,10 +429,12 @@ std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool grou
     int calls = 0;
     for (const Frame& f : next)
       calls += f.Call ? 1 : 0;
-    std::set<std::pair<Stack, int>> seen;
-    if (!group)
+    if (!group) {
       Expand(std::move(next), calls, r, depth);
-    else if (!Close(std::move(next), 0, calls, r, depth, seen))
+      continue;
+    }
+    std::set<std::pair<Stack, int>> seen;
+    if (!Close(std::move(next), 0, calls, r, depth, seen))
       return std::nullopt;
   }
   if (r.Unknown) {
@@ -499,6 +504,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
   std::vector<std::set<int>> open;
   std::vector<int> skips;
   std::vector<std::map<int, int>> reals;
+  const TvxKindBits& follow = A.Productions()[std::size_t(c.Production)].Follow;
   bool decides = false;
   // Where a set of ways leads: a decision, a state (added while the bounds
   // allow), or 0.
@@ -532,7 +538,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
     std::set<int> kinds{-2};
     for (const Way& w : states[s]) {
       for (const int e : w.Ends)
-        for (int k : A.Productions()[std::size_t(e < 0 ? -1 - e : e)].Follow.Kinds())
+        for (int k : A.Productions()[std::size_t(EndOf(e))].Follow.Kinds())
           kinds.insert(k);
       for (const Node* n : w.Deep)
         for (int k : n->First.Kinds())
@@ -544,6 +550,10 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
     std::map<int, int> row;
     std::map<int, int>& real = reals.emplace_back();
     std::set<int>& undecided = open.emplace_back();
+    // Where a way ends the decision's production, the parse's own callers
+    // may not take what follows: the ways as they are without it.
+    const bool ends = std::any_of(states[s].begin(), states[s].end(),
+                                  [](const Way& w) { return !w.Ends.empty() && w.Ends.front() < 0; });
     for (int k : kinds) {
       std::vector<Way> next;
       int alive = 0;
@@ -555,12 +565,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       row[k] = to;
       if (to == 0 && alive > 1)
         undecided.insert(k);
-      // Where a way ends the decision's production before k, the parse's
-      // own callers may not take k: the ways as they are without it.
-      const bool ends = std::any_of(states[s].begin(), states[s].end(), [](const Way& w) {
-        return !w.Ends.empty() && w.Ends.front() < 0;
-      });
-      if (to >= 0 && ends && A.Productions()[std::size_t(c.Production)].Follow.Contains(k)) {
+      if (to >= 0 && ends && follow.Contains(k)) {
         std::vector<Way> without;
         for (const Way& w : states[s])
           without.push_back(*Advance(w, k, false, t.Depth, 0, true));
