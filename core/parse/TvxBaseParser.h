@@ -162,6 +162,12 @@ struct TvxFastSite {
   bool Nullable = true;
   const TvxSiteSecond* Second = nullptr;
   int Seconds = 0;
+  // Where what follows the call starts with a repetition: its number (the
+  // Number of its TvxLoopShape), else -1, and what may follow the repetition
+  // within the calling production (LoopRestNullable: that may be nothing).
+  int Loop = -1;
+  const TvxKindSet* LoopRest = nullptr;
+  bool LoopRestNullable = true;
 };
 
 // A bounded look-ahead automaton over the next tokens of a decision whose
@@ -215,6 +221,9 @@ struct TvxLoopShape {
   const TvxScanShape* Scan = nullptr;
   // Where the construct stands in the parser's way map, or -1.
   int Map = -1;
+  // A repetition's number in its grammar (-1 for an option), as a call
+  // site's Loop names it.
+  int Number = -1;
 };
 
 // A branch of alternatives: its check (always applied), or, for an empty
@@ -778,6 +787,10 @@ private:
   // Whether skipping the option (or leaving the rounds) may live on past the
   // look-ahead.
   bool FastLeaves(const TvxLoopShape& shape) const;
+  // Whether every way that leaves the repetition's rounds here is outdone by
+  // one that goes round: where the callers take the look-ahead only by
+  // rounds of this same repetition further out.
+  bool FastLeavingOutdone(const TvxLoopShape& shape) const;
   // The index of the token that closes the bracket opened at index (open
   // and close: the scan's kinds), or -1 where the text never closes it.
   int FastGroupEnd(int index, int open, int close);

@@ -364,7 +364,7 @@ int TvxBaseParser::FastRoundScan(const TvxLoopShape& shape)
 {
   if (const int v = FastScan(shape.Scan); v >= 0)
     return v;
-  if (!FastLeaves(shape)) {
+  if (!FastLeaves(shape) || FastLeavingOutdone(shape)) {
     FDecisions.push_back(1);
     return 1;
   }
@@ -400,6 +400,41 @@ bool TvxBaseParser::FastLeaves(const TvxLoopShape& shape) const
     return true;
   const int la = FastLA();
   return shape.Rest->Contains(la) || FastCallersAdmit(la);
+}
+
+bool TvxBaseParser::FastLeavingOutdone(const TvxLoopShape& shape) const
+{
+  // A way that leaves here passes the rest of this production and the
+  // callers' rests with nothing until the look-ahead t is taken. Where the
+  // first that takes it is a round of this same repetition in an outer
+  // frame, the way goes round there over some tokens up to u and on from u.
+  // Going round here over the same tokens, then leaving this repetition and
+  // every rest up to the outer one with nothing, and that one at once,
+  // parses the same text too (the same body derives the same tokens, and
+  // empty rests are empty before any token). The general scheme orders the
+  // two by the last construct at which they part, the outer repetition,
+  // which puts the way that leaves it at once, the one that went round here,
+  // first; after it they go on alike. A way that leaves the outer one too is
+  // outdone the same way where the next taker below is this repetition
+  // again, and one that reaches a rest that cannot be empty dies. So
+  // whatever parses by leaving here, a way that goes round parses before it.
+  if (shape.Number < 0 || !shape.Rest)
+    return false;
+  const int la = FastLA();
+  if (shape.Rest->Contains(la))
+    return false;
+  for (int d = FDepth - 1; d >= 1; --d) {
+    const TvxFastSite* s = FFastSites[std::size_t(d)];
+    if (s->First->Contains(la)) {
+      if (s->Loop != shape.Number || !s->LoopRest || s->LoopRest->Contains(la))
+        return false;
+      if (!s->LoopRestNullable)
+        return true;
+    } else if (!s->Nullable) {
+      return true;
+    }
+  }
+  return la != _EOF;
 }
 
 bool TvxBaseParser::FastOptRest(const TvxLoopShape& shape, int pre, TvxFnRef<bool(TvxFnRef<bool()>)> body,
@@ -438,7 +473,7 @@ bool TvxBaseParser::FastRounds(const TvxLoopShape& shape, bool first, TvxFnRef<b
       return false;
     if (c >= 0)
       FDecisions.push_back(c);
-    else if ((c = FastScan(shape.Scan)) < 0 && FastLeaves(shape))
+    else if ((c = FastScan(shape.Scan)) < 0 && FastLeaves(shape) && !FastLeavingOutdone(shape))
       break;
     else if (c < 0)
       FDecisions.push_back(c = 1);

@@ -745,7 +745,18 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
       {rounds, TvxParseEntry::LogicalExpression, true, true, 2, TvxFastGiveUp::None},
       {rounds + QStringLiteral(" )"), TvxParseEntry::LogicalExpression, false, false, 2, TvxFastGiveUp::Died},
       {parted, TvxParseEntry::FromSource, true, true, 2, TvxFastGiveUp::None},
-      {parted + QStringLiteral(" )"), TvxParseEntry::FromSource, false, false, 2, TvxFastGiveUp::Died}};
+      {parted + QStringLiteral(" )"), TvxParseEntry::FromSource, false, false, 2, TvxFastGiveUp::Died},
+      // O: after a prefixed operand, every b goes round inside at once.
+      {QStringLiteral("x a") + QStringLiteral(" b a").repeated(6), TvxParseEntry::ObjectName, true, true, 1,
+       TvxFastGiveUp::None},
+      {QStringLiteral("x a b x a b a b a"), TvxParseEntry::ObjectName, true, true, 1, TvxFastGiveUp::None},
+      {QStringLiteral("x a b a b"), TvxParseEntry::ObjectName, false, false, 1, TvxFastGiveUp::Died},
+      // G: only leaving both rounds parses, which the trial finds; where
+      // going round inside or outside parses, each way is walked.
+      {QStringLiteral("x a b ") + brackets + QStringLiteral("c"), TvxParseEntry::Identifier, true, true, 1,
+       TvxFastGiveUp::None},
+      {QStringLiteral("x a b ") + brackets + QStringLiteral("a"), TvxParseEntry::Identifier, true, true, 3,
+       TvxFastGiveUp::None}};
   for (const Run& r : runs) {
     auto s = TvxBaseScanner::Create<MicroScanner>();
     s->Init(r.text);

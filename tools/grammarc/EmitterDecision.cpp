@@ -135,6 +135,8 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
       body += "  }";
     }
     fields += ", .Map = " + std::to_string(WayAt(n));
+    if (!opt)
+      fields += ", .Number = " + std::to_string(n.Number);
     FShapes += "constexpr TvxLoopShape " + name + "{" + fields + "};\n";
     out += "void " + cls + "::" + (opt ? "Opt" : "Iter") + std::to_string(n.Number) +
            "(TvxWayPointsList& l)\n{\n  // " + prod.Name + ": " + A.Text(n, 150) + "\n  " +

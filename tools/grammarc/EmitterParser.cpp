@@ -93,6 +93,38 @@ void Emitter::FindReadSites()
       if (!FReadsSite[i] && passesOn(A.Productions()[i].Body))
         grew = FReadsSite[i] = true;
   }
+  // The repetition whose decision comes right after a call: the next item
+  // of its sequence, or, where the call ends its sequence, the one after the
+  // construct the sequence ends (a repetition itself, after its body).
+  FLoopAfterCall.clear();
+  std::function<void(const Node&, const Node*)> loops = [&](const Node& n, const Node* after) {
+    switch (n.Kind) {
+    case NodeKind::Sequence:
+      for (std::size_t i = 0; i < n.Items.size(); ++i) {
+        std::size_t j = i + 1;
+        while (j < n.Items.size() && n.Items[j].Kind == NodeKind::Action)
+          ++j;
+        const Node* next = j < n.Items.size() ? (n.Items[j].Kind == NodeKind::Repetition ? &n.Items[j] : nullptr)
+                                              : after;
+        loops(n.Items[i], next);
+      }
+      break;
+    case NodeKind::Production:
+      if (after && n.Line > 0)
+        FLoopAfterCall[CallAt(n)] = after;
+      break;
+    case NodeKind::Repetition:
+      for (const Node& c : n.Items)
+        loops(c, &n);
+      break;
+    default:
+      for (const Node& c : n.Items)
+        loops(c, after);
+      break;
+    }
+  };
+  for (const Production& p : A.Productions())
+    loops(p.Body, nullptr);
 }
 
 std::string Emitter::WhereSitesRead(int p, const std::string& value)

@@ -59,14 +59,23 @@ std::string Emitter::FastSite(const Node& call)
       if (first.Contains(kind))
         seconds += std::string(count++ ? ", " : "") + "{" + std::to_string(kind) + ", &" + SetRef(next) +
                    ", " + (rest->Ends.Contains(kind) ? "true" : "false") + "}";
-  const std::string key = set + (call.RestNullable ? "+" : "") + seconds;
+  // A repetition right after the call: a way that leaves the same
+  // repetition in a frame above may be outdone by going round there.
+  std::string loop;
+  if (const auto l = call.Line > 0 ? FLoopAfterCall.find(CallAt(call)) : FLoopAfterCall.end();
+      l != FLoopAfterCall.end())
+    loop = ", .Loop = " + std::to_string(l->second->Number) + ", .LoopRest = &" + SetRef(l->second->RestFirst) +
+           (l->second->RestNullable ? std::string() : ", .LoopRestNullable = false");
+  const std::string key = set + (call.RestNullable ? "+" : "") + seconds + loop;
   auto it = FFastSites.find(key);
   if (it == FFastSites.end()) {
     const std::string name = "kCall" + std::to_string(FFastSites.size());
     if (count)
       FShapes += "constexpr TvxSiteSecond " + name + "S[] = {" + seconds + "};\n";
-    FShapes += "constexpr TvxFastSite " + name + "{&" + set + ", " + (call.RestNullable ? "true" : "false") +
-               (count ? ", " + name + "S, " + std::to_string(count) : std::string()) + "};\n";
+    FShapes += "constexpr TvxFastSite " + name + "{.First = &" + set +
+               (call.RestNullable ? std::string() : ", .Nullable = false") +
+               (count ? ", .Second = " + name + "S, .Seconds = " + std::to_string(count) : std::string()) + loop +
+               "};\n";
     it = FFastSites.emplace(key, name).first;
   }
   return "&" + it->second;
