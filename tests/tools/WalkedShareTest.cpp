@@ -47,7 +47,7 @@ constexpr Floor kFloors[] = {
     {"sql92", 95.0},
     {"sqlite", 95.0},
     {"sybase", 95.0},
-    {"teradata", 93.8},
+    {"teradata", 95.0},
     {"universal", 95.0},
 };
 // clang-format on
