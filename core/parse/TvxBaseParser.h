@@ -890,6 +890,12 @@ private:
   // cannot be freed and handed to another list while the answers stand.
   mutable QStringList FNotInList;
   mutable std::vector<std::int8_t> FNotInKeeps;
+  // The lengths and the folded first code units (ASCII, by bit) of that
+  // list's texts: a token of another length or first unit is none of them.
+  // FNotInAny: a text longer than 63 units or starting outside ASCII.
+  mutable std::uint64_t FNotInLengths = 0;
+  mutable std::uint64_t FNotInFirsts[2] = {};
+  mutable bool FNotInAny = true;
   // The deterministic walk: its token index, the deepest nesting it reached,
   // and whether it answered the last phase.
   int FFastAt = -1;

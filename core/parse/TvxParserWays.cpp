@@ -163,6 +163,18 @@ bool TvxBaseParser::LANotInKeeps(int tokenIndex, const QStringList& strings) con
       FNotInKeeps.size() != std::size_t(count) + 1) {
     FNotInList = strings;
     FNotInKeeps.assign(std::size_t(count) + 1, -1);
+    FNotInLengths = 0;
+    FNotInFirsts[0] = FNotInFirsts[1] = 0;
+    FNotInAny = false;
+    for (const QString& s : strings) {
+      if (s.isEmpty() || s.size() > 63 || FoldedUnit(s.front().unicode()) >= 128) {
+        FNotInAny = true;
+        continue;
+      }
+      FNotInLengths |= std::uint64_t(1) << s.size();
+      const char16_t f = FoldedUnit(s.front().unicode());
+      FNotInFirsts[f >> 6] |= std::uint64_t(1) << (f & 63);
+    }
   }
   std::int8_t& known = FNotInKeeps[std::size_t(tokenIndex + 1)];
   if (known < 0)
@@ -173,12 +185,27 @@ bool TvxBaseParser::LANotInKeeps(int tokenIndex, const QStringList& strings) con
 bool TvxBaseParser::LANotInScan(int tokenIndex, const QStringList& strings) const
 {
   const int last = FScanner->GetCount() - 1;
+  // The list LANotInKeeps holds: its lengths and first units rule out most
+  // tokens before any text is compared.
+  const bool sifted = !FNotInAny && strings.constData() == FNotInList.constData() &&
+                      strings.size() == FNotInList.size();
   for (int i = tokenIndex + 1;; ++i) {
     const TvxToken& t = FScanner->GetToken(i);
     const QStringView text = t.TextView();
     // Case folding maps one code unit to one, so only equal lengths can match;
     // the first code units are compared before the whole texts (most tokens
     // differ there, and a full comparison costs a call).
+    if (sifted) {
+      const qsizetype n = text.size();
+      const char16_t f = n > 0 ? FoldedUnit(text.front().unicode()) : 0;
+      const bool maybe = n > 0 && n < 64 && ((FNotInLengths >> n) & 1) && f < 128 &&
+                         ((FNotInFirsts[f >> 6] >> (f & 63)) & 1);
+      if (!maybe) {
+        if (t.IsSignificant() || i >= last)
+          return true;
+        continue;
+      }
+    }
     if (!text.isEmpty()) {
       const char16_t folded = FoldedUnit(text.front().unicode());
       for (const QString& s : strings)

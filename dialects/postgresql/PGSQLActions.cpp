@@ -9,12 +9,17 @@
 #include "dialects/postgresql/TPgSQLSelectIntoClause.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 
+#include <typeinfo>
+
 namespace vx {
 
 const QStringList& PGSQLComparisonOperators(const TvxBaseParser& parser)
 {
+  // Asked before every operand the walk reads: the dialect's own parser is
+  // told by its type alone, a class derived from it by the cast.
   static const QStringList none;
-  const auto* pg = dynamic_cast<const PGSQLParser*>(&parser);
+  const auto* pg = typeid(parser) == typeid(PGSQLParser) ? static_cast<const PGSQLParser*>(&parser)
+                                                          : dynamic_cast<const PGSQLParser*>(&parser);
   return pg ? pg->ComparisonOperators() : none;
 }
 

@@ -133,6 +133,20 @@ TEST_F(FrameTest, LookAheadFilters)
   copy->CopyFrom(*l);
   EXPECT_TRUE(parser->CheckLANotIn(*copy, words));
   EXPECT_EQ(Indexes(*copy), (std::vector<int>{-1, 4}));
+  // Lengths and first letters sift the tokens before texts are compared:
+  // neither a text too long to sift nor one whose first letter folds from
+  // outside ASCII ("\u212A", the kelvin sign, folds to k) is missed.
+  for (const QStringList& list : {QStringList{QStringLiteral("ZZ"), QStringLiteral("B")},
+                                  QStringList{QString(70, QLatin1Char('x')), QStringLiteral("b")},
+                                  QStringList{QStringLiteral("\u00e4"), QStringLiteral("b")}}) {
+    copy->CopyFrom(*l);
+    EXPECT_TRUE(parser->CheckLANotIn(*copy, list)) << list.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Indexes(*copy), (std::vector<int>{-1, 0, 4})) << list.join(QLatin1Char(' ')).toStdString();
+  }
+  Scan("a , k");
+  copy->CopyFrom(*l);
+  EXPECT_TRUE(parser->CheckLANotIn(*copy, {QStringLiteral("\u212A")}));
+  EXPECT_EQ(Indexes(*copy), (std::vector<int>{-1, 0, 4}));
   // Look-ahead does not count as reaching a token.
   EXPECT_EQ(parser->MaxTokenIndex(), -1);
 }
