@@ -905,10 +905,17 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
         alone = i;
         break;
       }
-      // Where the branch ended, for a way that lives on through the rest.
+      // Where the branch ended, for a way that lives on through the rest. A
+      // branch that ends where the chosen one ended goes on as it did (the
+      // same rest, from the same token, for the same callers), and after it
+      // in the general scheme's order: its rest is not walked again.
       int meets = -1;
       const auto then = [&] {
         const int e = FFastAt;
+        if (chosen >= 0 && e == met) {
+          meets = e;
+          return true;
+        }
         if (!rest())
           return false;
         meets = e;
