@@ -14,6 +14,25 @@ namespace {
   throw EInvalidOperation(QStringLiteral("Abstract error: %1.%2").arg(p->ClassName(), QLatin1String(method)));
 }
 
+// The lowest stack address a decision phase whose frame is at top may use: as
+// far below top as the thread's first phase had room for below its own frame
+// (less a slack), or the thread's limit where that is higher. So a phase
+// reaches the same depth, and a text too deep for the stack fails at the same
+// token, wherever its callers' frames leave it (deciding from an entry and
+// from a way calculation of one's own reach the phase through frames of
+// different sizes), unless it starts far deeper than the thread's first
+// phase did.
+constexpr std::ptrdiff_t kPhaseStackSlack = 64 * 1024;
+
+const char* PhaseStackLimit(const char* top)
+{
+  const char* limit = ParseStackLimit();
+  if (!limit || top <= limit)
+    return limit;
+  thread_local const std::ptrdiff_t room = (top - limit) - kPhaseStackSlack;
+  return room > 0 && top - limit > room ? top - room : limit;
+}
+
 } // namespace
 
 TvxBaseParser::TvxBaseParser(TvxBaseScanner* scanner, TvxBaseSQLContext* context)
@@ -162,7 +181,7 @@ bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<
   if (count == 0)
     throw EInvalidOperation(QStringLiteral("%1: the scanner holds no text").arg(ClassName()));
   FWorkLimit = MaxParseWork + ParseWorkPerToken * count;
-  FStackLimit = ParseStackLimit();
+  FStackLimit = PhaseStackLimit(static_cast<const char*>(__builtin_frame_address(0)));
   // The dedupe stamps are made when first needed; the epoch only grows, so
   // stamps of an earlier phase never match.
   FPeakWays = 0;

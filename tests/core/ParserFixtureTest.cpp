@@ -237,6 +237,47 @@ TEST_F(DeepNesting, DeeperNestingIsACleanParseError)
   EXPECT_TRUE(p.ParseError("Invalid SELECT statement.").Message().contains("nested too deeply"));
 }
 
+// Runs f below about kilobytes KiB of stack frames of its own.
+template <class F> void Below(int kilobytes, F&& f)
+{
+  if (kilobytes == 0) {
+    f();
+    return;
+  }
+  volatile char pad[1024];
+  pad[0] = 0;
+  Below(kilobytes - 1, f);
+  pad[1] = pad[0];
+}
+
+// On a stack too small for the depth limit the stack gives out first: the
+// text fails at one bracket however deep its callers leave the parse.
+TEST_F(DeepNesting, NestingBeyondTheStackFailsAtOneTokenWhereverItsCallersLeaveIt)
+{
+  const QString text = QStringLiteral("SELECT ") + QString(200000, QLatin1Char('(')) + QStringLiteral("1") +
+                       QString(200000, QLatin1Char(')'));
+  std::vector<int> offsets;
+  std::unique_ptr<QThread> t(QThread::create([&] {
+    for (int kilobytes : {0, 3, 9})
+      Below(kilobytes, [&] {
+        try {
+          ParseStatement(A, text);
+          offsets.push_back(-1);
+        } catch (const EvxSQLError& e) {
+          offsets.push_back(e.ErrorPos().Offset);
+        }
+      });
+  }));
+  t->setStackSize(1024 * 1024);
+  t->start();
+  t->wait();
+  ASSERT_EQ(offsets.size(), 3u);
+  EXPECT_GT(offsets[0], 1000);
+  EXPECT_LT(offsets[0], MaxParseDepth);
+  EXPECT_EQ(offsets[1], offsets[0]);
+  EXPECT_EQ(offsets[2], offsets[0]);
+}
+
 // ---- The hand-written parser against the oracle ----
 
 QStringList Corpus()
