@@ -167,12 +167,12 @@ bool TvxBaseParser::LANotInKeeps(int tokenIndex, const QStringList& strings) con
     FNotInFirsts[0] = FNotInFirsts[1] = 0;
     FNotInAny = false;
     for (const QString& s : strings) {
-      if (s.isEmpty() || s.size() > 63 || FoldedUnit(s.front().unicode()) >= 128) {
+      const char16_t f = s.isEmpty() ? 0 : FoldedUnit(s.front().unicode());
+      if (s.isEmpty() || s.size() > 63 || f >= 128) {
         FNotInAny = true;
         continue;
       }
       FNotInLengths |= std::uint64_t(1) << s.size();
-      const char16_t f = FoldedUnit(s.front().unicode());
       FNotInFirsts[f >> 6] |= std::uint64_t(1) << (f & 63);
     }
   }

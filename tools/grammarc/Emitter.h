@@ -51,6 +51,8 @@ private:
   std::string Constants() const;
   // Fills FReadsSite.
   void FindReadSites();
+  // Fills FLoopAfterCall.
+  void FindLoopsAfterCalls();
   // value where the walk records the call sites of production p (known only
   // once FindReadSites ran: a mark until ResolveSites replaces it), else
   // nullptr.

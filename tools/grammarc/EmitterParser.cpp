@@ -93,9 +93,13 @@ void Emitter::FindReadSites()
       if (!FReadsSite[i] && passesOn(A.Productions()[i].Body))
         grew = FReadsSite[i] = true;
   }
-  // The repetition whose decision comes right after a call: the next item
-  // of its sequence, or, where the call ends its sequence, the one after the
-  // construct the sequence ends (a repetition itself, after its body).
+}
+
+// The repetition whose decision comes right after a call: the next item of
+// its sequence, or, where the call ends its sequence, the one after the
+// construct the sequence ends (a repetition itself, after its body).
+void Emitter::FindLoopsAfterCalls()
+{
   FLoopAfterCall.clear();
   std::function<void(const Node&, const Node*)> loops = [&](const Node& n, const Node* after) {
     switch (n.Kind) {
@@ -169,6 +173,7 @@ std::string Emitter::WalkPhase()
           "  return nullptr;\n}\n\n";
   body += WayMapMethod();
   FindReadSites();
+  FindLoopsAfterCalls();
   for (std::size_t i = 0; i < A.Productions().size(); ++i) {
     const Production& p = A.Productions()[i];
     FFastProd = int(i);

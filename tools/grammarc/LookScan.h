@@ -85,9 +85,8 @@ public:
   // The ways of one decision value after some tokens: stacks waiting for a
   // terminal, the productions whose end one reached (sorted; -1 - p for the
   // end of the decision's own production p, where the parse's own callers go
-  // on), the calls past
-  // the depth bound (it lives on unknown after a kind they begin with), and
-  // whether one may live on unknown whatever comes.
+  // on), the calls past the depth bound (it lives on unknown after a kind
+  // they begin with), and whether one may live on unknown whatever comes.
   struct Way {
     bool Unknown = false;
     std::vector<int> Ends;
