@@ -615,6 +615,15 @@ public:
   // The next decision of the chosen way; reading past its end raises EListError.
   TvxWayPoint* GetWayNode();
   inline int GetDecision();
+  // A chain of the replay (the generated <top>Chain) passes its levels in one
+  // frame: whether the nesting cap (0 with a trace) and the stack leave room
+  // to enter the levels left; the next decision taken when it is the passing
+  // branch's; a level entered; a level's rest of skips options and
+  // repetitions left, their decisions read, when none of them is 1.
+  VX_PARSE_INLINE bool ReplayChainRoom(int levels) const;
+  VX_PARSE_INLINE bool ReplayChainPasses(int branch);
+  void ReplayChainDown() { ++FDepth; }
+  VX_PARSE_INLINE bool ReplayChainSkips(int skips);
   // Raises the list-index error of a decision no branch has (a fault of the
   // generated replay), out of line so that switches stay small.
   [[noreturn]] static void WrongDecision(int decision);

@@ -456,6 +456,32 @@ inline int TvxBaseParser::GetDecision()
   return FDecisions[std::size_t(FWayNodeIndex)];
 }
 
+VX_PARSE_INLINE bool TvxBaseParser::ReplayChainRoom(int levels) const
+{
+  return FDepth + levels <= FReplayDepthCap && !ReplayStackShort();
+}
+
+VX_PARSE_INLINE bool TvxBaseParser::ReplayChainPasses(int branch)
+{
+  const std::size_t next = std::size_t(FWayNodeIndex + 1);
+  if (next >= FDecisions.size() || FDecisions[next] != branch)
+    return false;
+  FWayNodeIndex = int(next);
+  return true;
+}
+
+VX_PARSE_INLINE bool TvxBaseParser::ReplayChainSkips(int skips)
+{
+  const std::size_t next = std::size_t(FWayNodeIndex + 1);
+  if (next + std::size_t(skips) > FDecisions.size())
+    return false;
+  for (int i = 0; i < skips; ++i)
+    if (FDecisions[next + std::size_t(i)] == 1)
+      return false;
+  FWayNodeIndex += skips;
+  return true;
+}
+
 // ---- Deterministic walk ----
 
 VX_PARSE_INLINE int TvxBaseParser::FastLA() const

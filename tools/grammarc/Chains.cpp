@@ -1,5 +1,8 @@
 #include "Chains.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace vx::grammarc {
 
 namespace {
@@ -13,7 +16,7 @@ std::size_t Lead(const Node& seq, std::size_t at = 0)
   return at;
 }
 
-bool PassOf(const Analysis& a, int p, ChainLevel& level)
+bool PassOf(const Analysis& a, int p, bool plainBranch, ChainLevel& level)
 {
   const std::vector<Production>& prods = a.Productions();
   const auto recursiveCall = [&](const Node& n) {
@@ -28,13 +31,26 @@ bool PassOf(const Analysis& a, int p, ChainLevel& level)
   if (recursiveCall(first)) {
     level.Call = &first;
   } else if (first.Kind == NodeKind::Alternatives) {
-    for (std::size_t b = 0; b < first.Items.size() && !level.Call; ++b) {
+    // The branch that passes: the first that starts with the call (after
+    // actions), or with plainBranch the first without a predicate or an
+    // action before the call where one is so.
+    int any = -1, plain = -1;
+    for (std::size_t b = 0; b < first.Items.size() && plain < 0; ++b) {
       const Node& branch = first.Items[b];
       const std::size_t c = Lead(branch);
       if (c == branch.Items.size() || !recursiveCall(branch.Items[c]))
         continue;
+      if (any < 0)
+        any = int(b);
+      if (!plainBranch || (c == 0 && branch.Predicates.empty()))
+        plain = int(b);
+    }
+    const int pick = plain >= 0 ? plain : any;
+    if (pick >= 0) {
+      const Node& branch = first.Items[std::size_t(pick)];
+      const std::size_t c = Lead(branch);
       level.Alt = &first;
-      level.Branch = int(b);
+      level.Branch = pick;
       level.Predicates = branch.Predicates;
       level.Call = &branch.Items[c];
       level.Rest.Items.assign(branch.Items.begin() + std::ptrdiff_t(c) + 1, branch.Items.end());
@@ -78,15 +94,88 @@ void ExitOf(const Analysis& a, bool checksEnd, ChainLevel& level)
       level.Exit.Add(int(k));
 }
 
+// Splits text at the commas (or semicolons) outside brackets, each piece
+// trimmed; empty pieces are dropped.
+std::vector<std::string> SplitTop(const std::string& text, char at)
+{
+  std::vector<std::string> parts;
+  std::string piece;
+  int nesting = 0;
+  const auto flush = [&] {
+    const std::size_t a = piece.find_first_not_of(" \t\r\n");
+    if (a != std::string::npos)
+      parts.push_back(piece.substr(a, piece.find_last_not_of(" \t\r\n") - a + 1));
+    piece.clear();
+  };
+  for (const char ch : text) {
+    if (ch == '<' || ch == '(' || ch == '[' || ch == '{')
+      ++nesting;
+    else if (ch == '>' || ch == ')' || ch == ']' || ch == '}')
+      --nesting;
+    if (ch == at && nesting == 0)
+      flush();
+    else
+      piece += ch;
+  }
+  flush();
+  return parts;
+}
+
+bool IdentChar(char ch)
+{
+  return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+}
+
+// The name a declaration (or formal attribute) ends with, before any
+// initialiser; empty when it ends with none.
+std::string DeclaredName(const std::string& decl)
+{
+  std::size_t end = std::min(decl.find('='), decl.find('{'));
+  if (end == std::string::npos)
+    end = decl.size();
+  while (end > 0 && !IdentChar(decl[end - 1]))
+    --end;
+  std::size_t begin = end;
+  while (begin > 0 && IdentChar(decl[begin - 1]))
+    --begin;
+  return decl.substr(begin, end - begin);
+}
+
+bool NamesWord(const std::string& text, const std::string& word)
+{
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+    if ((at == 0 || !IdentChar(text[at - 1])) &&
+        (at + word.size() == text.size() || !IdentChar(text[at + word.size()])))
+      return true;
+  return false;
+}
+
+std::string Squeezed(const std::string& text)
+{
+  std::string s;
+  for (const char ch : text)
+    if (!std::isspace(static_cast<unsigned char>(ch)))
+      s += ch;
+  return s;
+}
+
 } // namespace
 
-Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest)
+std::string AttributeNames(const std::string& attributes)
+{
+  std::string names;
+  for (const std::string& a : SplitTop(attributes, ','))
+    names += (names.empty() ? "" : ", ") + DeclaredName(a);
+  return names;
+}
+
+Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest, bool plainBranches)
 {
   const std::size_t count = a.Productions().size();
   std::vector<ChainLevel> levels(count);
   std::vector<bool> isLevel(count, false), target(count, false);
   for (std::size_t p = 0; p < count; ++p)
-    isLevel[p] = PassOf(a, int(p), levels[p]);
+    isLevel[p] = PassOf(a, int(p), plainBranches, levels[p]);
   for (std::size_t p = 0; p < count; ++p)
     if (isLevel[p] && isLevel[std::size_t(levels[p].Call->Symbol)])
       target[std::size_t(levels[p].Call->Symbol)] = true;
@@ -127,6 +216,65 @@ Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest)
     if (isLevel[p] && !taken[p])
       build(p);
   return r;
+}
+
+namespace {
+
+ReplayLevel LevelOfReplay(const Analysis& a, const ChainLevel& l, const std::vector<std::string>& params)
+{
+  const Production& p = a.Productions()[std::size_t(l.Production)];
+  ReplayLevel r;
+  // Nothing runs before the call: no action leads the body or the branch.
+  const Node& first = p.Body.Items.front();
+  r.Passes = first.Kind != NodeKind::Action &&
+             (!l.Alt || first.Items[std::size_t(l.Branch)].Items.front().Kind != NodeKind::Action) &&
+             SplitTop(l.Call->Args, ',') == params;
+  for (const std::string& decl : SplitTop(p.Locals, ';')) {
+    const std::string name = DeclaredName(decl);
+    if (name.empty() || decl.find_first_of("(),") != std::string::npos || NamesWord(decl, "this") ||
+        NamesWord(decl, "parser"))
+      r.Passes = false;
+    r.LocalNames.push_back(name);
+  }
+  r.Skips = 0;
+  for (const Node& n : l.Rest.Items) {
+    if (n.Kind != NodeKind::Option && n.Kind != NodeKind::Repetition) {
+      r.Skips = -1;
+      break;
+    }
+    ++r.Skips;
+  }
+  return r;
+}
+
+} // namespace
+
+std::vector<ReplayChain> FindReplayChains(const Analysis& a)
+{
+  const std::vector<Production>& prods = a.Productions();
+  std::vector<ReplayChain> list;
+  for (const Chain& c : FindChains(a, [](int) { return false; }, true).List)
+    for (std::size_t from = 0, to = 0; from < c.Levels.size(); from = to) {
+      const std::string attributes = Squeezed(prods[std::size_t(c.Levels[from].Production)].Attributes);
+      while (to < c.Levels.size() && Squeezed(prods[std::size_t(c.Levels[to].Production)].Attributes) == attributes)
+        ++to;
+      if (to - from < 2)
+        continue;
+      ReplayChain r;
+      r.Run.Levels.assign(c.Levels.begin() + std::ptrdiff_t(from), c.Levels.begin() + std::ptrdiff_t(to));
+      r.Run.Operand = to < c.Levels.size() ? c.Levels[to].Production : c.Operand;
+      std::vector<std::string> params;
+      for (const std::string& p : SplitTop(prods[std::size_t(c.Levels[from].Production)].Attributes, ','))
+        params.push_back(DeclaredName(p));
+      bool passes = false;
+      for (const ChainLevel& l : r.Run.Levels) {
+        r.Levels.push_back(LevelOfReplay(a, l, params));
+        passes = passes || r.Levels.back().Passes;
+      }
+      if (passes)
+        list.push_back(std::move(r));
+    }
+  return list;
 }
 
 } // namespace vx::grammarc

@@ -3,6 +3,7 @@
 #include "Analysis.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace vx::grammarc {
@@ -41,12 +42,45 @@ struct Chain {
 // The chains of a grammar, and per production the chain and level it stands
 // at (-1 for none). Only recursive productions passing to recursive ones form
 // levels: the operand ends a chain. needsRest(p) tells whether the walk of
-// production p checks its end against FOLLOW.
+// production p checks its end against FOLLOW. A level's passing branch is
+// the first of its alternatives that starts with the call, actions before
+// it aside; with plainBranches, the first that starts with it and has no
+// predicate where there is one (the replay's view: it reads decisions and
+// runs actions, and a branch only a gate opens would rarely pass).
 struct Chains {
   std::vector<Chain> List;
   std::vector<int> ChainOf, LevelOf;
 };
 
-Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest);
+Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest, bool plainBranches = false);
+
+// How the replay passes a chain's level. A level passes where entering it
+// runs no code of its own before the call of the level below, and that call
+// hands the level's own attributes down as they came: skipping the level's
+// frame then builds what calling it builds. Its locals are declared again
+// where its rest runs (LocalNames, so that a rest not using one is no
+// warning); locals whose declaration could read the parser (a call, a
+// comma, the parser named) keep the level from passing. Skips is the
+// number of options and repetitions that make the whole rest, each left
+// when its decision is not 1, or -1 where the rest holds more.
+struct ReplayLevel {
+  bool Passes = false;
+  int Skips = -1;
+  std::vector<std::string> LocalNames;
+};
+
+// A chain as the replay passes it: a run of a chain's levels that take the
+// same attributes (one frame hands them all down), of which one at least
+// passes, with the level below the run as its operand.
+struct ReplayChain {
+  Chain Run;
+  std::vector<ReplayLevel> Levels;
+};
+
+std::vector<ReplayChain> FindReplayChains(const Analysis& a);
+
+// The names of formal attributes ("T& r, int n" gives "r, n"), as a call
+// hands them on.
+std::string AttributeNames(const std::string& attributes);
 
 } // namespace vx::grammarc

@@ -48,6 +48,8 @@ private:
   std::string DecisionPhase();
   std::string WalkPhase();
   std::string ReplayPhase() const;
+  // Fills FReplayChains, FReplayRoute and FReplayDirect.
+  void FindReplayRoutes();
   std::string Constants() const;
   // Fills FReadsSite.
   void FindReadSites();
@@ -123,6 +125,11 @@ private:
                      std::vector<std::vector<SecondChoice>>& groups);
   void Code(const std::string& code, int file, int line, int indent, std::string& out) const;
   void Replay(const Node& n, int indent, int depth, std::string& out) const;
+  // How the replay calls production p with args: a level of a chain the
+  // replay passes through that chain's frame, entered at that level.
+  std::string ReplayCall(int p, const std::string& args) const;
+  // A chain's replay in one frame, and the rest of each level it passes.
+  void ChainReplay(const ReplayChain& chain, std::string& out) const;
   std::string IrNode(const Node& n) const;
   std::string IrPredicates(const std::vector<Predicate>& preds) const;
   std::string Namespace() const;
@@ -160,6 +167,13 @@ private:
   std::vector<int> FWayProductions;
   std::map<const Node*, int> FWayAt;
   Chains FChains;
+  // The chains the replay passes, per production the chain's call that
+  // enters it ("topChain(2", empty for none), and the passing calls of the
+  // levels, which call the level below directly (the level replays as its
+  // production only where the chain could not pass it).
+  std::vector<ReplayChain> FReplayChains;
+  std::vector<std::string> FReplayRoute;
+  std::set<const Node*> FReplayDirect;
 };
 
 } // namespace vx::grammarc

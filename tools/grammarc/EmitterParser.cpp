@@ -19,7 +19,7 @@ std::string Emitter::EntryMethods() const
             "WayCalc(l);\n}\n\n";
     if (!e.ResultType.empty())
       body += e.ResultType + " " + cls + "::Parse" + e.Name + "()\n{\n  " + e.ResultType + " result{};\n  " +
-              p.Name + "(" + e.Args + ");\n  return result;\n}\n\n";
+              ReplayCall(A.Find(e.Production), e.Args) + ";\n  return result;\n}\n\n";
   }
   const Production& start = A.Productions()[std::size_t(A.StartProduction())];
   body += "void " + cls + "::StartWayCalc(TvxWayPointsList& l)\n{\n  " + start.Name + "WayCalc(l);\n}\n\n";
@@ -30,14 +30,14 @@ std::string Emitter::EntryMethods() const
     if (!e.ResultType.empty())
       body += "    delete Parse" + e.Name + "();\n    return;\n";
     else if (p.Attributes.empty() || !e.Args.empty())
-      body += "    " + p.Name + "(" + e.Args + ");\n    return;\n";
+      body += "    " + ReplayCall(A.Find(e.Production), e.Args) + ";\n    return;\n";
     else
       body += "    break;\n";
   }
   body += "  default:\n    break;\n  }\n  throw EInvalidOperation(QStringLiteral(\"" + cls +
           ": no replay for this entry\"));\n}\n\n";
   body += "void " + cls + "::ReplayStart()\n{\n";
-  body += start.Attributes.empty() ? "  " + start.Name + "();\n}\n\n"
+  body += start.Attributes.empty() ? "  " + ReplayCall(A.StartProduction(), "") + ";\n}\n\n"
                                    : "  throw EInvalidOperation(QStringLiteral(\"" + cls +
                                          ": the start production takes attributes\"));\n}\n\n";
   return body;
@@ -202,6 +202,10 @@ std::string Emitter::ReplayPhase() const
     body += "  TraceClose();\n}\n\n";
     body += kPartBreak;
   }
+  for (const ReplayChain& c : FReplayChains) {
+    ChainReplay(c, body);
+    body += kPartBreak;
+  }
   return body;
 }
 
@@ -231,6 +235,7 @@ std::string Emitter::Constants() const
 std::vector<std::string> Emitter::ParserSources(int parts)
 {
   const std::string cls = Name() + "Parser";
+  FindReplayRoutes();
   FLook = std::make_unique<TwoTokenLook>(A);
   FScan = std::make_unique<LookScan>(A);
   BuildWayMap();

@@ -18,6 +18,94 @@ std::string Trim(const std::string& s)
 
 } // namespace
 
+void Emitter::FindReplayRoutes()
+{
+  FReplayChains = FindReplayChains(A);
+  FReplayRoute.assign(A.Productions().size(), std::string());
+  for (const ReplayChain& c : FReplayChains)
+    for (std::size_t i = 0; i < c.Levels.size(); ++i) {
+      FReplayRoute[std::size_t(c.Run.Levels[i].Production)] =
+          A.Productions()[std::size_t(c.Run.Levels.front().Production)].Name + "Chain(" + std::to_string(i);
+      if (c.Levels[i].Passes)
+        FReplayDirect.insert(c.Run.Levels[i].Call);
+    }
+}
+
+std::string Emitter::ReplayCall(int p, const std::string& args) const
+{
+  const std::string& route = FReplayRoute[std::size_t(p)];
+  if (route.empty())
+    return A.Productions()[std::size_t(p)].Name + "(" + args + ")";
+  return route + (Trim(args).empty() ? "" : ", " + args) + ")";
+}
+
+// A chain replayed with one frame: from the level it is entered at, each
+// level whose decision takes its passing branch is entered at once (counted
+// in the nesting as its production counts it); the first level it does not
+// pass replays as its production, else the operand replays. Then each level
+// is left at once where its rest's options and repetitions are each skipped,
+// else its rest replays, with the level's locals declared again. The
+// decisions read and the code run are those of replaying each production.
+void Emitter::ChainReplay(const ReplayChain& chain, std::string& out) const
+{
+  const Chain& c = chain.Run;
+  const std::vector<ReplayLevel>& levels = chain.Levels;
+  const std::string cls = Name() + "Parser";
+  const std::vector<Production>& prods = A.Productions();
+  const std::size_t n = c.Levels.size();
+  const std::string attributes = prods[std::size_t(c.Levels.front().Production)].Attributes;
+  const std::string params = AttributeNames(attributes);
+  std::string descent, fallback, climb, after;
+  for (std::size_t i = 0; i < n; ++i) {
+    const ChainLevel& l = c.Levels[i];
+    const std::string name = prods[std::size_t(l.Production)].Name;
+    descent += "  case " + std::to_string(i) + ":\n";
+    if (!levels[i].Passes)
+      descent += "    break;\n";
+    else
+      descent += (l.Alt ? "    if (!ReplayChainPasses(" + std::to_string(l.Branch) + "))\n      break;\n"
+                        : std::string()) +
+                 "    ReplayChainDown();\n    k = " + std::to_string(i + 1) + ";\n    [[fallthrough]];\n";
+    fallback += "  case " + std::to_string(i) + ":\n    " + name + "(" + params + ");\n    break;\n";
+  }
+  for (std::size_t i = n; i-- > 0;) {
+    const ChainLevel& l = c.Levels[i];
+    const Production& p = prods[std::size_t(l.Production)];
+    climb += "  case " + std::to_string(i + 1) + ":\n";
+    if (!levels[i].Passes) {
+      // Entered only as its production: the frame entered below it.
+      climb += "    return;\n";
+      continue;
+    }
+    climb += "    if (from > " + std::to_string(i) + ")\n      return;\n";
+    if (levels[i].Skips < 0)
+      climb += "    " + p.Name + "After(" + params + ");\n";
+    else if (levels[i].Skips > 0)
+      climb += "    if (!ReplayChainSkips(" + std::to_string(levels[i].Skips) + "))\n      " + p.Name + "After(" +
+               params + ");\n";
+    climb += "    Leave();\n    [[fallthrough]];\n";
+    if (levels[i].Skips == 0)
+      continue;
+    after += "void " + cls + "::" + p.Name + "After(" + attributes + ")\n{\n";
+    if (!p.Locals.empty()) {
+      Code(p.Locals, p.File, p.LocalsLine, 1, after);
+      for (const std::string& local : levels[i].LocalNames)
+        after += "  (void)" + local + ";\n";
+    }
+    Replay(l.Rest, 1, 0, after);
+    after += "}\n\n";
+  }
+  const bool reachesOperand = levels.back().Passes;
+  out += "void " + cls + "::" + prods[std::size_t(c.Levels.front().Production)].Name + "Chain(int from" +
+         (Trim(attributes).empty() ? "" : ", " + attributes) +
+         ")\n{\n  // Without room for every level below the depth cap (none with a trace), each\n"
+         "  // replays as its production.\n  int k = from;\n  if (ReplayChainRoom(" +
+         std::to_string(n) + " - from)) {\n    switch (from) {\n" + Indent(descent) +
+         "    default:\n      break;\n    }\n  }\n  switch (k) {\n" + fallback + "  default:\n" +
+         (reachesOperand ? "    " + ReplayCall(c.Operand, c.Levels.back().Call->Args) + ";\n" : std::string()) +
+         "    break;\n  }\n  switch (k) {\n" + climb + "  default:\n    return;\n  }\n}\n\n" + after;
+}
+
 void Emitter::Code(const std::string& code, int file, int line, int indent, std::string& out) const
 {
   // Compiler messages and debugger steps in the code land in the .grm file;
@@ -40,7 +128,10 @@ void Emitter::Replay(const Node& n, int indent, int depth, std::string& out) con
       out += Pad(indent) + "Consume(); // " + A.Tokens().Describe(c.Symbol) + "\n";
       break;
     case NodeKind::Production:
-      out += Pad(indent) + A.Productions()[std::size_t(c.Symbol)].Name + "(" + c.Args + ");\n";
+      out += Pad(indent) +
+             (FReplayDirect.count(&c) ? A.Productions()[std::size_t(c.Symbol)].Name + "(" + c.Args + ")"
+                                      : ReplayCall(c.Symbol, c.Args)) +
+             ";\n";
       break;
     case NodeKind::Action:
       Code(c.Code, c.File, c.Line, indent, out);
