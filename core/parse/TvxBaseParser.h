@@ -310,6 +310,34 @@ enum class TvxFastGiveUp {
 //   deterministic walk, chains TvxParserWalk.cpp
 // and every inline member and template, which generated parsers call in their
 // hot loops, in TvxParserKernel.h (included at the end of this header).
+// Where a replayed chain reads the decisions, and its nesting, between its
+// calls (see TvxBaseParser::ReplayChainAt).
+struct TvxReplayChainAt {
+  const int* At;
+  const int* End;
+  int Depth;
+  // The next decision taken when it is branch.
+  bool Passes(int branch)
+  {
+    if (At == End || *At != branch)
+      return false;
+    ++At;
+    return true;
+  }
+  // A rest of skips options and repetitions left, their decisions taken,
+  // when none of them is 1.
+  bool Skips(int skips)
+  {
+    if (End - At < skips)
+      return false;
+    for (int i = 0; i < skips; ++i)
+      if (At[i] == 1)
+        return false;
+    At += skips;
+    return true;
+  }
+};
+
 class TvxBaseParser : public TObject {
   // ======== Interface: the parser's state, the entries and the driver ========
 public:
@@ -616,14 +644,14 @@ public:
   TvxWayPoint* GetWayNode();
   inline int GetDecision();
   // A chain of the replay (the generated <top>Chain) passes its levels in one
-  // frame: whether the nesting cap (0 with a trace) and the stack leave room
-  // to enter the levels left; the next decision taken when it is the passing
-  // branch's; a level entered; a level's rest of skips options and
-  // repetitions left, their decisions read, when none of them is 1.
+  // frame, reading the decisions and counting the nesting in a
+  // TvxReplayChainAt of its own: whether the nesting cap (0 with a trace)
+  // and the stack leave room to enter the levels left; the reading position
+  // and the nesting, and writing them back before a call (Load after it).
   VX_PARSE_INLINE bool ReplayChainRoom(int levels) const;
-  VX_PARSE_INLINE bool ReplayChainPasses(int branch);
-  void ReplayChainDown() { ++FDepth; }
-  VX_PARSE_INLINE bool ReplayChainSkips(int skips);
+  VX_PARSE_INLINE TvxReplayChainAt ReplayChainAt() const;
+  VX_PARSE_INLINE void ReplayChainStore(const TvxReplayChainAt& at);
+  VX_PARSE_INLINE void ReplayChainLoad(TvxReplayChainAt& at) const;
   // Raises the list-index error of a decision no branch has (a fault of the
   // generated replay), out of line so that switches stay small.
   [[noreturn]] static void WrongDecision(int decision);

@@ -461,25 +461,22 @@ VX_PARSE_INLINE bool TvxBaseParser::ReplayChainRoom(int levels) const
   return FDepth + levels <= FReplayDepthCap && !ReplayStackShort();
 }
 
-VX_PARSE_INLINE bool TvxBaseParser::ReplayChainPasses(int branch)
+VX_PARSE_INLINE TvxReplayChainAt TvxBaseParser::ReplayChainAt() const
 {
-  const std::size_t next = std::size_t(FWayNodeIndex + 1);
-  if (next >= FDecisions.size() || FDecisions[next] != branch)
-    return false;
-  FWayNodeIndex = int(next);
-  return true;
+  const int* begin = FDecisions.data();
+  return {begin + FWayNodeIndex + 1, begin + FDecisions.size(), FDepth};
 }
 
-VX_PARSE_INLINE bool TvxBaseParser::ReplayChainSkips(int skips)
+VX_PARSE_INLINE void TvxBaseParser::ReplayChainStore(const TvxReplayChainAt& at)
 {
-  const std::size_t next = std::size_t(FWayNodeIndex + 1);
-  if (next + std::size_t(skips) > FDecisions.size())
-    return false;
-  for (int i = 0; i < skips; ++i)
-    if (FDecisions[next + std::size_t(i)] == 1)
-      return false;
-  FWayNodeIndex += skips;
-  return true;
+  FWayNodeIndex = int(at.At - FDecisions.data()) - 1;
+  FDepth = at.Depth;
+}
+
+VX_PARSE_INLINE void TvxBaseParser::ReplayChainLoad(TvxReplayChainAt& at) const
+{
+  at.At = FDecisions.data() + FWayNodeIndex + 1;
+  at.Depth = FDepth;
 }
 
 // ---- Deterministic walk ----

@@ -45,7 +45,9 @@ std::string Emitter::ReplayCall(int p, const std::string& args) const
 // pass replays as its production, else the operand replays. Then each level
 // is left at once where its rest's options and repetitions are each skipped,
 // else its rest replays, with the level's locals declared again. The
-// decisions read and the code run are those of replaying each production.
+// decisions read and the code run are those of replaying each production;
+// the chain reads them, and counts the nesting, in a TvxReplayChainAt of its
+// own, written back to the parser before each call.
 void Emitter::ChainReplay(const ReplayChain& chain, std::string& out) const
 {
   const Chain& c = chain.Run;
@@ -63,9 +65,8 @@ void Emitter::ChainReplay(const ReplayChain& chain, std::string& out) const
     if (!levels[i].Passes)
       descent += "    break;\n";
     else
-      descent += (l.Alt ? "    if (!ReplayChainPasses(" + std::to_string(l.Branch) + "))\n      break;\n"
-                        : std::string()) +
-                 "    ReplayChainDown();\n    k = " + std::to_string(i + 1) + ";\n    [[fallthrough]];\n";
+      descent += (l.Alt ? "    if (!at.Passes(" + std::to_string(l.Branch) + "))\n      break;\n" : std::string()) +
+                 "    k = " + std::to_string(i + 1) + ";\n    [[fallthrough]];\n";
     fallback += "  case " + std::to_string(i) + ":\n    " + name + "(" + params + ");\n    break;\n";
   }
   for (std::size_t i = n; i-- > 0;) {
@@ -74,16 +75,17 @@ void Emitter::ChainReplay(const ReplayChain& chain, std::string& out) const
     climb += "  case " + std::to_string(i + 1) + ":\n";
     if (!levels[i].Passes) {
       // Entered only as its production: the frame entered below it.
-      climb += "    return;\n";
+      climb += "    break;\n";
       continue;
     }
-    climb += "    if (from > " + std::to_string(i) + ")\n      return;\n";
+    const std::string rest = "ReplayChainStore(at);\n" + Pad(3) + p.Name + "After(" + params + ");\n" + Pad(3) +
+                             "ReplayChainLoad(at);\n";
+    climb += "    if (from > " + std::to_string(i) + ")\n      break;\n";
     if (levels[i].Skips < 0)
-      climb += "    " + p.Name + "After(" + params + ");\n";
+      climb += "    {\n      " + rest + "    }\n";
     else if (levels[i].Skips > 0)
-      climb += "    if (!ReplayChainSkips(" + std::to_string(levels[i].Skips) + "))\n      " + p.Name + "After(" +
-               params + ");\n";
-    climb += "    Leave();\n    [[fallthrough]];\n";
+      climb += "    if (!at.Skips(" + std::to_string(levels[i].Skips) + ")) {\n      " + rest + "    }\n";
+    climb += "    --at.Depth;\n    [[fallthrough]];\n";
     if (levels[i].Skips == 0)
       continue;
     after += "void " + cls + "::" + p.Name + "After(" + attributes + ")\n{\n";
@@ -99,11 +101,14 @@ void Emitter::ChainReplay(const ReplayChain& chain, std::string& out) const
   out += "void " + cls + "::" + prods[std::size_t(c.Levels.front().Production)].Name + "Chain(int from" +
          (Trim(attributes).empty() ? "" : ", " + attributes) +
          ")\n{\n  // Without room for every level below the depth cap (none with a trace), each\n"
-         "  // replays as its production.\n  int k = from;\n  if (ReplayChainRoom(" +
+         "  // replays as its production.\n  int k = from;\n  TvxReplayChainAt at = ReplayChainAt();\n"
+         "  if (ReplayChainRoom(" +
          std::to_string(n) + " - from)) {\n    switch (from) {\n" + Indent(descent) +
-         "    default:\n      break;\n    }\n  }\n  switch (k) {\n" + fallback + "  default:\n" +
+         "    default:\n      break;\n    }\n  }\n  at.Depth += k - from;\n  ReplayChainStore(at);\n"
+         "  switch (k) {\n" + fallback + "  default:\n" +
          (reachesOperand ? "    " + ReplayCall(c.Operand, c.Levels.back().Call->Args) + ";\n" : std::string()) +
-         "    break;\n  }\n  switch (k) {\n" + climb + "  default:\n    return;\n  }\n}\n\n" + after;
+         "    break;\n  }\n  ReplayChainLoad(at);\n  switch (k) {\n" + climb +
+         "  default:\n    break;\n  }\n  ReplayChainStore(at);\n}\n\n" + after;
 }
 
 void Emitter::Code(const std::string& code, int file, int line, int indent, std::string& out) const
