@@ -4,9 +4,11 @@
 // in it is). With a trace every level replays as its production, as it does
 // where the chain lacks room below the depth cap. Both ways must build the
 // same tree from the same decisions: every corpus statement of every dialect
-// is replayed both ways, and the trees' meanings and renderings compared.
+// is replayed both ways (criteria as criteria mode reads them), and the
+// trees' meanings and renderings compared.
 
 #include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastMeaning.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -14,7 +16,6 @@
 #include "core/parse/TvxBaseParser.h"
 #include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
-#include "core/parse/VxParseLimits.h"
 #include "tests/support/VxCorpusDialects.h"
 #include "tests/support/VxDialectParse.h"
 
@@ -34,25 +35,30 @@ namespace {
 
 struct Replayed {
   bool Decided = false;
-  std::unique_ptr<TSQLSelectStatement> Tree;
+  std::unique_ptr<TastNode> Tree;
   QString Rendered, Error;
   // Decisions and tokens the replay left unread.
   int DecisionsLeft = 0;
   bool TokensLeft = false;
 };
 
-Replayed Replay(TvxStatementChecker& checker, TvxBaseScanner& scanner, bool traced)
+// A statement, or with criteria a criterion whose left operand may be missing.
+Replayed Replay(TvxStatementChecker& checker, TvxBaseScanner& scanner, bool criteria, bool traced)
 {
   Replayed r;
   auto parser = checker.Context().SyntaxProvider()->CreateParser(&scanner, &checker.Context());
-  r.Decided = parser->Decide(TvxParseEntry::Select);
+  parser->SetLeftOperandRequired(!criteria);
+  r.Decided = parser->Decide(criteria ? TvxParseEntry::LogicalExpression : TvxParseEntry::Select);
   if (!r.Decided)
     return r;
   QString trace;
   if (traced)
     parser->SetReplayTrace(&trace);
   try {
-    r.Tree.reset(parser->ParseSelect());
+    if (criteria)
+      r.Tree.reset(parser->ParseLogicalExpression());
+    else
+      r.Tree.reset(parser->ParseSelect());
     r.Rendered = checker.Render(r.Tree.get());
     r.DecisionsLeft = parser->ChosenWay().Count() - 1 - parser->WayNodeIndex();
     r.TokensLeft = scanner.GetToken(scanner.NextSignificant(parser->ReplayIndex() + 1)).Kind() != _EOF;
@@ -63,11 +69,11 @@ Replayed Replay(TvxStatementChecker& checker, TvxBaseScanner& scanner, bool trac
 }
 
 void ExpectSameBothWays(TvxStatementChecker& checker, TvxBaseScanner& scanner, const QString& text,
-                        const std::string& where)
+                        const std::string& where, bool criteria = false)
 {
   scanner.Init(text);
-  const Replayed chained = Replay(checker, scanner, false);
-  const Replayed levelled = Replay(checker, scanner, true);
+  const Replayed chained = Replay(checker, scanner, criteria, false);
+  const Replayed levelled = Replay(checker, scanner, criteria, true);
   ASSERT_EQ(chained.Decided, levelled.Decided) << where;
   EXPECT_EQ(chained.Error.toStdString(), levelled.Error.toStdString()) << where;
   ASSERT_EQ(bool(chained.Tree), bool(levelled.Tree)) << where;
@@ -103,18 +109,22 @@ TEST_P(ReplayChain, BuildsWhatReplayingEachLevelBuilds)
   ASSERT_TRUE(provider);
   TvxStatementChecker checker(provider.get());
   auto scanner = provider->CreateScanner();
-  // A near miss's place goes before its text; criteria and fixtures are no statements.
+  // A near miss's place goes before its text; criteria are read as criteria mode
+  // reads them, their left operand possibly missing.
   static const QRegularExpression place(QStringLiteral("^[0-9]+:[0-9]+\\s+"));
   int replayed = 0;
-  for (const char* file : {"accepted.sql", "examples.sql", "engine.sql", "grammar-only.sql", "near-misses.sql"}) {
+  for (const char* file :
+       {"accepted.sql", "examples.sql", "engine.sql", "grammar-only.sql", "near-misses.sql", "criteria.sql"}) {
     const QString path = CorpusFile(d.Name, QLatin1String(file));
     if (!QFile::exists(path))
       continue;
+    const bool criteria = std::string(file) == "criteria.sql";
     int line = 0;
     for (QString text : dialect_test::ReadLines(path)) {
       ++line;
       text.remove(place);
-      ExpectSameBothWays(checker, *scanner, text, d.Name.toStdString() + "/" + file + ":" + std::to_string(line));
+      ExpectSameBothWays(checker, *scanner, text, d.Name.toStdString() + "/" + file + ":" + std::to_string(line),
+                         criteria);
       ++replayed;
     }
   }
