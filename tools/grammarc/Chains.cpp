@@ -16,7 +16,7 @@ std::size_t Lead(const Node& seq, std::size_t at = 0)
   return at;
 }
 
-bool PassOf(const Analysis& a, int p, bool plainBranch, ChainLevel& level)
+bool PassOf(const Analysis& a, int p, ChainLevel& level)
 {
   const std::vector<Production>& prods = a.Productions();
   const auto recursiveCall = [&](const Node& n) {
@@ -31,9 +31,10 @@ bool PassOf(const Analysis& a, int p, bool plainBranch, ChainLevel& level)
   if (recursiveCall(first)) {
     level.Call = &first;
   } else if (first.Kind == NodeKind::Alternatives) {
-    // The branch that passes: the first that starts with the call (after
-    // actions), or with plainBranch the first without a predicate or an
-    // action before the call where one is so.
+    // The branch that passes: the first that starts with the call and has no
+    // predicate, where one does; else the first that starts with it after
+    // actions (a branch that only a gate of criteria mode opens would rarely
+    // pass).
     int any = -1, plain = -1;
     for (std::size_t b = 0; b < first.Items.size() && plain < 0; ++b) {
       const Node& branch = first.Items[b];
@@ -42,7 +43,7 @@ bool PassOf(const Analysis& a, int p, bool plainBranch, ChainLevel& level)
         continue;
       if (any < 0)
         any = int(b);
-      if (!plainBranch || (c == 0 && branch.Predicates.empty()))
+      if (c == 0 && branch.Predicates.empty())
         plain = int(b);
     }
     const int pick = plain >= 0 ? plain : any;
@@ -169,13 +170,13 @@ std::string AttributeNames(const std::string& attributes)
   return names;
 }
 
-Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest, bool plainBranches)
+Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest)
 {
   const std::size_t count = a.Productions().size();
   std::vector<ChainLevel> levels(count);
   std::vector<bool> isLevel(count, false), target(count, false);
   for (std::size_t p = 0; p < count; ++p)
-    isLevel[p] = PassOf(a, int(p), plainBranches, levels[p]);
+    isLevel[p] = PassOf(a, int(p), levels[p]);
   for (std::size_t p = 0; p < count; ++p)
     if (isLevel[p] && isLevel[std::size_t(levels[p].Call->Symbol)])
       target[std::size_t(levels[p].Call->Symbol)] = true;
@@ -253,7 +254,7 @@ std::vector<ReplayChain> FindReplayChains(const Analysis& a)
 {
   const std::vector<Production>& prods = a.Productions();
   std::vector<ReplayChain> list;
-  for (const Chain& c : FindChains(a, [](int) { return false; }, true).List)
+  for (const Chain& c : FindChains(a, [](int) { return false; }).List)
     for (std::size_t from = 0, to = 0; from < c.Levels.size(); from = to) {
       const std::string attributes = Squeezed(prods[std::size_t(c.Levels[from].Production)].Attributes);
       while (to < c.Levels.size() && Squeezed(prods[std::size_t(c.Levels[to].Production)].Attributes) == attributes)

@@ -43,16 +43,15 @@ struct Chain {
 // at (-1 for none). Only recursive productions passing to recursive ones form
 // levels: the operand ends a chain. needsRest(p) tells whether the walk of
 // production p checks its end against FOLLOW. A level's passing branch is
-// the first of its alternatives that starts with the call, actions before
-// it aside; with plainBranches, the first that starts with it and has no
-// predicate where there is one (the replay's view: it reads decisions and
-// runs actions, and a branch only a gate opens would rarely pass).
+// the first of its alternatives that starts with the call and has no
+// predicate where there is one, else the first that starts with it after
+// actions.
 struct Chains {
   std::vector<Chain> List;
   std::vector<int> ChainOf, LevelOf;
 };
 
-Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest, bool plainBranches = false);
+Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest);
 
 // How the replay passes a chain's level. A level passes where entering it
 // runs no code of its own before the call of the level below, and that call

@@ -49,12 +49,12 @@ std::string Emitter::FastSite(const Node& call)
 {
   // What may follow the call, less the kinds a predicate on the first token
   // closes every way to.
-  const TvxKindBits first = FLook->OpenRestFirst(call);
+  const TvxKindBits first = FLook->OpenRestFirst(call, FFastProd);
   const std::string set = SetRef(first);
   // Per first kind of the rest, what may come second within it.
   std::string seconds;
   int count = 0;
-  if (const Look2* rest = FLook->RestOfCall(call))
+  if (const Look2* rest = FLook->RestOfCall(call, FFastProd))
     for (const auto& [kind, next] : rest->Second)
       if (first.Contains(kind))
         seconds += std::string(count++ ? ", " : "") + "{" + std::to_string(kind) + ", &" + SetRef(next) +

@@ -108,8 +108,22 @@ TwoTokenLook::TwoTokenLook(const Analysis& analysis) : A(analysis)
     for (std::size_t i = 0; i < prods.size(); ++i)
       changed |= FOpenProductions[i].AddAll(OpenFirst(prods[i].Body));
   }
-  for (const Production& p : prods)
-    Rests(p.Body, Look2(), TvxKindBits());
+  for (std::size_t i = 0; i < prods.size(); ++i)
+    Rests(prods[i].Body, int(i), Look2(), TvxKindBits());
+}
+
+const Node* TwoTokenLook::CallOf(const Node& call, int p) const
+{
+  if (FRest.count(&call))
+    return &call;
+  const auto it = FCalls.find({p, call.File, call.Line, call.Column, call.Symbol});
+  return it != FCalls.end() ? it->second : nullptr;
+}
+
+const Look2* TwoTokenLook::RestOfCall(const Node& call, int p) const
+{
+  const Node* original = CallOf(call, p);
+  return original ? &FRest.at(original) : nullptr;
 }
 
 TvxKindBits TwoTokenLook::OpenFirst(const Node& n) const
@@ -155,10 +169,10 @@ TvxKindBits TwoTokenLook::OpenFirst(const Node& n) const
   return open;
 }
 
-TvxKindBits TwoTokenLook::OpenRestFirst(const Node& call) const
+TvxKindBits TwoTokenLook::OpenRestFirst(const Node& call, int p) const
 {
-  const auto it = FOpenRest.find(&call);
-  return it != FOpenRest.end() ? it->second : call.RestFirst;
+  const Node* original = CallOf(call, p);
+  return original ? FOpenRest.at(original) : call.RestFirst;
 }
 
 const Look2& TwoTokenLook::Of(const Node& n) const
@@ -216,7 +230,7 @@ Look2 TwoTokenLook::Compute(const Node& n) const
 
 // Also the kinds that rest can begin with where predicates let a way through
 // (open).
-void TwoTokenLook::Rests(const Node& n, const Look2& rest, const TvxKindBits& open)
+void TwoTokenLook::Rests(const Node& n, int p, const Look2& rest, const TvxKindBits& open)
 {
   switch (n.Kind) {
   case NodeKind::Sequence: {
@@ -224,7 +238,7 @@ void TwoTokenLook::Rests(const Node& n, const Look2& rest, const TvxKindBits& op
     TvxKindBits openAfter = open;
     for (std::size_t i = n.Items.size(); i-- > 0;) {
       const Node& item = n.Items[i];
-      Rests(item, after, openAfter);
+      Rests(item, p, after, openAfter);
       after = Concat(Of(item), after);
       TvxKindBits first = OpenFirst(item);
       if (item.Nullable)
@@ -235,24 +249,28 @@ void TwoTokenLook::Rests(const Node& n, const Look2& rest, const TvxKindBits& op
   }
   case NodeKind::Option:
     FRest[&n] = rest;
-    Rests(n.Items.front(), rest, open);
+    Rests(n.Items.front(), p, rest, open);
     break;
   case NodeKind::Repetition: {
     FRest[&n] = rest;
     TvxKindBits again = OpenFirst(n);
     again.AddAll(open);
-    Rests(n.Items.front(), Concat(Of(n), rest), again);
+    Rests(n.Items.front(), p, Concat(Of(n), rest), again);
     break;
   }
   case NodeKind::Alternatives:
     FRest[&n] = rest;
     for (const Node& b : n.Items)
-      Rests(b, rest, open);
+      Rests(b, p, rest, open);
     break;
-  case NodeKind::Production:
+  case NodeKind::Production: {
     FRest[&n] = rest;
     FOpenRest[&n] = open;
+    const auto [it, added] = FCalls.emplace(TCallAt{p, n.File, n.Line, n.Column, n.Symbol}, &n);
+    if (!added)
+      it->second = nullptr;
     break;
+  }
   default:
     break;
   }

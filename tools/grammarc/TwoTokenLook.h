@@ -3,6 +3,7 @@
 #include "Analysis.h"
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace vx::grammarc {
@@ -54,21 +55,21 @@ public:
   // Option c when la1 admits both taking (value 1) and skipping (value 0).
   std::vector<SecondChoice> OptChoices(const ConstructRef& c, int la1) const;
   // What may follow the call of a production within the calling production
-  // (null for a node the grammar's productions do not hold).
-  const Look2* RestOfCall(const Node& call) const
-  {
-    const auto it = FRest.find(&call);
-    return it != FRest.end() ? &it->second : nullptr;
-  }
+  // (null for a node the grammar's productions do not hold). A copy of a call
+  // of production p's body (a chain level's rest) is found by where it is
+  // written.
+  const Look2* RestOfCall(const Node& call, int p) const;
   // The kinds the rest after a call can begin with where the look-ahead
   // predicates on the first token (LANOT) let a way through: the call's
   // RestFirst less the kinds such a predicate closes every way to.
-  TvxKindBits OpenRestFirst(const Node& call) const;
+  TvxKindBits OpenRestFirst(const Node& call, int p) const;
 
 private:
   const Look2& Of(const Node& n) const;
   Look2 Compute(const Node& n) const;
-  void Rests(const Node& n, const Look2& rest, const TvxKindBits& open);
+  void Rests(const Node& n, int p, const Look2& rest, const TvxKindBits& open);
+  // The call of production p's body that call is, or a copy of.
+  const Node* CallOf(const Node& call, int p) const;
   SecondChoice Choice(int value, const Look2& path, int la1, int production) const;
   TvxKindBits OpenFirst(const Node& n) const;
 
@@ -82,6 +83,10 @@ private:
   // first token's predicates close.
   std::vector<TvxKindBits> FOpenProductions;
   std::map<const Node*, TvxKindBits> FOpenRest;
+  // The calls by their production and where they are written (null where two
+  // share a place).
+  using TCallAt = std::tuple<int, int, int, int, int>;
+  std::map<TCallAt, const Node*> FCalls;
 };
 
 } // namespace vx::grammarc
