@@ -95,13 +95,18 @@ protected:
     return parts.join(u',');
   }
   // Every relation as "key(k1,k2)<-child(c1,c2)", sorted, names folded to lower case.
-  QStringList Relations() const
+  // With schemas, only the keys of tables in them: other tests' schemas may
+  // share the server's database meanwhile.
+  QStringList Relations(const QStringList& schemas = {}) const
   {
     QStringList result;
     for (TvxMetadataRelation* relation : container->GetRelations()) {
       TvxMetadataBase* owner = relation->ParentMetadata();
       while (owner && !dynamic_cast<TvxMetadataObject*>(owner))
         owner = owner->ParentMetadata();
+      if (!schemas.isEmpty() &&
+          (!owner || !schemas.contains(static_cast<TvxMetadataObject*>(owner)->SchemaStrNotQuoted())))
+        continue;
       const QString key = owner ? static_cast<TvxMetadataObject*>(owner)->NameStrNotQuoted() : QString();
       result << (key + u'(' + Lower(relation->KeyFields()) + QStringLiteral(")<-") +
                  relation->ChildNameStrNotQuoted() + u'(' + Lower(relation->ChildFields()) + u')')
@@ -245,7 +250,7 @@ TEST_F(ServerCatalogue, PostgreSQLLoadsSchemasViewsForeignAndPartitionedTablesAn
   EXPECT_TRUE(Find("pg_class", "pg_catalog")->System());
   EXPECT_FALSE(Find("customers", "public")->System());
 
-  const QStringList relations = Relations();
+  const QStringList relations = Relations({"public", "vx_cat"});
   EXPECT_EQ(Matching(relations, "<-child("), ChildParentKeys);
   EXPECT_EQ(Matching(relations, "customers("),
             QStringList({"customers(id)<-mixed orders(customerid)", "customers(id)<-orders(customer_id)"}));
@@ -279,7 +284,8 @@ TEST_F(ServerCatalogue, InformationSchemaLoadsKeysOfPostgreSQLAndMariaDB)
     const QString schema = type == ustPostgreSQL ? "public" : "vxtest";
     EXPECT_TRUE(Find<TvxMetadataTable>("customers", schema));
     EXPECT_TRUE(Find<TvxMetadataView>("customer_names", schema));
-    EXPECT_EQ(Matching(Relations(), "<-child("), ChildParentKeys);
+    EXPECT_EQ(Matching(Relations(type == ustPostgreSQL ? QStringList{schema} : QStringList{}), "<-child("),
+              ChildParentKeys);
     TearDown();
   }
 }
