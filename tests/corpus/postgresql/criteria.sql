@@ -55,3 +55,5 @@ OPERATOR(pg_catalog.>=) 3
 = $$x$$
 ~~ ANY (ARRAY['a%', 'b%'])
 <> ALL (SELECT y FROM t)
+IN (1, 2) NOT IN (3)
+BETWEEN 1 AND 9 NOT BETWEEN 3 AND 4

@@ -862,6 +862,8 @@ CRITERIA = [
     "> now() - interval '7 days'", '= $1', '>= :max_rows', '= ?', "@> ARRAY[1]", '> 1 + 2 * 3', 'BETWEEN -1 AND +1',
     "LIKE ANY (ARRAY['a%', 'b%'])", '(> 5) AND (< 10)', 'NOT NOT > 1', 'IS NULL OR = 0', 'OPERATOR(pg_catalog.>=) 3',
     "= E'it''s'", '= $$x$$', "~~ ANY (ARRAY['a%', 'b%'])", '<> ALL (SELECT y FROM t)',
+    # A test after a first one without its operand: the repetitions of the tests.
+    'IN (1, 2) NOT IN (3)', 'BETWEEN 1 AND 9 NOT BETWEEN 3 AND 4',
 ]
 
 
