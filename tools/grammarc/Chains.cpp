@@ -95,6 +95,12 @@ void ExitOf(const Analysis& a, bool checksEnd, ChainLevel& level)
       level.Exit.Add(int(k));
 }
 
+std::string Trimmed(const std::string& text)
+{
+  const std::size_t a = text.find_first_not_of(" \t\r\n");
+  return a == std::string::npos ? std::string() : text.substr(a, text.find_last_not_of(" \t\r\n") - a + 1);
+}
+
 // Splits text at the commas (or semicolons) outside brackets, each piece
 // trimmed; empty pieces are dropped.
 std::vector<std::string> SplitTop(const std::string& text, char at)
@@ -103,9 +109,8 @@ std::vector<std::string> SplitTop(const std::string& text, char at)
   std::string piece;
   int nesting = 0;
   const auto flush = [&] {
-    const std::size_t a = piece.find_first_not_of(" \t\r\n");
-    if (a != std::string::npos)
-      parts.push_back(piece.substr(a, piece.find_last_not_of(" \t\r\n") - a + 1));
+    if (std::string t = Trimmed(piece); !t.empty())
+      parts.push_back(std::move(t));
     piece.clear();
   };
   for (const char ch : text) {
@@ -142,13 +147,25 @@ std::string DeclaredName(const std::string& decl)
   return decl.substr(begin, end - begin);
 }
 
-bool NamesWord(const std::string& text, const std::string& word)
+// Whether a declaration initialises its variable with nothing or with a
+// constant (a literal, nullptr, true or false, a qualified name such as an
+// enumerator, possibly in braces): a value that does not depend on when it
+// is computed. A name without a qualifier may be a member of the parser or
+// an attribute, and is no constant here.
+bool ConstantInitialiser(const std::string& decl)
 {
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-    if ((at == 0 || !IdentChar(text[at - 1])) &&
-        (at + word.size() == text.size() || !IdentChar(text[at + word.size()])))
-      return true;
-  return false;
+  const std::size_t eq = decl.find('='), brace = decl.find('{');
+  if (eq == std::string::npos && brace == std::string::npos)
+    return decl.find_first_of("(),") == std::string::npos;
+  std::string value = Trimmed(decl.substr(std::min(eq, brace) + (eq < brace ? 1 : 0)));
+  if (value.size() >= 2 && value.front() == '{' && value.back() == '}')
+    value = Trimmed(value.substr(1, value.size() - 2));
+  if (value.empty() || value == "nullptr" || value == "true" || value == "false")
+    return true;
+  if (std::isdigit(static_cast<unsigned char>(value.front())) || value.front() == '-' || value.front() == '\'')
+    return value.find_first_of("(),;") == std::string::npos && value.find("->") == std::string::npos;
+  return value.find("::") != std::string::npos &&
+         std::all_of(value.begin(), value.end(), [](char ch) { return IdentChar(ch) || ch == ':'; });
 }
 
 std::string Squeezed(const std::string& text)
@@ -232,8 +249,7 @@ ReplayLevel LevelOfReplay(const Analysis& a, const ChainLevel& l, const std::vec
              SplitTop(l.Call->Args, ',') == params;
   for (const std::string& decl : SplitTop(p.Locals, ';')) {
     const std::string name = DeclaredName(decl);
-    if (name.empty() || decl.find_first_of("(),") != std::string::npos || NamesWord(decl, "this") ||
-        NamesWord(decl, "parser"))
+    if (name.empty() || !ConstantInitialiser(decl))
       r.Passes = false;
     r.LocalNames.push_back(name);
   }

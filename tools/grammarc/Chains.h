@@ -54,14 +54,14 @@ struct Chains {
 Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest);
 
 // How the replay passes a chain's level. A level passes where entering it
-// runs no code of its own before the call of the level below, and that call
-// hands the level's own attributes down as they came: skipping the level's
-// frame then builds what calling it builds. Its locals are declared again
-// where its rest runs (LocalNames, so that a rest not using one is no
-// warning); locals whose declaration could read the parser (a call, a
-// comma, the parser named) keep the level from passing. Skips is the
-// number of options and repetitions that make the whole rest, each left
-// when its decision is not 1, or -1 where the rest holds more.
+// runs no code of its own before the call of the level below, that call
+// hands the level's own attributes down as they came, and its locals start
+// with nothing or a constant (a literal, nullptr, true, false, a qualified
+// name): skipping the level's frame then builds what calling it builds. Its
+// locals are declared again where its rest runs (LocalNames, so that a rest
+// not using one is no warning). Skips is the number of options and
+// repetitions that make the whole rest, each left when its decision is not
+// 1, or -1 where the rest holds more.
 struct ReplayLevel {
   bool Passes = false;
   int Skips = -1;

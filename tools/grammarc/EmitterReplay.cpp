@@ -74,7 +74,8 @@ void Emitter::ChainReplay(const ReplayChain& chain, std::string& out) const
     const Production& p = prods[std::size_t(l.Production)];
     climb += "  case " + std::to_string(i + 1) + ":\n";
     if (!levels[i].Passes) {
-      // Entered only as its production: the frame entered below it.
+      // The chain never enters it: k is i + 1 only where the chain was
+      // entered below it.
       climb += "    break;\n";
       continue;
     }
