@@ -162,8 +162,13 @@ bool ConstantInitialiser(const std::string& decl)
     value = Trimmed(value.substr(1, value.size() - 2));
   if (value.empty() || value == "nullptr" || value == "true" || value == "false")
     return true;
-  if (std::isdigit(static_cast<unsigned char>(value.front())) || value.front() == '-' || value.front() == '\'')
-    return value.find_first_of("(),;") == std::string::npos && value.find("->") == std::string::npos;
+  // A number (1, -2, 0x1fu, 1.5e-3) or a character ('a', '\n').
+  const std::string number = value.front() == '-' ? value.substr(1) : value;
+  if (!number.empty() && std::isdigit(static_cast<unsigned char>(number.front())))
+    return std::all_of(number.begin(), number.end(),
+                       [](char ch) { return IdentChar(ch) || ch == '.' || ch == '+' || ch == '-'; });
+  if (value.size() >= 3 && value.size() <= 4 && value.front() == '\'' && value.back() == '\'')
+    return true;
   return value.find("::") != std::string::npos &&
          std::all_of(value.begin(), value.end(), [](char ch) { return IdentChar(ch) || ch == ':'; });
 }
@@ -179,12 +184,26 @@ std::string Squeezed(const std::string& text)
 
 } // namespace
 
+std::vector<std::string> AttributeNameList(const std::string& attributes)
+{
+  std::vector<std::string> names;
+  for (const std::string& a : SplitTop(attributes, ','))
+    names.push_back(DeclaredName(a));
+  return names;
+}
+
 std::string AttributeNames(const std::string& attributes)
 {
   std::string names;
-  for (const std::string& a : SplitTop(attributes, ','))
-    names += (names.empty() ? "" : ", ") + DeclaredName(a);
+  for (const std::string& n : AttributeNameList(attributes))
+    names += (names.empty() ? "" : ", ") + n;
   return names;
+}
+
+std::string ChainReplayParameters(const std::string& attributes)
+{
+  const std::string a = Trimmed(attributes);
+  return "int from" + (a.empty() ? std::string() : ", " + a);
 }
 
 Chains FindChains(const Analysis& a, const std::function<bool(int)>& needsRest)
@@ -280,9 +299,8 @@ std::vector<ReplayChain> FindReplayChains(const Analysis& a)
       ReplayChain r;
       r.Run.Levels.assign(c.Levels.begin() + std::ptrdiff_t(from), c.Levels.begin() + std::ptrdiff_t(to));
       r.Run.Operand = to < c.Levels.size() ? c.Levels[to].Production : c.Operand;
-      std::vector<std::string> params;
-      for (const std::string& p : SplitTop(prods[std::size_t(c.Levels[from].Production)].Attributes, ','))
-        params.push_back(DeclaredName(p));
+      const std::vector<std::string> params =
+          AttributeNameList(prods[std::size_t(c.Levels[from].Production)].Attributes);
       bool passes = false;
       for (const ChainLevel& l : r.Run.Levels) {
         r.Levels.push_back(LevelOfReplay(a, l, params));

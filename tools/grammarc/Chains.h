@@ -78,8 +78,13 @@ struct ReplayChain {
 
 std::vector<ReplayChain> FindReplayChains(const Analysis& a);
 
-// The names of formal attributes ("T& r, int n" gives "r, n"), as a call
-// hands them on.
+// The names of formal attributes ("T& r, int n" gives "r", "n"), and as a
+// call hands them on ("r, n").
+std::vector<std::string> AttributeNameList(const std::string& attributes);
 std::string AttributeNames(const std::string& attributes);
+
+// The parameters of a replayed chain whose levels take attributes: the level
+// it is entered at, then those attributes.
+std::string ChainReplayParameters(const std::string& attributes);
 
 } // namespace vx::grammarc

@@ -159,9 +159,7 @@ private:
   // Per call in a production's body that a repetition's decision follows
   // at once (actions aside), that repetition; by where the call is written,
   // which the chains' copies of a body keep.
-  using TCallAt = std::tuple<int, int, int, int>;
-  static TCallAt CallAt(const Node& call) { return {call.File, call.Line, call.Column, call.Symbol}; }
-  std::map<TCallAt, const Node*> FLoopAfterCall;
+  std::map<TNodePlace, const Node*> FLoopAfterCall;
   std::map<std::vector<int>, int> FTableIndex;
   std::vector<int> FWayItems;
   std::vector<int> FWayProductions;

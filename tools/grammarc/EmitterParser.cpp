@@ -115,7 +115,7 @@ void Emitter::FindLoopsAfterCalls()
       break;
     case NodeKind::Production:
       if (after && n.Line > 0)
-        FLoopAfterCall[CallAt(n)] = after;
+        FLoopAfterCall[PlaceOf(n)] = after;
       break;
     case NodeKind::Repetition:
       for (const Node& c : n.Items)

@@ -64,8 +64,8 @@ std::string Emitter::ParserHeader() const
   // The chains' replays (see ChainReplay) and the rests of the levels they pass.
   for (const ReplayChain& r : FindReplayChains(A)) {
     const std::string& attributes = A.Productions()[std::size_t(r.Run.Levels.front().Production)].Attributes;
-    o << "  void " << A.Productions()[std::size_t(r.Run.Levels.front().Production)].Name << "Chain(int from"
-      << (attributes.find_first_not_of(" \t\r\n") == std::string::npos ? "" : ", " + attributes) << ");\n";
+    o << "  void " << A.Productions()[std::size_t(r.Run.Levels.front().Production)].Name << "Chain("
+      << ChainReplayParameters(attributes) << ");\n";
     for (std::size_t i = 0; i < r.Levels.size(); ++i)
       if (r.Levels[i].Passes && r.Levels[i].Skips != 0)
         o << "  void " << A.Productions()[std::size_t(r.Run.Levels[i].Production)].Name << "After(" << attributes

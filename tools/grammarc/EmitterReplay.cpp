@@ -99,8 +99,8 @@ void Emitter::ChainReplay(const ReplayChain& chain, std::string& out) const
     after += "}\n\n";
   }
   const bool reachesOperand = levels.back().Passes;
-  out += "void " + cls + "::" + prods[std::size_t(c.Levels.front().Production)].Name + "Chain(int from" +
-         (Trim(attributes).empty() ? "" : ", " + attributes) +
+  out += "void " + cls + "::" + prods[std::size_t(c.Levels.front().Production)].Name + "Chain(" +
+         ChainReplayParameters(attributes) +
          ")\n{\n  // Without room for every level below the depth cap (none with a trace), each\n"
          "  // replays as its production.\n  int k = from;\n  TvxReplayChainAt at = ReplayChainAt();\n"
          "  if (ReplayChainRoom(" +

@@ -62,7 +62,7 @@ std::string Emitter::FastSite(const Node& call)
   // A repetition right after the call: a way that leaves the same
   // repetition in a frame above may be outdone by going round there.
   std::string loop;
-  if (const auto l = call.Line > 0 ? FLoopAfterCall.find(CallAt(call)) : FLoopAfterCall.end();
+  if (const auto l = call.Line > 0 ? FLoopAfterCall.find(PlaceOf(call)) : FLoopAfterCall.end();
       l != FLoopAfterCall.end())
     loop = ", .Loop = " + std::to_string(l->second->Number) + ", .LoopRest = &" + SetRef(l->second->RestFirst) +
            (l->second->RestNullable ? std::string() : ", .LoopRestNullable = false");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vx::grammarc {
@@ -47,6 +48,15 @@ struct Node {
   bool RestNullable = true;
   TvxKindBits RestFirst;
 };
+
+// Where a node is written (file, line, column) and what it names: the
+// chains' copies of a production's body keep it, so a copy's facts are
+// found by it.
+using TNodePlace = std::tuple<int, int, int, int>;
+inline TNodePlace PlaceOf(const Node& n)
+{
+  return {n.File, n.Line, n.Column, n.Symbol};
+}
 
 struct Production {
   std::string Name;

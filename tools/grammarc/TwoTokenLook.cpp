@@ -116,7 +116,7 @@ const Node* TwoTokenLook::CallOf(const Node& call, int p) const
 {
   if (FRest.count(&call))
     return &call;
-  const auto it = FCalls.find({p, call.File, call.Line, call.Column, call.Symbol});
+  const auto it = FCalls.find({p, PlaceOf(call)});
   return it != FCalls.end() ? it->second : nullptr;
 }
 
@@ -266,7 +266,7 @@ void TwoTokenLook::Rests(const Node& n, int p, const Look2& rest, const TvxKindB
   case NodeKind::Production: {
     FRest[&n] = rest;
     FOpenRest[&n] = open;
-    const auto [it, added] = FCalls.emplace(TCallAt{p, n.File, n.Line, n.Column, n.Symbol}, &n);
+    const auto [it, added] = FCalls.emplace(std::pair{p, PlaceOf(n)}, &n);
     if (!added)
       it->second = nullptr;
     break;

@@ -3,7 +3,7 @@
 #include "Analysis.h"
 
 #include <map>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vx::grammarc {
@@ -85,8 +85,7 @@ private:
   std::map<const Node*, TvxKindBits> FOpenRest;
   // The calls by their production and where they are written (null where two
   // share a place).
-  using TCallAt = std::tuple<int, int, int, int, int>;
-  std::map<TCallAt, const Node*> FCalls;
+  std::map<std::pair<int, TNodePlace>, const Node*> FCalls;
 };
 
 } // namespace vx::grammarc
