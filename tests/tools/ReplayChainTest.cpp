@@ -23,10 +23,12 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 
 using namespace vx;
@@ -131,41 +133,75 @@ TEST_P(ReplayChain, BuildsWhatReplayingEachLevelBuilds)
   EXPECT_GT(replayed, 0);
 }
 
-// Nesting near the depth cap: the chains deepest in lack room for their levels
-// and replay level by level, the ones above pass; where the decision phase
-// still succeeds, both ways build one tree.
-class ReplayChainNesting : public ::testing::TestWithParam<const char*> {};
+// Nesting up to the depth cap, chains at every level of it: where the
+// decision phase succeeds, both ways build one tree. (A chain that lacks room
+// below the cap for all its levels replays level by level, as with a trace;
+// the replay nests no deeper than the decision phase did, so near the cap the
+// chains still pass here.) The thread's stack is large enough that the cap,
+// not the stack, ends the nesting.
+struct Nesting {
+  const char* Dialect;
+  const char* Core;
+  bool Criteria;
+};
+
+void PrintTo(const Nesting& n, std::ostream* os)
+{
+  *os << n.Dialect << " " << n.Core;
+}
+
+class ReplayChainNesting : public ::testing::TestWithParam<Nesting> {};
 
 TEST_P(ReplayChainNesting, NearTheDepthCapBuildsOneTree)
 {
-  const TvxCorpusDialect d = Dialect(GetParam());
+  const Nesting& c = GetParam();
+  const TvxCorpusDialect d = Dialect(c.Dialect);
   auto provider = CreateCorpusProvider(d);
   TvxStatementChecker checker(provider.get());
   auto scanner = provider->CreateScanner();
-  // Each bracket nests the expression's levels once more; each prefix minus
-  // inside the deepest that decides nests a few levels more, so that the
-  // innermost chains meet the cap at every offset from it.
-  int deepest = 0;
-  for (int step = 4096; step > 0; step /= 2) {
-    const int n = deepest + step;
-    scanner->Init(QStringLiteral("SELECT ") + QString(n, '(') + "1" + QString(n, ')'));
-    if (provider->CreateParser(scanner.get(), &checker.Context())->Decide(TvxParseEntry::Select))
-      deepest = n;
-  }
-  ASSERT_GT(deepest, 10);
-  ASSERT_LT(deepest, 8191) << "the nesting should meet the depth cap";
-  for (int minus = 0; minus < 12; ++minus)
-    ExpectSameBothWays(checker, *scanner,
-                       QStringLiteral("SELECT ") + QString(deepest, '(') + QStringLiteral("- ").repeated(minus) +
-                           "1 + 2" + QString(deepest, ')'),
-                       d.Name.toStdString() + " nesting " + std::to_string(deepest) + ", minus " +
-                           std::to_string(minus));
+  const auto nested = [&](int brackets, int minus) {
+    return QString(c.Criteria ? "" : "SELECT ") + QString(brackets, '(') + QStringLiteral("- ").repeated(minus) +
+           QLatin1String(c.Core) + QString(brackets, ')');
+  };
+  const auto decides = [&](const QString& text, TvxParseLimit* limit = nullptr) {
+    scanner->Init(text);
+    auto parser = provider->CreateParser(scanner.get(), &checker.Context());
+    parser->SetLeftOperandRequired(!c.Criteria);
+    const bool ok = parser->Decide(c.Criteria ? TvxParseEntry::LogicalExpression : TvxParseEntry::Select);
+    if (limit)
+      *limit = parser->LimitHit();
+    return ok;
+  };
+  std::unique_ptr<QThread> worker(QThread::create([&] {
+    // The deepest bracketing that decides; one bracket more meets the cap.
+    int deepest = 0;
+    for (int step = 4096; step > 0; step /= 2)
+      if (decides(nested(deepest + step, 0)))
+        deepest += step;
+    TvxParseLimit limit = TvxParseLimit::None;
+    ASSERT_FALSE(decides(nested(deepest + 1, 0), &limit));
+    ASSERT_EQ(limit, TvxParseLimit::Depth) << "the nesting should meet the depth cap";
+    // Each prefix minus nests a few levels more inside the deepest brackets.
+    for (int minus = 0; minus < (c.Criteria ? 1 : 12); ++minus)
+      ExpectSameBothWays(checker, *scanner, nested(deepest, minus),
+                         std::string(c.Dialect) + " nesting " + std::to_string(deepest) + ", minus " +
+                             std::to_string(minus),
+                         c.Criteria);
+  }));
+  worker->setStackSize(256u * 1024 * 1024);
+  worker->start();
+  worker->wait();
 }
 
 const auto kName = [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); };
 INSTANTIATE_TEST_SUITE_P(Corpora, ReplayChain, ::testing::ValuesIn(kDialects), kName);
 // Two dialects stand for the rest.
-INSTANTIATE_TEST_SUITE_P(Dialects, ReplayChainNesting, ::testing::Values("postgresql", "universal"), kName);
+INSTANTIATE_TEST_SUITE_P(Dialects, ReplayChainNesting,
+                         ::testing::Values(Nesting{"postgresql", "1 + 2", false}, Nesting{"universal", "1 + 2", false},
+                                           Nesting{"postgresql", "ISNULL", true}),
+                         [](const ::testing::TestParamInfo<Nesting>& i) {
+                           return std::string(i.param.Dialect) + (i.param.Criteria ? "Criteria" : "");
+                         });
 
 TEST(ReplayChainTable, NamesEveryDialectWithACorpus)
 {
