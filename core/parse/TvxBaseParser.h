@@ -153,10 +153,27 @@ struct TvxSiteSecond {
   bool Ends = false;
 };
 
+struct TvxFastSite;
+
+// The sites a chain's walk records for a run of its levels, one below the
+// other, read as one: the kinds that follow any of them, up to and with the
+// first whose rest cannot be empty (Nullable false: there is one), and how
+// many sites the run spans, the one that carries it and those below it.
+// Base is the site the run's carrier copies.
+struct TvxSiteRun {
+  const TvxKindSet* First = nullptr;
+  bool Nullable = true;
+  int Levels = 0;
+  const TvxFastSite* Base = nullptr;
+};
+
 // Where the deterministic walk called a production: what may follow the call
 // within the calling production, and whether that may be nothing (then what
 // follows the caller may follow too); per first kind, what may come second
-// (sorted by kind; a kind it lists not may be followed by anything).
+// (sorted by kind; a kind it lists not may be followed by anything). A
+// chain's walk records copies of its levels' sites that also carry the run
+// of the levels above down to the one the chain was entered at (Run, else
+// null).
 struct TvxFastSite {
   const TvxKindSet* First = nullptr;
   bool Nullable = true;
@@ -168,6 +185,7 @@ struct TvxFastSite {
   int Loop = -1;
   const TvxKindSet* LoopRest = nullptr;
   bool LoopRestNullable = true;
+  const TvxSiteRun* Run = nullptr;
 };
 
 // A bounded look-ahead automaton over the next tokens of a decision whose

@@ -26,11 +26,22 @@ private:
 // reading, one token).
 bool SitesAdmit(const std::vector<const TvxFastSite*>& sites, int depth, int la, int eof)
 {
-  for (int d = depth; d >= 1; --d) {
-    if (sites[std::size_t(d)]->First->Contains(la))
+  for (int d = depth; d >= 1;) {
+    const TvxFastSite* s = sites[std::size_t(d)];
+    // A chain's levels are asked at once.
+    if (const TvxSiteRun* run = s->Run) {
+      if (run->First->Contains(la))
+        return true;
+      if (!run->Nullable)
+        return false;
+      d -= run->Levels;
+      continue;
+    }
+    if (s->First->Contains(la))
       return true;
-    if (!sites[std::size_t(d)]->Nullable)
+    if (!s->Nullable)
       return false;
+    --d;
   }
   return la == eof;
 }
@@ -655,6 +666,12 @@ bool TvxBaseParser::FastCallersAdmitScan(int la) const
   a.Depth = FDepth;
   for (int d = FDepth - 1; d >= 1; --d) {
     const TvxFastSite* s = FFastSites[std::size_t(d)];
+    // A run of a chain's levels none of which takes la nor ends the search
+    // is passed at once.
+    if (const TvxSiteRun* run = s->Run; run && run->Nullable && !run->First->Contains(la)) {
+      d -= run->Levels - 1;
+      continue;
+    }
     if (s->First->Contains(la)) {
       a.Site = d;
       return a.Admits = !s->Seconds || FastCallersAdmitTwo(d, la);
@@ -732,7 +749,9 @@ bool TvxBaseParser::FastMemoWalk(int id, TvxFnRef<bool()> walk)
   std::uint64_t callers = 0;
   for (int d = depth; d >= 1; --d) {
     const TvxFastSite* s = FFastSites[std::size_t(d)];
-    callers = (callers ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(s))) * 0x9E3779B97F4A7C15ULL;
+    // A chain's copy of a site names the same caller.
+    const TvxFastSite* named = s && s->Run ? s->Run->Base : s;
+    callers = (callers ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(named))) * 0x9E3779B97F4A7C15ULL;
     if (!s || !s->Nullable)
       break;
   }

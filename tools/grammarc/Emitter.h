@@ -103,6 +103,13 @@ private:
   // The call site of a production in the walk: what may follow the call
   // within its production (a constant declared once per distinct site).
   std::string FastSite(const Node& call);
+  // A copy of site (as FastSite names it) that carries a run of a chain's
+  // levels: the kinds that follow any of them, whether every one's rest may be
+  // empty, and how many sites it spans.
+  std::string FastRunSite(const std::string& site, const TvxKindBits& first, bool nullable, int levels);
+  // The sites a chain's walk records, per level entered at and level (the
+  // name of a table of from * levels + level), or "" where no run spans two.
+  std::string ChainSites(const Chain& c);
   std::string FastPredicates(const std::vector<Predicate>& preds);
   // How the walk calls a production: a level of a chain through the chain's
   // walk, entered at that level.
@@ -153,6 +160,9 @@ private:
   std::set<int> FAltSeveral;
   // The walk's call sites, by their rest's set and whether it can be empty.
   std::map<std::string, std::string> FFastSites;
+  // Per site's name, its fields as declared; the runs' copies of sites.
+  std::map<std::string, std::string> FFastSiteFields;
+  std::map<std::string, std::string> FFastRunSites;
   std::map<std::string, int> FWalkCallIds;
   // Per production, whether the walk records where it is called from.
   std::vector<bool> FReadsSite;

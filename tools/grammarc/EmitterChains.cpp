@@ -11,12 +11,60 @@ namespace vx::grammarc {
 // is left at once where the next token admits none of its operators (its
 // skips recorded), else by the rest of its production. The decisions, the
 // nesting and the call sites are those of walking each production.
+std::string Emitter::ChainSites(const Chain& c)
+{
+  const std::size_t n = c.Levels.size();
+  std::vector<std::string> sites(n);
+  std::vector<TvxKindBits> first(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const ChainLevel& l = c.Levels[i];
+    if (!FReadsSite[std::size_t(l.Call->Symbol)])
+      continue;
+    FFastProd = l.Production;
+    sites[i] = FastSite(*l.Call);
+    first[i] = FLook->OpenRestFirst(*l.Call, l.Production);
+  }
+  // Entered at level from, the chain records the sites of levels from to i
+  // one below the other when it reaches level i: the run below level i's site
+  // ends at from, at a level that records none (none below it reads
+  // sites), or with the first site whose rest cannot be empty.
+  std::string entries;
+  bool runs = false;
+  for (std::size_t from = 0; from < n; ++from)
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string site = i < from || sites[i].empty() ? std::string("nullptr") : sites[i];
+      TvxKindBits kinds;
+      bool nullable = true;
+      int levels = 0;
+      if (i >= from && !sites[i].empty())
+        for (std::size_t j = i + 1; j-- > from && !sites[j].empty();) {
+          kinds.AddAll(first[j]);
+          ++levels;
+          if (!c.Levels[j].Call->RestNullable) {
+            nullable = false;
+            break;
+          }
+        }
+      if (levels > 1) {
+        site = FastRunSite(site, kinds, nullable, levels);
+        runs = true;
+      }
+      entries += (entries.empty() ? "" : ", ") + site;
+    }
+  if (!runs)
+    return std::string();
+  const std::string name = "k" + A.Productions()[std::size_t(c.Levels.front().Production)].Name + "ChainSites";
+  FShapes += "constexpr const TvxFastSite* " + name + "[] = {" + entries + "};\n";
+  return name;
+}
+
 void Emitter::ChainWalk(const Chain& c, std::string& out)
 {
   const std::string cls = Name() + "Parser";
   const std::vector<Production>& prods = A.Productions();
   const std::size_t n = c.Levels.size();
   std::string descent, fallback, climb, after;
+  const std::string sites = ChainSites(c);
   FFastParser = false;
   for (std::size_t i = 0; i < n; ++i) {
     const ChainLevel& l = c.Levels[i];
@@ -30,7 +78,10 @@ void Emitter::ChainWalk(const Chain& c, std::string& out)
     if (!preds.empty())
       descent += "    if (!(" + preds + "))\n      return false;\n";
     if (FReadsSite[std::size_t(l.Call->Symbol)])
-      descent += "    FastCallFrom(" + FastSite(*l.Call) + ");\n";
+      descent += "    FastCallFrom(" +
+                 (sites.empty() ? FastSite(*l.Call)
+                                : sites + "[std::size_t(from) * " + std::to_string(n) + " + " + std::to_string(i) + "]") +
+                 ");\n";
     descent += "    k = " + std::to_string(i + 1) + ";\n    [[fallthrough]];\n";
     fallback += "  case " + std::to_string(i) + ":\n    ok = " + name + "Fast();\n    break;\n";
   }

@@ -72,11 +72,28 @@ std::string Emitter::FastSite(const Node& call)
     const std::string name = "kCall" + std::to_string(FFastSites.size());
     if (count)
       FShapes += "constexpr TvxSiteSecond " + name + "S[] = {" + seconds + "};\n";
-    FShapes += "constexpr TvxFastSite " + name + "{.First = &" + set +
-               (call.RestNullable ? std::string() : ", .Nullable = false") +
-               (count ? ", .Second = " + name + "S, .Seconds = " + std::to_string(count) : std::string()) + loop +
-               "};\n";
+    const std::string fields = ".First = &" + set + (call.RestNullable ? std::string() : ", .Nullable = false") +
+                               (count ? ", .Second = " + name + "S, .Seconds = " + std::to_string(count) : std::string()) +
+                               loop;
+    FShapes += "constexpr TvxFastSite " + name + "{" + fields + "};\n";
+    FFastSiteFields[name] = fields;
     it = FFastSites.emplace(key, name).first;
+  }
+  return "&" + it->second;
+}
+
+std::string Emitter::FastRunSite(const std::string& site, const TvxKindBits& first, bool nullable, int levels)
+{
+  const std::string base = site.substr(1);
+  const std::string key = base + " " + SetRef(first) + (nullable ? "+" : "") + " " + std::to_string(levels);
+  auto it = FFastRunSites.find(key);
+  if (it == FFastRunSites.end()) {
+    const std::string name = base + "R" + std::to_string(FFastRunSites.size());
+    FShapes += "constexpr TvxSiteRun " + name + "Run{.First = &" + SetRef(first) +
+               (nullable ? std::string() : ", .Nullable = false") + ", .Levels = " + std::to_string(levels) +
+               ", .Base = &" + base + "};\n";
+    FShapes += "constexpr TvxFastSite " + name + "{" + FFastSiteFields.at(base) + ", .Run = &" + name + "Run};\n";
+    it = FFastRunSites.emplace(key, name).first;
   }
   return "&" + it->second;
 }
