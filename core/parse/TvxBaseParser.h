@@ -3,6 +3,7 @@
 #include "core/base/TPersistent.h"
 #include "core/parse/EvxSQLError.h"
 #include "core/parse/TvxBaseScanner.h"
+#include "core/parse/TvxDecisionList.h"
 #include "core/parse/TvxKindSet.h"
 #include "core/parse/TvxWayMap.h"
 #include "core/parse/TvxWayPoint.h"
@@ -700,7 +701,7 @@ public:
 private:
   // The decisions from point back to stop, newest first, flat segments and
   // splices spelt out.
-  void SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop, std::vector<int>& values) const;
+  void SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop, TvxDecisionList& values) const;
   void ClearChosenWay();
   // Replay guards and trace, out of line: the generated productions inline
   // only the common path.
@@ -885,7 +886,7 @@ private:
   int FastChoose(int count);
   // Adds a way that parses the whole text to FGuide (false where it cannot
   // be told in a point).
-  bool GuideAdd(std::vector<int>&& decisions);
+  bool GuideAdd(TvxDecisionList&& decisions);
   // Fills FGuideShared from FGuide, for the general scheme's guided run.
   void GuideShare();
   // Undoes what a trial that became a choice walked: back to mark, counting
@@ -899,7 +900,7 @@ private:
   TvxBaseSQLContext* FSQLContext;
   // The chosen way's decisions, root first; as points (root first, held
   // through FChosenHead) only when asked for.
-  std::vector<int> FDecisions;
+  TvxDecisionList FDecisions;
   TvxWayPointsList* FChosenWay;
   mutable TvxHeldWayPoint FChosenHead;
   mutable bool FChosenBuilt = false;
@@ -1039,7 +1040,7 @@ private:
   // each is walked in full first), more go to it unguided; the walk keeps
   // no more either.
   static constexpr int kGuideWays = 4;
-  std::vector<std::vector<int>> FGuide;
+  std::vector<TvxDecisionList> FGuide;
   std::vector<int> FGuideShared;
   bool FGuided = false;
   // Memo: per slot, an entry index per start token index (+1), -1 for none.

@@ -64,7 +64,7 @@ void TvxBaseParser::TraceCloseText()
 // ---- Unrolling ----
 
 void TvxBaseParser::SpliceValues(const TvxWayPoint* point, const TvxWayPoint* stop,
-                                 std::vector<int>& values) const
+                                 TvxDecisionList& values) const
 {
   // Pieces still to read, innermost last; no recursion however deep the
   // splices nest. A chain yields, per point, its flat segment (newest first)
@@ -186,11 +186,11 @@ void TvxBaseParser::Consume()
 
 std::string TvxBaseParser::WayStr(const TvxWayPoint* point) const
 {
-  std::vector<int> values;
+  TvxDecisionList values;
   SpliceValues(point, nullptr, values);
   std::string s;
-  for (auto it = values.rbegin(); it != values.rend(); ++it)
-    s += std::to_string(*it);
+  for (const int* it = values.end(); it != values.begin();)
+    s += std::to_string(*--it);
   return s;
 }
 

@@ -72,7 +72,7 @@ bool TvxBaseParser::FastRun(TvxParseEntry entry)
   return ok;
 }
 
-bool TvxBaseParser::GuideAdd(std::vector<int>&& decisions)
+bool TvxBaseParser::GuideAdd(TvxDecisionList&& decisions)
 {
   if (decisions.size() >= std::size_t(std::numeric_limits<int>::max() / kGuideWays - 3))
     return false;
@@ -86,8 +86,8 @@ void TvxBaseParser::GuideShare()
   FGuideShared.assign(n * kGuideWays, 0);
   for (std::size_t v = 0; v < n; ++v)
     for (std::size_t w = 0; w < v; ++w) {
-      const std::vector<int>& a = FGuide[v];
-      const std::vector<int>& b = FGuide[w];
+      const TvxDecisionList& a = FGuide[v];
+      const TvxDecisionList& b = FGuide[w];
       const std::size_t shared = std::size_t(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
       FGuideShared[v * kGuideWays + w] = FGuideShared[w * kGuideWays + v] = int(shared);
     }
@@ -121,7 +121,7 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
   // order of ways, which the way map tells; where the map cannot, the general
   // scheme runs over those ways alone. A text no way parses goes to the
   // general scheme for its error token.
-  std::vector<int> found;
+  TvxDecisionList found;
   bool ok = false, parses = false;
   bool foundOrdered = false; // the first way found ordered ways that met
   int ways = 0;
@@ -141,7 +141,7 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
       // Each way found is work the general scheme's count must afford.
       FFastDropped += (long long)(FDecisions.size() + (ways == 1 ? found.size() : 0));
       if (++ways > kGuideWays || (ways == 2 && !GuideAdd(std::move(found))) ||
-          !GuideAdd(std::vector<int>(FDecisions))) {
+          !GuideAdd(TvxDecisionList(FDecisions))) {
         ok = FastGiveUp(TvxFastGiveUp::Ambiguous);
         break;
       }
@@ -554,7 +554,7 @@ bool TvxBaseParser::FastBoth(const void* where, int map, TvxFastGiveUp why, TvxF
       }
       if (!FFastUnsure && firstLives) {
         if (secondFirst) {
-          FDecisions.erase(FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.begin() + std::ptrdiff_t(kept));
+          FDecisions.erase(FDecisions.begin() + mark, FDecisions.begin() + kept);
         } else {
           FFastDropped += (long long)(FDecisions.size() - kept);
           FDecisions.resize(kept);
@@ -782,8 +782,7 @@ bool TvxBaseParser::FastMemoWalk(int id, TvxFnRef<bool()> walk)
       return FastGiveUp(e.Why, e.Where);
     if (e.Outcome == 0)
       return false;
-    FDecisions.insert(FDecisions.end(), FFastMemoDecisions.begin() + e.First,
-                      FFastMemoDecisions.begin() + e.First + e.Count);
+    FDecisions.append(FFastMemoDecisions.data() + e.First, FFastMemoDecisions.data() + e.First + e.Count);
     FFastAt = e.End;
     return true;
   }
@@ -973,7 +972,7 @@ bool TvxBaseParser::FastTrialRest(const TvxAltShape& shape, TvxFnRef<bool(int, T
         endDepth = FDepth;
         kept = FDecisions.size();
       } else if (first) {
-        FDecisions.erase(FDecisions.begin() + std::ptrdiff_t(mark), FDecisions.begin() + std::ptrdiff_t(kept));
+        FDecisions.erase(FDecisions.begin() + mark, FDecisions.begin() + kept);
         chosen = i;
         met = meets;
         kept = FDecisions.size();

@@ -258,7 +258,7 @@ int TvxBaseParser::GuideFlat(const TvxWayPoint* p, int value) const
   const int code = p->Flat == -1 ? 0 : -3 - p->Flat;
   const int at = code / kGuideWays + 1, way = code % kGuideWays;
   const auto takes = [&](std::size_t w) {
-    const std::vector<int>& d = FGuide[w];
+    const TvxDecisionList& d = FGuide[w];
     return std::size_t(at) < d.size() && d[std::size_t(at)] == value;
   };
   if (takes(std::size_t(way)))
