@@ -102,7 +102,9 @@ int TvxBaseParser::FastChoose(int count)
 
 bool TvxBaseParser::DecideFast(TvxParseEntry entry)
 {
-  FDecisions.reserve(std::size_t(FScanner->GetCount()) * 2 + 32);
+  // Room for the decisions of most statements, which grammars with deep
+  // expression chains make several of a token.
+  FDecisions.reserve(std::size_t(FScanner->GetCount()) * 6 + 64);
   FFastDepth = 0;
   FFastDropped = 0;
   FFastReplayed = 0;
@@ -149,6 +151,8 @@ bool TvxBaseParser::DecideFast(TvxParseEntry entry)
       ways = 1;
       parses = true;
       found.swap(FDecisions);
+      // The next way takes as many decisions, give or take a few.
+      FDecisions.reserve(found.capacity());
       foundOrdered = FFastOrdered;
     } else {
       FFastDropped += (long long)FDecisions.size();
