@@ -335,8 +335,9 @@ struct TvxReplayChainAt {
   const int* At;
   const int* End;
   int Depth;
-  // The next decision taken when it is branch.
-  bool Passes(int branch)
+  // The next decision taken when it is branch. Both inline in every level of
+  // every chain: left to the compiler, a large chain may call them.
+  VX_PARSE_INLINE bool Passes(int branch)
   {
     if (At == End || *At != branch)
       return false;
@@ -345,7 +346,7 @@ struct TvxReplayChainAt {
   }
   // A rest of skips options and repetitions left, their decisions taken,
   // when none of them is 1.
-  bool Skips(int skips)
+  VX_PARSE_INLINE bool Skips(int skips)
   {
     if (End - At < skips)
       return false;
