@@ -108,7 +108,9 @@ public:
   TvxBaseSyntaxProvider* SyntaxProvider() const;
   TastFieldsList ASTFieldsList() const { return TastFieldsList(ChildSlots(), this); }
   // Called by each child slot as the node is constructed (see TastChild).
-  void RegisterChildSlot(TastChildSlot* slot, const TastNodeClass& declaringClass)
+  // Inline in every child slot's constructor: most nodes find their class's
+  // sealed layout.
+  [[gnu::always_inline]] void RegisterChildSlot(TastChildSlot* slot, const TastNodeClass& declaringClass)
   {
     const TastSlotLayout* sealed = declaringClass.SlotLayout.load(std::memory_order_acquire);
     if (sealed && (!FSlots || Slots()->Sealed))
