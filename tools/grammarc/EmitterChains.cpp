@@ -4,13 +4,6 @@
 
 namespace vx::grammarc {
 
-// A chain walked with one frame: from the level it is entered at, each level
-// the first token passes through is entered at once (its call site recorded,
-// its branch decided by the table alone); the first level the token does not
-// pass walks as its production, else the operand is walked. Then each level
-// is left at once where the next token admits none of its operators (its
-// skips recorded), else by the rest of its production. The decisions, the
-// nesting and the call sites are those of walking each production.
 std::string Emitter::ChainSites(const Chain& c)
 {
   const std::size_t n = c.Levels.size();
@@ -58,6 +51,13 @@ std::string Emitter::ChainSites(const Chain& c)
   return name;
 }
 
+// A chain walked with one frame: from the level it is entered at, each level
+// the first token passes through is entered at once (its call site recorded,
+// its branch decided by the table alone); the first level the token does not
+// pass walks as its production, else the operand is walked. Then each level
+// is left at once where the next token admits none of its operators (its
+// skips recorded), else by the rest of its production. The decisions, the
+// nesting and the call sites are those of walking each production.
 void Emitter::ChainWalk(const Chain& c, std::string& out)
 {
   const std::string cls = Name() + "Parser";
