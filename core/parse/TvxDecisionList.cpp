@@ -32,14 +32,14 @@ void TvxDecisionList::Grow(std::size_t count)
   constexpr std::size_t largest = std::numeric_limits<std::ptrdiff_t>::max() / sizeof(int);
   if (count > largest)
     throw std::bad_alloc();
-  const std::size_t room = std::max({count, capacity() * 2, std::size_t(16)});
+  const std::size_t room = std::min(std::max({count, capacity() * 2, std::size_t(16)}), largest);
   const std::size_t n = size();
-  void* grown = std::realloc(FBegin, std::min(room, largest) * sizeof(int));
+  void* grown = std::realloc(FBegin, room * sizeof(int));
   if (!grown)
     throw std::bad_alloc();
   FBegin = static_cast<int*>(grown);
   FEnd = FBegin + n;
-  FCapacity = FBegin + std::min(room, largest);
+  FCapacity = FBegin + room;
 }
 
 void TvxDecisionList::resize(std::size_t count)
