@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -187,6 +189,22 @@ struct TvxFastSite {
   const TvxKindSet* LoopRest = nullptr;
   bool LoopRestNullable = true;
   const TvxSiteRun* Run = nullptr;
+};
+
+// A chain's levels by look-ahead kind, for entering or leaving a run of them
+// at once (grammarc writes one for each chain of many levels; levels past the
+// first kChainRunLevels are entered and left one at a time). Per kind + 1,
+// the low 32 bits of Levels hold bit i where level i passes the kind on for
+// sure (only its passing branch takes it and its look-ahead predicates
+// hold), the high 32 bits bit i where a lone way leaves level i at once at
+// the kind. Passing level i records decision Values[i] (none where it is
+// -1); leaving levels i to j records SkipSums[j + 1] - SkipSums[i] decisions
+// 0.
+inline constexpr int kChainRunLevels = 31;
+struct TvxChainRuns {
+  const std::uint64_t* Levels = nullptr;
+  const int* Values = nullptr;
+  const int* SkipSums = nullptr;
 };
 
 // A bounded look-ahead automaton over the next tokens of a decision whose
@@ -826,6 +844,14 @@ public:
   // FastFollows does. Otherwise the caller walks the rest.
   VX_PARSE_INLINE bool FastChainSkips(TvxKindSet exit, int skips);
   VX_PARSE_INLINE bool FastChainExit(TvxKindSet exit, int skips);
+  // Enters the levels from k on that the look-ahead passes for sure, each as
+  // the steps above enter it (sites: the chain's call sites by level, for
+  // the level it was entered at); returns the first level not entered.
+  VX_PARSE_INLINE int FastChainRun(const TvxChainRuns& runs, int k, const TvxFastSite* const* sites);
+  // Outside trials, leaves at once the levels from level up to from that the
+  // look-ahead leaves, as the steps above leave each; returns the first
+  // level left to walk (below from: none).
+  VX_PARSE_INLINE int FastChainExits(const TvxChainRuns& runs, int level, int from);
 
 private:
   // The deterministic walk of entry over the phase's look-ahead table; on

@@ -58,6 +58,15 @@ public:
   void erase(const int* first, const int* last);
   // Appends [first, last), which lies outside this list.
   void append(const int* first, const int* last);
+  // Room for count more decisions: where the next goes. Decisions written
+  // there join the list with commit(the end of the last).
+  [[gnu::always_inline]] int* claim(std::size_t count)
+  {
+    if (std::size_t(FCapacity - FEnd) < count) [[unlikely]]
+      Grow(size() + count);
+    return FEnd;
+  }
+  [[gnu::always_inline]] void commit(int* end) { FEnd = end; }
   void swap(TvxDecisionList& other) noexcept
   {
     int* b = FBegin;

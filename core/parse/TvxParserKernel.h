@@ -687,6 +687,56 @@ VX_PARSE_INLINE bool TvxBaseParser::FastChainExit(TvxKindSet exit, int skips)
   return true;
 }
 
+VX_PARSE_INLINE int TvxBaseParser::FastChainRun(const TvxChainRuns& runs, int k, const TvxFastSite* const* sites)
+{
+  std::uint32_t passes = k < 32 ? std::uint32_t(runs.Levels[FastLA() + 1]) >> k : 0;
+  if (!(passes & 1))
+    return k;
+  // Runs are short: the levels are copied one by one, as the mask tells (a
+  // loop the compiler does not turn into a call of memcpy).
+  int* out = FDecisions.claim(kChainRunLevels);
+  const int* value = runs.Values + k;
+  const TvxFastSite** to = FFastSites.data() + FDepth + 1;
+  const TvxFastSite* const* site = sites + k;
+  int n = 0;
+  do {
+    const int v = value[n];
+    *out = v;
+    out += v >= 0;
+    to[n] = site[n];
+    ++n;
+    passes >>= 1;
+  } while (passes & 1);
+  FDecisions.commit(out);
+  FFastSiteWrites += n;
+  FDepth += n;
+  if (FDepth > FFastDepth)
+    FFastDepth = FDepth;
+  return k + n;
+}
+
+VX_PARSE_INLINE int TvxBaseParser::FastChainExits(const TvxChainRuns& runs, int level, int from)
+{
+  if (FFastTrying || level < from || level >= kChainRunLevels)
+    return level;
+  const std::uint32_t exits = std::uint32_t(runs.Levels[FastLA() + 1] >> 32) << (31 - level);
+  const int e = std::min(std::countl_one(exits), level - from + 1);
+  if (e == 0)
+    return level;
+  const int zeros = runs.SkipSums[level + 1] - runs.SkipSums[level + 1 - e];
+  if (zeros <= kChainRunLevels) {
+    // A fixed width of zeros, the first of them kept.
+    int* out = FDecisions.claim(kChainRunLevels);
+    __builtin_memset(out, 0, kChainRunLevels * sizeof(int));
+    FDecisions.commit(out + zeros);
+  } else {
+    for (int i = 0; i < zeros; ++i)
+      FDecisions.push_back(0);
+  }
+  FDepth -= e;
+  return level - e;
+}
+
 // ---- Scopes of the generated productions ----
 
 // Opens a production of the decision phase: counts its depth, and ends the

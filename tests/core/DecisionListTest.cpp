@@ -34,6 +34,26 @@ TEST(DecisionList, AppendsPastItsRoomInOrder)
   EXPECT_GE(l.capacity(), l.size());
 }
 
+// Room claimed past the capacity keeps what the list holds; only what is
+// committed joins it.
+TEST(DecisionList, ClaimsRoomAndCommitsWhatWasWritten)
+{
+  TvxDecisionList l = Of({1, 2});
+  std::vector<int> expected = {1, 2};
+  for (int round = 0; round < 200; ++round) {
+    int* out = l.claim(31);
+    ASSERT_GE(l.capacity(), l.size() + 31);
+    for (int i = 0; i < 31; ++i)
+      out[i] = -1; // written but not committed past round % 5
+    for (int i = 0; i < round % 5; ++i) {
+      out[i] = round;
+      expected.push_back(round);
+    }
+    l.commit(out + round % 5);
+  }
+  EXPECT_EQ(Values(l), expected);
+}
+
 TEST(DecisionList, EditsAsAVectorDoes)
 {
   TvxDecisionList l = Of({1, 2, 3, 4, 5});

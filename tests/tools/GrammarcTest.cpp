@@ -5,6 +5,7 @@
 #include "tests/tools/grammars/BRACKETSGrammar.h"
 #include "tests/tools/grammars/BRANCHESGrammar.h"
 #include "tests/tools/grammars/CHAINGrammar.h"
+#include "tests/tools/grammars/DEEPCHAINGrammar.h"
 #include "tests/tools/grammars/DERIVEDGrammar.h"
 #include "tests/tools/grammars/DEFERGrammar.h"
 #include "tests/tools/grammars/DOUBTSGrammar.h"
@@ -455,6 +456,23 @@ TEST(Grammarc, ChainNestingAgreesWithTheGeneralScheme)
   EXPECT_FALSE(deep.Ok);
   EXPECT_FALSE(deep.Fast);
   EXPECT_TRUE(deep.Limit);
+}
+
+// A chain of more levels than the walk enters and leaves as runs: operators
+// at levels inside and past the runs, entered at the top and below it, and
+// brackets, decide as the general scheme decides.
+TEST(Grammarc, DeepChainAgreesWithTheGeneralScheme)
+{
+  for (const TvxParseEntry entry : {kS, kE})
+    for (const char* text : {"p", "p a q", "p x q", "p a q b r c s x t", "(p x q) a (r c s)", "((p)) b q", "p a",
+                             "p x", "a p", "(p a q", "p q"}) {
+      const Result walked = Generated<DEEPCHAINParser>(text, entry);
+      const Result general = Generated<DEEPCHAINParser>(text, entry, {}, true, false);
+      EXPECT_TRUE(walked.Fast || !general.Ok) << text;
+      EXPECT_EQ(walked.Ok, general.Ok) << text;
+      EXPECT_EQ(walked.Way, general.Way) << text;
+      EXPECT_EQ(walked.Bad, general.Bad) << text;
+    }
 }
 
 // Nesting past the depth limit: the walk leaves it to the general scheme,

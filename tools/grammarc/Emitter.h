@@ -83,6 +83,13 @@ private:
   // the scan never decides.
   std::string Scan(const ConstructRef& c, const std::string& prefix);
   void AltData(const ConstructRef& c, std::string& out);
+  // The kinds each branch of alternatives c admits: its check (Checked), else
+  // its FIRST with the pruning set.
+  struct BranchAdmits {
+    TvxKindBits Kinds;
+    bool Checked = false;
+  };
+  std::vector<BranchAdmits> AltAdmits(const ConstructRef& c) const;
   // Declares the groups of second-token choices (named groups) and returns
   // their initialiser's name, or "nullptr" when there are none.
   std::string SecondGroups(const std::vector<std::vector<SecondChoice>>& groups, const std::string& prefix,
@@ -108,8 +115,13 @@ private:
   // empty, and how many sites it spans.
   std::string FastRunSite(const std::string& site, const TvxKindBits& first, bool nullable, int levels);
   // The sites a chain's walk records, per level entered at and level (the
-  // name of a table of from * levels + level), or "" where no run spans two.
-  std::string ChainSites(const Chain& c);
+  // name of a table of from * levels + level), or "" where no run spans two
+  // and no table is asked for.
+  std::string ChainSites(const Chain& c, bool table);
+  // A chain's levels by look-ahead kind (core/parse/TvxBaseParser.h,
+  // TvxChainRuns): the name of its constant, or "" for a chain of few levels,
+  // walked level by level.
+  std::string ChainRuns(const Chain& c);
   std::string FastPredicates(const std::vector<Predicate>& preds);
   // How the walk calls a production: a level of a chain through the chain's
   // walk, entered at that level.

@@ -4,7 +4,7 @@
 
 namespace vx::grammarc {
 
-std::string Emitter::ChainSites(const Chain& c)
+std::string Emitter::ChainSites(const Chain& c, bool table)
 {
   const std::size_t n = c.Levels.size();
   std::vector<std::string> sites(n);
@@ -44,11 +44,76 @@ std::string Emitter::ChainSites(const Chain& c)
       }
       entries += (entries.empty() ? "" : ", ") + site;
     }
-  if (!runs)
+  if (!runs && !table)
     return std::string();
   const std::string name = "k" + A.Productions()[std::size_t(c.Levels.front().Production)].Name + "ChainSites";
   FShapes += "constexpr const TvxFastSite* " + name + "[] = {" + entries + "};\n";
   return name;
+}
+
+// The levels of a chain the masks of TvxChainRuns hold (the kernel's
+// kChainRunLevels, which the generated parser checks), and the fewest a
+// chain walked in runs has: over fewer, the loops cost more than the steps
+// they save.
+constexpr std::size_t kChainRunLevels = 31;
+constexpr std::size_t kChainRunsFrom = 12;
+
+std::string Emitter::ChainRuns(const Chain& c)
+{
+  const std::size_t n = c.Levels.size();
+  if (n < kChainRunsFrom)
+    return std::string();
+  const int noSym = A.Tokens().NoSym();
+  std::vector<std::uint64_t> masks(std::size_t(noSym) + 2, 0);
+  std::vector<int> values, skipSums{0};
+  for (std::size_t i = 0; i < n; ++i) {
+    const ChainLevel& l = c.Levels[i];
+    values.push_back(l.Alt ? l.Branch : -1);
+    // Passing: only the branch takes the kind and every predicate is one on
+    // the look-ahead that holds. A run records the site of a level that
+    // records none as null (the table's entry): no walk below it reads the
+    // site, and one above it writes it before reading.
+    std::vector<BranchAdmits> admits;
+    if (l.Alt)
+      admits = AltAdmits({l.Alt, l.Production});
+    bool dynamic = false;
+    for (const Predicate& p : l.Predicates)
+      dynamic = dynamic || p.Kind != Predicate::TKind::LANot;
+    // Leaving: as the climb leaves it outside trials (FastChainLeave,
+    // FastChainSkips and FastChainExit alike test the exit kinds alone there).
+    const bool checksEnd = NeedsRest(A.Productions()[std::size_t(l.Production)].Body);
+    bool all = true;
+    for (int k = 0; k <= noSym; ++k)
+      all = all && l.Exit.Contains(k);
+    const bool leaves = all && !checksEnd;
+    // Levels past the first 31 are entered and left one at a time.
+    for (int k = -1; k <= noSym && i < kChainRunLevels; ++k) {
+      bool passes = !dynamic;
+      for (const Predicate& p : l.Predicates)
+        for (int kind : p.Kinds)
+          passes = passes && kind != k;
+      if (passes && l.Alt)
+        for (std::size_t b = 0; b < admits.size(); ++b)
+          passes = passes && admits[b].Kinds.Contains(k) == (int(b) == l.Branch);
+      const bool exits = leaves || l.Exit.Contains(k);
+      masks[std::size_t(k + 1)] |= (std::uint64_t(passes) << i) | (std::uint64_t(exits) << (32 + i));
+    }
+    skipSums.push_back(skipSums.back() + std::max(l.Skips, 0));
+  }
+  const std::string name = "k" + A.Productions()[std::size_t(c.Levels.front().Production)].Name + "Chain";
+  const auto list = [](const auto& v) {
+    std::string r;
+    for (std::size_t i = 0; i < v.size(); ++i)
+      r += (i ? (i % 16 == 0 ? ",\n    " : ", ") : "") + std::to_string(v[i]) +
+           (std::is_same_v<std::decay_t<decltype(v[i])>, std::uint64_t> ? "u" : "");
+    return r;
+  };
+  FShapes += "static_assert(kChainRunLevels == " + std::to_string(kChainRunLevels) + ");\n";
+  FShapes += "constexpr std::uint64_t " + name + "Levels[] = {" + list(masks) + "};\n";
+  FShapes += "constexpr int " + name + "Values[] = {" + list(values) + "};\n";
+  FShapes += "constexpr int " + name + "SkipSums[] = {" + list(skipSums) + "};\n";
+  FShapes += "constexpr TvxChainRuns " + name + "Runs{" + name + "Levels, " + name + "Values, " + name + "SkipSums};\n";
+  return name + "Runs";
 }
 
 // A chain walked with one frame: from the level it is entered at, each level
@@ -56,33 +121,42 @@ std::string Emitter::ChainSites(const Chain& c)
 // its branch decided by the table alone); the first level the token does not
 // pass walks as its production, else the operand is walked. Then each level
 // is left at once where the next token admits none of its operators (its
-// skips recorded), else by the rest of its production. The decisions, the
-// nesting and the call sites are those of walking each production.
+// skips recorded), else by the rest of its production. A chain of many
+// levels enters the levels the token passes for sure a run at a time, and
+// outside trials leaves a run at a time too. The decisions, the nesting and
+// the call sites are those of walking each production.
 void Emitter::ChainWalk(const Chain& c, std::string& out)
 {
   const std::string cls = Name() + "Parser";
   const std::vector<Production>& prods = A.Productions();
   const std::size_t n = c.Levels.size();
+  const std::string levels = std::to_string(n);
   std::string descent, fallback, climb, after;
-  const std::string sites = ChainSites(c);
+  const std::string runs = ChainRuns(c);
+  const bool batched = !runs.empty();
+  const std::string sites = ChainSites(c, batched);
+  // Level by level, each case falls through to the next; in runs, each goes
+  // back to the next run.
+  const std::string next = batched ? "continue" : "[[fallthrough]]";
   FFastParser = false;
   for (std::size_t i = 0; i < n; ++i) {
     const ChainLevel& l = c.Levels[i];
     const std::string name = prods[std::size_t(l.Production)].Name;
     descent += "  case " + std::to_string(i) + ":\n";
     if (l.Alt)
-      descent += "    if (!FastPasses(kAlt" + std::to_string(l.Alt->Number) + ", " +
-                 std::to_string(l.Branch) + "))\n      break;\n";
+      descent += "    if (!FastPasses(kAlt" + std::to_string(l.Alt->Number) + ", " + std::to_string(l.Branch) +
+                 "))\n      break;\n";
     descent += "    FastChainDown();\n";
     const std::string preds = FastPredicates(l.Predicates);
     if (!preds.empty())
       descent += "    if (!(" + preds + "))\n      return false;\n";
     if (FReadsSite[std::size_t(l.Call->Symbol)])
       descent += "    FastCallFrom(" +
-                 (sites.empty() ? FastSite(*l.Call)
-                                : sites + "[std::size_t(from) * " + std::to_string(n) + " + " + std::to_string(i) + "]") +
+                 (batched         ? "sites[" + std::to_string(i) + "]"
+                  : sites.empty() ? FastSite(*l.Call)
+                                  : sites + "[std::size_t(from) * " + levels + " + " + std::to_string(i) + "]") +
                  ");\n";
-    descent += "    k = " + std::to_string(i + 1) + ";\n    [[fallthrough]];\n";
+    descent += "    k = " + std::to_string(i + 1) + ";\n    " + next + ";\n";
     fallback += "  case " + std::to_string(i) + ":\n    ok = " + name + "Fast();\n    break;\n";
   }
   const bool gates = FFastParser;
@@ -91,13 +165,15 @@ void Emitter::ChainWalk(const Chain& c, std::string& out)
     const std::string name = prods[std::size_t(l.Production)].Name;
     FFastProd = l.Production;
     const bool checksEnd = NeedsRest(prods[std::size_t(l.Production)].Body);
-    climb += "  case " + std::to_string(i + 1) + ":\n    if (from > " + std::to_string(i) +
-             ")\n      return true;\n";
+    climb += batched ? "  case " + std::to_string(i) + ":\n"
+                     : "  case " + std::to_string(i + 1) + ":\n    if (from > " + std::to_string(i) +
+                           ")\n      return true;\n";
+    const std::string leave = batched ? "break" : next;
     bool all = true;
     for (int k = 0; k <= A.Tokens().NoSym(); ++k)
       all = all && l.Exit.Contains(k);
     if (all && !checksEnd) {
-      climb += "    FastChainLeave(" + std::to_string(l.Skips) + ");\n    [[fallthrough]];\n";
+      climb += "    FastChainLeave(" + std::to_string(l.Skips) + ");\n    " + leave + ";\n";
       continue;
     }
     const bool any = !l.Exit.Kinds().empty();
@@ -105,7 +181,7 @@ void Emitter::ChainWalk(const Chain& c, std::string& out)
              (any ? std::string(checksEnd ? "!FastChainExit(" : "!FastChainSkips(") + SetRef(l.Exit) + ", " +
                         std::to_string(l.Skips) + ") && "
                   : std::string()) +
-             "!" + name + "AfterFast())\n      return false;\n    [[fallthrough]];\n";
+             "!" + name + "AfterFast())\n      return false;\n    " + leave + ";\n";
     // The rest of the level after its operand, as its production walks it.
     after += "bool " + cls + "::" + name + "AfterFast()\n{\n" +
              WalkOf(l.Rest, prods[std::size_t(l.Production)], checksEnd) +
@@ -114,14 +190,22 @@ void Emitter::ChainWalk(const Chain& c, std::string& out)
   out += "bool " + cls + "::" + prods[std::size_t(c.Levels.front().Production)].Name +
          "ChainFast(int from)\n{\n" +
          (gates ? "  const TvxBaseParser& parser = *this;\n  (void)parser;\n" : "") +
-         "  // Without room for every level, each walks as its production.\n  int k = from;\n  if "
-         "(FastChainRoom(" +
-         std::to_string(n) + " - from)) {\n    switch (from) {\n";
-  // The descent's cases, indented into the room check.
-  out += Indent(descent) + "    default:\n      break;\n    }\n  }\n  bool ok;\n  switch (k) {\n" + fallback +
-         "  default:\n    ok = " + WalkCall(c.Operand) +
-         ";\n    break;\n  }\n  if (!ok)\n    return false;\n  switch (k) {\n" + climb +
-         "  default:\n    return true;\n  }\n}\n\n" + after;
+         "  // Without room for every level, each walks as its production.\n  int k = from;\n  if (FastChainRoom(" +
+         levels + " - from)) {\n";
+  if (batched)
+    out += "    const TvxFastSite* const* sites = " + sites + " + std::size_t(from) * " + levels +
+           ";\n    for (;;) {\n      k = FastChainRun(" + runs + ", k, sites);\n      switch (k) {\n" +
+           Indent(Indent(descent)) + "      default:\n        break;\n      }\n      break;\n    }\n";
+  else
+    out += "    switch (from) {\n" + Indent(descent) + "    default:\n      break;\n    }\n";
+  out += "  }\n  bool ok;\n  switch (k) {\n" + fallback + "  default:\n    ok = " + WalkCall(c.Operand) +
+         ";\n    break;\n  }\n  if (!ok)\n    return false;\n";
+  if (batched)
+    out += "  for (int level = k - 1;; --level) {\n    level = FastChainExits(" + runs +
+           ", level, from);\n    if (level < from)\n      return true;\n    switch (level) {\n" + Indent(climb) +
+           "    default:\n      return true;\n    }\n  }\n}\n\n" + after;
+  else
+    out += "  switch (k) {\n" + climb + "  default:\n    return true;\n  }\n}\n\n" + after;
 }
 
 } // namespace vx::grammarc

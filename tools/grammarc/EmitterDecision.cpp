@@ -150,28 +150,39 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
 // branch table of a single way's look-ahead, and the branches' decisions once,
 // by branch number (or their kinds when every branch is a single terminal),
 // and their predicates.
+std::vector<Emitter::BranchAdmits> Emitter::AltAdmits(const ConstructRef& c) const
+{
+  const Node& n = *c.Construct;
+  std::vector<BranchAdmits> admits;
+  for (const Node& b : n.Items) {
+    TvxKindBits scratch;
+    if (const TvxKindBits* check = A.BranchCheck(n, b, scratch)) {
+      admits.push_back({*check, true});
+    } else {
+      TvxKindBits prune = b.First;
+      prune.AddAll(A.PruneSet(n, c.Production));
+      admits.push_back({prune, false});
+    }
+  }
+  return admits;
+}
+
 void Emitter::AltData(const ConstructRef& c, std::string& out)
 {
   const Node& n = *c.Construct;
   const Production& prod = A.Productions()[std::size_t(c.Production)];
   std::string branches, tokens, tests;
   bool anyUnchecked = false, allTokens = true;
-  std::vector<TvxKindBits> admits;
+  const std::vector<BranchAdmits> admits = AltAdmits(c);
   std::vector<std::string> arms;
   for (std::size_t i = 0; i < n.Items.size(); ++i) {
     const Node& b = n.Items[i];
-    TvxKindBits scratch;
-    const TvxKindBits* check = A.BranchCheck(n, b, scratch);
     std::string sets;
-    if (check) {
-      sets = "&" + SetRef(*check) + ", nullptr";
-      admits.push_back(*check);
+    if (admits[i].Checked) {
+      sets = "&" + SetRef(admits[i].Kinds) + ", nullptr";
     } else {
       anyUnchecked = true;
-      TvxKindBits prune = b.First;
-      prune.AddAll(A.PruneSet(n, c.Production));
-      sets = "nullptr, &" + SetRef(prune);
-      admits.push_back(prune);
+      sets = "nullptr, &" + SetRef(admits[i].Kinds);
     }
     std::string gate, la;
     for (const Predicate& p : b.Predicates)
@@ -208,7 +219,7 @@ void Emitter::AltData(const ConstructRef& c, std::string& out)
   for (int k = -1; k <= A.Tokens().NoSym(); ++k) {
     std::vector<int> admitted;
     for (std::size_t i = 0; i < n.Items.size(); ++i)
-      if (admits[i].Contains(k))
+      if (admits[i].Kinds.Contains(k))
         admitted.push_back(int(i));
     int branch = admitted.empty() ? -1 : admitted.size() == 1 ? admitted[0] : -2;
     if (branch == -2 && FLook && k >= 0)
