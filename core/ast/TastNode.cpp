@@ -12,6 +12,7 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <mutex>
 #include <stdexcept>
@@ -363,6 +364,9 @@ public:
 // that call's stack: a thread-local object would be gone for trees freed or cloned at
 // thread or program exit.
 thread_local CloneSession* tCloneSession = nullptr;
+// How many clone sessions run on all threads: a node freed while none runs
+// (nearly every one) skips the thread-local look-up.
+std::atomic<int> gCloneSessions{0};
 } // namespace
 
 TastNodeBase::TastNodeBase(TvxBaseSQLContext* context) : FContext(context)
@@ -415,8 +419,9 @@ namespace {
 
 TastNodeBase::~TastNodeBase()
 {
-  if (CloneSession* session = tCloneSession) [[unlikely]]
-    session->Forget(this);
+  if (gCloneSessions.load(std::memory_order_relaxed) != 0) [[unlikely]]
+    if (CloneSession* session = tCloneSession)
+      session->Forget(this);
   if (FHasExtras) [[unlikely]]
     DropExtras(this, FHasExtras);
   const TastSlotLayout* layout = Slots();
@@ -494,7 +499,11 @@ template <class Copy> void InCloneSession(Copy&& copy)
   }
   CloneSession session;
   tCloneSession = &session;
-  ScopeExit leave([] { tCloneSession = nullptr; });
+  gCloneSessions.fetch_add(1, std::memory_order_relaxed);
+  ScopeExit leave([] {
+    tCloneSession = nullptr;
+    gCloneSessions.fetch_sub(1, std::memory_order_relaxed);
+  });
   TastNodeBase* root = copy();
   if (root && !session.Copies.empty()) {
     root->RemapClonedReferences(session);
