@@ -122,6 +122,9 @@ private:
   // TvxChainRuns): the name of its constant, or "" for a chain of few levels,
   // walked level by level.
   std::string ChainRuns(const Chain& c);
+  // Whether a chain's level is left at every kind without a check of its
+  // end: its rest only ever skips.
+  bool LeavesAlways(const ChainLevel& l) const;
   std::string FastPredicates(const std::vector<Predicate>& preds);
   // How the walk calls a production: a level of a chain through the chain's
   // walk, entered at that level.

@@ -51,6 +51,14 @@ std::string Emitter::ChainSites(const Chain& c, bool table)
   return name;
 }
 
+bool Emitter::LeavesAlways(const ChainLevel& l) const
+{
+  bool all = true;
+  for (int k = 0; k <= A.Tokens().NoSym(); ++k)
+    all = all && l.Exit.Contains(k);
+  return all && !NeedsRest(A.Productions()[std::size_t(l.Production)].Body);
+}
+
 // The levels of a chain the masks of TvxChainRuns hold (the kernel's
 // kChainRunLevels, which the generated parser checks), and the fewest a
 // chain walked in runs has: over fewer, the loops cost more than the steps
@@ -81,11 +89,7 @@ std::string Emitter::ChainRuns(const Chain& c)
       dynamic = dynamic || p.Kind != Predicate::TKind::LANot;
     // Leaving: as the climb leaves it outside trials (FastChainLeave,
     // FastChainSkips and FastChainExit alike test the exit kinds alone there).
-    const bool checksEnd = NeedsRest(A.Productions()[std::size_t(l.Production)].Body);
-    bool all = true;
-    for (int k = 0; k <= noSym; ++k)
-      all = all && l.Exit.Contains(k);
-    const bool leaves = all && !checksEnd;
+    const bool leaves = LeavesAlways(l);
     // Levels past the first 31 are entered and left one at a time.
     for (int k = -1; k <= noSym && i < kChainRunLevels; ++k) {
       bool passes = !dynamic;
@@ -169,10 +173,7 @@ void Emitter::ChainWalk(const Chain& c, std::string& out)
                      : "  case " + std::to_string(i + 1) + ":\n    if (from > " + std::to_string(i) +
                            ")\n      return true;\n";
     const std::string leave = batched ? "break" : next;
-    bool all = true;
-    for (int k = 0; k <= A.Tokens().NoSym(); ++k)
-      all = all && l.Exit.Contains(k);
-    if (all && !checksEnd) {
+    if (LeavesAlways(l)) {
       climb += "    FastChainLeave(" + std::to_string(l.Skips) + ");\n    " + leave + ";\n";
       continue;
     }
