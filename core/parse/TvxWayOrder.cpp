@@ -67,7 +67,8 @@ void TvxWayOrder::Skip(int seq, std::span<const int> d, std::size_t& i, int dept
     SkipItem(pos, d, i, depth);
 }
 
-void TvxWayOrder::SkipItem(int at, std::span<const int> d, std::size_t& i, int depth)
+// Inline into Skip and Both: one call a nested sequence, none an item.
+[[gnu::always_inline]] inline void TvxWayOrder::SkipItem(int at, std::span<const int> d, std::size_t& i, int depth)
 {
   const std::int32_t* it = FMap.Items + at;
   switch (it[0]) {
@@ -100,7 +101,7 @@ void TvxWayOrder::Both(int seq, int depth)
     BothItem(pos, depth);
 }
 
-void TvxWayOrder::BothItem(int at, int depth)
+[[gnu::always_inline]] inline void TvxWayOrder::BothItem(int at, int depth)
 {
   const std::int32_t* it = FMap.Items + at;
   switch (it[0]) {
