@@ -689,7 +689,7 @@ VX_PARSE_INLINE bool TvxBaseParser::FastChainExit(TvxKindSet exit, int skips)
 
 VX_PARSE_INLINE int TvxBaseParser::FastChainRun(const TvxChainRuns& runs, int k, const TvxFastSite* const* sites)
 {
-  std::uint32_t passes = k < 32 ? std::uint32_t(runs.Levels[FastLA() + 1]) >> k : 0;
+  std::uint32_t passes = k < kChainRunLevels ? std::uint32_t(runs.Levels[FastLA() + 1]) >> k : 0;
   if (!(passes & 1))
     return k;
   // Runs are short: the levels are copied one by one, as the mask tells (a
@@ -730,8 +730,7 @@ VX_PARSE_INLINE int TvxBaseParser::FastChainExits(const TvxChainRuns& runs, int 
     __builtin_memset(out, 0, kChainRunLevels * sizeof(int));
     FDecisions.commit(out + zeros);
   } else {
-    for (int i = 0; i < zeros; ++i)
-      FDecisions.push_back(0);
+    FDecisions.resize(FDecisions.size() + std::size_t(zeros));
   }
   FDepth -= e;
   return level - e;

@@ -146,10 +146,6 @@ void Emitter::Construct(const ConstructRef& c, std::string& out)
   AltData(c, out);
 }
 
-// Alternatives as data for the kernel's RunAlt: the branches' checks, the
-// branch table of a single way's look-ahead, and the branches' decisions once,
-// by branch number (or their kinds when every branch is a single terminal),
-// and their predicates.
 std::vector<Emitter::BranchAdmits> Emitter::AltAdmits(const ConstructRef& c) const
 {
   const Node& n = *c.Construct;
@@ -167,6 +163,10 @@ std::vector<Emitter::BranchAdmits> Emitter::AltAdmits(const ConstructRef& c) con
   return admits;
 }
 
+// Alternatives as data for the kernel's RunAlt: the branches' checks, the
+// branch table of a single way's look-ahead, and the branches' decisions once,
+// by branch number (or their kinds when every branch is a single terminal),
+// and their predicates.
 void Emitter::AltData(const ConstructRef& c, std::string& out)
 {
   const Node& n = *c.Construct;
