@@ -465,7 +465,8 @@ TEST(Grammarc, DeepChainAgreesWithTheGeneralScheme)
 {
   for (const TvxParseEntry entry : {kS, kE})
     for (const char* text : {"p", "p a q", "p x q", "p a q b r c s x t", "(p x q) a (r c s)", "((p)) b q", "p a",
-                             "p x", "a p", "(p a q", "p q"}) {
+                             "p x", "a p", "(p a q", "p q", "p [ q ] a r", "p [ q ] [ r ]", "p x x", "(p x x) a q",
+                             "p b b b", "p [ ] c q", "p b", "p [ ] [ ]", "p [ q", "p b b", "p x x b q"}) {
       const Result walked = Generated<DEEPCHAINParser>(text, entry);
       const Result general = Generated<DEEPCHAINParser>(text, entry, {}, true, false);
       EXPECT_TRUE(walked.Fast || !general.Ok) << text;

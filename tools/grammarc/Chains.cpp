@@ -64,10 +64,32 @@ bool PassOf(const Analysis& a, int p, ChainLevel& level)
   return true;
 }
 
+// The items of an alternatives' first branch when that branch only skips or
+// leaves options and repetitions and no branch has a predicate (the branch
+// table alone then picks it); otherwise null.
+const std::vector<Node>* SkippingFirstBranch(const Node& alt)
+{
+  for (const Node& b : alt.Items)
+    if (!b.Predicates.empty())
+      return nullptr;
+  for (std::size_t b = 1; b < alt.Items.size(); ++b)
+    if (alt.Items[b].Nullable)
+      return nullptr;
+  const Node& first = alt.Items.front();
+  if (first.Kind != NodeKind::Sequence)
+    return nullptr;
+  for (const Node& n : first.Items)
+    if (n.Kind != NodeKind::Action && n.Kind != NodeKind::Option && n.Kind != NodeKind::Repetition)
+      return nullptr;
+  return &first.Items;
+}
+
 // The kinds after the operand at which the level's rest records only skips:
 // each option or repetition there is skipped or left (the look-ahead is not
-// in its body's FIRST set, and its skip's check admits it), and the end, when
-// checked, admits it.
+// in its body's FIRST set, and its skip's check admits it), each choice of
+// alternatives takes a first branch that does no more (no other branch
+// admits the look-ahead), and the end, when checked, admits it. Each of
+// these records a decision 0.
 void ExitOf(const Analysis& a, bool checksEnd, ChainLevel& level)
 {
   const int p = level.Production;
@@ -76,17 +98,40 @@ void ExitOf(const Analysis& a, bool checksEnd, ChainLevel& level)
     for (std::size_t k = 0; k < in.size(); ++k)
       in[k] = in[k] && s.Contains(int(k));
   };
+  const auto drop = [&](const TvxKindBits& s) {
+    for (std::size_t k = 0; k < in.size(); ++k)
+      in[k] = in[k] && !s.Contains(int(k));
+  };
+  // An option or a repetition skipped or left, or a choice taking a first
+  // branch that skips or leaves its own: false for anything else.
+  const auto skips = [&](const auto& self, const Node& n) -> bool {
+    if (n.Kind == NodeKind::Option || n.Kind == NodeKind::Repetition) {
+      keep(n.RestNullable ? a.PruneSet(n, p) : n.RestFirst);
+      drop(n.Items.front().First);
+      ++level.Skips;
+      return true;
+    }
+    const std::vector<Node>* first = n.Kind == NodeKind::Alternatives ? SkippingFirstBranch(n) : nullptr;
+    if (!first)
+      return false;
+    // The first branch admits what may follow the choice; the others are
+    // never empty, so they admit their FIRST sets alone.
+    keep(n.RestNullable ? a.PruneSet(n, p) : n.RestFirst);
+    for (std::size_t b = 1; b < n.Items.size(); ++b)
+      drop(n.Items[b].First);
+    ++level.Skips;
+    for (const Node& item : *first)
+      if (item.Kind != NodeKind::Action)
+        self(self, item);
+    return true;
+  };
   for (const Node& n : level.Rest.Items) {
     if (n.Kind == NodeKind::Action)
       continue;
-    if (n.Kind != NodeKind::Option && n.Kind != NodeKind::Repetition) {
+    if (!skips(skips, n)) {
       in.assign(in.size(), false);
       break;
     }
-    keep(n.RestNullable ? a.PruneSet(n, p) : n.RestFirst);
-    for (std::size_t k = 0; k < in.size(); ++k)
-      in[k] = in[k] && !n.Items.front().First.Contains(int(k));
-    ++level.Skips;
   }
   if (checksEnd)
     keep(a.Productions()[std::size_t(p)].Follow);
