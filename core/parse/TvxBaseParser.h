@@ -362,14 +362,14 @@ struct TvxReplayChainAt {
     ++At;
     return true;
   }
-  // A rest of skips options and repetitions left, their decisions taken,
-  // when none of them is 1.
+  // A rest of skips options, repetitions and choices of a first branch
+  // left, their decisions taken, when each of them is 0.
   VX_PARSE_INLINE bool Skips(int skips)
   {
     if (End - At < skips)
       return false;
     for (int i = 0; i < skips; ++i)
-      if (At[i] == 1)
+      if (At[i] != 0)
         return false;
     At += skips;
     return true;

@@ -317,13 +317,23 @@ ReplayLevel LevelOfReplay(const Analysis& a, const ChainLevel& l, const std::vec
       r.Passes = false;
     r.LocalNames.push_back(name);
   }
+  // The rest's decisions when it only skips or leaves its options and
+  // repetitions, and takes the first branch of a choice whose branch does no
+  // more: no action runs then.
   r.Skips = 0;
+  const auto leaves = [](const Node& n) { return n.Kind == NodeKind::Option || n.Kind == NodeKind::Repetition; };
   for (const Node& n : l.Rest.Items) {
-    if (n.Kind != NodeKind::Option && n.Kind != NodeKind::Repetition) {
-      r.Skips = -1;
-      break;
+    if (leaves(n)) {
+      ++r.Skips;
+      continue;
     }
-    ++r.Skips;
+    const Node* first = n.Kind == NodeKind::Alternatives ? &n.Items.front() : nullptr;
+    if (first && first->Kind == NodeKind::Sequence && std::all_of(first->Items.begin(), first->Items.end(), leaves)) {
+      r.Skips += 1 + int(first->Items.size());
+      continue;
+    }
+    r.Skips = -1;
+    break;
   }
   return r;
 }
