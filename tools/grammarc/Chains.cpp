@@ -102,18 +102,24 @@ void ExitOf(const Analysis& a, bool checksEnd, ChainLevel& level)
     for (std::size_t k = 0; k < in.size(); ++k)
       in[k] = in[k] && !s.Contains(int(k));
   };
-  // An option or a repetition skipped or left, or a choice taking a first
-  // branch that skips or leaves its own: false for anything else.
-  const auto skips = [&](const auto& self, const Node& n) -> bool {
+  // Each skip or exit, and each choice of a first branch, records a 0.
+  const auto skip = [&](const Node& n) {
+    keep(n.RestNullable ? a.PruneSet(n, p) : n.RestFirst);
+    drop(n.Items.front().First);
+    ++level.Skips;
+  };
+  for (const Node& n : level.Rest.Items) {
+    if (n.Kind == NodeKind::Action)
+      continue;
     if (n.Kind == NodeKind::Option || n.Kind == NodeKind::Repetition) {
-      keep(n.RestNullable ? a.PruneSet(n, p) : n.RestFirst);
-      drop(n.Items.front().First);
-      ++level.Skips;
-      return true;
+      skip(n);
+      continue;
     }
     const std::vector<Node>* first = n.Kind == NodeKind::Alternatives ? SkippingFirstBranch(n) : nullptr;
-    if (!first)
-      return false;
+    if (!first) {
+      in.assign(in.size(), false);
+      break;
+    }
     // The first branch admits what may follow the choice; the others are
     // never empty, so they admit their FIRST sets alone.
     keep(n.RestNullable ? a.PruneSet(n, p) : n.RestFirst);
@@ -122,16 +128,7 @@ void ExitOf(const Analysis& a, bool checksEnd, ChainLevel& level)
     ++level.Skips;
     for (const Node& item : *first)
       if (item.Kind != NodeKind::Action)
-        self(self, item);
-    return true;
-  };
-  for (const Node& n : level.Rest.Items) {
-    if (n.Kind == NodeKind::Action)
-      continue;
-    if (!skips(skips, n)) {
-      in.assign(in.size(), false);
-      break;
-    }
+        skip(item);
   }
   if (checksEnd)
     keep(a.Productions()[std::size_t(p)].Follow);
