@@ -308,7 +308,8 @@ enum class TvxFastGiveUp {
   BothLive,  // an option walked both ways: both reach the end
   RoundLive, // a round and the exit, walked, both reach the end
   Apart,     // walked branches survive at different tokens
-  Beside,    // a doubt inside one way of a trial while another way lives
+  Beside,    // a doubt inside one way of a trial while another branch lives,
+             // or inside two of its ways
   Meet,      // ways on trial reach the production's end at one token: whatever
              // follows takes both alike, so where the text parses, it parses
              // both ways, and only the general scheme's order tells them
@@ -906,7 +907,8 @@ private:
   // a trial: the trial sets it aside (doubt: where it was met) and walks its
   // other ways. Where they all die, that way is the only one on, and it is
   // walked again outside the trial, where the doubt may become a choice;
-  // where another lives, the walk gives up after all (Beside). False where
+  // where the other way of an option lives, both become choices; where
+  // another branch lives, the walk gives up after all (Beside). False where
   // the walk's give-up is no such doubt, or a second one beside doubt.
   bool FastSetDoubtAside(const void*& doubt);
   // The way (0 to count - 1) this run takes at the next choice.

@@ -522,6 +522,7 @@ bool TvxBaseParser::FastBoth(const void* where, int map, TvxFastGiveUp why, TvxF
   bool own = false; // both ways lived: this trial's own doubt, not one inside it
   const void* doubt = nullptr;
   int doubtful = -1; // the way with a doubt inside, set aside
+  bool beside = false; // and the other way lives
   {
     const TvxTrying trying(FFastTrying);
     const bool firstLives = first();
@@ -568,23 +569,29 @@ bool TvxBaseParser::FastBoth(const void* where, int map, TvxFastGiveUp why, TvxF
       }
       // A doubt beside a way that lives is a doubt of this trial's outcome.
       if (!FFastUnsure && doubtful >= 0 && (firstLives || secondLives))
-        FastGiveUp(TvxFastGiveUp::Beside, doubt);
+        beside = true;
       if (!FFastUnsure && doubtful < 0)
         lives = firstLives ? 0 : secondLives ? 1 : 2;
     }
   }
   if (lives >= 0)
     return lives < 2;
-  if (doubtful >= 0 && !FFastUnsure) {
+  if (doubtful >= 0 && !beside && !FFastUnsure) {
     // The other way died: the doubtful one goes on alone, outside the trial.
     FastUndoTrial(at, depth, mark, mark);
     return doubtful == 0 ? first() : second();
   }
-  // Both ways live on to the production's end: each is taken in turn, to the
-  // end of the text. A doubt inside either (a trial within it) still gives
-  // up where the other way lives too: taking those as choices too makes the
-  // walks multiply faster than the general scheme decides.
-  if (!choice || !own)
+  // Both ways live on to the production's end, or one beside a doubt inside
+  // the other (a doubt is set aside only where the walk may choose): each is
+  // taken in turn, to the end of the text, and a doubt that way meets
+  // outside every trial may become a choice in turn. An option's two ways
+  // mostly part for good (a name part here, the next construct's operator
+  // there), so one of them soon dies. Doubts inside both ways, and doubts
+  // beside live branches (FastTrialRest), still give up: walked as choices
+  // they multiply the walks of the whole text, and branches that live beside
+  // a doubt mostly read the same construct two ways and meet again, where
+  // only the general scheme can order them after all.
+  if (!choice || !(own || beside))
     return false;
   FastUndoTrial(at, depth, mark, kept);
   return FastChoose(2) == 0 ? first() : second();

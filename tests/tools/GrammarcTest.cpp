@@ -749,6 +749,8 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
   const QString rounds = QStringLiteral("a b ") + brackets + QStringLiteral("a b c c");
   // F: N's first branch, whose x the caller after the second does not take.
   const QString parted = QStringLiteral("a x ") + brackets + QStringLiteral("a b c c");
+  // D: a name part behind the brackets.
+  const QString part = brackets + QStringLiteral("a ");
   // S: the trial's second branch dies after the brackets, and the first goes
   // on alone, where one of taking and skipping b parses. J: "a c" takes a in
   // either option.
@@ -775,7 +777,17 @@ TEST(Grammarc, WalkDefersDoubtsOnTrialAndOrdersWaysThatMeet)
       {QStringLiteral("x a b ") + brackets + QStringLiteral("c"), TvxParseEntry::Identifier, true, true, 1,
        TvxFastGiveUp::None},
       {QStringLiteral("x a b ") + brackets + QStringLiteral("a"), TvxParseEntry::Identifier, true, true, 3,
-       TvxFastGiveUp::None}};
+       TvxFastGiveUp::None},
+      // D: three parts, or two and a tail, as the end tells (where b
+      // follows, three parts die at M's end, on trial: no doubt); four parts
+      // parse no way.
+      {part + QStringLiteral("x ") + part + QStringLiteral("x ") + part + QStringLiteral(")"),
+       TvxParseEntry::SubDader, true, true, 3, TvxFastGiveUp::None},
+      {part + QStringLiteral("x ") + part + QStringLiteral("x ") + part + QStringLiteral("b )"),
+       TvxParseEntry::SubDader, true, true, 2, TvxFastGiveUp::None},
+      {part + QStringLiteral("x ") + part + QStringLiteral("x ") + part + QStringLiteral("x ") + part +
+           QStringLiteral(")"),
+       TvxParseEntry::SubDader, false, false, 3, TvxFastGiveUp::Died}};
   for (const Run& r : runs) {
     auto s = TvxBaseScanner::Create<MicroScanner>();
     s->Init(r.text);
