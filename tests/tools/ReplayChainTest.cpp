@@ -1,11 +1,12 @@
 // The replay passes a chain of precedence levels in one frame where it can
 // (grammarc's <top>Chain: a level whose decision takes its passing branch is
 // entered without a call, its rest skipped where each option and repetition
-// in it is, and each choice takes a first branch of such alone). With a trace every level replays as its production, as it does
-// where the chain lacks room below the depth cap. Both ways must build the
-// same tree from the same decisions: every corpus statement of every dialect
-// is replayed both ways (criteria as criteria mode reads them), and the
-// trees' meanings and renderings compared.
+// in it is, and each choice takes a first branch of such alone). With a
+// trace every level replays as its production, as it does where the chain
+// lacks room below the depth cap. Both ways must build the same tree from
+// the same decisions: every corpus statement of every dialect is replayed
+// both ways (criteria as criteria mode reads them), and the trees' meanings
+// and renderings compared.
 
 #include "apps/roundtrip/VxRoundTrip.h"
 #include "core/ast/TSQLExpressionItem.h"
