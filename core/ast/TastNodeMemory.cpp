@@ -44,13 +44,17 @@ constexpr std::size_t LargestShared = 2048;
 constexpr std::size_t Grain = 8;
 
 struct NodeChunk {
-  // While a thread fills the chunk: Bias less the nodes freed so far (by any
-  // thread); the filling thread counts what it handed out in Allocated without
-  // atomics and settles the difference when it moves on. After that: the live
-  // nodes. The chunk goes when it reaches zero.
+  // While a thread fills the chunk: Bias less the nodes other threads freed so
+  // far. The filling thread counts what it handed out in Allocated and what it
+  // freed itself in Freed, without atomics, and settles both when it moves on.
+  // After that: the live nodes, which every thread's frees count down. The
+  // chunk goes when it reaches zero.
   std::atomic<std::int64_t> Balance;
   // -1 in a chunk of one large or late node.
   std::int64_t Allocated;
+  std::int64_t Freed;
+  // The thread filling the chunk (see ThisThread), null once none does.
+  std::atomic<const void*> Filler;
   char* Next;
   char* End;
 };
@@ -63,12 +67,24 @@ NodeChunk* ChunkOf(void* node)
   return reinterpret_cast<NodeChunk*>(reinterpret_cast<std::uintptr_t>(node) & ~(ChunkSize - 1));
 }
 
+std::atomic<long long> gChunksHeld{0};
+
+// Tells the running thread from every other live one, for the cost of one load
+// (a thread-local's address would cost a call to find).
+const void* ThisThread()
+{
+  return __builtin_thread_pointer();
+}
+
 NodeChunk* NewChunk(std::size_t bytes)
 {
   void* memory = nullptr;
   if (posix_memalign(&memory, ChunkSize, bytes) != 0)
     throw std::bad_alloc();
+  gChunksHeld.fetch_add(1, std::memory_order_relaxed);
   auto* chunk = new (memory) NodeChunk;
+  chunk->Freed = 0;
+  chunk->Filler.store(nullptr, std::memory_order_relaxed);
   chunk->Next = reinterpret_cast<char*>(chunk + 1);
   chunk->End = reinterpret_cast<char*>(chunk) + bytes;
   return chunk;
@@ -78,6 +94,7 @@ void FreeChunk(NodeChunk* chunk)
 {
   chunk->~NodeChunk();
   std::free(chunk);
+  gChunksHeld.fetch_sub(1, std::memory_order_relaxed);
 }
 
 // The chunk this thread fills; a plain pointer, read on every node made, since a
@@ -110,7 +127,9 @@ void** ReuseList(std::size_t size)
 // Lets go of the thread's chunk: its nodes may live on, and the last one freed frees it.
 void RetireChunk(NodeChunk* chunk)
 {
-  const std::int64_t unused = Bias - chunk->Allocated;
+  // From here on this thread frees its nodes as any other does.
+  chunk->Filler.store(nullptr, std::memory_order_relaxed);
+  const std::int64_t unused = Bias - chunk->Allocated + chunk->Freed;
   if (chunk->Balance.fetch_sub(unused, std::memory_order_acq_rel) == unused)
     FreeChunk(chunk);
 }
@@ -134,6 +153,8 @@ void RestartChunk(NodeChunk* chunk)
 {
   chunk->Balance.store(Bias, std::memory_order_relaxed);
   chunk->Allocated = 0;
+  chunk->Freed = 0;
+  chunk->Filler.store(ThisThread(), std::memory_order_relaxed);
   chunk->Next = reinterpret_cast<char*>(chunk + 1);
   chunk->End = reinterpret_cast<char*>(chunk) + ChunkSize;
 }
@@ -153,7 +174,7 @@ void RestartChunk(NodeChunk* chunk)
     // Made on the thread's first node, so it goes at the thread's exit.
     thread_local ThreadChunks owner;
     (void)owner;
-  } else if (Bias - chunk->Balance.load(std::memory_order_acquire) == chunk->Allocated) {
+  } else if (Bias - chunk->Balance.load(std::memory_order_acquire) + chunk->Freed == chunk->Allocated) {
     // Every node of the full chunk is gone already: fill it again.
     RestartChunk(chunk);
   } else {
@@ -224,6 +245,12 @@ inline void FreeInChunk(void* block) noexcept
     return;
   }
   NodeChunk* chunk = ChunkOf(block);
+  // A node freed by the thread that still fills its chunk (most nodes of a tree
+  // freed soon after its parse) is counted without a locked instruction.
+  if (chunk->Filler.load(std::memory_order_relaxed) == ThisThread()) {
+    ++chunk->Freed;
+    return;
+  }
   if (chunk->Balance.fetch_sub(1, std::memory_order_acq_rel) == 1)
     ChunkEmptied(chunk);
 }
@@ -238,6 +265,11 @@ void* TastNodeBase::operator new(std::size_t size)
 void TastNodeBase::operator delete(void* block, std::size_t) noexcept
 {
   FreeInChunk(block);
+}
+
+long long NodeChunksHeld()
+{
+  return gChunksHeld.load(std::memory_order_relaxed);
 }
 
 void* AllocateNodeMemory(std::size_t size)

@@ -12,6 +12,10 @@ class TastNode;
 void* AllocateNodeMemory(std::size_t size);
 void FreeNodeMemory(void* block, std::size_t size) noexcept;
 
+// The chunks of node memory the program holds now, on all threads: every node
+// and item array lives in one. For tests and diagnostics.
+long long NodeChunksHeld();
+
 // Frees count nodes (null ones skipped) as count calls of DisposeAstNode would.
 void DisposeAstNodes(TastNode* const* nodes, int count);
 

@@ -4,6 +4,7 @@
 
 #include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastNodeMemory.h"
 #include "core/ast/TastNodeWithList.h"
 #include "core/ast/TastToken.h"
 #include "core/builder/TSQLVavezar.h"
@@ -202,6 +203,22 @@ TEST_F(NodeMemory, ATreeWithModelObjectsAndStatisticsIsFreedWhole)
     EXPECT_EQ(node->ModelObject(), nullptr);
     EXPECT_EQ(node->UsedDatabaseObjects(), nullptr);
   });
+}
+
+// Trees freed while the thread still fills the memory they came from, and trees
+// kept until it moved on: either way that memory goes back once their nodes are
+// gone, all but the room the thread fills and one spare it keeps.
+TEST_F(NodeMemory, MemoryOfFreedTreesGoesBack)
+{
+  ParseMany(50);
+  const long long before = NodeChunksHeld();
+  std::vector<std::unique_ptr<TSQLSelectStatement>> kept;
+  for (int i = 0; i < 400; ++i)
+    if (auto tree = Parse(QStringLiteral("SELECT \"a\" FROM \"t\" WHERE \"b\" = %1").arg(i)); i % 2)
+      kept.push_back(std::move(tree));
+  kept.clear();
+  ParseMany(400);
+  EXPECT_LE(NodeChunksHeld(), before + 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "VxTestSupport.h"
 
 #include "core/ast/TSQLSelectStatement.h"
+#include "core/ast/TastNodeMemory.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 
@@ -25,6 +26,7 @@ TEST(NodeMemoryThreads, TreesFreedOnOtherThreadsWhileTheirsParse)
     TvxBaseSQLContext First, Second;
     std::vector<std::unique_ptr<TSQLSelectStatement>> Trees;
   };
+  const long long chunksBefore = NodeChunksHeld();
   std::vector<Worker> workers(Threads);
   for (Worker& w : workers) {
     w.First.SetSyntaxProvider(&provider);
@@ -53,6 +55,9 @@ TEST(NodeMemoryThreads, TreesFreedOnOtherThreadsWhileTheirsParse)
     w.First.SetSyntaxProvider(nullptr);
     w.Second.SetSyntaxProvider(nullptr);
   }
+  // Each thread freed its last trees while it filled their memory and let that go
+  // at its exit: no memory of any thread stays held.
+  EXPECT_EQ(NodeChunksHeld(), chunksBefore);
 }
 
 } // namespace
