@@ -346,8 +346,9 @@ public:
   }
   // A node freed while the session runs (a scratch copy an Assign made and dropped)
   // leaves the map: references fall back on the copy made before it, and a node made
-  // later at its address is no original.
-  void Forget(const TastNodeBase* node)
+  // later at its address is no original. Out of line: every node's destructor
+  // may call it, and nearly none does.
+  [[gnu::noinline]] void Forget(const TastNodeBase* node)
   {
     Copies.erase(node);
     if (auto it = Originals.find(node); it != Originals.end()) {

@@ -12,6 +12,7 @@
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace vx {
@@ -41,7 +42,7 @@ TvxBaseSQLContext::TvxBaseSQLContext(IvxBatchUpdatable* parent)
       FOnSyntaxProviderChanged(std::make_unique<TvxNotificationEvent>())
 {
   using enum TvxIdentQuotation;
-  FAstNodeChunks.push_back(std::make_unique<TastNode*[]>(InitialAstNodeCapacity));
+  AddAstNodeChunk();
   FSQLVavezarExpression = MakeBuilder(this, icIfNeed, true, false);
   FSQLVavezarExpressionQuoted = MakeBuilder(this, icAll, true, false);
   FSQLVavezarExpressionNonQuoted = MakeBuilder(this, icNone, true, false);
@@ -323,11 +324,21 @@ int TvxBaseSQLContext::RegisterAstNodeAtEnd(TastNode* node)
   if (!node)
     throw EInvalidOperation(ClassName() + QStringLiteral(".RegisterAstNode: no node given"));
   if (std::size_t(FAstNodeSlotCount) == FAstNodeChunks.size() * InitialAstNodeCapacity)
-    FAstNodeChunks.push_back(std::make_unique<TastNode*[]>(InitialAstNodeCapacity));
+    AddAstNodeChunk();
   const int index = FAstNodeSlotCount++;
   AstNodeSlot(index) = node;
   ++FAstNodeCount;
   return index;
+}
+
+void TvxBaseSQLContext::AddAstNodeChunk()
+{
+  // Both made before either changes: a failure leaves the registry as it was.
+  const std::size_t room = (FAstNodeChunks.size() + 1) * std::size_t(InitialAstNodeCapacity);
+  auto freeSlots = std::make_unique_for_overwrite<int[]>(room);
+  std::copy_n(FFreeAstNodeSlots.get(), FFreeAstNodeSlotCount, freeSlots.get());
+  FAstNodeChunks.push_back(std::make_unique<TastNode*[]>(InitialAstNodeCapacity));
+  FFreeAstNodeSlots = std::move(freeSlots);
 }
 
 void TvxBaseSQLContext::RefuseUnregistration(int index) const

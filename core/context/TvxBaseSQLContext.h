@@ -286,10 +286,9 @@ public:
   // Inline: every node passes here twice.
   int RegisterAstNode(TastNode* node)
   {
-    if (!node || FFreeAstNodeSlots.empty())
+    if (!node || FFreeAstNodeSlotCount == 0)
       return RegisterAstNodeAtEnd(node);
-    const int index = FFreeAstNodeSlots.back();
-    FFreeAstNodeSlots.pop_back();
+    const int index = FFreeAstNodeSlots[--FFreeAstNodeSlotCount];
     AstNodeSlot(index) = node;
     ++FAstNodeCount;
     return index;
@@ -300,7 +299,8 @@ public:
   {
     if (unsigned(index) >= unsigned(FAstNodeSlotCount) || !node || AstNodeSlot(index) != node) [[unlikely]]
       RefuseUnregistration(index);
-    FFreeAstNodeSlots.push_back(index);
+    // The list has room for every slot: it never grows here.
+    FFreeAstNodeSlots[FFreeAstNodeSlotCount++] = index;
     AstNodeSlot(index) = nullptr;
     --FAstNodeCount;
   }
@@ -368,6 +368,7 @@ private:
   TvxBaseMetadataProvider* FMetadataProvider = nullptr;
   TvxMetadataContainer* FMetadataContainer = nullptr;
   int RegisterAstNodeAtEnd(TastNode* node);
+  void AddAstNodeChunk();
   [[noreturn]] void RefuseUnregistration(int index) const;
   // The registry's slots in chunks of InitialAstNodeCapacity: growing never moves
   // them and leaves at most one chunk unused. A slot holds nullptr once its node
@@ -378,8 +379,10 @@ private:
   }
   std::vector<std::unique_ptr<TastNode*[]>> FAstNodeChunks;
   int FAstNodeSlotCount = 0;
-  // Indices of registry slots that are free again; the last freed is reused first.
-  std::vector<int> FFreeAstNodeSlots;
+  // Indices of registry slots that are free again, the last freed reused first;
+  // room for as many as the registry has slots.
+  std::unique_ptr<int[]> FFreeAstNodeSlots;
+  int FFreeAstNodeSlotCount = 0;
   int FAstNodeCount = 0;
   bool FSyntaxProviderChanged = false;
   std::unique_ptr<TvxNotificationEvent> FOnSyntaxProviderChanged;
