@@ -335,14 +335,18 @@ bool TvxBaseSQLContext::IsSelectStatement(const TvxBaseScanner& scanner, const T
       continue;
     break;
   }
-  // Every statement passes here: the words are compared in place, ignoring case.
+  // Every statement passes here: the words are compared in place, ignoring case,
+  // and their lengths are known when the program is compiled, not counted on each
+  // token a WITH statement holds.
+  static constexpr QStringView kSelect = u"SELECT", kWith = u"WITH", kInsert = u"INSERT", kUpdate = u"UPDATE",
+                               kFor = u"FOR", kKeep = u"KEEP";
   auto is = [](QStringView text, QStringView word) {
     return text.size() == word.size() && text.compare(word, Qt::CaseInsensitive) == 0;
   };
   const TvxToken& first = scanner.GetToken(i);
-  if (is(first.TextView(), u"SELECT"))
+  if (is(first.TextView(), kSelect))
     return true;
-  if (!is(first.TextView(), u"WITH")) {
+  if (!is(first.TextView(), kWith)) {
     token = &first;
     return false;
   }
@@ -354,7 +358,7 @@ bool TvxBaseSQLContext::IsSelectStatement(const TvxBaseScanner& scanner, const T
     if (!t.IsSignificant())
       continue;
     const QStringView later = t.TextView();
-    if (is(later, u"INSERT") || (is(later, u"UPDATE") && !is(previous, u"FOR") && !is(previous, u"KEEP"))) {
+    if (is(later, kInsert) || (is(later, kUpdate) && !is(previous, kFor) && !is(previous, kKeep))) {
       token = &t;
       return false;
     }
