@@ -340,8 +340,15 @@ bool TvxBaseSQLContext::IsSelectStatement(const TvxBaseScanner& scanner, const T
   // token a WITH statement holds.
   static constexpr QStringView kSelect = u"SELECT", kWith = u"WITH", kInsert = u"INSERT", kUpdate = u"UPDATE",
                                kFor = u"FOR", kKeep = u"KEEP";
+  // An ASCII first character that differs from the word's in either case settles it
+  // before the comparison is called.
   auto is = [](QStringView text, QStringView word) {
-    return text.size() == word.size() && text.compare(word, Qt::CaseInsensitive) == 0;
+    if (text.size() != word.size())
+      return false;
+    const char16_t first = text.front().unicode();
+    if (first < 128 && (first | 0x20) != (word.front().unicode() | 0x20))
+      return false;
+    return text.compare(word, Qt::CaseInsensitive) == 0;
   };
   const TvxToken& first = scanner.GetToken(i);
   if (is(first.TextView(), kSelect))

@@ -71,6 +71,19 @@ void TvxBaseScanner::Init(const QString& text)
   NextCh();
   for (;;) {
     const int before = FPos;
+    // A space run, the most frequent token, costs no call where the dialect reads
+    // it as SetSpaceRuns says.
+    if (FCh == ' ' && FSpaceRuns) {
+      const int end = RunEnd(*FSpaceRuns, before + 1);
+      TvxToken& t = FTokens.emplace_back();
+      t.SetKind(FSpaceRunKind);
+      t.SetOffset(before);
+      t.SetLine(FLine);
+      t.SetColumn(before - FLineStartOffset + 1);
+      t.SetTextView(QStringView(FChars + before, end - before));
+      MoveTo(end);
+      continue;
+    }
     // Constructed in the list itself: the token NextToken returns is not copied.
     const int kind = FTokens.emplace_back(TvxNextToken{this}).Kind();
     if (kind == _EOF)

@@ -111,6 +111,34 @@ protected:
   // the current character is no line break.
   std::optional<TvxToken> NewLineToken();
 
+  // For a scanner whose NextToken reads a space (U+0020) as the run of the
+  // characters of chars (a table that outlives the scanner) from there, a token
+  // of kind kind, and changes nothing else: Init then reads such runs itself,
+  // without a call of NextToken for each. Null chars turns it off.
+  void SetSpaceRuns(const TvxCharSet* chars, int kind)
+  {
+    FSpaceRuns = chars;
+    FSpaceRunKind = kind;
+  }
+
+  // The first position from pos (at most the text's length) on whose code unit
+  // (lower case) is not in cls. The text is a QString's, so a zero code unit
+  // follows its last: only a zero needs the bounds test.
+  [[gnu::always_inline]] int RunEnd(const TvxCharSet& cls, int pos) const
+  {
+    const char16_t* s = FChars;
+    for (;; ++pos) {
+      const char16_t c = s[pos];
+      if (char16_t(c - 1) < 127) {
+        if (!cls.HasLowerCaseOf(c))
+          break;
+      } else if (pos >= FSize || !cls.Items(ToLower(c))) {
+        break;
+      }
+    }
+    return pos;
+  }
+
   // A token starting at the current position, of kind kind, still without text.
   TvxToken BeginToken(int kind = 0) const
   {
@@ -176,6 +204,8 @@ private:
   const char16_t* FChars = nullptr;
   int FSize = 0;
   TvxCharSet FIgnoreSet;
+  const TvxCharSet* FSpaceRuns = nullptr;
+  int FSpaceRunKind = 0;
   int FCh = -1;
   char16_t FOrigCh = 0;
   int FPos = -1;

@@ -77,6 +77,10 @@ void TvxScannerKit::FillStartTableFrom(const TvxScanTable& table)
   for (int i = 0; i < table.OtherCount; ++i)
     t.SetItems(table.OtherEntries[std::size_t(i)].first,
                std::uint16_t(table.OtherEntries[std::size_t(i)].second.Action));
+  // What Scan does at a space: a run of the space characters (no comment opens there).
+  const TvxStartEntry& space = table.Ascii[std::size_t(' ')];
+  const bool runs = space.Action == TvxScanAction::Space && space.Comment < 0 && table.Space.Items(' ');
+  SetSpaceRuns(runs ? &table.Space : nullptr, table.SpaceKind);
 }
 
 bool TvxScannerKit::LookingAt(std::u16string_view s) const

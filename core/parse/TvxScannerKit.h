@@ -180,6 +180,9 @@ protected:
   }
 
   // The start table from a scan table: each character's action as its state.
+  // Where the table reads a space as a run of its space characters, Init reads
+  // those runs itself (SetSpaceRuns): a scanner whose NextToken reads a space
+  // otherwise than through Scan of this table turns that off after this call.
   void FillStartTableFrom(const TvxScanTable& table);
 
   // The next token as table T says: the skeleton of every table-driven
@@ -326,23 +329,6 @@ private:
     return next < 0 ? -1 : ToLower(char16_t(next));
   }
 
-  // The first position from pos (at most the text's length) on whose code unit
-  // (lower case) is not in cls. The text is a QString's, so a zero code unit
-  // follows its last: only a zero needs the bounds test.
-  [[gnu::always_inline]] int RunEnd(const TvxCharSet& cls, int pos) const
-  {
-    const char16_t* s = Chars();
-    for (;; ++pos) {
-      const char16_t c = s[pos];
-      if (char16_t(c - 1) < 127) {
-        if (!cls.HasLowerCaseOf(c))
-          break;
-      } else if (pos >= Size() || !cls.Items(ToLower(c))) {
-        break;
-      }
-    }
-    return pos;
-  }
   // IdentifierOrEndExec for a word that begins with "e".
   TvxToken EndExecOrIdentifier(const TvxCharSet& cont, int identKind, int endExecKind);
   // Whether the text from the current character on (lower case) is "end-" and
