@@ -12,7 +12,6 @@
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace vx {
@@ -42,7 +41,7 @@ TvxBaseSQLContext::TvxBaseSQLContext(IvxBatchUpdatable* parent)
       FOnSyntaxProviderChanged(std::make_unique<TvxNotificationEvent>())
 {
   using enum TvxIdentQuotation;
-  AddAstNodeChunk();
+  FAstNodeChunks.push_back(std::make_unique<std::uintptr_t[]>(InitialAstNodeCapacity));
   FSQLVavezarExpression = MakeBuilder(this, icIfNeed, true, false);
   FSQLVavezarExpressionQuoted = MakeBuilder(this, icAll, true, false);
   FSQLVavezarExpressionNonQuoted = MakeBuilder(this, icNone, true, false);
@@ -268,7 +267,7 @@ void TvxBaseSQLContext::NotifySyntaxProviderChanged()
   // dialect extender, say) while it is told. Nodes made meanwhile at the end are
   // told too; those that take a freed slot already behind are new to this dialect.
   for (int i = 0; i < FAstNodeSlotCount; ++i)
-    if (TastNode* node = AstNodeSlot(i))
+    if (TastNode* node = AstNodeOfSlot(AstNodeSlot(i)))
       node->SyntaxProviderChanged();
   NotifyUpdated();
 }
@@ -324,21 +323,11 @@ int TvxBaseSQLContext::RegisterAstNodeAtEnd(TastNode* node)
   if (!node)
     throw EInvalidOperation(ClassName() + QStringLiteral(".RegisterAstNode: no node given"));
   if (std::size_t(FAstNodeSlotCount) == FAstNodeChunks.size() * InitialAstNodeCapacity)
-    AddAstNodeChunk();
+    FAstNodeChunks.push_back(std::make_unique<std::uintptr_t[]>(InitialAstNodeCapacity));
   const int index = FAstNodeSlotCount++;
-  AstNodeSlot(index) = node;
+  AstNodeSlot(index) = reinterpret_cast<std::uintptr_t>(node);
   ++FAstNodeCount;
   return index;
-}
-
-void TvxBaseSQLContext::AddAstNodeChunk()
-{
-  // Both made before either changes: a failure leaves the registry as it was.
-  const std::size_t room = (FAstNodeChunks.size() + 1) * std::size_t(InitialAstNodeCapacity);
-  auto freeSlots = std::make_unique_for_overwrite<int[]>(room);
-  std::copy_n(FFreeAstNodeSlots.get(), FFreeAstNodeSlotCount, freeSlots.get());
-  FAstNodeChunks.push_back(std::make_unique<TastNode*[]>(InitialAstNodeCapacity));
-  FFreeAstNodeSlots = std::move(freeSlots);
 }
 
 void TvxBaseSQLContext::RefuseUnregistration(int index) const
@@ -354,7 +343,7 @@ TastNode* TvxBaseSQLContext::AstNodeAt(int index) const
 {
   if (index < 0 || index >= FAstNodeSlotCount)
     throw EListError::IndexError(index);
-  return AstNodeSlot(index);
+  return AstNodeOfSlot(AstNodeSlot(index));
 }
 
 // Called from a catch block; logs what was caught, and never throws itself.

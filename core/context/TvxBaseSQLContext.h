@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -286,10 +287,12 @@ public:
   // Inline: every node passes here twice.
   int RegisterAstNode(TastNode* node)
   {
-    if (!node || FFreeAstNodeSlotCount == 0)
+    if (!node || FFreeAstNodeSlot < 0)
       return RegisterAstNodeAtEnd(node);
-    const int index = FFreeAstNodeSlots[--FFreeAstNodeSlotCount];
-    AstNodeSlot(index) = node;
+    const int index = FFreeAstNodeSlot;
+    std::uintptr_t& slot = AstNodeSlot(index);
+    FFreeAstNodeSlot = NextFreeAstNodeSlot(slot);
+    slot = reinterpret_cast<std::uintptr_t>(node);
     ++FAstNodeCount;
     return index;
   }
@@ -297,11 +300,12 @@ public:
   // the slot does not hold node; nothing changes then.
   void UnregisterAstNode(TastNode* node, int index)
   {
-    if (unsigned(index) >= unsigned(FAstNodeSlotCount) || !node || AstNodeSlot(index) != node) [[unlikely]]
+    if (unsigned(index) >= unsigned(FAstNodeSlotCount) || !node ||
+        AstNodeSlot(index) != reinterpret_cast<std::uintptr_t>(node)) [[unlikely]]
       RefuseUnregistration(index);
-    // The list has room for every slot: it never grows here.
-    FFreeAstNodeSlots[FFreeAstNodeSlotCount++] = index;
-    AstNodeSlot(index) = nullptr;
+    // The slot joins the free ones itself: nothing grows, nothing can fail.
+    AstNodeSlot(index) = FreeAstNodeSlot(FFreeAstNodeSlot);
+    FFreeAstNodeSlot = index;
     --FAstNodeCount;
   }
   // Slots in use or free; never shrinks.
@@ -368,21 +372,26 @@ private:
   TvxBaseMetadataProvider* FMetadataProvider = nullptr;
   TvxMetadataContainer* FMetadataContainer = nullptr;
   int RegisterAstNodeAtEnd(TastNode* node);
-  void AddAstNodeChunk();
   [[noreturn]] void RefuseUnregistration(int index) const;
   // The registry's slots in chunks of InitialAstNodeCapacity: growing never moves
-  // them and leaves at most one chunk unused. A slot holds nullptr once its node
-  // unregistered.
-  TastNode*& AstNodeSlot(int index) const
+  // them and leaves at most one chunk unused. A slot holds its node's address, or,
+  // once the node unregistered, the link to the slot freed before it: that slot's
+  // index plus one, shifted up and marked in the low bit, which no node's address
+  // has.
+  std::uintptr_t& AstNodeSlot(int index) const
   {
     return FAstNodeChunks[std::size_t(index) / InitialAstNodeCapacity][std::size_t(index) % InitialAstNodeCapacity];
   }
-  std::vector<std::unique_ptr<TastNode*[]>> FAstNodeChunks;
+  static std::uintptr_t FreeAstNodeSlot(int next) { return (std::uintptr_t(next + 1) << 1) | 1; }
+  static int NextFreeAstNodeSlot(std::uintptr_t slot) { return int(slot >> 1) - 1; }
+  static TastNode* AstNodeOfSlot(std::uintptr_t slot)
+  {
+    return (slot & 1) != 0 ? nullptr : reinterpret_cast<TastNode*>(slot);
+  }
+  std::vector<std::unique_ptr<std::uintptr_t[]>> FAstNodeChunks;
   int FAstNodeSlotCount = 0;
-  // Indices of registry slots that are free again, the last freed reused first;
-  // room for as many as the registry has slots.
-  std::unique_ptr<int[]> FFreeAstNodeSlots;
-  int FFreeAstNodeSlotCount = 0;
+  // The slot freed last, reused first; -1 when none is free.
+  int FFreeAstNodeSlot = -1;
   int FAstNodeCount = 0;
   bool FSyntaxProviderChanged = false;
   std::unique_ptr<TvxNotificationEvent> FOnSyntaxProviderChanged;
