@@ -6,8 +6,8 @@
 #include <QHash>
 #include <QStringList>
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>

@@ -75,13 +75,9 @@ void TvxBaseScanner::Init(const QString& text)
     // it as SetSpaceRuns says.
     if (FCh == ' ' && FSpaceRuns) {
       const int end = RunEnd(*FSpaceRuns, before + 1);
-      TvxToken& t = FTokens.emplace_back();
-      t.SetKind(FSpaceRunKind);
-      t.SetOffset(before);
-      t.SetLine(FLine);
-      t.SetColumn(before - FLineStartOffset + 1);
-      t.SetTextView(QStringView(FChars + before, end - before));
+      TvxToken& t = FTokens.emplace_back(BeginToken(FSpaceRunKind));
       MoveTo(end);
+      EndToken(t);
       continue;
     }
     // Constructed in the list itself: the token NextToken returns is not copied.
