@@ -21,7 +21,8 @@ public:
 
   [[gnu::always_inline]] constexpr bool Contains(int kind) const
   {
-    return kind >= 0 && (kind >> 6) < FWordCount && ((FWords[kind >> 6] >> (kind & 63)) & 1);
+    // One comparison: a negative kind's word index is out of range unsigned.
+    return unsigned(kind >> 6) < unsigned(FWordCount) && ((FWords[kind >> 6] >> (kind & 63)) & 1);
   }
   int WordCount() const { return FWordCount; }
   const std::uint64_t* Words() const { return FWords; }
