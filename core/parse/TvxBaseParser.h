@@ -473,6 +473,9 @@ public:
 
 private:
   bool DecidePhase(const TvxParseEntry* entry, const std::function<void(TvxWayPointsList&)>& wayCalc);
+  // Whether the stack has grown down to the phase's limit (never without one):
+  // the guard of every production each scheme enters.
+  VX_PARSE_INLINE bool StackShort() const;
 
   // ======== General scheme: the decision phase over lists of ways ========
 public:
@@ -725,7 +728,6 @@ private:
   void ClearChosenWay();
   // Replay guards and trace, out of line: the generated productions inline
   // only the common path.
-  VX_PARSE_INLINE bool ReplayStackShort() const;
   [[noreturn]] void ReplayTooDeep();
   void EnterTracedReplay(const char* production);
   void TraceCloseText();

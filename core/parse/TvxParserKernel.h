@@ -375,10 +375,23 @@ template <class Body> VX_PARSE_INLINE void TvxBaseParser::Memo(TvxWayPointsList&
   RecordMemo(list, slot, start, head);
 }
 
+VX_PARSE_INLINE bool TvxBaseParser::StackShort() const
+{
+  // Without a limit FStackLimit is null, and no stack lies below it. The stack
+  // pointer is read directly where possible: asking for the frame address
+  // would give every production a frame pointer.
+#if defined(__x86_64__)
+  std::uintptr_t sp;
+  asm("mov %%rsp, %0" : "=r"(sp));
+#else
+  const auto sp = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+#endif
+  return sp < reinterpret_cast<std::uintptr_t>(FStackLimit);
+}
+
 VX_PARSE_INLINE void TvxBaseParser::EnterDecision(const TvxWayPointsList& list)
 {
-  if (FDepth < MaxParseDepth &&
-      !(FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit)) {
+  if (FDepth < MaxParseDepth && !StackShort()) {
     ++FDepth;
     return;
   }
@@ -419,7 +432,7 @@ VX_PARSE_INLINE int TvxBaseParser::SecondDecidesAt(int tokenIndex, const TvxSeco
 
 VX_PARSE_INLINE void TvxBaseParser::EnterReplay()
 {
-  if (FDepth < MaxParseDepth && !ReplayStackShort()) {
+  if (FDepth < MaxParseDepth && !StackShort()) {
     ++FDepth;
     return;
   }
@@ -428,25 +441,11 @@ VX_PARSE_INLINE void TvxBaseParser::EnterReplay()
 
 VX_PARSE_INLINE void TvxBaseParser::EnterReplay(const char* production)
 {
-  if (FDepth < FReplayDepthCap && !ReplayStackShort()) {
+  if (FDepth < FReplayDepthCap && !StackShort()) {
     ++FDepth;
     return;
   }
   EnterTracedReplay(production);
-}
-
-VX_PARSE_INLINE bool TvxBaseParser::ReplayStackShort() const
-{
-  // Without a limit FStackLimit is null, and no stack lies below it. The stack
-  // pointer is read directly where possible: asking for the frame address
-  // would give every production a frame pointer.
-#if defined(__x86_64__)
-  std::uintptr_t sp;
-  asm("mov %%rsp, %0" : "=r"(sp));
-#else
-  const auto sp = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-#endif
-  return sp < reinterpret_cast<std::uintptr_t>(FStackLimit);
 }
 
 inline int TvxBaseParser::GetDecision()
@@ -458,7 +457,7 @@ inline int TvxBaseParser::GetDecision()
 
 VX_PARSE_INLINE bool TvxBaseParser::ReplayChainRoom(int levels) const
 {
-  return FDepth + levels <= FReplayDepthCap && !ReplayStackShort();
+  return FDepth + levels <= FReplayDepthCap && !StackShort();
 }
 
 VX_PARSE_INLINE TvxReplayChainAt TvxBaseParser::ReplayChainAt() const
@@ -502,8 +501,7 @@ VX_PARSE_INLINE bool TvxBaseParser::FastExpect(int kind)
 
 VX_PARSE_INLINE bool TvxBaseParser::EnterFast()
 {
-  if ((FDepth >= FFastSitesCap && !FastMoreSites()) ||
-      (FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit))
+  if ((FDepth >= FFastSitesCap && !FastMoreSites()) || StackShort())
     return FastGiveUp(TvxFastGiveUp::Depth);
   if (++FDepth > FFastDepth)
     FFastDepth = FDepth;
@@ -642,8 +640,7 @@ VX_PARSE_INLINE bool TvxBaseParser::FastLANot(TvxKindSet kinds) const
 
 VX_PARSE_INLINE bool TvxBaseParser::FastChainRoom(int levels) const
 {
-  return FDepth + levels <= FFastSitesCap &&
-         !(FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit);
+  return FDepth + levels <= FFastSitesCap && !StackShort();
 }
 
 VX_PARSE_INLINE void TvxBaseParser::FastChainDown()
