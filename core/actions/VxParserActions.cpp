@@ -211,6 +211,17 @@ void TypeWord(const TvxBaseParser& parser, std::unique_ptr<TSQLType>& type, cons
   TypeWord(parser, type, QString::fromUtf16(word));
 }
 
+namespace {
+// The hash of a lower-case text FSlots is laid out by.
+std::size_t WordHash(QStringView lower)
+{
+  std::uint32_t h = 2166136261u;
+  for (const QChar c : lower)
+    h = (h ^ c.unicode()) * 16777619u;
+  return h;
+}
+} // namespace
+
 TvxWordSpellings::TvxWordSpellings(std::initializer_list<const char*> spellings)
 {
   FSpellings.reserve(qsizetype(spellings.size()));
@@ -218,10 +229,49 @@ TvxWordSpellings::TvxWordSpellings(std::initializer_list<const char*> spellings)
     const QString word = QString::fromLatin1(spelling);
     FSpellings.insert(word.toLower(), word);
   }
+  for (auto it = FSpellings.cbegin(); it != FSpellings.cend(); ++it)
+    FWords.emplace_back(it.key(), it.value());
+  std::size_t size = 16;
+  while (size < FWords.size() * 4)
+    size *= 2;
+  FSlots.assign(size, 0);
+  for (std::size_t i = 0; i < FWords.size(); ++i) {
+    std::size_t at = WordHash(FWords[i].first) & (size - 1);
+    while (FSlots[at] != 0)
+      at = (at + 1) & (size - 1);
+    FSlots[at] = std::uint16_t(i + 1);
+  }
+}
+
+const QString* TvxWordSpellings::AsciiSpelling(QStringView text) const
+{
+  char16_t lower[kLongest];
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    lower[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+  }
+  const QStringView key(lower, n);
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t at = WordHash(key) & mask; FSlots[at] != 0; at = (at + 1) & mask) {
+    const std::pair<QString, QString>& word = FWords[FSlots[at] - 1u];
+    if (QStringView(word.first) == key)
+      return &word.second;
+  }
+  return nullptr;
 }
 
 QString TvxWordSpellings::Word(const TvxBaseParser& parser) const
 {
+  // A word of ASCII letters is looked up as it stands: lower case is plain
+  // there, and only a text with no spelling needs a copy.
+  const QStringView view = parser.CurrentToken()->TextView();
+  if (view.size() <= kLongest &&
+      std::all_of(view.begin(), view.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+    if (const QString* spelling = AsciiSpelling(view))
+      return *spelling;
+    return Text(parser);
+  }
   const QString text = Text(parser);
   return FSpellings.value(text.toLower(), text);
 }

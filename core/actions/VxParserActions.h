@@ -23,6 +23,7 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace vx {
 
@@ -169,7 +170,16 @@ public:
   QString Word(const TvxBaseParser& parser) const;
 
 private:
+  // The spelling of an ASCII text of at most kLongest units by its lower case,
+  // found without a copy of the text; null when there is none.
+  const QString* AsciiSpelling(QStringView text) const;
+
+  static constexpr qsizetype kLongest = 32;
   QHash<QString, QString> FSpellings;
+  // The lower-case words and their spellings, and an open-addressing table of
+  // their indices plus one (0: empty) by a hash of the lower-case text.
+  std::vector<std::pair<QString, QString>> FWords;
+  std::vector<std::uint16_t> FSlots;
 };
 
 } // namespace vx::actions

@@ -827,7 +827,15 @@ public:
   // Look-ahead predicates at the walk's index.
   VX_PARSE_INLINE bool FastLANot(TvxKindSet kinds) const;
   bool FastLA2Not(TvxKindSet kinds) const { return LA2Keeps(FFastAt, kinds); }
-  bool FastLANotIn(const QStringList& strings) const { return LANotInKeeps(FFastAt, strings); }
+  // A token the list was asked about before is answered here, without a call.
+  bool FastLANotIn(const QStringList& strings) const
+  {
+    const std::size_t i = std::size_t(FFastAt + 1);
+    if (strings.constData() == FNotInList.constData() && strings.size() == FNotInList.size() &&
+        i < FNotInKeeps.size() && FNotInKeeps[i] >= 0)
+      return FNotInKeeps[i] != 0;
+    return LANotInKeeps(FFastAt, strings);
+  }
 
   // ---- Chains (a generated parser's <production>ChainFast) ----
   // Productions that pass their first token on to the one below are entered
