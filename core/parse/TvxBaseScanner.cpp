@@ -71,14 +71,26 @@ void TvxBaseScanner::Init(const QString& text)
   NextCh();
   for (;;) {
     const int before = FPos;
-    // A space run, the most frequent token, costs no call where the dialect reads
-    // it as SetSpaceRuns says.
-    if (FCh == ' ' && FSpaceRuns) {
-      const int end = RunEnd(*FSpaceRuns, before + 1);
-      TvxToken& t = FTokens.emplace_back(BeginToken(FSpaceRunKind));
-      MoveTo(end);
-      EndToken(t);
-      continue;
+    // Space runs, identifiers and single characters, the most frequent tokens,
+    // cost no call where the dialect reads them as SetSpaceRuns and the like say.
+    if (unsigned(FCh) < 128u) {
+      if (const int start = FStarts[std::size_t(FCh)]; start != kStartNone) {
+        // One place appends: the list's growth stays inline.
+        int kind = start - kStartSingle, end = before + 1;
+        if (start == kStartSpaceRun) {
+          kind = FSpaceRunKind;
+          end = RunEnd(*FSpaceRuns, end);
+        } else if (start == kStartIdentifier) {
+          kind = FIdentKind;
+          end = RunEnd(*FIdentCont, end);
+        }
+        TvxToken& t = FTokens.emplace_back(BeginToken(kind));
+        MoveTo(end);
+        EndToken(t);
+        if (start == kStartIdentifier)
+          CheckLiteral(t);
+        continue;
+      }
     }
     // Constructed in the list itself: the token NextToken returns is not copied.
     const int kind = FTokens.emplace_back(TvxNextToken{this}).Kind();

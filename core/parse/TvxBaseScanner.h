@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -111,14 +113,34 @@ protected:
   // the current character is no line break.
   std::optional<TvxToken> NewLineToken();
 
-  // For a scanner whose NextToken reads a space (U+0020) as the run of the
-  // characters of chars (a table that outlives the scanner) from there, a token
-  // of kind kind, and changes nothing else: Init then reads such runs itself,
-  // without a call of NextToken for each. Null chars turns it off.
+  // Init reads the most frequent tokens itself, without a call of NextToken for
+  // each, where the scanner says NextToken would read them so and change
+  // nothing else at their first character (ASCII, lower case):
+
+  // a space (U+0020) as the run of the characters of chars (a table that
+  // outlives the scanner) from there, a token of kind kind (null chars: no);
   void SetSpaceRuns(const TvxCharSet* chars, int kind)
   {
     FSpaceRuns = chars;
     FSpaceRunKind = kind;
+    FStarts[' '] = chars ? kStartSpaceRun : kStartNone;
+  }
+  // c as the first of an identifier: the run of the characters of cont (a
+  // table that outlives the scanner) from there, of kind kind, that CheckLiteral
+  // then reads (every identifier start names the same cont and kind);
+  void SetIdentifierStart(char16_t c, const TvxCharSet* cont, int kind)
+  {
+    FIdentCont = cont;
+    FIdentKind = kind;
+    FStarts[c & 127] = kStartIdentifier;
+  }
+  // c alone as a token of kind kind (0 or more);
+  void SetSingleStart(char16_t c, int kind) { FStarts[c & 127] = std::uint16_t(kStartSingle + kind); }
+  // and none of them.
+  void ClearStarts()
+  {
+    FStarts.fill(kStartNone);
+    FSpaceRuns = nullptr;
   }
 
   // The first position from pos (at most the text's length) on whose code unit
@@ -204,8 +226,13 @@ private:
   const char16_t* FChars = nullptr;
   int FSize = 0;
   TvxCharSet FIgnoreSet;
+  // What Init reads itself at each ASCII character (see SetSpaceRuns).
+  enum : std::uint16_t { kStartNone, kStartSpaceRun, kStartIdentifier, kStartSingle };
+  std::array<std::uint16_t, 128> FStarts{};
   const TvxCharSet* FSpaceRuns = nullptr;
   int FSpaceRunKind = 0;
+  const TvxCharSet* FIdentCont = nullptr;
+  int FIdentKind = 0;
   int FCh = -1;
   char16_t FOrigCh = 0;
   int FPos = -1;

@@ -77,10 +77,22 @@ void TvxScannerKit::FillStartTableFrom(const TvxScanTable& table)
   for (int i = 0; i < table.OtherCount; ++i)
     t.SetItems(table.OtherEntries[std::size_t(i)].first,
                std::uint16_t(table.OtherEntries[std::size_t(i)].second.Action));
-  // What Scan does at a space: a run of the space characters (no comment opens there).
+  // Where Scan's reading is Init's: a space starts a run of the space characters,
+  // a letter an identifier (but for the "e" of END-EXEC), a character alone a
+  // token of its kind; nowhere a comment opens or a line breaks.
+  ClearStarts();
   const TvxStartEntry& space = table.Ascii[std::size_t(' ')];
   const bool runs = space.Action == TvxScanAction::Space && space.Comment < 0 && table.Space.Items(' ');
   SetSpaceRuns(runs ? &table.Space : nullptr, table.SpaceKind);
+  for (int c = 0; c < 128; ++c) {
+    const TvxStartEntry& e = table.Ascii[std::size_t(c)];
+    if (e.Comment >= 0 || c == '\r' || c == '\n' || c == ' ')
+      continue;
+    if (e.Action == TvxScanAction::Identifier && !(c == 'e' && table.EndExecKind >= 0))
+      SetIdentifierStart(char16_t(c), &table.IdentCont, table.IdentKind);
+    else if (e.Action == TvxScanAction::Single && e.Kind >= 0)
+      SetSingleStart(char16_t(c), e.Kind);
+  }
 }
 
 bool TvxScannerKit::LookingAt(std::u16string_view s) const

@@ -1,7 +1,8 @@
-// Init reads runs of spaces itself, without asking the dialect's NextToken,
-// where the dialect's scan table says a space starts such a run. Every dialect's
-// token list must be the one its NextToken alone makes: its corpus and a few
-// texts built around spaces are scanned both ways and compared token by token.
+// Init reads runs of spaces, identifiers and single characters itself, without
+// asking the dialect's NextToken, where the dialect's scan table says a character
+// starts such a token. Every dialect's token list must be the one its NextToken
+// alone makes: its corpus and a few texts built around such tokens are scanned
+// both ways and compared token by token.
 
 #include "VxTestSupport.h"
 
@@ -19,8 +20,8 @@ using namespace vx;
 namespace {
 
 // Reaches the scanner's switch as the dialect scanners themselves do.
-struct SpaceRunsSwitch : TvxBaseScanner {
-  static void Off(TvxBaseScanner& scanner) { (scanner.*(&SpaceRunsSwitch::SetSpaceRuns))(nullptr, 0); }
+struct InitReadsSwitch : TvxBaseScanner {
+  static void Off(TvxBaseScanner& scanner) { (scanner.*(&InitReadsSwitch::ClearStarts))(); }
 };
 
 QString Describe(const TvxToken& t)
@@ -53,11 +54,21 @@ std::string Difference(TvxBaseScanner& fast, TvxBaseScanner& plain, const QStrin
   return {};
 }
 
-TEST(SpaceRuns, EveryDialectScansAsItsNextTokenAlone)
+TEST(ScannerInitReads, EveryDialectScansAsItsNextTokenAlone)
 {
   // Runs at both ends, of one and of many, mixed with tabs and line breaks,
-  // before a comment, a quote, a parameter and a character outside ASCII.
+  // before a comment, a quote, a parameter and a character outside ASCII;
+  // words of every letter case, glued to symbols, quotes, digits and to
+  // characters outside ASCII, words that open prefixed literals and END-EXEC,
+  // single characters back to back and at the end of the text.
   const QStringList edges = {
+      QStringLiteral("SeLeCt A1,b_2,(c),[d],{e};F$g FROM t;"),
+      QStringLiteral("SELECT n'x', x'1f', b'01', e'a\\b', u&'d', N'y' , end-exec, END-EXEC;"),
+      QString::fromUtf8("SELECT aéb, éa, aı, café(x) FROM t1.t2"),
+      QStringLiteral("SELECT a.b.c, a..b, 1.a, a1.2, a$1, $1a FROM t --a\n"),
+      QStringLiteral("SELECT ((((a)))),,;;"),
+      QStringLiteral("SELECT a"),
+      QStringLiteral("("),
       QStringLiteral(" "),
       QStringLiteral("   SELECT  a ,\tb\t \t FROM t   "),
       QStringLiteral("SELECT a\r\n  , b -- note\n  FROM t /* c */  WHERE x = 'y  z'  "),
@@ -71,7 +82,7 @@ TEST(SpaceRuns, EveryDialectScansAsItsNextTokenAlone)
     ASSERT_TRUE(provider) << d.Name.toStdString();
     auto fast = provider->CreateScanner();
     auto plain = provider->CreateScanner();
-    SpaceRunsSwitch::Off(*plain);
+    InitReadsSwitch::Off(*plain);
     QStringList texts = edges;
     texts << dialect_test::ReadLines(CorpusFile(d.Name, QStringLiteral("accepted.sql")));
     for (const QString& text : texts) {
