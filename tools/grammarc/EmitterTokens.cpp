@@ -60,8 +60,10 @@ KeywordHash HashKeywords(const std::vector<std::pair<std::string, int>>& words)
   if (minLen == 0 || maxLen > 255 || h.Pool.size() > 0xFFFF)
     throw std::runtime_error("keyword spellings must have 1 to 255 characters");
 
+  // A quarter full at most: most words looked up are names, no keyword, and a
+  // miss probes on to the next empty slot.
   int& bits = h.Bits;
-  while ((std::size_t(1) << bits) < words.size() * 2)
+  while ((std::size_t(1) << bits) < words.size() * 4)
     ++bits;
   h.Size = std::size_t(1) << bits;
   h.Mask = h.Size - 1;
