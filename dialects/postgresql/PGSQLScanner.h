@@ -38,7 +38,9 @@ private:
   TvxToken OperatorRun();
 
   // Set after a "$" that a digit follows: the digits are a parameter number,
-  // so a point after them is no fraction ($1.f).
+  // so a point after them is no fraction ($1.f). Only a digit meets it set:
+  // the tokens Init reads without NextToken (spaces, names, single
+  // characters) never need it cleared.
   bool FParameterNumber = false;
 };
 
