@@ -224,56 +224,49 @@ std::size_t WordHash(QStringView lower)
 
 TvxWordSpellings::TvxWordSpellings(std::initializer_list<const char*> spellings)
 {
-  FSpellings.reserve(qsizetype(spellings.size()));
-  for (const char* spelling : spellings) {
-    const QString word = QString::fromLatin1(spelling);
-    FSpellings.insert(word.toLower(), word);
-  }
-  for (auto it = FSpellings.cbegin(); it != FSpellings.cend(); ++it)
-    FWords.emplace_back(it.key(), it.value());
   std::size_t size = 16;
-  while (size < FWords.size() * 4)
+  while (size < spellings.size() * 4)
     size *= 2;
   FSlots.assign(size, 0);
-  for (std::size_t i = 0; i < FWords.size(); ++i) {
-    std::size_t at = WordHash(FWords[i].first) & (size - 1);
+  for (const char* spelling : spellings) {
+    QString word = QString::fromLatin1(spelling);
+    QString lower = word.toLower();
+    // Of two equal lower cases the later spelling holds.
+    if (const int known = Find(lower); known >= 0) {
+      FWords[std::size_t(known)].second = std::move(word);
+      continue;
+    }
+    std::size_t at = WordHash(lower) & (size - 1);
     while (FSlots[at] != 0)
       at = (at + 1) & (size - 1);
-    FSlots[at] = std::uint16_t(i + 1);
+    FWords.emplace_back(std::move(lower), std::move(word));
+    FSlots[at] = std::uint16_t(FWords.size());
   }
 }
 
-const QString* TvxWordSpellings::AsciiSpelling(QStringView text) const
+int TvxWordSpellings::Find(QStringView lower) const
 {
-  char16_t lower[kLongest];
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = text[i].unicode();
-    lower[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-  }
-  const QStringView key(lower, n);
   const std::size_t mask = FSlots.size() - 1;
-  for (std::size_t at = WordHash(key) & mask; FSlots[at] != 0; at = (at + 1) & mask) {
-    const std::pair<QString, QString>& word = FWords[FSlots[at] - 1u];
-    if (QStringView(word.first) == key)
-      return &word.second;
-  }
-  return nullptr;
+  for (std::size_t at = WordHash(lower) & mask; FSlots[at] != 0; at = (at + 1) & mask)
+    if (const int index = FSlots[at] - 1; QStringView(FWords[std::size_t(index)].first) == lower)
+      return index;
+  return -1;
 }
 
 QString TvxWordSpellings::Word(const TvxBaseParser& parser) const
 {
-  // A word of ASCII letters is looked up as it stands: lower case is plain
-  // there, and only a text with no spelling needs a copy.
+  // A short ASCII word is lowered on the stack (lower case is plain there);
+  // any other text as QString lowers it. Only a text with no spelling is copied.
   const QStringView view = parser.CurrentToken()->TextView();
-  if (view.size() <= kLongest &&
-      std::all_of(view.begin(), view.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-    if (const QString* spelling = AsciiSpelling(view))
-      return *spelling;
-    return Text(parser);
+  char16_t lower[kLongest];
+  bool ascii = view.size() <= kLongest;
+  for (qsizetype i = 0; ascii && i < view.size(); ++i) {
+    const char16_t c = view[i].unicode();
+    ascii = c < 0x80;
+    lower[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
   }
-  const QString text = Text(parser);
-  return FSpellings.value(text.toLower(), text);
+  const int index = ascii ? Find(QStringView(lower, view.size())) : Find(view.toString().toLower());
+  return index >= 0 ? FWords[std::size_t(index)].second : Text(parser);
 }
 
 UExpr Like(const TvxBaseParser& parser, UExpr left, bool negated, const QString& keyword, UExpr pattern,

@@ -18,7 +18,6 @@
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/parse/TvxBaseParser.h"
 
-#include <QHash>
 
 #include <exception>
 #include <initializer_list>
@@ -170,12 +169,11 @@ public:
   QString Word(const TvxBaseParser& parser) const;
 
 private:
-  // The spelling of an ASCII text of at most kLongest units by its lower case,
-  // found without a copy of the text; null when there is none.
-  const QString* AsciiSpelling(QStringView text) const;
+  // The index in FWords of the word whose lower case is lower, or -1.
+  int Find(QStringView lower) const;
 
+  // Words up to this long that are all ASCII are lowered without a copy.
   static constexpr qsizetype kLongest = 32;
-  QHash<QString, QString> FSpellings;
   // The lower-case words and their spellings, and an open-addressing table of
   // their indices plus one (0: empty) by a hash of the lower-case text.
   std::vector<std::pair<QString, QString>> FWords;

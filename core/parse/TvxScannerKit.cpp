@@ -86,7 +86,7 @@ void TvxScannerKit::FillStartTableFrom(const TvxScanTable& table)
   SetSpaceRuns(runs ? &table.Space : nullptr, table.SpaceKind);
   for (int c = 0; c < 128; ++c) {
     const TvxStartEntry& e = table.Ascii[std::size_t(c)];
-    if (e.Comment >= 0 || c == '\r' || c == '\n' || c == ' ')
+    if (e.Comment >= 0 || c == '\r' || c == '\n')
       continue;
     if (e.Action == TvxScanAction::Identifier && !(c == 'e' && table.EndExecKind >= 0))
       SetIdentifierStart(char16_t(c), &table.IdentCont, table.IdentKind);

@@ -180,9 +180,10 @@ protected:
   }
 
   // The start table from a scan table: each character's action as its state.
-  // Where the table reads a space as a run of its space characters, Init reads
-  // those runs itself (SetSpaceRuns): a scanner whose NextToken reads a space
-  // otherwise than through Scan of this table turns that off after this call.
+  // Where the table reads a space as a run of its space characters, a letter as
+  // a plain identifier or a character alone, Init reads those tokens itself
+  // (SetSpaceRuns and the like): a scanner whose NextToken reads such a
+  // character otherwise than through Scan of this table says so after this call.
   void FillStartTableFrom(const TvxScanTable& table);
 
   // The next token as table T says: the skeleton of every table-driven
