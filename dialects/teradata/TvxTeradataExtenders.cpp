@@ -42,8 +42,9 @@ void TvxTeradataStringLiteralExtender::BuildSQLForNode(TastNode* node, TSQLVavez
 void TvxTeradataIdentifierExtender::BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar,
                                                     TSQLVavezarSelectFormat* format)
 {
-  auto* identifier = dynamic_cast<TastTokenIdentifier*>(node);
-  if (!FEscapeString || !identifier) {
+  // Every name of a Teradata tree carries this extender; only U&".." names have an escape.
+  auto* identifier = FEscapeString ? NodeAs<TastTokenIdentifier>(node) : nullptr;
+  if (!identifier) {
     node->BuildSQLDirect(vavezar, format);
     return;
   }
