@@ -19,6 +19,11 @@ int TvxWayOrder::Compare(int at, std::span<const int> a, std::span<const int> b)
   FI = FJ = 0;
   FOrder = 0;
   FFits = true;
+  FTogether = false;
+  std::size_t same = 0;
+  while (same < a.size() && same < b.size() && a[a.size() - 1 - same] == b[b.size() - 1 - same])
+    ++same;
+  FSameFrom = a.size() - same;
   // From the item on: each sequence that ends hands over to the construct
   // whose body it is, up to the production's body.
   const std::int32_t* items = FMap.Items;
@@ -37,9 +42,20 @@ int TvxWayOrder::Compare(int at, std::span<const int> a, std::span<const int> b)
       BothItem(owner, 0);
     pos = owner + WayItemSize(items + owner);
   }
+  if (FTogether)
+    return FOrder;
   if (!FFits || FI != FA.size() || FJ != FB.size())
     return 0;
   return FOrder;
+}
+
+bool TvxWayOrder::Together()
+{
+  if (FI < FSameFrom || FA.size() - FI != FB.size() - FJ)
+    return false;
+  FTogether = true;
+  FFits = false;
+  return true;
 }
 
 bool TvxWayOrder::Deep(int depth)
@@ -103,6 +119,8 @@ void TvxWayOrder::Both(int seq, int depth)
 
 [[gnu::always_inline]] inline void TvxWayOrder::BothItem(int at, int depth)
 {
+  if (Together())
+    return;
   const std::int32_t* it = FMap.Items + at;
   switch (it[0]) {
   case kWayCall:
@@ -134,6 +152,8 @@ void TvxWayOrder::Both(int seq, int depth)
         if (!a)
           break;
         Both(it[1], depth + 1);
+        if (Together())
+          break;
         continue;
       }
       // Leaving before another round; the way that goes round goes on alone

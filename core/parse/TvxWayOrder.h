@@ -25,7 +25,10 @@ public:
   // Two ways from the construct at item `at` to the end of its production
   // (a production's body: from its first item): -1 when a comes first, 1
   // when b does, 0 when their decisions do not follow the map from there to
-  // that end or never part.
+  // where they last part (or to that end, when they end apart) or never
+  // part. Ways found for one statement share most of their decisions: once
+  // both stand at one item with the same decisions left, nothing after it can
+  // part them, and the rest is not read.
   int Compare(int at, std::span<const int> a, std::span<const int> b);
 
 private:
@@ -37,13 +40,21 @@ private:
   void BothItem(int at, int depth);
   int Next(std::span<const int> d, std::size_t& i, int limit);
   bool Deep(int depth);
+  // Whether both ways, standing at one item, have the same decisions left;
+  // if so the reading ends there.
+  bool Together();
 
   const TvxWayMap& FMap;
   const char* FStackLimit;
   std::span<const int> FA, FB;
   std::size_t FI = 0, FJ = 0;
+  // Where a's tail of decisions equal to b's starts.
+  std::size_t FSameFrom = 0;
   int FOrder = 0;
   bool FFits = true;
+  // The reading ended because the ways stand together (FFits is then false
+  // too, which ends every loop).
+  bool FTogether = false;
 };
 
 } // namespace vx

@@ -44,6 +44,9 @@ const OrderCase kCases[] = {
     {"PartingInsideACallInARound", 0, {0, 1, 1, 0, 0}, {0, 1, 0, 0, 0}, -1},
     {"LowerBranchFirst", 0, {0, 0, 1, 1}, {0, 0, 0}, 1},
     {"SameWayTellsNothing", 0, {0, 1, 0, 0, 0}, {0, 1, 0, 0, 0}, 0},
+    // Together again after the outer option, with the same decisions left.
+    {"PartingOnceThenTogether", 0, {1, 0, 0, 1, 0}, {0, 0, 1, 0}, -1},
+    {"TogetherForARoundThenPartingAtTheBranch", 0, {0, 1, 0, 0, 1, 0}, {0, 1, 0, 0, 0}, 1},
     {"AWayEndingEarlyTellsNothing", 0, {0, 0}, {0, 0, 0}, 0},
     {"DecisionsLeftOverTellNothing", 0, {0, 0, 0, 0}, {0, 0, 0}, 0},
     {"AValueOutOfRangeTellsNothing", 0, {0, 0, 2}, {0, 0, 0}, 0},
