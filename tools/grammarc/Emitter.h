@@ -137,6 +137,7 @@ private:
   // method that hands it to the kernel.
   void BuildWayMap();
   int WaySequence(const Node& seq, int owner);
+  int WayItemSize(const Node& n) const;
   int WayAt(const Node& construct) const;
   std::string WayMapMethod() const;
   // A chain's walk, and the rest of each level after its operand.
@@ -188,6 +189,11 @@ private:
   std::map<std::vector<int>, int> FTableIndex;
   std::vector<int> FWayItems;
   std::vector<int> FWayProductions;
+  // Per production: whether reading its body can meet a decision, and the
+  // production a call of it reads (itself, or the one production its body
+  // calls when that call holds all of its decisions).
+  std::vector<char> FWayDecides;
+  std::vector<int> FWayRead;
   std::map<const Node*, int> FWayAt;
   Chains FChains;
   // The chains the replay passes, per production the chain's call that

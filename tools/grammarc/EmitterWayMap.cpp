@@ -8,10 +8,35 @@ namespace vx::grammarc {
 
 namespace {
 
-int Size(const Node& n)
+// Whether reading n can meet a decision, given decides per production.
+bool Decides(const Node& n, const std::vector<char>& decides)
+{
+  switch (n.Kind) {
+  case NodeKind::Option:
+  case NodeKind::Repetition:
+  case NodeKind::Alternatives:
+    return true;
+  case NodeKind::Production:
+    return decides[std::size_t(n.Symbol)] != 0;
+  case NodeKind::Sequence:
+    for (const Node& i : n.Items)
+      if (Decides(i, decides))
+        return true;
+    return false;
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
+// A call of a production that never decides is left out: reading it would
+// only step in and out again.
+int Emitter::WayItemSize(const Node& n) const
 {
   switch (n.Kind) {
   case NodeKind::Production:
+    return FWayDecides[std::size_t(n.Symbol)] ? 2 : 0;
   case NodeKind::Option:
   case NodeKind::Repetition:
     return 2;
@@ -22,22 +47,22 @@ int Size(const Node& n)
   }
 }
 
-} // namespace
-
 // Each sequence's items lie together; the bodies of its constructs follow it.
 int Emitter::WaySequence(const Node& seq, int owner)
 {
   int size = 2;
   for (const Node& n : seq.Items)
-    size += Size(n);
+    size += WayItemSize(n);
   const int start = int(FWayItems.size());
   FWayItems.resize(FWayItems.size() + std::size_t(size), 0);
   int at = start;
   for (const Node& n : seq.Items) {
     switch (n.Kind) {
     case NodeKind::Production:
-      FWayItems[std::size_t(at)] = kWayCall;
-      FWayItems[std::size_t(at) + 1] = n.Symbol;
+      if (FWayDecides[std::size_t(n.Symbol)]) {
+        FWayItems[std::size_t(at)] = kWayCall;
+        FWayItems[std::size_t(at) + 1] = FWayRead[std::size_t(n.Symbol)];
+      }
       break;
     case NodeKind::Option:
     case NodeKind::Repetition: {
@@ -59,7 +84,7 @@ int Emitter::WaySequence(const Node& seq, int owner)
     default:
       break;
     }
-    at += Size(n);
+    at += WayItemSize(n);
   }
   FWayItems[std::size_t(at)] = kWayEnd;
   FWayItems[std::size_t(at) + 1] = owner;
@@ -71,7 +96,44 @@ void Emitter::BuildWayMap()
   FWayItems.clear();
   FWayAt.clear();
   FWayProductions.clear();
-  for (const Production& p : A.Productions())
+  const std::vector<Production>& productions = A.Productions();
+  const std::size_t count = productions.size();
+  FWayDecides.assign(count, 0);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t p = 0; p < count; ++p)
+      if (!FWayDecides[p] && Decides(productions[p].Body, FWayDecides)) {
+        FWayDecides[p] = 1;
+        changed = true;
+      }
+  }
+  // A production whose decisions all lie in the one production it calls
+  // (its other items decide nothing) reads as that one; followed down to a
+  // production that decides in its own body. A cycle of such calls cannot
+  // parse, and is read as it stands.
+  const auto soleCall = [&](std::size_t p) {
+    int call = -1;
+    for (const Node& n : productions[p].Body.Items) {
+      if (!Decides(n, FWayDecides))
+        continue;
+      if (n.Kind != NodeKind::Production || call >= 0)
+        return -1;
+      call = n.Symbol;
+    }
+    return call;
+  };
+  FWayRead.resize(count);
+  for (std::size_t p = 0; p < count; ++p) {
+    int read = int(p);
+    for (std::size_t steps = 0; steps < count; ++steps) {
+      const int next = soleCall(std::size_t(read));
+      if (next < 0)
+        break;
+      read = next;
+    }
+    FWayRead[p] = soleCall(std::size_t(read)) < 0 ? read : int(p);
+  }
+  for (const Production& p : productions)
     FWayProductions.push_back(WaySequence(p.Body, -1));
 }
 
