@@ -630,7 +630,7 @@ int TvxBaseParser::FastMeetOrder(int map, std::size_t mark, std::size_t kept) co
   const TvxWayMap* m = WayMap();
   if (!m || map < 0)
     return 0;
-  TvxWayOrder order(*m, FStackLimit);
+  TvxWayOrder order(*m);
   const std::span<const int> d(FDecisions);
   return order.Compare(map, d.subspan(mark, kept - mark), d.subspan(kept));
 }
@@ -641,7 +641,7 @@ int TvxBaseParser::FastFirstWay(TvxParseEntry entry) const
   const int production = m ? m->Entries[int(entry)] : -1;
   if (production < 0)
     return -1;
-  TvxWayOrder order(*m, FStackLimit);
+  TvxWayOrder order(*m);
   int best = 0;
   for (std::size_t w = 1; w < FGuide.size(); ++w) {
     // The start point's decision leads every way.

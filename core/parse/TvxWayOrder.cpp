@@ -8,7 +8,7 @@ namespace {
 
 // How deep the reading may nest: each level of productions the walk entered
 // adds a few levels of constructs within it.
-constexpr int kMaxDepth = 8 * MaxParseDepth;
+constexpr std::size_t kMaxDepth = 8 * std::size_t(MaxParseDepth);
 
 } // namespace
 
@@ -20,28 +20,12 @@ int TvxWayOrder::Compare(int at, std::span<const int> a, std::span<const int> b)
   FOrder = 0;
   FFits = true;
   FTogether = false;
+  FResume.clear();
   std::size_t same = 0;
   while (same < a.size() && same < b.size() && a[a.size() - 1 - same] == b[b.size() - 1 - same])
     ++same;
   FSameFrom = a.size() - same;
-  // From the item on: each sequence that ends hands over to the construct
-  // whose body it is, up to the production's body.
-  const std::int32_t* items = FMap.Items;
-  int pos = at;
-  while (FFits) {
-    if (items[pos] != kWayEnd) {
-      BothItem(pos, 0);
-      pos += WayItemSize(items + pos);
-      continue;
-    }
-    const int owner = items[pos + 1];
-    if (owner < 0)
-      break;
-    // A round's body ended: the repetition decides again.
-    if (items[owner] == kWayIter)
-      BothItem(owner, 0);
-    pos = owner + WayItemSize(items + owner);
-  }
+  Both(at);
   if (FTogether)
     return FOrder;
   if (!FFits || FI != FA.size() || FJ != FB.size())
@@ -58,14 +42,6 @@ bool TvxWayOrder::Together()
   return true;
 }
 
-bool TvxWayOrder::Deep(int depth)
-{
-  if (depth > kMaxDepth ||
-      (FStackLimit && static_cast<const char*>(__builtin_frame_address(0)) < FStackLimit))
-    FFits = false;
-  return !FFits;
-}
-
 int TvxWayOrder::Next(std::span<const int> d, std::size_t& i, int limit)
 {
   if (i >= d.size() || d[i] < 0 || d[i] >= limit) {
@@ -75,115 +51,162 @@ int TvxWayOrder::Next(std::span<const int> d, std::size_t& i, int limit)
   return d[i++];
 }
 
-void TvxWayOrder::Skip(int seq, std::span<const int> d, std::size_t& i, int depth)
+bool TvxWayOrder::Enter(int resume)
 {
-  if (Deep(depth))
-    return;
-  for (int pos = seq; FFits && FMap.Items[pos] != kWayEnd; pos += WayItemSize(FMap.Items + pos))
-    SkipItem(pos, d, i, depth);
-}
-
-// Inline into Skip and Both: one call a nested sequence, none an item.
-[[gnu::always_inline]] inline void TvxWayOrder::SkipItem(int at, std::span<const int> d, std::size_t& i, int depth)
-{
-  const std::int32_t* it = FMap.Items + at;
-  switch (it[0]) {
-  case kWayCall:
-    Skip(FMap.Productions[it[1]], d, i, depth + 1);
-    break;
-  case kWayOpt:
-    if (Next(d, i, 2) == 1)
-      Skip(it[1], d, i, depth + 1);
-    break;
-  case kWayIter:
-    while (FFits && Next(d, i, 2) == 1)
-      Skip(it[1], d, i, depth + 1);
-    break;
-  case kWayAlt:
-    if (const int b = Next(d, i, it[1]); b >= 0)
-      Skip(it[2 + b], d, i, depth + 1);
-    break;
-  default:
+  if (FResume.size() >= kMaxDepth) {
     FFits = false;
-    break;
+    return false;
   }
+  FResume.push_back(resume);
+  return true;
 }
 
-void TvxWayOrder::Both(int seq, int depth)
+// A body entered goes on, when it ends, after its option or its branches, at
+// its repetition (which decides again) or after the call of its production.
+void TvxWayOrder::Skip(int seq, std::span<const int> d, std::size_t& i)
 {
-  if (Deep(depth))
-    return;
-  for (int pos = seq; FFits && FMap.Items[pos] != kWayEnd; pos += WayItemSize(FMap.Items + pos))
-    BothItem(pos, depth);
-}
-
-[[gnu::always_inline]] inline void TvxWayOrder::BothItem(int at, int depth)
-{
-  if (Together())
-    return;
-  const std::int32_t* it = FMap.Items + at;
-  switch (it[0]) {
-  case kWayCall:
-    Both(FMap.Productions[it[1]], depth + 1);
-    break;
-  case kWayOpt: {
-    const int a = Next(FA, FI, 2), b = Next(FB, FJ, 2);
-    if (!FFits)
+  const std::size_t base = FResume.size();
+  const std::int32_t* items = FMap.Items;
+  const std::int32_t* productions = FMap.Productions;
+  int pos = seq;
+  while (FFits) {
+    const std::int32_t* it = items + pos;
+    switch (it[0]) {
+    case kWayEnd:
+      if (FResume.size() == base)
+        return;
+      pos = FResume.back();
+      FResume.pop_back();
       break;
-    if (a == b) {
-      if (a)
-        Both(it[1], depth + 1);
+    case kWayCall:
+      if (!Enter(pos + 2))
+        return;
+      pos = productions[it[1]];
+      break;
+    case kWayOpt:
+    case kWayIter:
+      if (Next(d, i, 2) != 1) {
+        pos += 2;
+        break;
+      }
+      if (!Enter(it[0] == kWayOpt ? pos + 2 : pos))
+        return;
+      pos = it[1];
+      break;
+    case kWayAlt: {
+      const int b = Next(d, i, it[1]);
+      if (b < 0 || !Enter(pos + 2 + it[1]))
+        return;
+      pos = it[2 + b];
       break;
     }
-    // Taking before skipping.
-    FOrder = a ? -1 : 1;
-    if (a)
-      Skip(it[1], FA, FI, depth + 1);
-    else
-      Skip(it[1], FB, FJ, depth + 1);
-    break;
+    default:
+      FFits = false;
+      return;
+    }
   }
-  case kWayIter:
-    while (FFits) {
+}
+
+void TvxWayOrder::Both(int pos)
+{
+  const std::int32_t* items = FMap.Items;
+  const std::int32_t* productions = FMap.Productions;
+  while (FFits) {
+    const std::int32_t* it = items + pos;
+    switch (it[0]) {
+    case kWayEnd:
+      if (!FResume.empty()) {
+        pos = FResume.back();
+        FResume.pop_back();
+        break;
+      }
+      // A body of the construct the reading began in, or one around it: on
+      // after its owner, or at it for a repetition; the production's end
+      // ends the reading.
+      if (it[1] < 0)
+        return;
+      pos = items[it[1]] == kWayIter ? it[1] : it[1] + WayItemSize(items + it[1]);
+      break;
+    case kWayCall:
+      if (!Enter(pos + 2))
+        return;
+      pos = productions[it[1]];
+      break;
+    case kWayOpt: {
+      if (Together())
+        return;
       const int a = Next(FA, FI, 2), b = Next(FB, FJ, 2);
       if (!FFits)
-        break;
+        return;
       if (a == b) {
-        if (!a)
-          break;
-        Both(it[1], depth + 1);
-        if (Together())
-          break;
-        continue;
+        if (!a) {
+          pos += 2;
+        } else {
+          if (!Enter(pos + 2))
+            return;
+          pos = it[1];
+        }
+        break;
+      }
+      // Taking before skipping.
+      FOrder = a ? -1 : 1;
+      if (a)
+        Skip(it[1], FA, FI);
+      else
+        Skip(it[1], FB, FJ);
+      pos += 2;
+      break;
+    }
+    case kWayIter: {
+      if (Together())
+        return;
+      const int a = Next(FA, FI, 2), b = Next(FB, FJ, 2);
+      if (!FFits)
+        return;
+      if (a == b) {
+        if (!a) {
+          pos += 2;
+        } else {
+          if (!Enter(pos))
+            return;
+          pos = it[1];
+        }
+        break;
       }
       // Leaving before another round; the way that goes round goes on alone
       // to its own exit.
       FOrder = a ? 1 : -1;
-      std::span<const int> d = a ? FA : FB;
+      const std::span<const int> d = a ? FA : FB;
       std::size_t& i = a ? FI : FJ;
       do
-        Skip(it[1], d, i, depth + 1);
+        Skip(it[1], d, i);
       while (FFits && Next(d, i, 2) == 1);
+      pos += 2;
       break;
     }
-    break;
-  case kWayAlt: {
-    const int a = Next(FA, FI, it[1]), b = Next(FB, FJ, it[1]);
-    if (!FFits)
-      break;
-    if (a == b) {
-      Both(it[2 + a], depth + 1);
+    case kWayAlt: {
+      if (Together())
+        return;
+      const int a = Next(FA, FI, it[1]), b = Next(FB, FJ, it[1]);
+      if (!FFits)
+        return;
+      if (a == b) {
+        if (!Enter(pos + 2 + it[1]))
+          return;
+        pos = it[2 + a];
+        break;
+      }
+      // The lower branch first.
+      FOrder = a < b ? -1 : 1;
+      Skip(it[2 + a], FA, FI);
+      Skip(it[2 + b], FB, FJ);
+      pos += 2 + it[1];
       break;
     }
-    // The lower branch first.
-    FOrder = a < b ? -1 : 1;
-    Skip(it[2 + a], FA, FI, depth + 1);
-    Skip(it[2 + b], FB, FJ, depth + 1);
-    break;
-  }
-  default:
-    FFits = false;
-    break;
+    default:
+      FFits = false;
+      return;
+    }
   }
 }
 

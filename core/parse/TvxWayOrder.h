@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace vx {
 
@@ -18,9 +19,7 @@ namespace vx {
 // decisions end, so both ways are read side by side, construct by construct.
 class TvxWayOrder {
 public:
-  // stackLimit: the lowest stack address to use (null: unknown), as the
-  // parser's; the reading stops there and tells nothing.
-  TvxWayOrder(const TvxWayMap& map, const char* stackLimit) : FMap(map), FStackLimit(stackLimit) {}
+  explicit TvxWayOrder(const TvxWayMap& map) : FMap(map) {}
 
   // Two ways from the construct at item `at` to the end of its production
   // (a production's body: from its first item): -1 when a comes first, 1
@@ -32,24 +31,25 @@ public:
   int Compare(int at, std::span<const int> a, std::span<const int> b);
 
 private:
-  // One way's decisions through a sequence or an item, alone.
-  void Skip(int seq, std::span<const int> d, std::size_t& i, int depth);
-  void SkipItem(int at, std::span<const int> d, std::size_t& i, int depth);
-  // Both ways' decisions through a sequence or an item, side by side.
-  void Both(int seq, int depth);
-  void BothItem(int at, int depth);
+  // Both ways from item pos on, side by side, to the end of its production.
+  void Both(int pos);
+  // One way's decisions through the sequence starting at seq, alone.
+  void Skip(int seq, std::span<const int> d, std::size_t& i);
   int Next(std::span<const int> d, std::size_t& i, int limit);
-  bool Deep(int depth);
+  // Where the reading goes on once a body ends: pushed when it is entered.
+  bool Enter(int resume);
   // Whether both ways, standing at one item, have the same decisions left;
   // if so the reading ends there.
   bool Together();
 
   const TvxWayMap& FMap;
-  const char* FStackLimit;
   std::span<const int> FA, FB;
   std::size_t FI = 0, FJ = 0;
   // Where a's tail of decisions equal to b's starts.
   std::size_t FSameFrom = 0;
+  // The items to go on at, of the bodies and productions being read: the
+  // reading nests as deep as the walk did without using the thread's stack.
+  std::vector<int> FResume;
   int FOrder = 0;
   bool FFits = true;
   // The reading ended because the ways stand together (FFits is then false

@@ -60,7 +60,7 @@ class WayOrder : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(WayOrder, AsTheGeneralSchemeOrdersWays)
 {
   const OrderCase& c = GetParam();
-  TvxWayOrder order(kMap, nullptr);
+  TvxWayOrder order(kMap);
   EXPECT_EQ(order.Compare(c.at, c.a, c.b), c.order);
   // The same two ways the other way round.
   EXPECT_EQ(order.Compare(c.at, c.b, c.a), -c.order);
