@@ -194,9 +194,6 @@ bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<
   FMemoEntries.clear();
   FFlat.clear();
   FFlatSegments.clear();
-  // Parsers are made per statement: one allocation each, not one per doubling.
-  FFlat.reserve(std::size_t(count) * 2 + 32);
-  FFlatSegments.reserve(std::size_t(count) / 4 + 8);
   FOpenFlat = -1;
   FFlatOn = FOptions.SingleWay;
   FLA = FScanner->NextSignificantTable();
@@ -256,6 +253,11 @@ bool TvxBaseParser::DecidePhase(const TvxParseEntry* entry, const std::function<
       FWork = 0;
     }
   }
+  // Parsers are made per statement: one allocation each, not one per
+  // doubling, and none where the walk decides (only the general scheme
+  // flattens its ways).
+  FFlat.reserve(std::size_t(count) * 2 + 32);
+  FFlatSegments.reserve(std::size_t(count) / 4 + 8);
   return DecideWays(wayCalc);
 }
 
