@@ -61,6 +61,13 @@ bool TvxWayOrder::Enter(int resume)
   return true;
 }
 
+int TvxWayOrder::Resumed()
+{
+  const int resume = FResume.back();
+  FResume.pop_back();
+  return resume;
+}
+
 // A body entered goes on, when it ends, after its option or its branches, at
 // its repetition (which decides again) or after the call of its production.
 void TvxWayOrder::Skip(int seq, std::span<const int> d, std::size_t& i)
@@ -75,8 +82,7 @@ void TvxWayOrder::Skip(int seq, std::span<const int> d, std::size_t& i)
     case kWayEnd:
       if (FResume.size() == base)
         return;
-      pos = FResume.back();
-      FResume.pop_back();
+      pos = Resumed();
       break;
     case kWayCall:
       if (!Enter(pos + 2))
@@ -116,8 +122,7 @@ void TvxWayOrder::Both(int pos)
     switch (it[0]) {
     case kWayEnd:
       if (!FResume.empty()) {
-        pos = FResume.back();
-        FResume.pop_back();
+        pos = Resumed();
         break;
       }
       // A body of the construct the reading began in, or one around it: on
@@ -132,31 +137,7 @@ void TvxWayOrder::Both(int pos)
         return;
       pos = productions[it[1]];
       break;
-    case kWayOpt: {
-      if (Together())
-        return;
-      const int a = Next(FA, FI, 2), b = Next(FB, FJ, 2);
-      if (!FFits)
-        return;
-      if (a == b) {
-        if (!a) {
-          pos += 2;
-        } else {
-          if (!Enter(pos + 2))
-            return;
-          pos = it[1];
-        }
-        break;
-      }
-      // Taking before skipping.
-      FOrder = a ? -1 : 1;
-      if (a)
-        Skip(it[1], FA, FI);
-      else
-        Skip(it[1], FB, FJ);
-      pos += 2;
-      break;
-    }
+    case kWayOpt:
     case kWayIter: {
       if (Together())
         return;
@@ -167,20 +148,29 @@ void TvxWayOrder::Both(int pos)
         if (!a) {
           pos += 2;
         } else {
-          if (!Enter(pos))
+          if (!Enter(it[0] == kWayOpt ? pos + 2 : pos))
             return;
           pos = it[1];
         }
         break;
       }
-      // Leaving before another round; the way that goes round goes on alone
-      // to its own exit.
-      FOrder = a ? 1 : -1;
-      const std::span<const int> d = a ? FA : FB;
-      std::size_t& i = a ? FI : FJ;
-      do
-        Skip(it[1], d, i);
-      while (FFits && Next(d, i, 2) == 1);
+      if (it[0] == kWayOpt) {
+        // Taking before skipping.
+        FOrder = a ? -1 : 1;
+        if (a)
+          Skip(it[1], FA, FI);
+        else
+          Skip(it[1], FB, FJ);
+      } else {
+        // Leaving before another round; the way that goes round goes on
+        // alone to its own exit.
+        FOrder = a ? 1 : -1;
+        const std::span<const int> d = a ? FA : FB;
+        std::size_t& i = a ? FI : FJ;
+        do
+          Skip(it[1], d, i);
+        while (FFits && Next(d, i, 2) == 1);
+      }
       pos += 2;
       break;
     }

@@ -38,6 +38,8 @@ private:
   int Next(std::span<const int> d, std::size_t& i, int limit);
   // Where the reading goes on once a body ends: pushed when it is entered.
   bool Enter(int resume);
+  // Where the body that just ended goes on (taken off the list).
+  int Resumed();
   // Whether both ways, standing at one item, have the same decisions left;
   // if so the reading ends there.
   bool Together();
