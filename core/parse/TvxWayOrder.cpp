@@ -51,13 +51,14 @@ int TvxWayOrder::Next(std::span<const int> d, std::size_t& i, int limit)
   return d[i++];
 }
 
-bool TvxWayOrder::Enter(int resume)
+bool TvxWayOrder::Enter(int resume, int body, int& pos)
 {
   if (FResume.size() >= kMaxDepth) {
     FFits = false;
     return false;
   }
   FResume.push_back(resume);
+  pos = body;
   return true;
 }
 
@@ -85,25 +86,20 @@ void TvxWayOrder::Skip(int seq, std::span<const int> d, std::size_t& i)
       pos = Resumed();
       break;
     case kWayCall:
-      if (!Enter(pos + 2))
+      if (!Enter(pos + 2, productions[it[1]], pos))
         return;
-      pos = productions[it[1]];
       break;
     case kWayOpt:
     case kWayIter:
-      if (Next(d, i, 2) != 1) {
+      if (Next(d, i, 2) != 1)
         pos += 2;
-        break;
-      }
-      if (!Enter(it[0] == kWayOpt ? pos + 2 : pos))
+      else if (!Enter(it[0] == kWayOpt ? pos + 2 : pos, it[1], pos))
         return;
-      pos = it[1];
       break;
     case kWayAlt: {
       const int b = Next(d, i, it[1]);
-      if (b < 0 || !Enter(pos + 2 + it[1]))
+      if (b < 0 || !Enter(pos + 2 + it[1], it[2 + b], pos))
         return;
-      pos = it[2 + b];
       break;
     }
     default:
@@ -133,9 +129,8 @@ void TvxWayOrder::Both(int pos)
       pos = items[it[1]] == kWayIter ? it[1] : it[1] + WayItemSize(items + it[1]);
       break;
     case kWayCall:
-      if (!Enter(pos + 2))
+      if (!Enter(pos + 2, productions[it[1]], pos))
         return;
-      pos = productions[it[1]];
       break;
     case kWayOpt:
     case kWayIter: {
@@ -145,13 +140,10 @@ void TvxWayOrder::Both(int pos)
       if (!FFits)
         return;
       if (a == b) {
-        if (!a) {
+        if (!a)
           pos += 2;
-        } else {
-          if (!Enter(it[0] == kWayOpt ? pos + 2 : pos))
-            return;
-          pos = it[1];
-        }
+        else if (!Enter(it[0] == kWayOpt ? pos + 2 : pos, it[1], pos))
+          return;
         break;
       }
       if (it[0] == kWayOpt) {
@@ -181,9 +173,8 @@ void TvxWayOrder::Both(int pos)
       if (!FFits)
         return;
       if (a == b) {
-        if (!Enter(pos + 2 + it[1]))
+        if (!Enter(pos + 2 + it[1], it[2 + a], pos))
           return;
-        pos = it[2 + a];
         break;
       }
       // The lower branch first.

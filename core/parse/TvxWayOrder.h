@@ -36,8 +36,9 @@ private:
   // One way's decisions through the sequence starting at seq, alone.
   void Skip(int seq, std::span<const int> d, std::size_t& i);
   int Next(std::span<const int> d, std::size_t& i, int limit);
-  // Where the reading goes on once a body ends: pushed when it is entered.
-  bool Enter(int resume);
+  // Enters the body at item body (pos becomes it), noting where the reading
+  // goes on once it ends; false, the reading ended, past the depth limit.
+  bool Enter(int resume, int body, int& pos);
   // Where the body that just ended goes on (taken off the list).
   int Resumed();
   // Whether both ways, standing at one item, have the same decisions left;

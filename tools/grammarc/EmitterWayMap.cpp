@@ -111,27 +111,24 @@ void Emitter::BuildWayMap()
   // (its other items decide nothing) reads as that one; followed down to a
   // production that decides in its own body. A cycle of such calls cannot
   // parse, and is read as it stands.
-  const auto soleCall = [&](std::size_t p) {
-    int call = -1;
+  std::vector<int> sole(count, -1);
+  for (std::size_t p = 0; p < count; ++p) {
     for (const Node& n : productions[p].Body.Items) {
       if (!Decides(n, FWayDecides))
         continue;
-      if (n.Kind != NodeKind::Production || call >= 0)
-        return -1;
-      call = n.Symbol;
+      if (n.Kind != NodeKind::Production || sole[p] >= 0) {
+        sole[p] = -1;
+        break;
+      }
+      sole[p] = n.Symbol;
     }
-    return call;
-  };
+  }
   FWayRead.resize(count);
   for (std::size_t p = 0; p < count; ++p) {
     int read = int(p);
-    for (std::size_t steps = 0; steps < count; ++steps) {
-      const int next = soleCall(std::size_t(read));
-      if (next < 0)
-        break;
-      read = next;
-    }
-    FWayRead[p] = soleCall(std::size_t(read)) < 0 ? read : int(p);
+    for (std::size_t steps = 0; steps < count && sole[std::size_t(read)] >= 0; ++steps)
+      read = sole[std::size_t(read)];
+    FWayRead[p] = sole[std::size_t(read)] < 0 ? read : int(p);
   }
   for (const Production& p : productions)
     FWayProductions.push_back(WaySequence(p.Body, -1));
