@@ -228,6 +228,10 @@ struct TvxScanShape {
   // decision's production before the token die, as they do when none of the
   // parse's own callers takes it.
   const std::int16_t* Real = nullptr;
+  // Another scan of the decision, or null, asked where this one stops
+  // undecided: the ways with a coarser climb through their callers, whose
+  // fewer states may read further ahead.
+  const TvxScanShape* Also = nullptr;
 };
 
 // An option or a repetition as data, for RunOpt and RunIter.
@@ -875,9 +879,11 @@ private:
   struct TvxFastMemoEntry;
   void FastMemoKeep(const TvxFastMemoEntry& e);
   void FastMemoPut(const TvxFastMemoEntry& e);
-  // The value scan leaves alone from the walk's index (recorded), or -1;
-  // only where the nesting it looked into stays within the depth limit.
+  // The value scan (or the scan it asks as well) leaves alone from the
+  // walk's index (recorded), or -1; only where the nesting it looked into
+  // stays within the depth limit.
   int FastScan(const TvxScanShape* scan);
+  int FastScanOne(const TvxScanShape* scan);
   // Whether skipping the option (or leaving the rounds) may live on past the
   // look-ahead.
   bool FastLeaves(const TvxLoopShape& shape) const;

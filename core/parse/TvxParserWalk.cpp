@@ -238,6 +238,12 @@ VX_PARSE_INLINE int TvxBaseParser::FastOptChoice(const TvxLoopShape& shape, int 
 
 int TvxBaseParser::FastScan(const TvxScanShape* scan)
 {
+  const int v = FastScanOne(scan);
+  return v >= 0 || !scan || !scan->Also ? v : FastScanOne(scan->Also);
+}
+
+int TvxBaseParser::FastScanOne(const TvxScanShape* scan)
+{
   // A value the scan settles is the one every other way dies before: the
   // general scheme's survivor. Ways it ruled out went no deeper than Depth
   // below here, which the general scheme's stack must still afford.

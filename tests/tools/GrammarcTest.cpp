@@ -5,6 +5,7 @@
 #include "tests/tools/grammars/BRACKETSGrammar.h"
 #include "tests/tools/grammars/BRANCHESGrammar.h"
 #include "tests/tools/grammars/CHAINGrammar.h"
+#include "tests/tools/grammars/CLIMBGrammar.h"
 #include "tests/tools/grammars/DEEPCHAINGrammar.h"
 #include "tests/tools/grammars/DERIVEDGrammar.h"
 #include "tests/tools/grammars/DEFERGrammar.h"
@@ -390,6 +391,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<SCANParser>("GateOnTheScannedBranchOpen", "p a", kV, "00", true, 1),
                       Case<SCANParser>("GateOnTheScannedBranchClosed", "p a", kV, "", false, 0),
                       Case<SCANParser>("GateBesideTheScannedBranch", "p b", kV, "01", false, 1)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A column's name part against the call after a column: the way that ends
+// the column at the dot goes on through every caller, one of which calls the
+// operand again; the name after the dot decides by the token after it, which
+// the walk reads without a trial. At the end of the text the scan cannot see
+// past the dot, and the trial decides.
+INSTANTIATE_TEST_SUITE_P(
+    Climb, Micro,
+    ::testing::Values(Case<CLIMBParser>("NameBeforeAnOperator", "p x q c r", kS, "0010000100000", true, 1),
+                      Case<CLIMBParser>("CallOnAColumn", "p x q ( ) c r", kS, "0000100100000", true, 1),
+                      Case<CLIMBParser>("NameUnderAPrefix", "b b p x q x r c s", kS, "0110101000000100000", true, 1),
+                      Case<CLIMBParser>("NameAtTheEnd", "p x q", kS, "00100000", true)),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The scan looks into a few productions below its decision: near the depth

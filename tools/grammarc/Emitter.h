@@ -24,6 +24,8 @@ inline constexpr const char* kLineRestore = "#line generated";
 class Emitter {
 public:
   Emitter(const Analysis& a, std::string includePrefix) : A(a), FPrefix(std::move(includePrefix)) {}
+  // The walk's look-ahead automata, once ParserSources built them (else null).
+  const LookScan* Scans() const { return FScan.get(); }
 
   std::string TokensHeader() const;
   std::string ParserHeader() const;
@@ -82,6 +84,8 @@ private:
   // Declares construct c's look-ahead scan and returns its name, or "" when
   // the scan never decides.
   std::string Scan(const ConstructRef& c, const std::string& prefix);
+  // Emits the shape of scan (and first of the one it asks as well), named name.
+  std::string ScanShape(const ConstructRef& c, const ScanTable& scan, const std::string& name);
   void AltData(const ConstructRef& c, std::string& out);
   // The kinds each branch of alternatives c admits: its check (Checked), else
   // its FIRST with the pruning set.

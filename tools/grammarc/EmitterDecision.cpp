@@ -274,7 +274,13 @@ std::string Emitter::Scan(const ConstructRef& c, const std::string& prefix)
   const std::optional<ScanTable> t = FScan->Build(c);
   if (!t)
     return std::string();
-  const std::string name = prefix + "Scan";
+  return ScanShape(c, *t, prefix + "Scan");
+}
+
+std::string Emitter::ScanShape(const ConstructRef& c, const ScanTable& scan, const std::string& name)
+{
+  const ScanTable* t = &scan;
+  const std::string also = t->Also.empty() ? std::string() : ScanShape(c, t->Also.front(), name + "Also");
   FShapes += "constexpr TvxScanShape " + name + "{.Class = kT" + std::to_string(Table(t->Class)) + ", .Next = kT" +
              std::to_string(Table(t->Next)) + ", .Classes = " + std::to_string(t->Classes) +
              ", .Depth = " + std::to_string(t->Depth);
@@ -283,6 +289,8 @@ std::string Emitter::Scan(const ConstructRef& c, const std::string& prefix)
                ", .Close = " + Kind(FScan->Close()) + ", .Lead = " + std::to_string(FScan->Lead());
   if (!t->Real.empty())
     FShapes += ", .Real = " + WhereSitesRead(c.Production, "kT" + std::to_string(Table(t->Real)));
+  if (!also.empty())
+    FShapes += ", .Also = &" + also;
   FShapes += "};\n";
   return name;
 }

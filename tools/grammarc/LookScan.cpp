@@ -9,8 +9,8 @@ namespace {
 
 // Stacks kept per way and state: past it the way lives on unknown.
 constexpr std::size_t kMaxStacks = 96;
-// Productions a way may leave at their end, one after the other, before it
-// lives on unknown.
+// Productions a way may leave at their end, one after the other, in the
+// bounded climb, before it lives on unknown.
 constexpr int kMaxReturns = 12;
 
 int Size(const LookScan::Frame& f) { return f.Single ? 1 : int(f.Of->Items.size()); }
@@ -42,6 +42,17 @@ TvxKindBits Takes(const Node& item)
     for (const Node& b : item.Items)
       r.Add(SoleTerminal(b));
   return r;
+}
+
+// Whether a waiting position takes kind (as Takes, without building the set).
+bool Takes(const Node& item, int kind)
+{
+  if (item.Kind == NodeKind::Terminal)
+    return item.Symbol == kind;
+  for (const Node& b : item.Items)
+    if (SoleTerminal(b) == kind)
+      return true;
+  return false;
 }
 
 // The production whose end an entry of a way's Ends stands for.
@@ -85,8 +96,8 @@ int SoleTerminal(const Node& branch)
   return items == 1 ? token : -1;
 }
 
-LookScan::LookScan(const Analysis& a, int maxTokens, int maxDepth, int maxStates)
-    : A(a), FMaxTokens(maxTokens), FMaxDepth(maxDepth), FMaxStates(maxStates)
+LookScan::LookScan(const Analysis& a, int maxTokens, int maxDepth, int maxStates, int maxPreciseStates)
+    : A(a), FMaxTokens(maxTokens), FMaxDepth(maxDepth), FMaxStates(maxStates), FMaxPreciseStates(maxPreciseStates)
 {
   for (std::size_t p = 0; p < a.Productions().size(); ++p) {
     Stack stack;
@@ -377,7 +388,7 @@ bool LookScan::Close(Stack stack, int open, int calls, Way& out, int& depth, std
 
 LookScan::Way LookScan::Step(const Way& w, int kind, int& depth) const
 {
-  return *Advance(w, kind, false, depth, 0);
+  return *Advance(w, kind, false, depth);
 }
 
 // The ways after a bracketed group that starts with the next token, to the
@@ -386,29 +397,56 @@ LookScan::Way LookScan::Step(const Way& w, int kind, int& depth) const
 // where a way's ')' cannot be followed within the bounds.
 std::optional<LookScan::Way> LookScan::StepGroup(const Way& w, int& depth) const
 {
-  return Advance(w, FOpen, true, depth, 0);
+  return Advance(w, FOpen, true, depth);
 }
 
-// Step (past the kind) or StepGroup (past the group kind opens).
-std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth, int returns,
-                                               bool ownDies) const
+std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth, bool ownDies) const
+{
+  // Per production whether this step left it already, and last how many
+  // returns deep the bounded climb stands.
+  std::vector<char> left(A.Productions().size() + 1, 0);
+  return Advance(w, kind, group, depth, left, ownDies);
+}
+
+// Step (past the kind) or StepGroup (past the group kind opens). left marks
+// the productions whose callers this step went on in already: those go on
+// alike wherever the production ended (every caller is taken), so a way
+// that leaves one again, through recursion (an operand whose last item is an
+// expression again), adds nothing.
+std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth,
+                                               std::vector<char>& left, bool ownDies) const
 {
   Way r;
   r.Unknown = w.Unknown;
   for (const Node* n : w.Deep)
     r.Unknown |= n->First.Contains(kind);
   // A way at a production's end takes the kind where a caller goes on; the
-  // end of the text (or too many returns) leaves it unknown. With ownDies,
-  // one at the decision's own end does not.
+  // end of the text leaves it unknown. With ownDies, one at the decision's
+  // own end does not.
   for (const int e : w.Ends) {
     const int p = EndOf(e);
     if (r.Unknown || (ownDies && e < 0) || !A.Productions()[std::size_t(p)].Follow.Contains(kind))
       continue;
-    if (kind == 0 || returns >= kMaxReturns) {
+    if (kind == 0) {
       r.Unknown = true;
       break;
     }
-    const std::optional<Way> after = Advance(Callers(p, depth), kind, group, depth, returns + 1);
+    if (FBoundedClimb) {
+      // The climb of the scans that the precise one would make too large:
+      // a bounded number of returns, recursion and all.
+      if (left.back() == kMaxReturns) {
+        r.Unknown = true;
+        break;
+      }
+      ++left.back();
+    } else if (left[std::size_t(p)]) {
+      continue;
+    } else {
+      left[std::size_t(p)] = 1;
+    }
+    const std::optional<Way> after = Advance(Callers(p, depth), kind, group, depth, left, false);
+    if (FBoundedClimb)
+      --left.back();
     if (!after)
       return std::nullopt;
     r.Unknown |= after->Unknown;
@@ -422,7 +460,7 @@ std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool grou
   for (const Stack& s : w.Waits) {
     if (r.Unknown)
       break;
-    if (!Takes(At(s.back())).Contains(kind))
+    if (!Takes(At(s.back()), kind))
       continue;
     Stack next = s;
     ++next.back().Index;
@@ -469,6 +507,37 @@ const LookScan::Way& LookScan::Callers(int p, int& depth) const
 
 std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
 {
+  // The code and the report ask for the same automata.
+  const auto built = FBuilt.find(c.Construct);
+  if (built != FBuilt.end())
+    return built->second;
+  return FBuilt.emplace(c.Construct, BuildBoth(c)).first->second;
+}
+
+std::optional<ScanTable> LookScan::BuildBoth(const ConstructRef& c) const
+{
+  // The precise climb sees more ways die, but it also keeps apart ways the
+  // bounded one lumps together as unknown. Where that makes the states too
+  // many for the bound, the automaton stops short of tokens the bounded
+  // climb's automaton reads on to: the walk then asks that one as well.
+  bool full = false;
+  FBoundedClimb = false;
+  std::optional<ScanTable> precise = Build(c, full);
+  if (!full)
+    return precise;
+  FBoundedClimb = true;
+  std::optional<ScanTable> bounded = Build(c, full);
+  FBoundedClimb = false;
+  if (!precise)
+    return bounded;
+  if (bounded)
+    precise->Also.push_back(std::move(*bounded));
+  return precise;
+}
+
+std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool& full) const
+{
+  const int maxStates = FBoundedClimb ? FMaxStates : FMaxPreciseStates;
   const auto path = FPaths.find(c.Construct);
   if (path == FPaths.end())
     return std::nullopt;
@@ -525,7 +594,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       const auto it = index.find(next);
       if (it != index.end())
         return it->second;
-      if (int(states.size()) < FMaxStates) {
+      if (int(states.size()) < maxStates) {
         index.emplace(next, int(states.size()));
         states.push_back(std::move(next));
         tokens.push_back(tokens[from] + 1);
@@ -568,7 +637,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
       if (to >= 0 && ends && follow.Contains(k)) {
         std::vector<Way> without;
         for (const Way& w : states[s])
-          without.push_back(*Advance(w, k, false, t.Depth, 0, true));
+          without.push_back(*Advance(w, k, false, t.Depth, true));
         if (const int other = lead(std::move(without), s, k); other != to)
           real[k] = other;
       }
@@ -591,6 +660,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c) const
     skips.push_back(skip);
     rows.push_back(std::move(row));
   }
+  full = int(states.size()) >= maxStates;
   if (!decides)
     return std::nullopt;
   // A state from which no token leads to a decision only delays the trial:

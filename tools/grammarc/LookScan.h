@@ -33,6 +33,9 @@ struct ScanTable {
   // where the scan stops (the state's "undecided" that is no dead end). The
   // report of the walk's doubts reads it; the walk does not.
   std::vector<std::vector<bool>> Open;
+  // At most one more automaton over the same decision, asked where this one
+  // stops undecided: the same ways with a coarser climb through callers.
+  std::vector<ScanTable> Also;
 };
 
 // The terminal a branch consists of, or -1.
@@ -43,9 +46,20 @@ int SoleTerminal(const Node& branch);
 // bounded stack; predicates are ignored (they only remove ways), so a way
 // counts as dead only when no derivation admits the tokens seen. A way that
 // reaches the end of a production goes on at every place that calls it (a
-// superset of the caller the parse really has), up to a bounded number of
-// returns; past the bounds, or at the end of the text, it lives on unknown.
+// superset of the caller the parse really has): since that does not depend on
+// how the way got there, leaving a production a second time in one step adds
+// nothing, and the climb through callers needs no bound of its own (an
+// operand that ends with an operand again, as a prefix operator's does, would
+// otherwise leave every way that ends a column unknown at the next dot). Past
+// the bounds below, or at the end of the text, a way lives on unknown.
 // The automaton decides a value only when every other way is dead.
+//
+// Ways kept that precise stay apart where the coarser climb of old (12
+// returns, recursion and all, then unknown) lumps them together: a decision
+// with many branches may then fill its states before the tokens that settle
+// it. Where the precise automaton fills maxPreciseStates, the coarse one is
+// built as well (within maxStates), and the walk asks it where the first stops
+// undecided (TvxScanShape::Also).
 //
 // The bounds trade the automata's size and grammarc's time against the trials
 // the walk is spared: past 8 tokens, 8 productions and 48 states the scans of
@@ -55,7 +69,8 @@ int SoleTerminal(const Node& branch);
 // states save DB2 another 8%, for generated parsers a third larger.
 class LookScan {
 public:
-  explicit LookScan(const Analysis& a, int maxTokens = 16, int maxDepth = 12, int maxStates = 96);
+  explicit LookScan(const Analysis& a, int maxTokens = 16, int maxDepth = 12, int maxStates = 96,
+                    int maxPreciseStates = 192);
 
   // The automaton of construct c (alternatives: the branches; an option: 1
   // taken, 0 skipped; a repetition: 1 another round, 0 the exit), or none
@@ -104,12 +119,22 @@ private:
   const Way& Callers(int production, int& depth) const;
   std::uint32_t Profile(const Node& n) const;
   bool Balanced(const Node& n) const;
+  std::optional<ScanTable> BuildBoth(const ConstructRef& c) const;
+  // Build with the climb FBoundedClimb names; full where the states reached the bound.
+  std::optional<ScanTable> Build(const ConstructRef& c, bool& full) const;
   bool Close(Stack stack, int open, int calls, Way& out, int& depth, std::set<std::pair<Stack, int>>& seen) const;
   std::optional<Way> StepGroup(const Way& w, int& depth) const;
-  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, int returns, bool ownDies = false) const;
+  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, bool ownDies = false) const;
+  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, std::vector<char>& left,
+                             bool ownDies) const;
 
   const Analysis& A;
-  int FMaxTokens, FMaxDepth, FMaxStates;
+  int FMaxTokens, FMaxDepth, FMaxStates, FMaxPreciseStates;
+  // Whether ways climb through callers a bounded number of returns (recursion
+  // and all) instead of leaving each production once per step.
+  mutable bool FBoundedClimb = false;
+  // The automata built so far, per construct.
+  mutable std::map<const Node*, std::optional<ScanTable>> FBuilt;
   // The brackets a scan steps over, every production's bracket profile (see
   // Profile), and per node whether each of its derivations is balanced in
   // them (every '(' closed by a later ')', and nothing else closed).

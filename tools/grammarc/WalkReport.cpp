@@ -87,7 +87,7 @@ struct Placement {
 // where each construct stands, and why the walk gives up there.
 class DoubtFinder {
 public:
-  explicit DoubtFinder(const Analysis& a);
+  DoubtFinder(const Analysis& a, const LookScan* scans);
 
   // The doubt of construct c, or none where the tokens ahead settle it.
   std::optional<WalkDoubt> Doubt(const ConstructRef& c);
@@ -118,14 +118,17 @@ private:
 
   const Analysis& A;
   const TwoTokenLook FLook;
-  const LookScan FScan;
+  std::optional<LookScan> FOwnScans;
+  const LookScan& FScan;
   const int FKinds;
   std::map<const Node*, ConstructRef> FRefs;
   std::map<const Node*, bool> FSeveral;
   std::map<const Node*, Placement> FPlaced;
 };
 
-DoubtFinder::DoubtFinder(const Analysis& a) : A(a), FLook(a), FScan(a), FKinds(a.Tokens().NoSym() + 1)
+DoubtFinder::DoubtFinder(const Analysis& a, const LookScan* scans)
+    : A(a), FLook(a), FOwnScans(scans ? std::nullopt : std::make_optional<LookScan>(a)),
+      FScan(scans ? *scans : *FOwnScans), FKinds(a.Tokens().NoSym() + 1)
 {
   for (const auto* list : {&a.Options(), &a.Repetitions(), &a.Alternatives()})
     for (const ConstructRef& c : *list)
@@ -369,9 +372,9 @@ void DoubtFinder::WhyAlone(WalkDoubt& d, const Placement& at) const
 
 } // namespace
 
-WalkReport::WalkReport(const Analysis& a) : A(a)
+WalkReport::WalkReport(const Analysis& a, const LookScan* scans) : A(a)
 {
-  DoubtFinder finder(a);
+  DoubtFinder finder(a, scans);
   for (const auto* list : {&a.Options(), &a.Repetitions(), &a.Alternatives()})
     for (const ConstructRef& c : *list)
       if (std::optional<WalkDoubt> d = finder.Doubt(c))

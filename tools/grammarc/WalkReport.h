@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analysis.h"
+#include "LookScan.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ struct WalkDoubt {
 
 class WalkReport {
 public:
-  explicit WalkReport(const Analysis& a);
+  // scans: the automata the code was generated with, or null to build them.
+  explicit WalkReport(const Analysis& a, const LookScan* scans = nullptr);
 
   const std::vector<WalkDoubt>& Doubts() const { return FDoubts; }
   // The report's section: every doubt with its reason, grouped as above.

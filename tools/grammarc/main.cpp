@@ -179,7 +179,7 @@ int main(int argc, char** argv)
     if (!coverage.empty())
       cov = ReadCoverage(coverage);
     // Where the walk cannot settle decisions, in the report and as one line of the build's log.
-    const WalkReport walk(a);
+    const WalkReport walk(a, e.Scans());
     Write(report.empty() ? base + ".report.txt" : report,
           e.Report(coverage.empty() ? nullptr : &cov) + walk.Section());
     std::cout << walk.Summary() << "\n";
