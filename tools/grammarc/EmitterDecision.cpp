@@ -279,16 +279,15 @@ std::string Emitter::Scan(const ConstructRef& c, const std::string& prefix)
 
 std::string Emitter::ScanShape(const ConstructRef& c, const ScanTable& scan, const std::string& name)
 {
-  const ScanTable* t = &scan;
-  const std::string also = t->Also.empty() ? std::string() : ScanShape(c, t->Also.front(), name + "Also");
-  FShapes += "constexpr TvxScanShape " + name + "{.Class = kT" + std::to_string(Table(t->Class)) + ", .Next = kT" +
-             std::to_string(Table(t->Next)) + ", .Classes = " + std::to_string(t->Classes) +
-             ", .Depth = " + std::to_string(t->Depth);
-  if (!t->Skip.empty())
-    FShapes += ", .Skip = kT" + std::to_string(Table(t->Skip)) + ", .Open = " + Kind(FScan->Open()) +
+  const std::string also = scan.Also.empty() ? std::string() : ScanShape(c, scan.Also.front(), name + "Also");
+  FShapes += "constexpr TvxScanShape " + name + "{.Class = kT" + std::to_string(Table(scan.Class)) + ", .Next = kT" +
+             std::to_string(Table(scan.Next)) + ", .Classes = " + std::to_string(scan.Classes) +
+             ", .Depth = " + std::to_string(scan.Depth);
+  if (!scan.Skip.empty())
+    FShapes += ", .Skip = kT" + std::to_string(Table(scan.Skip)) + ", .Open = " + Kind(FScan->Open()) +
                ", .Close = " + Kind(FScan->Close()) + ", .Lead = " + std::to_string(FScan->Lead());
-  if (!t->Real.empty())
-    FShapes += ", .Real = " + WhereSitesRead(c.Production, "kT" + std::to_string(Table(t->Real)));
+  if (!scan.Real.empty())
+    FShapes += ", .Real = " + WhereSitesRead(c.Production, "kT" + std::to_string(Table(scan.Real)));
   if (!also.empty())
     FShapes += ", .Also = &" + also;
   FShapes += "};\n";
