@@ -386,35 +386,35 @@ bool LookScan::Close(Stack stack, int open, int calls, Way& out, int& depth, std
   }
 }
 
-LookScan::Way LookScan::Step(const Way& w, int kind, int& depth) const
+LookScan::Way LookScan::Step(const Way& w, int kind, int& depth, bool bounded) const
 {
-  return *Advance(w, kind, false, depth);
+  return *Advance(w, kind, false, depth, bounded);
 }
 
 // The ways after a bracketed group that starts with the next token, to the
 // ')' that closes it: whatever the tokens between, a way that lives reads
 // them as balanced text (Close), so it goes on right after that ')'. None
 // where a way's ')' cannot be followed within the bounds.
-std::optional<LookScan::Way> LookScan::StepGroup(const Way& w, int& depth) const
+std::optional<LookScan::Way> LookScan::StepGroup(const Way& w, int& depth, bool bounded) const
 {
-  return Advance(w, FOpen, true, depth);
+  return Advance(w, FOpen, true, depth, bounded);
 }
 
-std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth, bool ownDies) const
+std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth, bool bounded,
+                                               bool ownDies) const
 {
-  // Per production whether this step left it already, and last how many
-  // returns deep the bounded climb stands.
-  std::vector<char> left(A.Productions().size() + 1, 0);
-  return Advance(w, kind, group, depth, left, ownDies);
+  Climb climb;
+  climb.Bounded = bounded;
+  return Advance(w, kind, group, depth, climb, ownDies);
 }
 
-// Step (past the kind) or StepGroup (past the group kind opens). left marks
-// the productions whose callers this step went on in already: those go on
-// alike wherever the production ended (every caller is taken), so a way
-// that leaves one again, through recursion (an operand whose last item is an
-// expression again), adds nothing.
-std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth,
-                                               std::vector<char>& left, bool ownDies) const
+// Step (past the kind) or StepGroup (past the group kind opens). The precise
+// climb leaves each production once a step: a production goes on alike
+// wherever it ended (every caller is taken), so a way that leaves one again,
+// through recursion (an operand whose last item is an expression again), adds
+// nothing. The bounded climb goes kMaxReturns returns deep, recursion and all.
+std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth, Climb& climb,
+                                               bool ownDies) const
 {
   Way r;
   r.Unknown = w.Unknown;
@@ -431,22 +431,19 @@ std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool grou
       r.Unknown = true;
       break;
     }
-    if (FBoundedClimb) {
-      // The climb of the scans that the precise one would make too large:
-      // a bounded number of returns, recursion and all.
-      if (left.back() == kMaxReturns) {
+    if (climb.Bounded) {
+      if (climb.Returns == kMaxReturns) {
         r.Unknown = true;
         break;
       }
-      ++left.back();
-    } else if (left[std::size_t(p)]) {
+    } else if (std::find(climb.Left.begin(), climb.Left.end(), p) != climb.Left.end()) {
       continue;
     } else {
-      left[std::size_t(p)] = 1;
+      climb.Left.push_back(p);
     }
-    const std::optional<Way> after = Advance(Callers(p, depth), kind, group, depth, left, false);
-    if (FBoundedClimb)
-      --left.back();
+    ++climb.Returns;
+    const std::optional<Way> after = Advance(Callers(p, depth), kind, group, depth, climb, false);
+    --climb.Returns;
     if (!after)
       return std::nullopt;
     r.Unknown |= after->Unknown;
@@ -521,13 +518,10 @@ std::optional<ScanTable> LookScan::BuildBoth(const ConstructRef& c) const
   // many for the bound, the automaton stops short of tokens the bounded
   // climb's automaton reads on to: the walk then asks that one as well.
   bool full = false;
-  FBoundedClimb = false;
-  std::optional<ScanTable> precise = Build(c, full);
+  std::optional<ScanTable> precise = Build(c, false, full);
   if (!full)
     return precise;
-  FBoundedClimb = true;
-  std::optional<ScanTable> bounded = Build(c, full);
-  FBoundedClimb = false;
+  std::optional<ScanTable> bounded = Build(c, true, full);
   if (!precise)
     return bounded;
   if (bounded)
@@ -535,9 +529,9 @@ std::optional<ScanTable> LookScan::BuildBoth(const ConstructRef& c) const
   return precise;
 }
 
-std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool& full) const
+std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool bounded, bool& full) const
 {
-  const int maxStates = FBoundedClimb ? FMaxStates : FMaxPreciseStates;
+  const int maxStates = bounded ? FMaxStates : FMaxPreciseStates;
   const auto path = FPaths.find(c.Construct);
   if (path == FPaths.end())
     return std::nullopt;
@@ -627,7 +621,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool& full) cons
       std::vector<Way> next;
       int alive = 0;
       for (const Way& w : states[s]) {
-        next.push_back(Step(w, k, t.Depth));
+        next.push_back(Step(w, k, t.Depth, bounded));
         alive += !next.back().Dead();
       }
       const int to = lead(std::move(next), s, k);
@@ -637,7 +631,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool& full) cons
       if (to >= 0 && ends && follow.Contains(k)) {
         std::vector<Way> without;
         for (const Way& w : states[s])
-          without.push_back(*Advance(w, k, false, t.Depth, true));
+          without.push_back(*Advance(w, k, false, t.Depth, bounded, true));
         if (const int other = lead(std::move(without), s, k); other != to)
           real[k] = other;
       }
@@ -649,7 +643,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool& full) cons
     if (FOpen >= 0 && opens != row.end() && opens->second >= 0) {
       std::vector<Way> next;
       for (const Way& w : states[s]) {
-        std::optional<Way> after = StepGroup(w, t.Depth);
+        std::optional<Way> after = StepGroup(w, t.Depth, bounded);
         if (!after)
           break;
         next.push_back(std::move(*after));

@@ -115,24 +115,28 @@ private:
   void Paths(const Node& n, int production, Stack& stack);
   void Expand(Stack stack, int calls, Way& out, int& depth) const;
   void Enter(Stack& stack, int& calls, int& depth) const;
-  Way Step(const Way& w, int kind, int& depth) const;
+  // How a step climbs through callers: bounded (Returns deep at most) or
+  // leaving each production once (Left, the productions left so far).
+  struct Climb {
+    bool Bounded = false;
+    int Returns = 0;
+    std::vector<int> Left;
+  };
+  Way Step(const Way& w, int kind, int& depth, bool bounded) const;
   const Way& Callers(int production, int& depth) const;
   std::uint32_t Profile(const Node& n) const;
   bool Balanced(const Node& n) const;
   std::optional<ScanTable> BuildBoth(const ConstructRef& c) const;
-  // Build with the climb FBoundedClimb names; full where the states reached the bound.
-  std::optional<ScanTable> Build(const ConstructRef& c, bool& full) const;
+  // Build with the bounded or the precise climb; full where the states reached the bound.
+  std::optional<ScanTable> Build(const ConstructRef& c, bool bounded, bool& full) const;
   bool Close(Stack stack, int open, int calls, Way& out, int& depth, std::set<std::pair<Stack, int>>& seen) const;
-  std::optional<Way> StepGroup(const Way& w, int& depth) const;
-  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, bool ownDies = false) const;
-  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, std::vector<char>& left,
-                             bool ownDies) const;
+  std::optional<Way> StepGroup(const Way& w, int& depth, bool bounded) const;
+  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, bool bounded,
+                             bool ownDies = false) const;
+  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, Climb& climb, bool ownDies) const;
 
   const Analysis& A;
   int FMaxTokens, FMaxDepth, FMaxStates, FMaxPreciseStates;
-  // Whether ways climb through callers a bounded number of returns (recursion
-  // and all) instead of leaving each production once per step.
-  mutable bool FBoundedClimb = false;
   // The automata built so far, per construct.
   mutable std::map<const Node*, std::optional<ScanTable>> FBuilt;
   // The brackets a scan steps over, every production's bracket profile (see
