@@ -44,17 +44,6 @@ TvxKindBits Takes(const Node& item)
   return r;
 }
 
-// Whether a waiting position takes kind (as Takes, without building the set).
-bool Takes(const Node& item, int kind)
-{
-  if (item.Kind == NodeKind::Terminal)
-    return item.Symbol == kind;
-  for (const Node& b : item.Items)
-    if (SoleTerminal(b) == kind)
-      return true;
-  return false;
-}
-
 // The production whose end an entry of a way's Ends stands for.
 int EndOf(int end) { return end < 0 ? -1 - end : end; }
 
@@ -64,15 +53,18 @@ template <class T> void AddOnce(std::vector<T>& list, const T& value)
     list.push_back(value);
 }
 
-// A stack waiting for a terminal, once; past the bound the way lives on unknown.
-void AddWait(LookScan::Way& way, const LookScan::Stack& stack)
+// A stack waiting for a terminal (by its number), once; past the bound the
+// way lives on unknown.
+void AddWaitNumber(LookScan::Way& way, int stack)
 {
-  if (std::find(way.Waits.begin(), way.Waits.end(), stack) != way.Waits.end())
+  // Kept sorted as they come.
+  const auto at = std::lower_bound(way.Waits.begin(), way.Waits.end(), stack);
+  if (at != way.Waits.end() && *at == stack)
     return;
   if (way.Waits.size() >= kMaxStacks)
     way.Unknown = true;
   else
-    way.Waits.push_back(stack);
+    way.Waits.insert(at, stack);
 }
 
 // Ways compare (as states of the scan) by their sorted lists.
@@ -84,6 +76,33 @@ void Sort(LookScan::Way& way)
 }
 
 } // namespace
+
+std::size_t LookScan::StackHash::operator()(const Stack& stack) const
+{
+  std::size_t h = stack.size();
+  for (const Frame& f : stack) {
+    const std::size_t v = std::hash<const void*>()(f.Of) ^ (std::size_t(f.Index) << 3 | std::size_t(f.Single) << 2 |
+                                                           std::size_t(f.Call) << 1 | std::size_t(f.Own));
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  }
+  return h;
+}
+
+int LookScan::StackNumber(const Stack& stack) const
+{
+  const auto [it, added] = FStackNumbers.emplace(stack, int(FStacks.size()));
+  if (added) {
+    FStacks.push_back(stack);
+    const Node& top = At(stack.back());
+    FStackTops.push_back(Takes(top).Kinds());
+  }
+  return it->second;
+}
+
+void LookScan::AddWait(Way& way, const Stack& stack) const
+{
+  AddWaitNumber(way, StackNumber(stack));
+}
 
 int SoleTerminal(const Node& branch)
 {
@@ -414,7 +433,7 @@ std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool grou
 // through recursion (an operand whose last item is an expression again), adds
 // nothing. The bounded climb goes kMaxReturns returns deep, recursion and all.
 std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool group, int& depth, Climb& climb,
-                                               bool ownDies) const
+                                               bool ownDies, int callersOf) const
 {
   Way r;
   r.Unknown = w.Unknown;
@@ -442,7 +461,7 @@ std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool grou
       climb.Left.push_back(p);
     }
     ++climb.Returns;
-    const std::optional<Way> after = Advance(Callers(p, depth), kind, group, depth, climb, false);
+    const std::optional<Way> after = Advance(Callers(p, depth), kind, group, depth, climb, false, p);
     --climb.Returns;
     if (!after)
       return std::nullopt;
@@ -451,26 +470,29 @@ std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool grou
       AddOnce(r.Ends, e);
     for (const Node* n : after->Deep)
       AddOnce(r.Deep, n);
-    for (const Stack& s : after->Waits)
-      AddWait(r, s);
+    for (const int s : after->Waits)
+      AddWaitNumber(r, s);
   }
-  for (const Stack& s : w.Waits) {
-    if (r.Unknown)
-      break;
-    if (!Takes(At(s.back()), kind))
-      continue;
-    Stack next = s;
-    ++next.back().Index;
-    int calls = 0;
-    for (const Frame& f : next)
-      calls += f.Call ? 1 : 0;
-    if (!group) {
-      Expand(std::move(next), calls, r, depth);
-      continue;
+  if (!r.Unknown && callersOf < 0 && !Take(w.Waits, kind, group, depth, r))
+    return std::nullopt;
+  if (!r.Unknown && callersOf >= 0) {
+    // Every state's ways climb to the same callers: what their stacks make
+    // of a kind is worked out once.
+    auto it = FTaken.find({callersOf, kind, group});
+    if (it == FTaken.end()) {
+      Taken t;
+      Way taken;
+      t.Lives = Take(w.Waits, kind, group, t.Depth, taken);
+      if (t.Lives) {
+        Sort(taken);
+        t.Ways = std::move(taken);
+      }
+      it = FTaken.emplace(std::make_tuple(callersOf, kind, group), std::move(t)).first;
     }
-    std::set<std::pair<Stack, int>> seen;
-    if (!Close(std::move(next), 0, calls, r, depth, seen))
+    const Taken& t = it->second;
+    if (!t.Lives)
       return std::nullopt;
+    Merge(t, depth, r);
   }
   if (r.Unknown) {
     r.Ends.clear();
@@ -479,6 +501,66 @@ std::optional<LookScan::Way> LookScan::Advance(const Way& w, int kind, bool grou
   }
   Sort(r);
   return r;
+}
+
+// Adds to r the ways of the waiting stacks that take kind (a group's, with
+// group), up to their next token; false where a group's ')' cannot be
+// followed within the bounds.
+bool LookScan::Take(const std::vector<int>& waits, int kind, bool group, int& depth, Way& r) const
+{
+  for (const int number : waits) {
+    if (r.Unknown)
+      break;
+    const std::vector<int>& takes = FStackTops[std::size_t(number)];
+    if (std::find(takes.begin(), takes.end(), kind) == takes.end())
+      continue;
+    const Stack& s = StackAt(number);
+    // A stack makes the same of a kind in every state it waits in.
+    const std::uint64_t key = std::uint64_t(number) << 20 | std::uint64_t(kind) << 1 | std::uint64_t(group);
+    auto it = FTakenBy.find(key);
+    if (it == FTakenBy.end()) {
+      Taken t;
+      Stack next = s;
+      ++next.back().Index;
+      int calls = 0;
+      for (const Frame& f : next)
+        calls += f.Call ? 1 : 0;
+      if (!group) {
+        Expand(std::move(next), calls, t.Ways, t.Depth);
+        t.Lives = true;
+      } else {
+        std::set<std::pair<Stack, int>> seen;
+        t.Lives = Close(std::move(next), 0, calls, t.Ways, t.Depth, seen);
+      }
+      it = FTakenBy.emplace(key, std::move(t)).first;
+    }
+    const Taken& t = it->second;
+    if (!t.Lives)
+      return false;
+    Merge(t, depth, r);
+  }
+  return true;
+}
+
+// Adds what a stack or a production's callers made of a kind to r.
+void LookScan::Merge(const Taken& t, int& depth, Way& r) const
+{
+  depth = std::max(depth, t.Depth);
+  r.Unknown |= t.Ways.Unknown;
+  for (int e : t.Ways.Ends)
+    AddOnce(r.Ends, e);
+  for (const Node* n : t.Ways.Deep)
+    AddOnce(r.Deep, n);
+  if (r.Unknown || t.Ways.Waits.empty())
+    return;
+  // Both sorted: one pass.
+  std::vector<int> both;
+  both.reserve(r.Waits.size() + t.Ways.Waits.size());
+  std::set_union(r.Waits.begin(), r.Waits.end(), t.Ways.Waits.begin(), t.Ways.Waits.end(), std::back_inserter(both));
+  if (both.size() > kMaxStacks)
+    r.Unknown = true;
+  else
+    r.Waits = std::move(both);
 }
 
 // The ways from every call of production p on, before their next token. The
@@ -606,10 +688,27 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool bounded, bo
       for (const Node* n : w.Deep)
         for (int k : n->First.Kinds())
           kinds.insert(k);
-      for (const Stack& st : w.Waits)
-        for (int k : Takes(At(st.back())).Kinds())
+      for (const int st : w.Waits)
+        for (int k : FStackTops[std::size_t(st)])
           kinds.insert(k);
     }
+    // Per way, its stacks by the kinds they take: each kind steps only
+    // those.
+    std::vector<std::map<int, std::vector<int>>> byKind(states[s].size());
+    for (std::size_t v = 0; v < states[s].size(); ++v)
+      for (const int st : states[s][v].Waits)
+        for (int k : FStackTops[std::size_t(st)])
+          byKind[v][k].push_back(st);
+    const auto taking = [&](std::size_t v, int k) {
+      const Way& w = states[s][v];
+      Way only;
+      only.Unknown = w.Unknown;
+      only.Ends = w.Ends;
+      only.Deep = w.Deep;
+      if (const auto it = byKind[v].find(k); it != byKind[v].end())
+        only.Waits = it->second;
+      return only;
+    };
     std::map<int, int> row;
     std::map<int, int>& real = reals.emplace_back();
     std::set<int>& undecided = open.emplace_back();
@@ -620,8 +719,8 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool bounded, bo
     for (int k : kinds) {
       std::vector<Way> next;
       int alive = 0;
-      for (const Way& w : states[s]) {
-        next.push_back(Step(w, k, t.Depth, bounded));
+      for (std::size_t v = 0; v < states[s].size(); ++v) {
+        next.push_back(Step(taking(v, k), k, t.Depth, bounded));
         alive += !next.back().Dead();
       }
       const int to = lead(std::move(next), s, k);
@@ -630,8 +729,8 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool bounded, bo
         undecided.insert(k);
       if (to >= 0 && ends && follow.Contains(k)) {
         std::vector<Way> without;
-        for (const Way& w : states[s])
-          without.push_back(*Advance(w, k, false, t.Depth, bounded, true));
+        for (std::size_t v = 0; v < states[s].size(); ++v)
+          without.push_back(*Advance(taking(v, k), k, false, t.Depth, bounded, true));
         if (const int other = lead(std::move(without), s, k); other != to)
           real[k] = other;
       }

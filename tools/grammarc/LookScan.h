@@ -4,8 +4,11 @@
 
 #include <map>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <set>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace vx::grammarc {
@@ -102,16 +105,24 @@ public:
   // end of the decision's own production p, where the parse's own callers go
   // on), the calls past the depth bound (it lives on unknown after a kind
   // they begin with), and whether one may live on unknown whatever comes.
+  // Waits holds the stacks by their number (see StackAt).
   struct Way {
     bool Unknown = false;
     std::vector<int> Ends;
     std::vector<const Node*> Deep;
-    std::vector<Stack> Waits;
+    std::vector<int> Waits;
     auto operator<=>(const Way&) const = default;
     bool Dead() const { return !Unknown && Ends.empty() && Deep.empty() && Waits.empty(); }
   };
 
 private:
+  // Every stack a way waited with gets a number once: ways hold and compare
+  // numbers, not stacks of frames (those of a deep expression chain share
+  // their bottom dozens of frames, which made comparing them most of the
+  // work).
+  int StackNumber(const Stack& stack) const;
+  const Stack& StackAt(int number) const { return FStacks[std::size_t(number)]; }
+  void AddWait(Way& way, const Stack& stack) const;
   void Paths(const Node& n, int production, Stack& stack);
   void Expand(Stack stack, int calls, Way& out, int& depth) const;
   void Enter(Stack& stack, int& calls, int& depth) const;
@@ -133,7 +144,18 @@ private:
   std::optional<Way> StepGroup(const Way& w, int& depth, bool bounded) const;
   std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, bool bounded,
                              bool ownDies = false) const;
-  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, Climb& climb, bool ownDies) const;
+  // callersOf: w is Callers(callersOf).
+  std::optional<Way> Advance(const Way& w, int kind, bool group, int& depth, Climb& climb, bool ownDies,
+                             int callersOf = -1) const;
+  bool Take(const std::vector<int>& waits, int kind, bool group, int& depth, Way& r) const;
+
+  struct StackHash {
+    std::size_t operator()(const Stack& stack) const;
+  };
+  mutable std::deque<Stack> FStacks;
+  // Per stack, the kinds the item it waits at takes.
+  mutable std::vector<std::vector<int>> FStackTops;
+  mutable std::unordered_map<Stack, int, StackHash> FStackNumbers;
 
   const Analysis& A;
   int FMaxTokens, FMaxDepth, FMaxStates, FMaxPreciseStates;
@@ -153,6 +175,18 @@ private:
   std::map<const Node*, int> FBodies;
   // Per production, the ways going on after its end, and how deep they enter.
   mutable std::map<int, std::pair<Way, int>> FCallers;
+  // Per production, kind and whether a group: what the waiting stacks of its
+  // callers make of the kind (Take), how deep that enters, and false where
+  // Take failed.
+  struct Taken {
+    bool Lives = false;
+    int Depth = 0;
+    Way Ways;
+  };
+  mutable std::map<std::tuple<int, int, bool>, Taken> FTaken;
+  // The same per waiting stack (its number), kind and group.
+  mutable std::unordered_map<std::uint64_t, Taken> FTakenBy;
+  void Merge(const Taken& t, int& depth, Way& r) const;
 };
 
 } // namespace vx::grammarc
