@@ -21,6 +21,7 @@
 #include "tests/tools/grammars/SCANGrammar.h"
 #include "tests/tools/grammars/SECONDGrammar.h"
 #include "tests/tools/grammars/WALKGrammar.h"
+#include "tests/tools/grammars/WINDOWGrammar.h"
 #include "VxTestPaths.h"
 
 #include <QDir>
@@ -404,6 +405,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<CLIMBParser>("CallOnAColumn", "p x q ( ) c r", kS, "0000100100000", true, 1),
                       Case<CLIMBParser>("NameUnderAPrefix", "b b p x q x r c s", kS, "0110101000000100000", true, 1),
                       Case<CLIMBParser>("NameAtTheEnd", "p x q", kS, "00100000", true)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same where the way that ends the name at the dot reads the dot as a
+// prefix far down a chain again: the scan follows it there, and the token
+// after the second name tells the ways apart.
+INSTANTIATE_TEST_SUITE_P(
+    Window, Micro,
+    ::testing::Values(Case<WINDOWParser>("NameOfTwoParts", "( p x q a r )", kS, "0110110000", true, 1),
+                      Case<WINDOWParser>("NameThenABound", "( p x q c )", kS, "01000101000", true, 1)),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The scan looks into a few productions below its decision: near the depth

@@ -8,7 +8,7 @@ namespace vx::grammarc {
 namespace {
 
 // Stacks kept per way and state: past it the way lives on unknown.
-constexpr std::size_t kMaxStacks = 96;
+constexpr std::size_t kMaxStacks = 192;
 // Productions a way may leave at their end, one after the other, in the
 // bounded climb, before it lives on unknown.
 constexpr int kMaxReturns = 12;
@@ -777,9 +777,13 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool bounded, bo
     }
   }
   for (std::size_t s = 0; s < rows.size(); ++s) {
+    // Several ways live on there, and on to where the scan stops: the
+    // report's doubt, as where the bounds stop it.
     for (auto& [k, to] : rows[s])
-      if (to > 0 && !useful[std::size_t(to)])
+      if (to > 0 && !useful[std::size_t(to)]) {
         to = 0;
+        open[s].insert(k);
+      }
     if (skips[s] > 0 && !useful[std::size_t(skips[s])])
       skips[s] = 0;
     for (auto& [k, to] : reals[s])

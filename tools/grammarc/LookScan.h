@@ -69,10 +69,16 @@ int SoleTerminal(const Node& branch);
 // the larger grammars settle many more of their doubts (the DB2 corpus decides
 // in nearly a fifth fewer instructions, Advantage in an eighth fewer). More
 // states double grammarc's time on DB2 already at 128; 32 tokens and 192
-// states save DB2 another 8%, for generated parsers a third larger.
+// states save DB2 another 8%, for generated parsers a third larger. A way's
+// productions go 32 deep: a column that ends where a window's frame may
+// begin with a prefix operator ('.') is told from a longer name only inside
+// that operator's operand, 30 productions below the window; 12 left its way
+// unknown there, and the walk took every such name as a choice. The ways
+// keep up to 192 stacks each: that depth fills 96 where an expression may
+// begin.
 class LookScan {
 public:
-  explicit LookScan(const Analysis& a, int maxTokens = 16, int maxDepth = 12, int maxStates = 96,
+  explicit LookScan(const Analysis& a, int maxTokens = 16, int maxDepth = 32, int maxStates = 96,
                     int maxPreciseStates = 192);
 
   // The automaton of construct c (alternatives: the branches; an option: 1
