@@ -94,7 +94,10 @@ int LookScan::StackNumber(const Stack& stack) const
   if (added) {
     FStacks.push_back(stack);
     const Node& top = At(stack.back());
-    FStackTops.push_back(Takes(top).Kinds());
+    StackKinds k;
+    k.Kinds = Takes(top).Kinds();
+    k.Taken.assign(k.Kinds.size() * 2, -1);
+    FStackTops.push_back(std::move(k));
   }
   return it->second;
 }
@@ -511,16 +514,16 @@ bool LookScan::Take(const std::vector<int>& waits, int kind, bool group, int& de
   for (const int number : waits) {
     if (r.Unknown)
       break;
-    const std::vector<int>& takes = FStackTops[std::size_t(number)];
-    if (std::find(takes.begin(), takes.end(), kind) == takes.end())
+    StackKinds& kinds = FStackTops[std::size_t(number)];
+    const auto at = std::find(kinds.Kinds.begin(), kinds.Kinds.end(), kind);
+    if (at == kinds.Kinds.end())
       continue;
-    const Stack& s = StackAt(number);
-    // A stack makes the same of a kind in every state it waits in.
-    const std::uint64_t key = std::uint64_t(number) << 20 | std::uint64_t(kind) << 1 | std::uint64_t(group);
-    auto it = FTakenBy.find(key);
-    if (it == FTakenBy.end()) {
+    // A stack makes the same of a kind in every state it waits in (both
+    // lists are deques: numbering more stacks moves neither).
+    int& known = kinds.Taken[std::size_t(at - kinds.Kinds.begin()) * 2 + (group ? 1 : 0)];
+    if (known < 0) {
       Taken t;
-      Stack next = s;
+      Stack next = StackAt(number);
       ++next.back().Index;
       int calls = 0;
       for (const Frame& f : next)
@@ -532,9 +535,10 @@ bool LookScan::Take(const std::vector<int>& waits, int kind, bool group, int& de
         std::set<std::pair<Stack, int>> seen;
         t.Lives = Close(std::move(next), 0, calls, t.Ways, t.Depth, seen);
       }
-      it = FTakenBy.emplace(key, std::move(t)).first;
+      FTakenBy.push_back(std::move(t));
+      known = int(FTakenBy.size()) - 1;
     }
-    const Taken& t = it->second;
+    const Taken& t = FTakenBy[std::size_t(known)];
     if (!t.Lives)
       return false;
     Merge(t, depth, r);
@@ -553,14 +557,14 @@ void LookScan::Merge(const Taken& t, int& depth, Way& r) const
     AddOnce(r.Deep, n);
   if (r.Unknown || t.Ways.Waits.empty())
     return;
-  // Both sorted: one pass.
-  std::vector<int> both;
-  both.reserve(r.Waits.size() + t.Ways.Waits.size());
+  // Both sorted: one pass, into a buffer that trades places with r's.
+  std::vector<int>& both = FMerged;
+  both.clear();
   std::set_union(r.Waits.begin(), r.Waits.end(), t.Ways.Waits.begin(), t.Ways.Waits.end(), std::back_inserter(both));
   if (both.size() > kMaxStacks)
     r.Unknown = true;
   else
-    r.Waits = std::move(both);
+    r.Waits.swap(both);
 }
 
 // The ways from every call of production p on, before their next token. The
@@ -689,7 +693,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool bounded, bo
         for (int k : n->First.Kinds())
           kinds.insert(k);
       for (const int st : w.Waits)
-        for (int k : FStackTops[std::size_t(st)])
+        for (int k : FStackTops[std::size_t(st)].Kinds)
           kinds.insert(k);
     }
     // Per way, its stacks by the kinds they take: each kind steps only
@@ -697,7 +701,7 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool bounded, bo
     std::vector<std::map<int, std::vector<int>>> byKind(states[s].size());
     for (std::size_t v = 0; v < states[s].size(); ++v)
       for (const int st : states[s][v].Waits)
-        for (int k : FStackTops[std::size_t(st)])
+        for (int k : FStackTops[std::size_t(st)].Kinds)
           byKind[v][k].push_back(st);
     const auto taking = [&](std::size_t v, int k) {
       const Way& w = states[s][v];

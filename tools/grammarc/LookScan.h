@@ -159,8 +159,13 @@ private:
     std::size_t operator()(const Stack& stack) const;
   };
   mutable std::deque<Stack> FStacks;
-  // Per stack, the kinds the item it waits at takes.
-  mutable std::vector<std::vector<int>> FStackTops;
+  // Per stack, the kinds the item it waits at takes, and per kind (and
+  // whether a group) what it makes of it (an index into FTakenBy, or -1).
+  struct StackKinds {
+    std::vector<int> Kinds;
+    std::vector<int> Taken;
+  };
+  mutable std::deque<StackKinds> FStackTops;
   mutable std::unordered_map<Stack, int, StackHash> FStackNumbers;
 
   const Analysis& A;
@@ -190,8 +195,9 @@ private:
     Way Ways;
   };
   mutable std::map<std::tuple<int, int, bool>, Taken> FTaken;
-  // The same per waiting stack (its number), kind and group.
-  mutable std::unordered_map<std::uint64_t, Taken> FTakenBy;
+  // The same per waiting stack, kind and group (see StackKinds).
+  mutable std::deque<Taken> FTakenBy;
+  mutable std::vector<int> FMerged;
   void Merge(const Taken& t, int& depth, Way& r) const;
 };
 
