@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -15,12 +16,20 @@ namespace {
 
 // Whether a decision's scan, after its first token and the second, still
 // leaves several ways alive: stops undecided there, or goes on to a state
-// from which it can.
+// from which it can. Where the scan has a second automaton, which the walk
+// asks where the first stops undecided, either settling every way on counts.
 class ScanDoubt {
 public:
-  explicit ScanDoubt(std::optional<ScanTable> table) : T(std::move(table)) {}
+  explicit ScanDoubt(std::optional<ScanTable> table) : T(std::move(table))
+  {
+    if (T && !T->Also.empty())
+      FAlso = std::make_unique<ScanDoubt>(T->Also.front());
+  }
 
-  bool Settles(int first, int second)
+  bool Settles(int first, int second) { return SettlesHere(first, second) || (FAlso && FAlso->Settles(first, second)); }
+
+private:
+  bool SettlesHere(int first, int second)
   {
     if (!T)
       return false;
@@ -33,7 +42,6 @@ public:
     return !Doubtful(v1);
   }
 
-private:
   int Next(int state, int kind) const
   {
     return T->Next[std::size_t(state * T->Classes + T->Class[std::size_t(kind + 1)])];
@@ -56,6 +64,7 @@ private:
 
   std::optional<ScanTable> T;
   std::map<int, bool> FDoubtful;
+  std::unique_ptr<ScanDoubt> FAlso;
 };
 
 // Whether the second token leaves exactly one of the choices a first token
