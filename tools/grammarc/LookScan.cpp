@@ -77,8 +77,9 @@ void Sort(LookScan::Way& way)
 
 } // namespace
 
-std::size_t LookScan::StackHash::operator()(const Stack& stack) const
+std::size_t LookScan::StackHash::operator()(int number) const
 {
+  const Stack& stack = Scan->StackAt(number);
   std::size_t h = stack.size();
   for (const Frame& f : stack) {
     const std::size_t v = std::hash<const void*>()(f.Of) ^ (std::size_t(f.Index) << 3 | std::size_t(f.Single) << 2 |
@@ -90,16 +91,17 @@ std::size_t LookScan::StackHash::operator()(const Stack& stack) const
 
 int LookScan::StackNumber(const Stack& stack) const
 {
-  const auto [it, added] = FStackNumbers.emplace(stack, int(FStacks.size()));
-  if (added) {
-    FStacks.push_back(stack);
-    const Node& top = At(stack.back());
-    StackKinds k;
-    k.Kinds = Takes(top).Kinds();
-    k.Taken.assign(k.Kinds.size() * 2, -1);
-    FStackTops.push_back(std::move(k));
+  // Numbered on trial: a stack seen before keeps its number.
+  FStacks.push_back(stack);
+  const auto [it, added] = FStackNumbers.insert(int(FStacks.size()) - 1);
+  if (!added) {
+    FStacks.pop_back();
+    return *it;
   }
-  return it->second;
+  StackKinds k;
+  k.Kinds = Takes(At(stack.back())).Kinds();
+  FStackTops.push_back(std::move(k));
+  return *it;
 }
 
 void LookScan::AddWait(Way& way, const Stack& stack) const
@@ -518,9 +520,9 @@ bool LookScan::Take(const std::vector<int>& waits, int kind, bool group, int& de
     const auto at = std::find(kinds.Kinds.begin(), kinds.Kinds.end(), kind);
     if (at == kinds.Kinds.end())
       continue;
-    // A stack makes the same of a kind in every state it waits in (both
-    // lists are deques: numbering more stacks moves neither).
-    int& known = kinds.Taken[std::size_t(at - kinds.Kinds.begin()) * 2 + (group ? 1 : 0)];
+    // A stack makes the same of every kind it takes, in every state it waits
+    // in (both lists are deques: numbering more stacks moves neither).
+    int& known = kinds.Taken[group ? 1 : 0];
     if (known < 0) {
       Taken t;
       Stack next = StackAt(number);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vx::grammarc {
@@ -155,18 +155,25 @@ private:
                              int callersOf = -1) const;
   bool Take(const std::vector<int>& waits, int kind, bool group, int& depth, Way& r) const;
 
-  struct StackHash {
-    std::size_t operator()(const Stack& stack) const;
-  };
   mutable std::deque<Stack> FStacks;
-  // Per stack, the kinds the item it waits at takes, and per kind (and
-  // whether a group) what it makes of it (an index into FTakenBy, or -1).
+  // Per stack, the kinds the item it waits at takes, and what taking one
+  // makes of it (the same for each: the stack steps past the item), read
+  // token by token and as a group (indexes into FTakenBy, or -1).
   struct StackKinds {
     std::vector<int> Kinds;
-    std::vector<int> Taken;
+    int Taken[2] = {-1, -1};
   };
   mutable std::deque<StackKinds> FStackTops;
-  mutable std::unordered_map<Stack, int, StackHash> FStackNumbers;
+  // The stacks' numbers, found by the stacks they stand for.
+  struct StackHash {
+    const LookScan* Scan;
+    std::size_t operator()(int number) const;
+  };
+  struct StackEqual {
+    const LookScan* Scan;
+    bool operator()(int a, int b) const { return Scan->StackAt(a) == Scan->StackAt(b); }
+  };
+  mutable std::unordered_set<int, StackHash, StackEqual> FStackNumbers{0, StackHash{this}, StackEqual{this}};
 
   const Analysis& A;
   int FMaxTokens, FMaxDepth, FMaxStates, FMaxPreciseStates;
