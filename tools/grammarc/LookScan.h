@@ -80,6 +80,9 @@ class LookScan {
 public:
   explicit LookScan(const Analysis& a, int maxTokens = 16, int maxDepth = 32, int maxStates = 96,
                     int maxPreciseStates = 192);
+  // The stack numbers' hashing reads the stacks through this object.
+  LookScan(const LookScan&) = delete;
+  LookScan& operator=(const LookScan&) = delete;
 
   // The automaton of construct c (alternatives: the branches; an option: 1
   // taken, 0 skipped; a repetition: 1 another round, 0 the exit), or none
@@ -202,7 +205,8 @@ private:
     Way Ways;
   };
   mutable std::map<std::tuple<int, int, bool>, Taken> FTaken;
-  // The same per waiting stack, kind and group (see StackKinds).
+  // The same per waiting stack, token by token and as a group (see
+  // StackKinds).
   mutable std::deque<Taken> FTakenBy;
   mutable std::vector<int> FMerged;
   void Merge(const Taken& t, int& depth, Way& r) const;
