@@ -100,7 +100,7 @@ int LookScan::StackNumber(const Stack& stack) const
   }
   StackKinds k;
   k.Kinds = Takes(At(stack.back())).Kinds();
-  FStackTops.push_back(std::move(k));
+  FStackKinds.push_back(std::move(k));
   return *it;
 }
 
@@ -516,7 +516,7 @@ bool LookScan::Take(const std::vector<int>& waits, int kind, bool group, int& de
   for (const int number : waits) {
     if (r.Unknown)
       break;
-    StackKinds& kinds = FStackTops[std::size_t(number)];
+    StackKinds& kinds = FStackKinds[std::size_t(number)];
     const auto at = std::find(kinds.Kinds.begin(), kinds.Kinds.end(), kind);
     if (at == kinds.Kinds.end())
       continue;
@@ -686,8 +686,12 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool bounded, bo
     return 0;
   };
   for (std::size_t s = 0; s < states.size(); ++s) {
+    // The kinds any way names, and per way its stacks by the kinds they
+    // take: each kind steps only those.
     std::set<int> kinds{-2};
-    for (const Way& w : states[s]) {
+    std::vector<std::map<int, std::vector<int>>> byKind(states[s].size());
+    for (std::size_t v = 0; v < states[s].size(); ++v) {
+      const Way& w = states[s][v];
       for (const int e : w.Ends)
         for (int k : A.Productions()[std::size_t(EndOf(e))].Follow.Kinds())
           kinds.insert(k);
@@ -695,16 +699,11 @@ std::optional<ScanTable> LookScan::Build(const ConstructRef& c, bool bounded, bo
         for (int k : n->First.Kinds())
           kinds.insert(k);
       for (const int st : w.Waits)
-        for (int k : FStackTops[std::size_t(st)].Kinds)
+        for (int k : FStackKinds[std::size_t(st)].Kinds) {
           kinds.insert(k);
-    }
-    // Per way, its stacks by the kinds they take: each kind steps only
-    // those.
-    std::vector<std::map<int, std::vector<int>>> byKind(states[s].size());
-    for (std::size_t v = 0; v < states[s].size(); ++v)
-      for (const int st : states[s][v].Waits)
-        for (int k : FStackTops[std::size_t(st)].Kinds)
           byKind[v][k].push_back(st);
+        }
+    }
     const auto taking = [&](std::size_t v, int k) {
       const Way& w = states[s][v];
       Way only;

@@ -166,7 +166,7 @@ private:
     std::vector<int> Kinds;
     int Taken[2] = {-1, -1};
   };
-  mutable std::deque<StackKinds> FStackTops;
+  mutable std::deque<StackKinds> FStackKinds;
   // The stacks' numbers, found by the stacks they stand for.
   struct StackHash {
     const LookScan* Scan;
