@@ -45,7 +45,7 @@ void SetHierarchical(TSQLSubDaderSelectExpression& select,
     x->SetHierarchicalClause(std::move(clause));
 }
 
-void SetModel(TSQLSubDaderSelectExpression& select, std::unique_ptr<TastNodeWithList> clause)
+void SetModel(TSQLSubDaderSelectExpression& select, std::unique_ptr<ToraSQLModelClause> clause)
 {
   if (auto* x = ExtenderOf<ToraSQLSubDaderExtender>(select))
     x->SetModelClause(std::move(clause));

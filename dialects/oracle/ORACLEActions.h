@@ -23,7 +23,7 @@ void SetRestriction(TSQLSelectStatement& statement, std::unique_ptr<ToraSQLSubDa
 void SetRestriction(TSQLFromSource& source, std::unique_ptr<ToraSQLSubDaderRestrictionClause> clause);
 void SetHierarchical(TSQLSubDaderSelectExpression& select,
                      std::unique_ptr<ToraSQLHierarchicalDaderClause> clause);
-void SetModel(TSQLSubDaderSelectExpression& select, std::unique_ptr<TastNodeWithList> clause);
+void SetModel(TSQLSubDaderSelectExpression& select, std::unique_ptr<ToraSQLModelClause> clause);
 void SetPartition(TSQLFromSource& source, std::unique_ptr<ToraSQLPartitionClause> clause);
 void SetSample(TSQLFromSource& source, std::unique_ptr<ToraSQLSampleClause> clause);
 void SetDaderPartition(TSQLFromSource& source, std::unique_ptr<TastNodeWithList> clause);

@@ -4,10 +4,9 @@
 // have no field for and write the whole node with them in Oracle's order.
 
 #include "dialects/oracle/ToraSQLClauses.h"
+#include "dialects/oracle/ToraSQLModelClause.h"
 
 namespace vx {
-
-class ToraSQLModelClause;
 
 // On the top statement: FOR UPDATE and the restriction after ORDER BY.
 class ToraSQLSelectStatementExtender : public TastExtender {
@@ -38,13 +37,13 @@ public:
   {
     FHierarchicalClause.Reset(std::move(v));
   }
-  TastNode* ModelClause() const { return FModelClause.get(); }
-  void SetModelClause(std::unique_ptr<TastNode> v) { FModelClause.Reset(std::move(v)); }
+  ToraSQLModelClause* ModelClause() const { return FModelClause.get(); }
+  void SetModelClause(std::unique_ptr<ToraSQLModelClause> v) { FModelClause.Reset(std::move(v)); }
   void BuildSQLForNode(TastNode* node, TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
 
 private:
   VX_CHILD(ToraSQLHierarchicalDaderClause, FHierarchicalClause);
-  VX_CHILD(TastNode, FModelClause);
+  VX_CHILD(ToraSQLModelClause, FModelClause);
 };
 
 // On every FROM source without an extender of its own: PARTITION and SAMPLE
