@@ -6,6 +6,8 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
 
+#include <algorithm>
+
 namespace vx {
 
 VX_AST_CLASS_IMPL(ToraSQLForUpdateClause)
@@ -125,6 +127,18 @@ void ToraSQLHierarchicalDaderClause::DescribeMeaning(TastMeaning& meaning) const
 {
   Inherited::DescribeMeaning(meaning);
   meaning.Flag("noCycle", FNoCycle);
+}
+
+void ToraSQLHierarchicalDaderClause::RemoveReferencesToDatasourceInternal(TastNodeBase* source)
+{
+  TastNodeList nodes;
+  GetMyChildrenRecursive(nodes);
+  for (TastNodeBase* node : nodes) {
+    TastNodeList referenced;
+    node->GetReferencedDatasources(referenced);
+    if (std::find(referenced.begin(), referenced.end(), source) != referenced.end())
+      node->RestoreColumnPrefix();
+  }
 }
 
 void ToraSQLHierarchicalDaderClause::BuildStartWith(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)

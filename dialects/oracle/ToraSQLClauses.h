@@ -74,8 +74,10 @@ public:
 
 protected:
   // The conditions stay when a datasource they name is removed: the hierarchy
-  // would change its meaning without them.
-  void RemoveReferencesToDatasourceInternal(TastNodeBase*) override {}
+  // would change its meaning without them. Their names of it are unbound
+  // instead (keeping their text), so that the clause no longer refers to the
+  // datasource and what holds the clause keeps it too.
+  void RemoveReferencesToDatasourceInternal(TastNodeBase* source) override;
 
 private:
   VX_CHILD(TSQLExpressionItem, FStartWith);

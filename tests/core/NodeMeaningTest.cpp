@@ -107,6 +107,12 @@ const std::map<std::string, std::size_t>& FieldBytes()
       {"ToraSQLHierarchicalDaderClause", 8},
       {"ToraSQLPartitionClause", 8},
       {"ToraSQLSampleClause", 56},
+      // The MODEL clause's NAV and UNIQUE options, RETURN ROWS, and the update and
+      // order words of its rules: written.
+      {"ToraSQLModelCellReferenceOptions", 8},
+      {"ToraSQLModelReturnRowsClause", 8},
+      {"ToraSQLModelRulesClause", 8},
+      {"ToraSQLModelRuleItem", 8},
       // The substring positions and the constructor's and collection's keywords: written.
       {"TinfSQLSubstringOperator", 48},
       {"TinfSQLConctructorExpression", 24},

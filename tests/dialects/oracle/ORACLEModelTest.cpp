@@ -69,6 +69,19 @@ TEST(ORACLEMeaning, ClausesOfExtendersCount)
       {"SELECT a FROM t PARTITION (p1)", "SELECT a FROM t PARTITION (p2)"},
       {"SELECT a FROM (SELECT a FROM u WITH READ ONLY) q",
        "SELECT a FROM (SELECT a FROM u WITH CHECK OPTION) q"},
+      // The words of a MODEL clause that its nodes keep as values.
+      {"SELECT a FROM t MODEL IGNORE NAV DIMENSION BY (a) MEASURES (b) RULES (b[1] = 0)",
+       "SELECT a FROM t MODEL KEEP NAV DIMENSION BY (a) MEASURES (b) RULES (b[1] = 0)"},
+      {"SELECT a FROM t MODEL UNIQUE DIMENSION DIMENSION BY (a) MEASURES (b) RULES (b[1] = 0)",
+       "SELECT a FROM t MODEL UNIQUE SINGLE REFERENCE DIMENSION BY (a) MEASURES (b) RULES (b[1] = 0)"},
+      {"SELECT a FROM t MODEL RETURN ALL ROWS DIMENSION BY (a) MEASURES (b) RULES (b[1] = 0)",
+       "SELECT a FROM t MODEL RETURN UPDATED ROWS DIMENSION BY (a) MEASURES (b) RULES (b[1] = 0)"},
+      {"SELECT a FROM t MODEL DIMENSION BY (a) MEASURES (b) RULES UPSERT (b[1] = 0)",
+       "SELECT a FROM t MODEL DIMENSION BY (a) MEASURES (b) RULES UPSERT ALL (b[1] = 0)"},
+      {"SELECT a FROM t MODEL DIMENSION BY (a) MEASURES (b) RULES AUTOMATIC ORDER (b[1] = 0)",
+       "SELECT a FROM t MODEL DIMENSION BY (a) MEASURES (b) RULES SEQUENTAL ORDER (b[1] = 0)"},
+      {"SELECT a FROM t MODEL DIMENSION BY (a) MEASURES (b) RULES (UPDATE b[1] = 0)",
+       "SELECT a FROM t MODEL DIMENSION BY (a) MEASURES (b) RULES (UPSERT b[1] = 0)"},
   };
   for (const auto& p : pairs) {
     const auto a = checker.Parse(QString::fromUtf8(p.A));
