@@ -295,6 +295,10 @@ def main():
     for s in accepted[fixed:fixed + 340]:
         text, column = near_miss(s)
         misses.append(f"1:{column}\t{text}")
+    # No alias after a selection of all fields, in either spelling: a select item t.* is
+    # the table's columns, which take none.
+    misses += ["1:12\tSELECT t.* AS x FROM t", "1:12\tSELECT t.* count FROM t",
+               "1:19\tSELECT a, db..t.* 'lbl' FROM t", "1:13\tSELECT (a). * AS x FROM t"]
     corpuskit.write_lines(os.path.join(HERE, "near-misses.sql"), misses)
     criteria = ["> 5", "<> 'x'", "NOT LIKE 'a%'", "LIKE 'a%' OR IS NULL", "IN (1, 2)", "NOT IN (1, 2)",
                 "BETWEEN 1 AND 5", "NOT BETWEEN 1 AND 5", "IS NOT NULL", "= TRUE", "= FALSE", "!> 3",

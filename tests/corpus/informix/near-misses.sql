@@ -338,3 +338,7 @@
 1:8	SELECT ) LIMIT 3 UNIQUE db..t.*, (year(d)) AS x FROM f(1), _t RIGHT OUTER JOIN db..t x ON NOT - ? = 1 OR INTERVAL(5) DAY TO DAY = 1 GROUP BY a, t.a HAVING count(*) > 1 FOR UPDATE OF "c"
 1:237	SELECT SKIP 5 UNIQUE + USER FROM (t, $tab q), srv.db.owner.t AS y FULL JOIN u ON - (SELECT "q""r" FROM db..t) NOT BETWEEN t.a::INT AND "q""r" * CURRENT_ROLE WHERE col~1 IS NULL GROUP BY a, a$b HAVING count(*) > 1 ORDER BY 1 ASC, zz ASC )
 1:410	SELECT SKIP 5 FIRST 10 db.owner.t.*, (MULTISET(SELECT a FROM u)), _y FROM srv.db.owner.t q, _t AS y RIGHT JOIN srv.db.owner.t AS y ON MULTISET(1, 2, 3) >= :p WHERE "q""r"::DATETIME HOUR TO FRACTION(3) = SOME (SELECT b FROM u) GROUP BY a, rowid HAVING count(*) > 1 Union All SELECT MIDDLE 2 ALL DATETIME(2004-10-12) YEAR TO DAY, col~1 FROM f(1), _t AS y, _t q, $tab q GROUP BY a, col~1 ORDER BY zz || 'x' ASC; )
+1:12	SELECT t.* AS x FROM t
+1:12	SELECT t.* count FROM t
+1:19	SELECT a, db..t.* 'lbl' FROM t
+1:13	SELECT (a). * AS x FROM t
