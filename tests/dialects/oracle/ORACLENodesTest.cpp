@@ -245,7 +245,8 @@ TEST_F(ORACLENodes, ClonesCarryTheExtendersAndTheirClauses)
                      "SELECT a FROM t PARTITION (p1) SAMPLE BLOCK (10) SEED (5) x PARTITION BY (a), "
                      "(SELECT b FROM u WITH CHECK OPTION) d "
                      "START WITH a = 1 CONNECT BY NOCYCLE PRIOR id = parent "
-                     "MODEL KEEP NAV DIMENSION BY (a) MEASURES (b) RULES UPSERT ITERATE (3) (b[1] = 0) "
+                     "MODEL KEEP NAV RETURN UPDATED ROWS DIMENSION BY (a) MEASURES (b) RULES UPSERT ITERATE "
+                     "(3) (UPSERT ALL b[1] = 0) "
                      "ORDER BY a FOR UPDATE OF a WAIT 7 WITH READ ONLY";
   const auto original = Parse(text);
   const auto clone = CloneNode(original.get(), &checker.Context());
@@ -264,6 +265,9 @@ TEST_F(ORACLENodes, ClonesCarryTheExtendersAndTheirClauses)
   EXPECT_TRUE(block->HierarchicalClause()->NoCycle());
   EXPECT_EQ(Rules(*clone)->UpdateType(), ToraSQLModelUpdateType::utUpsert);
   EXPECT_EQ(block->ModelClause()->CellReferenceOptions()->Nav(), ToraNavType::ntKeep);
+  EXPECT_EQ(block->ModelClause()->ReturnRows()->ReturnRows(), ToraReturnRowsType::rrUpdated);
+  EXPECT_EQ(NodeAs<ToraSQLModelRuleItem>(Rules(*clone)->GetItems(0))->UpdateType(),
+            ToraSQLModelUpdateType::utUpsertAll);
   TSQLFromGroup* from = clone->FirstUnionSubDader()->FromClause();
   auto* table = dynamic_cast<ToraSQLFromSourceExtender*>(from->GetItems(0)->Extender());
   ASSERT_TRUE(table && table->PartitionClause() && table->SampleClause() && table->DaderPartitionClause());
