@@ -31,7 +31,8 @@ struct TText {
 };
 
 // clang-format off
-// In the order of Languages.
+// In the order of Languages. A right-to-left text that starts with a name or a number
+// starts with a right-to-left mark, or the line would run left to right.
 const TText Texts[] = {
     {"Vorlex demo",
      {"Vorlex-Demo", "Demostración de Vorlex", "Demo di Vorlex", "Vorlex 演示", "Ukázka Vorlex",
@@ -162,11 +163,11 @@ const TText Texts[] = {
       "İlk %1 satır; gerisi getirilmedi.", "最初の %1 行。残りは取得していません。",
       "Первые %1 строк; остальные не загружены.", "De första %1 raderna; resten hämtas inte.",
       "Les %1 premières lignes ; le reste n'est pas lu.", "Първите %1 реда; останалите не са извлечени.",
-      "Οι πρώτες %1 γραμμές· οι υπόλοιπες δεν ανακτώνται.", "%1 سطر نخست؛ بقیه خوانده نمی‌شود.",
+      "Οι πρώτες %1 γραμμές· οι υπόλοιπες δεν ανακτώνται.", "\u200f%1 سطر نخست؛ بقیه خوانده نمی‌شود.",
       "Pierwsze %1 wierszy; reszta nie jest pobierana."}},
     {"%1 row(s).",
      {"%1 Zeile(n).", "%1 fila(s).", "%1 riga/e.", "%1 行。", "Řádků: %1.", "%1 linha(s).", "%1 satır.",
-      "%1 行。", "Строк: %1.", "%1 rad(er).", "%1 ligne(s).", "%1 ред(а).", "%1 γραμμή(-ές).", "%1 سطر.",
+      "%1 行。", "Строк: %1.", "%1 rad(er).", "%1 ligne(s).", "%1 ред(а).", "%1 γραμμή(-ές).", "\u200f%1 سطر.",
       "Wierszy: %1."}},
     {"Cancelled.",
      {"Abgebrochen.", "Cancelada.", "Annullata.", "已取消。", "Zrušeno.", "Cancelada.", "İptal edildi.",
@@ -226,7 +227,7 @@ const TText Texts[] = {
       "%1 ne peut pas exprimer ce que contient la requête : %2.",
       "%1 не може да изрази това, което съдържа заявката: %2.",
       "Η %1 δεν μπορεί να εκφράσει ό,τι περιέχει το ερώτημα: %2.",
-      "%1 نمی‌تواند آنچه را پرس‌وجو دارد بیان کند: %2.",
+      "\u200f%1 نمی‌تواند آنچه را پرس‌وجو دارد بیان کند: %2.",
       "%1 nie potrafi wyrazić tego, co zawiera zapytanie: %2."}},
     {"Switch to %1 anyway? The diagram keeps the current query until the SQL text is one that %1 reads.",
      {"Trotzdem zu %1 wechseln? Das Diagramm behält die aktuelle Abfrage, bis der SQL-Text in %1 gelesen werden kann.",
