@@ -1,6 +1,8 @@
 #include "apps/demo/TvxDemoWindow.h"
 
 #include "apps/demo/TvxDemoQueryTask.h"
+#include "apps/demo/TvxDemoTexts.h"
+#include "apps/demo/TvxDialectCheck.h"
 #include "apps/demo/TvxResultsModel.h"
 #include "apps/demo/TvxSampleDatabase.h"
 #include "apps/roundtrip/VxRoundTrip.h"
@@ -19,8 +21,10 @@
 #include "core/base/VxException.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/gui/VxWidgetLocalization.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
+#include "metadata/TvxMetadataContainer.h"
 #include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/frame/TVorlex.h"
 #include "designer/TvxImageList.h"
@@ -56,17 +60,6 @@
 namespace vx {
 
 namespace {
-
-// "TvxSQLiteSyntaxProvider" -> "SQLite".
-QString DialectTitle(const QString& className)
-{
-  QString title = className;
-  if (title.startsWith(QLatin1String("Tvx")))
-    title.remove(0, 3);
-  if (title.endsWith(QLatin1String("SyntaxProvider")))
-    title.chop(int(qstrlen("SyntaxProvider")));
-  return title;
-}
 
 // A message on one line with its spaces collapsed, for the status and message labels.
 QString OneLineMessage(const QString& text)
@@ -193,14 +186,25 @@ TvxDemoWindow::TvxDemoWindow(QWidget* parent)
     : QMainWindow(parent), FMetadataProvider(std::make_unique<TvxRDdbExMetadataProvider>()),
       FDispatcher(std::make_unique<TvxQtUiDispatcher>())
 {
-  setWindowTitle(tr("Vorlex demo"));
+  // The demo's own texts follow the language it was started with, and so does the
+  // direction of its layout.
+  ApplyLanguageLayoutDirection(this);
+  setWindowTitle(DemoText("Vorlex demo"));
   auto* vertical = new QSplitter(Qt::Vertical, this);
-  FVorlex = new TVorlex(vertical);
-  FOutOfStep = new QLabel(tr("The SQL text has an error: the diagram shows the last query that parsed."), FVorlex);
+  // The note stands above the designer, never over its tabs and trees.
+  auto* designerArea = new QWidget(vertical);
+  auto* designerLayout = new QVBoxLayout(designerArea);
+  designerLayout->setContentsMargins(0, 0, 0, 0);
+  designerLayout->setSpacing(0);
+  FOutOfStep = new QLabel(
+      DemoText("The SQL text has an error: the diagram shows the last query that parsed."), designerArea);
   FOutOfStep->setAutoFillBackground(true);
+  FOutOfStep->setWordWrap(true);
   FOutOfStep->setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: #664d03; padding: 3px; }"));
   FOutOfStep->hide();
-  FVorlex->installEventFilter(this);
+  FVorlex = new TVorlex(designerArea);
+  designerLayout->addWidget(FOutOfStep);
+  designerLayout->addWidget(FVorlex, 1);
   // Room for the sample query's column labels in the structure tree.
   FVorlex->TreeOptions()->SetTreeWidth(210);
   GivePictures();
@@ -209,14 +213,14 @@ TvxDemoWindow::TvxDemoWindow(QWidget* parent)
   lower->addWidget(BuildSqlPane());
   lower->addWidget(BuildResultsPane());
   lower->setSizes({1, 1});
-  vertical->addWidget(FVorlex);
+  vertical->addWidget(designerArea);
   vertical->addWidget(lower);
   vertical->setStretchFactor(0, 3);
   vertical->setStretchFactor(1, 1);
   vertical->setSizes({560, 200});
   setCentralWidget(vertical);
   BuildToolBar();
-  statusBar()->showMessage(tr("Not connected"));
+  statusBar()->showMessage(DemoText("Not connected"));
 
   DaderEngine& engine = *FVorlex->Engine();
   // Text that is no SELECT is an error here, not a sleeping query that Run would execute.
@@ -238,21 +242,24 @@ TvxDemoWindow::~TvxDemoWindow()
     engine.SetMetadataProvider(nullptr);
     engine.SetSyntaxProvider(nullptr);
   }
+  FModelProvider.reset();
   FMetadataProvider->SetConnection(nullptr);
 }
 
 void TvxDemoWindow::BuildToolBar()
 {
-  QToolBar* bar = addToolBar(tr("Query"));
+  QToolBar* bar = addToolBar(DemoText("Query"));
   bar->setMovable(false);
-  bar->addWidget(new QLabel(tr(" Dialect: "), bar));
+  auto* label = new QLabel(DemoText("Dialect:"), bar);
+  label->setContentsMargins(4, 0, 4, 0);
+  bar->addWidget(label);
   FDialectBox = new QComboBox(bar);
   for (const QString& name : ParsingDialects())
-    FDialectBox->addItem(DialectTitle(name), name);
+    FDialectBox->addItem(DialectDisplayName(name), name);
   bar->addWidget(FDialectBox);
   connect(FDialectBox, &QComboBox::currentIndexChanged, this, &TvxDemoWindow::DialectChosen);
   bar->addSeparator();
-  bar->addAction(tr("Connect..."), this, &TvxDemoWindow::ChooseConnection);
+  bar->addAction(DemoText("Connect..."), this, &TvxDemoWindow::ChooseConnection);
 }
 
 QWidget* TvxDemoWindow::BuildSqlPane()
@@ -264,9 +271,11 @@ QWidget* TvxDemoWindow::BuildSqlPane()
   FSqlEdit->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
   FSqlEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   FSqlEdit->installEventFilter(this);
+  // SQL reads left to right in every language.
+  FSqlEdit->setLayoutDirection(Qt::LeftToRight);
   auto* row = new QHBoxLayout;
-  FApplyButton = new QPushButton(tr("Apply SQL"), pane);
-  FApplyButton->setToolTip(tr("Load the text into the designer (Ctrl+Return)"));
+  FApplyButton = new QPushButton(DemoText("Apply SQL"), pane);
+  FApplyButton->setToolTip(DemoText("Load the text into the designer (Ctrl+Return)"));
   connect(FApplyButton, &QPushButton::clicked, this, &TvxDemoWindow::ApplySql);
   FSqlMessage = new QLabel(pane);
   FSqlMessage->setWordWrap(true);
@@ -288,13 +297,13 @@ QWidget* TvxDemoWindow::BuildResultsPane()
   FResultsView->setModel(FResults);
   FResultsView->verticalHeader()->setDefaultSectionSize(FResultsView->fontMetrics().height() + 4);
   auto* row = new QHBoxLayout;
-  FRunButton = new QPushButton(tr("Run"), pane);
-  FRunButton->setToolTip(tr("Run the designer's query on the connected database (F5)"));
+  FRunButton = new QPushButton(DemoText("Run"), pane);
+  FRunButton->setToolTip(DemoText("Run the designer's query on the connected database (F5)"));
   connect(FRunButton, &QPushButton::clicked, this, &TvxDemoWindow::RunQuery);
   auto* run = new QShortcut(QKeySequence(Qt::Key_F5), this);
   connect(run, &QShortcut::activated, this, &TvxDemoWindow::RunQuery);
-  FCancelButton = new QPushButton(tr("Cancel"), pane);
-  FCancelButton->setToolTip(tr("Stop the running query"));
+  FCancelButton = new QPushButton(DemoText("Cancel"), pane);
+  FCancelButton->setToolTip(DemoText("Stop the running query"));
   FCancelButton->setEnabled(false);
   connect(FCancelButton, &QPushButton::clicked, this, &TvxDemoWindow::CancelQuery);
   FCancelRetry = new QTimer(this);
@@ -316,8 +325,6 @@ QWidget* TvxDemoWindow::BuildResultsPane()
 
 bool TvxDemoWindow::eventFilter(QObject* watched, QEvent* event)
 {
-  if (watched == FVorlex && event->type() == QEvent::Resize)
-    FOutOfStep->setGeometry(0, 0, FVorlex->width(), FOutOfStep->sizeHint().height());
   if (watched == FSqlEdit && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -358,8 +365,8 @@ QString TvxDemoWindow::Connect(const TvxConnectionSettings& settings)
     connection->Open();
   } catch (...) {
     // The password never reaches the message: the connection's description leaves it out.
-    const QString error =
-        tr("Cannot connect to %1: %2").arg(connection->Description(), MessageOf(std::current_exception()));
+    const QString error = DemoText("Cannot connect to %1: %2")
+                              .arg(connection->Description(), MessageOf(std::current_exception()));
     ShowError(error);
     return error;
   }
@@ -372,16 +379,8 @@ QString TvxDemoWindow::Connect(const TvxConnectionSettings& settings)
   connection.reset();
   FSettings = settings;
   FSettings.Password.clear();
-  statusBar()->showMessage(tr("Connected: %1").arg(FConnection->Description()));
-  // The first dialect the driver suggests that can parse (the box lists only those).
-  int dialect = -1;
-  for (const QString& name : FConnection->SuggestedSyntaxProviders())
-    if ((dialect = FDialectBox->findData(name)) >= 0)
-      break;
-  if (dialect >= 0 && dialect != FDialectBox->currentIndex())
-    FDialectBox->setCurrentIndex(dialect); // loads the metadata with the new dialect
-  else
-    LoadMetadata();
+  statusBar()->showMessage(DemoText("Connected: %1").arg(FConnection->Description()));
+  TakeServerDialect(FConnection->SuggestedSyntaxProviders());
   return {};
 }
 
@@ -391,7 +390,7 @@ QString TvxDemoWindow::Connect(std::unique_ptr<TvxBaseMetadataProvider> provider
     provider->Connect();
   } catch (...) {
     // Provider errors name no password: the connections' texts leave it out.
-    const QString error = tr("Cannot connect: %1").arg(MessageOf(std::current_exception()));
+    const QString error = DemoText("Cannot connect: %1").arg(MessageOf(std::current_exception()));
     ShowError(error);
     return error;
   }
@@ -401,15 +400,8 @@ QString TvxDemoWindow::Connect(std::unique_ptr<TvxBaseMetadataProvider> provider
   FOtherProvider = std::move(provider);
   FMetadataProvider->SetConnection(nullptr);
   FConnection.reset();
-  statusBar()->showMessage(tr("Connected: %1").arg(FOtherProvider->GetConnectionDescription()));
-  int dialect = -1;
-  for (const QString& name : FOtherProvider->GetConnection()->SuggestedSyntaxProviders())
-    if ((dialect = FDialectBox->findData(name)) >= 0)
-      break;
-  if (dialect >= 0 && dialect != FDialectBox->currentIndex())
-    FDialectBox->setCurrentIndex(dialect);
-  else
-    LoadMetadata();
+  statusBar()->showMessage(DemoText("Connected: %1").arg(FOtherProvider->GetConnectionDescription()));
+  TakeServerDialect(FOtherProvider->GetConnection()->SuggestedSyntaxProviders());
   return {};
 }
 
@@ -431,15 +423,41 @@ void TvxDemoWindow::ChooseConnection()
     QMessageBox::warning(this, windowTitle(), error);
 }
 
+void TvxDemoWindow::TakeServerDialect(const QStringList& suggested)
+{
+  // The first dialect the driver suggests that can parse (the box lists only those).
+  int dialect = -1;
+  for (const QString& name : suggested)
+    if ((dialect = FDialectBox->findData(name)) >= 0)
+      break;
+  if (dialect >= 0 && dialect != FDialectBox->currentIndex())
+    FDialectBox->setCurrentIndex(dialect);
+  FServerDialect = FDialectBox->itemData(dialect >= 0 ? dialect : FDialectBox->currentIndex()).toString();
+  LoadMetadata();
+}
+
 void TvxDemoWindow::LoadMetadata()
 {
   if (!ActiveProvider() || !FSyntaxProvider)
     return;
+  DaderEngine& engine = *FVorlex->Engine();
+  // The catalogue queries are the server's dialect's: while the designer's engine holds
+  // another (a change of dialect that waits for text, or a dialect the user kept), the
+  // metadata of the new connection is read once it holds the server's.
+  if (!engine.SyntaxProvider() || engine.SyntaxProvider()->ClassName() != FServerDialect) {
+    FMetadataPending = true;
+    FServerMetadata.clear();
+    engine.ClearMetadata();
+    return;
+  }
+  FMetadataPending = false;
+  FServerMetadata.clear();
   FVorlex->BeginWait();
   try {
-    FVorlex->Engine()->RefreshMetadata();
+    engine.RefreshMetadata();
+    FServerMetadata = engine.MetadataContainer()->GetXML();
   } catch (...) {
-    ShowError(tr("Cannot load the metadata: %1").arg(MessageOf(std::current_exception())));
+    ShowError(DemoText("Cannot load the metadata: %1").arg(MessageOf(std::current_exception())));
   }
   FVorlex->EndWait();
 }
@@ -458,41 +476,108 @@ void TvxDemoWindow::SelectDialect(const QString& className)
     FDialectBox->setCurrentIndex(index); // comes back here through DialectChosen
     return;
   }
+  if (FSyntaxProvider && FSyntaxProvider->metaObject() == cls)
+    return;
   DaderEngine& engine = *FVorlex->Engine();
-  const QString sql = FSyntaxProvider ? engine.GetSql() : QString();
-  std::unique_ptr<TvxBaseSyntaxProvider> provider(TvxSyntaxProvidersList::CreateProvider(cls));
-  engine.SetSyntaxProvider(provider.get());
-  std::swap(FSyntaxProvider, provider);
-  LoadMetadata();
-  FSqlEdit->setPlainText(sql);
-  if (!sql.isEmpty())
-    ApplySql();
+  if (!FSyntaxProvider) {
+    FSyntaxProvider.reset(TvxSyntaxProvidersList::CreateProvider(cls));
+    engine.SetSyntaxProvider(FSyntaxProvider.get());
+    return;
+  }
+  if (!SqlKept() && !FModelProvider) {
+    const QStringList losses = LossesInDialect(engine, cls);
+    if (!losses.isEmpty() && !AskToSwitchDespiteLosses(DialectDisplayName(className), losses)) {
+      FDialectBox->setCurrentIndex(FDialectBox->findData(FSyntaxProvider->ClassName()));
+      return;
+    }
+  }
+  // The engine keeps the provider it holds until the text reads in the new dialect.
+  if (!FModelProvider)
+    FModelProvider = std::move(FSyntaxProvider);
+  if (FModelProvider->metaObject() == cls)
+    FSyntaxProvider = std::move(FModelProvider);
+  else
+    FSyntaxProvider.reset(TvxSyntaxProvidersList::CreateProvider(cls));
+  if (FSqlEdit->toPlainText().trimmed().isEmpty()) {
+    CommitDialect();
+    return;
+  }
+  ApplySql();
+}
+
+bool TvxDemoWindow::AskToSwitchDespiteLosses(const QString& title, const QStringList& losses)
+{
+  const QString current = DialectDisplayName(FSyntaxProvider->ClassName());
+  QMessageBox box(QMessageBox::Warning, windowTitle(),
+                  DemoText("%1 cannot express what the query holds: %2.").arg(title, losses.join(u"; ")), {},
+                  this);
+  box.setInformativeText(
+      DemoText(
+          "Switch to %1 anyway? The diagram keeps the current query until the SQL text is one that %1 reads.")
+          .arg(title));
+  QPushButton* proceed = box.addButton(DemoText("Switch to %1").arg(title), QMessageBox::AcceptRole);
+  QPushButton* stay = box.addButton(DemoText("Stay with %1").arg(current), QMessageBox::RejectRole);
+  box.setDefaultButton(stay);
+  box.exec();
+  return box.clickedButton() == proceed;
+}
+
+void TvxDemoWindow::CommitDialect()
+{
+  if (!FModelProvider)
+    return;
+  const bool applying = FApplying;
+  FApplying = true;
+  DaderEngine& engine = *FVorlex->Engine();
+  // Before the datasources bind their objects again under the new dialect's names.
+  if (!FServerMetadata.isEmpty())
+    engine.MetadataContainer()->LoadFromXML(MetadataForDialect(FServerMetadata, *FSyntaxProvider));
+  engine.SetSyntaxProvider(FSyntaxProvider.get());
+  FApplying = applying;
+  FModelProvider.reset();
+  if (FMetadataPending)
+    LoadMetadata();
 }
 
 bool TvxDemoWindow::ApplySql()
 {
   const QString text = FSqlEdit->toPlainText();
   FSqlErrorPos = {};
+  if (FModelProvider) {
+    // A change of dialect waits: the designer takes it only with text the dialect reads.
+    const TvxDialectReading reading = ReadInDialect(FSyntaxProvider->metaObject(), text);
+    if (!reading.Parsed) {
+      ShowSqlError(OneLineMessage(reading.Error), reading.ErrorPos);
+      return false;
+    }
+    CommitDialect();
+  }
+  FApplying = true;
   try {
     FVorlex->SetSql(text);
   } catch (const EvxSQLError& e) {
+    FApplying = false;
     ShowSqlError(OneLineMessage(e.Message()), e.ErrorPos());
     return false;
   } catch (...) {
+    FApplying = false;
     ShowSqlError(MessageOf(std::current_exception()), {});
     return false;
   }
+  FApplying = false;
   // Text the engine writes the same way changes nothing and raises no update.
   ShowSql();
+  MarkResults();
   return true;
+}
+
+bool TvxDemoWindow::SqlKept() const
+{
+  return FSqlEdit->toPlainText() != FShownSql;
 }
 
 void TvxDemoWindow::SetOutOfStep(bool value)
 {
-  if (value) {
-    FOutOfStep->setGeometry(0, 0, FVorlex->width(), FOutOfStep->sizeHint().height());
-    FOutOfStep->raise();
-  }
   FOutOfStep->setVisible(value);
 }
 
@@ -531,7 +616,7 @@ void TvxDemoWindow::ShowSqlError(const QString& message, const TvxPos& pos)
     FSqlMessage->setText(message);
     return;
   }
-  FSqlMessage->setText(tr("Line %1, column %2: %3").arg(pos.Line).arg(pos.Column).arg(message));
+  FSqlMessage->setText(DemoText("Line %1, column %2: %3").arg(pos.Line).arg(pos.Column).arg(message));
   const QTextBlock block = FSqlEdit->document()->findBlockByNumber(pos.Line - 1);
   if (!block.isValid())
     return;
@@ -548,7 +633,44 @@ void TvxDemoWindow::ShowError(const QString& message)
 
 void TvxDemoWindow::SqlUpdated(TObject*)
 {
-  ShowSql();
+  if (FApplying)
+    return;
+  MarkResults();
+  if (!SqlKept()) {
+    ShowSql();
+    return;
+  }
+  // The pane holds the user's text: it is asked about once the designer's own event is
+  // over, never replaced unasked.
+  if (FormattedSql() != FShownSql && !FAskQueued) {
+    FAskQueued = true;
+    QTimer::singleShot(0, this, &TvxDemoWindow::AskToReplaceText);
+  }
+}
+
+void TvxDemoWindow::AskToReplaceText()
+{
+  FAskQueued = false;
+  const QString text = FSqlEdit->toPlainText();
+  const QString sql = FormattedSql();
+  if (text == sql || !SqlKept()) {
+    ShowSql();
+    return;
+  }
+  if (text == FKeptText || sql == FShownSql)
+    return;
+  QMessageBox box(QMessageBox::Question, windowTitle(),
+                  DemoText("The SQL text holds changes that are not in the diagram. Replace it with the "
+                           "diagram's query? Undo in the SQL pane brings the text back."),
+                  {}, this);
+  QPushButton* replace = box.addButton(DemoText("Replace the text"), QMessageBox::AcceptRole);
+  QPushButton* keep = box.addButton(DemoText("Keep the text"), QMessageBox::RejectRole);
+  box.setDefaultButton(keep);
+  box.exec();
+  if (box.clickedButton() == replace)
+    ShowSql();
+  else
+    FKeptText = FSqlEdit->toPlainText();
 }
 
 QString TvxDemoWindow::FormattedSql()
@@ -568,11 +690,25 @@ QString TvxDemoWindow::FormattedSql()
   return engine.Dader()->GetResultSQL(&format);
 }
 
+void TvxDemoWindow::ReplacePaneText(const QString& text)
+{
+  // One step of the pane's own undo history, which setPlainText would clear.
+  QTextCursor cursor(FSqlEdit->document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  cursor.endEditBlock();
+  cursor.movePosition(QTextCursor::Start);
+  FSqlEdit->setTextCursor(cursor);
+}
+
 void TvxDemoWindow::ShowSql()
 {
   const QString sql = FormattedSql();
   if (FSqlEdit->toPlainText() != sql)
-    FSqlEdit->setPlainText(sql);
+    ReplacePaneText(sql);
+  FShownSql = sql;
+  FKeptText.clear();
   FSqlMessage->clear();
   FSqlErrorPos = {};
   FSqlEdit->setExtraSelections({});
@@ -586,26 +722,31 @@ bool TvxDemoWindow::RunQuery()
     return false;
   };
   if (Running())
-    return fail(tr("A query is running; cancel it first."));
+    return fail(DemoText("A query is running; cancel it first."));
   const QString sql = FVorlex->SQL();
   if (!ActiveProvider())
-    return fail(tr("Not connected."));
+    return fail(DemoText("Not connected."));
   if (sql.trimmed().isEmpty())
-    return fail(tr("The query is empty."));
+    return fail(DemoText("The query is empty."));
   StopQuery();
   FResults->Clear();
+  FResultsSql = sql;
+  FResultsText.clear();
+  MarkResults();
   auto task = std::make_shared<TvxDemoQueryTask>(ActiveProvider(), FResults->MaxRows());
   task->SetUiDispatcher(FDispatcher.get());
   TvxDemoQueryTask* run = task.get();
   task->OnCompleted = [this, run](TvxTask*) {
     FResults->SetRows(run->Columns(), std::move(run->Rows()), run->Capped());
     if (FResults->Capped())
-      FResultsMessage->setText(tr("The first %1 rows; the rest is not fetched.").arg(FResults->rowCount()));
+      FResultsText = DemoText("The first %1 rows; the rest is not fetched.").arg(FResults->rowCount());
     else
-      FResultsMessage->setText(tr("%n row(s).", nullptr, FResults->rowCount()));
+      FResultsText = DemoText("%1 row(s).").arg(FResults->rowCount());
+    FResultsMessage->setText(FResultsText);
+    MarkResults();
   };
   task->OnFaulted = [this, run](TvxTask*) { FResultsMessage->setText(MessageOf(run->GetException())); };
-  task->OnCanceled = [this](TvxTask*) { FResultsMessage->setText(tr("Cancelled.")); };
+  task->OnCanceled = [this](TvxTask*) { FResultsMessage->setText(DemoText("Cancelled.")); };
   task->OnStopped = [this, run](TvxTask*) {
     FRunStopped = true;
     FCancelRetry->stop();
@@ -623,8 +764,21 @@ bool TvxDemoWindow::RunQuery()
   FRunStopped = false;
   FRunButton->setEnabled(false);
   FCancelButton->setEnabled(FRun->GetCanCancel());
-  FResultsMessage->setText(tr("Running..."));
+  FResultsMessage->setText(DemoText("Running..."));
   return true;
+}
+
+void TvxDemoWindow::MarkResults()
+{
+  const bool stale = FResults->columnCount() > 0 && FVorlex->SQL() != FResultsSql;
+  if (stale == FResultsStale)
+    return;
+  FResultsStale = stale;
+  // The old rows stay readable, greyed, with a word of what they are.
+  FResultsView->setStyleSheet(stale ? QStringLiteral("QTableView { color: gray; }") : QString());
+  FResultsMessage->setText(
+      stale ? DemoText("These rows are from an earlier query: Run shows those of the current one.")
+            : FResultsText);
 }
 
 bool TvxDemoWindow::Running() const
@@ -637,7 +791,7 @@ void TvxDemoWindow::CancelQuery()
   if (!Running())
     return;
   FCancelButton->setEnabled(false);
-  FResultsMessage->setText(tr("Cancelling..."));
+  FResultsMessage->setText(DemoText("Cancelling..."));
   // The client library's cancel may wait for the server: the window does not. A cancel
   // that comes before the statement has reached the server finds nothing to stop, so it
   // goes again until the run has ended.

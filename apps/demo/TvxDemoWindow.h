@@ -63,14 +63,25 @@ public:
 
   // The registered dialects that can parse, by class name, as the dialect box lists them.
   static QStringList ParsingDialects();
-  // Switches to a dialect of ParsingDialects and reloads the query's text with it.
+  // Makes a dialect of ParsingDialects the dialect of the SQL text. When the new dialect
+  // cannot express what the query holds, the user is asked first (a refusal keeps the
+  // dialect). The text is read in the new dialect before the designer's model sees it:
+  // when it does not read there, the model keeps its dialect and its query until the
+  // text is one the new dialect reads (ApplySql). The metadata stays: it is the
+  // connection's, whatever dialect the text is written in.
   void SelectDialect(const QString& className);
+  // The dialect of the SQL text, as the dialect box shows it.
   TvxBaseSyntaxProvider* SyntaxProvider() const { return FSyntaxProvider.get(); }
+  // A change of dialect waits for text that the new dialect reads.
+  bool DialectPending() const { return FModelProvider != nullptr; }
 
   // Loads the SQL pane's text into the model. On a syntax error the model stays as it
   // was, the error shows with its line and column, marked in the text, the cursor goes
   // to it and the designer says that it shows the last query that parsed.
   bool ApplySql();
+  // The pane holds text the user typed or that failed to apply: a designer edit then
+  // asks before it replaces the text.
+  bool SqlKept() const;
   // The position of the last error of ApplySql; line 0 when it passed or had none.
   const TvxPos& SqlErrorPos() const { return FSqlErrorPos; }
   // The model's SQL as the pane shows it: clauses on lines of their own, keywords in
@@ -84,6 +95,8 @@ public:
   bool Running() const;
   // Asks the running query to stop; its end is reported as cancelled.
   void CancelQuery();
+  // The results grid holds the rows of another query than the designer's.
+  bool ResultsStale() const { return FResultsStale; }
 
 signals:
   // A run ended: completed (ok), failed or cancelled; the message label says which.
@@ -98,7 +111,7 @@ public:
   TvxResultsModel* Results() const { return FResults; }
   QPushButton* RunButton() const { return FRunButton; }
   QPushButton* CancelButton() const { return FCancelButton; }
-  // Shown over the designer while the text has an error the model does not reflect.
+  // Shown above the designer while the text has an error the model does not reflect.
   QLabel* OutOfStepNote() const { return FOutOfStep; }
   QLabel* ResultsMessage() const { return FResultsMessage; }
   QComboBox* DialectBox() const { return FDialectBox; }
@@ -116,7 +129,15 @@ private:
   void ShowSqlError(const QString& message, const TvxPos& pos);
   void ShowError(const QString& message);
   void DialectChosen(int index);
+  bool AskToSwitchDespiteLosses(const QString& title, const QStringList& losses);
+  // The designer's engine takes the dialect of the text.
+  void CommitDialect();
+  // Chooses the first of the dialects a connection suggests and reads its metadata.
+  void TakeServerDialect(const QStringList& suggested);
   void LoadMetadata();
+  void ReplacePaneText(const QString& text);
+  void AskToReplaceText();
+  void MarkResults();
   // Cancels a run and waits until it has reported and let go of its connection.
   void StopQuery();
   void MarkSqlError(const TvxPos& pos);
@@ -136,6 +157,25 @@ private:
   QComboBox* FDialectBox = nullptr;
 
   std::unique_ptr<TvxBaseSyntaxProvider> FSyntaxProvider;
+  // The provider the designer's engine keeps while a change of dialect waits for text
+  // the new dialect reads; null when the engine holds FSyntaxProvider.
+  std::unique_ptr<TvxBaseSyntaxProvider> FModelProvider;
+  // The dialect of the connected server: its catalogue queries read the metadata.
+  QString FServerDialect;
+  // The metadata as the connection gave it (the container's XML), to be shown to each
+  // dialect of the text in the names that dialect finds.
+  QString FServerMetadata;
+  bool FMetadataPending = false;
+  // The model's text as the pane last showed it.
+  QString FShownSql;
+  // Text the user chose to keep over a designer edit: not asked about again.
+  QString FKeptText;
+  bool FApplying = false;
+  bool FAskQueued = false;
+  // The query the results grid shows the rows of, and what the message said of them.
+  QString FResultsSql;
+  QString FResultsText;
+  bool FResultsStale = false;
   std::unique_ptr<TvxRDdbExMetadataProvider> FMetadataProvider;
   std::unique_ptr<TSQLConnection> FConnection;
   // A connection of another kind than Qt SQL: its provider, which owns the connection.

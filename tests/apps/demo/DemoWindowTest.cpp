@@ -3,6 +3,8 @@
 // grid filled in the background, and the connection and dialect choices.
 #include "VxTestSupport.h"
 
+#include "DemoWindowFixture.h"
+
 #include "apps/demo/TvxDemoWindow.h"
 #include "apps/demo/TvxResultsModel.h"
 #include "apps/demo/TvxSampleDatabase.h"
@@ -37,83 +39,6 @@
 
 namespace vx {
 namespace {
-
-class DemoWindowTest : public ::testing::Test {
-public:
-  static void SetUpTestSuite()
-  {
-    InitializeDemo();
-    Dir = std::make_unique<QTemporaryDir>();
-    ASSERT_EQ(TvxSampleDatabase::Ensure(DatabasePath()), QString());
-  }
-  static void TearDownTestSuite() { Dir.reset(); }
-  static QString DatabasePath() { return Dir->filePath(QStringLiteral("sample.db")); }
-
-  DemoWindowTest()
-  {
-    // As the program does: the window is laid out before the sample query is placed on it.
-    Window.resize(1280, 800);
-    Window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    EXPECT_EQ(Window.Start(DatabasePath()), QString());
-    EXPECT_TRUE(WaitForRun());
-  }
-
-  // Waits until the running query has reported; its success.
-  bool WaitForRun()
-  {
-    if (!Window.Running())
-      return false;
-    QSignalSpy finished(&Window, &TvxDemoWindow::QueryFinished);
-    if (!finished.wait(60000))
-      return false;
-    return finished.front().front().toBool();
-  }
-  // Clicks Run and waits for the rows.
-  bool ClickRun()
-  {
-    QTest::mouseClick(Window.RunButton(), Qt::LeftButton);
-    return WaitForRun();
-  }
-
-  DaderEngine& Engine() { return *Window.Vorlex()->Engine(); }
-  QString Sql() { return Window.Vorlex()->SQL(); }
-  QString Text() { return Window.SqlEdit()->toPlainText(); }
-  QList<TVorlexDataSourceControl*> Windows() { return Window.findChildren<TVorlexDataSourceControl*>(); }
-  TVorlexDataSourceControl* WindowOf(const QString& table)
-  {
-    for (TVorlexDataSourceControl* window : Windows())
-      if (window->GetCaption().endsWith(table))
-        return window;
-    return nullptr;
-  }
-  // Every node text of the metadata tree, depth first.
-  QStringList TreeTexts(const QModelIndex& parent = {})
-  {
-    QStringList texts;
-    const QAbstractItemModel* model = Window.Vorlex()->MetadataTree()->model();
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-      const QModelIndex node = model->index(row, 0, parent);
-      texts << node.data().toString() << TreeTexts(node);
-    }
-    return texts;
-  }
-  void TypeAndApply(const QString& text)
-  {
-    Window.SqlEdit()->clear();
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-      if (i)
-        QTest::keyClick(Window.SqlEdit(), Qt::Key_Return);
-      QTest::keyClicks(Window.SqlEdit(), lines[i]);
-    }
-    QTest::keyClick(Window.SqlEdit(), Qt::Key_Return, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-  }
-
-  inline static std::unique_ptr<QTemporaryDir> Dir;
-  TvxDemoWindow Window;
-};
 
 TEST_F(DemoWindowTest, StartsWithTheSampleTablesAndAQueryOfThreeJoinedTables)
 {
