@@ -626,15 +626,27 @@ void TVorlexDataSourceControl::GetFocus()
     FFieldsList->setFocus(Qt::OtherFocusReason);
 }
 
-void TVorlexDataSourceControl::FocusChanged()
+void TVorlexDataSourceControl::FocusChanged(Qt::FocusReason reason)
 {
+  // A menu popping up (the linked-objects menu among them) or another program taking the
+  // foreground leaves the focus where it was, as far as the designer is concerned.
+  if (!FFieldsList->hasFocus() && (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason))
+    return;
   const bool active = FFieldsList->hasFocus();
   if (active == FActive)
     return;
   FActive = active;
   if (active)
     ActivateInternal();
+  else
+    DeactivateInternal();
   update();
+}
+
+void TVorlexDataSourceControl::DeactivateInternal()
+{
+  if (FLinkedPanel)
+    FLinkedPanel->hide();
 }
 
 void TVorlexDataSourceControl::ActivateInternal()

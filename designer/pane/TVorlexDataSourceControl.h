@@ -89,7 +89,8 @@ public:
   void PopupMenu(const QPoint& globalPos);
   // Brings the window to the front and focuses its list.
   void GetFocus();
-  void FocusChanged();
+  // The fields list took or lost the focus, for the reason given.
+  void FocusChanged(Qt::FocusReason reason);
   bool IsActive() const { return FActive; }
 
   bool DragOver(const TvxDragPayload& payload, const QPoint& pos) override;
@@ -134,6 +135,8 @@ private:
   void UpdateCursor(THit hit);
   // The window became the active one: the other windows of the pane hide their panels.
   void ActivateInternal();
+  // The focus left the window: its linked-objects panel hides.
+  void DeactivateInternal();
   void PlaceLinkedObjectsPanel();
 
   TvxDatasource* FDatasource;
