@@ -138,6 +138,10 @@ private:
   // The focus left the window: its linked-objects panel hides.
   void DeactivateInternal();
   void PlaceLinkedObjectsPanel();
+  // Moves the window to where the union sub-query finds room for it.
+  void PlaceFreely();
+  // The window was given a place it had before: windows placed freely in its way move on.
+  void MakeRoom(bool sizedBySelf);
 
   TvxDatasource* FDatasource;
   DaderEngine* FComponent;
@@ -148,6 +152,9 @@ private:
   QToolButton* FLinkedButton = nullptr;
   bool FCollapsed = false;
   bool FCappedByPane = false;
+  // Placed where there was room, not where the user or a saved layout put it.
+  bool FPlacedFreely = false;
+  bool FRestored = false;
   bool FDestroying = false;
   bool FActive = false;
   bool FRestoring = false;
