@@ -249,7 +249,34 @@ TEST_F(LoadWizardTest, AFailingRelationQueryIsLoggedAndTheObjectsStillLoad)
   EXPECT_TRUE(log[relations + 1].startsWith("Loading FAILED. Error message: "))
       << log[relations + 1].toStdString();
   EXPECT_EQ(log[relations + 2], "Loading custom aggregate list...success");
+  EXPECT_EQ(log.back(), "Loading completed with errors...");
   EXPECT_EQ(TargetNames(), (QStringList{"big_orders", "customers", "orders"}));
+}
+
+TEST_F(LoadWizardTest, ALoadThatCannotReadTheDatabaseIsAFailureAndLosesNothing)
+{
+  Dialect.Databases = false;
+  RegisterConnectionEditFrame(QStringLiteral("TvxRDdbExMetadataProvider"), {});
+  // A connection without a driver, as a provider that was never given one has.
+  TSQLConnection nowhere;
+  Provider.SetConnection(&nowhere);
+  Target.AddTable(QStringLiteral("kept"));
+  auto wizard = Wizard(Target);
+  EXPECT_TRUE(wizard->findChild<QCheckBox*>(QStringLiteral("cbClearBeforeLoading"))->isChecked());
+  Click(wizard->NextButton());
+  ASSERT_EQ(wizard->CurrentPageName(), "tsFilter");
+  Click(wizard->LoadButton());
+  ASSERT_EQ(wizard->CurrentPageName(), "tsLoading");
+  const QStringList log = wizard->LogText().split(u'\n');
+  const int objects = log.indexOf(QStringLiteral("Loading metadata object list..."));
+  ASSERT_GE(objects, 0) << wizard->LogText().toStdString();
+  EXPECT_TRUE(log[objects + 1].startsWith("Loading FAILED. Error message: "))
+      << log[objects + 1].toStdString();
+  EXPECT_FALSE(wizard->LogText().contains("completed successfully")) << wizard->LogText().toStdString();
+  EXPECT_EQ(log.back(), "Loading FAILED: the metadata could not be read.");
+  EXPECT_EQ(TargetNames(), QStringList{"kept"});
+  Click(wizard->CloseButton());
+  EXPECT_EQ(wizard->result(), QDialog::Rejected);
 }
 
 TEST_F(LoadWizardTest, SystemObjectsStayOutUnlessAsked)
