@@ -643,4 +643,17 @@ bool LoadMetadataContainer(QWidget* owner, TvxMetadataContainer* container, cons
   return wizard.exec() == QDialog::Accepted;
 }
 
+bool FetchMetadataToFile(QWidget* owner, QString& fileName)
+{
+  fileName.clear();
+  // A context and a container of its own: the wizard asks for the dialect and the
+  // connection, and what it loads goes only to the file.
+  TvxBaseSQLContext context;
+  TvxMetadataContainer container(&context);
+  TfvxRDMetadataContainerLoad wizard(owner, &container, true);
+  const bool loaded = wizard.exec() == QDialog::Accepted;
+  fileName = wizard.GetXMLFileName();
+  return loaded;
+}
+
 } // namespace vx

@@ -5,6 +5,7 @@
 #include "MetadataDialogsTestSupport.h"
 
 #include "connectivity/dbexpress/gui/TfrVxRDdbExConnectionEdit.h"
+#include "designer/metadata/TfMetadataContainerEditor.h"
 #include "designer/metadata/TfvxRDMetadataContainerLoad.h"
 #include "designer/metadata/VxConnectionEditFrames.h"
 #include "metadata/TvxMetadataField.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace vx::test {
 namespace {
@@ -176,6 +178,51 @@ TEST_F(LoadWizardTest, WithoutProvidersTheWizardAsksForADialectAndAConnectionTyp
   // The plain SQLite dialect flags nothing as system: sys_config comes too.
   EXPECT_EQ(target.Count(), 4);
   EXPECT_TRUE(target.FindViewByName(QStringLiteral("big_orders"), {}, QStringLiteral("main")));
+}
+
+TEST_F(LoadWizardTest, FetchingMetadataToAFileAsksForEverythingAndFillsOnlyTheFile)
+{
+  const QString file = Fixture.Dir.filePath(QStringLiteral("fetched.xml"));
+  QStringList pages;
+  QTimer::singleShot(0, [&] {
+    auto* wizard = qobject_cast<TfvxRDMetadataContainerLoad*>(QApplication::activeModalWidget());
+    ASSERT_NE(wizard, nullptr);
+    pages << wizard->CurrentPageName() << Forward(*wizard);
+    auto* syntax = wizard->findChild<QComboBox*>(QStringLiteral("cbSyntax"));
+    syntax->setCurrentIndex(syntax->findText(QStringLiteral("SQLite")));
+    pages << Forward(*wizard);
+    auto* kind = wizard->findChild<QComboBox*>(QStringLiteral("cbMetadata"));
+    kind->setCurrentIndex(kind->findText(QStringLiteral("DBExpress Connection")));
+    pages << Forward(*wizard);
+    auto* frame = wizard->findChild<TfrVxRDdbExConnectionEdit*>();
+    ASSERT_TRUE(frame);
+    QTest::keyClicks(frame->cbDriverName, QStringLiteral("QSQLITE"));
+    QTest::keyClicks(frame->mParams, QStringLiteral("Database=") + Fixture.Path());
+    pages << Forward(*wizard);
+    CheckDatabase(*wizard, 0);
+    pages << Forward(*wizard) << Forward(*wizard);
+    QTest::keyClicks(wizard->findChild<QLineEdit*>(QStringLiteral("edFileName")), file);
+    pages << Forward(*wizard);
+    Click(wizard->CloseButton());
+  });
+  QString fileName = QStringLiteral("stale.xml");
+  EXPECT_TRUE(FetchMetadataToFile(nullptr, fileName));
+  EXPECT_EQ(pages, (QStringList{"tsWelcome", "tsSyntax", "tsMetadata", "tsMetadataOpts", "tsLoadOpts",
+                                "tsFilter", "tsSaveToFile", "tsLoading"}));
+  EXPECT_EQ(fileName, file);
+  TvxMetadataContainer saved(&Context);
+  saved.LoadFromXMLFile(file);
+  EXPECT_EQ(saved.Count(), 4);
+  EXPECT_EQ(Target.Count(), 0) << "the application's container is not touched";
+
+  // Closed before loading: no success, and the name typed so far.
+  QTimer::singleShot(0, [] {
+    auto* wizard = qobject_cast<TfvxRDMetadataContainerLoad*>(QApplication::activeModalWidget());
+    ASSERT_NE(wizard, nullptr);
+    Click(wizard->CloseButton());
+  });
+  EXPECT_FALSE(FetchMetadataToFile(nullptr, fileName));
+  EXPECT_TRUE(fileName.isEmpty());
 }
 
 TEST_F(LoadWizardTest, ADialectWithoutDatabasesSkipsThatPageAndLoadsTheDefaultOnce)
