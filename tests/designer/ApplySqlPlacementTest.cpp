@@ -45,8 +45,8 @@ TEST(ApplySql, EveryWindowHasAPlaceOfItsOwnAndTheSizeOfItsOwnFields)
       "Select c.Title, o.Amount From Orders o Inner Join Customers c On o.CustomerKey = c.CustomerKey",
       "Select d.Title, Items.Quantity From (Select Customers.Title From Customers) d, Items",
       "With q As (Select Orders.OrderKey From Orders) Select q.OrderKey, Products.Price From q, Products",
-      "Select o.Amount From Orders o Inner Join Items i On i.OrderKey = o.OrderKey Inner Join Products p On "
-      "p.ProductKey = i.ItemKey Inner Join Customers c On c.CustomerKey = o.CustomerKey",
+      ("Select o.Amount From Orders o Inner Join Items i On i.OrderKey = o.OrderKey Inner Join Products p On "
+       "p.ProductKey = i.ItemKey Inner Join Customers c On c.CustomerKey = o.CustomerKey"),
       "Select Customers.Title From Customers Union Select Products.Title From Products",
       "Select a.Title, b.Title From Customers a, Customers b",
       "Select p.Title From Products p, Customers c, Orders o, Items",
