@@ -220,6 +220,34 @@ const QList<QIcon>& LinkedObjectsMenuImages()
   return images;
 }
 
+QIcon UserObjectsGlyph()
+{
+  // A person: a head above the shoulders.
+  static const QIcon icon = Drawn([](QPainter& p) {
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(QColor(0x5B, 0x8D, 0xD6));
+    QPainterPath shoulders;
+    shoulders.moveTo(2.5, 14.5);
+    shoulders.cubicTo(2.5, 9, 13.5, 9, 13.5, 14.5);
+    shoulders.closeSubpath();
+    p.drawPath(shoulders);
+    p.setBrush(QColor(0xF2, 0xC9, 0x9B));
+    p.drawEllipse(QRectF(5, 1.5, 6, 6));
+  });
+  return icon;
+}
+
+QIcon DeleteGlyph()
+{
+  // A red cross.
+  static const QIcon icon = Drawn([](QPainter& p) {
+    p.setPen(QPen(QColor(0xC6, 0x28, 0x28), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 4), QPointF(12, 12));
+    p.drawLine(QPointF(12, 4), QPointF(4, 12));
+  });
+  return icon;
+}
+
 QIcon ObjectGlyph(TvxObjectGlyph kind)
 {
   return Drawn([kind](QPainter& p) { DrawObject(p, kind); });

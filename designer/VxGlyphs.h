@@ -34,6 +34,10 @@ enum class TvxObjectGlyph {
   From,
 };
 QIcon ObjectGlyph(TvxObjectGlyph kind);
+// The objects the user made (a person), and removing something (a red cross): the
+// metadata container editor's toolbar.
+QIcon UserObjectsGlyph();
+QIcon DeleteGlyph();
 // Every picture of TvxObjectGlyph, in its order: index i is the kind of ordinal i.
 QList<QIcon> ObjectGlyphs();
 

@@ -153,5 +153,8 @@
   X(vxRDDaderPropsOptions, u"Options") \
   X(vxRDDaderPropsCacheOption, u"Cache Option:") \
   X(vxRDBadInteger, u"'%s' is not a valid integer value") \
-  X(vxRDNegativeRowCount, u"'%s' is not a valid number of rows: it must not be negative")
+  X(vxRDNegativeRowCount, u"'%s' is not a valid number of rows: it must not be negative") \
+  X(vxRDStructureUnions, u"UNIONS") \
+  X(vxRDStructureFields, u"FIELDS") \
+  X(vxRDStructureFrom, u"FROM")
 // clang-format on

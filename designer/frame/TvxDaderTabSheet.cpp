@@ -86,22 +86,11 @@ void TvxDaderTabSheet::AlignUnionNavBar()
   IvxDesignerControl* page = active ? active->GetUnionPage() : nullptr;
   if (auto* widgets = dynamic_cast<IvxUnionPageWidgets*>(page); widgets && !page->IsDestroying())
     area = widgets->GetUnionNavigatorAlignmentRect();
-  int left = area.left();
-  int top = 0;
-  switch (FComponent->UnionNavBarPos()) {
-  case unbTopRight:
-    left = area.left() + area.width() - width;
-    break;
-  case unbTopLeft:
-    break;
-  case unbBottomRight:
-    left = area.left() + area.width() - width;
-    top = area.top() + area.height() - height;
-    break;
-  case unbBottomLeft:
-    top = area.top() + area.height() - height;
-    break;
-  }
+  const TvxUnionNavBarPosition pos = FComponent->UnionNavBarPos();
+  // Read from the right, the corners are mirrored: the bar's usual place is the left.
+  const bool atRight = (pos == unbTopRight || pos == unbBottomRight) != isRightToLeft();
+  const int left = atRight ? area.left() + area.width() - width : area.left();
+  const int top = pos == unbBottomRight || pos == unbBottomLeft ? area.top() + area.height() - height : 0;
   bar->raise();
   bar->setGeometry(left, top, width, height);
   // Its controls are placed again even when its size stays.
@@ -119,6 +108,7 @@ bool TvxDaderTabSheet::event(QEvent* event)
     break;
   case QEvent::ChildPolished:
   case QEvent::LayoutRequest:
+  case QEvent::LayoutDirectionChange:
     AlignControls();
     break;
   default:

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -1168,8 +1169,14 @@ int TVorlexSelectListControl::ContentWidth(int col) const
   int widest = 0;
   for (int row = 0; row < RowCount(); ++row)
     widest = std::max(widest, metrics.horizontalAdvance(MyGetCellText(col, row)));
+  return TextColumnWidth(kind, widest);
+}
+
+int TVorlexSelectListControl::TextColumnWidth(TVorlexSelectListControlColumn kind, int widest) const
+{
   if (widest == 0)
     return 0;
+  const QFontMetrics metrics(font());
   const int w = metrics.horizontalAdvance(QLatin1Char('w'));
   if (kind == slcExpression || kind == slcAggregate || kind == slcSortType || kind == slcConditions)
     widest += 3 * w;
@@ -1245,11 +1252,27 @@ void TVorlexSelectListControl::FitColumnsToHeaders()
 {
   const QFontMetrics metrics(FHeader->font());
   const int margins = 2 * FHeader->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, FHeader);
+  // The columns whose texts are picked from a short list are as wide as its longest entry
+  // from the start: a choice made later shows whole.
+  const QFontMetrics cells(font());
+  const auto widest = [&](std::initializer_list<TvxMessageKey> choices) {
+    int result = 0;
+    for (const TvxMessageKey& choice : choices)
+      result = std::max(result, cells.horizontalAdvance(LocalizedMessage(choice)));
+    return result;
+  };
+  const int sortTypes = TextColumnWidth(slcSortType, widest({vxRDSortTypeAscending, vxRDSortTypeDescending}));
+  const int conditionsTypes =
+      TextColumnWidth(slcConditionsType, widest({vxRDConditionsTypeWhere, vxRDConditionsTypeHaving}));
   bool widened = false;
   for (int col = FFixedCols; col < ColCount(); ++col) {
     int needed = metrics.horizontalAdvance(MyGetCellText(col, 0)) + margins;
     if (col == FColumnOfKind[slcGrouping])
       needed += CheckSize().width() + 6;
+    if (col == FColumnOfKind[slcSortType])
+      needed = std::max(needed, sortTypes);
+    if (col == FColumnOfKind[slcConditionsType])
+      needed = std::max(needed, conditionsTypes);
     if (columnWidth(col - FFixedCols) < needed) {
       setColumnWidth(col - FFixedCols, needed);
       widened = true;
@@ -1257,6 +1280,20 @@ void TVorlexSelectListControl::FitColumnsToHeaders()
   }
   if (widened)
     ColumnWidthsChanged();
+}
+
+void TVorlexSelectListControl::SetEditText(int col, int row, const QString& text)
+{
+  const QPointer<TVorlexSelectListControl> self(this);
+  MySetEditText(col, row, text);
+  // A text the user gave that the column cannot show widens it, up to a third of the grid.
+  if (!self || col < FFixedCols || col >= ColCount())
+    return;
+  const int needed = std::min(ContentWidth(col), width() / 3);
+  if (needed > columnWidth(col - FFixedCols)) {
+    setColumnWidth(col - FFixedCols, needed);
+    ColumnWidthsChanged();
+  }
 }
 
 void TVorlexSelectListControl::ColumnWidthsChanged()

@@ -120,7 +120,8 @@ public:
   void MyGetPickListForCell(int col, int row, QStringList& list) const;
   // Applies a typed text with the component's changing and changed events.
   void MySetEditText(int col, int row, const QString& text);
-  void SetEditText(int col, int row, const QString& text) { MySetEditText(col, row, text); }
+  // The user's text for the cell; the column widens when the text does not fit.
+  void SetEditText(int col, int row, const QString& text);
   // Typing is refused (the cell is set through the custom builder only).
   bool IsEditLimited(int col, int row) const;
   // The check box of a Select or Grouping cell, in the viewport.
@@ -197,6 +198,8 @@ private:
   int DefaultWidth(TVorlexSelectListControlColumn kind) const;
   // The width that shows every cell text of the column whole; 0 when it has none.
   int ContentWidth(int col) const;
+  // A column of that kind as wide as needs be for a text of the width given.
+  int TextColumnWidth(TVorlexSelectListControlColumn kind, int widest) const;
   void PostFitColumnsToContent();
 
   TvxSelectList* FSelectList;

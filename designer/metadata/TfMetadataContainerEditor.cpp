@@ -8,6 +8,7 @@
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/utils/VxFieldTypes.h"
+#include "designer/VxGlyphs.h"
 #include "designer/VxMessageBoxes.h"
 #include "designer/metadata/TfvxRDMetadataContainerLoad.h"
 #include "metadata/TvxMetadataContainer.h"
@@ -85,12 +86,26 @@ TfMetadataContainerEditor::TNodeKind KindOf(const QTreeWidgetItem* node)
   return TfMetadataContainerEditor::TNodeKind(node->data(0, TfMetadataContainerEditor::KindRole).toInt());
 }
 
-QToolButton* Toggle(QWidget* parent, const QString& name, const QString& text, const QString& hint)
+// A toolbar button that shows its picture; its text (localized like the hint) stays for
+// screen readers.
+QToolButton* ToolButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& text,
+                        const QString& hint)
 {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
+  button->setIcon(icon);
+  button->setIconSize(QSize(16, 16));
+  button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  button->setAutoRaise(true);
   button->setText(text);
   button->setToolTip(hint);
+  return button;
+}
+
+QToolButton* Toggle(QWidget* parent, const QString& name, const QIcon& icon, const QString& text,
+                    const QString& hint)
+{
+  QToolButton* button = ToolButton(parent, name, icon, text, hint);
   button->setCheckable(true);
   button->setChecked(true);
   return button;
@@ -152,23 +167,25 @@ void TfMetadataContainerEditor::BuildForm(bool withoutCancel)
   heading->setObjectName(QStringLiteral("lMetadataContainer"));
   leftLayout->addWidget(heading);
   auto* tools = new QHBoxLayout;
-  bUser = Toggle(left, QStringLiteral("bUser"), QStringLiteral("U"), QStringLiteral("Show User Objects"));
-  bSystem =
-      Toggle(left, QStringLiteral("bSystem"), QStringLiteral("S"), QStringLiteral("Show System Objects"));
-  bTables = Toggle(left, QStringLiteral("bTables"), QStringLiteral("T"), QStringLiteral("Show Tables"));
-  bViews = Toggle(left, QStringLiteral("bViews"), QStringLiteral("V"), QStringLiteral("Show Views"));
-  bProcedures =
-      Toggle(left, QStringLiteral("bProcedures"), QStringLiteral("P"), QStringLiteral("Show Procedures"));
-  bSynonyms = Toggle(left, QStringLiteral("bSynonyms"), QStringLiteral("S"), QStringLiteral("Show Synonyms"));
+  bUser = Toggle(left, QStringLiteral("bUser"), UserObjectsGlyph(), QStringLiteral("U"),
+                 QStringLiteral("Show User Objects"));
+  bSystem = Toggle(left, QStringLiteral("bSystem"), ObjectGlyph(TvxObjectGlyph::SystemTable),
+                   QStringLiteral("S"), QStringLiteral("Show System Objects"));
+  bTables = Toggle(left, QStringLiteral("bTables"), ObjectGlyph(TvxObjectGlyph::Table), QStringLiteral("T"),
+                   QStringLiteral("Show Tables"));
+  bViews = Toggle(left, QStringLiteral("bViews"), ObjectGlyph(TvxObjectGlyph::View), QStringLiteral("V"),
+                  QStringLiteral("Show Views"));
+  bProcedures = Toggle(left, QStringLiteral("bProcedures"), ObjectGlyph(TvxObjectGlyph::Procedure),
+                       QStringLiteral("P"), QStringLiteral("Show Procedures"));
+  bSynonyms = Toggle(left, QStringLiteral("bSynonyms"), ObjectGlyph(TvxObjectGlyph::Synonym),
+                     QStringLiteral("S"), QStringLiteral("Show Synonyms"));
   for (QToolButton* button : {bUser, bSystem, bTables, bViews, bProcedures, bSynonyms}) {
     tools->addWidget(button);
     connect(button, &QToolButton::toggled, this, &TfMetadataContainerEditor::LoadMetadataTree);
   }
   tools->addSpacing(8);
-  bDelete = new QToolButton(left);
-  bDelete->setObjectName(QStringLiteral("bDelete"));
-  bDelete->setText(QStringLiteral("X"));
-  bDelete->setToolTip(QStringLiteral("Remove selected object/group"));
+  bDelete = ToolButton(left, QStringLiteral("bDelete"), DeleteGlyph(), QStringLiteral("X"),
+                       QStringLiteral("Remove selected object/group"));
   tools->addWidget(bDelete);
   connect(bDelete, &QToolButton::clicked, this, &TfMetadataContainerEditor::DeleteSelectedMetadataItem);
   tools->addStretch(1);
@@ -447,9 +464,7 @@ void TfMetadataContainerEditor::DeleteSelectedMetadataItem()
     return;
   if (selected == tMetadata->topLevelItem(0)) {
     const QString question = LocalizedMessage(vxRDClearMetadataContainer);
-    const bool yes = OnConfirm
-                         ? OnConfirm(question)
-                         : AskYesNo(this, windowTitle(), question);
+    const bool yes = OnConfirm ? OnConfirm(question) : AskYesNo(this, windowTitle(), question);
     if (yes) {
       FCurrentObject = nullptr;
       FCurrentField = nullptr;
@@ -641,6 +656,19 @@ bool LoadMetadataContainer(QWidget* owner, TvxMetadataContainer* container, cons
   TfvxRDMetadataContainerLoad wizard(owner, container, false);
   wizard.SetMetadataFilter(filter);
   return wizard.exec() == QDialog::Accepted;
+}
+
+bool FetchMetadataToFile(QWidget* owner, QString& fileName)
+{
+  fileName.clear();
+  // A context and a container of its own: the wizard asks for the dialect and the
+  // connection, and what it loads goes only to the file.
+  TvxBaseSQLContext context;
+  TvxMetadataContainer container(&context);
+  TfvxRDMetadataContainerLoad wizard(owner, &container, true);
+  const bool loaded = wizard.exec() == QDialog::Accepted;
+  fileName = wizard.GetXMLFileName();
+  return loaded;
 }
 
 } // namespace vx

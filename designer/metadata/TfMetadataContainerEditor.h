@@ -122,5 +122,8 @@ bool EditMetadataContainer(QWidget* owner, TvxMetadataContainer* container, bool
                            const TvxMetadataFilter* filter);
 // Opens the load wizard modally on container; true when loading ran.
 bool LoadMetadataContainer(QWidget* owner, TvxMetadataContainer* container, const TvxMetadataFilter* filter);
+// Runs the load wizard on a context and container of its own, saving what it loads to
+// the XML file the user names there; fileName receives that name. True when loading ran.
+bool FetchMetadataToFile(QWidget* owner, QString& fileName);
 
 } // namespace vx

@@ -781,24 +781,43 @@ void TfvxRDMetadataContainerLoad::ShowLoading()
   FLoad->setEnabled(false);
   FLoad->hide();
   FNext->show();
+  // The target is cleared only once a pass has something to put in its place, so that a
+  // load that cannot read the database loses nothing.
+  FClearTarget = cbClearBeforeLoading->isChecked();
+  int passes = 0, objectListsRead = 0, failures = 0;
+  bool failed = false;
+  const auto pass = [&](const TSQLQualifiedName* database) {
+    ++passes;
+    const TPassResult result = LoadPass(database);
+    objectListsRead += result.ObjectListRead ? 1 : 0;
+    failures += result.Failures;
+  };
   try {
-    if (cbClearBeforeLoading->isChecked())
-      FTarget->Clear();
     bool perDatabase = SyntaxSupportsDatabases() && FDatabases->Count() > 0;
     if (!perDatabase) {
-      LoadPass(nullptr);
+      pass(nullptr);
     } else {
       for (int i = 0; i < lvDatabases->count() && i < FDatabases->Count(); ++i) {
         if (lvDatabases->item(i)->checkState() != Qt::Checked)
           continue;
         const TSQLQualifiedName* name = FDatabases->GetItems(i);
-        LoadPass(name == FDefaultDatabase ? nullptr : name);
+        pass(name == FDefaultDatabase ? nullptr : name);
       }
     }
-    Log(QStringLiteral("Loading completed successfully..."));
   } catch (const Exception& e) {
     Log(QStringLiteral("Loading FAILED. Error message: ") + e.Message());
+    failed = true;
   }
+  // A load that read no object list did not load: it is not reported as done.
+  failed = failed || objectListsRead < passes;
+  if (failed)
+    Log(QStringLiteral("Loading FAILED: the metadata could not be read."));
+  else if (failures > 0)
+    Log(QStringLiteral("Loading completed with errors..."));
+  else
+    Log(QStringLiteral("Loading completed successfully..."));
+  if (failed)
+    return;
   if (FSaveToFile)
     FWorking->SaveToXMLFile(edFileName->text());
   // Closing now tells the caller that loading ran.
@@ -806,8 +825,10 @@ void TfvxRDMetadataContainerLoad::ShowLoading()
   connect(FClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TfvxRDMetadataContainerLoad::LoadPass(const TSQLQualifiedName* database)
+TfvxRDMetadataContainerLoad::TPassResult
+TfvxRDMetadataContainerLoad::LoadPass(const TSQLQualifiedName* database)
 {
+  TPassResult result;
   TCustomConnection* connection =
       FContext->MetadataProvider() ? FContext->MetadataProvider()->Connection() : nullptr;
   Log(QString());
@@ -823,13 +844,17 @@ void TfvxRDMetadataContainerLoad::LoadPass(const TSQLQualifiedName* database)
     try {
       body();
       Append(QStringLiteral("success"));
+      return true;
     } catch (const std::exception& e) {
       Log(QStringLiteral("Loading FAILED. Error message: ") + MessageOf(e));
+      ++result.Failures;
+      return false;
     }
   };
   InBatchUpdate(*FWorking, [&] {
-    step(QStringLiteral("Loading metadata object list..."),
-         [&] { FContext->LoadMetadataObjects(connection, FWorking.get(), FFilter.get(), database); });
+    result.ObjectListRead = step(QStringLiteral("Loading metadata object list..."), [&] {
+      FContext->LoadMetadataObjects(connection, FWorking.get(), FFilter.get(), database);
+    });
     step(QStringLiteral("Loading metadata relation list..."),
          [&] { FContext->LoadMetadataRelations(connection, FWorking.get(), FFilter.get(), database); });
     step(QStringLiteral("Loading custom aggregate list..."),
@@ -848,10 +873,17 @@ void TfvxRDMetadataContainerLoad::LoadPass(const TSQLQualifiedName* database)
     } catch (const std::exception&) {
       // The list below tells whether the fields came.
     }
-    Append(object->Fields() && object->Fields()->Loaded() ? QStringLiteral("success")
-                                                          : QStringLiteral("FAILED"));
+    const bool loaded = object->Fields() && object->Fields()->Loaded();
+    Append(loaded ? QStringLiteral("success") : QStringLiteral("FAILED"));
+    result.Failures += loaded ? 0 : 1;
   }
+  if (!result.ObjectListRead)
+    return result;
   Log(QStringLiteral("Writing metadata to MetadataContainer..."));
+  if (FClearTarget) {
+    FClearTarget = false;
+    FTarget->Clear();
+  }
   if (FTarget->DefaultDatabaseName()->GetCount() == 0 && FWorking->DefaultDatabaseName()->GetCount() > 0)
     FTarget->SetDefaultDatabaseName(FWorking->DefaultDatabaseName());
   if (FTarget->DefaultSchemaNames()->GetCount() == 0 && FWorking->DefaultSchemaNames()->GetCount() > 0)
@@ -863,6 +895,7 @@ void TfvxRDMetadataContainerLoad::LoadPass(const TSQLQualifiedName* database)
     }
   });
   Append(QStringLiteral("success"));
+  return result;
 }
 
 } // namespace vx

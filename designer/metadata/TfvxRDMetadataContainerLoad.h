@@ -109,7 +109,11 @@ private:
   void BrowseFile();
   void CheckSaveToFile();
   void ShowLoading();
-  void LoadPass(const TSQLQualifiedName* database);
+  struct TPassResult {
+    bool ObjectListRead = false;
+    int Failures = 0;
+  };
+  TPassResult LoadPass(const TSQLQualifiedName* database);
   void Log(const QString& line);
   void Append(const QString& text);
   bool SyntaxSupportsDatabases() const;
@@ -159,6 +163,8 @@ private:
   std::unique_ptr<TSQLQualifiedNamesList> FDatabases;
   const TSQLQualifiedName* FDefaultDatabase = nullptr;
   bool FSaveToFile;
+  // The target still waits to be cleared before the first objects go in.
+  bool FClearTarget = false;
   std::unique_ptr<TvxMetadataFilter> FFilter;
   // Set while the filter page shows a rule, so that filling it writes nothing back.
   bool FFillingFilter = false;

@@ -568,15 +568,55 @@ void TVorlexDataSourceControl::RestoreControlStateFromOwner()
       SetOptimalHeight();
     }
     SaveControlStateToOwner();
+    FPlacedFreely = false;
+    // Given again to a window that has a place already: a query loaded anew puts back
+    // where its windows stood before.
+    if (FRestored)
+      MakeRoom(width == 0 || height == 0);
   } else {
     // A new datasource: sized first, then placed where the union sub-query finds room.
     TuneSize();
     SaveControlStateToOwner();
-    if (TvxUnionSubDader* u = ds->UnionSubDader())
-      ApplyGeometry(QRect(u->FindPos(ds) - scroll, size()));
+    PlaceFreely();
   }
   ds->UpdateChecks();
   UpdateChecksOnFields();
+  FRestored = true;
+}
+
+void TVorlexDataSourceControl::PlaceFreely()
+{
+  TvxUnionSubDader* u = IsDestroying() ? nullptr : FDatasource->UnionSubDader();
+  if (!u)
+    return;
+  const QPoint scroll = Pane() ? Pane()->ScrollPosition() : QPoint();
+  ApplyGeometry(QRect(u->FindPos(FDatasource) - scroll, size()));
+  FPlacedFreely = true;
+}
+
+void TVorlexDataSourceControl::MakeRoom(bool sizedBySelf)
+{
+  QWidget* parent = parentWidget();
+  if (!parent || IsDestroying())
+    return;
+  // A query loaded again gives the windows that come back their old places after the new
+  // ones found room: a window placed that way gives way to the one that had the place. A
+  // window that took another one's place at a size of its own gives way itself where it
+  // reaches a window kept where it was.
+  const QRect mine = geometry();
+  std::vector<TVorlexDataSourceControl*> inTheWay;
+  for (auto* other : parent->findChildren<TVorlexDataSourceControl*>(Qt::FindDirectChildrenOnly)) {
+    if (other == this || other->IsDestroying() || !other->geometry().intersects(mine))
+      continue;
+    if (!other->FPlacedFreely && sizedBySelf) {
+      PlaceFreely();
+      return;
+    }
+    if (other->FPlacedFreely)
+      inTheWay.push_back(other);
+  }
+  for (TVorlexDataSourceControl* other : inTheWay)
+    other->PlaceFreely();
 }
 
 void TVorlexDataSourceControl::UpdateControlVisualParams()
@@ -626,15 +666,27 @@ void TVorlexDataSourceControl::GetFocus()
     FFieldsList->setFocus(Qt::OtherFocusReason);
 }
 
-void TVorlexDataSourceControl::FocusChanged()
+void TVorlexDataSourceControl::FocusChanged(Qt::FocusReason reason)
 {
+  // A menu popping up (the linked-objects menu among them) or another program taking the
+  // foreground leaves the focus where it was, as far as the designer is concerned.
+  if (!FFieldsList->hasFocus() && (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason))
+    return;
   const bool active = FFieldsList->hasFocus();
   if (active == FActive)
     return;
   FActive = active;
   if (active)
     ActivateInternal();
+  else
+    DeactivateInternal();
   update();
+}
+
+void TVorlexDataSourceControl::DeactivateInternal()
+{
+  if (FLinkedPanel)
+    FLinkedPanel->hide();
 }
 
 void TVorlexDataSourceControl::ActivateInternal()
@@ -716,6 +768,7 @@ void TVorlexDataSourceControl::mouseMoveEvent(QMouseEvent* event)
     return;
   const QPoint d = event->globalPosition().toPoint() - FPressGlobal;
   QRect r = FPressGeometry;
+  FPlacedFreely = false;
   if (FPressHit == THit::Caption) {
     r.translate(d);
   } else {

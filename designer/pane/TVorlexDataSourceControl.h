@@ -89,7 +89,8 @@ public:
   void PopupMenu(const QPoint& globalPos);
   // Brings the window to the front and focuses its list.
   void GetFocus();
-  void FocusChanged();
+  // The fields list took or lost the focus, for the reason given.
+  void FocusChanged(Qt::FocusReason reason);
   bool IsActive() const { return FActive; }
 
   bool DragOver(const TvxDragPayload& payload, const QPoint& pos) override;
@@ -134,7 +135,13 @@ private:
   void UpdateCursor(THit hit);
   // The window became the active one: the other windows of the pane hide their panels.
   void ActivateInternal();
+  // The focus left the window: its linked-objects panel hides.
+  void DeactivateInternal();
   void PlaceLinkedObjectsPanel();
+  // Moves the window to where the union sub-query finds room for it.
+  void PlaceFreely();
+  // The window was given a place it had before: windows placed freely in its way move on.
+  void MakeRoom(bool sizedBySelf);
 
   TvxDatasource* FDatasource;
   DaderEngine* FComponent;
@@ -145,6 +152,9 @@ private:
   QToolButton* FLinkedButton = nullptr;
   bool FCollapsed = false;
   bool FCappedByPane = false;
+  // Placed where there was room, not where the user or a saved layout put it.
+  bool FPlacedFreely = false;
+  bool FRestored = false;
   bool FDestroying = false;
   bool FActive = false;
   bool FRestoring = false;

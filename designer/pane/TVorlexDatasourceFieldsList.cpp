@@ -484,13 +484,13 @@ void TVorlexDatasourceFieldsList::contextMenuEvent(QContextMenuEvent* event)
 void TVorlexDatasourceFieldsList::focusInEvent(QFocusEvent* event)
 {
   TvxCheckListBox::focusInEvent(event);
-  FWindow->FocusChanged();
+  FWindow->FocusChanged(event->reason());
 }
 
 void TVorlexDatasourceFieldsList::focusOutEvent(QFocusEvent* event)
 {
   TvxCheckListBox::focusOutEvent(event);
-  FWindow->FocusChanged();
+  FWindow->FocusChanged(event->reason());
 }
 
 // ---- Linking fields by dragging -----------------------------------------------------------

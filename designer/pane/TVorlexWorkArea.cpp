@@ -28,34 +28,25 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include <cmath>
-
 namespace vx {
 
 namespace {
 
 const QColor kBackgroundColors[3] = {QColor(Qt::white), QColor(224, 223, 227), QColor(153, 153, 153)};
 
-// A faint dot grid that fades out towards the picture's far edges, so that the picture
-// (drawn once, not tiled) blends into the fill colour around it.
+// A faint dot grid. The picture is tiled over the whole pane: drawn once, it would leave
+// the far part of a large pane bare. Its sides are whole numbers of steps, so the tiles
+// meet without a seam.
 QImage MakeBackground(const QColor& base)
 {
   constexpr int kWidth = 450, kHeight = 350, kStep = 10;
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   image.fill(base);
   const bool dark = base.lightness() < 128;
-  const QColor dot = dark ? base.lighter(140) : base.darker(130);
+  const QColor dot = dark ? base.lighter(125) : base.darker(118);
   for (int y = kStep / 2; y < kHeight; y += kStep)
-    for (int x = kStep / 2; x < kWidth; x += kStep) {
-      const double fade = 1.0 - std::max(double(x) / kWidth, double(y) / kHeight);
-      if (fade <= 0.05)
-        continue;
-      QColor c;
-      c.setRgbF(base.redF() + (dot.redF() - base.redF()) * fade,
-                base.greenF() + (dot.greenF() - base.greenF()) * fade,
-                base.blueF() + (dot.blueF() - base.blueF()) * fade);
-      image.setPixelColor(x, y, c);
-    }
+    for (int x = kStep / 2; x < kWidth; x += kStep)
+      image.setPixelColor(x, y, dot);
   return image;
 }
 
@@ -117,8 +108,9 @@ void TVorlexWorkArea::Paint(QPainter& painter)
   const int darkness = FComponent ? int(FComponent->BkImageDarkness()) : 0;
   if (darkness < 0 || darkness > 2)
     return;
-  painter.fillRect(viewport()->rect(), kBackgroundColors[darkness]);
-  painter.drawImage(-ScrollPosition(), BackgroundImage(darkness));
+  // The tiles scroll with the content.
+  painter.setBrushOrigin(-ScrollPosition());
+  painter.fillRect(viewport()->rect(), QBrush(BackgroundImage(darkness)));
 }
 
 void TVorlexWorkArea::scrollContentsBy(int dx, int dy)

@@ -183,6 +183,12 @@ void TvxCheckListBox::wheelEvent(QWheelEvent* event)
   if (delta == 0)
     return;
   QScrollBar* bar = verticalScrollBar();
+  // A list that cannot move that way leaves the wheel to what it lies on (the design
+  // pane scrolls under a datasource window whose fields all show).
+  if (delta > 0 ? bar->value() <= bar->minimum() : bar->value() >= bar->maximum()) {
+    event->ignore();
+    return;
+  }
   // Three lines a notch, by items or by pixels as the view scrolls.
   const int line = verticalScrollMode() == QAbstractItemView::ScrollPerItem ? 1 : ItemHeight();
   bar->setValue(bar->value() + (delta < 0 ? 3 : -3) * line);

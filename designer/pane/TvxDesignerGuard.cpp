@@ -15,17 +15,29 @@ namespace vx {
 
 namespace {
 
+bool Inside(const QWidget* component, const QWidget* widget)
+{
+  return component && widget && (widget == component || component->isAncestorOf(widget));
+}
+
 // Qt moves the focus to the clicked widget before the press reaches it, so the guard
 // must know where the focus was before the press: the widget that lost the focus to the
 // mouse just before a press, or the focused widget when no focus changed.
 class TFocusWatcher : public QObject {
 public:
   QPointer<QWidget> FocusBeforePress;
+  // The designer (its component widget, or the window without one) that a refused press
+  // activated; it stays active until a widget outside it takes the focus.
+  QPointer<QWidget> Activated;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
     switch (event->type()) {
+    case QEvent::FocusIn:
+      if (Activated && watched->isWidgetType() && !Inside(Activated, static_cast<QWidget*>(watched)))
+        Activated = nullptr;
+      break;
     case QEvent::FocusOut:
       if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason && watched->isWidgetType()) {
         FLostToMouse = static_cast<QWidget*>(watched);
@@ -64,11 +76,6 @@ TFocusWatcher* Watcher()
   return watcher;
 }
 
-bool Inside(const QWidget* component, const QWidget* widget)
-{
-  return component && widget && (widget == component || component->isAncestorOf(widget));
-}
-
 } // namespace
 
 void TvxDesignerGuard::Install()
@@ -92,18 +99,19 @@ bool TvxDesignerGuard::IsFocusedControlInDaderVavezar(const DaderEngine* engine,
 bool TvxDesignerGuard::PassMousePress(const DaderEngine* engine, QWidget* pressed)
 {
   QWidget* component = ComponentWidget(engine);
-  const QWidget* area = component ? component : (pressed ? pressed->window() : nullptr);
-  if (Inside(area, Watcher()->FocusBeforePress.data()))
+  QWidget* area = component ? component : (pressed ? pressed->window() : nullptr);
+  TFocusWatcher* watcher = Watcher();
+  if (Inside(area, watcher->FocusBeforePress.data()) || (area && watcher->Activated == area))
     return true;
-  // The first press into an inactive designer only activates it.
-  if (component && component->focusPolicy() != Qt::NoFocus) {
-    if (!Inside(component, QApplication::focusWidget()))
-      component->setFocus(Qt::OtherFocusReason);
-  } else if (pressed && pressed->focusPolicy() != Qt::NoFocus) {
+  // The first press into an inactive designer only activates it: the focus moves into it
+  // even when the widget pressed takes none (buttons, window frames, the pane), and the
+  // designer stays active until the focus goes elsewhere.
+  watcher->Activated = area;
+  if (pressed && (pressed->focusPolicy() & Qt::ClickFocus) && Inside(area, pressed))
     pressed->setFocus(Qt::OtherFocusReason);
-  }
-  // The next press acts.
-  Watcher()->FocusBeforePress = QApplication::focusWidget();
+  else if (component && !Inside(component, QApplication::focusWidget()))
+    component->setFocus(Qt::OtherFocusReason);
+  watcher->FocusBeforePress = QApplication::focusWidget();
   return false;
 }
 

@@ -122,8 +122,13 @@ QRect TvxUnionSubDaderTabSheet::GetUnionNavigatorAlignmentRect() const
   const QStyle* style = FWorkArea->style();
   // Clear of a scroll bar whether or not it shows: a bar that shows is outside the rectangle already.
   const QScrollBar* vert = FWorkArea->verticalScrollBar();
-  if (!(vert->isVisible() && r.height() < FWorkArea->VertRange()))
-    r.setRight(r.right() - style->pixelMetric(QStyle::PM_ScrollBarExtent));
+  // The vertical bar stands at the left in a language read from the right.
+  if (!(vert->isVisible() && r.height() < FWorkArea->VertRange())) {
+    if (FWorkArea->isRightToLeft())
+      r.setLeft(r.left() + style->pixelMetric(QStyle::PM_ScrollBarExtent));
+    else
+      r.setRight(r.right() - style->pixelMetric(QStyle::PM_ScrollBarExtent));
+  }
   const QScrollBar* horz = FWorkArea->horizontalScrollBar();
   if (!(horz->isVisible() && r.width() < FWorkArea->HorzRange()))
     r.setBottom(r.bottom() - style->pixelMetric(QStyle::PM_ScrollBarExtent));

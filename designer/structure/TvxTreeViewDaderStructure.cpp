@@ -5,6 +5,7 @@
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "core/lang/VxMessages.h"
 #include "designer/frame/TvxTreeOptions.h"
 #include "designer/pane/TvxDesignerGuard.h"
 #include "model/TvxDatasource.h"
@@ -54,6 +55,12 @@ QString SelectItemText(const TvxSelectItem* item)
   const QString alias = item->GetAliasString();
   const QString expression = item->GetExpressionString();
   return alias.isEmpty() ? expression : alias + QLatin1Char(' ') + expression;
+}
+
+// A node text the application left at its built-in value reads in the designer's language.
+QString NodeText(const QString& option, const TvxMessageKey& message)
+{
+  return option == message.DefaultText() ? LocalizedMessage(message) : option;
 }
 
 QString DatasourceText(TvxDatasource* datasource)
@@ -161,7 +168,7 @@ void TvxTreeViewDaderStructure::AddSubDaderNode(QTreeWidgetItem* parent, TvxSubD
   if (single)
     AddUnionSubDaderContent(node, single);
   else
-    AddUnionsNode(node, subDader, FOptions->UnionsNodeText(), true);
+    AddUnionsNode(node, subDader, NodeText(FOptions->UnionsNodeText(), vxRDStructureUnions), true);
   TvxSubQueriesList& children = subDader->SubQueries();
   for (int i = 0; i < children.GetCount(); ++i)
     if (!children.GetItem(i)->IsDestroying())
@@ -192,7 +199,8 @@ void TvxTreeViewDaderStructure::AddUnionSubDaderContent(QTreeWidgetItem* node,
                                                         TvxUnionSubDader* unionSubDader)
 {
   if (TvxSelectList* list = unionSubDader->SelectList(); list && FOptions->ShowFields()) {
-    QTreeWidgetItem* fields = AddNode(node, FOptions->FieldsNodeText(), list, FOptions->FieldsImageIndex());
+    QTreeWidgetItem* fields = AddNode(node, NodeText(FOptions->FieldsNodeText(), vxRDStructureFields), list,
+                                      FOptions->FieldsImageIndex());
     for (int i = 0; i < list->GetCount(); ++i) {
       TvxSelectItem* item = list->GetItems(i);
       if (item->Select() && !item->IsDestroying())
@@ -201,7 +209,8 @@ void TvxTreeViewDaderStructure::AddUnionSubDaderContent(QTreeWidgetItem* node,
     fields->setExpanded(FOptions->ExpandFieldsNodes());
   }
   if (TvxDatasourceGroup* group = unionSubDader->FromGroup(); group && FOptions->ShowFrom()) {
-    QTreeWidgetItem* from = AddNode(node, FOptions->FromNodeText(), group, FOptions->FromImageIndex());
+    QTreeWidgetItem* from = AddNode(node, NodeText(FOptions->FromNodeText(), vxRDStructureFrom), group,
+                                    FOptions->FromImageIndex());
     for (TvxDatasource* datasource : group->GetDatasources())
       if (!datasource->IsDestroying())
         AddNode(from, DatasourceText(datasource), datasource, FOptions->FromObjImageIndex());

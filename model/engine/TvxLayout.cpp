@@ -88,8 +88,10 @@ void TvxLayout::SetLayout(TVorlexControlOwner* object, const TvxLayoutItem* item
   if (datasource && item->Top != 0 && item->Left != 0 && item->Height != 0 && item->Width != 0) {
     datasource->SetTop(item->Top);
     datasource->SetLeft(item->Left);
-    datasource->SetHeight(item->Height);
-    datasource->SetWidth(item->Width);
+    // Another datasource taking the place sizes itself: the saved size fits other fields.
+    const bool same = QString::compare(datasource->GetNameInDader(), item->Name, Qt::CaseInsensitive) == 0;
+    datasource->SetHeight(same ? item->Height : 0);
+    datasource->SetWidth(same ? item->Width : 0);
     // The geometry lives in the model; an existing window takes it from there.
     if (auto* window = dynamic_cast<IvxStateSaver*>(datasource->GetControls(0)))
       window->RestoreControlStateFromOwner(*datasource);

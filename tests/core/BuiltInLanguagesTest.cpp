@@ -264,7 +264,10 @@ TEST_P(BuiltInLanguageTest, TextsKeepWhatTheCodeReliesOn)
     EXPECT_EQ(TrailingBlanks(text), TrailingBlanks(english));
     EXPECT_EQ(text.isEmpty(), english.isEmpty());
     EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << "text that is not UTF-8";
-    for (const QString& word : VerbatimWords(english))
+    // The query-structure tree's node labels are written in capitals, but they are words
+    // of the language, not SQL kept as it stands.
+    const bool label = key.startsWith(QLatin1String("vxRDStructure"));
+    for (const QString& word : label ? QStringList() : VerbatimWords(english))
       EXPECT_TRUE(text.contains(word)) << word.toStdString();
     if (l.FitsCodePage) {
       const int codePage = Language->GetCodePage();

@@ -14,6 +14,7 @@
 #include "metadata/TvxMetadataObject.h"
 #include "model/engine/DaderEngine.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -88,6 +89,74 @@ TEST(DesignerTogether, WindowsMadeBeforeTheComponentIsShownGrowToTheirFieldsWhen
   const auto windows = vorlex.findChildren<TVorlexDataSourceControl*>();
   ASSERT_EQ(windows.size(), 1);
   EXPECT_EQ(windows.front()->FieldsList()->verticalScrollBar()->maximum(), 0);
+}
+
+// The texts of the grid's cells against the widths of their columns: at first show, after
+// a query loaded into the shown grid, and after the user typed an alias and chose a sort.
+TEST(DesignerTogether, GridColumnsAreWideEnoughForTheirTexts)
+{
+  TvxUniversalSyntaxProvider provider;
+  QWidget window;
+  auto* vorlex = new TVorlex(&window);
+  DaderEngine& engine = *vorlex->Engine();
+  engine.SetSyntaxProvider(&provider);
+  TvxMetadataTable* table = engine.MetadataContainer()->AddTable("Customers");
+  for (const char* field : {"CustomerKey", "Title", "City"})
+    table->Fields()->AddField(field)->SetFieldTypeName(QStringLiteral("integer"));
+  engine.SetSql("Select Customers.Title, Customers.City From Customers");
+  window.resize(1000, 700);
+  vorlex->setGeometry(0, 0, 1000, 700);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto settle = [] {
+    for (int i = 0; i < 3; ++i)
+      QCoreApplication::processEvents();
+  };
+  settle();
+  auto grid = [&] { return vorlex->findChildren<TVorlexSelectListControl*>().value(0); };
+  ASSERT_NE(grid(), nullptr);
+  // A text starts two pixels in and must end inside its column.
+  auto cutTexts = [&] {
+    const TVorlexSelectListControl* g = grid();
+    const QFontMetrics metrics(g->font());
+    QStringList cut;
+    for (int col = g->FixedCols(); col < g->ColCount(); ++col)
+      for (int row = 1; row < g->RowCount(); ++row) {
+        const QString text = g->MyGetCellText(col, row);
+        if (!text.isEmpty() && metrics.horizontalAdvance(text) + 4 > g->columnWidth(col - g->FixedCols()))
+          cut << text;
+      }
+    return cut.join(", ").toStdString();
+  };
+  // A sort chosen later shows whole: the column fits its choices from the start.
+  const int sortType = grid()->ColumnOfKind(slcSortType);
+  EXPECT_GE(grid()->columnWidth(sortType - grid()->FixedCols()),
+            QFontMetrics(grid()->font()).horizontalAdvance(QStringLiteral("Descending")) + 4);
+  EXPECT_EQ(cutTexts(), "");
+
+  // The user types an alias into the first row and picks a sort for the second.
+  auto typeInto = [&](TVorlexSelectListControlColumn kind, int row, const QString& text) {
+    const QRect cell = grid()->CellRect(grid()->ColumnOfKind(kind), row);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+  };
+  typeInto(slcAlias, 1, QStringLiteral("CustomerName"));
+  typeInto(slcSortType, 2, QStringLiteral("Descending"));
+  EXPECT_EQ(engine.GetSql().simplified(),
+            "Select Customers.Title As CustomerName, Customers.City From Customers "
+            "Order By Customers.City Desc");
+  EXPECT_EQ(cutTexts(), "");
+
+  // Another query into the shown grid.
+  engine.SetSql("Select Customers.Title As CustName, Customers.City As TheCityOfTheCustomer From Customers");
+  settle();
+  EXPECT_EQ(cutTexts(), "");
 }
 
 TEST(DesignerTogether, TheDesignerTellsItsOwnFocusFromTheRestOfTheWindow)

@@ -7,6 +7,8 @@
 
 #include "core/ast/TSQLQualifiedName.h"
 #include "designer/dialogs/TvxProcedureParams.h"
+#include "designer/frame/TvxDaderTabSheet.h"
+#include "designer/structure/TvxTreeViewDaderStructure.h"
 #include "designer/grid/TVorlexSelectListInplaceEdit.h"
 #include "designer/grid/TvxSelectListGridParts.h"
 #include "designer/pane/TVorlexDataSourceControl.h"
@@ -24,6 +26,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 
 #include <map>
 
@@ -99,6 +102,38 @@ TEST_F(RightToLeft, TheDatasourceCloseBoxIsDrawnAndClickedAtTheLeft)
   EXPECT_TRUE(!closed || closed->IsDestroying());
   EXPECT_EQ(Window("Orders"), nullptr);
   EXPECT_NE(Window("Customers"), nullptr);
+}
+
+TEST_F(RightToLeft, TheUnionBarStandsAtTheLeftAndTheStructureTreeReadsTheLanguage)
+{
+  TvxDaderTabSheet* sheet = TvxDaderTabSheet::Of(Engine().Dader());
+  ASSERT_NE(sheet, nullptr);
+  QWidget* bar = sheet->UnionNavBar();
+  ASSERT_NE(bar, nullptr);
+  auto labels = [&] {
+    QStringList texts;
+    for (QTreeWidgetItem* node :
+         Vorlex.StructureTree()->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+      if (node->childCount() > 0 && node->parent())
+        texts << node->text(0);
+    return texts;
+  };
+  EXPECT_GT(bar->x(), sheet->width() / 2) << "at the right, read from the left";
+  EXPECT_EQ(labels(), (QStringList{"FIELDS", "FROM"}));
+  SaveShot(&Vorlex, "rtl-unionbar-english");
+
+  // The built-in Farsi language, not the test's own.
+  int builtIn = -1;
+  for (int i = vxRDLanguageManager()->GetLanguagesCount() - 1; i >= 0; --i)
+    if (i != Farsi && vxRDLanguageManager()->GetLanguage(i)->LanguageName() == QLatin1String("Farsi"))
+      builtIn = i;
+  ASSERT_GE(builtIn, 0);
+  Use(builtIn);
+  ASSERT_TRUE(sheet->isRightToLeft());
+  EXPECT_LT(bar->x() + bar->width(), sheet->width() / 2) << "at the left, read from the right";
+  EXPECT_GE(bar->x(), 0);
+  EXPECT_EQ(labels(), (QStringList{QStringLiteral("فیلدها"), QStringLiteral("منابع")}));
+  SaveShot(&Vorlex, "rtl-unionbar-farsi");
 }
 
 TEST_F(RightToLeft, MessageBoxesFollowTheDesignerLanguageNotTheApplication)
@@ -228,7 +263,8 @@ TEST_F(RightToLeft, GridTextsStartAtTheRightAndTheEditorReadsLeftToRight)
   // So does the column's caption in the header.
   QHeaderView* header = grid->horizontalHeader();
   const int section = col - grid->FixedCols();
-  const QRect caption(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+  const QRect caption(header->sectionViewportPosition(section), 0, header->sectionSize(section),
+                      header->height());
   const auto [hFirst, hLast] = InkColumns(header->viewport()->grab(caption).toImage());
   ASSERT_GE(hFirst, 0);
   EXPECT_GT(hFirst, caption.width() - hLast);

@@ -73,6 +73,10 @@ QStringList Overflows(QWidget* root)
       // Wrapped and rich texts are laid out by the label itself.
       if (!label->wordWrap() && !Qt::mightBeRichText(label->text()))
         check(label, label->text(), label->contentsRect().width() - 2 * label->margin());
+    } else if (auto* tool = qobject_cast<QToolButton*>(widget);
+               tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) {
+      // Shows its picture; its text is not drawn.
+      continue;
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       QStyleOptionButton option;
       option.initFrom(button);

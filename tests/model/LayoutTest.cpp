@@ -186,11 +186,12 @@ TEST_F(LayoutSnapshot, MatchesByNameFirstThenByKind)
   EXPECT_EQ(Geometry("A"), (TGeometry{20, 10, 150, 120}));
   EXPECT_EQ(Geometry("B"), (TGeometry{260, 30, 140, 90}));
 
-  // A renamed alias matches nothing exactly and takes the best window of its kind.
+  // A renamed alias matches nothing exactly and takes the place of the best window of its
+  // kind, not its size: its window sizes itself to its own fields.
   Engine.SetSql("select o.x from Orders o");
   Place("o", {100, 50, 160, 110});
   Engine.SetSql("select p.x from Orders p");
-  EXPECT_EQ(Geometry("p"), (TGeometry{100, 50, 160, 110}));
+  EXPECT_EQ(Geometry("p"), (TGeometry{100, 50, 0, 0}));
 }
 
 TEST_F(LayoutSnapshot, AWindowSavedAtTheLeftEdgeKeepsItsNewPlace)

@@ -17,9 +17,12 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPluginLoader>
+#include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -204,6 +208,56 @@ TEST(DesignerPlugin, TheComponentEditorsVerbs)
   actions = menu->taskActions();
   EXPECT_EQ(actions[2]->text(), "Clear Metadata Container (0) objects");
   EXPECT_FALSE(actions[2]->isEnabled());
+}
+
+// Runs driver once the next modal dialog over the one showing now has come up.
+void WhenNextDialogShows(QWidget* under, const std::function<void(QDialog*)>& driver)
+{
+  QTimer::singleShot(0, [under, driver] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog && dialog != under)
+      driver(dialog);
+    else
+      WhenNextDialogShows(under, driver);
+  });
+}
+
+QPushButton* Button(QWidget* dialog, const QString& text)
+{
+  for (QPushButton* button : dialog->findChildren<QPushButton*>())
+    if (button->isVisible() && button->text() == text)
+      return button;
+  return nullptr;
+}
+
+TEST(DesignerPlugin, PreloadingMetadataReachesTheConnectionOptionsOfTheKindChosen)
+{
+  QWidget form;
+  auto* vorlex = qobject_cast<TVorlex*>(Widget("vx::TVorlex")->createWidget(&form));
+  ASSERT_NE(vorlex, nullptr);
+  auto* sql92 =
+      qobject_cast<TvxComponentSite*>(Widget("vx::TvxSQL92SyntaxProviderSite")->createWidget(&form));
+  vorlex->Engine()->SetSyntaxProvider(qobject_cast<TvxBaseSyntaxProvider*>(sql92->Component()));
+  QStringList pages;
+  int frameWidgets = -1;
+  // Preload opens the container editor; its Load... button opens the wizard, whose Next
+  // goes from the welcome page to the connection type and on to the connection options.
+  WhenNextDialogShows(nullptr, [&](QDialog* editor) {
+    WhenNextDialogShows(editor, [&](QDialog* wizard) {
+      for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(Button(wizard, QStringLiteral("&Next >")), Qt::LeftButton);
+        pages << wizard->findChild<QStackedWidget*>()->currentWidget()->objectName();
+      }
+      if (auto* panel = wizard->findChild<QWidget*>(QStringLiteral("pnlMetadataOpts")))
+        frameWidgets = panel->layout()->count();
+      QTest::mouseClick(Button(wizard, QStringLiteral("&Close")), Qt::LeftButton);
+    });
+    QTest::mouseClick(Button(editor, QStringLiteral("Load...")), Qt::LeftButton);
+    editor->reject();
+  });
+  TaskMenu(vorlex)->taskActions()[1]->trigger();
+  EXPECT_EQ(pages, (QStringList{"tsMetadata", "tsMetadataOpts"}));
+  EXPECT_EQ(frameWidgets, 1) << "the connection edit frame of the kind chosen";
 }
 
 TEST(DesignerPlugin, LinkPainterIsChosenFromTheRegisteredPainters)

@@ -102,6 +102,37 @@ TEST_F(ContainerEditorTest, TheTreeShowsDatabasesSchemasObjectsFieldsAndTheToggl
   EXPECT_EQ(Nodes(tree), (QStringList{"(current database)", "  sales", "    Totals", "      Fields"}));
 }
 
+TEST_F(ContainerEditorTest, TheToolbarShowsPicturesNotLetters)
+{
+  auto editor = Editor();
+  for (const char* name : {"bUser", "bSystem", "bTables", "bViews", "bProcedures", "bSynonyms", "bDelete"}) {
+    auto* button = editor->findChild<QToolButton*>(QLatin1String(name));
+    ASSERT_TRUE(button) << name;
+    EXPECT_FALSE(button->icon().isNull()) << name;
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << name;
+    EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+    // What the button draws is its picture: no letter in the middle of a plain face.
+    const QImage face = button->grab().toImage();
+    const QImage picture =
+        button->icon().pixmap(QSize(16, 16), button->isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+    const QPoint offset((face.width() - 16) / 2, (face.height() - 16) / 2);
+    int drawn = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        if (qAlpha(picture.pixel(x, y)) == 255 && face.pixel(offset + QPoint(x, y)) == picture.pixel(x, y))
+          ++drawn;
+    EXPECT_GT(drawn, 10) << name;
+  }
+  // The six kinds are told apart by their pictures.
+  QList<QImage> pictures;
+  for (const char* name : {"bUser", "bSystem", "bTables", "bViews", "bProcedures", "bSynonyms"}) {
+    const QImage picture =
+        editor->findChild<QToolButton*>(QLatin1String(name))->icon().pixmap(16, 16).toImage();
+    EXPECT_FALSE(pictures.contains(picture)) << name;
+    pictures << picture;
+  }
+}
+
 TEST_F(ContainerEditorTest, TheSelectedRelationsNodeStaysSelectedAcrossAReload)
 {
   TvxMetadataTable* customers = Target.FindTableByName(QStringLiteral("Customers"), QStringLiteral("dbo"));

@@ -5,6 +5,7 @@
 #include "MetadataDialogsTestSupport.h"
 
 #include "connectivity/dbexpress/gui/TfrVxRDdbExConnectionEdit.h"
+#include "designer/metadata/TfMetadataContainerEditor.h"
 #include "designer/metadata/TfvxRDMetadataContainerLoad.h"
 #include "designer/metadata/VxConnectionEditFrames.h"
 #include "metadata/TvxMetadataField.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace vx::test {
 namespace {
@@ -178,6 +180,51 @@ TEST_F(LoadWizardTest, WithoutProvidersTheWizardAsksForADialectAndAConnectionTyp
   EXPECT_TRUE(target.FindViewByName(QStringLiteral("big_orders"), {}, QStringLiteral("main")));
 }
 
+TEST_F(LoadWizardTest, FetchingMetadataToAFileAsksForEverythingAndFillsOnlyTheFile)
+{
+  const QString file = Fixture.Dir.filePath(QStringLiteral("fetched.xml"));
+  QStringList pages;
+  QTimer::singleShot(0, [&] {
+    auto* wizard = qobject_cast<TfvxRDMetadataContainerLoad*>(QApplication::activeModalWidget());
+    ASSERT_NE(wizard, nullptr);
+    pages << wizard->CurrentPageName() << Forward(*wizard);
+    auto* syntax = wizard->findChild<QComboBox*>(QStringLiteral("cbSyntax"));
+    syntax->setCurrentIndex(syntax->findText(QStringLiteral("SQLite")));
+    pages << Forward(*wizard);
+    auto* kind = wizard->findChild<QComboBox*>(QStringLiteral("cbMetadata"));
+    kind->setCurrentIndex(kind->findText(QStringLiteral("DBExpress Connection")));
+    pages << Forward(*wizard);
+    auto* frame = wizard->findChild<TfrVxRDdbExConnectionEdit*>();
+    ASSERT_TRUE(frame);
+    QTest::keyClicks(frame->cbDriverName, QStringLiteral("QSQLITE"));
+    QTest::keyClicks(frame->mParams, QStringLiteral("Database=") + Fixture.Path());
+    pages << Forward(*wizard);
+    CheckDatabase(*wizard, 0);
+    pages << Forward(*wizard) << Forward(*wizard);
+    QTest::keyClicks(wizard->findChild<QLineEdit*>(QStringLiteral("edFileName")), file);
+    pages << Forward(*wizard);
+    Click(wizard->CloseButton());
+  });
+  QString fileName = QStringLiteral("stale.xml");
+  EXPECT_TRUE(FetchMetadataToFile(nullptr, fileName));
+  EXPECT_EQ(pages, (QStringList{"tsWelcome", "tsSyntax", "tsMetadata", "tsMetadataOpts", "tsLoadOpts",
+                                "tsFilter", "tsSaveToFile", "tsLoading"}));
+  EXPECT_EQ(fileName, file);
+  TvxMetadataContainer saved(&Context);
+  saved.LoadFromXMLFile(file);
+  EXPECT_EQ(saved.Count(), 4);
+  EXPECT_EQ(Target.Count(), 0) << "the application's container is not touched";
+
+  // Closed before loading: no success, and the name typed so far.
+  QTimer::singleShot(0, [] {
+    auto* wizard = qobject_cast<TfvxRDMetadataContainerLoad*>(QApplication::activeModalWidget());
+    ASSERT_NE(wizard, nullptr);
+    Click(wizard->CloseButton());
+  });
+  EXPECT_FALSE(FetchMetadataToFile(nullptr, fileName));
+  EXPECT_TRUE(fileName.isEmpty());
+}
+
 TEST_F(LoadWizardTest, ADialectWithoutDatabasesSkipsThatPageAndLoadsTheDefaultOnce)
 {
   Dialect.Databases = false;
@@ -249,7 +296,34 @@ TEST_F(LoadWizardTest, AFailingRelationQueryIsLoggedAndTheObjectsStillLoad)
   EXPECT_TRUE(log[relations + 1].startsWith("Loading FAILED. Error message: "))
       << log[relations + 1].toStdString();
   EXPECT_EQ(log[relations + 2], "Loading custom aggregate list...success");
+  EXPECT_EQ(log.back(), "Loading completed with errors...");
   EXPECT_EQ(TargetNames(), (QStringList{"big_orders", "customers", "orders"}));
+}
+
+TEST_F(LoadWizardTest, ALoadThatCannotReadTheDatabaseIsAFailureAndLosesNothing)
+{
+  Dialect.Databases = false;
+  RegisterConnectionEditFrame(QStringLiteral("TvxRDdbExMetadataProvider"), {});
+  // A connection without a driver, as a provider that was never given one has.
+  TSQLConnection nowhere;
+  Provider.SetConnection(&nowhere);
+  Target.AddTable(QStringLiteral("kept"));
+  auto wizard = Wizard(Target);
+  EXPECT_TRUE(wizard->findChild<QCheckBox*>(QStringLiteral("cbClearBeforeLoading"))->isChecked());
+  Click(wizard->NextButton());
+  ASSERT_EQ(wizard->CurrentPageName(), "tsFilter");
+  Click(wizard->LoadButton());
+  ASSERT_EQ(wizard->CurrentPageName(), "tsLoading");
+  const QStringList log = wizard->LogText().split(u'\n');
+  const int objects = log.indexOf(QStringLiteral("Loading metadata object list..."));
+  ASSERT_GE(objects, 0) << wizard->LogText().toStdString();
+  EXPECT_TRUE(log[objects + 1].startsWith("Loading FAILED. Error message: "))
+      << log[objects + 1].toStdString();
+  EXPECT_FALSE(wizard->LogText().contains("completed successfully")) << wizard->LogText().toStdString();
+  EXPECT_EQ(log.back(), "Loading FAILED: the metadata could not be read.");
+  EXPECT_EQ(TargetNames(), QStringList{"kept"});
+  Click(wizard->CloseButton());
+  EXPECT_EQ(wizard->result(), QDialog::Rejected);
 }
 
 TEST_F(LoadWizardTest, SystemObjectsStayOutUnlessAsked)

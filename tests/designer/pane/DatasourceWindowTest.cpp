@@ -239,6 +239,42 @@ TEST_F(DatasourceWindow, TickingAFieldPutsItIntoTheSelectListAndTakesItOut)
   EXPECT_EQ(Sql(), "Select * From Orders");
 }
 
+TEST_F(DatasourceWindow, TheLinkedObjectsButtonHidesWhenTheFocusLeavesItsWindow)
+{
+  TvxDatasource* orders = Add("Orders");
+  TvxDatasource* customers = Add("Customers");
+  QFrame* ordersPanel = WindowOf(orders)->LinkedObjectsPanel();
+  TVorlexDatasourceFieldsList* list = WindowOf(orders)->FieldsList();
+  const QPoint row(list->viewport()->width() - 10, list->visualItemRect(list->item(1)).center().y());
+  // A click into the list activates the window: its button shows beside it.
+  auto activate = [&] {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    ASSERT_TRUE(list->hasFocus());
+    ASSERT_TRUE(ordersPanel->isVisible());
+  };
+  activate();
+  // Out of the designer: the line edit beside it.
+  QTest::mouseClick(Outside, Qt::LeftButton);
+  ASSERT_TRUE(Outside->hasFocus());
+  EXPECT_FALSE(ordersPanel->isVisible());
+  // The first click back only activates the designer.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+  activate();
+  // Onto the empty pane.
+  QTest::mouseClick(Viewport(), Qt::LeftButton, {},
+                    QPoint(Viewport()->width() - 30, Viewport()->height() - 30));
+  ASSERT_TRUE(Pane()->hasFocus());
+  EXPECT_FALSE(ordersPanel->isVisible());
+  // Into the other window: its own button shows instead.
+  activate();
+  TVorlexDatasourceFieldsList* other = WindowOf(customers)->FieldsList();
+  QTest::mouseClick(
+      other->viewport(), Qt::LeftButton, {},
+      QPoint(other->viewport()->width() - 10, other->visualItemRect(other->item(1)).center().y()));
+  EXPECT_FALSE(ordersPanel->isVisible());
+  EXPECT_TRUE(WindowOf(customers)->LinkedObjectsPanel()->isVisible());
+}
+
 TEST_F(DatasourceWindow, ThreeWindowsOnThePane)
 {
   Engine->SetBkImageDarkness(bgidLight);

@@ -1,6 +1,8 @@
 // The design pane: scroll ranges, wheel, drops, the focus guard, double click and menu.
 #include "PaneFixture.h"
 
+#include "designer/pane/TVorlexDatasourceFieldsList.h"
+
 #include "designer/TvxDragController.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
 #include "model/TvxPopupMenu.h"
@@ -53,6 +55,40 @@ TEST_F(WorkArea, WheelScrollsVerticallyShiftHorizontallyCtrlNotAtAll)
   EXPECT_EQ(Pane()->ScrollPosition(), QPoint(120, 120));
   wheel(Qt::ControlModifier);
   EXPECT_EQ(Pane()->ScrollPosition(), QPoint(120, 120));
+}
+
+// A wheel notch from the window system at a point of window: it reaches the deepest widget
+// there and, while ignored, each parent in turn up to the window, as Qt delivers it.
+bool WheelFromSystemAt(QWidget* window, const QPoint& at, int delta)
+{
+  QWidget* receiver = window->childAt(at);
+  for (QWidget* w = receiver ? receiver : window; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    const QPointF local = w->mapFrom(window, QPointF(at));
+    QWheelEvent event(local, w->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    event.ignore();
+    QApplication::sendEvent(w, &event);
+    if (event.isAccepted())
+      return true;
+  }
+  return false;
+}
+
+TEST_F(WorkArea, WheelOverADatasourceWindowScrollsThePaneWhenItsFieldsAllShow)
+{
+  TvxDatasource* orders = Add("Orders");
+  WindowOf(Add("Customers"))->ApplyGeometry(QRect(20, 1500, 160, 100));
+  QApplication::processEvents();
+  ASSERT_TRUE(Pane()->verticalScrollBar()->isVisible());
+  TVorlexDataSourceControl* window = WindowOf(orders);
+  ASSERT_FALSE(window->FieldsList()->verticalScrollBar()->isVisible());
+  for (const QPoint& inWindow : {window->FieldsList()->geometry().center(), QPoint(30, 8)}) {
+    Pane()->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    const QPoint at = window->mapTo(&Window, inWindow);
+    EXPECT_TRUE(WheelFromSystemAt(&Window, at, -120));
+    EXPECT_EQ(Pane()->ScrollPosition(), QPoint(0, 120)) << inWindow.y();
+  }
 }
 
 // Text from another program, as Qt delivers it to the pane's viewport.
@@ -228,13 +264,27 @@ TEST_F(WorkArea, ContextMenuPopsUpAndRunsTheChosenEntry)
   EXPECT_TRUE(dynamic_cast<TvxDatasourceDader*>(Select()->GetDatasources().front()));
 }
 
-TEST_F(WorkArea, PaintsTheFillColourAndThePictureScrollingWithTheContent)
+TEST_F(WorkArea, TheDottedPictureCoversTheWholePaneAndScrollsWithTheContent)
 {
   Engine->SetBkImageDarkness(bgidLight);
+  const QImage& tile = TVorlexWorkArea::BackgroundImage(1);
+  ASSERT_EQ(tile.size(), QSize(450, 350));
+  EXPECT_EQ(tile.pixelColor(0, 0), QColor(224, 223, 227));
+  const QColor dot = tile.pixelColor(5, 5);
+  EXPECT_NE(dot, QColor(224, 223, 227));
+  // Far beyond one picture (the pane is 800 wide) the dots go on, at the same step.
   const QImage picture = Viewport()->grab().toImage();
-  // Beyond the picture (450 x 350) the fill colour alone.
-  EXPECT_EQ(picture.pixelColor(Viewport()->width() - 2, Viewport()->height() - 2), QColor(224, 223, 227));
-  EXPECT_EQ(picture.pixelColor(5, 5), TVorlexWorkArea::BackgroundImage(1).pixelColor(5, 5));
+  ASSERT_GT(picture.width(), 700);
+  ASSERT_GT(picture.height(), 360);
+  EXPECT_EQ(picture.pixelColor(705, 355), dot);
+  EXPECT_EQ(picture.pixelColor(704, 355), QColor(224, 223, 227));
+  // Scrolled by 3 pixels the dots move with the content.
+  WindowOf(Add("Customers"))->ApplyGeometry(QRect(1500, 10, 160, 100));
+  QCoreApplication::processEvents();
+  Pane()->horizontalScrollBar()->setValue(3);
+  const QImage scrolled = Viewport()->grab().toImage();
+  EXPECT_EQ(scrolled.pixelColor(702, 355), dot);
+  EXPECT_EQ(scrolled.pixelColor(705, 355), QColor(224, 223, 227));
 }
 
 } // namespace
