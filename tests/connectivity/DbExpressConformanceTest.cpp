@@ -18,7 +18,7 @@ using namespace vx::testdb;
 namespace {
 
 class DataAccessConformance : public testing::TestWithParam<TBackendServer> {};
-class DbExpressTableNames : public testing::TestWithParam<TServer> {};
+class DbExpressTableNames : public testing::TestWithParam<TBackendServer> {};
 
 TEST_P(DataAccessConformance, FieldDefinitionsComeWithoutRunningTheQuery)
 {
@@ -186,9 +186,8 @@ TEST_P(DataAccessConformance, StatementsCommitOnTheirOwn)
 
 TEST_P(DbExpressTableNames, TableNamesFollowTheTableScope)
 {
-  if (!IsQtSql(GetParam()))
-    GTEST_SKIP() << "the table scope is the Qt SQL backend's";
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_BACKEND_OR_SKIP(backend, GetParam());
+  TSQLConnection* connection = &backend.QtConnection();
   connection->Open();
   const auto has = [](const QStringList& names, const char* name) {
     return names.contains(QString::fromLatin1(name), Qt::CaseInsensitive);
@@ -205,7 +204,27 @@ TEST_P(DbExpressTableNames, TableNamesFollowTheTableScope)
   EXPECT_FALSE(has(connection->GetTableNames(true), "customers"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DataAccessConformance, testing::ValuesIn(AllBackendServers()), BackendServerName);
-INSTANTIATE_TEST_SUITE_P(Servers, DbExpressTableNames, testing::ValuesIn(Servers), ServerName);
+// Every backend, and Qt's ODBC driver through the Qt SQL backend's generic bridge.
+std::vector<TBackendServer> ConformanceServers()
+{
+  std::vector<TBackendServer> result = AllBackendServers();
+  result.insert(result.end(), std::begin(QtOdbcServers), std::end(QtOdbcServers));
+  return result;
+}
+
+// The table scope is the Qt SQL backend's: its tuned drivers and the generic bridge.
+std::vector<TBackendServer> QtSqlServers()
+{
+  std::vector<TBackendServer> result;
+  for (const TServer& server : Servers)
+    if (IsQtSql(server))
+      result.push_back({TBackend::QtSql, server, nullptr});
+  result.insert(result.end(), std::begin(QtOdbcServers), std::end(QtOdbcServers));
+  return result;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DataAccessConformance, testing::ValuesIn(ConformanceServers()),
+                         BackendServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, DbExpressTableNames, testing::ValuesIn(QtSqlServers()), BackendServerName);
 
 } // namespace
