@@ -159,7 +159,8 @@ TEST_P(DataAccessConformance, StatementsCommitOnTheirOwn)
 {
   VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   connection->Open();
-  std::unique_ptr<TCustomConnection> other(qobject_cast<TCustomConnection*>(CloneConnection(connection.get())));
+  std::unique_ptr<TCustomConnection> other(
+      qobject_cast<TCustomConnection*>(CloneConnection(connection.get())));
   ASSERT_TRUE(other);
   other->Open();
   // Tests of other processes share the servers: a table of this process's own, made while no

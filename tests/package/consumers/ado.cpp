@@ -12,7 +12,8 @@ int main(int argc, char** argv)
   QCoreApplication app(argc, argv);
   vx::initialize();
   QString driver = QStringLiteral("libsqlite3odbc.so");
-  for (const char* dir : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc"})
+  for (const char* dir :
+       {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc"})
     if (QFileInfo::exists(QString::fromLatin1(dir) + u'/' + driver)) {
       driver = QString::fromLatin1(dir) + u'/' + driver;
       break;

@@ -17,5 +17,6 @@ int main(int argc, char** argv)
   }
   const QString iid = loader.metaData().value(QStringLiteral("IID")).toString();
   std::printf("%s\n", qPrintable(iid));
-  return loader.instance() && iid.contains(QStringLiteral("QDesignerCustomWidgetCollectionInterface")) ? 0 : 1;
+  return loader.instance() && iid.contains(QStringLiteral("QDesignerCustomWidgetCollectionInterface")) ? 0
+                                                                                                       : 1;
 }
