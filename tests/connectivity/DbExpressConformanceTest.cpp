@@ -185,6 +185,34 @@ TEST_P(DataAccessConformance, StatementsCommitOnTheirOwn)
   writer->PSExecuteStatement(QStringLiteral("drop table %1").arg(table), TParams());
 }
 
+// Qt SQL describes only what it runs: the generic bridge's description may change nothing,
+// and a query the server refuses as a derived table is still described.
+class GenericBridgeDescribe : public testing::TestWithParam<TBackendServer> {};
+
+TEST_P(GenericBridgeDescribe, ADescriptionChangesNothingAndCoversEveryQuery)
+{
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  connection->Open();
+  auto dataSet = connection->CreateDataSet();
+  dataSet->PSSetCommandText(QStringLiteral("update customers set note = 'changed' where id = 1"));
+  EXPECT_THROW(dataSet->UpdateFieldDefs(), EDatabaseError);
+  EXPECT_TRUE(
+      OpenQuery(*connection, QStringLiteral("select note from customers where id = 1"))->Fields(0).IsNull());
+
+  // Two columns of one name: MariaDB refuses them in a derived table.
+  dataSet->PSSetCommandText(QStringLiteral("select id as a, name as a from customers where id = :id"));
+  dataSet->UpdateFieldDefs();
+  const TFieldDefs& defs = dataSet->FieldDefs();
+  ASSERT_EQ(defs.Count(), 2);
+  EXPECT_EQ(defs[0].DataType, TFieldType::ftInteger);
+  EXPECT_EQ(defs[1].Name.toLower(), u"a");
+  EXPECT_EQ(defs[1].DataType, TFieldType::ftString);
+  // The run that described it, in a transaction rolled back, leaves the session in autocommit.
+  if (GetParam().Server.Env == QByteArray("MYSQL")) {
+    EXPECT_EQ(OpenQuery(*connection, QStringLiteral("select @@autocommit"))->Fields(0).AsInteger(), 1);
+  }
+}
+
 TEST_P(DbExpressTableNames, TableNamesFollowTheTableScope)
 {
   VX_CONNECT_BACKEND_OR_SKIP(backend, GetParam());
@@ -225,6 +253,8 @@ std::vector<TBackendServer> QtSqlServers()
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataAccessConformance, testing::ValuesIn(ConformanceServers()),
+                         BackendServerName);
+INSTANTIATE_TEST_SUITE_P(Backends, GenericBridgeDescribe, testing::ValuesIn(QtOdbcServers),
                          BackendServerName);
 INSTANTIATE_TEST_SUITE_P(Servers, DbExpressTableNames, testing::ValuesIn(QtSqlServers()), BackendServerName);
 
