@@ -10,7 +10,7 @@
 # users' passwords are made at start and kept in the folder only.
 # Without VX_SERVERS_DIR every clone has a folder of its own, named after the clone's path
 # ($TMPDIR/vorlex-test-servers-<hash>), so one clone's stop never stops another's servers; `env`
-# names the folder (VX_SERVERS_DIR) beside the settings.
+# names the folder (VX_SERVERS_RUNNING_IN) beside the settings.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd -P)"
@@ -276,7 +276,9 @@ start() {
       assign VX_FB_PASSWORD "$fb_pw"
       assign VX_FB_DATABASE vxtest
       assign VX_FB_DATABASE2 vxtest2
-      assign VX_SERVERS_DIR "$base"
+      # Named for people, never read here: a shell that holds one clone's settings must not
+      # steer another clone's start and stop to these servers.
+      assign VX_SERVERS_RUNNING_IN "$base"
     } > "$base/env"
   )
   echo "test-servers: started in $((SECONDS - started)) s in $base: PostgreSQL on $pg_port ($(cat "$base/pg/seconds") s)," \

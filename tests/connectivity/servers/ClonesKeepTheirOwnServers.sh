@@ -38,8 +38,8 @@ wait "$b_job" || fail "clone b did not start"
 a_env="$(bash "$work/a/scripts/test-servers.sh" env)"
 b_env="$(bash "$work/b/scripts/test-servers.sh" env)"
 setting() { (eval "$1" && eval "echo \"\$$2\""); }
-a_dir="$(setting "$a_env" VX_SERVERS_DIR)"
-b_dir="$(setting "$b_env" VX_SERVERS_DIR)"
+a_dir="$(setting "$a_env" VX_SERVERS_RUNNING_IN)"
+b_dir="$(setting "$b_env" VX_SERVERS_RUNNING_IN)"
 [ "$a_dir" != "$b_dir" ] || fail "both clones use $a_dir"
 case "$a_dir$b_dir" in
   "$TMPDIR"/vorlex-test-servers-*"$TMPDIR"/vorlex-test-servers-*) ;;
@@ -49,7 +49,8 @@ for key in VX_PG_PORT VX_MYSQL_PORT VX_FB_PORT; do
   [ "$(setting "$a_env" $key)" != "$(setting "$b_env" $key)" ] || fail "both clones have $key $(setting "$a_env" $key)"
 done
 
-bash "$work/a/scripts/test-servers.sh" stop
+# A shell that holds clone b's settings stops clone a's servers when it runs clone a's stop.
+(eval "$b_env" && bash "$work/a/scripts/test-servers.sh" stop)
 ! bash "$work/a/scripts/test-servers.sh" env > /dev/null 2>&1 || fail "clone a still runs after its stop"
 [ ! -e "$a_dir" ] || fail "clone a's folder is left"
 b_env_after="$(bash "$work/b/scripts/test-servers.sh" env)" || fail "clone b stopped with clone a"
