@@ -1,20 +1,48 @@
 # Installs the libraries, their public headers (the tree below the project root, as
 # included: "core/ast/TastNode.h") and a package config for find_package(Vorlex).
+#
+# Every installed library is an exported target. The libraries and the usage requirements
+# they bring sit in one export set per component, so that an application that asks for
+# some components needs only those components' client libraries:
+#   (always)   Vorlex::vorlex, Vorlex::vorlex-widgets
+#   dbexpress  Vorlex::vorlex-dbexpress, Vorlex::vorlex-dbexpress-widgets (Qt SQL)
+#   ibx        Vorlex::vorlex-ibx, Vorlex::vorlex-ibx-widgets (libfbclient)
+#   ado        Vorlex::vorlex-ado, Vorlex::vorlex-ado-widgets (unixODBC)
+# The last two are built only where their client library is, and so installed only there.
 include(CMakePackageConfigHelpers)
 
-install(TARGETS vorlex vorlex-widgets vorlex-dbexpress EXPORT VorlexTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex)
+set(_vx_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Vorlex)
 
-# The connection edit frames and the backends built only where their client library is:
-# installed for the programs that link them, outside the package's exported targets.
-foreach(_lib vorlex-dbexpress-widgets vorlex-ibx vorlex-ibx-widgets vorlex-ado vorlex-ado-widgets)
-  if(TARGET ${_lib})
-    install(TARGETS ${_lib} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# Installs the targets that exist as export set Vorlex<SET>Targets and a build-tree copy of
+# it; appends the set's component to VX_INSTALLED_COMPONENTS.
+set(VX_INSTALLED_COMPONENTS)
+function(vx_install_export set component)
+  set(_targets)
+  foreach(_target IN LISTS ARGN)
+    if(TARGET ${_target})
+      list(APPEND _targets ${_target})
+    endif()
+  endforeach()
+  if(NOT _targets)
+    return()
   endif()
-endforeach()
+  install(TARGETS ${_targets} EXPORT Vorlex${set}Targets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex)
+  install(EXPORT Vorlex${set}Targets NAMESPACE Vorlex:: DESTINATION ${_vx_cmake_dir})
+  # Lets another project use this build tree directly.
+  export(EXPORT Vorlex${set}Targets NAMESPACE Vorlex:: FILE ${CMAKE_BINARY_DIR}/Vorlex${set}Targets.cmake)
+  if(component)
+    set(VX_INSTALLED_COMPONENTS ${VX_INSTALLED_COMPONENTS} ${component} PARENT_SCOPE)
+  endif()
+endfunction()
+
+vx_install_export("" "" vorlex vorlex-widgets)
+vx_install_export(DbExpress dbexpress vorlex-dbexpress vorlex-dbexpress-widgets)
+vx_install_export(IBX ibx vorlex-ibx vorlex-ibx-widgets)
+vx_install_export(ADO ado vorlex-ado vorlex-ado-widgets)
 
 foreach(_dir core metadata dialects connectivity model transformer designer design)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${_dir})
@@ -26,11 +54,6 @@ endforeach()
 # The header a parser's parts share is private to them; the grammar's IR is the tests'.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/generated/dialects/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorlex/dialects
   FILES_MATCHING PATTERN "*.h" PATTERN "*ParserParts.h" EXCLUDE PATTERN "*Grammar.h" EXCLUDE)
-
-set(_vx_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Vorlex)
-install(EXPORT VorlexTargets NAMESPACE Vorlex:: DESTINATION ${_vx_cmake_dir})
-# Lets another project use this build tree directly.
-export(EXPORT VorlexTargets NAMESPACE Vorlex:: FILE ${CMAKE_BINARY_DIR}/VorlexTargets.cmake)
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VorlexConfig.cmake.in
   ${CMAKE_BINARY_DIR}/VorlexConfig.cmake INSTALL_DESTINATION ${_vx_cmake_dir})

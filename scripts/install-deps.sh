@@ -17,6 +17,8 @@ packages=(
   libbenchmark-dev
   libpg-query-dev
   libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-mysql libqt6sql6-ibase
+  # Qt's ODBC driver: the Qt SQL backend's generic bridge is tested through it
+  libqt6sql6-odbc
   libsqlite3-dev libpq-dev libmariadb-dev firebird-dev
   # the ODBC metadata provider and the real drivers its tests reach the servers through
   unixodbc-dev odbc-postgresql odbc-mariadb libsqliteodbc

@@ -4,15 +4,22 @@
 #   scripts/test-servers.sh stop    stop them and remove their folder (a no-op when none runs)
 #   scripts/test-servers.sh env     print the connection settings as shell assignments:
 #                                   eval "$(scripts/test-servers.sh env)"
-# Each server lives in a folder under VX_SERVERS_DIR (default $TMPDIR/vorlex-test-servers), runs
-# under an unprivileged system user (vxdbtest; created when run as root, because the servers refuse
-# root) and listens on 127.0.0.1 only, on free ports from 25432 (PostgreSQL), 23306 (MariaDB) and
-# 23050 (Firebird) up. The fixture users' passwords are made at start and kept in the folder only.
+# Each server lives in a folder under VX_SERVERS_DIR, runs under an unprivileged system user
+# (vxdbtest; created when run as root, because the servers refuse root) and listens on 127.0.0.1
+# only, on free ports from 25432 (PostgreSQL), 23306 (MariaDB) and 23050 (Firebird) up. The fixture
+# users' passwords are made at start and kept in the folder only.
+# Without VX_SERVERS_DIR every clone has a folder of its own, named after the clone's path
+# ($TMPDIR/vorlex-test-servers-<hash>), so one clone's stop never stops another's servers; `env`
+# names the folder (VX_SERVERS_RUNNING_IN) beside the settings.
 set -euo pipefail
 
-here="$(cd "$(dirname "$0")" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd -P)"
 fixtures="$here/test-servers"
-base="${VX_SERVERS_DIR:-${TMPDIR:-/tmp}/vorlex-test-servers}"
+clone_key="$(printf '%s' "$(dirname "$here")" | sha256sum | cut -c 1-12)"
+base="${VX_SERVERS_DIR:-${TMPDIR:-/tmp}/vorlex-test-servers-$clone_key}"
+# Instances of all clones choose their ports one at a time, each once the previous one's servers
+# listen, so two starting at once never pick the same free port.
+port_lock="${TMPDIR:-/tmp}/vorlex-test-servers.lock"
 run_user=vxdbtest
 pg_bin=/usr/lib/postgresql/15/bin
 fb_root=/usr/lib/x86_64-linux-gnu/firebird/3.0
@@ -269,6 +276,9 @@ start() {
       assign VX_FB_PASSWORD "$fb_pw"
       assign VX_FB_DATABASE vxtest
       assign VX_FB_DATABASE2 vxtest2
+      # Named for people, never read here: a shell that holds one clone's settings must not
+      # steer another clone's start and stop to these servers.
+      assign VX_SERVERS_RUNNING_IN "$base"
     } > "$base/env"
   )
   echo "test-servers: started in $((SECONDS - started)) s in $base: PostgreSQL on $pg_port ($(cat "$base/pg/seconds") s)," \
@@ -287,7 +297,13 @@ stop() {
 }
 
 case "${1:-}" in
-  start) start ;;
+  start)
+    # flock -o: the servers started under the lock do not inherit it.
+    if [ -z "${VX_SERVERS_PORT_LOCK_HELD:-}" ]; then
+      VX_SERVERS_PORT_LOCK_HELD=1 exec flock -o -w 600 "$port_lock" bash "$0" start
+    fi
+    start
+    ;;
   stop) stop ;;
   env)
     running || die "not running (scripts/test-servers.sh start)"

@@ -4,6 +4,7 @@
 #include "connectivity/dbexpress/TSQLDriverBridge.h"
 #include "metadata/db/EDatabaseError.h"
 
+#include <QSet>
 #include <QSqlError>
 
 #include <atomic>
@@ -186,7 +187,7 @@ void TSQLConnection::RaiseError(const QSqlError& error, const TRunningStatement*
   QString message = error.databaseText().trimmed();
   if (message.isEmpty())
     message = error.text().trimmed();
-  if (statement && statement->CancelRequested())
+  if (statement && statement->CancelRequested() && FBridge && FBridge->CanCancel())
     message = QStringLiteral("The statement was cancelled: ") + message;
   throw EDatabaseError(message);
 }
@@ -199,6 +200,11 @@ TSQLConnection::TStatement::TBridgeScope::TBridgeScope(TSQLDriverBridge& bridge)
 TSQLConnection::TStatement::TBridgeScope::~TBridgeScope()
 {
   Bridge.EndStatement();
+}
+
+bool TSQLConnection::TStatement::CancelRequested() const
+{
+  return FBridge.Bridge.CanCancel() && FRunning.CancelRequested();
 }
 
 QStringList TSQLConnection::GetTableNames(bool systemTables)
@@ -217,9 +223,18 @@ QStringList TSQLConnection::GetTableNames(bool systemTables)
   }
   if (type == QSql::TableType(0))
     return {};
-  const QStringList names = database.tables(type);
+  QStringList names = database.tables(type);
   if (database.lastError().isValid())
     RaiseError(database.lastError(), nullptr);
+  if (systemTables) {
+    // Some drivers answer a request for system tables with the user's too (MariaDB's ODBC
+    // driver): a name the driver lists as a table or view of the user is none of the system's.
+    const QStringList user = database.tables(QSql::TableType(QSql::Tables | QSql::Views));
+    if (database.lastError().isValid())
+      RaiseError(database.lastError(), nullptr);
+    const QSet<QString> userNames(user.begin(), user.end());
+    names.removeIf([&](const QString& name) { return userNames.contains(name); });
+  }
   return names;
 }
 

@@ -22,7 +22,10 @@ enum class TTableScope : unsigned {
   tsView = 0x8,
 };
 
-// A connection through a Qt SQL driver (DriverName: QSQLITE, QPSQL, QMYSQL or QIBASE).
+// A connection through a Qt SQL driver (DriverName: QSQLITE, QPSQL, QMYSQL and QIBASE, whose
+// client libraries the backend reaches too, or any other installed driver, through Qt SQL
+// alone: there a statement is cancelled only where the driver can, and RequestCancel
+// returns false otherwise).
 // Params holds name=value lines: HostName, Port, Database, User_Name, Password and
 // ConnectOptions (the driver's own option text). LibraryName, VendorLib and GetDriverFunc
 // are kept and shown only; the driver plug-in brings its client library.
@@ -92,7 +95,8 @@ public:
   public:
     explicit TStatement(TSQLConnection& connection) : FBridge(connection.Bridge()), FRunning(connection) {}
     const TRunningStatement& Running() const { return FRunning; }
-    bool CancelRequested() const { return FRunning.CancelRequested(); }
+    // A request the driver cannot carry out changes nothing.
+    bool CancelRequested() const;
 
   private:
     // Declared first, so the bridge hears of the end only after the marking ended.

@@ -1,7 +1,5 @@
 #include "connectivity/dbexpress/TSQLDriverBridge.h"
 
-#include "metadata/db/EDatabaseError.h"
-
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -15,20 +13,34 @@ namespace {
 // Long enough not to flood the server, short enough that a lost request costs little.
 constexpr std::chrono::milliseconds ResendInterval{100};
 
+using TunedBridgeFactory = std::unique_ptr<TSQLDriverBridge> (*)();
+
+// The bridge made for the driver's client library; none for other drivers.
+TunedBridgeFactory TunedBridge(const QString& driverName)
+{
+  const QString name = driverName.toUpper();
+  if (name == u"QSQLITE")
+    return &CreateSQLiteBridge;
+  if (name == u"QPSQL")
+    return &CreatePostgresBridge;
+  if (name == u"QMYSQL" || name == u"QMARIADB")
+    return &CreateMariaDBBridge;
+  if (name == u"QIBASE")
+    return &CreateFirebirdBridge;
+  return nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<TSQLDriverBridge> TSQLDriverBridge::Create(const QString& driverName)
 {
-  const QString name = driverName.toUpper();
-  if (name == u"QSQLITE")
-    return CreateSQLiteBridge();
-  if (name == u"QPSQL")
-    return CreatePostgresBridge();
-  if (name == u"QMYSQL" || name == u"QMARIADB")
-    return CreateMariaDBBridge();
-  if (name == u"QIBASE")
-    return CreateFirebirdBridge();
-  throw EDatabaseError(QStringLiteral("The SQL driver '%1' is not supported").arg(driverName));
+  const TunedBridgeFactory tuned = TunedBridge(driverName);
+  return tuned ? tuned() : CreateGenericBridge(driverName);
+}
+
+bool TSQLDriverBridge::IsTuned(const QString& driverName)
+{
+  return TunedBridge(driverName) != nullptr;
 }
 
 TSQLDriverBridge::TSQLDriverBridge()
@@ -38,6 +50,8 @@ TSQLDriverBridge::TSQLDriverBridge()
 
 bool TSQLDriverBridge::Cancel()
 {
+  if (!CanCancel())
+    return false;
   FCancelRequested = true;
   return ResendsCancel() ? FResender.Request() : SendCancel();
 }
@@ -74,6 +88,7 @@ void TSQLDriverBridge::DescribeResult(const QSqlQuery& query, TFieldDefs& defs)
     column.Scale = field.precision();
     column.Required = field.requiredStatus() == QSqlField::Required;
     column.Binary = field.metaType().id() == QMetaType::QByteArray;
+    column.MetaType = field.metaType().id();
     defs.Add(MapColumn(column));
   }
 }

@@ -29,6 +29,8 @@ struct TNativeColumn {
   bool Binary = false;
   // SQLite's declared column type.
   QString DeclType;
+  // The QMetaType of the values Qt SQL reads from the column.
+  int MetaType = 0;
 };
 
 // The part of a backend that Qt SQL does not offer, done through the client library under
@@ -44,8 +46,11 @@ class TSQLDriverBridge {
 public:
   TSQLDriverBridge();
   virtual ~TSQLDriverBridge() = default;
-  // The bridge of a Qt driver name; EDatabaseError for a driver without one.
+  // The bridge of a Qt driver name: a tuned one for QSQLITE, QPSQL, QMYSQL/QMARIADB and
+  // QIBASE, the generic one for every other driver.
   static std::unique_ptr<TSQLDriverBridge> Create(const QString& driverName);
+  // Whether the driver has a tuned bridge (which can always cancel).
+  static bool IsTuned(const QString& driverName);
 
   // Settings the bridge relies on, before the database opens (UTF-8 text above all).
   virtual void Configure(QSqlDatabase& database) { Q_UNUSED(database); }
@@ -53,8 +58,11 @@ public:
   virtual void Attach(QSqlDatabase& database) = 0;
   virtual void Detach() = 0;
   // Stops the running statement; from any thread, only between BeginStatement and
-  // EndStatement. True when the request holds for the statement.
+  // EndStatement. True when the request holds for the statement; false, with nothing
+  // asked of anyone, where the driver cannot cancel.
   bool Cancel();
+  // Whether the driver can stop a running statement, once attached.
+  virtual bool CanCancel() const { return true; }
   // Around every statement, in the owning thread. EndStatement comes only once no cancel
   // can reach the bridge for the statement any more, and waits for a request being resent.
   void BeginStatement();
@@ -95,11 +103,12 @@ private:
   TCancelResender FResender;
 };
 
-// The bridges of the four drivers (one source file each).
+// The bridges of the four tuned drivers and the generic one (one source file each).
 std::unique_ptr<TSQLDriverBridge> CreateSQLiteBridge();
 std::unique_ptr<TSQLDriverBridge> CreatePostgresBridge();
 std::unique_ptr<TSQLDriverBridge> CreateMariaDBBridge();
 std::unique_ptr<TSQLDriverBridge> CreateFirebirdBridge();
+std::unique_ptr<TSQLDriverBridge> CreateGenericBridge(const QString& driverName);
 
 // A column text length in characters from a byte count, for bytesPerChar-byte encodings.
 inline int CharsOf(int bytes, int bytesPerChar)

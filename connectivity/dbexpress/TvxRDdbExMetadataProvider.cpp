@@ -2,6 +2,7 @@
 
 #include "connectivity/dbexpress/TSQLConnection.h"
 #include "connectivity/dbexpress/TSQLDader.h"
+#include "connectivity/dbexpress/TSQLDriverBridge.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/base/VxScopeGuard.h"
 #include "metadata/TvxMetadataBase.h"
@@ -116,6 +117,14 @@ void TvxRDdbExMetadataProvider::CloseConnection(TCustomConnection* connection)
     return;
   }
   TvxBaseMetadataProvider::CloseConnection(connection);
+}
+
+bool TvxRDdbExMetadataProvider::SupportCancelAsyncExecSql() const
+{
+  const TSQLConnection* connection = qobject_cast<const TSQLConnection*>(GetConnection());
+  if (!connection || TSQLDriverBridge::IsTuned(connection->DriverName()))
+    return true;
+  return connection->Connected() && connection->Bridge().CanCancel();
 }
 
 bool TvxRDdbExMetadataProvider::CancelSQLDatasetAsync(TCustomConnection* connection, TDataSet* dataset)

@@ -37,7 +37,9 @@ public:
   // A TSQLConnection owned by the provider becomes the connection.
   void CreateAndBindInternalConnectionObj() override;
   void CloseConnection(TCustomConnection* connection) override;
-  bool SupportCancelAsyncExecSql() const override { return true; }
+  // Through the tuned drivers' client libraries; other drivers where the open connection's
+  // driver can cancel.
+  bool SupportCancelAsyncExecSql() const override;
   bool CancelSQLDatasetAsync(TCustomConnection* connection, TDataSet* dataset) override;
 };
 

@@ -2,7 +2,9 @@
 
 // The servers of the `db` tests through each data-access backend that reaches them: Qt SQL
 // for all four, ODBC for SQLite, PostgreSQL and MariaDB (Firebird has no ODBC driver here),
-// and Firebird's own client library (the FirebirdClient row of Servers).
+// and Firebird's own client library (the FirebirdClient row of Servers); and Qt SQL's ODBC
+// driver, which the Qt SQL backend serves through its generic bridge, for PostgreSQL and
+// MariaDB.
 // ODBC connections name the driver library in a DSN-less connection string, so the tests
 // need no driver registration in the system's ODBC configuration.
 
@@ -14,7 +16,7 @@
 
 namespace vx::testdb {
 
-enum class TBackend { QtSql, Odbc };
+enum class TBackend { QtSql, Odbc, QtSqlOdbc };
 
 struct TBackendServer {
   TBackend Backend;
@@ -29,7 +31,10 @@ struct TBackendServer {
 // (FirebirdClient).
 inline std::string BackendServerLabel(const TBackendServer& p)
 {
-  const char* prefix = p.Backend == TBackend::Odbc ? "ODBC_" : IsQtSql(p.Server) ? "QtSql_" : "";
+  const char* prefix = p.Backend == TBackend::Odbc        ? "ODBC_"
+                       : p.Backend == TBackend::QtSqlOdbc ? "QODBC_"
+                       : IsQtSql(p.Server)                ? "QtSql_"
+                                                          : "";
   return std::string(prefix) + p.Server.Name;
 }
 
@@ -47,6 +52,12 @@ inline const TBackendServer OdbcServers[] = {
     {TBackend::Odbc, Servers[0], "libsqlite3odbc.so", false},
     {TBackend::Odbc, Servers[1], "psqlodbcw.so"},
     {TBackend::Odbc, Servers[2], "libmaodbc.so"},
+};
+
+// Through Qt SQL's ODBC driver: the Qt SQL backend's generic bridge.
+inline const TBackendServer QtOdbcServers[] = {
+    {TBackend::QtSqlOdbc, Servers[1], "psqlodbcw.so"},
+    {TBackend::QtSqlOdbc, Servers[2], "libmaodbc.so"},
 };
 
 inline std::vector<TBackendServer> AllBackendServers()
@@ -83,20 +94,16 @@ public:
       return false;
     if (FServer.Backend == TBackend::QtSql)
       return true;
-    auto connection = std::make_unique<TADOConnection>();
-    QList<QPair<QString, QString>> entries{{QStringLiteral("Driver"), OdbcDriverPath(FServer.OdbcDriver)}};
-    if (!FServer.Server.Env) {
-      entries.append({QStringLiteral("Database"), FQt.FixturePath()});
-    } else {
-      entries.append({QStringLiteral("Server"), FQt->Param(QStringLiteral("HostName"))});
-      entries.append({QStringLiteral("Port"), FQt->Param(QStringLiteral("Port"))});
-      entries.append({QStringLiteral("Database"), FQt->Param(QStringLiteral("Database"))});
-      entries.append({QStringLiteral("UID"), FQt->Param(QStringLiteral("User_Name"))});
-      entries.append({QStringLiteral("PWD"), FQt->Param(QStringLiteral("Password"))});
-      if (QByteArray(FServer.Server.Env) == "MYSQL")
-        entries.append({QStringLiteral("CHARSET"), QStringLiteral("utf8mb4")});
+    if (FServer.Backend == TBackend::QtSqlOdbc) {
+      // Qt's ODBC driver takes the connection string as the database name and adds the
+      // user and the password itself.
+      const QString connectionString = OdbcConnectionString(false);
+      FQt->SetDriverName(QStringLiteral("QODBC"));
+      FQt->SetParam(QStringLiteral("Database"), connectionString);
+      return true;
     }
-    connection->SetConnectionString(BuildConnectionString(entries));
+    auto connection = std::make_unique<TADOConnection>();
+    connection->SetConnectionString(OdbcConnectionString(true));
     FOdbc = std::move(connection);
     return true;
   }
@@ -115,6 +122,26 @@ public:
   QString Quoted(const QString& name) const { return FQt.Quoted(name); }
 
 private:
+  // A DSN-less connection string to the fixture database, from the Qt SQL settings.
+  QString OdbcConnectionString(bool withCredentials) const
+  {
+    QList<QPair<QString, QString>> entries{{QStringLiteral("Driver"), OdbcDriverPath(FServer.OdbcDriver)}};
+    if (!FServer.Server.Env) {
+      entries.append({QStringLiteral("Database"), FQt.FixturePath()});
+    } else {
+      entries.append({QStringLiteral("Server"), FQt->Param(QStringLiteral("HostName"))});
+      entries.append({QStringLiteral("Port"), FQt->Param(QStringLiteral("Port"))});
+      entries.append({QStringLiteral("Database"), FQt->Param(QStringLiteral("Database"))});
+      if (withCredentials) {
+        entries.append({QStringLiteral("UID"), FQt->Param(QStringLiteral("User_Name"))});
+        entries.append({QStringLiteral("PWD"), FQt->Param(QStringLiteral("Password"))});
+      }
+      if (QByteArray(FServer.Server.Env) == "MYSQL")
+        entries.append({QStringLiteral("CHARSET"), QStringLiteral("utf8mb4")});
+    }
+    return BuildConnectionString(entries);
+  }
+
   const TBackendServer& FServer;
   TServerConnection FQt;
   std::unique_ptr<TADOConnection> FOdbc;

@@ -1,6 +1,7 @@
-// The dbExpress metadata provider on a real SQLite file and on the PostgreSQL fixture:
-// objects from the connection's table names, fields from the driver.
-#include "DbServers.h"
+// The dbExpress metadata provider on a real SQLite file and on the PostgreSQL fixture, and
+// through Qt's ODBC driver (the generic bridge) on PostgreSQL and MariaDB: objects from the
+// connection's table names, fields from the driver.
+#include "BackendServers.h"
 
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
 #include "core/ast/TSQLQualifiedName.h"
@@ -19,17 +20,25 @@ using namespace vx::testdb;
 namespace {
 
 struct TProviderServer {
-  TServer Server;
+  TBackendServer Backend;
   TvxUniversalSyntaxServerType Dialect;
 };
 
 void PrintTo(const TProviderServer& p, std::ostream* os)
 {
-  *os << p.Server.Name;
+  *os << BackendServerLabel(p.Backend);
 }
 
 // The unknown server's descriptor reads no catalogue, so loads take the provider's own route.
-const TProviderServer ProviderServers[] = {{Servers[0], ustUnknown}, {Servers[1], ustUnknown}};
+const TProviderServer ProviderServers[] = {{{TBackend::QtSql, Servers[0], nullptr}, ustUnknown},
+                                           {{TBackend::QtSql, Servers[1], nullptr}, ustUnknown},
+                                           {QtOdbcServers[0], ustUnknown},
+                                           {QtOdbcServers[1], ustUnknown}};
+
+// Sets up the Qt SQL connection of the test's server as `connection`, or skips or fails.
+#define VX_CONNECT_PROVIDER_OR_SKIP(connection)                                                              \
+  VX_CONNECT_BACKEND_OR_SKIP(backend, GetParam().Backend);                                                   \
+  TSQLConnection* connection = &backend.QtConnection()
 
 class DbExMetadataProvider : public testing::TestWithParam<TProviderServer> {
 protected:
@@ -67,8 +76,8 @@ protected:
 
 TEST_P(DbExMetadataProvider, LoadsTablesAndViewsAndTheirRealColumns)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam().Server);
-  provider->SetConnection(connection.get());
+  VX_CONNECT_PROVIDER_OR_SKIP(connection);
+  provider->SetConnection(connection);
   connection->SetTableScope(unsigned(TTableScope::tsTable));
   container->LoadMetadataByFilter(nullptr, nullptr);
   EXPECT_EQ(connection->TableScope(), unsigned(TTableScope::tsTable));
@@ -86,17 +95,20 @@ TEST_P(DbExMetadataProvider, LoadsTablesAndViewsAndTheirRealColumns)
   view->LoadFieldsOnDemand(nullptr);
   EXPECT_EQ(FieldNames(view), QStringList({"id", "name"}));
 
-  // A name that must be quoted in SQL loads, and so do its fields.
+  // A name that must be quoted in SQL loads, and so do its fields (where the server reads the
+  // universal dialect's double quotes as quotes of a name: MariaDB reads a string).
   TvxMetadataTable* brien = container->FindTableByFullName("\"O'Brien\"");
   ASSERT_TRUE(brien) << container->GetXML().toStdString();
+  if (GetParam().Backend.Server.OpenQuote != '"')
+    return;
   brien->LoadFieldsOnDemand(nullptr);
   EXPECT_EQ(FieldNames(brien), QStringList({"id", "o'brien"}));
 }
 
 TEST_P(DbExMetadataProvider, FieldsOfAQueryAreTheDriversColumns)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam().Server);
-  provider->SetConnection(connection.get());
+  VX_CONNECT_PROVIDER_OR_SKIP(connection);
+  provider->SetConnection(connection);
   auto fields = std::make_unique<TvxMetadataFieldsList>(nullptr, &context);
   context.LoadFieldsForDader(nullptr, "select id, name from customers where 0<>0", fields.get());
   EXPECT_TRUE(fields->Loaded());
@@ -107,8 +119,8 @@ TEST_P(DbExMetadataProvider, FieldsOfAQueryAreTheDriversColumns)
 
 TEST_P(DbExMetadataProvider, QueryErrorsCarryTheServersMessage)
 {
-  VX_CONNECT_OR_SKIP(connection, GetParam().Server);
-  provider->SetConnection(connection.get());
+  VX_CONNECT_PROVIDER_OR_SKIP(connection);
+  provider->SetConnection(connection);
   try {
     provider->ExecSQLDatasetUR("select * from no_such_table", nullptr);
     FAIL() << "no error";
@@ -116,14 +128,14 @@ TEST_P(DbExMetadataProvider, QueryErrorsCarryTheServersMessage)
     const QStringList lines = e.Message().split(u'\r');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[1], "select * from no_such_table");
-    EXPECT_TRUE(lines[3].contains(QString::fromUtf8(GetParam().Server.UnknownTableText)))
+    EXPECT_TRUE(lines[3].contains(QString::fromUtf8(GetParam().Backend.Server.UnknownTableText)))
         << lines[3].toStdString();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, DbExMetadataProvider, testing::ValuesIn(ProviderServers),
                          [](const testing::TestParamInfo<TProviderServer>& info) {
-                           return std::string(info.param.Server.Name);
+                           return BackendServerLabel(info.param.Backend);
                          });
 
 TEST(DbExMetadataProviderSetup, RegisteredAndMakesItsOwnConnection)

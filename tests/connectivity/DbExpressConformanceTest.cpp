@@ -18,7 +18,7 @@ using namespace vx::testdb;
 namespace {
 
 class DataAccessConformance : public testing::TestWithParam<TBackendServer> {};
-class DbExpressTableNames : public testing::TestWithParam<TServer> {};
+class DbExpressTableNames : public testing::TestWithParam<TBackendServer> {};
 
 TEST_P(DataAccessConformance, FieldDefinitionsComeWithoutRunningTheQuery)
 {
@@ -159,7 +159,8 @@ TEST_P(DataAccessConformance, StatementsCommitOnTheirOwn)
 {
   VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
   connection->Open();
-  std::unique_ptr<TCustomConnection> other(qobject_cast<TCustomConnection*>(CloneConnection(connection.get())));
+  std::unique_ptr<TCustomConnection> other(
+      qobject_cast<TCustomConnection*>(CloneConnection(connection.get())));
   ASSERT_TRUE(other);
   other->Open();
   // Tests of other processes share the servers: a table of this process's own, made while no
@@ -184,11 +185,38 @@ TEST_P(DataAccessConformance, StatementsCommitOnTheirOwn)
   writer->PSExecuteStatement(QStringLiteral("drop table %1").arg(table), TParams());
 }
 
+// Qt SQL describes only what it runs: the generic bridge's description may change nothing,
+// and a query the server refuses as a derived table is still described.
+class GenericBridgeDescribe : public testing::TestWithParam<TBackendServer> {};
+
+TEST_P(GenericBridgeDescribe, ADescriptionChangesNothingAndCoversEveryQuery)
+{
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  connection->Open();
+  auto dataSet = connection->CreateDataSet();
+  dataSet->PSSetCommandText(QStringLiteral("update customers set note = 'changed' where id = 1"));
+  EXPECT_THROW(dataSet->UpdateFieldDefs(), EDatabaseError);
+  EXPECT_TRUE(
+      OpenQuery(*connection, QStringLiteral("select note from customers where id = 1"))->Fields(0).IsNull());
+
+  // Two columns of one name: MariaDB refuses them in a derived table.
+  dataSet->PSSetCommandText(QStringLiteral("select id as a, name as a from customers where id = :id"));
+  dataSet->UpdateFieldDefs();
+  const TFieldDefs& defs = dataSet->FieldDefs();
+  ASSERT_EQ(defs.Count(), 2);
+  EXPECT_EQ(defs[0].DataType, TFieldType::ftInteger);
+  EXPECT_EQ(defs[1].Name.toLower(), u"a");
+  EXPECT_EQ(defs[1].DataType, TFieldType::ftString);
+  // The run that described it, in a transaction rolled back, leaves the session in autocommit.
+  if (GetParam().Server.Env == QByteArray("MYSQL")) {
+    EXPECT_EQ(OpenQuery(*connection, QStringLiteral("select @@autocommit"))->Fields(0).AsInteger(), 1);
+  }
+}
+
 TEST_P(DbExpressTableNames, TableNamesFollowTheTableScope)
 {
-  if (!IsQtSql(GetParam()))
-    GTEST_SKIP() << "the table scope is the Qt SQL backend's";
-  VX_CONNECT_OR_SKIP(connection, GetParam());
+  VX_CONNECT_BACKEND_OR_SKIP(backend, GetParam());
+  TSQLConnection* connection = &backend.QtConnection();
   connection->Open();
   const auto has = [](const QStringList& names, const char* name) {
     return names.contains(QString::fromLatin1(name), Qt::CaseInsensitive);
@@ -205,7 +233,29 @@ TEST_P(DbExpressTableNames, TableNamesFollowTheTableScope)
   EXPECT_FALSE(has(connection->GetTableNames(true), "customers"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DataAccessConformance, testing::ValuesIn(AllBackendServers()), BackendServerName);
-INSTANTIATE_TEST_SUITE_P(Servers, DbExpressTableNames, testing::ValuesIn(Servers), ServerName);
+// Every backend, and Qt's ODBC driver through the Qt SQL backend's generic bridge.
+std::vector<TBackendServer> ConformanceServers()
+{
+  std::vector<TBackendServer> result = AllBackendServers();
+  result.insert(result.end(), std::begin(QtOdbcServers), std::end(QtOdbcServers));
+  return result;
+}
+
+// The table scope is the Qt SQL backend's: its tuned drivers and the generic bridge.
+std::vector<TBackendServer> QtSqlServers()
+{
+  std::vector<TBackendServer> result;
+  for (const TServer& server : Servers)
+    if (IsQtSql(server))
+      result.push_back({TBackend::QtSql, server, nullptr});
+  result.insert(result.end(), std::begin(QtOdbcServers), std::end(QtOdbcServers));
+  return result;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DataAccessConformance, testing::ValuesIn(ConformanceServers()),
+                         BackendServerName);
+INSTANTIATE_TEST_SUITE_P(Backends, GenericBridgeDescribe, testing::ValuesIn(QtOdbcServers),
+                         BackendServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, DbExpressTableNames, testing::ValuesIn(QtSqlServers()), BackendServerName);
 
 } // namespace

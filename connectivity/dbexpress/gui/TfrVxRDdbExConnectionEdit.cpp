@@ -3,6 +3,7 @@
 #include "connectivity/dbexpress/TSQLConnection.h"
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
 #include "connectivity/dbexpress/VxDbxRegistry.h"
+#include "core/lang/TvxRDLocalizerForm.h"
 #include "designer/metadata/VxConnectionEditFrames.h"
 
 #include <QCheckBox>
@@ -101,6 +102,14 @@ TfrVxRDdbExConnectionEdit::TfrVxRDdbExConnectionEdit(QWidget* parent) : QWidget(
   });
   connect(cbLoginPrompt, &QCheckBox::toggled, this,
           [this](bool on) { Edit([&](TSQLConnection& c) { c.SetLoginPrompt(on); }); });
+
+  auto* localizer = new TvxRDLocalizerForm(this);
+  localizer->setObjectName(QStringLiteral("Localizer"));
+  localizer->SetProperties({QStringLiteral("lConnectionName.Caption"), QStringLiteral("lDriverName.Caption"),
+                            QStringLiteral("lGetDriverFunc.Caption"), QStringLiteral("lLibraryName.Caption"),
+                            QStringLiteral("lVendorLibrary.Caption"), QStringLiteral("lParameters.Caption"),
+                            QStringLiteral("cbLoginPrompt.Caption")});
+  localizer->Loaded();
 }
 
 void TfrVxRDdbExConnectionEdit::SetConnection(TSQLConnection* connection)

@@ -2,6 +2,7 @@
 
 #include "connectivity/ibx/TIBDatabase.h"
 #include "connectivity/ibx/TvxRDIBExMetadataProvider.h"
+#include "core/lang/TvxRDLocalizerForm.h"
 #include "designer/metadata/VxConnectionEditFrames.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -62,6 +64,22 @@ bool IsTcpName(const QString& name, qsizetype& colon)
 
 } // namespace
 
+TvxRDTabSheet::TvxRDTabSheet(QTabWidget* pages, const QString& name, const QString& caption) : FPages(pages)
+{
+  setObjectName(name);
+  pages->addTab(this, caption);
+}
+
+QString TvxRDTabSheet::Caption() const
+{
+  return FPages->tabText(FPages->indexOf(this));
+}
+
+void TvxRDTabSheet::SetCaption(const QString& value)
+{
+  FPages->setTabText(FPages->indexOf(this), value);
+}
+
 TfrVxRDIBExConnectionEdit::TfrVxRDIBExConnectionEdit(QWidget* parent) : QWidget(parent)
 {
   setObjectName(QStringLiteral("frVxRDIBExConnectionEdit"));
@@ -71,10 +89,12 @@ TfrVxRDIBExConnectionEdit::TfrVxRDIBExConnectionEdit(QWidget* parent) : QWidget(
   layout->setContentsMargins(0, 0, 0, 0);
 
   pcMain = Named(new QTabWidget(this), "pcMain");
-  tsConnection = Named(new QWidget, "tsConnection");
-  tsParams = Named(new QWidget, "tsParams");
-  pcMain->addTab(tsConnection, QStringLiteral("Connection"));
-  pcMain->addTab(tsParams, QStringLiteral("Connection Options"));
+  // The pages sit in the tab widget's own stack; unnamed, it adds nothing to their paths
+  // ("pcMain.tsConnection"), as the localizer and language files know them.
+  if (auto* stack = pcMain->findChild<QStackedWidget*>())
+    stack->setObjectName(QString());
+  tsConnection = new TvxRDTabSheet(pcMain, QStringLiteral("tsConnection"), QStringLiteral("Connection"));
+  tsParams = new TvxRDTabSheet(pcMain, QStringLiteral("tsParams"), QStringLiteral("Connection Options"));
   layout->addWidget(pcMain, 1);
 
   auto* connection = new QFormLayout(tsConnection);
@@ -156,6 +176,18 @@ TfrVxRDIBExConnectionEdit::TfrVxRDIBExConnectionEdit(QWidget* parent) : QWidget(
   connect(cbLoginPrompt, &QCheckBox::toggled, this,
           [this](bool on) { Edit([&](TIBDatabase& database) { database.SetLoginPrompt(on); }); });
   UpdateRemoteControls();
+
+  auto* localizer = new TvxRDLocalizerForm(this);
+  localizer->setObjectName(QStringLiteral("Localizer"));
+  QStringList captions{QStringLiteral("pnlSplitter.cbLoginPrompt.Caption"),
+                       QStringLiteral("pcMain.tsConnection.Caption"),
+                       QStringLiteral("pcMain.tsParams.Caption")};
+  for (const char* name : {"lConnectionType", "lServerName", "lProtocol", "lDatabase", "rbLocal", "rbRemote"})
+    captions << QStringLiteral("pcMain.tsConnection.%1.Caption").arg(QLatin1String(name));
+  for (const char* name : {"lUserName", "lPassword", "lSQLRole", "lCharacterSet", "lParams"})
+    captions << QStringLiteral("pcMain.tsParams.%1.Caption").arg(QLatin1String(name));
+  localizer->SetProperties(captions);
+  localizer->Loaded();
 }
 
 QString TfrVxRDIBExConnectionEdit::CreateDatabaseName(int type, const QString& server,

@@ -18,6 +18,21 @@ class QTabWidget;
 
 namespace vx {
 
+// A page of a tab widget whose caption (the page's tab text) is a property of the page, so
+// that the form localizer and its editor reach it at the page's path.
+class TvxRDTabSheet : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+
+public:
+  TvxRDTabSheet(QTabWidget* pages, const QString& name, const QString& caption);
+  QString Caption() const;
+  void SetCaption(const QString& value);
+
+private:
+  QTabWidget* FPages;
+};
+
 // Edits a TIBDatabase: local or remote database (server and protocol folded into the
 // database name) on one page, user, password, SQL role, character set and the other
 // parameters on another. Every edit closes the database and writes the change into it at
@@ -47,8 +62,8 @@ public:
   void SaveValueToParams(const QString& name, const QString& value);
 
   QTabWidget* pcMain;
-  QWidget* tsConnection;
-  QWidget* tsParams;
+  TvxRDTabSheet* tsConnection;
+  TvxRDTabSheet* tsParams;
   QRadioButton* rbLocal;
   QRadioButton* rbRemote;
   QLineEdit* eServer;

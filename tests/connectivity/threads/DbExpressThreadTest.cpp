@@ -1,5 +1,6 @@
 // Connection copies in worker threads, and cancelling a running statement from another thread.
 #include "connectivity/dbexpress/TSQLDader.h"
+#include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
 #include "metadata/db/EDatabaseError.h"
 #include "tests/connectivity/BackendServers.h"
 #include "tests/connectivity/TcpRelay.h"
@@ -49,6 +50,7 @@ TCancelledOpen OpenWithCancel(TCustomConnection& connection, TDataSet& dataSet)
 }
 
 class DataAccessCancel : public testing::TestWithParam<TBackendServer> {};
+class GenericBridgeCancel : public testing::TestWithParam<TBackendServer> {};
 class FirebirdHeldCancel : public testing::TestWithParam<TServer> {};
 
 TEST_P(DbExpressThreads, CopyOpenedInAWorkerRunsWhileTheOriginalIsInUse)
@@ -122,6 +124,28 @@ TEST_P(DataAccessCancel, CancelStopsALongStatementAndTheConnectionGoesOn)
   EXPECT_EQ(after->Fields(0).AsString(), u"Alice");
 }
 
+// Qt's drivers cannot cancel, and Qt SQL alone reaches no client library: a request is
+// refused, and the statement ends as it would have, with its rows.
+TEST_P(GenericBridgeCancel, ACancelTheDriverCannotDoIsRefusedAndTheStatementEndsWithItsRows)
+{
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  TvxRDdbExMetadataProvider provider;
+  provider.SetConnection(&connection.QtConnection());
+  connection->Open();
+  EXPECT_FALSE(provider.SupportCancelAsyncExecSql());
+  auto dataSet = connection->CreateDataSet();
+  // Long enough for the request to come while it runs.
+  dataSet->PSSetCommandText(GetParam().Server.Env == QByteArray("PG")
+                                ? QStringLiteral("select 7 as n from pg_sleep(0.5)")
+                                : QStringLiteral("select sleep(0.5) + 7 as n"));
+  const TCancelledOpen outcome = OpenWithCancel(*connection, *dataSet);
+  EXPECT_FALSE(outcome.Accepted);
+  EXPECT_EQ(outcome.Error, u"");
+  ASSERT_TRUE(dataSet->Active());
+  EXPECT_EQ(dataSet->Fields(0).AsInteger(), 7);
+  EXPECT_FALSE(provider.CancelSQLDatasetAsync(&connection.QtConnection(), dataSet.get()));
+}
+
 // The server takes a cancel request at once only when nothing else waits unread on the
 // connection; one that it reads in one piece with the statement's execution and first fetch
 // (which the client library sends together) waits behind them, and so does every request
@@ -168,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Servers, DbExpressThreads, testing::ValuesIn(Servers), 
 // ODBC cancels through SQLCancel, the Firebird client library through fb_cancel_operation.
 INSTANTIATE_TEST_SUITE_P(Backends, DataAccessCancel, testing::ValuesIn(AllBackendServers()),
                          BackendServerName);
+INSTANTIATE_TEST_SUITE_P(Backends, GenericBridgeCancel, testing::ValuesIn(QtOdbcServers), BackendServerName);
 // Through Qt SQL's driver and through the Firebird client library's own backend.
 INSTANTIATE_TEST_SUITE_P(Servers, FirebirdHeldCancel, testing::Values(Servers[3], Servers[4]), ServerName);
 
