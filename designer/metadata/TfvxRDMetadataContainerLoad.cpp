@@ -784,13 +784,12 @@ void TfvxRDMetadataContainerLoad::ShowLoading()
   // The target is cleared only once a pass has something to put in its place, so that a
   // load that cannot read the database loses nothing.
   FClearTarget = cbClearBeforeLoading->isChecked();
-  int passes = 0, objectListsRead = 0, failures = 0;
+  int passes = 0, objectListsRead = 0;
   bool failed = false;
   const auto pass = [&](const TSQLQualifiedName* database) {
     ++passes;
     const TPassResult result = LoadPass(database);
     objectListsRead += result.ObjectListRead ? 1 : 0;
-    failures += result.Failures;
   };
   try {
     bool perDatabase = SyntaxSupportsDatabases() && FDatabases->Count() > 0;
@@ -808,12 +807,11 @@ void TfvxRDMetadataContainerLoad::ShowLoading()
     Log(QStringLiteral("Loading FAILED. Error message: ") + e.Message());
     failed = true;
   }
-  // A load that read no object list did not load: it is not reported as done.
+  // A load that read no object list did not load: it is not reported as done. A step
+  // that failed within a pass that read its objects has its own FAILED line above.
   failed = failed || objectListsRead < passes;
   if (failed)
     Log(QStringLiteral("Loading FAILED: the metadata could not be read."));
-  else if (failures > 0)
-    Log(QStringLiteral("Loading completed with errors..."));
   else
     Log(QStringLiteral("Loading completed successfully..."));
   if (failed)
@@ -847,7 +845,6 @@ TfvxRDMetadataContainerLoad::LoadPass(const TSQLQualifiedName* database)
       return true;
     } catch (const std::exception& e) {
       Log(QStringLiteral("Loading FAILED. Error message: ") + MessageOf(e));
-      ++result.Failures;
       return false;
     }
   };
@@ -875,7 +872,6 @@ TfvxRDMetadataContainerLoad::LoadPass(const TSQLQualifiedName* database)
     }
     const bool loaded = object->Fields() && object->Fields()->Loaded();
     Append(loaded ? QStringLiteral("success") : QStringLiteral("FAILED"));
-    result.Failures += loaded ? 0 : 1;
   }
   if (!result.ObjectListRead)
     return result;

@@ -111,7 +111,6 @@ private:
   void ShowLoading();
   struct TPassResult {
     bool ObjectListRead = false;
-    int Failures = 0;
   };
   TPassResult LoadPass(const TSQLQualifiedName* database);
   void Log(const QString& line);
