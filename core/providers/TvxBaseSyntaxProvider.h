@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QTime>
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -141,9 +143,18 @@ public:
   // refuse further texts.
   virtual bool IsValidIdent(const QString& text) const;
   // The keyword list of the provider's class, or of its nearest ancestor that has
-  // one; empty when none has. Nothing in the libraries reads it; it serves
-  // applications (highlighting, say).
+  // one; empty when none has. Applications read it (highlighting, say); the
+  // libraries ask IsKeyword.
   virtual QStringList GetKeywords() const;
+  // Whether the dialect's server reads the text, bare and in any letter case, as one
+  // of its words: a word of GetKeywords, or one a dialect adds (words its server
+  // reserves though the grammar reads them as names).
+  virtual bool IsKeyword(const QString& text) const;
+  // Whether a name written quoted must be written quoted again: bare, the dialect
+  // would read it as one of its keywords, or by its case rule as a name in another
+  // letter case. Whatever its answer, a text the grammar does not read as one bare
+  // name is always quoted (IsValidIdent).
+  virtual bool QuotedNameNeedsQuotes(const QString& text) const;
   // The keyword resource a provider class uses ("BASESYNTAXPROVIDER_KEYWORDS"),
   // found as GetKeywords finds it; empty when there is none.
   static QString KeywordsResourceName(const QMetaObject* cls);
@@ -455,6 +466,9 @@ private:
   std::unique_ptr<TvxLogHelper> FLogHelper;
   bool FIsDestroying = false;
   std::atomic<unsigned> FBuiltinFunctionNamesGeneration{0};
+  // GetKeywords in lower case, read at the first IsKeyword.
+  mutable std::once_flag FKeywordSetRead;
+  mutable QSet<QString> FKeywordSet;
 };
 
 } // namespace vx

@@ -140,6 +140,18 @@ QString TvxAutoSyntaxProvider::GetQuoteEnd() const
 {
   return GetSyntaxProviderInternal()->GetQuoteEnd();
 }
+bool TvxAutoSyntaxProvider::IsValidIdent(const QString& text) const
+{
+  return GetSyntaxProviderInternal()->IsValidIdent(text);
+}
+bool TvxAutoSyntaxProvider::IsKeyword(const QString& text) const
+{
+  return GetSyntaxProviderInternal()->IsKeyword(text);
+}
+bool TvxAutoSyntaxProvider::QuotedNameNeedsQuotes(const QString& text) const
+{
+  return GetSyntaxProviderInternal()->QuotedNameNeedsQuotes(text);
+}
 const TastNodeClass* TvxAutoSyntaxProvider::FindExtenderClass(const TastNodeClass* nodeClass,
                                                               bool allowAncestors) const
 {

@@ -21,6 +21,46 @@
 
 namespace vx {
 
+namespace {
+
+// The words PostgreSQL 15 reads otherwise bare than quoted somewhere a name may stand
+// (as a column, a function, a type, a table, an alias without AS), though the grammar
+// reads most of them as names: its reserved words, the words that may not name a
+// function or type, those that may not name a column or table, and the words that
+// may not be an alias without AS.
+const QSet<QString>& ServerWords()
+{
+  static const QSet<QString> words = [] {
+    QSet<QString> set;
+    for (const char16_t* w : {
+      u"all", u"analyse", u"analyze", u"and", u"any", u"array", u"as", u"asc", u"asymmetric",
+      u"authorization", u"between", u"bigint", u"binary", u"bit", u"boolean", u"both", u"case", u"cast",
+      u"char", u"character", u"check", u"coalesce", u"collate", u"collation", u"column", u"concurrently",
+      u"constraint", u"create", u"cross", u"current_catalog", u"current_date", u"current_role",
+      u"current_schema", u"current_time", u"current_timestamp", u"current_user", u"day", u"dec", u"decimal",
+      u"default", u"deferrable", u"desc", u"distinct", u"do", u"else", u"end", u"except", u"exists",
+      u"extract", u"false", u"fetch", u"filter", u"float", u"for", u"foreign", u"freeze", u"from", u"full",
+      u"grant", u"greatest", u"group", u"grouping", u"having", u"hour", u"ilike", u"in", u"initially",
+      u"inner", u"inout", u"int", u"integer", u"intersect", u"interval", u"into", u"is", u"isnull", u"join",
+      u"lateral", u"leading", u"least", u"left", u"like", u"limit", u"localtime", u"localtimestamp",
+      u"minute", u"month", u"national", u"natural", u"nchar", u"none", u"normalize", u"not", u"notnull",
+      u"null", u"nullif", u"numeric", u"offset", u"on", u"only", u"operator", u"or", u"order", u"out",
+      u"outer", u"over", u"overlaps", u"overlay", u"placing", u"position", u"precision", u"primary", u"real",
+      u"references", u"returning", u"right", u"row", u"second", u"select", u"session_user", u"setof",
+      u"similar", u"smallint", u"some", u"substring", u"symmetric", u"table", u"tablesample", u"then",
+      u"time", u"timestamp", u"to", u"trailing", u"treat", u"trim", u"true", u"union", u"unique", u"user",
+      u"using", u"values", u"varchar", u"variadic", u"varying", u"verbose", u"when", u"where", u"window",
+      u"with", u"within", u"without", u"xmlattributes", u"xmlconcat", u"xmlelement", u"xmlexists",
+      u"xmlforest", u"xmlnamespaces", u"xmlparse", u"xmlpi", u"xmlroot", u"xmlserialize", u"xmltable",
+      u"year"})
+      set.insert(QString::fromUtf16(w));
+    return set;
+  }();
+  return words;
+}
+
+} // namespace
+
 TvxPGSQLSyntaxProvider::TvxPGSQLSyntaxProvider(QObject* owner)
     : TvxCatalogueSyntaxProvider(owner), FComparisonOperators(PGSQLParser::DefaultComparisonOperators())
 {
@@ -55,6 +95,11 @@ void TvxPGSQLSyntaxProvider::SetParserParams(TvxBaseParser& parser) const
   TvxBaseSyntaxProvider::SetParserParams(parser);
   if (auto* pg = dynamic_cast<PGSQLParser*>(&parser))
     pg->SetComparisonOperators(FComparisonOperators);
+}
+
+bool TvxPGSQLSyntaxProvider::IsKeyword(const QString& text) const
+{
+  return ServerWords().contains(text.toLower()) || TvxCatalogueSyntaxProvider::IsKeyword(text);
 }
 
 std::vector<int> TvxPGSQLSyntaxProvider::GetStringTokenIds() const
