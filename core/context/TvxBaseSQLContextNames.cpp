@@ -162,10 +162,10 @@ QString TvxBaseSQLContext::ExtractDatabaseFromFullName(const QString& name)
 
 namespace {
 
-// A name written quoted that, bare, the dialect would read as one of its words or as
-// another name is none of the dialect's listed names: "position"(1) calls a function
-// named position, not POSITION(... IN ...), and in a dialect that folds case "Count"
-// is not count. Written as a listed name it would be written bare.
+// A name written quoted that, bare, the dialect's server would read as part of its
+// syntax or as another name is none of the dialect's listed names: "position"(1) calls
+// a function named position, not POSITION(... IN ...), and in a dialect that folds
+// case "Count" is not count. Written as a listed name it would be written bare.
 bool IsQuotedOutOfLists(const TvxBaseSyntaxProvider* provider, const TSQLQualifiedName* name)
 {
   if (!provider || !name)
@@ -177,7 +177,8 @@ bool IsQuotedOutOfLists(const TvxBaseSyntaxProvider* provider, const TSQLQualifi
     if (!token || !token->NodeClass()->InheritsFrom(identifier))
       continue;
     const auto* part = static_cast<const TastTokenIdentifier*>(token);
-    if (part->CaseSensitive() && (!part->ValidIdentifier() || provider->QuotedNameNeedsQuotes(part->Token())))
+    if (part->CaseSensitive() && (!part->ValidIdentifier() || provider->IsCaseKeptByQuotes(part->Token()) ||
+                                  provider->IsServerKeyword(part->Token())))
       return true;
   }
   return false;

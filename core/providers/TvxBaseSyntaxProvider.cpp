@@ -237,10 +237,14 @@ bool TvxBaseSyntaxProvider::IsKeyword(const QString& text) const
   return FKeywordSet.contains(text.toLower());
 }
 
-bool TvxBaseSyntaxProvider::QuotedNameNeedsQuotes(const QString& text) const
+bool TvxBaseSyntaxProvider::IsServerKeyword(const QString&) const
 {
-  return IsKeyword(text) ||
-         (IsIdentifiersCaseSensitive() && ChangesWhenFolded(text, IsNonQuotedIdentifiersToUpperCase()));
+  return false;
+}
+
+bool TvxBaseSyntaxProvider::IsCaseKeptByQuotes(const QString& text) const
+{
+  return IsIdentifiersCaseSensitive() && ChangesWhenFolded(text, IsNonQuotedIdentifiersToUpperCase());
 }
 
 // ---- Name lists ----

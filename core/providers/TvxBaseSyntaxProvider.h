@@ -146,15 +146,23 @@ public:
   // one; empty when none has. Applications read it (highlighting, say); the
   // libraries ask IsKeyword.
   virtual QStringList GetKeywords() const;
-  // Whether the dialect's server reads the text, bare and in any letter case, as one
-  // of its words: a word of GetKeywords, or one a dialect adds (words its server
-  // reserves though the grammar reads them as names).
+  // Whether the text, in any letter case, is a word of GetKeywords.
   virtual bool IsKeyword(const QString& text) const;
+  // Whether the dialect's server reads the text bare, in any letter case, as part of
+  // its syntax where the grammar reads a name (PostgreSQL's NORMALIZE, BOTH): such a
+  // name written quoted is a name of its own, never the built-in word. None in the base.
+  virtual bool IsServerKeyword(const QString& text) const;
+  // Whether a bare name written quoted would be read as another name by the case
+  // rule: quoting it keeps the letter case it was written in.
+  virtual bool IsCaseKeptByQuotes(const QString& text) const;
   // Whether a name written quoted must be written quoted again: bare, the dialect
-  // would read it as one of its keywords, or by its case rule as a name in another
-  // letter case. Whatever its answer, a text the grammar does not read as one bare
-  // name is always quoted (IsValidIdent).
-  virtual bool QuotedNameNeedsQuotes(const QString& text) const;
+  // would read it as one of its words (IsKeyword, IsServerKeyword) or as a name in
+  // another letter case (IsCaseKeptByQuotes). Whatever its answer, a text the grammar
+  // does not read as one bare name is always quoted (IsValidIdent).
+  bool QuotedNameNeedsQuotes(const QString& text) const
+  {
+    return IsCaseKeptByQuotes(text) || IsServerKeyword(text) || IsKeyword(text);
+  }
   // The keyword resource a provider class uses ("BASESYNTAXPROVIDER_KEYWORDS"),
   // found as GetKeywords finds it; empty when there is none.
   static QString KeywordsResourceName(const QMetaObject* cls);

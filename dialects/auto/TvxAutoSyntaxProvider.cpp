@@ -148,9 +148,13 @@ bool TvxAutoSyntaxProvider::IsKeyword(const QString& text) const
 {
   return GetSyntaxProviderInternal()->IsKeyword(text);
 }
-bool TvxAutoSyntaxProvider::QuotedNameNeedsQuotes(const QString& text) const
+bool TvxAutoSyntaxProvider::IsServerKeyword(const QString& text) const
 {
-  return GetSyntaxProviderInternal()->QuotedNameNeedsQuotes(text);
+  return GetSyntaxProviderInternal()->IsServerKeyword(text);
+}
+bool TvxAutoSyntaxProvider::IsCaseKeptByQuotes(const QString& text) const
+{
+  return GetSyntaxProviderInternal()->IsCaseKeptByQuotes(text);
 }
 const TastNodeClass* TvxAutoSyntaxProvider::FindExtenderClass(const TastNodeClass* nodeClass,
                                                               bool allowAncestors) const

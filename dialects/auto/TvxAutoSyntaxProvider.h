@@ -49,7 +49,8 @@ public:
   // What the internal dialect reads as a name and which names keep their quotes.
   bool IsValidIdent(const QString& text) const override;
   bool IsKeyword(const QString& text) const override;
-  bool QuotedNameNeedsQuotes(const QString& text) const override;
+  bool IsServerKeyword(const QString& text) const override;
+  bool IsCaseKeptByQuotes(const QString& text) const override;
   const TastNodeClass* FindExtenderClass(const TastNodeClass* nodeClass, bool allowAncestors) const override;
   void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;
   void Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;

@@ -31,30 +31,23 @@ namespace {
 const QSet<QString>& ServerWords()
 {
   static const QSet<QString> words = [] {
-    QSet<QString> set;
-    for (const char16_t* w : {
-      u"all", u"analyse", u"analyze", u"and", u"any", u"array", u"as", u"asc", u"asymmetric",
-      u"authorization", u"between", u"bigint", u"binary", u"bit", u"boolean", u"both", u"case", u"cast",
-      u"char", u"character", u"check", u"coalesce", u"collate", u"collation", u"column", u"concurrently",
-      u"constraint", u"create", u"cross", u"current_catalog", u"current_date", u"current_role",
-      u"current_schema", u"current_time", u"current_timestamp", u"current_user", u"day", u"dec", u"decimal",
-      u"default", u"deferrable", u"desc", u"distinct", u"do", u"else", u"end", u"except", u"exists",
-      u"extract", u"false", u"fetch", u"filter", u"float", u"for", u"foreign", u"freeze", u"from", u"full",
-      u"grant", u"greatest", u"group", u"grouping", u"having", u"hour", u"ilike", u"in", u"initially",
-      u"inner", u"inout", u"int", u"integer", u"intersect", u"interval", u"into", u"is", u"isnull", u"join",
-      u"lateral", u"leading", u"least", u"left", u"like", u"limit", u"localtime", u"localtimestamp",
-      u"minute", u"month", u"national", u"natural", u"nchar", u"none", u"normalize", u"not", u"notnull",
-      u"null", u"nullif", u"numeric", u"offset", u"on", u"only", u"operator", u"or", u"order", u"out",
-      u"outer", u"over", u"overlaps", u"overlay", u"placing", u"position", u"precision", u"primary", u"real",
-      u"references", u"returning", u"right", u"row", u"second", u"select", u"session_user", u"setof",
-      u"similar", u"smallint", u"some", u"substring", u"symmetric", u"table", u"tablesample", u"then",
-      u"time", u"timestamp", u"to", u"trailing", u"treat", u"trim", u"true", u"union", u"unique", u"user",
-      u"using", u"values", u"varchar", u"variadic", u"varying", u"verbose", u"when", u"where", u"window",
-      u"with", u"within", u"without", u"xmlattributes", u"xmlconcat", u"xmlelement", u"xmlexists",
-      u"xmlforest", u"xmlnamespaces", u"xmlparse", u"xmlpi", u"xmlroot", u"xmlserialize", u"xmltable",
-      u"year"})
-      set.insert(QString::fromUtf16(w));
-    return set;
+    const QString text = QStringLiteral(
+        "all analyse analyze and any array as asc asymmetric authorization between bigint binary bit "
+        "boolean both case cast char character check coalesce collate collation column concurrently "
+        "constraint create cross current_catalog current_date current_role current_schema "
+        "current_time current_timestamp current_user day dec decimal default deferrable desc "
+        "distinct do else end except exists extract false fetch filter float for foreign freeze from "
+        "full grant greatest group grouping having hour ilike in initially inner inout int integer "
+        "intersect interval into is isnull join lateral leading least left like limit localtime "
+        "localtimestamp minute month national natural nchar none normalize not notnull null nullif "
+        "numeric offset on only operator or order out outer over overlaps overlay placing position "
+        "precision primary real references returning right row second select session_user setof "
+        "similar smallint some substring symmetric table tablesample then time timestamp to trailing "
+        "treat trim true union unique user using values varchar variadic varying verbose when where "
+        "window with within without xmlattributes xmlconcat xmlelement xmlexists xmlforest "
+        "xmlnamespaces xmlparse xmlpi xmlroot xmlserialize xmltable year");
+    const QStringList list = text.split(u' ');
+    return QSet<QString>(list.begin(), list.end());
   }();
   return words;
 }
@@ -97,9 +90,9 @@ void TvxPGSQLSyntaxProvider::SetParserParams(TvxBaseParser& parser) const
     pg->SetComparisonOperators(FComparisonOperators);
 }
 
-bool TvxPGSQLSyntaxProvider::IsKeyword(const QString& text) const
+bool TvxPGSQLSyntaxProvider::IsServerKeyword(const QString& text) const
 {
-  return ServerWords().contains(text.toLower()) || TvxCatalogueSyntaxProvider::IsKeyword(text);
+  return ServerWords().contains(text.toLower());
 }
 
 std::vector<int> TvxPGSQLSyntaxProvider::GetStringTokenIds() const

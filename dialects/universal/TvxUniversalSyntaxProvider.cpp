@@ -85,10 +85,11 @@ std::unique_ptr<TvxBaseParser> TvxUniversalSyntaxProvider::NewParser(TvxBaseScan
   return std::make_unique<UNIVERSALParser>(scanner, context);
 }
 
-bool TvxUniversalSyntaxProvider::QuotedNameNeedsQuotes(const QString& text) const
+bool TvxUniversalSyntaxProvider::IsCaseKeptByQuotes(const QString& text) const
 {
-  return TvxBaseSyntaxProvider::QuotedNameNeedsQuotes(text) ||
-         (!IsIdentifiersCaseSensitive() && (ChangesWhenFolded(text, true) || ChangesWhenFolded(text, false)));
+  if (IsIdentifiersCaseSensitive())
+    return TvxBaseSyntaxProvider::IsCaseKeptByQuotes(text);
+  return ChangesWhenFolded(text, true) || ChangesWhenFolded(text, false);
 }
 
 std::vector<int> TvxUniversalSyntaxProvider::GetStringTokenIds() const

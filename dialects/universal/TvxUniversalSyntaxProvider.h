@@ -36,7 +36,7 @@ public:
   QString GetQuoteEnd() const override { return FUsedDescriptor->GetQuoteEnd(); }
   // Universal text is read by servers that fold names either way: under a case rule
   // that folds nothing a quoted name still keeps the letter case it was written in.
-  bool QuotedNameNeedsQuotes(const QString& text) const override;
+  bool IsCaseKeptByQuotes(const QString& text) const override;
   std::vector<int> GetStringTokenIds() const override;
   void GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const override;
   void GetUnionOperatorsList(QStringList& strings) const override;

@@ -193,9 +193,10 @@ TEST(PGSQLReferenceParser, QuotedNamesKeepTheirMeaning)
                 QStringLiteral("SELECT \"time\", \"values\", \"user\" FROM \"table\""),
                 QStringLiteral("SELECT a AS \"Category\", \"Name\" FROM \"Orders\" AS o"),
                 QStringLiteral("SELECT \"a b\", \"1x\", \"a\"\"b\" FROM t"),
-                QStringLiteral("SELECT inv1.w AS w, inv1.m AS m, inv1.v AS v, inv2.w AS w, inv2.m AS m, inv2.v AS v "
-                               "FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w WHERE inv1.m = 1 "
-                               "ORDER BY inv1.w, inv1.m, inv1.v, inv2.m, inv2.v"),
+                QStringLiteral(
+                    "SELECT inv1.w AS w, inv1.m AS m, inv1.v AS v, inv2.w AS w, inv2.m AS m, inv2.v AS v "
+                    "FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w WHERE inv1.m = 1 "
+                    "ORDER BY inv1.w, inv1.m, inv1.v, inv2.m, inv2.v"),
                 QStringLiteral("WITH x(n, b) AS (SELECT 1) SELECT * FROM x"),
             }),
             0);
