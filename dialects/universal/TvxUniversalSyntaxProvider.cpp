@@ -89,7 +89,7 @@ bool TvxUniversalSyntaxProvider::IsCaseKeptByQuotes(const QString& text) const
 {
   if (IsIdentifiersCaseSensitive())
     return TvxBaseSyntaxProvider::IsCaseKeptByQuotes(text);
-  return ChangesWhenFolded(text, true) || ChangesWhenFolded(text, false);
+  return ChangesWhenFolded(text, true) && ChangesWhenFolded(text, false);
 }
 
 std::vector<int> TvxUniversalSyntaxProvider::GetStringTokenIds() const

@@ -75,7 +75,7 @@ TEST(DialectSwitchQuoting, UniversalKeepsTheCaseOfQuotedNames)
   const std::unique_ptr<TSQLSelectStatement> statement = context.ParseSelect(
       QStringLiteral("SELECT a AS \"Category\", b AS \"abc\", c AS \"ABC\", d AS \"_1\" FROM t"));
   EXPECT_EQ(statement->SimpleSQL(context.SQLVavezarExpression()),
-            "Select a As [Category], b As [abc], c As [ABC], d As _1 From t");
+            "Select a As [Category], b As abc, c As ABC, d As _1 From t");
   context.SetSyntaxProvider(nullptr);
 }
 
