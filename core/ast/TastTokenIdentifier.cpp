@@ -105,20 +105,6 @@ void TastTokenIdentifier::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelect
 
 namespace {
 
-// Whether text changes when folded as the dialect folds unquoted names, without a
-// folded copy for ASCII texts: the first ASCII letter that folds decides.
-bool ChangesWhenFolded(const QString& text, bool upper)
-{
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u >= 0x80)
-      return text != (upper ? text.toUpper() : text.toLower());
-    if (upper ? (u >= u'a' && u <= u'z') : (u >= u'A' && u <= u'Z'))
-      return true;
-  }
-  return false;
-}
-
 // Everything but a name written as it is: names to quote, empty names, names
 // without a dialect, quoted names the dialect may need quoted.
 [[gnu::noinline]] void BuildWithDialect(const TastTokenIdentifier& id, TSQLVavezar* vavezar,
@@ -146,8 +132,9 @@ bool ChangesWhenFolded(const QString& text, bool upper)
     quote = true;
     break;
   case TvxIdentQuotation::icIfNeed:
-    quote = !id.ValidIdentifier() ||
-            (id.CaseSensitive() && caseSensitiveDialect && ChangesWhenFolded(token, upper));
+    // A name written quoted keeps its quotes wherever, bare, the dialect would read
+    // it as one of its words or as a name in another letter case.
+    quote = !id.ValidIdentifier() || (id.CaseSensitive() && provider->QuotedNameNeedsQuotes(token));
     break;
   }
   if (!quote) {

@@ -160,6 +160,32 @@ QString TvxBaseSQLContext::ExtractDatabaseFromFullName(const QString& name)
 
 // ---- The dialect's name lists ----
 
+namespace {
+
+// A name written quoted that, bare, the dialect's server would read as part of its
+// syntax or as another name is none of the dialect's listed names: "position"(1) calls
+// a function named position, not POSITION(... IN ...), and in a dialect that folds
+// case "Count" is not count. Written as a listed name it would be written bare.
+bool IsQuotedOutOfLists(const TvxBaseSyntaxProvider* provider, const TSQLQualifiedName* name)
+{
+  if (!provider || !name)
+    return false;
+  // Asked on every name-list search: the node class is cheaper to ask than a cast.
+  const TastNodeClass* identifier = &TastTokenIdentifier::StaticClass();
+  for (int i = 0; i < name->GetCount(); ++i) {
+    const TastToken* token = name->GetItems(i);
+    if (!token || !token->NodeClass()->InheritsFrom(identifier))
+      continue;
+    const auto* part = static_cast<const TastTokenIdentifier*>(token);
+    if (part->CaseSensitive() && (!part->ValidIdentifier() || provider->IsCaseKeptByQuotes(part->Token()) ||
+                                  provider->IsServerKeyword(part->Token())))
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
 void TvxBaseSQLContext::FillAggregateNamesCache()
 {
   auto prefixed = std::make_unique<TSQLQualifiedNamesList>(this);
@@ -200,6 +226,8 @@ const TSQLQualifiedNamesList& TvxBaseSQLContext::BuiltinFunctionNamesCache()
 int TvxBaseSQLContext::IndexOfBuiltinFunctionName(const TSQLQualifiedName* name)
 {
   BuiltinFunctionNamesCache();
+  if (IsQuotedOutOfLists(FSyntaxProvider, name))
+    return -1;
   return FBuiltinFunctionNames->IndexOf(name);
 }
 
@@ -220,28 +248,28 @@ bool TvxBaseSQLContext::IsNameOfPrefixedAggregate(const TSQLQualifiedName* name)
 {
   if (!FPrefixedAggregateNames)
     FillAggregateNamesCache();
-  return FPrefixedAggregateNames->IndexOf(name) >= 0;
+  return !IsQuotedOutOfLists(FSyntaxProvider, name) && FPrefixedAggregateNames->IndexOf(name) >= 0;
 }
 
 bool TvxBaseSQLContext::IsNameOfAggregate(const TSQLQualifiedName* name)
 {
   if (!FAggregateNames)
     FillAggregateNamesCache();
-  return FAggregateNames->IndexOf(name) >= 0;
+  return !IsQuotedOutOfLists(FSyntaxProvider, name) && FAggregateNames->IndexOf(name) >= 0;
 }
 
 bool TvxBaseSQLContext::IsNameOfStarAggregate(const TSQLQualifiedName* name)
 {
   if (!FStarAggregateNames)
     FillAggregateNamesCache();
-  return FStarAggregateNames->IndexOf(name) >= 0;
+  return !IsQuotedOutOfLists(FSyntaxProvider, name) && FStarAggregateNames->IndexOf(name) >= 0;
 }
 
 bool TvxBaseSQLContext::IsNameOfMultiparamAggregate(const TSQLQualifiedName* name)
 {
   if (!FMultiparamAggregateNames)
     FillAggregateNamesCache();
-  return FMultiparamAggregateNames->IndexOf(name) >= 0;
+  return !IsQuotedOutOfLists(FSyntaxProvider, name) && FMultiparamAggregateNames->IndexOf(name) >= 0;
 }
 
 bool TvxBaseSQLContext::IsNameOfBuiltinFunction(const TSQLQualifiedName* name)
@@ -289,8 +317,11 @@ void TvxBaseSQLContext::AggregateNormalize(TSQLQualifiedName* name)
     return;
   if (!FStarAggregateNames)
     FillAggregateNamesCache();
+  const bool listed = !IsQuotedOutOfLists(FSyntaxProvider, name);
   for (const TvxIndexedNamesList* list : {FPrefixedAggregateNames.get(), FAggregateNames.get(),
                                           FStarAggregateNames.get(), FMultiparamAggregateNames.get()}) {
+    if (!listed)
+      break;
     const int index = list->IndexOf(name);
     if (index >= 0) {
       name->Assign(list->List().GetItems(index));

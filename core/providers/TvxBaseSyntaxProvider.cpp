@@ -1,5 +1,6 @@
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/VxNameLists.h"
+#include "core/providers/VxQuotedIdentifier.h"
 
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLSelectStatement.h"
@@ -225,6 +226,25 @@ QStringList TvxBaseSyntaxProvider::KeywordsOf(const QMetaObject* cls)
 QStringList TvxBaseSyntaxProvider::GetKeywords() const
 {
   return KeywordsOf(metaObject());
+}
+
+bool TvxBaseSyntaxProvider::IsKeyword(const QString& text) const
+{
+  std::call_once(FKeywordSetRead, [this] {
+    for (const QString& word : GetKeywords())
+      FKeywordSet.insert(word.toLower());
+  });
+  return FKeywordSet.contains(text.toLower());
+}
+
+bool TvxBaseSyntaxProvider::IsServerKeyword(const QString&) const
+{
+  return false;
+}
+
+bool TvxBaseSyntaxProvider::IsCaseKeptByQuotes(const QString& text) const
+{
+  return IsIdentifiersCaseSensitive() && ChangesWhenFolded(text, IsNonQuotedIdentifiersToUpperCase());
 }
 
 // ---- Name lists ----

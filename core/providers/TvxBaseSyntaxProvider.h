@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QTime>
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -141,9 +143,26 @@ public:
   // refuse further texts.
   virtual bool IsValidIdent(const QString& text) const;
   // The keyword list of the provider's class, or of its nearest ancestor that has
-  // one; empty when none has. Nothing in the libraries reads it; it serves
-  // applications (highlighting, say).
+  // one; empty when none has. Applications read it (highlighting, say); the
+  // libraries ask IsKeyword.
   virtual QStringList GetKeywords() const;
+  // Whether the text, in any letter case, is a word of GetKeywords.
+  virtual bool IsKeyword(const QString& text) const;
+  // Whether the dialect's server reads the text bare, in any letter case, as part of
+  // its syntax where the grammar reads a name (PostgreSQL's NORMALIZE, BOTH): such a
+  // name written quoted is a name of its own, never the built-in word. None in the base.
+  virtual bool IsServerKeyword(const QString& text) const;
+  // Whether a bare name written quoted would be read as another name by the case
+  // rule: quoting it keeps the letter case it was written in.
+  virtual bool IsCaseKeptByQuotes(const QString& text) const;
+  // Whether a name written quoted must be written quoted again: bare, the dialect
+  // would read it as one of its words (IsKeyword, IsServerKeyword) or as a name in
+  // another letter case (IsCaseKeptByQuotes). Whatever its answer, a text the grammar
+  // does not read as one bare name is always quoted (IsValidIdent).
+  bool QuotedNameNeedsQuotes(const QString& text) const
+  {
+    return IsCaseKeptByQuotes(text) || IsServerKeyword(text) || IsKeyword(text);
+  }
   // The keyword resource a provider class uses ("BASESYNTAXPROVIDER_KEYWORDS"),
   // found as GetKeywords finds it; empty when there is none.
   static QString KeywordsResourceName(const QMetaObject* cls);
@@ -455,6 +474,9 @@ private:
   std::unique_ptr<TvxLogHelper> FLogHelper;
   bool FIsDestroying = false;
   std::atomic<unsigned> FBuiltinFunctionNamesGeneration{0};
+  // GetKeywords in lower case, read at the first IsKeyword.
+  mutable std::once_flag FKeywordSetRead;
+  mutable QSet<QString> FKeywordSet;
 };
 
 } // namespace vx

@@ -50,4 +50,17 @@ QString CreateQuotedIdentifier(const QString& text, const QString& quoteBegin, c
   return quoteBegin + body + quoteEnd;
 }
 
+// Without a folded copy for ASCII texts: the first ASCII letter that folds decides.
+bool ChangesWhenFolded(QStringView text, bool upper)
+{
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80)
+      return text != (upper ? text.toString().toUpper() : text.toString().toLower());
+    if (upper ? (u >= u'a' && u <= u'z') : (u >= u'A' && u <= u'Z'))
+      return true;
+  }
+  return false;
+}
+
 } // namespace vx

@@ -20,4 +20,8 @@ QStringView ExtractQuotedIdentifier(QStringView text, QStringView quoteBegin, QS
 //   a"b with " and "  ->  "a""b"
 QString CreateQuotedIdentifier(const QString& text, const QString& quoteBegin, const QString& quoteEnd);
 
+// Whether text changes when folded to upper (or else lower) case, as a dialect
+// folds unquoted names.
+bool ChangesWhenFolded(QStringView text, bool upper);
+
 } // namespace vx

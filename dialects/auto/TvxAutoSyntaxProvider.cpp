@@ -140,6 +140,22 @@ QString TvxAutoSyntaxProvider::GetQuoteEnd() const
 {
   return GetSyntaxProviderInternal()->GetQuoteEnd();
 }
+bool TvxAutoSyntaxProvider::IsValidIdent(const QString& text) const
+{
+  return GetSyntaxProviderInternal()->IsValidIdent(text);
+}
+bool TvxAutoSyntaxProvider::IsKeyword(const QString& text) const
+{
+  return GetSyntaxProviderInternal()->IsKeyword(text);
+}
+bool TvxAutoSyntaxProvider::IsServerKeyword(const QString& text) const
+{
+  return GetSyntaxProviderInternal()->IsServerKeyword(text);
+}
+bool TvxAutoSyntaxProvider::IsCaseKeptByQuotes(const QString& text) const
+{
+  return GetSyntaxProviderInternal()->IsCaseKeptByQuotes(text);
+}
 const TastNodeClass* TvxAutoSyntaxProvider::FindExtenderClass(const TastNodeClass* nodeClass,
                                                               bool allowAncestors) const
 {

@@ -46,6 +46,11 @@ public:
   void SetIdentCaseSens(TvxIdentCaseSensitivity value) override;
   QString GetQuoteBegin() const override;
   QString GetQuoteEnd() const override;
+  // What the internal dialect reads as a name and which names keep their quotes.
+  bool IsValidIdent(const QString& text) const override;
+  bool IsKeyword(const QString& text) const override;
+  bool IsServerKeyword(const QString& text) const override;
+  bool IsCaseKeptByQuotes(const QString& text) const override;
   const TastNodeClass* FindExtenderClass(const TastNodeClass* nodeClass, bool allowAncestors) const override;
   void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;
   void Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;

@@ -21,6 +21,39 @@
 
 namespace vx {
 
+namespace {
+
+// The words PostgreSQL 15 reads otherwise bare than quoted somewhere a name may stand
+// (as a column, a function, a type, a table, an alias without AS), though the grammar
+// reads most of them as names: its reserved words, the words that may not name a
+// function or type, those that may not name a column or table, and the words that
+// may not be an alias without AS.
+const QSet<QString>& ServerWords()
+{
+  static const QSet<QString> words = [] {
+    const QString text = QStringLiteral(
+        "all analyse analyze and any array as asc asymmetric authorization between bigint binary bit "
+        "boolean both case cast char character check coalesce collate collation column concurrently "
+        "constraint create cross current_catalog current_date current_role current_schema "
+        "current_time current_timestamp current_user day dec decimal default deferrable desc "
+        "distinct do else end except exists extract false fetch filter float for foreign freeze from "
+        "full grant greatest group grouping having hour ilike in initially inner inout int integer "
+        "intersect interval into is isnull join lateral leading least left like limit localtime "
+        "localtimestamp minute month national natural nchar none normalize not notnull null nullif "
+        "numeric offset on only operator or order out outer over overlaps overlay placing position "
+        "precision primary real references returning right row second select session_user setof "
+        "similar smallint some substring symmetric table tablesample then time timestamp to trailing "
+        "treat trim true union unique user using values varchar variadic varying verbose when where "
+        "window with within without xmlattributes xmlconcat xmlelement xmlexists xmlforest "
+        "xmlnamespaces xmlparse xmlpi xmlroot xmlserialize xmltable year");
+    const QStringList list = text.split(u' ');
+    return QSet<QString>(list.begin(), list.end());
+  }();
+  return words;
+}
+
+} // namespace
+
 TvxPGSQLSyntaxProvider::TvxPGSQLSyntaxProvider(QObject* owner)
     : TvxCatalogueSyntaxProvider(owner), FComparisonOperators(PGSQLParser::DefaultComparisonOperators())
 {
@@ -55,6 +88,11 @@ void TvxPGSQLSyntaxProvider::SetParserParams(TvxBaseParser& parser) const
   TvxBaseSyntaxProvider::SetParserParams(parser);
   if (auto* pg = dynamic_cast<PGSQLParser*>(&parser))
     pg->SetComparisonOperators(FComparisonOperators);
+}
+
+bool TvxPGSQLSyntaxProvider::IsServerKeyword(const QString& text) const
+{
+  return ServerWords().contains(text.toLower());
 }
 
 std::vector<int> TvxPGSQLSyntaxProvider::GetStringTokenIds() const

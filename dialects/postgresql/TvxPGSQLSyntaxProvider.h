@@ -24,6 +24,9 @@ public:
   const QStringList& ComparisonOperators() const { return FComparisonOperators; }
   void SetComparisonOperators(const QStringList& value) { FComparisonOperators = value; }
 
+  // The words the server reserves that the grammar reads as names (NORMALIZE, BOTH,
+  // SYMMETRIC, ...): a name written quoted keeps its quotes then.
+  bool IsServerKeyword(const QString& text) const override;
   std::vector<int> GetStringTokenIds() const override;
   void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;
   void Get1ParamAggregateNames(TSQLQualifiedNamesList& list) const override;

@@ -6,6 +6,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxSpacedTildeExtender.h"
+#include "core/providers/VxQuotedIdentifier.h"
 #include "core/providers/VxSizedTypes.h"
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
@@ -82,6 +83,13 @@ std::unique_ptr<TvxBaseParser> TvxUniversalSyntaxProvider::NewParser(TvxBaseScan
                                                                      TvxBaseSQLContext* context) const
 {
   return std::make_unique<UNIVERSALParser>(scanner, context);
+}
+
+bool TvxUniversalSyntaxProvider::IsCaseKeptByQuotes(const QString& text) const
+{
+  if (IsIdentifiersCaseSensitive())
+    return TvxBaseSyntaxProvider::IsCaseKeptByQuotes(text);
+  return ChangesWhenFolded(text, true) && ChangesWhenFolded(text, false);
 }
 
 std::vector<int> TvxUniversalSyntaxProvider::GetStringTokenIds() const

@@ -34,6 +34,10 @@ public:
   TvxIdentCaseSensitivity GetIdentCaseSens() const override { return FUsedDescriptor->GetIdentCaseSens(); }
   QString GetQuoteBegin() const override { return FUsedDescriptor->GetQuoteBegin(); }
   QString GetQuoteEnd() const override { return FUsedDescriptor->GetQuoteEnd(); }
+  // Universal text is read by servers that fold names either way: under a case rule
+  // that folds nothing, a quoted name in mixed case, which either fold would change,
+  // still keeps its quotes.
+  bool IsCaseKeptByQuotes(const QString& text) const override;
   std::vector<int> GetStringTokenIds() const override;
   void GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const override;
   void GetUnionOperatorsList(QStringList& strings) const override;

@@ -85,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Case-insensitive: the case never needs quotes, and quoting keeps the text.
         QuotingCase{"InsensitiveMixed", icsNonSensitive, icIfNeed, "Orders", true, "Orders"},
         QuotingCase{"InsensitiveAll", icsNonSensitive, icAll, "Orders", false, "\"Orders\""},
+        // A word of the dialect's keyword list written quoted keeps its quotes, whatever
+        // the case rule; written bare it stays bare where the grammar read it so.
+        QuotingCase{"KeywordListQuoted", icsNonSensitive, icIfNeed, "zone", true, "\"zone\""},
+        QuotingCase{"KeywordListQuotedAnyCase", icsSensitiveLowerCase, icIfNeed, "ZONE", true, "\"ZONE\""},
+        QuotingCase{"KeywordListBare", icsNonSensitive, icIfNeed, "zone", false, "zone"},
         // The end quote is doubled inside an invalid identifier.
         QuotingCase{"QuoteDoubled", icsSensitiveUpperCase, icIfNeed, "a\"b", true, "\"a\"\"b\""},
         QuotingCase{"Empty", icsSensitiveUpperCase, icIfNeed, "", false, "\"\""}),

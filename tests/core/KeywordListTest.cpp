@@ -2,6 +2,7 @@
 
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/VxQuotedIdentifier.h"
+#include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "fixtures/dialects/FixtureProviders.h"
 
 #include <QFile>
@@ -159,6 +160,31 @@ TEST(Quoting, CreateDoublesEveryEndQuote)
          {std::pair{QString("["), QString("]")}, std::pair{QString("\""), QString("\"")}})
       EXPECT_EQ(ExtractQuotedIdentifier(CreateQuotedIdentifier(text, b, e), b, e), text)
           << text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The quoting decision reads the keyword list in any letter case; the words a server
+// adds beside it are the dialect's own and leave the list for applications as it is.
+TEST(Keywords, TheQuotingDecisionReadsTheListInAnyCase)
+{
+  TvxBaseSyntaxProvider base;
+  EXPECT_TRUE(base.IsKeyword(QStringLiteral("AVG")));
+  EXPECT_TRUE(base.IsKeyword(QStringLiteral("Zone")));
+  EXPECT_FALSE(base.IsKeyword(QStringLiteral("zones")));
+  EXPECT_FALSE(base.IsServerKeyword(QStringLiteral("normalize")));
+
+  TvxPGSQLSyntaxProvider pg;
+  EXPECT_EQ(pg.GetKeywords(), base.GetKeywords());
+  for (const char* word : {"normalize", "BOTH", "Symmetric", "position", "coalesce"}) {
+    EXPECT_TRUE(pg.IsServerKeyword(QString::fromLatin1(word))) << word;
+    EXPECT_TRUE(pg.QuotedNameNeedsQuotes(QString::fromLatin1(word))) << word;
+  }
+  // Neither a word of its server nor of its list, and folded as written.
+  EXPECT_FALSE(pg.QuotedNameNeedsQuotes(QStringLiteral("name")));
+  EXPECT_TRUE(pg.QuotedNameNeedsQuotes(QStringLiteral("Name")));
 }
 
 } // namespace

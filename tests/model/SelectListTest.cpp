@@ -133,11 +133,12 @@ TEST_F(SelectList, ChoosingAnAggregateGroupsTheOtherRowsAndMovesItsCriteriaToHav
   EXPECT_TRUE(Row(1)->Grouping());
   EXPECT_FALSE(Row(2)->Grouping());
   EXPECT_EQ(Row(2)->ConditionsType(), ctHaving);
-  EXPECT_EQ(Text(), "Select a, b, Sum(price) As Sum_price From t Group By a, b Having Sum(price) > 5");
+  // The alias the grid makes keeps its mixed case: the universal dialect's servers may fold.
+  EXPECT_EQ(Text(), "Select a, b, Sum(price) As [Sum_price] From t Group By a, b Having Sum(price) > 5");
 
   Row(2)->SetAggregateStringUI("count distinct");
   EXPECT_EQ(Row(2)->GetAggregateString().toStdString(), "Count Distinct");
-  EXPECT_EQ(Text(), "Select a, b, Count(Distinct price) As Sum_price From t Group By a, b Having "
+  EXPECT_EQ(Text(), "Select a, b, Count(Distinct price) As [Sum_price] From t Group By a, b Having "
                     "Count(Distinct price) > 5");
 
   // Options the dialect does not read, and names it does not know, change nothing.
@@ -152,7 +153,7 @@ TEST_F(SelectList, ChoosingAnAggregateGroupsTheOtherRowsAndMovesItsCriteriaToHav
   EXPECT_TRUE(Row(3)->Grouping());
   Row(1)->SetGroupingUI(false);
   EXPECT_FALSE(Row(1)->Select());
-  EXPECT_EQ(Text(), "Select a, Count(Distinct price) As Sum_price, c From t Group By a, c Having "
+  EXPECT_EQ(Text(), "Select a, Count(Distinct price) As [Sum_price], c From t Group By a, c Having "
                     "Count(Distinct price) > 5");
 }
 
@@ -206,7 +207,7 @@ TEST_F(SelectList, TypedExpressionsAndAliases)
   // A second column a gets an alias of its own.
   Row(3)->SetExpressionStringUI("a");
   EXPECT_EQ(Row(3)->GetAliasString().toStdString(), "a1");
-  EXPECT_EQ(Text(), "Select a, 'O''Brien x' As Column1, b + 1 As total, a As a1 From t");
+  EXPECT_EQ(Text(), "Select a, 'O''Brien x' As [Column1], b + 1 As total, a As a1 From t");
   // Clearing the expression empties the row; the grid keeps one empty row at the end.
   Row(3)->SetExpressionStringUI("");
   Row(2)->SetExpressionStringUI("");

@@ -114,7 +114,7 @@ TEST(MYSQLProvider, NewProvider)
 }
 
 // KEY and CALL, which the grammar takes as names but the server reserves, keep
-// their quotes in both quoting modes; non-reserved words are written bare.
+// their quotes in both quoting modes; so does DATE, a word of the keyword list.
 TEST(MYSQLProvider, ServerReservedNamesStayQuoted)
 {
   for (const bool ansi : {false, true}) {
@@ -124,7 +124,7 @@ TEST(MYSQLProvider, ServerReservedNamesStayQuoted)
     const QString text = ansi ? QStringLiteral("SELECT \"key\", \"Call\", \"date\" FROM \"t\"")
                               : QStringLiteral("SELECT `key`, `Call`, `date` FROM `t`");
     EXPECT_EQ(checker.Render(checker.Parse(text).get()).simplified(),
-              QStringLiteral("Select `key`, `Call`, date From t"));
+              QStringLiteral("Select `key`, `Call`, `date` From t"));
   }
 }
 
