@@ -90,6 +90,7 @@ public:
   void SetSQL(const QString& value) { FSQL = value; }
   // Bound to the statement: names go in as parameters, never pasted into the text.
   TParams& Params() { return FParams; }
+  const TParams& Params() const { return FParams; }
   void SetParams(const TParams& value)
   {
     if (&value != &FParams)
@@ -103,8 +104,9 @@ public:
     DestroyDataset();
     if (FSQL.isEmpty() && this->EmptySQLLoadsNothing())
       return;
-    FOwnedDataset =
-        OpenFetcherDataset(this->SQLContext(), this->Connection(), StatementText(), StatementParams());
+    // The text first: writing it may add parameters.
+    const QString text = StatementText();
+    FOwnedDataset = OpenFetcherDataset(this->SQLContext(), this->Connection(), text, StatementParams());
     this->SetDataset(FOwnedDataset.get());
   }
   void DestroyDataset()

@@ -4,8 +4,11 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/utils/TMask.h"
+#include "core/utils/VxHelpers.h"
+#include "metadata/db/TParam.h"
 #include "metadata/TvxMetadataObject.h"
 
+#include <functional>
 #include <optional>
 
 namespace vx {
@@ -36,17 +39,11 @@ std::optional<TvxMetadataFilterApplyFor> KindOf(const TvxMetadataObject* object)
 }
 
 // The mask as a LIKE pattern: the wildcards become the server's; runs in [...]
-// or "..." are copied literally without their brackets or quotes; a single
-// quote is doubled so the pattern stays inside its string literal.
+// or "..." are copied literally without their brackets or quotes.
 QString Pattern(const QString& mask, const QString& anyString, const QString& anyChar)
 {
   QString result;
   result.reserve(mask.size());
-  auto copyLiteral = [&](QChar c) {
-    if (c == u'\'')
-      result += u'\'';
-    result += c;
-  };
   for (qsizetype i = 0; i < mask.size(); ++i) {
     const QChar c = mask[i];
     if (c == u'%') {
@@ -56,27 +53,60 @@ QString Pattern(const QString& mask, const QString& anyString, const QString& an
     } else if (c == u'[' || c == u'"') {
       const QChar close = c == u'[' ? QChar(u']') : QChar(u'"');
       for (++i; i < mask.size() && mask[i] != close; ++i)
-        copyLiteral(mask[i]);
+        result += mask[i];
     } else {
-      copyLiteral(c);
+      result += c;
     }
   }
   return result;
 }
 
+// How a pattern goes into the condition: as the text of its operand (after "like"),
+// and whether the case-insensitive form applies the upper-case function to it there.
+using TPatternWriter = std::function<QString(const QString& pattern, bool upperCase)>;
+
 QString MaskCondition(const QString& column, const QString& mask, bool caseSensitive, bool exclude,
-                      const QString& upper, const QString& anyString, const QString& anyChar)
+                      const QString& upper, const QString& anyString, const QString& anyChar,
+                      const TPatternWriter& writePattern)
 {
   if (MatchesEverything(mask))
     return QString();
   const QString pattern = Pattern(mask, anyString, anyChar);
+  const QString like = exclude ? QStringLiteral(" not like ") : QStringLiteral(" like ");
   if (caseSensitive)
-    return QStringLiteral("(") + column +
-           (exclude ? QStringLiteral(" not like '") : QStringLiteral(" like '")) + pattern +
-           QStringLiteral("')");
-  return QStringLiteral("(") + upper + u'(' + column +
-         (exclude ? QStringLiteral(") not like ") : QStringLiteral(") like ")) + upper +
-         QStringLiteral("('") + pattern + QStringLiteral("'))");
+    return u'(' + column + like + writePattern(pattern, false) + u')';
+  return u'(' + upper + u'(' + column + u')' + like + writePattern(pattern, true) + u')';
+}
+
+// The pattern as a string literal, its single quotes doubled.
+QString PatternLiteral(const QString& pattern, const QString& upper, bool upperCase)
+{
+  const QString literal = SQLQuoteString(pattern);
+  return upperCase ? upper + u'(' + literal + u')' : literal;
+}
+
+// LIKE reads a backslash as its escape character on some servers; a pattern that
+// holds one names its own escape character, so that the backslash stands for itself.
+const QChar PatternEscape = u'!';
+
+// The pattern bound as a new parameter of params. The upper-case function gets the
+// parameter with a declared type: some servers refuse an untyped one as an argument.
+QString PatternParam(const QString& pattern, const QString& upper, bool upperCase, TParams& params)
+{
+  const bool escaped = pattern.contains(u'\\');
+  QString value = pattern;
+  if (escaped)
+    value.replace(PatternEscape, QString(2, PatternEscape));
+  QString name;
+  for (int n = params.Count() + 1; name.isEmpty() || params.FindParam(name); ++n)
+    name = QStringLiteral("VX_MASK%1").arg(n);
+  params.CreateParam(TFieldType::ftString, name, TParamType::ptInput).SetAsString(value);
+  QString text = u':' + name;
+  if (upperCase)
+    text = upper + QStringLiteral("(cast(") + text + QStringLiteral(" as varchar(254)))");
+  if (escaped)
+    text += QStringLiteral(" escape '") + PatternEscape + u'\'';
+  return text;
 }
 
 } // namespace
@@ -148,16 +178,42 @@ QString TvxMetadataFilter::CreatePrefilterCondition(TvxBaseSQLContext* sqlContex
                                                     const QString& anyCharWildcard) const
 {
   const QString upper = sqlContext->RequireSyntaxProvider().GetUpperCaseFunctionName();
+  return BuildPrefilterCondition(
+      sqlContext, schemaColumn, objectColumn, kind, anyStringWildcard, anyCharWildcard,
+      [&](const QString& pattern, bool upperCase) { return PatternLiteral(pattern, upper, upperCase); });
+}
+
+QString TvxMetadataFilter::CreatePrefilterCondition(TvxBaseSQLContext* sqlContext,
+                                                    const QString& schemaColumn, const QString& objectColumn,
+                                                    TvxMetadataFilterApplyFor kind,
+                                                    const QString& anyStringWildcard,
+                                                    const QString& anyCharWildcard, TParams& params) const
+{
+  const QString upper = sqlContext->RequireSyntaxProvider().GetUpperCaseFunctionName();
+  return BuildPrefilterCondition(sqlContext, schemaColumn, objectColumn, kind, anyStringWildcard,
+                                 anyCharWildcard, [&](const QString& pattern, bool upperCase) {
+                                   return PatternParam(pattern, upper, upperCase, params);
+                                 });
+}
+
+QString TvxMetadataFilter::BuildPrefilterCondition(
+    TvxBaseSQLContext* sqlContext, const QString& schemaColumn, const QString& objectColumn,
+    TvxMetadataFilterApplyFor kind, const QString& anyStringWildcard, const QString& anyCharWildcard,
+    const std::function<QString(const QString& pattern, bool upperCase)>& writePattern) const
+{
+  const QString upper = sqlContext->RequireSyntaxProvider().GetUpperCaseFunctionName();
   QStringList includes;
   QStringList excludes;
   for (int i = 0; i < Count(); ++i) {
     const TvxMetadataFilterItem* item = Items(i);
     if (!item->AppliesTo(kind))
       continue;
-    const QString schema = MaskCondition(schemaColumn, item->SchemaMask(), item->SchemaMaskCaseSensitive(),
-                                         item->Exclude(), upper, anyStringWildcard, anyCharWildcard);
-    const QString object = MaskCondition(objectColumn, item->ObjectMask(), item->ObjectMaskCaseSensitive(),
-                                         item->Exclude(), upper, anyStringWildcard, anyCharWildcard);
+    const QString schema =
+        MaskCondition(schemaColumn, item->SchemaMask(), item->SchemaMaskCaseSensitive(), item->Exclude(),
+                      upper, anyStringWildcard, anyCharWildcard, writePattern);
+    const QString object =
+        MaskCondition(objectColumn, item->ObjectMask(), item->ObjectMaskCaseSensitive(), item->Exclude(),
+                      upper, anyStringWildcard, anyCharWildcard, writePattern);
     QString condition;
     if (!schema.isEmpty() && !object.isEmpty())
       condition = QStringLiteral("(") + schema + QStringLiteral(")and(") + object + u')';

@@ -5,9 +5,11 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 
 namespace vx {
 
+class TParams;
 class TvxBaseSQLContext;
 class TvxMetadataObject;
 
@@ -96,10 +98,25 @@ public:
 
   // The SQL condition for the given kind over the catalogue's schema and object
   // columns; empty when the filter imposes nothing. The masks' single quotes are
-  // doubled so the text stays one string literal.
+  // doubled so the text stays one string literal; a server that reads backslashes in
+  // literals as escapes needs the bound form below.
   QString CreatePrefilterCondition(TvxBaseSQLContext* sqlContext, const QString& schemaColumn,
                                    const QString& objectColumn, TvxMetadataFilterApplyFor kind,
                                    const QString& anyStringWildcard, const QString& anyCharWildcard) const;
+  // The same condition with every mask bound as a new parameter of params (":VX_MASKn"),
+  // so that no reading of quotes or backslashes in string literals comes into play. A
+  // pattern that holds a backslash names "!" as its LIKE escape character (a "!" of the
+  // mask doubled), so that the backslash matches itself, as it does in memory.
+  QString CreatePrefilterCondition(TvxBaseSQLContext* sqlContext, const QString& schemaColumn,
+                                   const QString& objectColumn, TvxMetadataFilterApplyFor kind,
+                                   const QString& anyStringWildcard, const QString& anyCharWildcard,
+                                   TParams& params) const;
+
+private:
+  QString BuildPrefilterCondition(
+      TvxBaseSQLContext* sqlContext, const QString& schemaColumn, const QString& objectColumn,
+      TvxMetadataFilterApplyFor kind, const QString& anyStringWildcard, const QString& anyCharWildcard,
+      const std::function<QString(const QString& pattern, bool upperCase)>& writePattern) const;
 };
 
 } // namespace vx

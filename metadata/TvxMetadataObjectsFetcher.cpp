@@ -348,17 +348,25 @@ QString TvxMetadataObjectFetcherFromDader::StatementText() const
       {&vxRDSynonymFilterMacro, TvxMetadataFilterApplyFor::mfSynonyms},
   };
   QString sql = SQL();
+  // The masks go in as parameters beside the statement's own.
+  FStatementParams = Params();
   for (const auto& marker : markers) {
     const QString& macro = *marker.Marker;
     if (!sql.contains(macro))
       continue;
     QString condition;
     if (Filter())
-      condition = Filter()->CreatePrefilterCondition(SQLContext(), SchemaFieldName, NameFieldName,
-                                                     marker.Kind, QStringLiteral("%"), QStringLiteral("_"));
+      condition =
+          Filter()->CreatePrefilterCondition(SQLContext(), SchemaFieldName, NameFieldName, marker.Kind,
+                                             QStringLiteral("%"), QStringLiteral("_"), FStatementParams);
     sql.replace(macro, condition.isEmpty() ? vxRDSQLTrue : condition);
   }
   return sql;
+}
+
+const TParams* TvxMetadataObjectFetcherFromDader::StatementParams() const
+{
+  return FStatementParams.Count() > 0 ? &FStatementParams : nullptr;
 }
 
 // ---- TvxMetadataObjectsFetcherFromStringLists ----

@@ -164,7 +164,12 @@ public:
   using TvxFetcherFromDader::TvxFetcherFromDader;
 
 protected:
+  // Fills the filter's markers in; the parameters then hold the masks too.
   QString StatementText() const override;
+  const TParams* StatementParams() const override;
+
+private:
+  mutable TParams FStatementParams;
 };
 
 // Names given by the caller: all names and either or both of the user and system

@@ -13,8 +13,15 @@
 #include "model/engine/DaderEngine.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace vx {
+
+namespace {
+std::atomic<std::uint64_t> gBeginUpdateInternalCount{0};
+// Set while objects move between two update trees: every batch raises its tree.
+thread_local int tRaiseEveryBatch = 0;
+} // namespace
 
 TVorlexControlOwner::TVorlexControlOwner(TVorlexControlOwner* owner, TVorlexControlOwner* updateParent,
                                          DaderEngine* component)
@@ -71,28 +78,39 @@ void TVorlexControlOwner::RegisterChild(TVorlexControlOwner* child)
   FChildren.push_back(child);
 }
 
+namespace {
+// Children leave mostly from the end (freed last first), so the search starts there.
+template <class List, class Item> void EraseFromBack(List& list, Item* item, unsigned* version = nullptr)
+{
+  const auto it = std::find(list.rbegin(), list.rend(), item);
+  if (it == list.rend())
+    return;
+  list.erase(std::next(it).base());
+  if (version)
+    ++*version;
+}
+} // namespace
+
 void TVorlexControlOwner::UnregisterChild(TVorlexControlOwner* child)
 {
-  const auto it = std::find(FChildren.begin(), FChildren.end(), child);
-  if (it != FChildren.end())
-    FChildren.erase(it);
+  EraseFromBack(FChildren, child);
 }
 
 void TVorlexControlOwner::RegisterUpdateChild(TVorlexControlOwner* child)
 {
-  if (std::find(FUpdateChildren.begin(), FUpdateChildren.end(), child) == FUpdateChildren.end()) {
-    FUpdateChildren.push_back(child);
-    ++FUpdateScanVersion;
-  }
+  if (std::find(FUpdateChildren.rbegin(), FUpdateChildren.rend(), child) == FUpdateChildren.rend())
+    AppendUpdateChild(child);
+}
+
+void TVorlexControlOwner::AppendUpdateChild(TVorlexControlOwner* child)
+{
+  FUpdateChildren.push_back(child);
+  ++FUpdateScanVersion;
 }
 
 void TVorlexControlOwner::UnregisterUpdateChild(TVorlexControlOwner* child)
 {
-  const auto it = std::find(FUpdateChildren.begin(), FUpdateChildren.end(), child);
-  if (it != FUpdateChildren.end()) {
-    FUpdateChildren.erase(it);
-    ++FUpdateScanVersion;
-  }
+  EraseFromBack(FUpdateChildren, child, &FUpdateScanVersion);
 }
 
 void TVorlexControlOwner::SetUpdateParent(TVorlexControlOwner* parent)
@@ -102,6 +120,21 @@ void TVorlexControlOwner::SetUpdateParent(TVorlexControlOwner* parent)
   TVorlexControlOwner* const old = FUpdateParent;
   if (old)
     old->UnregisterUpdateChild(this);
+  // Levels are compared across two trees: each root raises its tree by the batches it
+  // only counted, and the batches that move are raised, not counted, in the new tree.
+  const bool joinsOtherTree = parent && (old ? old->UpdateRoot() != parent->UpdateRoot()
+                                             : FUpdatingDepth > 0 || FParentUpdateCount > 0);
+  if (joinsOtherTree) {
+    ExpandNestedBatches();
+    if (old)
+      old->UpdateRoot()->ExpandNestedBatches();
+    parent->UpdateRoot()->ExpandNestedBatches();
+    ++tRaiseEveryBatch;
+  }
+  ScopeExit counted([joinsOtherTree] {
+    if (joinsOtherTree)
+      --tRaiseEveryBatch;
+  });
   // The batches opened through this object move from the old chain to the new one.
   for (int i = 0; i < FParentUpdateCount; ++i) {
     if (parent)
@@ -118,8 +151,9 @@ void TVorlexControlOwner::SetUpdateParent(TVorlexControlOwner* parent)
     while (FUpdatingDepth > old->FUpdateLevel)
       EndUpdateInternal();
   FUpdateParent = parent;
+  // It left the update children of every other object: no search for a duplicate.
   if (parent)
-    parent->RegisterUpdateChild(this);
+    parent->AppendUpdateChild(this);
 }
 
 // ---- Batches -----------------------------------------------------------------------------
@@ -136,11 +170,17 @@ void TVorlexControlOwner::EndUpdate()
     EndUpdateParent();
 }
 
+// A batch opened while the root's batch runs and no end is under way changes no
+// delivery: every object of the tree stands at the root's level and delivers only when
+// the last batch closes. The root counts such batches instead of raising the level of
+// every object again, so a batch costs its parents once, not once per child.
 void TVorlexControlOwner::BeginUpdateParent()
 {
   ++FParentUpdateCount;
   if (FUpdateParent)
     FUpdateParent->BeginUpdateParent();
+  else if (FUpdatingDepth > 0 && FEndingDepth == 0 && tRaiseEveryBatch == 0)
+    ++FNestedBatches;
   else
     BeginUpdateInternal();
 }
@@ -150,17 +190,39 @@ void TVorlexControlOwner::EndUpdateParent()
   --FParentUpdateCount;
   if (FUpdateParent)
     FUpdateParent->EndUpdateParent();
+  else if (FNestedBatches > 0)
+    --FNestedBatches;
   else
     EndUpdateInternal();
 }
 
 void TVorlexControlOwner::BeginUpdateInternal()
 {
+  gBeginUpdateInternalCount.fetch_add(1, std::memory_order_relaxed);
   ++FUpdatingDepth;
   ++FUpdateLevel;
   ++FUpdateScanVersion;
   for (size_t i = 0; i < FUpdateChildren.size(); ++i)
     FUpdateChildren[i]->BeginUpdateInternal();
+}
+
+void TVorlexControlOwner::ExpandNestedBatches()
+{
+  for (; FNestedBatches > 0; --FNestedBatches)
+    BeginUpdateInternal();
+}
+
+TVorlexControlOwner* TVorlexControlOwner::UpdateRoot()
+{
+  TVorlexControlOwner* root = this;
+  while (root->FUpdateParent)
+    root = root->FUpdateParent;
+  return root;
+}
+
+std::uint64_t TVorlexControlOwner::BeginUpdateInternalCount()
+{
+  return gBeginUpdateInternalCount.load(std::memory_order_relaxed);
 }
 
 void TVorlexControlOwner::EndUpdateInternal()
@@ -171,6 +233,8 @@ void TVorlexControlOwner::EndUpdateInternal()
   // have changed (a nested batch raises every level), else from where the last scan
   // stopped: the children behind it have ended. Every level is lowered
   // also when a delivery raises; the first error is passed on at the end.
+  ++FEndingDepth;
+  ScopeExit ended([this] { --FEndingDepth; });
   std::exception_ptr error;
   size_t scanEnd = FUpdateChildren.size();
   unsigned version = FUpdateScanVersion;

@@ -6,6 +6,7 @@
 #include "model/IvxControl.h"
 #include "model/VxDesignerTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,8 @@ public:
   void EndUpdateParent();
   void BeginUpdateInternal();
   void EndUpdateInternal();
+  // How often BeginUpdateInternal ran in this process: what a batch costs the tree.
+  static std::uint64_t BeginUpdateInternalCount();
 
   // ---- Result syntax tree ----
   // A clone of the cached tree that the caller owns; null when the class builds none.
@@ -177,6 +180,10 @@ protected:
 private:
   void MarkControlsDestroying();
   void RunDelivery();
+  void AppendUpdateChild(TVorlexControlOwner* child);
+  // On a root: its counted batches become raised levels of the whole tree.
+  void ExpandNestedBatches();
+  TVorlexControlOwner* UpdateRoot();
 
   TvxBaseSQLContext* FSQLContext = nullptr;
   TVorlexControlOwner* FOwnerObject = nullptr;
@@ -199,6 +206,10 @@ private:
   int FParentUpdateCount = 0;
   int FUpdateLevel = 0;
   int FUpdatingDepth = 0;
+  // On the update root: batches opened inside its running batch, counted here alone.
+  int FNestedBatches = 0;
+  // EndUpdateInternal calls running on this object.
+  int FEndingDepth = 0;
   bool FSQLUpdatePending = false;
   TvxNotificationEvent FOnUpdated;
   bool FDestroying = false;

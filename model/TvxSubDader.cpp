@@ -18,6 +18,7 @@
 #include "model/engine/TvxLayout.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace vx {
 
@@ -329,8 +330,20 @@ void TvxSubDader::UpdateUnionSubQueriesOrder()
 {
   if (GetCount() == 0)
     return;
+  const std::vector<TvxUnionSubDader*> order = GetUnionSubQueriesList();
+  if (order == FUnionSubQueries)
+    return;
+  // The usual case, the same members: the list becomes the tree's order at once
+  // instead of a search per member.
+  if (order.size() == FUnionSubQueries.size()) {
+    const std::unordered_set<TvxUnionSubDader*> known(FUnionSubQueries.begin(), FUnionSubQueries.end());
+    if (std::all_of(order.begin(), order.end(), [&](TvxUnionSubDader* u) { return known.contains(u); })) {
+      FUnionSubQueries = order;
+      return;
+    }
+  }
   int counter = 0;
-  for (TvxUnionSubDader* u : GetUnionSubQueriesList()) {
+  for (TvxUnionSubDader* u : order) {
     const auto it = std::find(FUnionSubQueries.begin(), FUnionSubQueries.end(), u);
     if (it != FUnionSubQueries.end() && it - FUnionSubQueries.begin() != counter) {
       FUnionSubQueries.erase(it);
@@ -499,9 +512,9 @@ void TvxSubDader::CollectVisibleDatasources(std::vector<TvxDatasource*>& list)
 {
   // The union sub-query that loaded the FROM clause owns the derived table's query.
   auto* loader = dynamic_cast<TvxUnionSubDader*>(OwnerObject());
-  TvxDatasourceBase* holder =
-      FDerivedTableAST && loader && loader->FromGroup() ? loader->FromGroup()->FindDatasourceByAST(FDerivedTableAST)
-                                                        : nullptr;
+  TvxDatasourceBase* holder = FDerivedTableAST && loader && loader->FromGroup()
+                                  ? loader->FromGroup()->FindDatasourceByAST(FDerivedTableAST)
+                                  : nullptr;
   if (auto* datasource = dynamic_cast<TvxDatasource*>(holder)) {
     datasource->CollectVisibleDatasources(list);
     std::erase(list, datasource);

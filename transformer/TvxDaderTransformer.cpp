@@ -351,11 +351,15 @@ TvxXmlNode TvxDaderTransformer::Write(TvxXmlNode parent) const
 
 void TvxDaderTransformer::Read(TvxXmlNode element)
 {
+  const TvxXmlNode filters = FindChildElByName(QStringLiteral("junction"), element);
+  // Before anything changes: a refused state leaves the transformer as it was.
+  if (filters)
+    TvxFilterConditionJunction::CheckNesting(filters);
   InBatch([&] {
     if (TvxXmlNode columns = FindChildElByName(QStringLiteral("columns_list"), element))
       FColumns->Read(columns);
-    if (TvxXmlNode junction = FindChildElByName(QStringLiteral("junction"), element))
-      FFilters->Read(junction, FColumns.get());
+    if (filters)
+      FFilters->Read(filters, FColumns.get());
     else
       FFilters->Clear();
     if (TvxXmlNode sortings = FindChildElByName(QStringLiteral("sort_list"), element))

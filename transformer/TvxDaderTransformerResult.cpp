@@ -479,11 +479,11 @@ void TvxDaderTransformer::GenerateResult()
                       g.Provider->IsDaderHaveDuplicatedColumnNames(g.Statement->FirstUnionSubDader()));
   const bool wrap = FAlwaysWrapInSubDader || HasUnions(g.Statement.get()) ||
                     g.HasRowLimit(g.Statement.get()) || rename || hidden ||
-                    (FFilters->Count() > 0 && g.IsGrouped(g.Statement->FirstUnionSubDader()));
+                    (FFilters->HasCondition() && g.IsGrouped(g.Statement->FirstUnionSubDader()));
 
   QStringList names =
       wrap ? g.Wrap(true) : g.Provider->GetDaderColumnNames(g.Statement->FirstUnionSubDader());
-  if (FFilters->Count() > 0)
+  if (FFilters->HasCondition())
     g.Filter(wrap);
   if (FSelectMode != smDefault)
     g.SetSelectMode();

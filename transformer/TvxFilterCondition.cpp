@@ -1,5 +1,6 @@
 #include "transformer/TvxFilterCondition.h"
 
+#include "core/lang/VxMessages.h"
 #include "core/xml/VxXmlHelpers.h"
 #include "metadata/TvxMetadataBase.h"
 #include "transformer/TvxOutputColumn.h"
@@ -45,17 +46,48 @@ TvxFilterConditionJunction::TvxFilterConditionJunction(TvxFilterConditionJunctio
 {
 }
 
-TvxFilterConditionJunction::~TvxFilterConditionJunction() = default;
+TvxFilterConditionJunction::~TvxFilterConditionJunction()
+{
+  // A deep tree goes without recursion: the items of nested junctions are taken out
+  // before those junctions go.
+  std::vector<std::unique_ptr<TvxFilterCondition>> pending = std::move(FItems);
+  while (!pending.empty()) {
+    std::unique_ptr<TvxFilterCondition> item = std::move(pending.back());
+    pending.pop_back();
+    if (auto* junction = dynamic_cast<TvxFilterConditionJunction*>(item.get())) {
+      for (auto& nested : junction->FItems) {
+        nested->SetParent(nullptr);
+        pending.push_back(std::move(nested));
+      }
+      junction->FItems.clear();
+    }
+  }
+}
 
 QString TvxFilterConditionJunction::GetCondition(const TvxColumnExpressionResolver& resolver) const
 {
-  if (FItems.empty())
-    return QString();
   QStringList parts;
-  for (const auto& item : FItems)
-    parts << QLatin1Char('(') + item->GetCondition(resolver) + QLatin1Char(')');
+  for (const auto& item : FItems) {
+    const QString text = item->GetCondition(resolver);
+    // An empty group stands for no condition: left out, never written as "()".
+    if (text.isEmpty() && dynamic_cast<const TvxFilterConditionJunction*>(item.get()))
+      continue;
+    parts << QLatin1Char('(') + text + QLatin1Char(')');
+  }
+  if (parts.isEmpty())
+    return QString();
   const QString text = parts.join(FOperator == jtAnd ? QStringLiteral(" and ") : QStringLiteral(" or "));
   return FNot ? QStringLiteral("not (") + text + QLatin1Char(')') : text;
+}
+
+bool TvxFilterConditionJunction::HasCondition() const
+{
+  for (const auto& item : FItems) {
+    const auto* junction = dynamic_cast<const TvxFilterConditionJunction*>(item.get());
+    if (!junction || junction->HasCondition())
+      return true;
+  }
+  return false;
 }
 
 int TvxFilterConditionJunction::IndexOf(const TvxFilterCondition* condition) const
@@ -152,21 +184,77 @@ void TvxFilterConditionJunction::Assign(const TvxFilterConditionJunction* source
   });
 }
 
+void TvxFilterConditionJunction::CheckNesting(TvxXmlNode element)
+{
+  // Walked without recursion: the element may come from a hostile file.
+  int depth = 0;
+  TvxXmlNode node = element;
+  while (node) {
+    if (node.IsElement() && node.NodeName() == u"junction") {
+      if (++depth > MaxNesting)
+        throw Exception(LocalizedMessage(vxRDTransformerStateTooDeep, {MaxNesting}));
+      if (TvxXmlNode child = node.FirstChild()) {
+        node = child;
+        continue;
+      }
+      --depth;
+    }
+    if (node == element)
+      break;
+    // On to the next sibling, climbing out of the junctions that end here.
+    while (!node.NextSibling()) {
+      node = node.Parent();
+      if (!node || node == element)
+        return;
+      --depth;
+    }
+    node = node.NextSibling();
+  }
+}
+
 void TvxFilterConditionJunction::Read(TvxXmlNode element, const TvxOutputColumnsList* columns)
 {
-  InBatchUpdate(*this, [&] {
-    Clear();
-    SetOperator(element.Attribute(QStringLiteral("operator")) == u"or" ? jtOr : jtAnd);
+  CheckNesting(element);
+  ReadChecked(element, columns);
+}
+
+void TvxFilterConditionJunction::ReadChecked(TvxXmlNode element, const TvxOutputColumnsList* columns)
+{
+  // Clears a junction, takes the element's attributes and returns its first child.
+  auto open = [](TvxFilterConditionJunction& junction, TvxXmlNode from) {
+    junction.Clear();
+    junction.SetOperator(from.Attribute(QStringLiteral("operator")) == u"or" ? jtOr : jtAnd);
     // Written only when set: a state without it was written by a junction without it.
-    SetNot(element.HasAttribute(QStringLiteral("not")) &&
-           XmlTextToBool(element.Attribute(QStringLiteral("not"))));
-    for (TvxXmlNode child = element.FirstChild(); child; child = child.NextSibling()) {
+    junction.SetNot(from.HasAttribute(QStringLiteral("not")) &&
+                    XmlTextToBool(from.Attribute(QStringLiteral("not"))));
+    return from.FirstChild();
+  };
+  InBatchUpdate(*this, [&] {
+    // Nested junctions are read without recursion: each joins its parent once read.
+    struct Level {
+      TvxFilterConditionJunction* Junction;
+      std::unique_ptr<TvxFilterConditionJunction> Owned;
+      TvxXmlNode Next;
+    };
+    std::vector<Level> levels;
+    levels.push_back({this, nullptr, open(*this, element)});
+    while (!levels.empty()) {
+      const TvxXmlNode child = levels.back().Next;
+      if (!child) {
+        std::unique_ptr<TvxFilterConditionJunction> done = std::move(levels.back().Owned);
+        levels.pop_back();
+        if (done)
+          levels.back().Junction->Add(std::move(done));
+        continue;
+      }
+      levels.back().Next = child.NextSibling();
       if (!child.IsElement())
         continue;
       if (child.NodeName() == u"junction") {
         auto junction = std::make_unique<TvxFilterConditionJunction>(jtAnd);
-        junction->Read(child, columns);
-        Add(std::move(junction));
+        TvxFilterConditionJunction& nested = *junction;
+        const TvxXmlNode first = open(nested, child);
+        levels.push_back({&nested, std::move(junction), first});
         continue;
       }
       bool found = false;
@@ -174,10 +262,10 @@ void TvxFilterConditionJunction::Read(TvxXmlNode element, const TvxOutputColumns
       if (!found)
         continue;
       const QString text = child.Attribute(QStringLiteral("text"));
-      Add(std::make_unique<TvxFilterColumnCondition>(column,
-                                                     column && text.contains(QStringLiteral("{column}"))
-                                                         ? text
-                                                         : child.Attribute(QStringLiteral("expression"))));
+      levels.back().Junction->Add(std::make_unique<TvxFilterColumnCondition>(
+          column, column && text.contains(QStringLiteral("{column}"))
+                      ? text
+                      : child.Attribute(QStringLiteral("expression"))));
     }
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/TvxUpdatablePersistent.h"
+#include "core/parse/VxParseLimits.h"
 #include "core/xml/TvxXmlDocument.h"
 
 #include <QString>
@@ -61,6 +62,9 @@ public:
   QString GetCondition(const TvxColumnExpressionResolver& resolver) const override;
 
   int Count() const { return int(FItems.size()); }
+  // Some item is a condition, or a group that holds one; groups without any add
+  // nothing to the text.
+  bool HasCondition() const;
   TvxFilterCondition* Items(int index) const { return FItems.at(size_t(index)).get(); }
   int IndexOf(const TvxFilterCondition* condition) const;
   // The junction owns what it is given.
@@ -79,7 +83,11 @@ public:
   using TvxFilterCondition::Assign;
   // Copies the operator and the items, binding columns by name in columns; Not stays.
   void Assign(const TvxFilterConditionJunction* source, const TvxOutputColumnsList* columns);
+  // Refuses, before anything changes, an element whose junctions nest deeper than a
+  // parse may (CheckNesting).
   void Read(TvxXmlNode element, const TvxOutputColumnsList* columns);
+  static constexpr int MaxNesting = MaxParseDepth;
+  static void CheckNesting(TvxXmlNode element);
   TvxXmlNode Write(TvxXmlNode parent) const override;
 
   // Rebinds column conditions to the columns whose expression for filtration equals
@@ -87,6 +95,8 @@ public:
   void Cleanup(const TvxOutputColumnsList* columns);
 
 private:
+  void ReadChecked(TvxXmlNode element, const TvxOutputColumnsList* columns);
+
   TvxFilterConditionJunctionType FOperator;
   bool FNot = false;
   std::vector<std::unique_ptr<TvxFilterCondition>> FItems;

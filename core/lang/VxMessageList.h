@@ -30,6 +30,7 @@
   X(vxRDMetadataProviderCantExecSQL, u"Executing SQL queries is not supported by this metadata provider.") \
   X(vxRDMetaProviderCantLoadMetadata, u"Automatic loading of metadata is not supported by this metadata provider") \
   X(vxRDMetaProviderCantLoadMetadataForDatabase, u"Automatic loading of metadata is not supported for database %s by this metadata provider") \
+  X(vxRDTransformerStateTooDeep, u"Invalid transformer state: filter groups are nested deeper than %d levels.") \
   X(vxRDUnionButtonCaption, u"Q") \
   X(vxRDMetadataTreeCurrentDatabase, u"(current database)") \
   X(vxRDMetadataTreeLoading, u"Loading...") \

@@ -17,9 +17,22 @@ QString WithToken(const QString& message, const TvxToken* token)
 
 } // namespace
 
+QString EvxSQLError::MessageTokenText(const QString& text)
+{
+  // An unterminated string or quoted name runs to the end of the input; the message
+  // names its start, ErrorToken keeps all of it.
+  if (text.size() <= MaxMessageTokenLength)
+    return text;
+  qsizetype cut = MaxMessageTokenLength;
+  if (text[cut - 1].isHighSurrogate())
+    --cut;
+  return text.left(cut) + QChar(0x2026);
+}
+
 QString EvxSQLError::UnexpectedTokenText(const TvxToken& token)
 {
-  return LocalizedMessage(vxRDUnexpectedTokenAt, {token.Text(), token.Line(), token.Column()});
+  return LocalizedMessage(vxRDUnexpectedTokenAt,
+                          {MessageTokenText(token.Text()), token.Line(), token.Column()});
 }
 
 EvxSQLError::EvxSQLError(const QString& message, const TvxToken* token) : Exception(WithToken(message, token))
@@ -38,7 +51,7 @@ EvxSQLError::EvxSQLError(const QString& message, const TvxToken* token, TvxParse
 
 EvxSQLError::EvxSQLError(const QString& message, const QString& tokenText)
     : Exception(message + QStringLiteral("\r\n") +
-                LocalizedMessage(vxRDUnexpectedToken, {tokenText})),
+                LocalizedMessage(vxRDUnexpectedToken, {MessageTokenText(tokenText)})),
       FErrorToken(tokenText)
 {
 }

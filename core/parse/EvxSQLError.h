@@ -25,7 +25,7 @@ using enum TvxParseErrorKind;
 // The error of every failed parse: the message ends with a localized sentence
 // naming the offending token, whose text and position are kept apart.
 class EvxSQLError : public Exception {
- public:
+public:
   // With a token: message, CR LF, and the unexpected-token sentence with the
   // token's text, line and column. Without one: the message alone, position
   // (-1, -1, 0).
@@ -46,8 +46,12 @@ class EvxSQLError : public Exception {
   // The sentence "Unexpected token ... at line ..., pos ..." for a token, as the
   // error message and the error lists of fragment parses use it.
   static QString UnexpectedTokenText(const TvxToken& token);
+  // A token's text as a message shows it: cut after MaxMessageTokenLength UTF-16
+  // units (never inside a surrogate pair), followed by an ellipsis.
+  static QString MessageTokenText(const QString& text);
+  static constexpr qsizetype MaxMessageTokenLength = 60;
 
- private:
+private:
   TvxPos FErrorPos{-1, -1, 0};
   QString FErrorToken;
   TvxParseErrorKind FErrorKind = ekNotSelectStatement;

@@ -230,18 +230,19 @@ bool LoadMetadataRelationsOracle(TvxBaseSQLContext* context, TCustomConnection* 
   const QString link = TSQLQualifiedName::IsEmptyName(database)
                            ? QString()
                            : u'@' + const_cast<TSQLQualifiedName*>(database)->GetQualifiedNameForServer();
+  TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
   auto condition = [&](const QString& schemaColumn, const QString& nameColumn) {
-    // "%" stands for any text and "_" for any one character.
-    const QString text = filter ? filter->CreatePrefilterCondition(context, schemaColumn, nameColumn,
-                                                                   TvxMetadataFilterApplyFor::mfTables,
-                                                                   QStringLiteral("%"), QStringLiteral("_"))
+    // "%" stands for any text and "_" for any one character; the masks are bound.
+    const QString text = filter ? filter->CreatePrefilterCondition(
+                                      context, schemaColumn, nameColumn, TvxMetadataFilterApplyFor::mfTables,
+                                      QStringLiteral("%"), QStringLiteral("_"), fetcher.Params())
                                 : QString();
     return text.isEmpty() ? vxRDSQLTrue : text;
   };
-  TvxMetadataRelationsFetcherFromDader fetcher(context, connection);
-  fetcher.SetSQL(OracleRelationsSQL.arg(
-      condition(QStringLiteral("PK_SCHEMA_NAME"), QStringLiteral("PK_TABLE_NAME")),
-      condition(QStringLiteral("FK_SCHEMA_NAME"), QStringLiteral("FK_TABLE_NAME")), link));
+  // One after the other: each binds its masks as the next parameters.
+  const QString primary = condition(QStringLiteral("PK_SCHEMA_NAME"), QStringLiteral("PK_TABLE_NAME"));
+  const QString child = condition(QStringLiteral("FK_SCHEMA_NAME"), QStringLiteral("FK_TABLE_NAME"));
+  fetcher.SetSQL(OracleRelationsSQL.arg(primary, child, link));
   fetcher.PrimarySchemaFieldName = QStringLiteral("PK_SCHEMA_NAME");
   fetcher.PrimaryNameFieldName = QStringLiteral("PK_TABLE_NAME");
   fetcher.PrimaryFieldsFieldName = QStringLiteral("PK_FIELD_NAME");

@@ -1,6 +1,7 @@
 // Names that are no plain identifiers (spaces and mixed case, apostrophes, semicolons,
 // backslashes) through every catalogue route of each real server: the dialect's own
-// queries, the driver's table lists and the existence test. No name may be read as SQL.
+// queries, the driver's table lists, the existence test and the metadata filter's masks.
+// No name or mask may be read as SQL.
 #include "DbServers.h"
 
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
@@ -9,6 +10,7 @@
 #include "dialects/auto/TvxAutoSyntaxProvider.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
+#include "metadata/TvxMetadataFilter.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/TvxMetadataQualifiedNamesList.h"
@@ -206,6 +208,94 @@ INSTANTIATE_TEST_SUITE_P(Servers, CatalogueNames, testing::ValuesIn(NamesCases),
                          [](const testing::TestParamInfo<TNamesCase>& info) {
                            return std::string(info.param.Server->Name) +
                                   (info.param.SessionSetup ? "NoBackslashEscapes" : "");
+                         });
+
+// Filter masks that hold quotes and backslashes load exactly the tables they name on
+// servers that read backslashes in string literals as escapes (PostgreSQL without
+// standard-conforming strings, MariaDB by default); a mask ending in a backslash
+// matches that backslash.
+const TNamesCase MasksCases[] = {
+    {&Servers[1], "vx_mask_", "set standard_conforming_strings = off"},
+    {&Servers[2], "vx_mask_", nullptr},
+};
+
+const char* const MaskTables[] = {"x\\' or 1=1 --", "end\\", "end", "plain"};
+
+class MetadataFilterMasks : public CatalogueNames {
+public:
+  QString MaskTable(const char* name) const
+  {
+    return QString::fromLatin1(GetParam().Prefix) + QString::fromUtf8(name);
+  }
+  void DropMaskTables(TServerConnection& connection)
+  {
+    for (const char* table : MaskTables) {
+      try {
+        Exec(*connection, QStringLiteral("drop table ") + connection.Quoted(MaskTable(table)));
+      } catch (const std::exception&) {
+        // Not there: an earlier run cleaned up.
+      }
+    }
+  }
+  // The tables of this test that a load with the one object mask gives, prefix cut.
+  QStringList Load(const QString& mask)
+  {
+    context.SetMetadataContainer(nullptr);
+    container = std::make_unique<TvxMetadataContainer>(&context);
+    context.SetMetadataContainer(container.get());
+    TvxMetadataFilter filter;
+    TvxMetadataFilterItem* item = filter.Add();
+    item->SetApplyFor(MetadataFilterKindBit(TvxMetadataFilterApplyFor::mfTables));
+    item->SetObjectMask(QString::fromLatin1(GetParam().Prefix) + mask);
+    container->LoadMetadataByFilter(&filter, nullptr);
+    QStringList names;
+    const QString prefix = QString::fromLatin1(GetParam().Prefix);
+    for (int i = 0; i < container->Count(); ++i)
+      if (dynamic_cast<TvxMetadataTable*>(container->Items(i)) &&
+          container->Items(i)->NameStrNotQuoted().startsWith(prefix))
+        names << container->Items(i)->NameStrNotQuoted().mid(prefix.size());
+    names.sort();
+    return names;
+  }
+};
+
+TEST_P(MetadataFilterMasks, LoadExactlyTheTablesTheyName)
+{
+  VX_CONNECT_OR_SKIP(connection, *GetParam().Server);
+  connection->Open();
+  Exec(*connection, QString::fromUtf8(GetParam().SessionSetup ? GetParam().SessionSetup : "select 1"));
+  DropMaskTables(connection);
+  struct TCleanUp {
+    MetadataFilterMasks& Test;
+    TServerConnection& Connection;
+    ~TCleanUp() { Test.DropMaskTables(Connection); }
+  } cleanUp{*this, connection};
+  for (const char* table : MaskTables)
+    Exec(*connection, QStringLiteral("create table ") + connection.Quoted(MaskTable(table)) +
+                          QStringLiteral(" (id integer)"));
+  context.SetSyntaxProvider(detecting);
+  context.SetMetadataProvider(provider);
+  provider->SetConnection(connection.get());
+
+  const struct {
+    const char* Mask;
+    QStringList Names;
+  } cases[] = {
+      {"x\\' or 1=1 --", {"x\\' or 1=1 --"}},
+      {"end\\", {"end\\"}},
+      {"%\\", {"end\\"}},
+      {"e_d", {"end"}},
+      {"plain' or '1'='1", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Mask);
+    EXPECT_EQ(Load(QString::fromUtf8(c.Mask)), c.Names);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, MetadataFilterMasks, testing::ValuesIn(MasksCases),
+                         [](const testing::TestParamInfo<TNamesCase>& info) {
+                           return info.param.Server->Name;
                          });
 
 } // namespace

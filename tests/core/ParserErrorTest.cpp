@@ -1,7 +1,10 @@
 #include "VxTestSupport.h"
 
 #include "core/lang/TvxRDLanguageManager.h"
+#include "core/ast/TSQLSelectStatement.h"
+#include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
+#include "dialects/universal/TvxUniversalSyntaxProvider.h"
 #include "fixtures/dialects/FixtureDialects.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,34 @@ TEST(SQLError, WithTheTokenTextOnly)
   EXPECT_EQ(e.ErrorPos(), (TvxPos{-1, -1, 0}));
   const EvxSQLError empty("Bad", QString());
   EXPECT_EQ(empty.Message(), "Bad\r\n Unexpected token \"\"");
+}
+
+// An unterminated string or quoted name runs to the end of the input: the message shows
+// its start, cut with an ellipsis, while ErrorToken keeps all of it.
+TEST(SQLError, ALongTokenIsCutInTheMessageOnly)
+{
+  const qsizetype max = EvxSQLError::MaxMessageTokenLength;
+  EXPECT_EQ(EvxSQLError::MessageTokenText(QString(max, u'a')), QString(max, u'a'));
+  EXPECT_EQ(EvxSQLError::MessageTokenText(QString(max + 1, u'a')), QString(max, u'a') + QChar(0x2026));
+  // A surrogate pair is never split.
+  const QString pair = QString(max - 1, u'a') + QStringLiteral("\U0001F600") + u'b';
+  EXPECT_EQ(EvxSQLError::MessageTokenText(pair), QString(max - 1, u'a') + QChar(0x2026));
+
+  TvxUniversalSyntaxProvider provider;
+  TvxBaseSQLContext context;
+  context.SetSyntaxProvider(&provider);
+  for (const QChar quote : {QChar(u'\''), QChar(u'"')}) {
+    const QString rest = quote + QString(100000, u'x');
+    try {
+      context.ParseSelect(QStringLiteral("SELECT a FROM t WHERE a = ") + rest);
+      ADD_FAILURE() << "no error";
+    } catch (const EvxSQLError& e) {
+      EXPECT_EQ(e.ErrorToken(), rest);
+      EXPECT_LT(e.Message().size(), 200) << e.Message().left(300).toStdString();
+      EXPECT_TRUE(e.Message().contains(EvxSQLError::MessageTokenText(rest)));
+    }
+  }
+  context.SetSyntaxProvider(nullptr);
 }
 
 TEST(SQLError, IsAnExceptionOfTheLibraryButNoCoreError)

@@ -191,8 +191,10 @@ TEST_F(OracleCatalogue, RelationsFilterEitherEndAndKeepKeysTogether)
   TvxMetadataFilterItem* item = filter.Add();
   item->SetApplyFor(MetadataFilterKindBit(TvxMetadataFilterApplyFor::mfTables));
   item->SetObjectMask(QStringLiteral("O'B%"));
-  Expect(RelationsSQL.arg(QStringLiteral("(PK_TABLE_NAME like 'O''B%')"),
-                          QStringLiteral("(FK_TABLE_NAME like 'O''B%')"), QString()))
+  Expect(RelationsSQL.arg(QStringLiteral("(PK_TABLE_NAME like :VX_MASK1)"),
+                          QStringLiteral("(FK_TABLE_NAME like :VX_MASK2)"), QString()))
+      .WithParams({TParam("VX_MASK1", TFieldType::ftString, TParamType::ptInput, QStringLiteral("O'B%")),
+                   TParam("VX_MASK2", TFieldType::ftString, TParamType::ptInput, QStringLiteral("O'B%"))})
       .Returns(u"PK_SCHEMA_NAME | PK_TABLE_NAME | PK_FIELD_NAME | FK_SCHEMA_NAME | FK_TABLE_NAME | "
                u"FK_FIELD_NAME | "
                "ORDINAL:Integer | FK_CONSTRAINT_NAME\n"

@@ -41,10 +41,9 @@ TEST_F(Fetchers, MarkerBecomesTheFilterConditionOrTrue)
   TvxMetadataFilter filter;
   TvxMetadataFilterItem* item = filter.Add();
   item->SetObjectMask("O'B%");
-  const QString condition =
-      filter.CreatePrefilterCondition(&context, "S", "N", TvxMetadataFilterApplyFor::mfTables, "%", "_");
-  ASSERT_TRUE(condition.contains("'O''B%'")) << condition.toStdString();
-  script->Expect("select S, N, T from catalogue where " + condition)
+  // The mask goes to the server as a parameter, never inside the text.
+  script->Expect("select S, N, T from catalogue where (N like :VX_MASK1)")
+      .WithParams({TParam("VX_MASK1", TFieldType::ftString, TParamType::ptInput, QStringLiteral("O'B%"))})
       .Returns(u"S | N | T\ndbo | O'Brien | TABLE");
   {
     TvxMetadataObjectFetcherFromDader fetcher(&context, connection);

@@ -1,6 +1,7 @@
 #include "MetadataTestSupport.h"
 
 #include "metadata/TvxMetadataFilter.h"
+#include "metadata/db/TParam.h"
 
 #include <QMetaProperty>
 
@@ -121,6 +122,37 @@ TEST_F(Filter, ItemsJoinByKind)
   one.Add()->SetObjectMask(QStringLiteral("T%"));
   EXPECT_EQ(one.CreatePrefilterCondition(&context, "s", "rtrim(c.relname)", mfTables, "%", "_"),
             "(rtrim(c.relname) like 'T%')");
+}
+
+// Bound, the masks never reach the text, whatever quotes and backslashes they hold; a
+// pattern with a backslash names its own LIKE escape, so the backslash matches itself.
+TEST_F(Filter, BoundMasksStayOutOfTheText)
+{
+  TvxMetadataFilter filter;
+  TvxMetadataFilterItem* item = filter.Add();
+  item->SetSchemaMask(QStringLiteral("dbo"));
+  item->SetSchemaMaskCaseSensitive(false);
+  item->SetObjectMask(QStringLiteral("x\\' or 1=1 --"));
+  TvxMetadataFilterItem* exclude = filter.Add();
+  exclude->SetExclude(true);
+  exclude->SetObjectMask(QStringLiteral("a!b\\"));
+  TParams params;
+  params.CreateParam(TFieldType::ftString, QStringLiteral("TABLE_SCHEMA"), TParamType::ptInput);
+  EXPECT_EQ(filter.CreatePrefilterCondition(&context, "s", "o", mfTables, "%", "_", params),
+            "(((UPPER(s) like UPPER(cast(:VX_MASK2 as varchar(254)))))and((o like :VX_MASK3 escape '!')))"
+            "and((o not like :VX_MASK4 escape '!'))");
+  ASSERT_EQ(params.Count(), 4);
+  EXPECT_EQ(params[0].Name(), "TABLE_SCHEMA") << "the statement's own parameters stay";
+  EXPECT_EQ(params.ParamByName("VX_MASK2").AsString(), "dbo");
+  EXPECT_EQ(params.ParamByName("VX_MASK3").AsString(), "x\\' or 1=1 --");
+  EXPECT_EQ(params.ParamByName("VX_MASK4").AsString(), "a!!b\\");
+  // Without a backslash the bound pattern keeps the server's default escaping.
+  TvxMetadataFilter plain;
+  plain.Add()->SetObjectMask(QStringLiteral("O'B!%"));
+  TParams more;
+  EXPECT_EQ(plain.CreatePrefilterCondition(&context, "s", "o", mfTables, "%", "_", more),
+            "(o like :VX_MASK1)");
+  EXPECT_EQ(more.ParamByName("VX_MASK1").AsString(), "O'B!%");
 }
 
 } // namespace

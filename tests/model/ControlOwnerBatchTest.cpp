@@ -104,6 +104,47 @@ TEST_F(ControlOwnerBatch, AnObjectCreatedInsideARunningBatchJoinsItAndDeliversWi
   EXPECT_FALSE(late->IsUpdating());
 }
 
+// Batches opened inside a running batch of the root are counted by the root alone;
+// what they deliver, and when, stays as if every level had been raised.
+TEST_F(ControlOwnerBatch, BatchesNestedInARunningBatchDeliverOnlyAtTheOutermostEnd)
+{
+  TRecordingOwner* root = Make("R", nullptr);
+  TRecordingOwner* a = Make("A", root);
+  root->BeginUpdate();
+  const std::uint64_t before = TVorlexControlOwner::BeginUpdateInternalCount();
+  for (int i = 0; i < 3; ++i) {
+    a->BeginUpdate();
+    Make("L" + QString::number(i), a)->NotifySQLUpdated();
+    a->EndUpdate();
+  }
+  // Each new object joins the batch once; the nested batches raise nothing.
+  EXPECT_EQ(TVorlexControlOwner::BeginUpdateInternalCount() - before, 3u);
+  EXPECT_TRUE(FLog.isEmpty());
+  EXPECT_TRUE(a->IsUpdating());
+  root->EndUpdate();
+  EXPECT_EQ(FLog, (QStringList{"L2", "L1", "L0", "A", "R"}));
+  EXPECT_FALSE(a->IsUpdating());
+}
+
+TEST_F(ControlOwnerBatch, ARootWithNestedBatchesJoiningATreeBringsThemAlong)
+{
+  TRecordingOwner* top = Make("T", nullptr);
+  TRecordingOwner* root = Make("R", nullptr);
+  TRecordingOwner* item = Make("I", root);
+  root->BeginUpdate();
+  item->BeginUpdate();
+  item->NotifySQLUpdated();
+  root->SetUpdateParent(top);
+  EXPECT_TRUE(top->IsUpdating());
+  item->EndUpdate();
+  EXPECT_TRUE(FLog.isEmpty()) << "the root's own batch is still open";
+  root->EndUpdate();
+  // I reports to its owner R, whose report climbs to its new update parent T.
+  EXPECT_EQ(FLog, (QStringList{"I", "R", "T"}));
+  EXPECT_FALSE(top->IsUpdating());
+  EXPECT_FALSE(item->IsUpdating());
+}
+
 TEST_F(ControlOwnerBatch, AnObjectCreatedDuringADeliveryIsBroughtDownWithTheTree)
 {
   TRecordingOwner* root = Make("R", nullptr);

@@ -56,9 +56,12 @@ QString NearMissMessageProblem(const NearMiss& n, const QString& message)
   if (m.captured(2).toInt() != n.Line || m.captured(3).toInt() != n.Column)
     return QStringLiteral("fails elsewhere: ") + message;
   const QString line = n.Text.split(QLatin1Char('\n')).value(n.Line - 1);
-  const bool named = m.captured(1) == u"EOF"
-                         ? n.Column == line.size() + 1
-                         : line.mid(n.Column - 1).startsWith(m.captured(1), Qt::CaseInsensitive);
+  QString token = m.captured(1);
+  // A long token is shown cut, with an ellipsis.
+  if (token.endsWith(QChar(0x2026)))
+    token.chop(1);
+  const bool named = token == u"EOF" ? n.Column == line.size() + 1
+                                     : line.mid(n.Column - 1).startsWith(token, Qt::CaseInsensitive);
   return named ? QString() : QStringLiteral("names another token: ") + message;
 }
 

@@ -248,6 +248,27 @@ TEST_F(TransformerResult, BadFilterTextRaisesOnRead)
   EXPECT_THROW(T.Sql(), Exception);
 }
 
+// A filter group without conditions stands for no condition: it adds nothing to the
+// text and the query stays as if it were not there.
+TEST_F(TransformerResult, EmptyFilterGroupsAreLeftOut)
+{
+  const QString plain = Load("select id, name from customers");
+  T.Where(TvxFilterFactory::And_());
+  EXPECT_EQ(T.Filters()->GetCondition(), "");
+  EXPECT_EQ(T.Sql(), plain);
+
+  auto group = TvxFilterFactory::Or_();
+  group->Add(TvxFilterFactory::And_());
+  group->SetNot(true);
+  T.Where(std::move(group)).Where("id > 1");
+  EXPECT_EQ(T.Filters()->GetCondition(), "(id > 1)");
+  EXPECT_EQ(T.Sql(), plain + " Where (customers.id > 1)");
+
+  T.SetStateXml(
+      "<transformer><junction operator=\"or\"><junction operator=\"and\"/></junction></transformer>");
+  EXPECT_EQ(T.Sql(), plain);
+}
+
 // A dialect without row limits refuses a page with the provider's error rather than
 // writing SQL that returns every row; without a page it writes the query as usual.
 class TransformerUniversal : public TransformerTestT<TvxUniversalSyntaxProvider> {};

@@ -1,6 +1,7 @@
 // The transformer's state as XML.
 #include "TransformerTestFixture.h"
 
+#include "core/lang/VxMessages.h"
 #include "core/xml/TvxXmlDocument.h"
 
 #include <functional>
@@ -138,6 +139,59 @@ TEST_F(TransformerStateXml, BadXmlChangesNothing)
     EXPECT_TRUE(e.Message().startsWith("Error parsing XML: ")) << e.Message().toStdString();
   }
   EXPECT_EQ(T.StateXml(), before);
+}
+
+// Junctions nested n deep, the innermost holding one free condition.
+QString NestedJunctions(int n)
+{
+  QString xml = QStringLiteral("<transformer>");
+  for (int i = 0; i < n; ++i)
+    xml += QStringLiteral("<junction operator=\"and\">");
+  xml += QStringLiteral("<column_condition expression=\"id = 1\"/>");
+  for (int i = 0; i < n; ++i)
+    xml += QStringLiteral("</junction>");
+  return xml + QStringLiteral("</transformer>");
+}
+
+TEST_F(TransformerStateXml, NestingDeeperThanAParseMayIsRefusedAndChangesNothing)
+{
+  T.Where("id = 1").Take("4");
+  const QString before = T.StateXml();
+  for (int depth : {TvxFilterConditionJunction::MaxNesting + 1, 50000}) {
+    try {
+      T.SetStateXml(NestedJunctions(depth));
+      ADD_FAILURE() << "no error at depth " << depth;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(),
+                LocalizedMessage(vxRDTransformerStateTooDeep, {TvxFilterConditionJunction::MaxNesting}));
+    }
+    EXPECT_EQ(T.StateXml(), before);
+  }
+  // A junction called directly refuses it the same way.
+  TvxXmlDocument document;
+  document.LoadXML(NestedJunctions(TvxFilterConditionJunction::MaxNesting + 1));
+  TvxFilterConditionJunction junction(jtOr);
+  EXPECT_THROW(junction.Read(document.DocumentElement().FirstChild(), nullptr), Exception);
+  EXPECT_EQ(junction.Count(), 0);
+}
+
+TEST_F(TransformerStateXml, NestingUpToTheLimitIsRead)
+{
+  T.SetStateXml(NestedJunctions(200));
+  TvxFilterCondition* item = T.Filters();
+  int depth = 0;
+  while (auto* junction = dynamic_cast<TvxFilterConditionJunction*>(item)) {
+    ASSERT_EQ(junction->Count(), 1);
+    item = junction->Items(0);
+    ++depth;
+  }
+  EXPECT_EQ(depth, 200);
+  EXPECT_EQ(T.Filters()->GetCondition(), QString(199, u'(') + "(id = 1" + QString(200, u')'));
+  // Siblings after a deep branch climb back to the right level.
+  T.SetStateXml("<transformer><junction><junction><junction/></junction><junction/>"
+                "<column_condition expression=\"a\"/></junction></transformer>");
+  EXPECT_EQ(T.Filters()->Count(), 3);
+  EXPECT_EQ(T.Filters()->GetCondition(), "(a)");
 }
 
 } // namespace
