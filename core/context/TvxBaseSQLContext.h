@@ -182,9 +182,12 @@ public:
   bool IsTableExists(TCustomConnection* connection, const QString& name);
 
   // Whether text passes the SELECT test (a SELECT, possibly after brackets, or a
-  // WITH statement that is no INSERT or UPDATE).
+  // WITH statement that is no INSERT or UPDATE). A WITH statement whose INSERT or
+  // UPDATE the dialect's grammar reads as part of a query passes too, as in the
+  // parse entries that make the test.
   bool IsSelectStatement(const QString& text);
-  // The SELECT test over scanned tokens; token is the one that failed it, or null.
+  // The SELECT test over scanned tokens, by the words alone; token is the one that
+  // failed it, or null.
   static bool IsSelectStatement(const TvxBaseScanner& scanner, const TvxToken*& token);
 
   // Whether text may be written as an unquoted identifier of the dialect: the

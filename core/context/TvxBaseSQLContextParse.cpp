@@ -29,20 +29,41 @@ template <class T> std::unique_ptr<T> Own(T* node)
   return std::unique_ptr<T>(node);
 }
 
+// What the words of a text make of it as a query.
+enum class TSelectTest {
+  Holds,
+  Fails,
+  // A WITH statement in which a word that begins a data change follows: the words
+  // alone cannot tell that from a query's own use of the word (the UPDATE of Oracle's
+  // MODEL rules), the dialect's grammar can.
+  FailsAfterWith,
+};
+
+TSelectTest SelectTest(const TvxBaseScanner& scanner, const TvxToken*& token);
+
 // The SELECT test, where a word the dialect writes as SELECT (Teradata's SEL) also
 // begins a query.
-bool PassesSelectTest(const TvxBaseScanner& scanner, const TvxToken*& token,
-                      const TvxBaseSyntaxProvider& provider)
+TSelectTest PassesSelectTest(const TvxBaseScanner& scanner, const TvxToken*& token,
+                             const TvxBaseSyntaxProvider& provider)
 {
-  if (TvxBaseSQLContext::IsSelectStatement(scanner, token))
-    return true;
+  const TSelectTest test = SelectTest(scanner, token);
+  if (test != TSelectTest::Fails)
+    return test;
   const QString word = token ? token->Text().toUpper() : QString();
   for (const auto& [written, as] : provider.RenderRewrites().Synonyms)
     if (as == u"SELECT" && written == word) {
       token = nullptr;
-      return true;
+      return TSelectTest::Holds;
     }
-  return false;
+  return TSelectTest::Fails;
+}
+
+// Whether the grammar's decision over a WITH statement took the data-change word
+// it was refused at as part of a query. A decision that fails beyond the word has
+// read it so too: that text is a query with a syntax error.
+bool ReadsAsQuery(const TvxBaseParser& parser, bool decided, const TvxToken& word)
+{
+  return decided || parser.BadToken().Offset() > word.Offset();
 }
 
 } // namespace
@@ -69,15 +90,22 @@ TvxBaseSQLContext::Decide(const QString& text, TvxParseEntry entry, bool selectT
   if (setup)
     setup(*run.Scanner, nullptr);
   run.Scanner->Init(text);
+  // The data-change word a WITH statement was refused at, for the grammar to judge.
+  const TvxToken* changeWord = nullptr;
   if (selectTest) {
     const TvxToken* token = nullptr;
-    if (!PassesSelectTest(*run.Scanner, token, provider))
+    const TSelectTest test = PassesSelectTest(*run.Scanner, token, provider);
+    if (test == TSelectTest::Fails)
       throw EvxSQLError(LocalizedMessage(vxRDNotSelectStatement), token, ekNotSelectStatement);
+    if (test == TSelectTest::FailsAfterWith)
+      changeWord = token;
   }
   run.Parser = provider.CreateParser(run.Scanner.get(), this);
   if (setup)
     setup(*run.Scanner, run.Parser.get());
   run.Ok = run.Parser->Decide(entry);
+  if (changeWord && !ReadsAsQuery(*run.Parser, run.Ok, *changeWord))
+    throw EvxSQLError(LocalizedMessage(vxRDNotSelectStatement), changeWord, ekNotSelectStatement);
   return run;
 }
 
@@ -315,13 +343,25 @@ std::unique_ptr<TSQLFromObject> TvxBaseSQLContext::CreateSQLFromObject(TvxMetada
 
 bool TvxBaseSQLContext::IsSelectStatement(const QString& text)
 {
-  std::unique_ptr<TvxBaseScanner> scanner = RequireSyntaxProvider().CreateScanner();
+  const TvxBaseSyntaxProvider& provider = RequireSyntaxProvider();
+  std::unique_ptr<TvxBaseScanner> scanner = provider.CreateScanner();
   scanner->Init(text);
   const TvxToken* token = nullptr;
-  return PassesSelectTest(*scanner, token, RequireSyntaxProvider());
+  const TSelectTest test = PassesSelectTest(*scanner, token, provider);
+  if (test != TSelectTest::FailsAfterWith)
+    return test == TSelectTest::Holds;
+  std::unique_ptr<TvxBaseParser> parser = provider.CreateParser(scanner.get(), this);
+  return ReadsAsQuery(*parser, parser->Decide(TvxParseEntry::Select), *token);
 }
 
 bool TvxBaseSQLContext::IsSelectStatement(const TvxBaseScanner& scanner, const TvxToken*& token)
+{
+  return SelectTest(scanner, token) == TSelectTest::Holds;
+}
+
+namespace {
+
+TSelectTest SelectTest(const TvxBaseScanner& scanner, const TvxToken*& token)
 {
   token = nullptr;
   int i = 0;
@@ -352,10 +392,10 @@ bool TvxBaseSQLContext::IsSelectStatement(const TvxBaseScanner& scanner, const T
   };
   const TvxToken& first = scanner.GetToken(i);
   if (is(first.TextView(), kSelect))
-    return true;
+    return TSelectTest::Holds;
   if (!is(first.TextView(), kWith)) {
     token = &first;
-    return false;
+    return TSelectTest::Fails;
   }
   // A WITH statement is a query unless it modifies data; FOR UPDATE and KEEP UPDATE
   // LOCKS only lock the rows a query reads.
@@ -367,12 +407,14 @@ bool TvxBaseSQLContext::IsSelectStatement(const TvxBaseScanner& scanner, const T
     const QStringView later = t.TextView();
     if (is(later, kInsert) || (is(later, kUpdate) && !is(previous, kFor) && !is(previous, kKeep))) {
       token = &t;
-      return false;
+      return TSelectTest::FailsAfterWith;
     }
     previous = later;
   }
-  return true;
+  return TSelectTest::Holds;
 }
+
+} // namespace
 
 // ---- IsValidIdent ----
 

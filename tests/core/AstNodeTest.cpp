@@ -83,6 +83,15 @@ public:
   explicit TOtherExtender(TvxBaseSQLContext* context) : TTestExtender(context) {}
 };
 
+// Holds two clauses of the node it extends, as dialect extenders do.
+class TTestClausesExtender : public TTestExtender {
+  VX_AST_CLASS(TTestClausesExtender, TTestExtender)
+public:
+  explicit TTestClausesExtender(TvxBaseSQLContext* context) : TTestExtender(context) {}
+  VX_CHILD(TastNode, X);
+  VX_CHILD(TastNode, Y);
+};
+
 // Stands for a sub-select statement, and for a column bound to a datasource.
 class TTestSubSelect : public TTestNode {
   VX_AST_CLASS(TTestSubSelect, TTestNode)
@@ -132,6 +141,7 @@ VX_AST_CLASS_IMPL(TTestRight)
 VX_AST_CLASS_IMPL(TTestList)
 VX_AST_CLASS_IMPL(TTestExtender)
 VX_AST_CLASS_IMPL(TOtherExtender)
+VX_AST_CLASS_IMPL(TTestClausesExtender)
 
 std::unique_ptr<TastToken> Tok(TvxBaseSQLContext* c, const QString& text)
 {
@@ -512,6 +522,34 @@ TEST_F(Ast, DatasourceReferencesAreRetargetedAndRemoved)
   auto self = NewNode<TTestColumn>(&ctx);
   self->Source = newSource.get();
   EXPECT_FALSE(self->RemoveReferencesToDatasource(newSource.get()));
+}
+
+// The extender's own removal runs before its node's: its clause that names the
+// datasource goes there, so the node keeps the extender with its other clauses.
+TEST_F(Ast, DatasourceRemovalKeepsTheExtender)
+{
+  TvxBaseSyntaxProvider provider;
+  provider.RegisterExtender(&TTestNode::StaticClass(), &TTestClausesExtender::StaticClass());
+  ctx.SetSyntaxProvider(&provider);
+  auto source = Node(&ctx, "t");
+  auto root = Node(&ctx, "root");
+  auto* extender = dynamic_cast<TTestClausesExtender*>(root->Extender());
+  ASSERT_TRUE(extender);
+  auto column = NewNode<TTestColumn>(&ctx);
+  column->Source = source.get();
+  extender->X.Reset(std::move(column));
+  extender->Y.Reset(Tok(&ctx, "y"));
+  column = NewNode<TTestColumn>(&ctx);
+  column->Source = source.get();
+  root->A.Reset(std::move(column));
+
+  EXPECT_TRUE(root->RemoveReferencesToDatasource(source.get()));
+  EXPECT_FALSE(root->A);
+  ASSERT_EQ(root->Extender(), extender);
+  EXPECT_FALSE(extender->X);
+  ASSERT_TRUE(extender->Y);
+  EXPECT_EQ(static_cast<TastToken*>(extender->Y.get())->Token(), "y");
+  ctx.SetSyntaxProvider(nullptr);
 }
 
 TEST_F(Ast, FixupRunsThroughTheInstalledHook)

@@ -1,6 +1,8 @@
 #include "VxTestSupport.h"
 
 #include "apps/roundtrip/VxRoundTrip.h"
+#include "core/ast/TSQLDatabaseObject.h"
+#include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -94,6 +96,25 @@ TEST_F(DB2Provider, TrailingClausesAreClonedWithTheStatement)
   EXPECT_EQ(Flat(clone.get()),
             "Select a From t For Update Of a, b Optimize For 1 Row With RS Use And Keep Exclusive Locks");
   EXPECT_EQ(Flat(s.get()), "Select a From t For Update Of a, b Optimize For 1 Row");
+}
+
+// Removing the datasource that FOR UPDATE OF names drops that clause alone: the
+// statement's extender keeps OPTIMIZE FOR and the isolation clause.
+TEST_F(DB2Provider, RemovingADatasourceKeepsTheOtherTrailingClauses)
+{
+  auto s = Parse("SELECT t.a FROM t, u FOR UPDATE OF b OPTIMIZE FOR 1 ROWS WITH RS");
+  auto* x = dynamic_cast<TDB2SQLSelectStatementExtender*>(s->Extender());
+  ASSERT_TRUE(x && x->ForClause());
+  TSQLFromGroup* from = s->FirstUnionSubDader()->FromClause();
+  TastNodeList nodes;
+  x->ForClause()->GetMyChildrenRecursive(nodes);
+  for (TastNodeBase* node : nodes)
+    if (auto* column = dynamic_cast<TSQLObjectColumn*>(node))
+      column->SetDatasource(from->GetItems(1));
+  const std::unique_ptr<TSQLFromSource> u = from->Extract(from->GetItems(1));
+  EXPECT_TRUE(s->RemoveReferencesToDatasource(u.get()));
+  EXPECT_EQ(s->Extender(), x);
+  EXPECT_EQ(Flat(s.get()), "Select t.a From t Optimize For 1 Row With RS");
 }
 
 struct LimitCase {

@@ -1,6 +1,6 @@
 // The Oracle clause nodes as an application reads and builds them: the MODEL
 // clause's parts from a parse, a clause built by hand, clones of the extenders,
-// Assign of FOR UPDATE, and a hierarchical clause when a datasource is removed.
+// Assign of FOR UPDATE, and what a removed datasource leaves of the clauses.
 
 #include "VxTestSupport.h"
 
@@ -47,6 +47,25 @@ protected:
   static ToraSQLSelectStatementExtender* StatementExtender(const TSQLSelectStatement& statement)
   {
     return dynamic_cast<ToraSQLSelectStatementExtender*>(statement.Extender());
+  }
+  // Binds every column qualified by u, the query block's second FROM source, to it,
+  // as loading the query does (the binding stands for the qualifier); then takes u
+  // out of the FROM clause and removes the references to it. The caller keeps u.
+  static std::unique_ptr<TSQLFromSource> RemoveSourceU(TSQLSelectStatement& statement)
+  {
+    TSQLSubDaderSelectExpression* block = statement.FirstUnionSubDader();
+    TSQLFromSource* u = block->FromClause()->GetItems(1);
+    TastNodeList nodes;
+    statement.GetMyChildrenRecursive(nodes);
+    for (TastNodeBase* node : nodes)
+      if (auto* column = dynamic_cast<TSQLObjectColumn*>(node);
+          column && column->GetCount() == 2 && column->GetItems(1)->Token() == u"u") {
+        column->Delete(1);
+        column->SetDatasource(u);
+      }
+    std::unique_ptr<TSQLFromSource> removed = block->FromClause()->Extract(u);
+    EXPECT_TRUE(statement.RemoveReferencesToDatasource(removed.get()));
+    return removed;
   }
 };
 
@@ -315,26 +334,41 @@ TEST_F(ORACLENodes, HierarchicalConditionsOutliveARemovedDatasource)
        {"SELECT t.a FROM t, u WHERE u.b = 2 START WITH u.a = 1 CONNECT BY PRIOR t.id = u.parent",
         "SELECT t.a FROM t, u WHERE u.b = 2 CONNECT BY PRIOR t.id = u.parent START WITH u.a = 1"}) {
     const auto s = Parse(text);
-    TSQLSubDaderSelectExpression* block = s->FirstUnionSubDader();
-    TSQLFromSource* u = block->FromClause()->GetItems(1);
-    // Bind every column qualified by u to it, as loading the query does: the
-    // binding stands for the qualifier.
-    TastNodeList nodes;
-    s->GetMyChildrenRecursive(nodes);
-    for (TastNodeBase* node : nodes)
-      if (auto* column = dynamic_cast<TSQLObjectColumn*>(node);
-          column && column->GetCount() == 2 && column->GetItems(1)->Token() == u"u") {
-        column->Delete(1);
-        column->SetDatasource(u);
-      }
-    const std::unique_ptr<TSQLFromSource> removed = block->FromClause()->Extract(u);
-    s->RemoveReferencesToDatasource(removed.get());
-    EXPECT_FALSE(block->WhereClause()) << text;
+    const std::unique_ptr<TSQLFromSource> removed = RemoveSourceU(*s);
+    EXPECT_FALSE(s->FirstUnionSubDader()->WhereClause()) << text;
     ASSERT_TRUE(BlockExtender(*s)) << text;
     ToraSQLHierarchicalDaderClause* hierarchy = BlockExtender(*s)->HierarchicalClause();
     ASSERT_TRUE(hierarchy) << text;
     EXPECT_EQ(Text(hierarchy->StartWith()), "u.a = 1") << text;
     EXPECT_EQ(Text(hierarchy->ConnectBy()), "Prior t.id = u.parent") << text;
+  }
+}
+
+// An extender is not freed for one of its clauses that names a removed
+// datasource: that clause goes (the condition of CONSTRAINT, the PARTITION BY of a
+// MODEL clause), the others stay.
+TEST_F(ORACLENodes, RemovingADatasourceKeepsTheExtendersOtherClauses)
+{
+  const struct {
+    const char* text;
+    const char* rest;
+  } cases[] = {
+      {"SELECT t.a FROM t, u FOR UPDATE OF u.a WITH READ ONLY", "Select t.a From t With Read Only"},
+      {"SELECT t.a FROM t, u FOR UPDATE OF t.a WITH CHECK OPTION CONSTRAINT u.b > 0",
+       "Select t.a From t For Update Of t.a With Check Option"},
+      {"SELECT t.a FROM t, u CONNECT BY PRIOR t.id = t.parent MODEL PARTITION BY (u.p) DIMENSION BY (t.a) "
+       "MEASURES (t.b) RULES (b[1] = 0)",
+       "Select t.a From t Connect By Prior t.id = t.parent Model Dimension By (t.a) Measures (t.b) "
+       "Rules (b[1] = 0)"},
+  };
+  for (const auto& c : cases) {
+    const auto s = Parse(c.text);
+    const ToraSQLSelectStatementExtender* statement = StatementExtender(*s);
+    const ToraSQLSubDaderExtender* block = BlockExtender(*s);
+    const std::unique_ptr<TSQLFromSource> removed = RemoveSourceU(*s);
+    EXPECT_EQ(StatementExtender(*s), statement) << c.text;
+    EXPECT_EQ(BlockExtender(*s), block) << c.text;
+    EXPECT_EQ(QString::fromStdString(Text(s.get())).simplified(), QString::fromUtf8(c.rest)) << c.text;
   }
 }
 

@@ -249,6 +249,29 @@ TEST_F(ORACLEProvider, WordsOfTheDialect)
   EXPECT_EQ(provider.GetSimpleEmptyFromSubquery(), QStringLiteral("(SELECT NULL FROM DUAL)"));
 }
 
+// The UPDATE of MODEL rules is a query's own word, also in a WITH query; a WITH
+// statement that changes data is still none.
+TEST_F(ORACLEProvider, WithQueriesMayUseUpdateInModelRules)
+{
+  const char* const with = "WITH q AS (SELECT 1 a FROM dual) ";
+  const struct {
+    const char* text;
+    bool query;
+  } cases[] = {
+      {"SELECT * FROM q MODEL DIMENSION BY (a) MEASURES (a b) RULES UPDATE (b[1] = 2)", true},
+      {"SELECT * FROM q MODEL DIMENSION BY (a) MEASURES (a b) RULES (b[1] = 2, UPDATE b[2] = 3)", true},
+      {"SELECT * FROM q FOR UPDATE", true},
+      // A query with an error after the word is still a query.
+      {"SELECT * FROM q MODEL DIMENSION BY (a) MEASURES (a b) RULES UPDATE (b[1] =)", true},
+      {"UPDATE t SET a = 1", false},
+      {"SELECT * FROM q MODEL DIMENSION BY (a) MEASURES (a b) RULES (b[1] = 2); UPDATE t SET a = 1", false},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf8(with) + QString::fromUtf8(c.text);
+    EXPECT_EQ(checker.Context().IsSelectStatement(text), c.query) << c.text;
+  }
+}
+
 // Re-rendering under another keyword case and quoting changes only those.
 TEST_F(ORACLEProvider, RenderingFollowsBuilderOptions)
 {
