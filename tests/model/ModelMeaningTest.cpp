@@ -82,6 +82,24 @@ const Case pgCases[] = {
      "With c(x) As (Select 1 As q, a From t) Select * From c"},
     {"WITH c(x, y) AS (SELECT 1, 2) SELECT * FROM c", "With c(x, y) As (Select 1, 2) Select * From c"},
     {"WITH c AS (SELECT 1, 2) SELECT * FROM c", "With c As (Select 1, 2) Select * From c"},
+    // A longer list is kept too: cut to fit, a statement the server refuses would run.
+    {"WITH x(n, b) AS (SELECT 1) SELECT * FROM x", "With x(n, b) As (Select 1) Select * From x"},
+    {"WITH x(n, b, c) AS (SELECT 1 AS q, 2) SELECT * FROM x",
+     "With x(n, b, c) As (Select 1 As q, 2) Select * From x"},
+    // Sort keys that name columns two output columns show under one alias each: each key
+    // stays, by the column it names; a key is an alias only where that names one column.
+    {"SELECT inv1.w AS w, inv1.m AS m, inv1.v AS v, inv2.w AS w, inv2.m AS m, inv2.v AS v FROM inv AS inv1 "
+     "JOIN inv AS inv2 ON inv1.w = inv2.w WHERE inv1.m = 1 ORDER BY inv1.w, inv1.m, inv1.v, inv2.m, inv2.v",
+     "Select inv1.w As w, inv1.m As m, inv1.v As v, inv2.w As w, inv2.m As m, inv2.v As v From inv As inv1 "
+     "Inner Join inv As inv2 On inv1.w = inv2.w Where inv1.m = 1 "
+     "Order By inv1.w, inv1.m, inv1.v, inv2.m, inv2.v"},
+    {"SELECT a.x AS k, b.x AS k, b.y AS n FROM a, b ORDER BY b.x DESC, a.x, n",
+     "Select a.x As k, b.x As k, b.y As n From a, b Order By b.x Desc, a.x, n"},
+    // A bracketed group keeps its sources' order and join kinds.
+    {"SELECT * FROM (t1, t2 JOIN t3 ON TRUE)", "Select * From t1, t2 Inner Join t3 On True"},
+    {"SELECT * FROM ((t1, t2)) CROSS JOIN t3", "Select * From ((t1, t2)) Cross Join t3"},
+    {"SELECT * FROM t0 JOIN ((t1, t2)) ON t0.a = t1.a",
+     "Select * From t0 Inner Join ((t1, t2)) On t0.a = t1.a"},
 };
 
 // A SELECT's own ORDER BY and the statement's after it are both kept.
