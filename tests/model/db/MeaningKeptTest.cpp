@@ -178,7 +178,7 @@ TEST(MeaningKept, SQLiteStatementsThroughTheModel)
   connection.Open();
   for (const char* sql : {
            "CREATE TABLE inv (w INTEGER, m INTEGER, v INTEGER)",
-           "INSERT INTO inv VALUES (1, 1, 1), (1, 2, 1), (1, 1, 2), (2, 1, 1), (1, 3, 1)",
+           "INSERT INTO inv VALUES (1, 3, 1), (1, 2, 1), (1, 1, 2), (1, 1, 1), (2, 1, 1)",
            "CREATE TABLE t1 (a INTEGER)",
            "CREATE TABLE t2 (b INTEGER)",
            "CREATE TABLE t3 (c INTEGER)",
@@ -196,7 +196,7 @@ TEST(MeaningKept, SQLiteStatementsThroughTheModel)
            "SELECT inv1.w AS w, inv1.m AS m, inv1.v AS v, inv2.w AS w, inv2.m AS m, inv2.v AS v "
            "FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w WHERE inv1.m = 1 "
            "ORDER BY inv1.w, inv1.m, inv1.v, inv2.m, inv2.v",
-           "SELECT inv1.m AS k, inv2.m AS k FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w "
+           "SELECT inv1.m AS m, inv2.m AS m FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w "
            "ORDER BY inv2.m DESC, inv1.m",
            // A bracketed group keeps its sources' order: * returns their columns so.
            "SELECT * FROM (t1, t2 JOIN t3 ON 1 = 1) ORDER BY 1, 2",
