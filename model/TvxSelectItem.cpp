@@ -1405,7 +1405,8 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
     }
   }
   const bool byAlias = Provider() && Provider()->IsSupportOrderByAlias();
-  if (!expression && !unions && byAlias && FSelect && aliasNamesRow &&
+  if (!expression && !unions && byAlias && FSelect &&
+      (aliasNamesRow || (aliasIdentifier && FOrderByKey == okAlias)) &&
       (FOrderByKey != okValue || literal || ValueReadsAsAlias()))
     expression = columnNamed(CloneNode(FAlias->AliasToken(), context));
   // A value that would be read as an alias, like a literal, is written by its place.

@@ -19,6 +19,7 @@
 #include "model/TvxSubDader.h"
 #include "model/engine/DaderEngine.h"
 
+#include <map>
 #include <set>
 
 namespace vx {
@@ -156,11 +157,50 @@ const TastToken* IdentifierAlias(TastNode* item)
   return alias ? dynamic_cast<TastTokenIdentifier*>(alias->AliasToken()) : nullptr;
 }
 
+// The output column a sort key names by its place, its alias or its column, or -1. A
+// bare name names the first column that has it as its alias or name and that no key
+// before it names (taken), else the column it is the value of; a place or another
+// column is the column's key, also again.
+int OutputRowOfKey(TastNode* key, TSQLSelectItems* items, const QList<QStringList>& qualifiers,
+                   const std::set<int>& taken)
+{
+  auto* expression = dynamic_cast<TSQLExpressionItem*>(key);
+  if (!expression)
+    return -1;
+  if (TvxSelectItem::IsIntegerConstantExpression(expression)) {
+    const int place = static_cast<TastToken*>(static_cast<TSQLExpressionConstant*>(expression)->GetItems(0))
+                          ->Token()
+                          .toInt();
+    // Places are counted up to the first item that stands for several columns.
+    for (int i = 0; i < items->GetCount() && i < place; ++i)
+      if (!OutputExpression(items->GetItems(i)))
+        return -1;
+    return place >= 1 && place <= items->GetCount() ? place - 1 : -1;
+  }
+  const QStringList column = ColumnParts(key);
+  if (column.isEmpty())
+    return -1;
+  if (column.size() == 1) {
+    for (int i = 0; i < items->GetCount(); ++i) {
+      const TastToken* alias = IdentifierAlias(items->GetItems(i));
+      const QStringList output = ColumnParts(OutputExpression(items->GetItems(i)));
+      const bool named = alias ? Folded(alias->Token()) == column[0] : !output.isEmpty() && output[0] == column[0];
+      if (named && !taken.count(i))
+        return i;
+    }
+    // Else the column whose value is the name.
+  }
+  for (int i = 0; i < items->GetCount(); ++i)
+    if (SameColumn(column, ColumnParts(OutputExpression(items->GetItems(i))), qualifiers))
+      return i;
+  return -1;
+}
+
 // A key as the query model writes it: a row of the grid stands for it (see the list of
 // rewrites above); null when the key is written as it stands.
 std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, TSQLSelectItems* items,
                                    bool sort, bool readsDerived, bool unionKeys,
-                                   const QList<QStringList>& qualifiers)
+                                   const QList<QStringList>& qualifiers, bool oneSource)
 {
   // A number is a place among the output columns, and stays one; another literal names a
   // union's result column like any other expression.
@@ -181,12 +221,20 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
           return nullptr;
         continue;
       }
-      // Only a link, written after the name, shows in the tokens compared.
+      // GROUP BY reads a name as a FROM column first: a column shown under an alias of
+      // any form is not the name's row.
+      auto* shown = dynamic_cast<TSQLSelectItemExpression*>(item);
+      if (!sort && shown && shown->Alias())
+        continue;
+      // The key is the output column's row, written as that column (its link, written
+      // after the name, shows in the tokens compared). A union's key names its result
+      // column by name alone; a grouping key names a FROM column, the output column's
+      // only where its datasource is the only one.
       const QStringList output = ColumnParts(OutputExpression(item));
       if (!output.isEmpty() && output[0] == column[0]) {
         auto* value = static_cast<TSQLExpressionColumn*>(OutputExpression(item));
-        // A union's key names its result column by name alone.
-        return value->Column()->DBLink() && !unionKeys ? CloneNode(OutputExpression(item), context) : nullptr;
+        const bool same = (!sort && oneSource) || value->Column()->DBLink();
+        return !unionKeys && same ? CloneNode(OutputExpression(item), context) : nullptr;
       }
       // A sort key naming a column the item shows collated is written as the item, with
       // its collation: the output column the name stands for is sorted so.
@@ -248,6 +296,91 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
   return nullptr;
 }
 
+// The output column names a derived table delivers, upper-cased.
+QStringList DeliveredNames(TSQLFromDader* derived)
+{
+  QStringList names;
+  if (TastAliasExpressionsList* columns = derived->ColumnNames()) {
+    for (int i = 0; i < columns->GetCount(); ++i)
+      if (auto* alias = dynamic_cast<TSQLAliasExpression*>(columns->GetItems(i)); alias && alias->AliasToken())
+        names << Folded(alias->AliasToken()->Token());
+    return names;
+  }
+  TSQLSubDaderSelectExpression* select =
+      derived->Statement() ? derived->Statement()->FirstUnionSubDader() : nullptr;
+  TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
+  for (int i = 0; items && i < items->GetCount(); ++i) {
+    if (const TastToken* alias = IdentifierAlias(items->GetItems(i)))
+      names << Folded(alias->Token());
+    else if (const QStringList parts = ColumnParts(OutputExpression(items->GetItems(i)), true);
+             !parts.isEmpty())
+      names << parts[0];
+  }
+  return names;
+}
+
+// The grouping keys of a SELECT block with one FROM source, as the grid has them: a bare
+// name is the row of the first output column without alias or key before it of that
+// name (the row occupies the name); a qualified key that names the source is a row of
+// its own, unless the bare name is bound to the source (a derived table delivering it),
+// when all name one column. A column the block shows with an alias is known by the alias.
+void GroupingKeysOfOneSource(TvxStatementChecker& checker, TastNodeWithList* keys,
+                             TSQLSubDaderSelectExpression* select, TSQLFromSource* source)
+{
+  QStringList sourceNames;
+  if (TSQLAliasObjectAlias* alias = source->Alias(); alias && alias->Identifier())
+    sourceNames << Folded(alias->Identifier()->Token());
+  if (TSQLDatabaseObject* name = source->SourceName(); name && name->GetCount() > 0)
+    sourceNames << Folded(name->GetItems(0)->Token());
+  auto* derived = dynamic_cast<TSQLFromDader*>(source);
+  const QStringList delivered = derived ? DeliveredNames(derived) : QStringList();
+  // A column key's name as the dialect compares names.
+  const auto nameOf = [&](TastNode* key) {
+    auto* expression = dynamic_cast<TSQLExpressionColumn*>(key);
+    const TastToken* name = expression && expression->Column() && expression->Column()->GetCount() > 0
+                                ? expression->Column()->GetItems(0)
+                                : nullptr;
+    auto* identifier = dynamic_cast<const TastTokenIdentifier*>(name);
+    if (!name)
+      return QString();
+    return identifier ? checker.Context().FoldIdentifier(*identifier) : Folded(name->Token());
+  };
+  std::map<QString, std::unique_ptr<TastNode>> first;
+  TSQLSelectItems* items = select->SelectItems();
+  // The output columns without alias come first; a name bound to the derived table is
+  // not the name of another column.
+  for (int j = 0; j < items->GetCount(); ++j) {
+    auto* output = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(j));
+    const QStringList parts = output ? ColumnParts(output->Expression()) : QStringList();
+    if (!parts.isEmpty() && !output->Alias() && (parts.size() == 1 || sourceNames.contains(parts[1])) &&
+        !delivered.contains(parts[0]))
+      first.emplace(nameOf(output->Expression()), CloneNode(output->Expression(), &checker.Context()));
+  }
+  for (int i = 0; i < keys->GetCount(); ++i) {
+    const QStringList parts = ColumnParts(keys->GetItems(i));
+    if (parts.isEmpty())
+      continue;
+    const auto aliased = [&] {
+      for (int j = 0; j < items->GetCount(); ++j) {
+        auto* output = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(j));
+        if (output && output->Alias() && ColumnParts(output->Expression()) == parts)
+          return true;
+      }
+      return false;
+    };
+    const bool bare = parts.size() == 1;
+    const bool bound = derived && delivered.contains(parts[0]);
+    if (!bare && (!sourceNames.contains(parts[1]) || aliased()))
+      continue;
+    const QString name = nameOf(keys->GetItems(i));
+    const auto earlier = first.find(name);
+    if (earlier == first.end())
+      first.emplace(name, CloneNode(keys->GetItems(i), &checker.Context()));
+    else if (bare || bound)
+      keys->SetItems(i, CloneNode(earlier->second.get(), &checker.Context()));
+  }
+}
+
 // The sort keys of each statement and the grouping keys of each SELECT block, as the
 // model writes them (KeyAsRow).
 void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
@@ -280,26 +413,44 @@ void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
     // columns. A union's keys name its result columns, by name alone.
     bool readsDerived = false;
     std::set<const TastNodeBase*> inner;
+    std::vector<TSQLFromSource*> sources;
     if (select->FromClause())
       select->FromClause()->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
         if (inner.count(node) || dynamic_cast<TSQLFromGroup*>(node) || !dynamic_cast<TSQLFromSource*>(node))
           return;
+        sources.push_back(static_cast<TSQLFromSource*>(node));
         readsDerived = readsDerived || dynamic_cast<TSQLFromDader*>(node);
         node->TraverseASTTreeDepthFirst([&](TastNodeBase* below) { inner.insert(below); });
         if (!dynamic_cast<TSQLFromDader*>(node))
           readsDerived = false;
       });
+    const bool oneSource = sources.size() == 1;
     for (int i = 0; i < keys->GetCount(); ++i) {
       auto* item = sort ? dynamic_cast<TSQLOrderByItem*>(keys->GetItems(i)) : nullptr;
       TastNode* key = item ? item->Expression() : keys->GetItems(i);
       if (!key)
         continue;
       std::unique_ptr<TastNode> row = KeyAsRow(checker, key, select->SelectItems(), sort, readsDerived,
-                                               unions.count(keys) > 0, qualifiers);
+                                               unions.count(keys) > 0, qualifiers, oneSource);
       if (row && item)
         item->SetExpression(std::move(row));
       else if (row)
         keys->SetItems(i, std::move(row));
+    }
+    if (!sort && oneSource)
+      GroupingKeysOfOneSource(checker, keys, select, sources[0]);
+    // Sort keys that name one output column, by its place, its alias or its column, are
+    // one row of the grid: the first is written.
+    if (!sort || unions.count(keys) > 0)
+      continue;
+    std::set<int> rows;
+    for (int i = 0; i < keys->GetCount();) {
+      auto* item = dynamic_cast<TSQLOrderByItem*>(keys->GetItems(i));
+      const int row = item ? OutputRowOfKey(item->Expression(), select->SelectItems(), qualifiers, rows) : -1;
+      if (row >= 0 && !rows.insert(row).second)
+        keys->Delete(i);
+      else
+        ++i;
     }
   }
 }
