@@ -504,6 +504,14 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
       qualifiers << QStringList{Folded(name->GetItems(0)->Token()), Folded(alias->Identifier()->Token())};
   });
   KeysAsRows(checker, statement.get(), qualifiers);
+  // The sort keys of queries; those of a window or an aggregate are written as they stand.
+  std::set<const TastNodeBase*> querySorts{statement->OrderBy()};
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* query = dynamic_cast<TSQLSubSelectStatement*>(node))
+      querySorts.insert(query->OrderBy());
+    else if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node))
+      querySorts.insert(select->OrderBy());
+  });
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
     auto* subquery = dynamic_cast<TSQLSubSelectStatement*>(node);
     if (subquery && subquery != statement.get() && IsSubDaderEmpty(subquery))
@@ -516,7 +524,7 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
     // ORDER BY and GROUP BY keys: each once, the first kept.
     auto* keys = dynamic_cast<TSQLOrderByClause*>(node) ? static_cast<TastNodeWithList*>(node)
                                                         : dynamic_cast<TSQLGroupByList*>(node);
-    if (!keys)
+    if (!keys || (dynamic_cast<TSQLOrderByClause*>(node) && !querySorts.count(node)))
       return;
     QStringList seen;
     std::vector<QStringList> columns;
