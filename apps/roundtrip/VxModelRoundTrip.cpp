@@ -36,11 +36,17 @@ namespace {
 //   and its dot, also the dot of "t.*", one token) are not compared, nor the database
 //   link after a qualified column's name, which is the link of the table the qualifier names;
 // - a sort or grouping key written again is written once (the grid has one row per key), also
-//   when it names the same column by its table's name and by its alias; an
+//   when it names the same column by its table's name and by its alias; sort keys that name
+//   one output column by its place, its alias or its column are one row, written once (a
+//   bare name takes the first column of that alias or name that no key before it took); a
+//   bare grouping name is the row of the first output column without alias, or key before
+//   it, of that name where the block has one FROM source (both the source's column), and a
+//   key of that source's column the row of a bare name before it that the source delivers
+//   (a derived table's column); an
 //   empty sub-query ("SELECT * FROM" with nothing after it) is written as the dialect's
-//   empty sub-query; a sort key that is a literal other than a whole number orders
-//   nothing and is left out: the statement is compared as the dialect renders it so
-//   changed;
+//   empty sub-query; a query's sort key that is a literal other than a whole number
+//   orders nothing and is left out (a window's or an aggregate's is written as it
+//   stands): the statement is compared as the dialect renders it so changed;
 // - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 //   an ON condition without the old outer-join marks of its comparisons ("*=" as "="):
@@ -184,7 +190,8 @@ int OutputRowOfKey(TastNode* key, TSQLSelectItems* items, const QList<QStringLis
     for (int i = 0; i < items->GetCount(); ++i) {
       const TastToken* alias = IdentifierAlias(items->GetItems(i));
       const QStringList output = ColumnParts(OutputExpression(items->GetItems(i)));
-      const bool named = alias ? Folded(alias->Token()) == column[0] : !output.isEmpty() && output[0] == column[0];
+      const bool named =
+          alias ? Folded(alias->Token()) == column[0] : !output.isEmpty() && output[0] == column[0];
       if (named && !taken.count(i))
         return i;
     }
@@ -302,7 +309,8 @@ QStringList DeliveredNames(TSQLFromDader* derived)
   QStringList names;
   if (TastAliasExpressionsList* columns = derived->ColumnNames()) {
     for (int i = 0; i < columns->GetCount(); ++i)
-      if (auto* alias = dynamic_cast<TSQLAliasExpression*>(columns->GetItems(i)); alias && alias->AliasToken())
+      if (auto* alias = dynamic_cast<TSQLAliasExpression*>(columns->GetItems(i));
+          alias && alias->AliasToken())
         names << Folded(alias->AliasToken()->Token());
     return names;
   }
