@@ -105,14 +105,33 @@ public:
   TvxModelChecker Checker;
 };
 
-TEST(MeaningKept, SQLiteCorpusThroughTheModel)
+// A new SQLite database in dir, open on connection.
+void OpenSQLite(TSQLConnection& connection, const QTemporaryDir& dir)
 {
-  QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  TSQLConnection connection;
   connection.SetDriverName(QStringLiteral("QSQLITE"));
   connection.SetParam(QStringLiteral("Database"), dir.filePath(QStringLiteral("fixture.db")));
   connection.Open();
+}
+
+// The rows of sql on SQLite, with its unordered scans reversed or not, or its error.
+TStatementRows SQLiteRows(TSQLConnection& connection, const QString& sql, bool reversed)
+{
+  Execute(connection, QStringLiteral("pragma reverse_unordered_selects = %1").arg(int(reversed)));
+  TStatementRows r;
+  try {
+    r.InOrder = DataSetRows(*OpenQuery(connection, sql));
+  } catch (const std::exception& e) {
+    r.Error = QStringLiteral("error: ") + QString::fromUtf8(e.what());
+  }
+  return r;
+}
+
+TEST(MeaningKept, SQLiteCorpusThroughTheModel)
+{
+  QTemporaryDir dir;
+  TSQLConnection connection;
+  OpenSQLite(connection, dir);
   for (const QString& l : CorpusLines("sqlite", "fixture.sql"))
     if (!l.startsWith(QLatin1String("--")))
       Execute(connection, l.trimmed().chopped(1));
@@ -122,19 +141,11 @@ TEST(MeaningKept, SQLiteCorpusThroughTheModel)
   designer.Checker.Engine().LoadMetadata();
   ASSERT_TRUE(designer.Checker.Engine().MetadataContainer()->FindTableByFullName(QStringLiteral("orders")));
 
-  const long long rows = CheckCorpus(
-      designer.Checker, CorpusLines("sqlite", "engine.sql"),
-      [&](const QString& sql, const TSQLSelectStatement& tree, bool rendering) {
-        Execute(connection,
-                QStringLiteral("pragma reverse_unordered_selects = %1").arg(int(rendering && Ordered(tree))));
-        TStatementRows r;
-        try {
-          r.InOrder = DataSetRows(*OpenQuery(connection, sql));
-        } catch (const std::exception& e) {
-          r.Error = QStringLiteral("error: ") + QString::fromUtf8(e.what());
-        }
-        return r;
-      });
+  const long long rows =
+      CheckCorpus(designer.Checker, CorpusLines("sqlite", "engine.sql"),
+                  [&](const QString& sql, const TSQLSelectStatement& tree, bool rendering) {
+                    return SQLiteRows(connection, sql, rendering && Ordered(tree));
+                  });
   EXPECT_GT(rows, 0);
   RecordProperty("rows_compared", QString::number(rows).toStdString());
 }
@@ -171,11 +182,8 @@ TEST(MeaningKept, PostgreSQLCorpusThroughTheModel)
 TEST(MeaningKept, SQLiteStatementsThroughTheModel)
 {
   QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
   TSQLConnection connection;
-  connection.SetDriverName(QStringLiteral("QSQLITE"));
-  connection.SetParam(QStringLiteral("Database"), dir.filePath(QStringLiteral("faults.db")));
-  connection.Open();
+  OpenSQLite(connection, dir);
   for (const char* sql : {
            "CREATE TABLE inv (w INTEGER, m INTEGER, v INTEGER)",
            "INSERT INTO inv VALUES (1, 3, 1), (1, 2, 1), (1, 1, 2), (1, 1, 1), (2, 1, 1)",
@@ -210,18 +218,8 @@ TEST(MeaningKept, SQLiteStatementsThroughTheModel)
     checker.Engine().Clear();
     const QString rendered = checker.LoadAndRender(s);
     // The rendering runs with unordered scans reversed: rows that only ties order show.
-    const auto rows = [&](const QString& text, bool reversed) {
-      Execute(connection, QStringLiteral("pragma reverse_unordered_selects = %1").arg(int(reversed)));
-      TStatementRows r;
-      try {
-        r.InOrder = DataSetRows(*OpenQuery(connection, text));
-      } catch (const std::exception& e) {
-        r.Error = QString::fromUtf8(e.what());
-      }
-      return r;
-    };
-    const TStatementRows original = rows(s, false);
-    const TStatementRows again = rows(rendered, true);
+    const TStatementRows original = SQLiteRows(connection, s, false);
+    const TStatementRows again = SQLiteRows(connection, rendered, true);
     EXPECT_EQ(original.Error.isEmpty(), again.Error.isEmpty()) << rendered.toStdString() << "\n"
                                                                << again.Error.toStdString();
     EXPECT_EQ(original.InOrder, again.InOrder) << rendered.toStdString();
