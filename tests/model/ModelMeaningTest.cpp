@@ -68,6 +68,11 @@ const Case cases[] = {
     {"SELECT t.a AS x, t.b FROM t ORDER BY x DESC, t.b", "Select t.a As x, t.b From t Order By x Desc, t.b"},
     // A literal key and the alias of the column it equals are one key, written once.
     {"SELECT 'x' AS v, a FROM t ORDER BY 'x', v", "Select 'x' As v, a From t Order By v"},
+    // A bare grouping name is the key of the column before it only where nothing else can
+    // have that name: with two sources it may be the other's.
+    {"SELECT count(*) FROM t, u GROUP BY t.a, a", "Select count(*) From t, u Group By t.a, a"},
+    {"SELECT count(*) FROM t GROUP BY t.a, a", "Select count(*) From t Group By t.a"},
+    {"SELECT 1 FROM t, u GROUP BY t.a ORDER BY a", "Select 1 From t, u Group By t.a Order By a"},
     // A bracketed join list laid out again keeps a datasource before the ON condition that
     // names it.
     {"SELECT b FROM (t CROSS JOIN u INNER JOIN p ON p.i = t.i AND u.z > 1)",
@@ -191,6 +196,16 @@ TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
         "SELECT a FROM t ORDER BY NULL, a", "SELECT t.* FROM t x"})
     EXPECT_STREQ(TvxModelChecker::StageName(checker.RoundTrip(QString::fromUtf8(sql)).Failed), "passed")
         << sql;
+  // Keys that are one row of the grid are written once: a place, an alias and a column of
+  // one output column; a bare grouping name after the only source's column. Where the
+  // bare name may be another source's, writing it once is no rewrite of the model's.
+  for (const char* sql : {"SELECT t.a AS total, b FROM t ORDER BY 2, total, 1, t.a",
+                          "SELECT 1 FROM t GROUP BY t.a, a, t.b, b"})
+    EXPECT_STREQ(TvxModelChecker::StageName(checker.RoundTrip(QString::fromUtf8(sql)).Failed), "passed")
+        << sql;
+  EXPECT_NE(checker.TokenDifference(QStringLiteral("SELECT 1 FROM t, u GROUP BY t.a, a"),
+                                    QStringLiteral("Select 1 From t, u Group By t.a")),
+            QString());
   // A rendering that loses a key fails with what it lost.
   EXPECT_EQ(checker.TokenDifference(QStringLiteral("SELECT a FROM t ORDER BY b"),
                                     QStringLiteral("Select a From t")),
