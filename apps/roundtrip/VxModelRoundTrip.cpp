@@ -44,9 +44,11 @@ namespace {
 //   key of that source's column the row of a bare name before it that the source delivers
 //   (a derived table's column); an
 //   empty sub-query ("SELECT * FROM" with nothing after it) is written as the dialect's
-//   empty sub-query; a query's sort key that is a literal other than a whole number
-//   orders nothing and is left out (a window's or an aggregate's is written as it
-//   stands): the statement is compared as the dialect renders it so changed;
+//   empty sub-query; a query's sort key that is a literal other than a whole number is
+//   written as the output column whose value it is, by that column's alias where the
+//   alias names it alone, else by its place, and with no such column orders nothing and
+//   is left out (a window's or an aggregate's is written as it stands): the statement is
+//   compared as the dialect renders it so changed;
 // - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 //   an ON condition without the old outer-join marks of its comparisons ("*=" as "="):
@@ -209,6 +211,38 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
                                    bool sort, bool readsDerived, bool unionKeys,
                                    const QList<QStringList>& qualifiers, bool oneSource)
 {
+  TvxBaseSQLContext* context = &checker.Context();
+  const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
+  const bool byAlias = provider && provider->IsSupportOrderByAlias();
+  const QString text = checker.Render(key);
+  // A literal that is an output column's value is that column: written by its alias where
+  // that names it alone, else by its place (up to a column that stands for several).
+  if (sort && !unionKeys && IsLiteralSortKey(key))
+    for (int i = 0; i < items->GetCount(); ++i) {
+      TSQLExpressionItem* value = OutputExpression(items->GetItems(i));
+      if (!value)
+        break;
+      if (checker.Render(value) != text)
+        continue;
+      const TastToken* alias = IdentifierAlias(items->GetItems(i));
+      const auto unique = [&] {
+        for (int j = 0; j < items->GetCount(); ++j)
+          if (const TastToken* other = IdentifierAlias(items->GetItems(j));
+              j != i && ((other && Folded(other->Token()) == Folded(alias->Token())) ||
+                         (!other && ColumnParts(OutputExpression(items->GetItems(j))).value(0) ==
+                                        Folded(alias->Token()))))
+            return false;
+        return true;
+      };
+      if (byAlias && alias && unique()) {
+        auto name = NewNode<TSQLObjectColumn>(context);
+        name->AddName(CloneNode(alias, context));
+        return NewNode<TSQLExpressionColumn>(context, std::move(name));
+      }
+      auto place = NewNode<TSQLExpressionConstant>(context);
+      place->AddNumber(QString::number(i + 1));
+      return place;
+    }
   // A number is a place among the output columns, and stays one; another literal names a
   // union's result column like any other expression.
   auto* expression = dynamic_cast<TSQLExpressionItem*>(key);
@@ -216,7 +250,6 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
       (!sort || !unionKeys || TvxSelectItem::IsIntegerConstantExpression(expression)))
     return nullptr;
   const QStringList column = ColumnParts(key);
-  TvxBaseSQLContext* context = &checker.Context();
   // A name a derived table delivers is bound to it, not looked up among the output
   // columns.
   if (column.size() == 1 && !readsDerived)
@@ -249,7 +282,6 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
       if (sort && !unionKeys && output.isEmpty() && !collated.isEmpty() && collated[0] == column[0])
         return CloneNode(OutputExpression(item), context);
     }
-  const QString text = checker.Render(key);
   // A union sorts by its result columns: a key other than a name that is an output
   // column of the first member without an alias is that column's place.
   if (sort && unionKeys && column.isEmpty())
@@ -265,8 +297,7 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
       place->AddNumber(QString::number(i + 1));
       return place;
     }
-  const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
-  if (!sort || !provider || !provider->IsSupportOrderByAlias())
+  if (!sort || !byAlias)
     return nullptr;
   for (int i = 0; i < items->GetCount(); ++i) {
     TastNode* item = items->GetItems(i);
