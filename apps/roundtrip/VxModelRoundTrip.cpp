@@ -59,6 +59,8 @@ namespace {
 //   they equal, where the dialect sorts by aliases, and outside a union only a key whose
 //   column is a lone name that is also an alias; a union's key other than a name as the
 //   place of the first member's output column it equals, when that column has no alias;
+// - where the dialect demands a CTE's column names, they are written (see
+//   CteColumnNamesAsTheModelWritesThem);
 // - a select list with nothing in it is written as *;
 // - an empty query is written as empty text.
 const QStringList& PlacementWords()
@@ -494,6 +496,44 @@ void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
   }
 }
 
+// Where the dialect demands a CTE's column names, a CTE's list is completed with the names
+// of its first SELECT's columns, when each column has one of its own and none stands for
+// several.
+void CteColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
+{
+  TvxBaseSQLContext* context = &checker.Context();
+  const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
+  if (!provider || !provider->IsCTEColumnNamesMandatory())
+    return;
+  std::vector<TSQLWithClauseItem*> ctes;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* cte = dynamic_cast<TSQLWithClauseItem*>(node))
+      ctes.push_back(cte);
+  });
+  for (TSQLWithClauseItem* cte : ctes) {
+    TSQLSubDaderSelectExpression* select = cte->Statement() ? cte->Statement()->FirstUnionSubDader() : nullptr;
+    TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
+    if (!items)
+      continue;
+    std::vector<const TastToken*> names;
+    for (int i = 0; i < items->GetCount(); ++i) {
+      auto* expression = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(i));
+      auto* column = expression ? dynamic_cast<TSQLExpressionColumn*>(expression->Expression()) : nullptr;
+      const TastToken* name = IdentifierAlias(items->GetItems(i));
+      if (!name && expression && !expression->Alias() && column && column->Column() &&
+          column->Column()->GetCount() > 0)
+        name = column->Column()->GetItems(0);
+      names.push_back(name);
+    }
+    if (std::find(names.begin(), names.end(), nullptr) != names.end())
+      continue;
+    if (!cte->ColumnNames())
+      cte->SetColumnNames(NewNode<TastAliasExpressionsList>(context));
+    for (size_t i = size_t(cte->ColumnNames()->GetCount()); i < names.size(); ++i)
+      cte->ColumnNames()->Add(NewNode<TSQLAliasExpression>(context, CloneNode(names[i], context)));
+  }
+}
+
 // The statement as the dialect renders it with the model's rewrites of sort keys and
 // empty sub-queries; the text as it stands when it does not parse.
 QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
@@ -543,6 +583,7 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
       qualifiers << QStringList{Folded(name->GetItems(0)->Token()), Folded(alias->Identifier()->Token())};
   });
   KeysAsRows(checker, statement.get(), qualifiers);
+  CteColumnNamesAsTheModelWritesThem(checker, statement.get());
   // The sort keys of queries; those of a window or an aggregate are written as they stand.
   std::set<const TastNodeBase*> querySorts{statement->OrderBy()};
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
