@@ -511,7 +511,8 @@ void CteColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelect
       ctes.push_back(cte);
   });
   for (TSQLWithClauseItem* cte : ctes) {
-    TSQLSubDaderSelectExpression* select = cte->Statement() ? cte->Statement()->FirstUnionSubDader() : nullptr;
+    TSQLSubDaderSelectExpression* select =
+        cte->Statement() ? cte->Statement()->FirstUnionSubDader() : nullptr;
     TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
     if (!items)
       continue;
