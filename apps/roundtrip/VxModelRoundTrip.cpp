@@ -207,6 +207,20 @@ int OutputRowOfKey(TastNode* key, TSQLSelectItems* items, const QList<QStringLis
   return -1;
 }
 
+// The first output column whose value is written as text, up to a column that stands
+// for several; -1 when there is none.
+int OutputColumnOfValue(TvxStatementChecker& checker, TSQLSelectItems* items, const QString& text)
+{
+  for (int i = 0; i < items->GetCount(); ++i) {
+    TSQLExpressionItem* value = OutputExpression(items->GetItems(i));
+    if (!value)
+      return -1;
+    if (checker.Render(value) == text)
+      return i;
+  }
+  return -1;
+}
+
 // A key as the query model writes it: a row of the grid stands for it (see the list of
 // rewrites above); null when the key is written as it stands.
 std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, TSQLSelectItems* items,
@@ -219,32 +233,31 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
   const QString text = checker.Render(key);
   // A literal that is an output column's value is that column: written by its alias where
   // that names it alone, else by its place (up to a column that stands for several).
-  if (sort && !unionKeys && IsLiteralSortKey(key))
-    for (int i = 0; i < items->GetCount(); ++i) {
-      TSQLExpressionItem* value = OutputExpression(items->GetItems(i));
-      if (!value)
-        break;
-      if (checker.Render(value) != text)
-        continue;
-      const TastToken* alias = IdentifierAlias(items->GetItems(i));
-      const auto unique = [&] {
-        for (int j = 0; j < items->GetCount(); ++j)
-          if (const TastToken* other = IdentifierAlias(items->GetItems(j));
-              j != i && ((other && Folded(other->Token()) == Folded(alias->Token())) ||
-                         (!other && ColumnParts(OutputExpression(items->GetItems(j))).value(0) ==
-                                        Folded(alias->Token()))))
-            return false;
-        return true;
-      };
-      if (byAlias && alias && unique()) {
-        auto name = NewNode<TSQLObjectColumn>(context);
-        name->AddName(CloneNode(alias, context));
-        return NewNode<TSQLExpressionColumn>(context, std::move(name));
-      }
-      auto place = NewNode<TSQLExpressionConstant>(context);
-      place->AddNumber(QString::number(i + 1));
-      return place;
+  const auto place = [&](int i) {
+    auto number = NewNode<TSQLExpressionConstant>(context);
+    number->AddNumber(QString::number(i + 1));
+    return number;
+  };
+  if (const int i =
+          sort && !unionKeys && IsLiteralSortKey(key) ? OutputColumnOfValue(checker, items, text) : -1;
+      i >= 0) {
+    const TastToken* alias = IdentifierAlias(items->GetItems(i));
+    const auto unique = [&] {
+      for (int j = 0; j < items->GetCount(); ++j)
+        if (const TastToken* other = IdentifierAlias(items->GetItems(j));
+            j != i && ((other && Folded(other->Token()) == Folded(alias->Token())) ||
+                       (!other && ColumnParts(OutputExpression(items->GetItems(j))).value(0) ==
+                                      Folded(alias->Token()))))
+          return false;
+      return true;
+    };
+    if (byAlias && alias && unique()) {
+      auto name = NewNode<TSQLObjectColumn>(context);
+      name->AddName(CloneNode(alias, context));
+      return NewNode<TSQLExpressionColumn>(context, std::move(name));
     }
+    return place(i);
+  }
   // A number is a place among the output columns, and stays one; another literal names a
   // union's result column like any other expression.
   auto* expression = dynamic_cast<TSQLExpressionItem*>(key);
@@ -286,19 +299,9 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
     }
   // A union sorts by its result columns: a key other than a name that is an output
   // column of the first member without an alias is that column's place.
-  if (sort && unionKeys && column.isEmpty())
-    for (int i = 0; i < items->GetCount(); ++i) {
-      TSQLExpressionItem* value = OutputExpression(items->GetItems(i));
-      if (!value)
-        break;
-      if (checker.Render(value) != text)
-        continue;
-      if (IdentifierAlias(items->GetItems(i)))
-        break;
-      auto place = NewNode<TSQLExpressionConstant>(context);
-      place->AddNumber(QString::number(i + 1));
-      return place;
-    }
+  if (const int i = sort && unionKeys && column.isEmpty() ? OutputColumnOfValue(checker, items, text) : -1;
+      i >= 0 && !IdentifierAlias(items->GetItems(i)))
+    return place(i);
   if (!sort || !byAlias)
     return nullptr;
   for (int i = 0; i < items->GetCount(); ++i) {
