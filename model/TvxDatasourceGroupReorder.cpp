@@ -48,6 +48,9 @@ const TastNodeClass* KindClassOf(TSidePair sides)
 struct TvxDatasourceGroup::TDatasourcesSet {
   std::vector<TvxDatasourceBase*> FDatasources;
   std::vector<TvxLink*> FSetLinks;
+  // The items of a dissolved nested group, which that group has laid out already: they
+  // keep their order and join kinds, so its brackets go without a change of meaning.
+  bool FLaidOut = false;
 };
 
 bool TvxDatasourceGroup::IsReorderRequired() const
@@ -181,6 +184,7 @@ void TvxDatasourceGroup::DissolveLoneNestedGroups(TDatasourcesSets& sets)
     if (!nested)
       continue;
     set.FDatasources.clear();
+    set.FLaidOut = true;
     WithBatch(nested, [&] {
       for (TvxDatasourceBase* item : std::vector<TvxDatasourceBase*>(nested->FItems)) {
         item->SetGroup(this);
@@ -202,7 +206,7 @@ void TvxDatasourceGroup::MoveUnlinkedItemsOut(TDatasourcesSets& sets)
   TvxDatasourceGroup* parent = FGroup;
   for (size_t i = sets.size(); i-- > 0;) {
     TDatasourcesSet& set = *sets[i];
-    if (!set.FSetLinks.empty())
+    if (!set.FSetLinks.empty() || set.FLaidOut)
       continue;
     const int at = parent->IndexOf(this) + 1;
     for (auto it = set.FDatasources.rbegin(); it != set.FDatasources.rend(); ++it) {
@@ -318,6 +322,14 @@ void TvxDatasourceGroup::LayoutDatasourcesSet(TDatasourcesSet& set)
     return crossJoins ? &TSQLJoinKindCross::StaticClass() : nullptr;
   };
 
+  while (set.FLaidOut && !set.FDatasources.empty()) {
+    TvxDatasourceBase* item = set.FDatasources.front();
+    set.FDatasources.erase(set.FDatasources.begin());
+    placed.push_back(item);
+    // The first item of a set is written without a join kind, as in the layout below.
+    if (placed.size() == 1)
+      item->SetFromSourceJoinKind(nullptr);
+  }
   while (!set.FDatasources.empty()) {
     TvxDatasourceBase* item = nullptr;
     const TastNodeClass* kindClass = nullptr;

@@ -771,15 +771,13 @@ void TvxPrepareAndFixupVisitor::FixupWithItem(TSQLWithClauseItem* item)
   TSQLSubDaderSelectExpression* first = item->Statement() ? item->Statement()->FirstUnionSubDader() : nullptr;
   if (first)
     fields->Assign(first->ResultFields());
-  // A star over sources whose fields are unknown says nothing about the width:
-  // the written column names are kept then, not cut to what is known.
+  // A star over sources whose fields are unknown says nothing about the width.
   const bool widthKnown = !first || !HasUnknownStar(first);
+  // The written column names are kept as they stand, also where they outnumber the
+  // columns: cut to fit, a statement the server refuses would become one it runs.
   TastAliasExpressionsList* aliases = item->ColumnNames();
-  if (fields->Count() == 0) {
-    if (widthKnown)
-      item->SetColumnNames(nullptr);
+  if (fields->Count() == 0)
     return;
-  }
   TvxBaseSQLContext* context = item->Context();
   const TvxBaseSyntaxProvider* provider = ProviderOf(item);
   const bool namesMandatory = provider && provider->IsCTEColumnNamesMandatory();
@@ -790,10 +788,6 @@ void TvxPrepareAndFixupVisitor::FixupWithItem(TSQLWithClauseItem* item)
       return;
     item->SetColumnNames(NewNode<TastAliasExpressionsList>(context));
     aliases = item->ColumnNames();
-  }
-  if (widthKnown) {
-    while (aliases->GetCount() > fields->Count())
-      aliases->Delete(aliases->GetCount() - 1);
   }
   const int written = std::min(aliases->GetCount(), fields->Count());
   // A shorter list is valid as written: the remaining columns keep their own names,

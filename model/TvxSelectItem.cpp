@@ -1369,6 +1369,11 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
   const TvxSubDader* query = FSelectList->UnionSubDader()->GetRootDader();
   const bool unions = query && query->IsDaderWithUnions();
   const bool aliasIdentifier = FAlias && dynamic_cast<TastTokenIdentifier*>(FAlias->AliasToken());
+  // The alias names this row only where no other output column has that name: written
+  // for a column two rows show under one alias, the key would be refused or read as
+  // another row's, and the keys of both rows would be written alike.
+  const bool aliasNamesRow =
+      aliasIdentifier && FSelectList->IsUniqueColumnName(FoldedName(FAlias->AliasToken()), this);
   // A literal written as a key is read as a place (a whole number), an error or no order
   // at all: such a row, like one the user sorted by its place, is written by its alias
   // or current place, which follow the row when others are hidden or moved.
@@ -1398,10 +1403,14 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
       else if (FExpressionColumnName && FExpressionColumnName->GetCount() > 0)
         expression = columnNamed(CloneNode(FExpressionColumnName->GetItems(0), context));
     }
-  } else if (!expression && Provider() && Provider()->IsSupportOrderByAlias() && FSelect && aliasIdentifier &&
-             (FOrderByKey != okValue || literal || ValueReadsAsAlias()))
+  }
+  const bool byAlias = Provider() && Provider()->IsSupportOrderByAlias();
+  if (!expression && !unions && byAlias && FSelect &&
+      (aliasNamesRow || (aliasIdentifier && FOrderByKey == okAlias)) &&
+      (FOrderByKey != okValue || literal || ValueReadsAsAlias()))
     expression = columnNamed(CloneNode(FAlias->AliasToken(), context));
-  if (!expression && FSelect && (literal || unions))
+  // A value that would be read as an alias, like a literal, is written by its place.
+  if (!expression && FSelect && (literal || unions || (byAlias && ValueReadsAsAlias())))
     expression = place();
   if (!expression) {
     // A literal orders nothing: it is left out rather than written with another meaning.
@@ -1418,10 +1427,16 @@ std::unique_ptr<TSQLOrderByItem> TvxSelectItem::GetOrderByItem() const
 
 bool TvxSelectItem::ValueReadsAsAlias() const
 {
-  // A lone name that is also an alias of the list would be read back as that alias.
-  auto* column = dynamic_cast<TSQLExpressionColumn*>(ExpressionRemoveBrackets(
-      dynamic_cast<TSQLExpressionItem*>(FExpression.get())));
-  return column && column->Column() && column->Column()->GetCount() == 1 &&
+  // A lone name that is also an alias of the list would be read back as that alias. A
+  // name bound to a datasource is written with the datasource's name or alias before it.
+  auto* value = dynamic_cast<TSQLExpressionItem*>(FExpression.get());
+  auto* column = dynamic_cast<TSQLExpressionColumn*>(ExpressionRemoveBrackets(value));
+  if (!column || !column->Column() || column->Column()->GetCount() != 1)
+    return false;
+  std::unique_ptr<TSQLExpressionItem> written = value->Clone(SQLContext());
+  written->RestoreColumnPrefixRecursive(true);
+  auto* writtenColumn = dynamic_cast<TSQLExpressionColumn*>(ExpressionRemoveBrackets(written.get()));
+  return writtenColumn && writtenColumn->Column() && writtenColumn->Column()->GetCount() == 1 &&
          FSelectList->IsAliasAssigned(FoldedName(column->Column()->GetItems(0)));
 }
 

@@ -189,11 +189,12 @@ public:
   std::unique_ptr<TSQLSelectItem> GetSelectItem() const;
   std::unique_ptr<TSQLExpressionItem> GetGroupByItem() const;
   std::unique_ptr<TSQLOrderByItem> GetOrderByItem() const;
-  // How the sort key was written: by the row's value or its alias (written by the alias
-  // where the row has one), by the row's value where the row has an alias (written as the
+  // How the sort key was written: by the row's value (written by the alias where that
+  // names this row alone), by the row's value where the row has an alias (written as the
   // value), by its place among the output columns (written by its current place while
-  // it is output), or as a number that names no known place (written as it was).
-  enum TOrderByKey { okExpression, okValue, okPosition, okAsWritten };
+  // it is output), as a number that names no known place (written as it was), or by the
+  // row's alias (written by the alias, also where another column has that name).
+  enum TOrderByKey { okExpression, okValue, okPosition, okAsWritten, okAlias };
   void LoadOrderByItemFromAST(std::unique_ptr<TSQLOrderByItem> item, TOrderByKey key = okExpression);
   // The row's value, written as a sort key, would be read back as an alias.
   bool ValueReadsAsAlias() const;

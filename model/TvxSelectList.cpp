@@ -718,10 +718,31 @@ TvxSelectItem* TvxSelectList::RowForClauseExpression(TSQLExpressionItem* express
       // column itself.
       if (!outputNamesFirst && item->GetAliasString().isEmpty() && !ShowsColumnAsItIs(value, SQLContext()))
         continue;
+      // A name read as a FROM column (GROUP BY, or ORDER BY past the output columns) is
+      // the row's column only where the row's datasource is the only one it may be of.
+      const bool readAsFromColumn = !outputNamesFirst ? item->GetAliasString().isEmpty() : !item->Select();
+      if (readAsFromColumn && !IsOnlyDatasourceColumn(item))
+        continue;
       return item;
     }
   }
   return FindOrAddSelectItem(expression, types, ctNone, load);
+}
+
+bool TvxSelectList::IsOnlyDatasourceColumn(const TvxSelectItem* item) const
+{
+  TvxDatasourceGroup* from = FUnionSubDader ? FUnionSubDader->FromGroup() : nullptr;
+  TvxDatasource* datasource = item->GetExpressionDatasource();
+  // A row of a bare name that names no datasource is that name; one of a qualified name
+  // that names none may be of any source.
+  if (!datasource) {
+    auto* column = dynamic_cast<TSQLExpressionColumn*>(item->Expression());
+    return !column || !column->Column() || column->Column()->GetCount() <= 1;
+  }
+  if (!from)
+    return false;
+  const std::vector<TvxDatasource*> datasources = from->GetDatasources();
+  return datasources.size() == 1 && datasources.front() == datasource;
 }
 
 bool TvxSelectList::MayBeFromColumn(const TastToken* name) const
@@ -920,6 +941,8 @@ void TvxSelectList::LoadOrderByListFromAST(std::unique_ptr<TSQLOrderByClause> no
           const TastToken* alias = item->Alias() ? item->Alias()->AliasToken() : nullptr;
           if (!number && alias && (!name || TvxSelectItem::FoldedName(name) != TvxSelectItem::FoldedName(alias)))
             key = TvxSelectItem::okValue;
+          else if (!number && alias)
+            key = TvxSelectItem::okAlias;
         }
         // A key repeated changes no order; the row keeps its first place.
         if (Contains(FOrderByItems, item))

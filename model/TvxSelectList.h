@@ -140,6 +140,9 @@ private:
   bool HasColumnGroupingKey(const std::vector<TvxSelectItem*>& besides) const;
   // Whether a FROM source of this SELECT may have a column of that name.
   bool MayBeFromColumn(const TastToken* name) const;
+  // Whether a bare name of the row's column can only be that column: the row's
+  // datasource is the only one of this SELECT, or the row is that bare name.
+  bool IsOnlyDatasourceColumn(const TvxSelectItem* item) const;
   // AddSelectItem with an expression that the row takes over.
   TvxSelectItem* AddSelectItemTaking(std::unique_ptr<TSQLExpressionItem> expression, TvxConditionsType type);
   void PlaceConjunct(std::unique_ptr<TSQLExpressionItem> conjunct, int column, TvxConditionsType type);

@@ -19,6 +19,7 @@
 #include "model/TvxSubDader.h"
 #include "model/engine/DaderEngine.h"
 
+#include <map>
 #include <set>
 
 namespace vx {
@@ -35,11 +36,19 @@ namespace {
 //   and its dot, also the dot of "t.*", one token) are not compared, nor the database
 //   link after a qualified column's name, which is the link of the table the qualifier names;
 // - a sort or grouping key written again is written once (the grid has one row per key), also
-//   when it names the same column by its table's name and by its alias; an
+//   when it names the same column by its table's name and by its alias; sort keys that name
+//   one output column by its place, its alias or its column are one row, written once (a
+//   bare name takes the first column of that alias or name that no key before it took); a
+//   bare grouping name is the row of the first output column without alias, or key before
+//   it, of that name where the block has one FROM source (both the source's column), and a
+//   key of that source's column the row of a bare name before it that the source delivers
+//   (a derived table's column); an
 //   empty sub-query ("SELECT * FROM" with nothing after it) is written as the dialect's
-//   empty sub-query; a sort key that is a literal other than a whole number orders
-//   nothing and is left out: the statement is compared as the dialect renders it so
-//   changed;
+//   empty sub-query; a query's sort key that is a literal other than a whole number is
+//   written as the output column whose value it is, by that column's alias where the
+//   alias names it alone, else by its place, and with no such column orders nothing and
+//   is left out (a window's or an aggregate's is written as it stands): the statement is
+//   compared as the dialect renders it so changed;
 // - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 //   an ON condition without the old outer-join marks of its comparisons ("*=" as "="):
@@ -50,6 +59,8 @@ namespace {
 //   they equal, where the dialect sorts by aliases, and outside a union only a key whose
 //   column is a lone name that is also an alias; a union's key other than a name as the
 //   place of the first member's output column it equals, when that column has no alias;
+// - where the dialect demands a CTE's column names, they are written (see
+//   CteColumnNamesAsTheModelWritesThem);
 // - a select list with nothing in it is written as *;
 // - an empty query is written as empty text.
 const QStringList& PlacementWords()
@@ -156,12 +167,97 @@ const TastToken* IdentifierAlias(TastNode* item)
   return alias ? dynamic_cast<TastTokenIdentifier*>(alias->AliasToken()) : nullptr;
 }
 
+// The output column a sort key names by its place, its alias or its column, or -1. A
+// bare name names the first column that has it as its alias or name and that no key
+// before it names (taken), else the column it is the value of; a place or another
+// column is the column's key, also again.
+int OutputRowOfKey(TastNode* key, TSQLSelectItems* items, const QList<QStringList>& qualifiers,
+                   const std::set<int>& taken)
+{
+  auto* expression = dynamic_cast<TSQLExpressionItem*>(key);
+  if (!expression)
+    return -1;
+  if (TvxSelectItem::IsIntegerConstantExpression(expression)) {
+    const int place = static_cast<TastToken*>(static_cast<TSQLExpressionConstant*>(expression)->GetItems(0))
+                          ->Token()
+                          .toInt();
+    // Places are counted up to the first item that stands for several columns.
+    for (int i = 0; i < items->GetCount() && i < place; ++i)
+      if (!OutputExpression(items->GetItems(i)))
+        return -1;
+    return place >= 1 && place <= items->GetCount() ? place - 1 : -1;
+  }
+  const QStringList column = ColumnParts(key);
+  if (column.isEmpty())
+    return -1;
+  if (column.size() == 1) {
+    for (int i = 0; i < items->GetCount(); ++i) {
+      const TastToken* alias = IdentifierAlias(items->GetItems(i));
+      const QStringList output = ColumnParts(OutputExpression(items->GetItems(i)));
+      const bool named =
+          alias ? Folded(alias->Token()) == column[0] : !output.isEmpty() && output[0] == column[0];
+      if (named && !taken.count(i))
+        return i;
+    }
+    // Else the column whose value is the name.
+  }
+  for (int i = 0; i < items->GetCount(); ++i)
+    if (SameColumn(column, ColumnParts(OutputExpression(items->GetItems(i))), qualifiers))
+      return i;
+  return -1;
+}
+
+// The first output column whose value is written as text, up to a column that stands
+// for several; -1 when there is none.
+int OutputColumnOfValue(TvxStatementChecker& checker, TSQLSelectItems* items, const QString& text)
+{
+  for (int i = 0; i < items->GetCount(); ++i) {
+    TSQLExpressionItem* value = OutputExpression(items->GetItems(i));
+    if (!value)
+      return -1;
+    if (checker.Render(value) == text)
+      return i;
+  }
+  return -1;
+}
+
 // A key as the query model writes it: a row of the grid stands for it (see the list of
 // rewrites above); null when the key is written as it stands.
 std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, TSQLSelectItems* items,
                                    bool sort, bool readsDerived, bool unionKeys,
-                                   const QList<QStringList>& qualifiers)
+                                   const QList<QStringList>& qualifiers, bool oneSource)
 {
+  TvxBaseSQLContext* context = &checker.Context();
+  const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
+  const bool byAlias = provider && provider->IsSupportOrderByAlias();
+  const QString text = checker.Render(key);
+  // A literal that is an output column's value is that column: written by its alias where
+  // that names it alone, else by its place (up to a column that stands for several).
+  const auto place = [&](int i) {
+    auto number = NewNode<TSQLExpressionConstant>(context);
+    number->AddNumber(QString::number(i + 1));
+    return number;
+  };
+  if (const int i =
+          sort && !unionKeys && IsLiteralSortKey(key) ? OutputColumnOfValue(checker, items, text) : -1;
+      i >= 0) {
+    const TastToken* alias = IdentifierAlias(items->GetItems(i));
+    const auto unique = [&] {
+      for (int j = 0; j < items->GetCount(); ++j)
+        if (const TastToken* other = IdentifierAlias(items->GetItems(j));
+            j != i && ((other && Folded(other->Token()) == Folded(alias->Token())) ||
+                       (!other && ColumnParts(OutputExpression(items->GetItems(j))).value(0) ==
+                                      Folded(alias->Token()))))
+          return false;
+      return true;
+    };
+    if (byAlias && alias && unique()) {
+      auto name = NewNode<TSQLObjectColumn>(context);
+      name->AddName(CloneNode(alias, context));
+      return NewNode<TSQLExpressionColumn>(context, std::move(name));
+    }
+    return place(i);
+  }
   // A number is a place among the output columns, and stays one; another literal names a
   // union's result column like any other expression.
   auto* expression = dynamic_cast<TSQLExpressionItem*>(key);
@@ -169,7 +265,6 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
       (!sort || !unionKeys || TvxSelectItem::IsIntegerConstantExpression(expression)))
     return nullptr;
   const QStringList column = ColumnParts(key);
-  TvxBaseSQLContext* context = &checker.Context();
   // A name a derived table delivers is bound to it, not looked up among the output
   // columns.
   if (column.size() == 1 && !readsDerived)
@@ -181,12 +276,20 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
           return nullptr;
         continue;
       }
-      // Only a link, written after the name, shows in the tokens compared.
+      // GROUP BY reads a name as a FROM column first: a column shown under an alias of
+      // any form is not the name's row.
+      auto* shown = dynamic_cast<TSQLSelectItemExpression*>(item);
+      if (!sort && shown && shown->Alias())
+        continue;
+      // The key is the output column's row, written as that column (its link, written
+      // after the name, shows in the tokens compared). A union's key names its result
+      // column by name alone; a grouping key names a FROM column, the output column's
+      // only where its datasource is the only one.
       const QStringList output = ColumnParts(OutputExpression(item));
       if (!output.isEmpty() && output[0] == column[0]) {
         auto* value = static_cast<TSQLExpressionColumn*>(OutputExpression(item));
-        // A union's key names its result column by name alone.
-        return value->Column()->DBLink() && !unionKeys ? CloneNode(OutputExpression(item), context) : nullptr;
+        const bool same = (!sort && oneSource) || value->Column()->DBLink();
+        return !unionKeys && same ? CloneNode(OutputExpression(item), context) : nullptr;
       }
       // A sort key naming a column the item shows collated is written as the item, with
       // its collation: the output column the name stands for is sorted so.
@@ -194,24 +297,12 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
       if (sort && !unionKeys && output.isEmpty() && !collated.isEmpty() && collated[0] == column[0])
         return CloneNode(OutputExpression(item), context);
     }
-  const QString text = checker.Render(key);
   // A union sorts by its result columns: a key other than a name that is an output
   // column of the first member without an alias is that column's place.
-  if (sort && unionKeys && column.isEmpty())
-    for (int i = 0; i < items->GetCount(); ++i) {
-      TSQLExpressionItem* value = OutputExpression(items->GetItems(i));
-      if (!value)
-        break;
-      if (checker.Render(value) != text)
-        continue;
-      if (IdentifierAlias(items->GetItems(i)))
-        break;
-      auto place = NewNode<TSQLExpressionConstant>(context);
-      place->AddNumber(QString::number(i + 1));
-      return place;
-    }
-  const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
-  if (!sort || !provider || !provider->IsSupportOrderByAlias())
+  if (const int i = sort && unionKeys && column.isEmpty() ? OutputColumnOfValue(checker, items, text) : -1;
+      i >= 0 && !IdentifierAlias(items->GetItems(i)))
+    return place(i);
+  if (!sort || !byAlias)
     return nullptr;
   for (int i = 0; i < items->GetCount(); ++i) {
     TastNode* item = items->GetItems(i);
@@ -248,6 +339,92 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
   return nullptr;
 }
 
+// The output column names a derived table delivers, upper-cased.
+QStringList DeliveredNames(TSQLFromDader* derived)
+{
+  QStringList names;
+  if (TastAliasExpressionsList* columns = derived->ColumnNames()) {
+    for (int i = 0; i < columns->GetCount(); ++i)
+      if (auto* alias = dynamic_cast<TSQLAliasExpression*>(columns->GetItems(i));
+          alias && alias->AliasToken())
+        names << Folded(alias->AliasToken()->Token());
+    return names;
+  }
+  TSQLSubDaderSelectExpression* select =
+      derived->Statement() ? derived->Statement()->FirstUnionSubDader() : nullptr;
+  TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
+  for (int i = 0; items && i < items->GetCount(); ++i) {
+    if (const TastToken* alias = IdentifierAlias(items->GetItems(i)))
+      names << Folded(alias->Token());
+    else if (const QStringList parts = ColumnParts(OutputExpression(items->GetItems(i)), true);
+             !parts.isEmpty())
+      names << parts[0];
+  }
+  return names;
+}
+
+// The grouping keys of a SELECT block with one FROM source, as the grid has them: a bare
+// name is the row of the first output column without alias or key before it of that
+// name (the row occupies the name); a qualified key that names the source is a row of
+// its own, unless the bare name is bound to the source (a derived table delivering it),
+// when all name one column. A column the block shows with an alias is known by the alias.
+void GroupingKeysOfOneSource(TvxStatementChecker& checker, TastNodeWithList* keys,
+                             TSQLSubDaderSelectExpression* select, TSQLFromSource* source)
+{
+  QStringList sourceNames;
+  if (TSQLAliasObjectAlias* alias = source->Alias(); alias && alias->Identifier())
+    sourceNames << Folded(alias->Identifier()->Token());
+  if (TSQLDatabaseObject* name = source->SourceName(); name && name->GetCount() > 0)
+    sourceNames << Folded(name->GetItems(0)->Token());
+  auto* derived = dynamic_cast<TSQLFromDader*>(source);
+  const QStringList delivered = derived ? DeliveredNames(derived) : QStringList();
+  // A column key's name as the dialect compares names.
+  const auto nameOf = [&](TastNode* key) {
+    auto* expression = dynamic_cast<TSQLExpressionColumn*>(key);
+    const TastToken* name = expression && expression->Column() && expression->Column()->GetCount() > 0
+                                ? expression->Column()->GetItems(0)
+                                : nullptr;
+    auto* identifier = dynamic_cast<const TastTokenIdentifier*>(name);
+    if (!name)
+      return QString();
+    return identifier ? checker.Context().FoldIdentifier(*identifier) : Folded(name->Token());
+  };
+  std::map<QString, std::unique_ptr<TastNode>> first;
+  TSQLSelectItems* items = select->SelectItems();
+  // The output columns without alias come first; a name bound to the derived table is
+  // not the name of another column.
+  for (int j = 0; j < items->GetCount(); ++j) {
+    auto* output = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(j));
+    const QStringList parts = output ? ColumnParts(output->Expression()) : QStringList();
+    if (!parts.isEmpty() && !output->Alias() && (parts.size() == 1 || sourceNames.contains(parts[1])) &&
+        !delivered.contains(parts[0]))
+      first.emplace(nameOf(output->Expression()), CloneNode(output->Expression(), &checker.Context()));
+  }
+  for (int i = 0; i < keys->GetCount(); ++i) {
+    const QStringList parts = ColumnParts(keys->GetItems(i));
+    if (parts.isEmpty())
+      continue;
+    const auto aliased = [&] {
+      for (int j = 0; j < items->GetCount(); ++j) {
+        auto* output = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(j));
+        if (output && output->Alias() && ColumnParts(output->Expression()) == parts)
+          return true;
+      }
+      return false;
+    };
+    const bool bare = parts.size() == 1;
+    const bool bound = derived && delivered.contains(parts[0]);
+    if (!bare && (!sourceNames.contains(parts[1]) || aliased()))
+      continue;
+    const QString name = nameOf(keys->GetItems(i));
+    const auto earlier = first.find(name);
+    if (earlier == first.end())
+      first.emplace(name, CloneNode(keys->GetItems(i), &checker.Context()));
+    else if (bare || bound)
+      keys->SetItems(i, CloneNode(earlier->second.get(), &checker.Context()));
+  }
+}
+
 // The sort keys of each statement and the grouping keys of each SELECT block, as the
 // model writes them (KeyAsRow).
 void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
@@ -280,27 +457,84 @@ void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
     // columns. A union's keys name its result columns, by name alone.
     bool readsDerived = false;
     std::set<const TastNodeBase*> inner;
+    std::vector<TSQLFromSource*> sources;
     if (select->FromClause())
       select->FromClause()->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
         if (inner.count(node) || dynamic_cast<TSQLFromGroup*>(node) || !dynamic_cast<TSQLFromSource*>(node))
           return;
+        sources.push_back(static_cast<TSQLFromSource*>(node));
         readsDerived = readsDerived || dynamic_cast<TSQLFromDader*>(node);
         node->TraverseASTTreeDepthFirst([&](TastNodeBase* below) { inner.insert(below); });
         if (!dynamic_cast<TSQLFromDader*>(node))
           readsDerived = false;
       });
+    const bool oneSource = sources.size() == 1;
     for (int i = 0; i < keys->GetCount(); ++i) {
       auto* item = sort ? dynamic_cast<TSQLOrderByItem*>(keys->GetItems(i)) : nullptr;
       TastNode* key = item ? item->Expression() : keys->GetItems(i);
       if (!key)
         continue;
       std::unique_ptr<TastNode> row = KeyAsRow(checker, key, select->SelectItems(), sort, readsDerived,
-                                               unions.count(keys) > 0, qualifiers);
+                                               unions.count(keys) > 0, qualifiers, oneSource);
       if (row && item)
         item->SetExpression(std::move(row));
       else if (row)
         keys->SetItems(i, std::move(row));
     }
+    if (!sort && oneSource)
+      GroupingKeysOfOneSource(checker, keys, select, sources[0]);
+    // Sort keys that name one output column, by its place, its alias or its column, are
+    // one row of the grid: the first is written.
+    if (!sort || unions.count(keys) > 0)
+      continue;
+    std::set<int> rows;
+    for (int i = 0; i < keys->GetCount();) {
+      auto* item = dynamic_cast<TSQLOrderByItem*>(keys->GetItems(i));
+      const int row = item ? OutputRowOfKey(item->Expression(), select->SelectItems(), qualifiers, rows) : -1;
+      if (row >= 0 && !rows.insert(row).second)
+        keys->Delete(i);
+      else
+        ++i;
+    }
+  }
+}
+
+// Where the dialect demands a CTE's column names, a CTE's list is completed with the names
+// of its first SELECT's columns, when each column has one of its own and none stands for
+// several.
+void CteColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
+{
+  TvxBaseSQLContext* context = &checker.Context();
+  const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
+  if (!provider || !provider->IsCTEColumnNamesMandatory())
+    return;
+  std::vector<TSQLWithClauseItem*> ctes;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* cte = dynamic_cast<TSQLWithClauseItem*>(node))
+      ctes.push_back(cte);
+  });
+  for (TSQLWithClauseItem* cte : ctes) {
+    TSQLSubDaderSelectExpression* select =
+        cte->Statement() ? cte->Statement()->FirstUnionSubDader() : nullptr;
+    TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
+    if (!items)
+      continue;
+    std::vector<const TastToken*> names;
+    for (int i = 0; i < items->GetCount(); ++i) {
+      auto* expression = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(i));
+      auto* column = expression ? dynamic_cast<TSQLExpressionColumn*>(expression->Expression()) : nullptr;
+      const TastToken* name = IdentifierAlias(items->GetItems(i));
+      if (!name && expression && !expression->Alias() && column && column->Column() &&
+          column->Column()->GetCount() > 0)
+        name = column->Column()->GetItems(0);
+      names.push_back(name);
+    }
+    if (std::find(names.begin(), names.end(), nullptr) != names.end())
+      continue;
+    if (!cte->ColumnNames())
+      cte->SetColumnNames(NewNode<TastAliasExpressionsList>(context));
+    for (size_t i = size_t(cte->ColumnNames()->GetCount()); i < names.size(); ++i)
+      cte->ColumnNames()->Add(NewNode<TSQLAliasExpression>(context, CloneNode(names[i], context)));
   }
 }
 
@@ -353,6 +587,15 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
       qualifiers << QStringList{Folded(name->GetItems(0)->Token()), Folded(alias->Identifier()->Token())};
   });
   KeysAsRows(checker, statement.get(), qualifiers);
+  CteColumnNamesAsTheModelWritesThem(checker, statement.get());
+  // The sort keys of queries; those of a window or an aggregate are written as they stand.
+  std::set<const TastNodeBase*> querySorts{statement->OrderBy()};
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* query = dynamic_cast<TSQLSubSelectStatement*>(node))
+      querySorts.insert(query->OrderBy());
+    else if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node))
+      querySorts.insert(select->OrderBy());
+  });
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
     auto* subquery = dynamic_cast<TSQLSubSelectStatement*>(node);
     if (subquery && subquery != statement.get() && IsSubDaderEmpty(subquery))
@@ -365,7 +608,7 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
     // ORDER BY and GROUP BY keys: each once, the first kept.
     auto* keys = dynamic_cast<TSQLOrderByClause*>(node) ? static_cast<TastNodeWithList*>(node)
                                                         : dynamic_cast<TSQLGroupByList*>(node);
-    if (!keys)
+    if (!keys || (dynamic_cast<TSQLOrderByClause*>(node) && !querySorts.count(node)))
       return;
     QStringList seen;
     std::vector<QStringList> columns;

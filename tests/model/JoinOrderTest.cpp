@@ -83,6 +83,12 @@ TEST_F(JoinOrder, TheJoinListFollowsTheLinks)
        [](JoinOrder& t) { t.First()->AddLink(t.D(0), t.D(0), "A.q > 1"); }, "Select 1 From A"},
       {"a lone nested group is dissolved", nullptr, "select 1 from (A inner join B on A.x = B.y)", nullptr,
        "Select 1 From A Inner Join B On A.x = B.y"},
+      // Its items keep their order and join kinds: * returns their columns so, and an ON
+      // condition sees the items before it.
+      {"a dissolved group keeps its layout", nullptr, "select * from (A, B inner join C on C.k > 1)", nullptr,
+       "Select * From A, B Inner Join C On C.k > 1"},
+      {"a dissolved group keeps its commas", nullptr, "select * from (A, B) where A.x = B.y", nullptr,
+       "Select * From A, B Where A.x = B.y"},
       {"WHERE links of a dissolved group stay out of the layout", nullptr,
        "select 1 from (A left join B on B.x = A.y) where A.k = B.k", nullptr,
        "Select 1 From A Left Outer Join B On B.x = A.y Where A.k = B.k"},

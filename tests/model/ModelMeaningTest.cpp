@@ -68,6 +68,11 @@ const Case cases[] = {
     {"SELECT t.a AS x, t.b FROM t ORDER BY x DESC, t.b", "Select t.a As x, t.b From t Order By x Desc, t.b"},
     // A literal key and the alias of the column it equals are one key, written once.
     {"SELECT 'x' AS v, a FROM t ORDER BY 'x', v", "Select 'x' As v, a From t Order By v"},
+    // A bare grouping name is the key of the column before it only where nothing else can
+    // have that name: with two sources it may be the other's.
+    {"SELECT count(*) FROM t, u GROUP BY t.a, a", "Select count(*) From t, u Group By t.a, a"},
+    {"SELECT count(*) FROM t GROUP BY t.a, a", "Select count(*) From t Group By t.a"},
+    {"SELECT 1 FROM t, u GROUP BY t.a ORDER BY a", "Select 1 From t, u Group By t.a Order By a"},
     // A bracketed join list laid out again keeps a datasource before the ON condition that
     // names it.
     {"SELECT b FROM (t CROSS JOIN u INNER JOIN p ON p.i = t.i AND u.z > 1)",
@@ -82,6 +87,24 @@ const Case pgCases[] = {
      "With c(x) As (Select 1 As q, a From t) Select * From c"},
     {"WITH c(x, y) AS (SELECT 1, 2) SELECT * FROM c", "With c(x, y) As (Select 1, 2) Select * From c"},
     {"WITH c AS (SELECT 1, 2) SELECT * FROM c", "With c As (Select 1, 2) Select * From c"},
+    // A longer list is kept too: cut to fit, a statement the server refuses would run.
+    {"WITH x(n, b) AS (SELECT 1) SELECT * FROM x", "With x(n, b) As (Select 1) Select * From x"},
+    {"WITH x(n, b, c) AS (SELECT 1 AS q, 2) SELECT * FROM x",
+     "With x(n, b, c) As (Select 1 As q, 2) Select * From x"},
+    // Sort keys that name columns two output columns show under one alias each: each key
+    // stays, by the column it names; a key is an alias only where that names one column.
+    {"SELECT inv1.w AS w, inv1.m AS m, inv1.v AS v, inv2.w AS w, inv2.m AS m, inv2.v AS v FROM inv AS inv1 "
+     "JOIN inv AS inv2 ON inv1.w = inv2.w WHERE inv1.m = 1 ORDER BY inv1.w, inv1.m, inv1.v, inv2.m, inv2.v",
+     "Select inv1.w As w, inv1.m As m, inv1.v As v, inv2.w As w, inv2.m As m, inv2.v As v From inv As inv1 "
+     "Inner Join inv As inv2 On inv1.w = inv2.w Where inv1.m = 1 "
+     "Order By inv1.w, inv1.m, inv1.v, inv2.m, inv2.v"},
+    {"SELECT a.x AS k, b.x AS k, b.y AS n FROM a, b ORDER BY b.x DESC, a.x, n",
+     "Select a.x As k, b.x As k, b.y As n From a, b Order By b.x Desc, a.x, n"},
+    // A bracketed group keeps its sources' order and join kinds.
+    {"SELECT * FROM (t1, t2 JOIN t3 ON TRUE)", "Select * From t1, t2 Inner Join t3 On True"},
+    {"SELECT * FROM ((t1, t2)) CROSS JOIN t3", "Select * From ((t1, t2)) Cross Join t3"},
+    {"SELECT * FROM t0 JOIN ((t1, t2)) ON t0.a = t1.a",
+     "Select * From t0 Inner Join ((t1, t2)) On t0.a = t1.a"},
 };
 
 // A SELECT's own ORDER BY and the statement's after it are both kept.
@@ -173,6 +196,16 @@ TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
         "SELECT a FROM t ORDER BY NULL, a", "SELECT t.* FROM t x"})
     EXPECT_STREQ(TvxModelChecker::StageName(checker.RoundTrip(QString::fromUtf8(sql)).Failed), "passed")
         << sql;
+  // Keys that are one row of the grid are written once: a place, an alias and a column of
+  // one output column; a bare grouping name after the only source's column. Where the
+  // bare name may be another source's, writing it once is no rewrite of the model's.
+  for (const char* sql : {"SELECT t.a AS total, b FROM t ORDER BY 2, total, 1, t.a",
+                          "SELECT 1 FROM t GROUP BY t.a, a, t.b, b"})
+    EXPECT_STREQ(TvxModelChecker::StageName(checker.RoundTrip(QString::fromUtf8(sql)).Failed), "passed")
+        << sql;
+  EXPECT_NE(checker.TokenDifference(QStringLiteral("SELECT 1 FROM t, u GROUP BY t.a, a"),
+                                    QStringLiteral("Select 1 From t, u Group By t.a")),
+            QString());
   // A rendering that loses a key fails with what it lost.
   EXPECT_EQ(checker.TokenDifference(QStringLiteral("SELECT a FROM t ORDER BY b"),
                                     QStringLiteral("Select a From t")),

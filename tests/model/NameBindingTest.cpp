@@ -230,7 +230,7 @@ TEST_F(NameBinding, RecursiveCommonTableExpressionBindsItsAnchorFirst)
   EXPECT_EQ(Columns(statement->FirstUnionSubDader()), "a@R");
 }
 
-TEST_F(NameBinding, CommonTableExpressionColumnListIsCutToTheSelectList)
+TEST_F(NameBinding, CommonTableExpressionColumnListStaysAsWritten)
 {
   struct {
     const char* Columns;
@@ -240,7 +240,8 @@ TEST_F(NameBinding, CommonTableExpressionColumnListIsCutToTheSelectList)
   } cases[] = {
       // A shorter list stays as written; the remaining fields keep their own names.
       {"x", "select a, c from T2", "w(x)", "x c"},
-      {"x, y, z", "select a from T1", "w(x)", "x"},
+      // So does a longer one, which the server refuses: cut, it would run.
+      {"x, y, z", "select a from T1", "w(x, y, z)", "x"},
       // A star over unknown fields says nothing of the width: the list is kept.
       {"x, y", "select * from T3", "w(x, y)", ""},
   };

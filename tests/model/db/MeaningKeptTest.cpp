@@ -105,14 +105,33 @@ public:
   TvxModelChecker Checker;
 };
 
-TEST(MeaningKept, SQLiteCorpusThroughTheModel)
+// A new SQLite database in dir, open on connection.
+void OpenSQLite(TSQLConnection& connection, const QTemporaryDir& dir)
 {
-  QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  TSQLConnection connection;
   connection.SetDriverName(QStringLiteral("QSQLITE"));
   connection.SetParam(QStringLiteral("Database"), dir.filePath(QStringLiteral("fixture.db")));
   connection.Open();
+}
+
+// The rows of sql on SQLite, with its unordered scans reversed or not, or its error.
+TStatementRows SQLiteRows(TSQLConnection& connection, const QString& sql, bool reversed)
+{
+  Execute(connection, QStringLiteral("pragma reverse_unordered_selects = %1").arg(int(reversed)));
+  TStatementRows r;
+  try {
+    r.InOrder = DataSetRows(*OpenQuery(connection, sql));
+  } catch (const std::exception& e) {
+    r.Error = QStringLiteral("error: ") + QString::fromUtf8(e.what());
+  }
+  return r;
+}
+
+TEST(MeaningKept, SQLiteCorpusThroughTheModel)
+{
+  QTemporaryDir dir;
+  TSQLConnection connection;
+  OpenSQLite(connection, dir);
   for (const QString& l : CorpusLines("sqlite", "fixture.sql"))
     if (!l.startsWith(QLatin1String("--")))
       Execute(connection, l.trimmed().chopped(1));
@@ -122,19 +141,11 @@ TEST(MeaningKept, SQLiteCorpusThroughTheModel)
   designer.Checker.Engine().LoadMetadata();
   ASSERT_TRUE(designer.Checker.Engine().MetadataContainer()->FindTableByFullName(QStringLiteral("orders")));
 
-  const long long rows = CheckCorpus(
-      designer.Checker, CorpusLines("sqlite", "engine.sql"),
-      [&](const QString& sql, const TSQLSelectStatement& tree, bool rendering) {
-        Execute(connection,
-                QStringLiteral("pragma reverse_unordered_selects = %1").arg(int(rendering && Ordered(tree))));
-        TStatementRows r;
-        try {
-          r.InOrder = DataSetRows(*OpenQuery(connection, sql));
-        } catch (const std::exception& e) {
-          r.Error = QStringLiteral("error: ") + QString::fromUtf8(e.what());
-        }
-        return r;
-      });
+  const long long rows =
+      CheckCorpus(designer.Checker, CorpusLines("sqlite", "engine.sql"),
+                  [&](const QString& sql, const TSQLSelectStatement& tree, bool rendering) {
+                    return SQLiteRows(connection, sql, rendering && Ordered(tree));
+                  });
   EXPECT_GT(rows, 0);
   RecordProperty("rows_compared", QString::number(rows).toStdString());
 }
@@ -163,6 +174,56 @@ TEST(MeaningKept, PostgreSQLCorpusThroughTheModel)
       });
   EXPECT_GT(rows, 0);
   RecordProperty("rows_compared", QString::number(rows).toStdString());
+}
+
+// Statements of the model's past faults on SQLite, over a small fixture whose rows tie
+// where a lost sort key or a moved source would show: the rendering returns the same
+// rows in the same order, columns included, or is refused as the original is.
+TEST(MeaningKept, SQLiteStatementsThroughTheModel)
+{
+  QTemporaryDir dir;
+  TSQLConnection connection;
+  OpenSQLite(connection, dir);
+  for (const char* sql : {
+           "CREATE TABLE inv (w INTEGER, m INTEGER, v INTEGER)",
+           "INSERT INTO inv VALUES (1, 3, 1), (1, 2, 1), (1, 1, 2), (1, 1, 1), (2, 1, 1)",
+           "CREATE TABLE t1 (a INTEGER)",
+           "CREATE TABLE t2 (b INTEGER)",
+           "CREATE TABLE t3 (c INTEGER)",
+           "INSERT INTO t1 VALUES (1), (2)",
+           "INSERT INTO t2 VALUES (10), (20)",
+           "INSERT INTO t3 VALUES (100)",
+       })
+    Execute(connection, QString::fromUtf8(sql));
+
+  TvxSQLiteSyntaxProvider dialect;
+  TvxModelChecker checker(&dialect);
+  for (const char* sql : {
+           // Sort keys that name columns two output columns show under one alias each:
+           // every key stays, by the column it names.
+           "SELECT inv1.w AS w, inv1.m AS m, inv1.v AS v, inv2.w AS w, inv2.m AS m, inv2.v AS v "
+           "FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w WHERE inv1.m = 1 "
+           "ORDER BY inv1.w, inv1.m, inv1.v, inv2.m, inv2.v",
+           "SELECT inv1.m AS m, inv2.m AS m FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w "
+           "ORDER BY inv2.m DESC, inv1.m",
+           // A bracketed group keeps its sources' order: * returns their columns so.
+           "SELECT * FROM (t1, t2 JOIN t3 ON 1 = 1) ORDER BY 1, 2",
+           "SELECT * FROM (t2, t1) ORDER BY 1, 2",
+           "SELECT * FROM (t3 CROSS JOIN t2, t1) ORDER BY 2, 3",
+           // More column names than columns: refused, and refused again.
+           "WITH x(n, b) AS (SELECT 1) SELECT * FROM x",
+       }) {
+    const QString s = QString::fromUtf8(sql);
+    SCOPED_TRACE(sql);
+    checker.Engine().Clear();
+    const QString rendered = checker.LoadAndRender(s);
+    // The rendering runs with unordered scans reversed: rows that only ties order show.
+    const TStatementRows original = SQLiteRows(connection, s, false);
+    const TStatementRows again = SQLiteRows(connection, rendered, true);
+    EXPECT_EQ(original.Error.isEmpty(), again.Error.isEmpty()) << rendered.toStdString() << "\n"
+                                                               << again.Error.toStdString();
+    EXPECT_EQ(original.InOrder, again.InOrder) << rendered.toStdString();
+  }
 }
 
 // The MySQL corpus over the fixture's temporary tables, which the catalogue does not
