@@ -96,6 +96,12 @@ TSqlScriptStep& TSqlScriptStep::WaitsForCancel(std::chrono::milliseconds limit)
   return *this;
 }
 
+TSqlScriptStep& TSqlScriptStep::Holds(std::chrono::milliseconds limit)
+{
+  FHoldLimit = limit;
+  return *this;
+}
+
 TSqlScriptStep& TSqlScriptStep::WithParams(TParams params)
 {
   FParams = std::move(params);
@@ -152,6 +158,27 @@ void TSqlScript::SetBlocked(bool value)
     FBlocked += value ? 1 : -1;
   }
   FBlockedChanged.notify_all();
+}
+
+void TSqlScript::Release()
+{
+  {
+    std::lock_guard lock(FLock);
+    ++FReleases;
+  }
+  FBlockedChanged.notify_all();
+}
+
+bool TSqlScript::Hold(std::chrono::milliseconds limit)
+{
+  std::unique_lock lock(FLock);
+  ++FBlocked;
+  FBlockedChanged.notify_all();
+  const bool released = FBlockedChanged.wait_for(lock, limit, [this] { return FReleases > 0; });
+  if (released)
+    --FReleases;
+  --FBlocked;
+  return released;
 }
 
 void TSqlScript::Mismatch(const QString& message)
@@ -222,6 +249,8 @@ void TScriptedConnection::DoDisconnect()
 
 bool TScriptedConnection::DoCancel()
 {
+  if (FCancelRefused)
+    return false;
   {
     std::lock_guard lock(FWaitLock);
     FCancelSignal = true;
@@ -243,6 +272,8 @@ const TSqlScriptStep& TScriptedConnection::Run(const QString& sql, const TParams
   }
   TRunningStatement running(*this);
   const TSqlScriptStep& step = FScript->Take(sql, params);
+  if (step.HoldLimit().count() > 0 && !FScript->Hold(step.HoldLimit()))
+    throw EScriptMismatch(QStringLiteral("Scripted connection: nothing released the statement\n%1").arg(sql));
   switch (step.Answer()) {
   case TSqlScriptStep::TAnswer::Error:
     throw EDatabaseError(step.ErrorMessage());

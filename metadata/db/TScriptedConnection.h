@@ -39,6 +39,9 @@ public:
   // The statement runs until RequestCancel reaches it, then fails with "The statement
   // was cancelled" (or with an EScriptMismatch when nothing cancels it in time).
   TSqlScriptStep& WaitsForCancel(std::chrono::milliseconds limit = std::chrono::seconds(20));
+  // The statement runs until TSqlScript::Release, whatever cancels it, then answers as set
+  // (or fails with an EScriptMismatch when nothing releases it in time).
+  TSqlScriptStep& Holds(std::chrono::milliseconds limit = std::chrono::seconds(20));
   // The parameters must be exactly these, in order: names in any letter case, values
   // equal (QVariant equality; NULL only equals NULL, unassigned only unassigned). Without
   // this the parameters are not checked.
@@ -50,6 +53,7 @@ public:
   const QString& ErrorMessage() const { return FErrorMessage; }
   int RowsAffected() const { return FRowsAffected; }
   std::chrono::milliseconds CancelLimit() const { return FCancelLimit; }
+  std::chrono::milliseconds HoldLimit() const { return FHoldLimit; }
   const std::optional<TParams>& ExpectedParams() const { return FParams; }
 
 private:
@@ -59,6 +63,7 @@ private:
   QString FErrorMessage;
   int FRowsAffected = 0;
   std::chrono::milliseconds FCancelLimit{0};
+  std::chrono::milliseconds FHoldLimit{0};
   std::optional<TParams> FParams;
 };
 
@@ -89,13 +94,18 @@ public:
   // Raises EScriptMismatch when a mismatch happened or expected statements were not sent.
   void CheckFinished() const;
 
-  // Waits until a WaitsForCancel step is running (for tests that cancel it). False on timeout.
+  // Waits until a WaitsForCancel or Holds step is running (for tests that cancel it). False
+  // on timeout.
   bool WaitUntilBlocked(std::chrono::milliseconds timeout) const;
+  // Ends one held statement (Holds): the one running, or else the next.
+  void Release();
 
   // For the scripted connection: the next step, checked against what was received.
   // Raises EScriptMismatch (after recording it) when it does not match.
   const TSqlScriptStep& Take(const QString& sql, const TParams& params);
   void SetBlocked(bool value);
+  // Blocks until Release; false after limit.
+  bool Hold(std::chrono::milliseconds limit);
 
 private:
   void Mismatch(const QString& message);
@@ -107,6 +117,7 @@ private:
   QStringList FSent;
   QString FFailure;
   int FBlocked = 0;
+  int FReleases = 0;
 };
 
 } // namespace vx
@@ -124,6 +135,9 @@ class TScriptedConnection : public TCustomConnection {
   Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE SetDatabaseName)
   // When not empty, opening fails with this message.
   Q_PROPERTY(QString ConnectError READ ConnectError WRITE SetConnectError)
+  // When true, the backend refuses every cancel request, as a driver that cannot stop a
+  // running statement.
+  Q_PROPERTY(bool CancelRefused READ CancelRefused WRITE SetCancelRefused)
 
 public:
   Q_INVOKABLE explicit TScriptedConnection(QObject* owner = nullptr);
@@ -136,6 +150,8 @@ public:
   void SetDatabaseName(const QString& value) { FDatabaseName = value; }
   const QString& ConnectError() const { return FConnectError; }
   void SetConnectError(const QString& value) { FConnectError = value; }
+  bool CancelRefused() const { return FCancelRefused; }
+  void SetCancelRefused(bool value) { FCancelRefused = value; }
   int OpenCount() const { return FOpenCount; }
 
   std::unique_ptr<TDataSet> CreateDataSet() override;
@@ -154,6 +170,7 @@ private:
   QString FDatabaseName;
   QString FConnectError;
   bool FConnected = false;
+  bool FCancelRefused = false;
   int FOpenCount = 0;
 
   std::mutex FWaitLock;

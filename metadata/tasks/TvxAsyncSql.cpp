@@ -61,11 +61,15 @@ bool TvxAsyncSql::CancelInternal()
 {
   if (FMetadataProvider->SupportCancelAsyncExecSql())
     return FMetadataProvider->CancelSQLDatasetAsync(FConnection, FDataset.get());
-  // Closing the copy under the worker is undefined for the client libraries; asking it
-  // to stop breaks the statement the same way, and the copy is freed with the task.
-  if (FConnection)
-    FConnection->RequestCancel();
-  return true;
+  // Closing the copy under the worker is undefined for the client libraries, and only the
+  // task's statement runs on it: a request before it starts keeps it from starting, one
+  // after goes to the backend, which may refuse. The connection drops a request while
+  // none of its statements runs (between two, or after the last): nothing was cancelled.
+  TStatementStage stage = TStatementStage::NotStarted;
+  if (FStage.compare_exchange_strong(stage, TStatementStage::CancelPending) ||
+      stage == TStatementStage::CancelPending)
+    return true;
+  return FConnection && FConnection->RequestCancel();
 }
 
 void TvxAsyncSql::PrepareInternal()
@@ -92,6 +96,10 @@ void TvxAsyncSql::RunInternal()
     throw EVorlexError(QStringLiteral("The task has no connection to run on"));
   if (!FMetadataProvider->IsConnectionConnected(FConnection))
     FMetadataProvider->OpenConnection(FConnection);
+  // A cancel that came meanwhile has already succeeded: the statement is not sent.
+  TStatementStage stage = TStatementStage::NotStarted;
+  if (!FStage.compare_exchange_strong(stage, TStatementStage::Started))
+    return;
   if (!FReturnResults) {
     FMetadataProvider->ExecSQL(FConnection, FSql, &FParams);
     return;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -21,9 +23,10 @@ using TvxAsyncSqlDatasetEvent = std::function<void(TObject* sender, TDataSet* da
 //
 // Without a given connection the task runs on a private copy of the provider's one,
 // made closed in Run and opened on the worker (connections of some libraries belong to
-// the thread that opens them). Cancelling uses the provider's cancel when it has one;
-// on the private copy it otherwise asks the connection to stop the running statement,
-// the thread-safe stand-in for closing the copy under the worker.
+// the thread that opens them). Cancelling uses the provider's cancel when it has one.
+// On the private copy it otherwise keeps the statement from starting, or asks the
+// connection to stop it once it runs (the thread-safe stand-in for closing the copy under
+// the worker); a backend that refuses leaves the task running.
 class TvxAsyncSql : public TvxTask {
 public:
   TvxAsyncSql(TObject* tag, TvxBaseMetadataProvider* provider);
@@ -69,6 +72,9 @@ private:
   bool FOwnsConnection = false;
   std::unique_ptr<TCustomConnection> FOwnedConnection;
   std::unique_ptr<TDataSet> FDataset;
+  // Whether the statement on the private copy may still be stopped before it starts.
+  enum class TStatementStage : std::uint8_t { NotStarted, CancelPending, Started };
+  std::atomic<TStatementStage> FStage{TStatementStage::NotStarted};
 };
 
 } // namespace vx

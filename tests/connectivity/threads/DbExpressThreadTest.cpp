@@ -1,7 +1,9 @@
 // Connection copies in worker threads, and cancelling a running statement from another thread.
 #include "connectivity/dbexpress/TSQLDader.h"
 #include "connectivity/dbexpress/TvxRDdbExMetadataProvider.h"
+#include "core/base/TvxUiDispatcher.h"
 #include "metadata/db/EDatabaseError.h"
+#include "metadata/tasks/TvxAsyncSql.h"
 #include "tests/connectivity/BackendServers.h"
 #include "tests/connectivity/TcpRelay.h"
 
@@ -144,6 +146,34 @@ TEST_P(GenericBridgeCancel, ACancelTheDriverCannotDoIsRefusedAndTheStatementEnds
   ASSERT_TRUE(dataSet->Active());
   EXPECT_EQ(dataSet->Fields(0).AsInteger(), 7);
   EXPECT_FALSE(provider.CancelSQLDatasetAsync(&connection.QtConnection(), dataSet.get()));
+}
+
+// The same through a background task on a copy: it is not reported cancelled, and it
+// completes with the statement's rows.
+TEST_P(GenericBridgeCancel, ATaskTheDriverCannotCancelIsNotReportedCancelled)
+{
+  VX_CONNECT_BACKEND_OR_SKIP(connection, GetParam());
+  TvxRDdbExMetadataProvider provider;
+  provider.SetConnection(&connection.QtConnection());
+  TvxManualUiDispatcher ui;
+  std::shared_ptr<TvxAsyncSql> task = provider.CreateSqlAsync(nullptr);
+  task->SetUiDispatcher(&ui);
+  task->SetSql(GetParam().Server.Env == QByteArray("PG") ? QStringLiteral("select 7 as n from pg_sleep(1)")
+                                                         : QStringLiteral("select sleep(1) + 7 as n"));
+  task->Run();
+  // Before the statement runs a cancel would keep it from starting.
+  while (!task->GetConnection()->IsExecuting() && !task->Wait(0))
+    std::this_thread::yield();
+  EXPECT_FALSE(task->Cancel());
+  ASSERT_TRUE(task->Wait(20000));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (task.use_count() > 1 && std::chrono::steady_clock::now() < deadline) {
+    ui.Drain();
+    std::this_thread::yield();
+  }
+  ASSERT_EQ(task.use_count(), 1);
+  ASSERT_EQ(task->GetState(), vxtCompleted);
+  EXPECT_EQ(task->GetDataset()->Fields(0).AsInteger(), 7);
 }
 
 // The server takes a cancel request at once only when nothing else waits unread on the

@@ -156,6 +156,52 @@ TEST_F(AsyncSqlTask, ProviderConnectionWithoutProviderCancelCannotBeCancelled)
   EXPECT_EQ(log.Get(), QStringList({"init@worker", "faulted@ui", "stopped@ui", "cleanup@worker"}));
 }
 
+// A backend that cannot stop a statement refuses the request: the task goes on running
+// and ends with its rows, not reported cancelled.
+TEST_F(AsyncSqlTask, CancelTheBackendRefusesLeavesTheTaskRunningToItsRows)
+{
+  connection->SetCancelRefused(true); // and so does the copy
+  script->Expect("select name from t").Holds().Returns(u"NAME\nAda");
+  auto task = Task("select name from t");
+  task->Run();
+  ASSERT_TRUE(script->WaitUntilBlocked(10s));
+  EXPECT_TRUE(task->GetConnection()->IsExecuting());
+  EXPECT_TRUE(task->GetCanCancel()); // before its statement the copy can still be cancelled
+  EXPECT_FALSE(task->Cancel());
+  EXPECT_EQ(task->GetState(), vxtRunning);
+  script->Release();
+  Finish(task);
+  EXPECT_EQ(task->GetState(), vxtCompleted);
+  ASSERT_NE(task->GetDataset(), nullptr);
+  EXPECT_EQ(task->GetDataset()->Fields(0).AsString(), u"Ada");
+  EXPECT_EQ(log.Get(), QStringList({"init@worker", "completed@ui", "stopped@ui", "cleanup@worker"}));
+}
+
+// While the copy connects no statement runs on it for the backend to stop (and this one
+// could not): the task keeps the request, and its statement is never sent.
+TEST_F(AsyncSqlTask, CancelWhileTheCopyConnectsKeepsTheStatementFromStarting)
+{
+  connection->SetCancelRefused(true);
+  std::promise<void> connected, cancelled;
+  std::shared_future<void> resume = cancelled.get_future().share();
+  provider->OnConnectionCopyConnected = [&connected, resume](TObject*, TCustomConnection*) {
+    connected.set_value();
+    resume.wait();
+  };
+  auto task = Task("select name from t");
+  task->Run();
+  connected.get_future().wait();
+  EXPECT_FALSE(task->GetConnection()->IsExecuting());
+  EXPECT_TRUE(task->Cancel());
+  EXPECT_EQ(task->GetState(), vxtCanceled);
+  cancelled.set_value();
+  Finish(task);
+  EXPECT_EQ(task->GetState(), vxtCanceled);
+  EXPECT_EQ(task->GetException(), nullptr);
+  EXPECT_TRUE(script->Sent().isEmpty());
+  EXPECT_EQ(log.Get(), QStringList({"init@worker", "canceled@ui", "stopped@ui", "cleanup@worker"}));
+}
+
 TEST_F(AsyncSqlTask, StatementErrorFaultsWithTheQueryError)
 {
   script->Expect("select * from nowhere").Fails("no such table: nowhere");
