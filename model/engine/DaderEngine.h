@@ -162,7 +162,9 @@ public:
   QString SQL() { return GetSql(); }
   // Loads text into the model. Text equal to what the engine would write changes
   // nothing; non-SELECT text under AllowSleepMode puts the engine to sleep. A parse
-  // error raises, or goes to OnSQLError when assigned; the model stays as it was.
+  // error raises, or goes to OnSQLError when assigned; the model stays as it was. When
+  // the model's own text reads a column otherwise than the model holds it, the model
+  // takes that reading (a second load).
   void SetSql(const QString& text);
   // Parsed, simplified and bound; an empty text gives an empty query. Null after an
   // error that OnSQLError received.
@@ -637,6 +639,8 @@ private:
   void MetadataContainerUpdated(TObject* sender);
   // The dialect was replaced or changed: the same query reads differently.
   void SyntaxProviderPropsChanged(TObject* sender);
+  // SetSql's load of one text; true when the model was loaded anew.
+  bool LoadSql(const QString& text);
   void DoSQLUpdated();
   // Undoes a change the application refused while sleeping: empties the query
   // without waking.

@@ -2,6 +2,7 @@
 // query and the result tree with its statistics.
 #include "model/engine/DaderEngine.h"
 
+#include "core/ast/TSQLDatabaseObject.h"
 #include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/base/TvxUiDispatcher.h"
@@ -16,8 +17,24 @@
 #include "model/engine/TvxLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vx {
+
+namespace {
+
+// Whether a column of the tree is bound to no source: only such a name can bind anew.
+bool HasUnboundColumn(TastNode* tree)
+{
+  bool found = false;
+  tree->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* column = found ? nullptr : dynamic_cast<TSQLObjectColumn*>(node))
+      found = !column->Datasource();
+  });
+  return found;
+}
+
+} // namespace
 
 void DaderEngine::TDaderDeleter::operator()(TvxDader* dader) const
 {
@@ -40,19 +57,46 @@ QString DaderEngine::GetSql()
 
 void DaderEngine::SetSql(const QString& text)
 {
+  if (!LoadSql(text))
+    return;
+  // A one-part column binds in the order of the FROM clause as written, next to the
+  // derived tables as written. The model may lay its FROM clause out anew, or write an
+  // empty derived table in the dialect's empty form; its own text can then name the
+  // column of a datasource that the model left it apart from, as the result tree, which
+  // binds that text again, does. The model takes its own text's reading, so that the
+  // text reads back as the same model.
+  TastNode* own = FDader->GetResultASTInternal();
+  if (!own || !HasUnboundColumn(own))
+    return;
+  const QString written = FDader->GetResultSQL(FSQLContext->SQLVavezarExpressionForServer());
+  // Text the model wrote itself: a failure to read it keeps the model as loaded.
+  auto handler = std::exchange(OnSQLError, nullptr);
+  TryFinally(
+      [&] {
+        try {
+          LoadSql(written);
+        } catch (const EvxSQLError& e) {
+          FLog.Error(QStringLiteral("The query's own text does not read back: ") + e.Message());
+        }
+      },
+      [&] { OnSQLError = std::move(handler); });
+}
+
+bool DaderEngine::LoadSql(const QString& text)
+{
   FLog.Debug(QStringLiteral("SetSyncSql: Sql = \"%1\"").arg(text));
   if (FAllowSleepMode && !text.trimmed().isEmpty() && !IsSelectStatement(text)) {
     SetSleepMode(true);
     SetSleepModeText(text);
-    return;
+    return false;
   }
   SetSleepMode(false);
   std::unique_ptr<TSQLSelectStatement> statement = ParseSQL(text);
   if (!statement)
-    return;
+    return false;
   TSQLVavezar* server = FSQLContext->SQLVavezarExpressionForServer();
   if (FDader->GetResultSQL(server) == statement->SimpleSQL(server))
-    return;
+    return false;
   BeginUpdate();
   FLoadingFromSQL = true;
   TryFinally(
@@ -73,6 +117,7 @@ void DaderEngine::SetSql(const QString& text)
   // The controls of the replaced model objects go after the current call.
   if (PendingControlsCount() > 0 && !FDestroyMessagePosted)
     PostDestroyContainedControlsMsg();
+  return true;
 }
 
 std::unique_ptr<TSQLSelectStatement> DaderEngine::ParseSQL(const QString& text)

@@ -101,6 +101,8 @@ TEST_F(EngineMetadata, PartialLoadingLoadsTheUnknownTablesOfTheQuery)
   Engine.SetLogger(std::make_shared<TvxStringsLogger>(LogLines));
   Engine.SetPartialMetadataLoading(true);
   Engine.SetSql("select a from t");
+  // The loaded fields bind a in the query's text: the model then takes that reading, a
+  // second load that finds nothing unresolved.
   EXPECT_EQ(PartialLog(), QStringList({
                               "Inf: DoPartialMetadataLoding: start",
                               "Dbg: \tDoPartialMetadataLoding: unresolved reference to t found",
@@ -109,7 +111,10 @@ TEST_F(EngineMetadata, PartialLoadingLoadsTheUnknownTablesOfTheQuery)
                               "Dbg: \tDoPartialMetadataLoding: loaded 1 suitable objects",
                               "Dbg: \tDoPartialMetadataLoding: re-fixup loaded query",
                               "Inf: DoPartialMetadataLoding: end",
+                              "Inf: DoPartialMetadataLoding: start",
+                              "Inf: DoPartialMetadataLoding: end",
                           }));
+  EXPECT_EQ(Engine.GetSql(), "Select t.a From t");
   EXPECT_EQ(Names(), QStringList({"t"}));
   EXPECT_EQ(FirstDatasource()->GetFields()->Count(), 2) << "the datasource shows the loaded fields";
 

@@ -5,6 +5,7 @@
 #include "core/base/VxScopeGuard.h"
 #include "core/parse/EvxSQLError.h"
 #include "metadata/TvxMetadataContainer.h"
+#include "model/builders/TvxBaseSQLVavezar.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
@@ -67,6 +68,43 @@ TEST_F(EngineSql, TheEnginesOwnTextLoadsNothingAndRaisesNothing)
     // Nothing was reloaded: the same model objects, the same active query.
     EXPECT_EQ(Dader->FirstSelect(), first);
     EXPECT_EQ(Engine.ActiveSubquery(), active);
+    EXPECT_EQ(Engine.GetSql(), text);
+  }
+}
+
+// A one-part column the model first left unbound, beside a source whose fields are not
+// known, while its own text names the column of one datasource: the text, the plain-text
+// builder (which renders the rebound result tree) and the text read back must agree.
+TEST_F(EngineSql, ItsTextReadsTheColumnsAsTheModelHoldsThem)
+{
+  struct Case {
+    const char* Sql;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      // The lone nested group is dissolved and its items laid out anew: c comes last.
+      {"select c.nm from (t cross join customers as c inner join e on e.y = t.x) where city = 1",
+       "Select c.nm From t Inner Join e On e.y = t.x Cross Join customers As c Where c.city = 1"},
+      // The derived table is written in its empty form, which has a field.
+      {"select city from customers c cross join (select * where 1 = 1) d",
+       "Select c.city From customers c Cross Join (Select Null) d"},
+      // Written as loaded: e may hold city, and keeps it unbound.
+      {"select c.nm from t cross join customers as c inner join e on e.y = t.x where city = 1",
+       "Select c.nm From t Cross Join customers As c Inner Join e On e.y = t.x Where city = 1"},
+  };
+  TvxMetadataTable* customers = Engine.MetadataContainer()->AddTable("customers");
+  customers->Fields()->AddField("city");
+  customers->Fields()->AddField("nm");
+  TvxSQLVavezarPlainText builder;
+  builder.SetRightMargin(0);
+  builder.SetDaderVavezar(&Engine);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    Engine.SetSql(c.Sql);
+    const QString text = Engine.GetSql();
+    EXPECT_EQ(text, c.Expected);
+    EXPECT_EQ(builder.GetSql().simplified().toLower(), text.toLower());
+    Engine.SetSql(text);
     EXPECT_EQ(Engine.GetSql(), text);
   }
 }

@@ -4,6 +4,7 @@
 #include "VxTestSupport.h"
 
 #include "apps/demo/TvxDemoWindow.h"
+#include "apps/demo/TvxSampleDatabase.h"
 #include "apps/roundtrip/VxDialects.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "designer/frame/TVorlex.h"
@@ -36,14 +37,10 @@ TEST_P(FuzzCorpusThroughSqlPane, NothingCrashesAndThePaneFollowsTheModel)
 {
   InitializeDemo();
   QTemporaryDir dir;
-  // An empty database: the corpora's made-up names would otherwise meet the sample's
-  // tables by chance, and what is tested here is the pane and the model, not metadata.
-  TvxConnectionSettings empty;
-  empty.Driver = QStringLiteral("QSQLITE");
-  empty.Database = dir.filePath(QStringLiteral("empty.db"));
+  const QString database = dir.filePath(QStringLiteral("sample.db"));
   TvxDemoWindow window;
   window.resize(1280, 800);
-  ASSERT_EQ(window.Connect(empty), QString());
+  ASSERT_EQ(window.Start(database), QString());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QString folder = QLatin1String(GetParam());
