@@ -211,7 +211,8 @@ std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString
         if (i > 0)
           result.push_back({QStringLiteral("."), false, {}});
         ComparedToken part = Unquoted(parts[i]);
-        result.push_back(part.Quoted ? std::move(part) : ComparedToken{parts[i].toString().toUpper(), false, {}});
+        result.push_back(part.Quoted ? std::move(part)
+                                     : ComparedToken{parts[i].toString().toUpper(), false, {}});
       }
       afterOpeningBracket = afterSubstring = false;
       continue;
