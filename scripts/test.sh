@@ -2,6 +2,8 @@
 # Configures, builds and runs the tests of a preset (default: "default").
 # Further arguments name the build targets (default: the build preset's), e.g.
 #   scripts/test.sh default vx_tests_core
+# The fuzz preset is only built (its targets, so that they cannot rot): the asan preset
+# replays their corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
@@ -26,5 +28,8 @@ if (($#)); then
   cmake --build --preset "$preset" -j "$jobs" --target "$@"
 else
   cmake --build --preset "$preset" -j "$jobs"
+fi
+if [ "$preset" = fuzz ]; then
+  exit 0
 fi
 ctest --preset "$preset" -j "$jobs"

@@ -76,6 +76,21 @@ void ApplyDialectRewrites(std::vector<ComparedToken>& tokens, const TvxRenderRew
       if (!tokens[i].Quoted && tokens[i].Text == dropped && !tokens[i - 1].Quoted &&
           tokens[i - 1].Text == after)
         tokens.erase(tokens.begin() + std::ptrdiff_t(i));
+  if (!rewrites.NumbersAfter.isEmpty()) {
+    bool after = false;
+    for (ComparedToken& t : tokens) {
+      const bool digits =
+          !t.Text.isEmpty() && std::all_of(t.Text.begin(), t.Text.end(), [](QChar c) { return c.isDigit(); });
+      if (after && !t.Quoted && digits) {
+        qsizetype zeros = 0;
+        while (zeros + 1 < t.Text.size() && t.Text[zeros] == u'0')
+          ++zeros;
+        t.Text.remove(0, zeros);
+      } else if (!(after && t.Text == u",")) {
+        after = !t.Quoted && rewrites.NumbersAfter.contains(t.Text);
+      }
+    }
+  }
   if (rewrites.OrderedOptions.isEmpty())
     return;
   const auto option = [&](const ComparedToken& t) {
@@ -127,21 +142,81 @@ bool Droppable(const QString& upper, bool afterOpeningBracket, const std::vector
          (upper == u"TABLE" && (back(1) == u"INTO" || (back(1) == u"TEMPORARY" && back(2) == u"INTO")));
 }
 
+// The parts of a name read as one token with separator between them (lib/file,
+// "lib"/"file"); empty when the text is no such name.
+std::vector<QStringView> SeparatedName(QStringView text, const QString& separator)
+{
+  std::vector<QStringView> parts;
+  if (separator.isEmpty() || text.size() <= separator.size() || text.contains(u'\''))
+    return parts;
+  bool quoted = false;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'"')
+      quoted = !quoted;
+    else if (!quoted && text.mid(i).startsWith(separator)) {
+      parts.push_back(text.mid(start, i - start));
+      start = i + separator.size();
+    }
+  }
+  if (parts.empty())
+    return parts;
+  parts.push_back(text.mid(start));
+  if (std::any_of(parts.begin(), parts.end(), [](QStringView part) { return part.isEmpty(); }))
+    parts.clear();
+  return parts;
+}
+
+// Where the significant tokens end once the words the renderer drops at the end
+// of a statement are left out.
+std::size_t StatementEnd(const std::vector<QStringView>& tokens, const TvxRenderRewrites& rewrites)
+{
+  std::size_t end = tokens.size();
+  for (const auto& [word, after] : rewrites.DroppedAtEnd) {
+    std::size_t j = end;
+    while (j > 0 && tokens[j - 1].compare(word, Qt::CaseInsensitive) == 0)
+      --j;
+    if (j < end && j > 0 && (after.isEmpty() || tokens[j - 1].compare(after, Qt::CaseInsensitive) == 0))
+      end = j;
+  }
+  return end;
+}
+
 std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString& text,
                                           const TvxRenderRewrites& rewrites)
 {
   std::vector<ComparedToken> result;
   scanner.Init(text);
+  std::vector<QStringView> significant;
+  for (const TvxToken& token : scanner.Tokens())
+    if (token.IsSignificant() && token.Kind() != _EOF)
+      significant.push_back(token.TextView());
+  const std::size_t end = StatementEnd(significant, rewrites);
   bool afterOpeningBracket = false;
   // SUBSTRING(s, 2, 3) may be written SUBSTRING(s FROM 2 FOR 3): at the depth of
   // its brackets FROM and FOR compare as commas.
   int depth = 0;
   std::vector<int> substrings;
   bool afterSubstring = false;
-  for (const TvxToken& token : scanner.Tokens()) {
-    if (!token.IsSignificant() || token.Kind() == _EOF)
+  for (std::size_t at = 0; at < end; ++at) {
+    const QStringView t = significant[at];
+    // COUNT() may be written COUNT(*).
+    if (rewrites.StarInEmptyCall && t == u"*" && at >= 2 && significant[at - 1] == u"(" && at + 1 < end &&
+        significant[at + 1] == u")" && significant[at - 2].front().isLetterOrNumber()) {
+      afterOpeningBracket = false;
       continue;
-    const QStringView t = token.TextView();
+    }
+    if (const std::vector<QStringView> parts = SeparatedName(t, rewrites.NameSeparator); !parts.empty()) {
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+          result.push_back({QStringLiteral("."), false, {}});
+        ComparedToken part = Unquoted(parts[i]);
+        result.push_back(part.Quoted ? std::move(part)
+                                     : ComparedToken{parts[i].toString().toUpper(), false, {}});
+      }
+      afterOpeningBracket = afterSubstring = false;
+      continue;
+    }
     const bool opening = t == u"(";
     if (opening && afterSubstring)
       substrings.push_back(depth + 1);

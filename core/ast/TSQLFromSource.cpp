@@ -468,8 +468,10 @@ void TSQLFromFunction::BuildFunctionNameExpression(TSQLVavezar* vavezar, TSQLVav
 void TSQLFromFunction::BuildParamsExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   if (!Parameters() || Parameters()->GetCount() == 0) {
+    // An empty list read from text keeps its brackets: without them the call reads back as
+    // a table.
     const TvxBaseSyntaxProvider* provider = SyntaxProvider();
-    if (provider && provider->IsSupportEmptyBracketsInStoredProcs()) {
+    if (Parameters() || (provider && provider->IsSupportEmptyBracketsInStoredProcs())) {
       vavezar->WriteSymbol(u"(");
       vavezar->WriteSymbol(u")");
     }
@@ -573,7 +575,33 @@ void TSQLFromGroup::GetMyChildren(TastNodeList& list) const
   InsertListChildren(list, start, &TSQLFromGroup::StaticClass(), items);
 }
 
+namespace {
+
+// The group BuildAsList is writing.
+thread_local const TSQLFromGroup* tListedGroup = nullptr;
+
+} // namespace
+
+void TSQLFromGroup::BuildAsList(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  const TSQLFromGroup* outer = tListedGroup;
+  tListedGroup = this;
+  TryFinally([&] { BuildSQL(vavezar, format); }, [&] { tListedGroup = outer; });
+}
+
 void TSQLFromGroup::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  const bool brackets = this != tListedGroup && !NodeAs<TSQLFromClause>(this);
+  if (brackets)
+    vavezar->WriteSymbol(u"(");
+  const TSQLFromGroup* outer = tListedGroup;
+  tListedGroup = nullptr;
+  TryFinally([&] { BuildSources(vavezar, format); }, [&] { tListedGroup = outer; });
+  if (brackets)
+    vavezar->WriteSymbol(u")");
+}
+
+void TSQLFromGroup::BuildSources(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   const TSQLVavezarFromClauseFormat* f = format->FromClauseFormat();
   const TvxBaseSyntaxProvider* provider = SyntaxProvider();
@@ -596,13 +624,8 @@ void TSQLFromGroup::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat
             !f->NewLineBeforeComma() && (f->NewLineAfterJoin() || f->NewLineAfterDatasource()), 1);
     }
     first = false;
-    if (NodeAs<TSQLFromGroup>(item)) {
-      vavezar->WriteSymbol(u"(");
-      item->BuildSQL(vavezar, format);
-      vavezar->WriteSymbol(u")");
-    } else {
-      item->BuildSQL(vavezar, format);
-    }
+    // A nested group writes its own brackets.
+    item->BuildSQL(vavezar, format);
     if (TSQLExpressionItem* condition = item->JoinCondition()) {
       vavezar->AddIndent(format->IndentInPart());
       vavezar->NewLineOrSpace(f->NewLineBeforeJoinExpression(), 1);

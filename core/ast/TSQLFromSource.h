@@ -209,12 +209,17 @@ public:
 
   void Assign(const TPersistent* source) override;
   void GetMyChildren(TastNodeList& list) const override;
+  // A group is written in brackets, so that it reads back as a group, except where it
+  // is a clause's list of sources (BuildAsList) or a FROM clause node.
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   void BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+  // Writes the group as the list of sources of a FROM clause: without brackets.
+  void BuildAsList(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   void CalcFieldsList(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
                       TCustomConnection* connection) override;
 
 private:
+  void BuildSources(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   TastOwnedNodes FItems;
 };
 

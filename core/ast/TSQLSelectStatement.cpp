@@ -288,7 +288,7 @@ void TSQLSubDaderSelectExpression::BuildFromClause(TSQLVavezar* vavezar, TSQLVav
     return;
   BuildClause(
       vavezar, format, 0, [&] { vavezar->WriteKeyword(u"From"); },
-      [&] { FromClause()->BuildSQL(vavezar, format); });
+      [&] { FromClause()->BuildAsList(vavezar, format); });
 }
 
 namespace {

@@ -117,8 +117,9 @@ constexpr std::size_t LargestReused = 256;
 thread_local void* tReuse[LargestReused / Grain];
 thread_local NodeChunk* tReuseChunk = nullptr;
 
-// The list of kept blocks of a block's size, or null for a size never kept.
-void** ReuseList(std::size_t size)
+// The list of kept blocks of a block's size, or null for a size never kept. Under
+// AddressSanitizer no block is kept, and its callers are compiled out.
+[[maybe_unused]] void** ReuseList(std::size_t size)
 {
   const std::size_t rounded = (size + Grain - 1) & ~(Grain - 1);
   return rounded <= LargestReused ? &tReuse[rounded / Grain - 1] : nullptr;

@@ -33,6 +33,20 @@ struct TvxRenderRewrites {
   // when the bare name reads back as the same parameter; Quotes the pair.
   QString ParameterPrefixes;
   QString ParameterQuotes;
+  // Words the renderer drops at the end of a statement: a run of the first word
+  // right after the second (any token when it is empty), such as GO after the
+  // closing ; or a closing /.
+  std::vector<std::pair<QString, QString>> DroppedAtEnd;
+  // The separator of names the scanner reads as one token (lib/file), which the
+  // renderer writes with dots: such a name compares as its parts between dots.
+  QString NameSeparator;
+  // An aggregate called with empty brackets is written with * (COUNT() as
+  // COUNT(*)): a * alone in the brackets of a call compares as nothing.
+  bool StarInEmptyCall = false;
+  // Words whose numbers the renderer writes without leading zeros (LIMIT 050
+  // as LIMIT 50): the integers right after one, and after the commas between
+  // them, compare as numbers.
+  QStringList NumbersAfter;
 };
 
 } // namespace vx

@@ -129,6 +129,10 @@ const TvxRenderRewrites& TvxDB2SyntaxProvider::RenderRewrites() const
     r.Synonyms = {{QStringLiteral("MINUS"), QStringLiteral("EXCEPT")},
                   {QStringLiteral("NUM"), QStringLiteral("NUMERIC")},
                   {QStringLiteral("ROW"), QStringLiteral("ROWS")}};
+    // Names read in system naming (lib/file) are written with dots; an aggregate called
+    // with empty brackets is written with *.
+    r.NameSeparator = QStringLiteral("/");
+    r.StarInEmptyCall = true;
     return r;
   }();
   return rewrites;

@@ -125,6 +125,17 @@ QString TvxInformixSyntaxProvider::GetEditPropsFormKey(const TObject* modelObjec
   return key.isEmpty() ? TvxCatalogueSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
 }
 
+// An aggregate called with empty brackets is written with *.
+const TvxRenderRewrites& TvxInformixSyntaxProvider::RenderRewrites() const
+{
+  static const TvxRenderRewrites rewrites = [] {
+    TvxRenderRewrites r;
+    r.StarInEmptyCall = true;
+    return r;
+  }();
+  return rewrites;
+}
+
 bool TvxInformixSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 {
   for (const char* sized : {"char", "character", "nchar", "national char", "national character", "nvarchar",

@@ -46,6 +46,7 @@ public:
   // The link and datasource dialogs; the dialect has no query dialog.
   QString GetEditPropsFormKey(const TObject* modelObject) const override;
   QString ServerName() const override { return QStringLiteral("Informix"); }
+  const TvxRenderRewrites& RenderRewrites() const override;
   // Character types show their size.
   bool IsFixedSizeType(const QString& typeName) const override;
 

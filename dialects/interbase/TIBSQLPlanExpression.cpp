@@ -111,11 +111,26 @@ void TIBSQLPlanItem::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectForma
   if (GetCount() == 0)
     return;
   vavezar->Space(3);
-  const bool brackets = FItemType == TIBPlanItemType::piIndex;
-  if (brackets)
+  if (FItemType == TIBPlanItemType::piIndex) {
     vavezar->WriteSymbol(u"(");
-  CommaList(*this, vavezar, format);
-  if (brackets)
+    CommaList(*this, vavezar, format);
+    vavezar->WriteSymbol(u")");
+    return;
+  }
+  // ORDER i, then the indexes of a Firebird navigational scan's list: ORDER i INDEX (j, k).
+  GetItems(0)->BuildSQL(vavezar, format);
+  for (int i = 1; i < GetCount(); ++i) {
+    if (i == 1) {
+      SpaceKeyword(vavezar, u"Index");
+      vavezar->Space(3);
+      vavezar->WriteSymbol(u"(");
+    } else {
+      vavezar->WriteSymbol(u",");
+      vavezar->Space(3);
+    }
+    GetItems(i)->BuildSQL(vavezar, format);
+  }
+  if (GetCount() > 1)
     vavezar->WriteSymbol(u")");
 }
 

@@ -34,8 +34,8 @@ private:
   TIBPlanType FPlanType = TIBPlanType::ptNone;
 };
 
-// stream NATURAL | stream INDEX (i, ...) | stream ORDER i: its list holds the
-// index names.
+// stream NATURAL | stream INDEX (i, ...) | stream ORDER i [INDEX (j, ...)]: its
+// list holds the index names, the ORDER index first.
 class TIBSQLPlanItem : public TastNodeWithList {
   VX_AST_CLASS(TIBSQLPlanItem, TastNodeWithList)
 public:

@@ -196,9 +196,10 @@ void AddSpaceUnlessOpen(TastNodeWithList& list)
 
 UExpr Parameter(const TvxBaseParser& parser)
 {
-  // Read unquoted, the name is written unquoted: its characters are name characters to the
-  // scanner, '@' among them (@@rowcount is '@' and the name @rowcount).
-  return actions::PrefixedParameter(parser, true, {{u"[", u"]"}, {u"\"", u"\""}});
+  // The name is the token's text after the prefix, as written: a quoted name keeps its
+  // quotes, an unquoted one its characters, which are name characters to the scanner, '@'
+  // among them (@@rowcount is '@' and the name @rowcount).
+  return actions::PrefixedParameter(parser, true, {});
 }
 
 std::unique_ptr<TastNode> Keyword(const TvxBaseParser& parser, const char16_t* spelling)

@@ -9,6 +9,7 @@ namespace vx {
 VX_AST_CLASS_IMPL(TMSSQLEmptyNamePart)
 VX_AST_CLASS_IMPL(TMSSQLCollate)
 VX_AST_CLASS_IMPL(TSQLFromFullTextDader)
+VX_AST_CLASS_IMPL(TMSSQLFromBuiltInFunction)
 VX_AST_CLASS_IMPL(TSQLComputeItem)
 VX_AST_CLASS_IMPL(TSQLComputeClause)
 
@@ -22,6 +23,14 @@ void TMSSQLCollate::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat
 // No spaces inside the brackets: ContainsTable(t,*,'word'). The searched table is written by
 // its own name: once the model binds the name to this source, its plain rendering would be
 // the source's alias.
+void TMSSQLFromBuiltInFunction::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  // Apart from the name: @@name is one token, a system variable.
+  vavezar->WriteSymbol(u"@@");
+  vavezar->Space(3);
+  TSQLFromBuiltInFunction::BuildExpression(vavezar, format);
+}
+
 void TSQLFromFullTextDader::BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
 {
   BuildOptional(FunctionKeyword(), vavezar, format);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The syntax-tree nodes only SQL Server has: an empty name part, COLLATE after an expression, the
-// full-text table sources, and the COMPUTE clause with its items.
+// full-text table sources, a built-in table function, and the COMPUTE clause with its items.
 
 #include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TSQLFromSource.h"
@@ -44,6 +44,15 @@ private:
   VX_CHILD_PROPERTY(TSQLObjectColumn, SearchColumn);
   VX_CHILD_PROPERTY(TastTokenString, SearchCondition);
   VX_CHILD_PROPERTY(TastTokenNumber, TopCount);
+};
+
+// @@ name(arguments) in FROM: written with its @@, without which it reads back as a plain
+// table function.
+class TMSSQLFromBuiltInFunction : public TSQLFromBuiltInFunction {
+  VX_AST_CLASS(TMSSQLFromBuiltInFunction, TSQLFromBuiltInFunction)
+public:
+  using TSQLFromBuiltInFunction::TSQLFromBuiltInFunction;
+  void BuildExpression(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
 };
 
 // One aggregate of COMPUTE: name(argument).

@@ -222,6 +222,10 @@ const TvxRenderRewrites& TvxMSSQLSyntaxProvider::RenderRewrites() const
       // The brackets compare as dropped, so WITH stands right before the first hint.
       r.AddedBefore.emplace_back(QStringLiteral("WITH"), QString::fromLatin1(hint));
     }
+    // GO batch separators are read and not written; an aggregate called with empty
+    // brackets is written with *.
+    r.DroppedAtEnd = {{QStringLiteral("GO"), QString()}};
+    r.StarInEmptyCall = true;
     return r;
   }();
   return rewrites;

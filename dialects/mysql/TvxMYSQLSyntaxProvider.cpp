@@ -331,6 +331,8 @@ const TvxRenderRewrites& TvxMYSQLSyntaxProvider::RenderRewrites() const
                       QStringLiteral("DISTINCTROW")};
     r.ParameterPrefixes = QStringLiteral("?:@&");
     r.ParameterQuotes = QStringLiteral("`\"");
+    // LIMIT and OFFSET are written as numbers.
+    r.NumbersAfter = {QStringLiteral("LIMIT"), QStringLiteral("OFFSET")};
     return r;
   }();
   return rewrites;

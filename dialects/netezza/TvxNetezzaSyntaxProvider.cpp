@@ -108,6 +108,8 @@ const TvxRenderRewrites& TvxNetezzaSyntaxProvider::RenderRewrites() const
   static const TvxRenderRewrites rewrites = [] {
     TvxRenderRewrites r;
     r.Synonyms = {{QStringLiteral("MINUS"), QStringLiteral("EXCEPT")}};
+    // LIMIT and OFFSET are written as numbers.
+    r.NumbersAfter = {QStringLiteral("LIMIT"), QStringLiteral("OFFSET")};
     return r;
   }();
   return rewrites;

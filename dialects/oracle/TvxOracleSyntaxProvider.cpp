@@ -186,6 +186,17 @@ void TvxOracleSyntaxProvider::EndBuildWrapperForStoredProc(TSQLVavezar* vavezar,
   vavezar->WriteSymbol(u")");
 }
 
+// A closing / is read and not written.
+const TvxRenderRewrites& TvxOracleSyntaxProvider::RenderRewrites() const
+{
+  static const TvxRenderRewrites rewrites = [] {
+    TvxRenderRewrites r;
+    r.DroppedAtEnd = {{QStringLiteral("/"), QString()}};
+    return r;
+  }();
+  return rewrites;
+}
+
 bool TvxOracleSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 {
   for (const char* sized : {"char", "nchar", "varchar", "nvarchar", "varchar2", "nvarchar2", "raw"})

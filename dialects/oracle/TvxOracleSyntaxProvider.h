@@ -52,6 +52,7 @@ public:
   QString GetSimpleEmptyFromSubquery() const override { return QStringLiteral("(SELECT NULL FROM DUAL)"); }
   QString GetEditPropsFormKey(const TObject* modelObject) const override;
   QString ServerName() const override { return QStringLiteral("Oracle"); }
+  const TvxRenderRewrites& RenderRewrites() const override;
   std::unique_ptr<TastTokenIdentifier> GetEmptySchemaName(TvxBaseSQLContext* context) const override;
   QString CreateWrapperForStoredProc(const QString& call) const override;
   void BeginBuildWrapperForStoredProc(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) const override;

@@ -144,6 +144,17 @@ QString TvxPGSQLSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) 
   return key.isEmpty() ? TvxBaseSyntaxProvider::GetEditPropsFormKey(modelObject) : key;
 }
 
+// LIMIT and OFFSET are written as numbers.
+const TvxRenderRewrites& TvxPGSQLSyntaxProvider::RenderRewrites() const
+{
+  static const TvxRenderRewrites rewrites = [] {
+    TvxRenderRewrites r;
+    r.NumbersAfter = {QStringLiteral("LIMIT"), QStringLiteral("OFFSET")};
+    return r;
+  }();
+  return rewrites;
+}
+
 bool TvxPGSQLSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 {
   return pgsql_family::IsFixedSizeType(typeName);

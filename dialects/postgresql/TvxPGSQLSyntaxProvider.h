@@ -42,6 +42,7 @@ public:
   bool IsAsKeywordInExpressionAliasMandatory() const override { return true; }
   QString GetEditPropsFormKey(const TObject* modelObject) const override;
   QString ServerName() const override { return QStringLiteral("PostgreSQL"); }
+  const TvxRenderRewrites& RenderRewrites() const override;
   // False for the character and bit types whose size is written, true otherwise.
   bool IsFixedSizeType(const QString& typeName) const override;
 

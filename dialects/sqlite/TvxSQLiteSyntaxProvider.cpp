@@ -151,4 +151,15 @@ TvxSQLiteSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, co
   return clone;
 }
 
+// LIMIT and OFFSET are written as numbers.
+const TvxRenderRewrites& TvxSQLiteSyntaxProvider::RenderRewrites() const
+{
+  static const TvxRenderRewrites rewrites = [] {
+    TvxRenderRewrites r;
+    r.NumbersAfter = {QStringLiteral("LIMIT"), QStringLiteral("OFFSET")};
+    return r;
+  }();
+  return rewrites;
+}
+
 } // namespace vx

@@ -37,6 +37,7 @@ public:
   bool IsSupportSchemas() const override { return false; }
   QString GetEditPropsFormKey(const TObject* modelObject) const override;
   QString ServerName() const override { return QStringLiteral("SQLite"); }
+  const TvxRenderRewrites& RenderRewrites() const override;
   // ---- Row limits: one LIMIT after the whole statement ----
   bool IsSupportLimitOffset() const override { return true; }
   bool IsSupportLimitCount() const override { return true; }

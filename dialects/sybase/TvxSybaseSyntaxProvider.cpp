@@ -162,7 +162,9 @@ void TvxSybaseSyntaxProvider::GetUnionOperatorsList(QStringList& strings) const
     strings << QStringLiteral("Except") << QStringLiteral("Intersect");
 }
 
-// Hints and the FOR and OPTION clauses are read and never written.
+// Hints and the FOR and OPTION clauses are read and never written; a JOIN without ON
+// is written as the comma join it reads as; an aggregate called with empty brackets is
+// written with *.
 const TvxRenderRewrites& TvxSybaseSyntaxProvider::RenderRewrites() const
 {
   static const TvxRenderRewrites rewrites = [] {
@@ -172,6 +174,8 @@ const TvxRenderRewrites& TvxSybaseSyntaxProvider::RenderRewrites() const
                              "TABLOCK", "TABLOCKX", "UPDLOCK", "XLOCK", "LOOP", "HASH", "MERGE", "REMOTE"})
       r.DroppedWords << QString::fromLatin1(word);
     r.DroppedTails = {QStringLiteral("FOR"), QStringLiteral("OPTION")};
+    r.Synonyms = {{QStringLiteral("JOIN"), QStringLiteral(",")}};
+    r.StarInEmptyCall = true;
     return r;
   }();
   return rewrites;

@@ -54,6 +54,9 @@ EXAMPLES = [
     "SELECT * FROM a JOIN b JOIN c ON c1 = 1 ON c2 = 2",
     "SELECT * FROM a JOIN b JOIN c ON c1 = 1 JOIN d ON d1 = 1 ON c2 = 2",
     "SELECT a FROM t PLAN SORT MERGE (SORT (a NATURAL), SORT (b NATURAL))",
+    "SELECT o.a FROM orders o PLAN (o ORDER pk_orders INDEX (pk_orders))",
+    "SELECT a FROM t PLAN JOIN (a ORDER i INDEX (j, k), b NATURAL)",
+    "SELECT a FROM p(1) AS q JOIN r() ON r.x = q.a",
     "SELECT a FROM t WHERE a IS DISTINCT FROM b AND c IS NOT DISTINCT FROM d",
     "SELECT a FROM t WHERE a SIMILAR TO 'x%' AND b NOT SIMILAR TO '[a-z]*' ESCAPE '\\'",
     "SELECT IIF(a = 1, 'x', 'y'), IIF(a IS NULL OR b > 2, 1, 2) FROM t",
@@ -317,6 +320,10 @@ def near_misses(statements):
 def main():
     engine, seen = [], set()
     corpuskit.add_new(engine, seen, 400, fb_statement)
+    # Navigational scans with the indexes they also use, on the fixture's key and foreign-key indexes.
+    engine += ["SELECT c.id FROM child c WHERE c.id > 0 PLAN (C ORDER RDB$PRIMARY4 INDEX (RDB$PRIMARY4)) ORDER BY c.id",
+               "SELECT c.id FROM child c WHERE c.a = 1 AND c.b = 2 "
+               "PLAN (C ORDER RDB$PRIMARY4 INDEX (FK_CHILD_PARENT_XY)) ORDER BY c.id"]
     generated = []
     corpuskit.add_new(generated, seen, 1200, lambda: select(3))
     # Statements held apart while the query model loads them differently stay out.

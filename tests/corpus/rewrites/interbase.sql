@@ -1,0 +1,1 @@
+SELECT a FROM t ROWS 1 BY 10

@@ -1,0 +1,2 @@
+SELECT a FROM t /
+SELECT a FROM t WHERE b = 1 /

@@ -1,0 +1,3 @@
+SELECT a FROM t JOIN u
+SELECT a FROM t JOIN u JOIN v ON u.x = v.x
+SELECT COUNT() FROM t
