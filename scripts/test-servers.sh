@@ -18,8 +18,9 @@ fixtures="$here/test-servers"
 clone_key="$(printf '%s' "$(dirname "$here")" | sha256sum | cut -c 1-12)"
 base="${VX_SERVERS_DIR:-${TMPDIR:-/tmp}/vorlex-test-servers-$clone_key}"
 # Instances of all clones choose their ports one at a time, each once the previous one's servers
-# listen, so two starting at once never pick the same free port.
-port_lock="${TMPDIR:-/tmp}/vorlex-test-servers.lock"
+# listen, so two starting at once never pick the same free port. Ports belong to the machine, so
+# the lock does too: one file whatever TMPDIR each instance was given.
+port_lock=/tmp/vorlex-test-servers.lock
 run_user=vxdbtest
 pg_bin=/usr/lib/postgresql/15/bin
 fb_root=/usr/lib/x86_64-linux-gnu/firebird/3.0

@@ -149,7 +149,7 @@ TEST(DesignerTogether, GridColumnsAreWideEnoughForTheirTexts)
   typeInto(slcAlias, 1, QStringLiteral("CustomerName"));
   typeInto(slcSortType, 2, QStringLiteral("Descending"));
   EXPECT_EQ(engine.GetSql().simplified(),
-            "Select Customers.Title As CustomerName, Customers.City From Customers "
+            "Select Customers.Title As [CustomerName], Customers.City From Customers "
             "Order By Customers.City Desc");
   EXPECT_EQ(cutTexts(), "");
 

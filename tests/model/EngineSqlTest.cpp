@@ -82,9 +82,10 @@ TEST_F(EngineSql, ItsTextReadsTheColumnsAsTheModelHoldsThem)
     const char* Expected;
   };
   const Case cases[] = {
-      // The lone nested group is dissolved and its items laid out anew: c comes last.
+      // The lone nested group is dissolved with its items in their order: e still comes
+      // after c, and city stays unbound as the text reads it.
       {"select c.nm from (t cross join customers as c inner join e on e.y = t.x) where city = 1",
-       "Select c.nm From t Inner Join e On e.y = t.x Cross Join customers As c Where c.city = 1"},
+       "Select c.nm From t Cross Join customers As c Inner Join e On e.y = t.x Where city = 1"},
       // The derived table is written in its empty form, which has a field.
       {"select city from customers c cross join (select * where 1 = 1) d",
        "Select c.city From customers c Cross Join (Select Null) d"},
