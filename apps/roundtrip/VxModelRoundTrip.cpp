@@ -11,6 +11,7 @@
 #include "core/ast/TastMeaning.h"
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/builder/TSQLVavezar.h"
+#include "dialects/interbase/TIBSQLPlanExpression.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
 #include "model/TvxLink.h"
@@ -59,6 +60,9 @@ namespace {
 //   they equal, where the dialect sorts by aliases, and outside a union only a key whose
 //   column is a lone name that is also an alias; a union's key other than a name as the
 //   place of the first member's output column it equals, when that column has no alias;
+// - a PLAN stream that names an aliased table is bound like a column's qualifier and is
+//   written with the alias, where no source of its block is known by that name (see
+//   PlanStreamsAsTheModelWritesThem);
 // - where the dialect demands a CTE's column names, they are written (see
 //   CteColumnNamesAsTheModelWritesThem);
 // - a select list with nothing in it is written as *;
@@ -538,6 +542,68 @@ void CteColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelect
   }
 }
 
+// A PLAN stream naming a table, written as the datasource it is bound to: a stream that is
+// the name a source of its SELECT block is known by (its alias, or the name of a table
+// without one) stays; else the last table of that name with an alias is written as the
+// alias; a block without either passes the stream to its enclosing block.
+void PlanStreamsAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
+{
+  TvxBaseSQLContext* context = &checker.Context();
+  // Each node's innermost SELECT block, and each block's enclosing one.
+  std::map<const TastNodeBase*, TSQLSubDaderSelectExpression*> block;
+  std::map<const TSQLSubDaderSelectExpression*, TSQLSubDaderSelectExpression*> outer;
+  std::vector<TIBSQLPlanItem*> streams;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node)) {
+      const auto enclosing = block.find(node);
+      outer[select] = enclosing == block.end() ? nullptr : enclosing->second;
+      select->TraverseASTTreeDepthFirst([&](TastNodeBase* below) { block[below] = select; });
+    } else if (auto* stream = dynamic_cast<TIBSQLPlanItem*>(node))
+      streams.push_back(stream);
+  });
+  const auto folded = [&](const TastToken* token) {
+    auto* identifier = dynamic_cast<const TastTokenIdentifier*>(token);
+    return identifier ? context->FoldIdentifier(*identifier) : Folded(token->Token());
+  };
+  for (TIBSQLPlanItem* stream : streams) {
+    TSQLDatabaseObject* name = stream->StreamName();
+    if (!name || name->GetCount() != 1 || !block.count(stream))
+      continue;
+    const QString wanted = folded(name->GetItems(0));
+    TSQLFromSource* bound = nullptr;
+    bool visible = false;
+    for (TSQLSubDaderSelectExpression* select = block[stream]; select && !bound && !visible;
+         select = outer[select]) {
+      if (!select->FromClause())
+        continue;
+      select->FromClause()->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+        auto* source = dynamic_cast<TSQLFromSource*>(node);
+        if (!source || block[node] != select)
+          return;
+        TSQLDatabaseObject* table = source->SourceName();
+        TSQLAliasObjectAlias* alias = source->Alias();
+        const bool aliased = alias && alias->Identifier();
+        if (aliased && folded(alias->Identifier()) == wanted)
+          visible = true;
+        else if (table && table->GetCount() > 0 && folded(table->GetItems(table->GetCount() - 1)) == wanted) {
+          if (aliased)
+            bound = source;
+          else
+            visible = true;
+        }
+      });
+    }
+    if (visible)
+      continue;
+    TSQLAliasObjectAlias* alias = bound ? bound->Alias() : nullptr;
+    if (!alias || !alias->Identifier())
+      continue;
+    auto written = NewNode<TSQLDatabaseObject>(context);
+    written->AddName(CloneNode(alias->Identifier(), context));
+    stream->SetStreamName(std::move(written));
+  }
+}
+
 // The statement as the dialect renders it with the model's rewrites of sort keys and
 // empty sub-queries; the text as it stands when it does not parse.
 QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
@@ -588,6 +654,7 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
   });
   KeysAsRows(checker, statement.get(), qualifiers);
   CteColumnNamesAsTheModelWritesThem(checker, statement.get());
+  PlanStreamsAsTheModelWritesThem(checker, statement.get());
   // The sort keys of queries; those of a window or an aggregate are written as they stand.
   std::set<const TastNodeBase*> querySorts{statement->OrderBy()};
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
