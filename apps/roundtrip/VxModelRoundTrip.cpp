@@ -63,6 +63,9 @@ namespace {
 // - a PLAN stream that names an aliased table is bound like a column's qualifier and is
 //   written with the alias, where no source of its block is known by that name (see
 //   PlanStreamsAsTheModelWritesThem);
+// - a derived table's column list names the columns its query delivers: names beyond them
+//   are left out, and the further columns' own names are written after a shorter list (see
+//   DerivedColumnNamesAsTheModelWritesThem);
 // - where the dialect demands a CTE's column names, they are written (see
 //   CteColumnNamesAsTheModelWritesThem);
 // - a select list with nothing in it is written as *;
@@ -503,6 +506,47 @@ void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
   }
 }
 
+// A derived table's column list as the model writes it: cut to the number of columns its
+// first SELECT delivers and completed with the names of the further columns, when none of
+// its columns stands for several and each further one has a name of its own.
+void DerivedColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
+{
+  TvxBaseSQLContext* context = &checker.Context();
+  std::vector<TSQLFromDader*> derived;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* source = dynamic_cast<TSQLFromDader*>(node); source && source->ColumnNames())
+      derived.push_back(source);
+  });
+  for (TSQLFromDader* source : derived) {
+    TSQLSubDaderSelectExpression* select =
+        source->Statement() ? source->Statement()->FirstUnionSubDader() : nullptr;
+    TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
+    if (!items || items->GetCount() == 0)
+      continue;
+    std::vector<const TastToken*> names;
+    bool counted = true;
+    for (int i = 0; i < items->GetCount(); ++i) {
+      auto* expression = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(i));
+      auto* column = expression ? dynamic_cast<TSQLExpressionColumn*>(expression->Expression()) : nullptr;
+      counted = counted && expression;
+      const TastToken* name = IdentifierAlias(items->GetItems(i));
+      if (!name && expression && !expression->Alias() && column && column->Column() &&
+          column->Column()->GetCount() > 0)
+        name = column->Column()->GetItems(0);
+      names.push_back(name);
+    }
+    if (!counted)
+      continue;
+    TastAliasExpressionsList* list = source->ColumnNames();
+    while (list->GetCount() > items->GetCount())
+      list->Delete(list->GetCount() - 1);
+    if (std::find(names.begin() + list->GetCount(), names.end(), nullptr) != names.end())
+      continue;
+    for (size_t i = size_t(list->GetCount()); i < names.size(); ++i)
+      list->Add(NewNode<TSQLAliasExpression>(context, CloneNode(names[i], context)));
+  }
+}
+
 // Where the dialect demands a CTE's column names, a CTE's list is completed with the names
 // of its first SELECT's columns, when each column has one of its own and none stands for
 // several.
@@ -655,6 +699,7 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
   KeysAsRows(checker, statement.get(), qualifiers);
   CteColumnNamesAsTheModelWritesThem(checker, statement.get());
   PlanStreamsAsTheModelWritesThem(checker, statement.get());
+  DerivedColumnNamesAsTheModelWritesThem(checker, statement.get());
   // The sort keys of queries; those of a window or an aggregate are written as they stand.
   std::set<const TastNodeBase*> querySorts{statement->OrderBy()};
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
