@@ -61,7 +61,8 @@ namespace {
 //   column is a lone name that is also an alias; a union's key other than a name as the
 //   place of the first member's output column it equals, when that column has no alias;
 // - a PLAN stream that names an aliased table is bound like a column's qualifier and is
-//   written with the alias, where no source of its block is known by that name (see
+//   written with the alias, where no source of its block or an enclosing one is known by
+//   that name (see
 //   PlanStreamsAsTheModelWritesThem);
 // - a derived table's column list names the columns its query delivers: names beyond them
 //   are left out, and the further columns' own names are written after a shorter list (see
@@ -587,9 +588,9 @@ void CteColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelect
 }
 
 // A PLAN stream naming a table, written as the datasource it is bound to: a stream that is
-// the name a source of its SELECT block is known by (its alias, or the name of a table
-// without one) stays; else the last table of that name with an alias is written as the
-// alias; a block without either passes the stream to its enclosing block.
+// the name a source of its SELECT block or of an enclosing one is known by (its alias, or
+// the name of a table without one) stays; else it is written as the alias of the last
+// table of that name in the innermost block that has one.
 void PlanStreamsAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
 {
   TvxBaseSQLContext* context = &checker.Context();
@@ -616,10 +617,10 @@ void PlanStreamsAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectSta
     const QString wanted = folded(name->GetItems(0));
     TSQLFromSource* bound = nullptr;
     bool visible = false;
-    for (TSQLSubDaderSelectExpression* select = block[stream]; select && !bound && !visible;
-         select = outer[select]) {
+    for (TSQLSubDaderSelectExpression* select = block[stream]; select && !visible; select = outer[select]) {
       if (!select->FromClause())
         continue;
+      TSQLFromSource* here = nullptr;
       select->FromClause()->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
         auto* source = dynamic_cast<TSQLFromSource*>(node);
         if (!source || block[node] != select)
@@ -631,11 +632,13 @@ void PlanStreamsAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectSta
           visible = true;
         else if (table && table->GetCount() > 0 && folded(table->GetItems(table->GetCount() - 1)) == wanted) {
           if (aliased)
-            bound = source;
+            here = source;
           else
             visible = true;
         }
       });
+      if (!bound)
+        bound = here;
     }
     if (visible)
       continue;

@@ -187,8 +187,7 @@ TEST(ModelMeaning, DialectStatementsKeepWhatTheyWrote)
 }
 
 // A PLAN stream naming an aliased table is written with the alias, where no source of its
-// block (or, failing that, of an enclosing one) is known by the name; any other name the
-// stream is given fails.
+// block or an enclosing one is known by the name; any other name the stream is given fails.
 TEST(ModelMeaning, APlanStreamIsWrittenWithTheAliasOfTheTableItNames)
 {
   TvxIBSyntaxProvider provider;
@@ -207,6 +206,8 @@ TEST(ModelMeaning, APlanStreamIsWrittenWithTheAliasOfTheTableItNames)
            // A source known by the name keeps it.
            {"SELECT a FROM t, t y PLAN (T NATURAL)", "Select a From t, t y Plan (t Natural)", true},
            {"SELECT a FROM t, t y PLAN (T NATURAL)", "Select a From t, t y Plan (y Natural)", false},
+           {"SELECT (SELECT b FROM t y PLAN (T NATURAL)) FROM t", "Select (Select b From t y Plan (t Natural)) From t",
+            true},
            // The alias of another table, or of the table in another block, is a loss.
            {"SELECT a FROM t x, u y PLAN (T NATURAL)", "Select a From t x, u y Plan (y Natural)", false},
            {"SELECT a FROM t x WHERE EXISTS (SELECT b FROM t z PLAN (T NATURAL))",
