@@ -22,6 +22,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace vx {
 
@@ -64,9 +65,9 @@ namespace {
 //   written with the alias, where no source of its block or an enclosing one is known by
 //   that name (see
 //   PlanStreamsAsTheModelWritesThem);
-// - a derived table's column list names the columns its query delivers: names beyond them
-//   are left out, and the further columns' own names are written after a shorter list (see
-//   DerivedColumnNamesAsTheModelWritesThem);
+// - a derived table's column list names the columns its query delivers (names beyond them
+//   are left out), and after a shorter list of a derived table or a CTE the further
+//   columns' own names are written (see ColumnNamesAsTheModelWritesThem);
 // - where the dialect demands a CTE's column names, they are written (see
 //   CteColumnNamesAsTheModelWritesThem);
 // - a select list with nothing in it is written as *;
@@ -507,45 +508,48 @@ void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
   }
 }
 
-// A derived table's column list as the model writes it: cut to the number of columns its
-// first SELECT delivers and completed with the names of the further columns, when none of
-// its columns stands for several and each further one has a name of its own.
+// A column list as the model writes it for a query's columns: cut (a derived table's) to the
+// number of columns the query's first SELECT delivers and completed with the names of the further columns,
+// when none of its columns stands for several and each further one has a name of its own.
+void ColumnNamesAsTheModelWritesThem(TvxBaseSQLContext* context, TastAliasExpressionsList* list,
+                                     TSQLSubSelectStatement* query, bool cut)
+{
+  TSQLSubDaderSelectExpression* select = query ? query->FirstUnionSubDader() : nullptr;
+  TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
+  if (!list || !items || items->GetCount() == 0)
+    return;
+  std::vector<const TastToken*> names;
+  for (int i = 0; i < items->GetCount(); ++i) {
+    auto* expression = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(i));
+    if (!expression)
+      return;
+    auto* column = dynamic_cast<TSQLExpressionColumn*>(expression->Expression());
+    const TastToken* name = IdentifierAlias(expression);
+    if (!name && !expression->Alias() && column && column->Column() && column->Column()->GetCount() > 0)
+      name = column->Column()->GetItems(0);
+    names.push_back(name);
+  }
+  while (cut && list->GetCount() > items->GetCount())
+    list->Delete(list->GetCount() - 1);
+  if (list->GetCount() >= items->GetCount() ||
+      std::find(names.begin() + list->GetCount(), names.end(), nullptr) != names.end())
+    return;
+  for (size_t i = size_t(list->GetCount()); i < names.size(); ++i)
+    list->Add(NewNode<TSQLAliasExpression>(context, CloneNode(names[i], context)));
+}
+
+// The column lists of derived tables and CTEs as the model writes them.
 void DerivedColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
 {
-  TvxBaseSQLContext* context = &checker.Context();
-  std::vector<TSQLFromDader*> derived;
+  std::vector<std::tuple<TastAliasExpressionsList*, TSQLSubSelectStatement*, bool>> lists;
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
     if (auto* source = dynamic_cast<TSQLFromDader*>(node); source && source->ColumnNames())
-      derived.push_back(source);
+      lists.emplace_back(source->ColumnNames(), source->Statement(), true);
+    else if (auto* cte = dynamic_cast<TSQLWithClauseItem*>(node); cte && cte->ColumnNames())
+      lists.emplace_back(cte->ColumnNames(), cte->Statement(), false);
   });
-  for (TSQLFromDader* source : derived) {
-    TSQLSubDaderSelectExpression* select =
-        source->Statement() ? source->Statement()->FirstUnionSubDader() : nullptr;
-    TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
-    if (!items || items->GetCount() == 0)
-      continue;
-    std::vector<const TastToken*> names;
-    bool counted = true;
-    for (int i = 0; i < items->GetCount(); ++i) {
-      auto* expression = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(i));
-      auto* column = expression ? dynamic_cast<TSQLExpressionColumn*>(expression->Expression()) : nullptr;
-      counted = counted && expression;
-      const TastToken* name = IdentifierAlias(items->GetItems(i));
-      if (!name && expression && !expression->Alias() && column && column->Column() &&
-          column->Column()->GetCount() > 0)
-        name = column->Column()->GetItems(0);
-      names.push_back(name);
-    }
-    if (!counted)
-      continue;
-    TastAliasExpressionsList* list = source->ColumnNames();
-    while (list->GetCount() > items->GetCount())
-      list->Delete(list->GetCount() - 1);
-    if (std::find(names.begin() + list->GetCount(), names.end(), nullptr) != names.end())
-      continue;
-    for (size_t i = size_t(list->GetCount()); i < names.size(); ++i)
-      list->Add(NewNode<TSQLAliasExpression>(context, CloneNode(names[i], context)));
-  }
+  for (auto [list, query, cut] : lists)
+    ColumnNamesAsTheModelWritesThem(&checker.Context(), list, query, cut);
 }
 
 // Where the dialect demands a CTE's column names, a CTE's list is completed with the names
