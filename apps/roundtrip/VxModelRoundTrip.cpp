@@ -66,8 +66,8 @@ namespace {
 //   that name (see
 //   PlanStreamsAsTheModelWritesThem);
 // - a derived table's column list names the columns its query delivers (names beyond them
-//   are left out), and after a shorter list of a derived table or a CTE the further
-//   columns' own names are written (see ColumnNamesAsTheModelWritesThem);
+//   are left out), and after a shorter list of a derived table, or of a CTE where the
+//   dialect demands a CTE's column names, the further columns' own names are written (see ColumnNamesAsTheModelWritesThem);
 // - where the dialect demands a CTE's column names, they are written (see
 //   CteColumnNamesAsTheModelWritesThem);
 // - a select list with nothing in it is written as *;
@@ -541,11 +541,13 @@ void ColumnNamesAsTheModelWritesThem(TvxBaseSQLContext* context, TastAliasExpres
 // The column lists of derived tables and CTEs as the model writes them.
 void DerivedColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
 {
+  const TvxBaseSyntaxProvider* provider = checker.Context().SyntaxProvider();
+  const bool mandatory = provider && provider->IsCTEColumnNamesMandatory();
   std::vector<std::tuple<TastAliasExpressionsList*, TSQLSubSelectStatement*, bool>> lists;
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
     if (auto* source = dynamic_cast<TSQLFromDader*>(node); source && source->ColumnNames())
       lists.emplace_back(source->ColumnNames(), source->Statement(), true);
-    else if (auto* cte = dynamic_cast<TSQLWithClauseItem*>(node); cte && cte->ColumnNames())
+    else if (auto* cte = dynamic_cast<TSQLWithClauseItem*>(node); cte && cte->ColumnNames() && mandatory)
       lists.emplace_back(cte->ColumnNames(), cte->Statement(), false);
   });
   for (auto [list, query, cut] : lists)
