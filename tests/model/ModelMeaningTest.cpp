@@ -7,6 +7,7 @@
 #include "apps/roundtrip/VxModelRoundTrip.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "dialects/db2/TvxDB2SyntaxProvider.h"
+#include "dialects/firebird/TvxFirebirdSyntaxProvider.h"
 #include "dialects/interbase/TvxIBSyntaxProvider.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
@@ -218,6 +219,28 @@ TEST(ModelMeaning, APlanStreamIsWrittenWithTheAliasOfTheTableItNames)
         << c.Sql << " as " << c.Rendered;
   const QString joined = QStringLiteral("SELECT a FROM t x JOIN u ON x.a = u.b PLAN JOIN (T NATURAL, U INDEX (I2))");
   EXPECT_STREQ(TvxModelChecker::StageName(checker.RoundTrip(joined).Failed), "passed");
+}
+
+// A derived table's column list names the columns its query delivers: cut to them, or
+// completed with the further columns' names; another name fails.
+TEST(ModelMeaning, ADerivedTablesColumnListNamesTheColumnsItsQueryDelivers)
+{
+  TvxFirebirdSyntaxProvider provider;
+  provider.SetServerVersion(TvxFirebirdSyntaxProvider::svFirebird2_5);
+  TvxModelChecker checker(&provider);
+  struct Case {
+    const char* Sql;
+    const char* Rendered;
+    bool Passes;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"SELECT * FROM (SELECT a FROM t) g (c1, c2)", "Select * From (Select a From t) g(c1)", true},
+           {"SELECT * FROM (SELECT a, b FROM t) f (c1)", "Select * From (Select a, b From t) f(c1, b)", true},
+           {"SELECT * FROM (SELECT a, b FROM t) f (c1)", "Select * From (Select a, b From t) f(c1, a)", false},
+           {"SELECT * FROM (SELECT a, b FROM t) f (c1, c2)", "Select * From (Select a, b From t) f(c1)", false}})
+    EXPECT_EQ(checker.TokenDifference(QString::fromUtf8(c.Sql), QString::fromUtf8(c.Rendered)).isEmpty(),
+              c.Passes)
+        << c.Sql << " as " << c.Rendered;
 }
 
 TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
