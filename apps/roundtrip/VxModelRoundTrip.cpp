@@ -11,6 +11,7 @@
 #include "core/ast/TastMeaning.h"
 #include "core/ast/VxLogicalTransforms.h"
 #include "core/builder/TSQLVavezar.h"
+#include "dialects/interbase/TIBSQLPlanExpression.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/parse/EvxSQLError.h"
 #include "model/TvxLink.h"
@@ -21,6 +22,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace vx {
 
@@ -59,6 +61,13 @@ namespace {
 //   they equal, where the dialect sorts by aliases, and outside a union only a key whose
 //   column is a lone name that is also an alias; a union's key other than a name as the
 //   place of the first member's output column it equals, when that column has no alias;
+// - a PLAN stream that names an aliased table is bound like a column's qualifier and is
+//   written with the alias, where no source of its block or an enclosing one is known by
+//   that name (see
+//   PlanStreamsAsTheModelWritesThem);
+// - a derived table's column list names the columns its query delivers (names beyond them
+//   are left out), and after a shorter list of a derived table, or of a CTE where the
+//   dialect demands a CTE's column names, the further columns' own names are written (see ColumnNamesAsTheModelWritesThem);
 // - where the dialect demands a CTE's column names, they are written (see
 //   CteColumnNamesAsTheModelWritesThem);
 // - a select list with nothing in it is written as *;
@@ -499,6 +508,52 @@ void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
   }
 }
 
+// A column list as the model writes it for a query's columns: cut (a derived table's) to the
+// number of columns the query's first SELECT delivers and completed with the names of the further columns,
+// when none of its columns stands for several and each further one has a name of its own.
+void ColumnNamesAsTheModelWritesThem(TvxBaseSQLContext* context, TastAliasExpressionsList* list,
+                                     TSQLSubSelectStatement* query, bool cut)
+{
+  TSQLSubDaderSelectExpression* select = query ? query->FirstUnionSubDader() : nullptr;
+  TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
+  if (!list || !items || items->GetCount() == 0)
+    return;
+  std::vector<const TastToken*> names;
+  for (int i = 0; i < items->GetCount(); ++i) {
+    auto* expression = dynamic_cast<TSQLSelectItemExpression*>(items->GetItems(i));
+    if (!expression)
+      return;
+    auto* column = dynamic_cast<TSQLExpressionColumn*>(expression->Expression());
+    const TastToken* name = IdentifierAlias(expression);
+    if (!name && !expression->Alias() && column && column->Column() && column->Column()->GetCount() > 0)
+      name = column->Column()->GetItems(0);
+    names.push_back(name);
+  }
+  while (cut && list->GetCount() > items->GetCount())
+    list->Delete(list->GetCount() - 1);
+  if (list->GetCount() >= items->GetCount() ||
+      std::find(names.begin() + list->GetCount(), names.end(), nullptr) != names.end())
+    return;
+  for (size_t i = size_t(list->GetCount()); i < names.size(); ++i)
+    list->Add(NewNode<TSQLAliasExpression>(context, CloneNode(names[i], context)));
+}
+
+// The column lists of derived tables and CTEs as the model writes them.
+void DerivedColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
+{
+  const TvxBaseSyntaxProvider* provider = checker.Context().SyntaxProvider();
+  const bool mandatory = provider && provider->IsCTEColumnNamesMandatory();
+  std::vector<std::tuple<TastAliasExpressionsList*, TSQLSubSelectStatement*, bool>> lists;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* source = dynamic_cast<TSQLFromDader*>(node); source && source->ColumnNames())
+      lists.emplace_back(source->ColumnNames(), source->Statement(), true);
+    else if (auto* cte = dynamic_cast<TSQLWithClauseItem*>(node); cte && cte->ColumnNames() && mandatory)
+      lists.emplace_back(cte->ColumnNames(), cte->Statement(), false);
+  });
+  for (auto [list, query, cut] : lists)
+    ColumnNamesAsTheModelWritesThem(&checker.Context(), list, query, cut);
+}
+
 // Where the dialect demands a CTE's column names, a CTE's list is completed with the names
 // of its first SELECT's columns, when each column has one of its own and none stands for
 // several.
@@ -535,6 +590,70 @@ void CteColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelect
       cte->SetColumnNames(NewNode<TastAliasExpressionsList>(context));
     for (size_t i = size_t(cte->ColumnNames()->GetCount()); i < names.size(); ++i)
       cte->ColumnNames()->Add(NewNode<TSQLAliasExpression>(context, CloneNode(names[i], context)));
+  }
+}
+
+// A PLAN stream naming a table, written as the datasource it is bound to: a stream that is
+// the name a source of its SELECT block or of an enclosing one is known by (its alias, or
+// the name of a table without one) stays; else it is written as the alias of the last
+// table of that name in the innermost block that has one.
+void PlanStreamsAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
+{
+  TvxBaseSQLContext* context = &checker.Context();
+  // Each node's innermost SELECT block, and each block's enclosing one.
+  std::map<const TastNodeBase*, TSQLSubDaderSelectExpression*> block;
+  std::map<const TSQLSubDaderSelectExpression*, TSQLSubDaderSelectExpression*> outer;
+  std::vector<TIBSQLPlanItem*> streams;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node)) {
+      const auto enclosing = block.find(node);
+      outer[select] = enclosing == block.end() ? nullptr : enclosing->second;
+      select->TraverseASTTreeDepthFirst([&](TastNodeBase* below) { block[below] = select; });
+    } else if (auto* stream = dynamic_cast<TIBSQLPlanItem*>(node))
+      streams.push_back(stream);
+  });
+  const auto folded = [&](const TastToken* token) {
+    auto* identifier = dynamic_cast<const TastTokenIdentifier*>(token);
+    return identifier ? context->FoldIdentifier(*identifier) : Folded(token->Token());
+  };
+  for (TIBSQLPlanItem* stream : streams) {
+    TSQLDatabaseObject* name = stream->StreamName();
+    if (!name || name->GetCount() != 1 || !block.count(stream))
+      continue;
+    const QString wanted = folded(name->GetItems(0));
+    TSQLFromSource* bound = nullptr;
+    bool visible = false;
+    for (TSQLSubDaderSelectExpression* select = block[stream]; select && !visible; select = outer[select]) {
+      if (!select->FromClause())
+        continue;
+      TSQLFromSource* here = nullptr;
+      select->FromClause()->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+        auto* source = dynamic_cast<TSQLFromSource*>(node);
+        if (!source || block[node] != select)
+          return;
+        TSQLDatabaseObject* table = source->SourceName();
+        TSQLAliasObjectAlias* alias = source->Alias();
+        const bool aliased = alias && alias->Identifier();
+        if (aliased && folded(alias->Identifier()) == wanted)
+          visible = true;
+        else if (table && table->GetCount() > 0 && folded(table->GetItems(table->GetCount() - 1)) == wanted) {
+          if (aliased)
+            here = source;
+          else
+            visible = true;
+        }
+      });
+      if (!bound)
+        bound = here;
+    }
+    if (visible)
+      continue;
+    TSQLAliasObjectAlias* alias = bound ? bound->Alias() : nullptr;
+    if (!alias || !alias->Identifier())
+      continue;
+    auto written = NewNode<TSQLDatabaseObject>(context);
+    written->AddName(CloneNode(alias->Identifier(), context));
+    stream->SetStreamName(std::move(written));
   }
 }
 
@@ -588,6 +707,8 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
   });
   KeysAsRows(checker, statement.get(), qualifiers);
   CteColumnNamesAsTheModelWritesThem(checker, statement.get());
+  PlanStreamsAsTheModelWritesThem(checker, statement.get());
+  DerivedColumnNamesAsTheModelWritesThem(checker, statement.get());
   // The sort keys of queries; those of a window or an aggregate are written as they stand.
   std::set<const TastNodeBase*> querySorts{statement->OrderBy()};
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {

@@ -7,6 +7,8 @@
 #include "apps/roundtrip/VxModelRoundTrip.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "dialects/db2/TvxDB2SyntaxProvider.h"
+#include "dialects/firebird/TvxFirebirdSyntaxProvider.h"
+#include "dialects/interbase/TvxIBSyntaxProvider.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
@@ -183,6 +185,62 @@ TEST(ModelMeaning, DialectStatementsKeepWhatTheyWrote)
   CheckDialect<TvxMSAccessSyntaxProvider>("access", std::begin(accessCases), std::end(accessCases));
   CheckDialect<TvxMSSQLSyntaxProvider>("mssql", std::begin(mssqlCases), std::end(mssqlCases));
   CheckDialect<TvxDB2SyntaxProvider>("db2", std::begin(db2Cases), std::end(db2Cases));
+}
+
+// A PLAN stream naming an aliased table is written with the alias, where no source of its
+// block or an enclosing one is known by the name; any other name the stream is given fails.
+TEST(ModelMeaning, APlanStreamIsWrittenWithTheAliasOfTheTableItNames)
+{
+  TvxIBSyntaxProvider provider;
+  TvxModelChecker checker(&provider);
+  struct Case {
+    const char* Sql;
+    const char* Rendered;
+    bool Passes;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"SELECT a FROM t x PLAN (T NATURAL)", "Select a From t x Plan (x Natural)", true},
+           {"SELECT a FROM t x, t y PLAN JOIN (T NATURAL, T NATURAL)",
+            "Select a From t x, t y Plan Join (y Natural, y Natural)", true},
+           {"SELECT a FROM t x WHERE EXISTS (SELECT b FROM u PLAN (T NATURAL))",
+            "Select a From t x Where Exists(Select b From u Plan (x Natural))", true},
+           // A source known by the name keeps it.
+           {"SELECT a FROM t, t y PLAN (T NATURAL)", "Select a From t, t y Plan (t Natural)", true},
+           {"SELECT a FROM t, t y PLAN (T NATURAL)", "Select a From t, t y Plan (y Natural)", false},
+           {"SELECT (SELECT b FROM t y PLAN (T NATURAL)) FROM t", "Select (Select b From t y Plan (t Natural)) From t",
+            true},
+           // The alias of another table, or of the table in another block, is a loss.
+           {"SELECT a FROM t x, u y PLAN (T NATURAL)", "Select a From t x, u y Plan (y Natural)", false},
+           {"SELECT a FROM t x WHERE EXISTS (SELECT b FROM t z PLAN (T NATURAL))",
+            "Select a From t x Where Exists(Select b From t z Plan (x Natural))", false},
+           {"SELECT a FROM t x PLAN (T NATURAL)", "Select a From t x Plan (T Natural)", false}})
+    EXPECT_EQ(checker.TokenDifference(QString::fromUtf8(c.Sql), QString::fromUtf8(c.Rendered)).isEmpty(),
+              c.Passes)
+        << c.Sql << " as " << c.Rendered;
+  const QString joined = QStringLiteral("SELECT a FROM t x JOIN u ON x.a = u.b PLAN JOIN (T NATURAL, U INDEX (I2))");
+  EXPECT_STREQ(TvxModelChecker::StageName(checker.RoundTrip(joined).Failed), "passed");
+}
+
+// A derived table's column list names the columns its query delivers: cut to them, or
+// completed with the further columns' names; another name fails.
+TEST(ModelMeaning, ADerivedTablesColumnListNamesTheColumnsItsQueryDelivers)
+{
+  TvxFirebirdSyntaxProvider provider;
+  provider.SetServerVersion(TvxFirebirdSyntaxProvider::svFirebird2_5);
+  TvxModelChecker checker(&provider);
+  struct Case {
+    const char* Sql;
+    const char* Rendered;
+    bool Passes;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"SELECT * FROM (SELECT a FROM t) g (c1, c2)", "Select * From (Select a From t) g(c1)", true},
+           {"SELECT * FROM (SELECT a, b FROM t) f (c1)", "Select * From (Select a, b From t) f(c1, b)", true},
+           {"SELECT * FROM (SELECT a, b FROM t) f (c1)", "Select * From (Select a, b From t) f(c1, a)", false},
+           {"SELECT * FROM (SELECT a, b FROM t) f (c1, c2)", "Select * From (Select a, b From t) f(c1)", false}})
+    EXPECT_EQ(checker.TokenDifference(QString::fromUtf8(c.Sql), QString::fromUtf8(c.Rendered)).isEmpty(),
+              c.Passes)
+        << c.Sql << " as " << c.Rendered;
 }
 
 TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
