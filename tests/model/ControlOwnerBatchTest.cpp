@@ -10,6 +10,13 @@ namespace {
 
 class ControlOwnerBatch : public ::testing::Test {
 protected:
+  // Roots made later may have joined an earlier one's update tree: they go first, as an
+  // update parent outlives the objects that report to it.
+  ~ControlOwnerBatch() override
+  {
+    while (!FRoots.empty())
+      FRoots.pop_back();
+  }
   TRecordingOwner* Make(const QString& name, TVorlexControlOwner* parent)
   {
     if (!parent) {

@@ -57,12 +57,16 @@ protected:
     TSQLFromSource* u = block->FromClause()->GetItems(1);
     TastNodeList nodes;
     statement.GetMyChildrenRecursive(nodes);
+    // The columns are picked first: dropping a qualifier frees a node the list holds.
+    std::vector<TSQLObjectColumn*> columns;
     for (TastNodeBase* node : nodes)
       if (auto* column = dynamic_cast<TSQLObjectColumn*>(node);
-          column && column->GetCount() == 2 && column->GetItems(1)->Token() == u"u") {
-        column->Delete(1);
-        column->SetDatasource(u);
-      }
+          column && column->GetCount() == 2 && column->GetItems(1)->Token() == u"u")
+        columns.push_back(column);
+    for (TSQLObjectColumn* column : columns) {
+      column->Delete(1);
+      column->SetDatasource(u);
+    }
     std::unique_ptr<TSQLFromSource> removed = block->FromClause()->Extract(u);
     EXPECT_TRUE(statement.RemoveReferencesToDatasource(removed.get()));
     return removed;
