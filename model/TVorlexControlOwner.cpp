@@ -59,6 +59,12 @@ void TVorlexControlOwner::BeforeDestruction()
   while (!FChildren.empty())
     FChildren.back()->Free();
   SetUpdateParent(nullptr);
+  // An update child owned elsewhere may outlive this object: it is left without an update
+  // parent rather than with a pointer to freed memory.
+  for (TVorlexControlOwner* child : FUpdateChildren)
+    child->FUpdateParent = nullptr;
+  FUpdateChildren.clear();
+  ++FUpdateScanVersion;
   FResultAST.reset();
   if (FOwnerObject) {
     FOwnerObject->UnregisterChild(this);

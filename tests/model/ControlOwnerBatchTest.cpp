@@ -10,8 +10,9 @@ namespace {
 
 class ControlOwnerBatch : public ::testing::Test {
 protected:
-  // Roots made later may have joined an earlier one's update tree: they go first, as an
-  // update parent outlives the objects that report to it.
+  // Later roots go first: an update parent may then die before an update child that
+  // another root owns (an object moved to another update parent), which must not leave
+  // the child pointing at freed memory.
   ~ControlOwnerBatch() override
   {
     while (!FRoots.empty())
