@@ -61,9 +61,9 @@ QString Pattern(const QString& mask, const QString& anyString, const QString& an
   return result;
 }
 
-// How a pattern goes into the condition: as the text of its operand (after "like"),
-// and whether the case-insensitive form applies the upper-case function to it there.
-using TPatternWriter = std::function<QString(const QString& pattern, bool upperCase)>;
+// How a pattern goes into the condition: as the text of its operand (after "like"); the
+// case-insensitive form names the upper-case function to apply to it there (else empty).
+using TPatternWriter = std::function<QString(const QString& pattern, const QString& upper)>;
 
 QString MaskCondition(const QString& column, const QString& mask, bool caseSensitive, bool exclude,
                       const QString& upper, const QString& anyString, const QString& anyChar,
@@ -74,15 +74,15 @@ QString MaskCondition(const QString& column, const QString& mask, bool caseSensi
   const QString pattern = Pattern(mask, anyString, anyChar);
   const QString like = exclude ? QStringLiteral(" not like ") : QStringLiteral(" like ");
   if (caseSensitive)
-    return u'(' + column + like + writePattern(pattern, false) + u')';
-  return u'(' + upper + u'(' + column + u')' + like + writePattern(pattern, true) + u')';
+    return u'(' + column + like + writePattern(pattern, QString()) + u')';
+  return u'(' + upper + u'(' + column + u')' + like + writePattern(pattern, upper) + u')';
 }
 
 // The pattern as a string literal, its single quotes doubled.
-QString PatternLiteral(const QString& pattern, const QString& upper, bool upperCase)
+QString PatternLiteral(const QString& pattern, const QString& upper)
 {
   const QString literal = SQLQuoteString(pattern);
-  return upperCase ? upper + u'(' + literal + u')' : literal;
+  return upper.isEmpty() ? literal : upper + u'(' + literal + u')';
 }
 
 // LIKE reads a backslash as its escape character on some servers; a pattern that
@@ -91,7 +91,7 @@ const QChar PatternEscape = u'!';
 
 // The pattern bound as a new parameter of params. The upper-case function gets the
 // parameter with a declared type: some servers refuse an untyped one as an argument.
-QString PatternParam(const QString& pattern, const QString& upper, bool upperCase, TParams& params)
+QString PatternParam(const QString& pattern, const QString& upper, TParams& params)
 {
   const bool escaped = pattern.contains(u'\\');
   QString value = pattern;
@@ -102,7 +102,7 @@ QString PatternParam(const QString& pattern, const QString& upper, bool upperCas
     name = QStringLiteral("VX_MASK%1").arg(n);
   params.CreateParam(TFieldType::ftString, name, TParamType::ptInput).SetAsString(value);
   QString text = u':' + name;
-  if (upperCase)
+  if (!upper.isEmpty())
     text = upper + QStringLiteral("(cast(") + text + QStringLiteral(" as varchar(254)))");
   if (escaped)
     text += QStringLiteral(" escape '") + PatternEscape + u'\'';
@@ -177,10 +177,8 @@ QString TvxMetadataFilter::CreatePrefilterCondition(TvxBaseSQLContext* sqlContex
                                                     const QString& anyStringWildcard,
                                                     const QString& anyCharWildcard) const
 {
-  const QString upper = sqlContext->RequireSyntaxProvider().GetUpperCaseFunctionName();
-  return BuildPrefilterCondition(
-      sqlContext, schemaColumn, objectColumn, kind, anyStringWildcard, anyCharWildcard,
-      [&](const QString& pattern, bool upperCase) { return PatternLiteral(pattern, upper, upperCase); });
+  return BuildPrefilterCondition(sqlContext, schemaColumn, objectColumn, kind, anyStringWildcard,
+                                 anyCharWildcard, &PatternLiteral);
 }
 
 QString TvxMetadataFilter::CreatePrefilterCondition(TvxBaseSQLContext* sqlContext,
@@ -189,17 +187,16 @@ QString TvxMetadataFilter::CreatePrefilterCondition(TvxBaseSQLContext* sqlContex
                                                     const QString& anyStringWildcard,
                                                     const QString& anyCharWildcard, TParams& params) const
 {
-  const QString upper = sqlContext->RequireSyntaxProvider().GetUpperCaseFunctionName();
   return BuildPrefilterCondition(sqlContext, schemaColumn, objectColumn, kind, anyStringWildcard,
-                                 anyCharWildcard, [&](const QString& pattern, bool upperCase) {
-                                   return PatternParam(pattern, upper, upperCase, params);
+                                 anyCharWildcard, [&](const QString& pattern, const QString& upper) {
+                                   return PatternParam(pattern, upper, params);
                                  });
 }
 
 QString TvxMetadataFilter::BuildPrefilterCondition(
     TvxBaseSQLContext* sqlContext, const QString& schemaColumn, const QString& objectColumn,
     TvxMetadataFilterApplyFor kind, const QString& anyStringWildcard, const QString& anyCharWildcard,
-    const std::function<QString(const QString& pattern, bool upperCase)>& writePattern) const
+    const std::function<QString(const QString& pattern, const QString& upper)>& writePattern) const
 {
   const QString upper = sqlContext->RequireSyntaxProvider().GetUpperCaseFunctionName();
   QStringList includes;

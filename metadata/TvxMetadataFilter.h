@@ -116,7 +116,7 @@ private:
   QString BuildPrefilterCondition(
       TvxBaseSQLContext* sqlContext, const QString& schemaColumn, const QString& objectColumn,
       TvxMetadataFilterApplyFor kind, const QString& anyStringWildcard, const QString& anyCharWildcard,
-      const std::function<QString(const QString& pattern, bool upperCase)>& writePattern) const;
+      const std::function<QString(const QString& pattern, const QString& upper)>& writePattern) const;
 };
 
 } // namespace vx
