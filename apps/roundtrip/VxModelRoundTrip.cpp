@@ -58,8 +58,9 @@ namespace {
 // - a sort or grouping key is written as the row it names: a bare name that is an
 //   output column's name as that column's expression (a sort key with the collation
 //   the column is shown with); a union's other keys as the alias of the output column
-//   they equal, where the dialect sorts by aliases, and outside a union only a key whose
-//   column is a lone name that is also an alias; a union's key other than a name as the
+//   they equal, where the dialect sorts by aliases and the alias is that column's alone
+//   (else by its place), and outside a union only a key whose column is a lone name that
+//   is also an alias; a union's key other than a name as the
 //   place of the first member's output column it equals, when that column has no alias;
 // - a PLAN stream that names an aliased table of its own SELECT block is bound to it and
 //   written with the alias, where no source of that block is known by that name (see
@@ -229,6 +230,19 @@ int OutputColumnOfValue(TvxStatementChecker& checker, TSQLSelectItems* items, co
   return -1;
 }
 
+// Whether the alias of output column i is the name of no other output column (the alias
+// of another, or the lone name of one without alias).
+bool AliasNamesItAlone(TSQLSelectItems* items, int i)
+{
+  const QString alias = Folded(IdentifierAlias(items->GetItems(i))->Token());
+  for (int j = 0; j < items->GetCount(); ++j)
+    if (const TastToken* other = IdentifierAlias(items->GetItems(j));
+        j != i && ((other && Folded(other->Token()) == alias) ||
+                   (!other && ColumnParts(OutputExpression(items->GetItems(j))).value(0) == alias)))
+      return false;
+  return true;
+}
+
 // A key as the query model writes it: a row of the grid stands for it (see the list of
 // rewrites above); null when the key is written as it stands.
 std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, TSQLSelectItems* items,
@@ -250,16 +264,7 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
           sort && !unionKeys && IsLiteralSortKey(key) ? OutputColumnOfValue(checker, items, text) : -1;
       i >= 0) {
     const TastToken* alias = IdentifierAlias(items->GetItems(i));
-    const auto unique = [&] {
-      for (int j = 0; j < items->GetCount(); ++j)
-        if (const TastToken* other = IdentifierAlias(items->GetItems(j));
-            j != i && ((other && Folded(other->Token()) == Folded(alias->Token())) ||
-                       (!other && ColumnParts(OutputExpression(items->GetItems(j))).value(0) ==
-                                      Folded(alias->Token()))))
-          return false;
-      return true;
-    };
-    if (byAlias && alias && unique()) {
+    if (byAlias && alias && AliasNamesItAlone(items, i)) {
       auto name = NewNode<TSQLObjectColumn>(context);
       name->AddName(CloneNode(alias, context));
       return NewNode<TSQLExpressionColumn>(context, std::move(name));
@@ -339,6 +344,9 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
     if (!unionKeys && (output.size() != 1 || !isAlias(output[0])))
       return nullptr;
     if (const TastToken* alias = IdentifierAlias(item)) {
+      // A union's key names the column by its alias only where that is the column's alone.
+      if (unionKeys && !AliasNamesItAlone(items, i))
+        return place(i);
       auto name = NewNode<TSQLObjectColumn>(context);
       name->AddName(CloneNode(alias, context));
       return NewNode<TSQLExpressionColumn>(context, std::move(name));
