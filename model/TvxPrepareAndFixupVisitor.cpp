@@ -11,6 +11,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/utils/VxFieldTypes.h"
+#include "dialects/interbase/TIBSQLPlanExpression.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
@@ -483,7 +484,8 @@ TastNodeList TvxPrepareAndFixupVisitor::GetNodeChildren(TastNodeBase* node, TObj
   return children;
 }
 
-void TvxPrepareAndFixupVisitor::ExitFromNode(TastNodeBase* node, TObject* state, TastNodeBase*, TObject*)
+void TvxPrepareAndFixupVisitor::ExitFromNode(TastNodeBase* node, TObject* state, TastNodeBase* parent,
+                                             TObject*)
 {
   auto* scope = static_cast<TvxPrepareAndFixupParam*>(state);
   if (!scope || NodeAs<TSQLSubSelectStatement>(node))
@@ -511,7 +513,7 @@ void TvxPrepareAndFixupVisitor::ExitFromNode(TastNodeBase* node, TObject* state,
   } else if (auto* column = NodeAs<TSQLObjectColumn>(node)) {
     FixupColumnName(column, *scope);
   } else if (auto* name = NodeAs<TSQLDatabaseObject>(node)) {
-    FixupObjectName(name, *scope);
+    FixupObjectName(name, parent, *scope);
   } else {
     FixupParameters(node, *scope);
   }
@@ -605,12 +607,36 @@ void TvxPrepareAndFixupVisitor::FixupColumnName(TSQLObjectColumn* column, TvxPre
   }
 }
 
-void TvxPrepareAndFixupVisitor::FixupObjectName(TSQLDatabaseObject* name, TvxPrepareAndFixupParam& scope)
+namespace {
+
+// The sources of the FROM clause of the innermost SELECT around scope, joined groups
+// included; those of its derived tables' queries are gone from the list by then. Empty
+// outside a SELECT.
+TastNodeList OwnBlockSources(const TvxPrepareAndFixupParam& scope)
+{
+  for (const TvxPrepareAndFixupParam* s = &scope; s; s = s->Parent())
+    if (NodeAs<TSQLSubDaderSelectExpression>(s->Node())) {
+      const TastNodeList& sources = s->Sources();
+      const auto from = std::min(sources.size(), std::size_t(s->SavedSourceCount()));
+      return TastNodeList(sources.begin() + std::ptrdiff_t(from), sources.end());
+    }
+  return {};
+}
+
+} // namespace
+
+void TvxPrepareAndFixupVisitor::FixupObjectName(TSQLDatabaseObject* name, TastNodeBase* parent,
+                                                TvxPrepareAndFixupParam& scope)
 {
   if (name->Datasource())
     return;
   const TvxBaseSQLContext* context = name->Context();
-  const TastNodeList& sources = scope.Sources();
+  // A PLAN names the streams of its own SELECT alone: the server finds neither the
+  // sources of an enclosing query, nor of another union member, nor those inside a
+  // derived table or view by their own names.
+  const bool planStream = NodeAs<TIBSQLPlanItem>(parent) != nullptr;
+  const TastNodeList ownBlock = planStream ? OwnBlockSources(scope) : TastNodeList();
+  const TastNodeList& sources = planStream ? ownBlock : scope.Sources();
   const TastTokenIdentifier* single = SingleIdentifier(name);
   auto namedAs = [&](TSQLFromSource* source) {
     if (auto* object = NodeAs<TSQLFromObject>(source))

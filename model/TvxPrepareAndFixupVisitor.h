@@ -43,6 +43,9 @@ public:
   TastNodeBase* Node() const { return FNode; }
   // The lists are restored to their present length when this scope goes.
   void SaveCounts();
+  // The length of the source list when SaveCounts ran: the sources after it are the
+  // ones made visible inside this scope's node.
+  std::int32_t SavedSourceCount() const { return FSavedSourceCount; }
 
   TastNodeList& Ctes() const { return *FCtes; }
   TastNodeList& Sources() const { return *FSources; }
@@ -110,7 +113,7 @@ private:
   bool IsAliasName(const TSQLObjectColumn* column) const;
 
   void FixupColumnName(TSQLObjectColumn* column, TvxPrepareAndFixupParam& scope);
-  void FixupObjectName(TSQLDatabaseObject* name, TvxPrepareAndFixupParam& scope);
+  void FixupObjectName(TSQLDatabaseObject* name, TastNodeBase* parent, TvxPrepareAndFixupParam& scope);
   void FixupFromObject(TSQLFromObject* object, TvxPrepareAndFixupParam& scope);
   void FixupFromFunction(TSQLFromFunction* function, TvxPrepareAndFixupParam& scope);
   void FixupFromItem(TSQLFromSource* source, TvxPrepareAndFixupParam& scope);

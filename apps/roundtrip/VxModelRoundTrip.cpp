@@ -58,12 +58,12 @@ namespace {
 // - a sort or grouping key is written as the row it names: a bare name that is an
 //   output column's name as that column's expression (a sort key with the collation
 //   the column is shown with); a union's other keys as the alias of the output column
-//   they equal, where the dialect sorts by aliases, and outside a union only a key whose
-//   column is a lone name that is also an alias; a union's key other than a name as the
+//   they equal, where the dialect sorts by aliases and the alias is that column's alone
+//   (else by its place), and outside a union only a key whose column is a lone name that
+//   is also an alias; a union's key other than a name as the
 //   place of the first member's output column it equals, when that column has no alias;
-// - a PLAN stream that names an aliased table is bound like a column's qualifier and is
-//   written with the alias, where no source of its block or an enclosing one is known by
-//   that name (see
+// - a PLAN stream that names an aliased table of its own SELECT block is bound to it and
+//   written with the alias, where no source of that block is known by that name (see
 //   PlanStreamsAsTheModelWritesThem);
 // - a derived table's column list names the columns its query delivers (names beyond them
 //   are left out), and after a shorter list of a derived table, or of a CTE where the
@@ -230,6 +230,19 @@ int OutputColumnOfValue(TvxStatementChecker& checker, TSQLSelectItems* items, co
   return -1;
 }
 
+// Whether the alias of output column i is the name of no other output column (the alias
+// of another, or the lone name of one without alias).
+bool AliasNamesItAlone(TSQLSelectItems* items, int i)
+{
+  const QString alias = Folded(IdentifierAlias(items->GetItems(i))->Token());
+  for (int j = 0; j < items->GetCount(); ++j)
+    if (const TastToken* other = IdentifierAlias(items->GetItems(j));
+        j != i && ((other && Folded(other->Token()) == alias) ||
+                   (!other && ColumnParts(OutputExpression(items->GetItems(j))).value(0) == alias)))
+      return false;
+  return true;
+}
+
 // A key as the query model writes it: a row of the grid stands for it (see the list of
 // rewrites above); null when the key is written as it stands.
 std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, TSQLSelectItems* items,
@@ -251,16 +264,7 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
           sort && !unionKeys && IsLiteralSortKey(key) ? OutputColumnOfValue(checker, items, text) : -1;
       i >= 0) {
     const TastToken* alias = IdentifierAlias(items->GetItems(i));
-    const auto unique = [&] {
-      for (int j = 0; j < items->GetCount(); ++j)
-        if (const TastToken* other = IdentifierAlias(items->GetItems(j));
-            j != i && ((other && Folded(other->Token()) == Folded(alias->Token())) ||
-                       (!other && ColumnParts(OutputExpression(items->GetItems(j))).value(0) ==
-                                      Folded(alias->Token()))))
-          return false;
-      return true;
-    };
-    if (byAlias && alias && unique()) {
+    if (byAlias && alias && AliasNamesItAlone(items, i)) {
       auto name = NewNode<TSQLObjectColumn>(context);
       name->AddName(CloneNode(alias, context));
       return NewNode<TSQLExpressionColumn>(context, std::move(name));
@@ -332,13 +336,17 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
     // name is also an alias, which would be read back as that alias.
     const auto isAlias = [&](const QString& name) {
       for (int j = 0; j < items->GetCount(); ++j)
-        if (const TastToken* other = IdentifierAlias(items->GetItems(j)); other && Folded(other->Token()) == name)
+        if (const TastToken* other = IdentifierAlias(items->GetItems(j));
+            other && Folded(other->Token()) == name)
           return true;
       return false;
     };
     if (!unionKeys && (output.size() != 1 || !isAlias(output[0])))
       return nullptr;
     if (const TastToken* alias = IdentifierAlias(item)) {
+      // A union's key names the column by its alias only where that is the column's alone.
+      if (unionKeys && !AliasNamesItAlone(items, i))
+        return place(i);
       auto name = NewNode<TSQLObjectColumn>(context);
       name->AddName(CloneNode(alias, context));
       return NewNode<TSQLExpressionColumn>(context, std::move(name));
@@ -593,23 +601,21 @@ void CteColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelect
   }
 }
 
-// A PLAN stream naming a table, written as the datasource it is bound to: a stream that is
-// the name a source of its SELECT block or of an enclosing one is known by (its alias, or
-// the name of a table without one) stays; else it is written as the alias of the last
-// table of that name in the innermost block that has one.
+// A PLAN stream naming a table, written as the datasource it is bound to: a PLAN sees the
+// sources of its own SELECT block only (not those of an enclosing query, of another union
+// member or inside a derived table). A stream that is the name a source of its block is
+// known by (its alias, or the name of a table without one) stays; else it is written as
+// the alias of the last aliased table of that name in the block; else as it stands.
 void PlanStreamsAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
 {
   TvxBaseSQLContext* context = &checker.Context();
-  // Each node's innermost SELECT block, and each block's enclosing one.
+  // Each node's innermost SELECT block.
   std::map<const TastNodeBase*, TSQLSubDaderSelectExpression*> block;
-  std::map<const TSQLSubDaderSelectExpression*, TSQLSubDaderSelectExpression*> outer;
   std::vector<TIBSQLPlanItem*> streams;
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
-    if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node)) {
-      const auto enclosing = block.find(node);
-      outer[select] = enclosing == block.end() ? nullptr : enclosing->second;
+    if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node))
       select->TraverseASTTreeDepthFirst([&](TastNodeBase* below) { block[below] = select; });
-    } else if (auto* stream = dynamic_cast<TIBSQLPlanItem*>(node))
+    else if (auto* stream = dynamic_cast<TIBSQLPlanItem*>(node))
       streams.push_back(stream);
   });
   const auto folded = [&](const TastToken* token) {
@@ -620,39 +626,32 @@ void PlanStreamsAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectSta
     TSQLDatabaseObject* name = stream->StreamName();
     if (!name || name->GetCount() != 1 || !block.count(stream))
       continue;
+    TSQLSubDaderSelectExpression* select = block[stream];
+    if (!select->FromClause())
+      continue;
     const QString wanted = folded(name->GetItems(0));
     TSQLFromSource* bound = nullptr;
     bool visible = false;
-    for (TSQLSubDaderSelectExpression* select = block[stream]; select && !visible; select = outer[select]) {
-      if (!select->FromClause())
-        continue;
-      TSQLFromSource* here = nullptr;
-      select->FromClause()->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
-        auto* source = dynamic_cast<TSQLFromSource*>(node);
-        if (!source || block[node] != select)
-          return;
-        TSQLDatabaseObject* table = source->SourceName();
-        TSQLAliasObjectAlias* alias = source->Alias();
-        const bool aliased = alias && alias->Identifier();
-        if (aliased && folded(alias->Identifier()) == wanted)
+    select->FromClause()->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+      auto* source = dynamic_cast<TSQLFromSource*>(node);
+      if (!source || block[node] != select)
+        return;
+      TSQLDatabaseObject* table = source->SourceName();
+      TSQLAliasObjectAlias* alias = source->Alias();
+      const bool aliased = alias && alias->Identifier();
+      if (aliased && folded(alias->Identifier()) == wanted)
+        visible = true;
+      else if (table && table->GetCount() > 0 && folded(table->GetItems(table->GetCount() - 1)) == wanted) {
+        if (aliased)
+          bound = source;
+        else
           visible = true;
-        else if (table && table->GetCount() > 0 && folded(table->GetItems(table->GetCount() - 1)) == wanted) {
-          if (aliased)
-            here = source;
-          else
-            visible = true;
-        }
-      });
-      if (!bound)
-        bound = here;
-    }
-    if (visible)
-      continue;
-    TSQLAliasObjectAlias* alias = bound ? bound->Alias() : nullptr;
-    if (!alias || !alias->Identifier())
+      }
+    });
+    if (visible || !bound)
       continue;
     auto written = NewNode<TSQLDatabaseObject>(context);
-    written->AddName(CloneNode(alias->Identifier(), context));
+    written->AddName(CloneNode(bound->Alias()->Identifier(), context));
     stream->SetStreamName(std::move(written));
   }
 }

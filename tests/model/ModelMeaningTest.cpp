@@ -187,8 +187,9 @@ TEST(ModelMeaning, DialectStatementsKeepWhatTheyWrote)
   CheckDialect<TvxDB2SyntaxProvider>("db2", std::begin(db2Cases), std::end(db2Cases));
 }
 
-// A PLAN stream naming an aliased table is written with the alias, where no source of its
-// block or an enclosing one is known by the name; any other name the stream is given fails.
+// A PLAN stream naming an aliased table of its own block is written with the alias, where no
+// source of the block is known by the name; a stream that names no source of its block
+// (an enclosing block's) stays as written; any other name the stream is given fails.
 TEST(ModelMeaning, APlanStreamIsWrittenWithTheAliasOfTheTableItNames)
 {
   TvxIBSyntaxProvider provider;
@@ -203,12 +204,16 @@ TEST(ModelMeaning, APlanStreamIsWrittenWithTheAliasOfTheTableItNames)
            {"SELECT a FROM t x, t y PLAN JOIN (T NATURAL, T NATURAL)",
             "Select a From t x, t y Plan Join (y Natural, y Natural)", true},
            {"SELECT a FROM t x WHERE EXISTS (SELECT b FROM u PLAN (T NATURAL))",
-            "Select a From t x Where Exists(Select b From u Plan (x Natural))", true},
+            "Select a From t x Where Exists(Select b From u Plan (T Natural))", true},
+           {"SELECT a FROM t x WHERE EXISTS (SELECT b FROM u PLAN (T NATURAL))",
+            "Select a From t x Where Exists(Select b From u Plan (x Natural))", false},
            // A source known by the name keeps it.
            {"SELECT a FROM t, t y PLAN (T NATURAL)", "Select a From t, t y Plan (t Natural)", true},
            {"SELECT a FROM t, t y PLAN (T NATURAL)", "Select a From t, t y Plan (y Natural)", false},
-           {"SELECT (SELECT b FROM t y PLAN (T NATURAL)) FROM t", "Select (Select b From t y Plan (t Natural)) From t",
+           {"SELECT (SELECT b FROM t y PLAN (T NATURAL)) FROM t", "Select (Select b From t y Plan (y Natural)) From t",
             true},
+           {"SELECT (SELECT b FROM t y PLAN (T NATURAL)) FROM t", "Select (Select b From t y Plan (t Natural)) From t",
+            false},
            // The alias of another table, or of the table in another block, is a loss.
            {"SELECT a FROM t x, u y PLAN (T NATURAL)", "Select a From t x, u y Plan (y Natural)", false},
            {"SELECT a FROM t x WHERE EXISTS (SELECT b FROM t z PLAN (T NATURAL))",
@@ -288,6 +293,18 @@ TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)
   EXPECT_NE(checker.TokenDifference(QStringLiteral("SELECT 2, a FROM t UNION SELECT b, c FROM u ORDER BY 2"),
                                     QStringLiteral("Select 2, a From t Union Select b, c From u Order By 1")),
             QString());
+  // A union's key that is an aliased output column's value is written by the alias where
+  // that is the column's alone, else by its place.
+  for (const auto& [sql, rendered] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"SELECT c y, a x FROM t UNION SELECT b, d FROM u ORDER BY a",
+            "Select c y, a x From t Union Select b, d From u Order By x"},
+           {"SELECT c x, a x FROM t UNION SELECT b, d FROM u ORDER BY a",
+            "Select c x, a x From t Union Select b, d From u Order By 2"}}) {
+    const TvxModelChecker::Result result = checker.RoundTrip(QString::fromUtf8(sql));
+    EXPECT_STREQ(TvxModelChecker::StageName(result.Failed), "passed")
+        << sql << ": " << result.Detail.toStdString();
+    EXPECT_EQ(result.Rendered, QString::fromUtf8(rendered));
+  }
 }
 
 } // namespace
