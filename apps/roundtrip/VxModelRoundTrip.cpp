@@ -476,7 +476,10 @@ void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
   });
   // The walk leaves out the statement itself.
   sorted(statement);
-  for (auto [keys, select] : lists) {
+  for (const auto& list : lists) {
+    // Plain variables: a lambda below captures them, and clang 14 captures no structured binding.
+    TastNodeWithList* keys = list.first;
+    TSQLSubDaderSelectExpression* select = list.second;
     if (!select->SelectItems())
       continue;
     const bool sort = dynamic_cast<TSQLOrderByClause*>(keys) != nullptr;
