@@ -468,6 +468,7 @@ void TvxSelectList::LoadSelectListFromAST(std::unique_ptr<TSQLSelectItems> node)
     FWhereConditionsOrder.clear();
     FHavingConditionsOrder.clear();
     FOrderByItems.clear();
+    FGroupByItems.clear();
     AddEmptyRow();
     FSelectItemsAST = node ? std::move(node) : NewNode<TSQLSelectItems>(SQLContext());
     TSQLSelectItems* items = FSelectItemsAST.get();
@@ -562,7 +563,12 @@ void TvxSelectList::PlaceConjunct(UExpr conjunct, int column, TvxConditionsType 
     raw = conjunct.get();
     conjunct = raw->TSQLExpressionItem::FindExpressionItem(std::move(conjunct), tested);
   }
-  const int found = FindSelectItemFrom(0, tested, {ctNone, type});
+  // A condition row holds one truth test per criteria column, so the same condition
+  // tested again in this column (EXISTS (q) AND ... AND EXISTS (q)) takes a row of its
+  // own: two tests in one cell would be no truth test, and the row would drop both.
+  int found = FindSelectItemFrom(0, tested, {ctNone, type});
+  while (found >= 0 && GetItems(found)->IsConditionRow() && GetItems(found)->GetASTCondition(column))
+    found = FindSelectItemFrom(found + 1, tested, {ctNone, type});
   TvxSelectItem* item;
   if (found >= 0) {
     item = GetItems(found);
@@ -763,14 +769,19 @@ void TvxSelectList::LoadGroupByListFromAST(std::unique_ptr<TSQLGroupByList> node
 {
   WithBatch(this, [&] {
     const TvxBaseSyntaxProvider* provider = SQLContext()->SyntaxProvider();
+    FGroupByItems.clear();
     if (node && provider && provider->IsSupportGroupByStar() && node->Star()) {
       for (TvxSelectItem* item : FItems)
         if (item->Select() && !item->IsAggregatedExpression())
           item->SetGrouping(true);
     } else if (node) {
       for (int i = 0; i < node->GetCount(); ++i)
-        if (TSQLExpressionItem* expression = node->GetItems(i))
-          RowForClauseExpression(expression, {ctNone, ctHaving}, true, false)->LoadGrouping();
+        if (TSQLExpressionItem* expression = node->GetItems(i)) {
+          TvxSelectItem* item = RowForClauseExpression(expression, {ctNone, ctHaving}, true, false);
+          item->LoadGrouping();
+          if (!Contains(FGroupByItems, item))
+            FGroupByItems.push_back(item);
+        }
     }
     if (node)
       node->Clear();
@@ -798,11 +809,22 @@ std::unique_ptr<TSQLGroupByList> TvxSelectList::GetGroupByTree() const
     allByStar = test && any;
     result->SetStar(allByStar);
   }
-  if (!allByStar)
+  if (!allByStar) {
+    // ROLLUP (a, b) and ROLLUP (b, a) group differently: there the keys keep the order
+    // they were read in, and rows grouped since follow in row order.
+    std::vector<TvxSelectItem*> rows;
+    if (result->GroupByType() != TSQLGroupByType::gbtNone)
+      for (TvxSelectItem* item : FGroupByItems)
+        if (Contains(FItems, item))
+          rows.push_back(item);
     for (TvxSelectItem* item : FItems)
+      if (!Contains(rows, item))
+        rows.push_back(item);
+    for (TvxSelectItem* item : rows)
       if (item->Grouping())
         if (UExpr expression = item->GetGroupByItem())
           result->Add(std::move(expression));
+  }
   if (result->GetCount() == 0 && !result->Star())
     return nullptr;
   return result;
@@ -991,6 +1013,7 @@ void TvxSelectList::ItemDestroying(TvxSelectItem* item)
   const bool report = !IsDestroying() && Contains(FItems, item);
   EraseItem(FItems, item);
   EraseItem(FOrderByItems, item);
+  EraseItem(FGroupByItems, item);
   RemoveFromConditionOrders(item);
   if (report)
     NotifySQLUpdated();

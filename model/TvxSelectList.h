@@ -152,6 +152,8 @@ private:
   std::vector<TvxSelectItem*> FWhereConditionsOrder;
   std::vector<TvxSelectItem*> FHavingConditionsOrder;
   std::vector<TvxSelectItem*> FOrderByItems;
+  // The grouping rows in the order the GROUP BY list named them.
+  std::vector<TvxSelectItem*> FGroupByItems;
   bool FFillingGrid = false;
   std::unique_ptr<TSQLSelectItems> FSelectItemsAST;
   std::unique_ptr<TSQLGroupByList> FGroupByAST;

@@ -39,8 +39,9 @@ namespace {
 //   link after a qualified column's name, which is the link of the table the qualifier names;
 // - a sort or grouping key written again is written once (the grid has one row per key), also
 //   when it names the same column by its table's name and by its alias; sort keys that name
-//   one output column by its place, its alias or its column are one row, written once (a
-//   bare name takes the first column of that alias or name that no key before it took); a
+//   one output column by its place, its alias or its column are one row, written once, also
+//   in a union (a bare name takes the first column of that alias or name that no key before
+//   it took); a
 //   bare grouping name is the row of the first output column without alias, or key before
 //   it, of that name where the block has one FROM source (both the source's column), and a
 //   key of that source's column the row of a bare name before it that the source delivers
@@ -48,9 +49,10 @@ namespace {
 //   empty sub-query ("SELECT * FROM" with nothing after it) is written as the dialect's
 //   empty sub-query; a query's sort key that is a literal other than a whole number is
 //   written as the output column whose value it is, by that column's alias where the
-//   alias names it alone, else by its place, and with no such column orders nothing and
-//   is left out (a window's or an aggregate's is written as it stands): the statement is
-//   compared as the dialect renders it so changed;
+//   alias names it alone, also after a column that stands for several, else by its place
+//   where no such column is before it, and otherwise orders nothing and is left out (a
+//   window's or an aggregate's is written as it stands): the statement is compared as the
+//   dialect renders it so changed;
 // - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 //   an ON condition without the old outer-join marks of its comparisons ("*=" as "="):
@@ -62,6 +64,9 @@ namespace {
 //   (else by its place), and outside a union only a key whose column is a lone name that
 //   is also an alias; a union's key other than a name as the
 //   place of the first member's output column it equals, when that column has no alias;
+//   a bare grouping name in a block without FROM, which can only be an alias, as the
+//   aliased column's value where the dialect does not group by aliases (the select list's
+//   loading binds such a name to the row, and a row is grouped by its expression);
 // - a PLAN stream that names an aliased table of its own SELECT block is bound to it and
 //   written with the alias, where no source of that block is known by that name (see
 //   PlanStreamsAsTheModelWritesThem);
@@ -108,9 +113,13 @@ QStringList ModelComparedTokens(TvxStatementChecker& checker, const QString& tex
   return result;
 }
 
-QString Folded(const QString& name)
+// A name as the dialect compares it: a quoted name keeps its case where the dialect
+// keeps case by quotes, so "a" and a may be two columns.
+QString Folded(const TastToken* name)
 {
-  return name.toUpper();
+  auto* identifier = dynamic_cast<const TastTokenIdentifier*>(name);
+  const TvxBaseSQLContext* context = identifier ? identifier->Context() : nullptr;
+  return context ? context->FoldIdentifier(*identifier) : name->Token().toUpper();
 }
 
 // A key that is a plain column: its name, then its qualifier when it has one; empty
@@ -128,9 +137,9 @@ QStringList ColumnParts(TastNode* key, bool collated = false)
     if (expression->SimpleSQL(vavezar) != column->SimpleSQL(vavezar))
       return {};
   }
-  QStringList parts{Folded(column->GetItems(0)->Token())};
+  QStringList parts{Folded(column->GetItems(0))};
   if (column->GetCount() > 1)
-    parts << Folded(column->GetItems(1)->Token());
+    parts << Folded(column->GetItems(1));
   return parts;
 }
 
@@ -203,8 +212,7 @@ int OutputRowOfKey(TastNode* key, TSQLSelectItems* items, const QList<QStringLis
     for (int i = 0; i < items->GetCount(); ++i) {
       const TastToken* alias = IdentifierAlias(items->GetItems(i));
       const QStringList output = ColumnParts(OutputExpression(items->GetItems(i)));
-      const bool named =
-          alias ? Folded(alias->Token()) == column[0] : !output.isEmpty() && output[0] == column[0];
+      const bool named = alias ? Folded(alias) == column[0] : !output.isEmpty() && output[0] == column[0];
       if (named && !taken.count(i))
         return i;
     }
@@ -217,11 +225,14 @@ int OutputRowOfKey(TastNode* key, TSQLSelectItems* items, const QList<QStringLis
 }
 
 // The first output column whose value is written as text, up to a column that stands
-// for several; -1 when there is none.
-int OutputColumnOfValue(TvxStatementChecker& checker, TSQLSelectItems* items, const QString& text)
+// for several unless past is set; -1 when there is none.
+int OutputColumnOfValue(TvxStatementChecker& checker, TSQLSelectItems* items, const QString& text,
+                        bool past = false)
 {
   for (int i = 0; i < items->GetCount(); ++i) {
     TSQLExpressionItem* value = OutputExpression(items->GetItems(i));
+    if (!value && past)
+      continue;
     if (!value)
       return -1;
     if (checker.Render(value) == text)
@@ -234,10 +245,10 @@ int OutputColumnOfValue(TvxStatementChecker& checker, TSQLSelectItems* items, co
 // of another, or the lone name of one without alias).
 bool AliasNamesItAlone(TSQLSelectItems* items, int i)
 {
-  const QString alias = Folded(IdentifierAlias(items->GetItems(i))->Token());
+  const QString alias = Folded(IdentifierAlias(items->GetItems(i)));
   for (int j = 0; j < items->GetCount(); ++j)
     if (const TastToken* other = IdentifierAlias(items->GetItems(j));
-        j != i && ((other && Folded(other->Token()) == alias) ||
+        j != i && ((other && Folded(other) == alias) ||
                    (!other && ColumnParts(OutputExpression(items->GetItems(j))).value(0) == alias)))
       return false;
   return true;
@@ -247,21 +258,23 @@ bool AliasNamesItAlone(TSQLSelectItems* items, int i)
 // rewrites above); null when the key is written as it stands.
 std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, TSQLSelectItems* items,
                                    bool sort, bool readsDerived, bool unionKeys,
-                                   const QList<QStringList>& qualifiers, bool oneSource)
+                                   const QList<QStringList>& qualifiers, int sources)
 {
   TvxBaseSQLContext* context = &checker.Context();
   const TvxBaseSyntaxProvider* provider = context->SyntaxProvider();
   const bool byAlias = provider && provider->IsSupportOrderByAlias();
+  const bool oneSource = sources == 1;
   const QString text = checker.Render(key);
   // A literal that is an output column's value is that column: written by its alias where
-  // that names it alone, else by its place (up to a column that stands for several).
+  // that names it alone, else by its place (up to a column that stands for several: past
+  // it the key orders nothing and is left out).
   const auto place = [&](int i) {
     auto number = NewNode<TSQLExpressionConstant>(context);
     number->AddNumber(QString::number(i + 1));
     return number;
   };
   if (const int i =
-          sort && !unionKeys && IsLiteralSortKey(key) ? OutputColumnOfValue(checker, items, text) : -1;
+          sort && !unionKeys && IsLiteralSortKey(key) ? OutputColumnOfValue(checker, items, text, true) : -1;
       i >= 0) {
     const TastToken* alias = IdentifierAlias(items->GetItems(i));
     if (byAlias && alias && AliasNamesItAlone(items, i)) {
@@ -269,7 +282,7 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
       name->AddName(CloneNode(alias, context));
       return NewNode<TSQLExpressionColumn>(context, std::move(name));
     }
-    return place(i);
+    return OutputColumnOfValue(checker, items, text) == i ? place(i) : nullptr;
   }
   // A number is a place among the output columns, and stays one; another literal names a
   // union's result column like any other expression.
@@ -283,11 +296,20 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
   if (column.size() == 1 && !readsDerived)
     for (int i = 0; i < items->GetCount(); ++i) {
       TastNode* item = items->GetItems(i);
-      // An alias names a sort key, never a grouping key.
+      // An alias names a sort key, and a grouping key only where no FROM column can have
+      // the name (a block without FROM): the key is then the aliased column's row, written
+      // as its value where the dialect does not group by aliases. Not a constant's, which
+      // would be read as a place or refused.
       if (const TastToken* alias = IdentifierAlias(item)) {
-        if (sort && Folded(alias->Token()) == column[0])
+        if (Folded(alias) != column[0])
+          continue;
+        if (sort)
           return nullptr;
-        continue;
+        TSQLExpressionItem* value = OutputExpression(item);
+        if (sources > 0 || !value || TvxSelectItem::IsConstantExpression(value) ||
+            (value->IsLogical() && provider && !provider->IsUniversalExpressions()))
+          continue;
+        return provider && provider->IsSupportGroupByAlias() ? nullptr : CloneNode(value, context);
       }
       // GROUP BY reads a name as a FROM column first: a column shown under an alias of
       // any form is not the name's row.
@@ -336,8 +358,7 @@ std::unique_ptr<TastNode> KeyAsRow(TvxStatementChecker& checker, TastNode* key, 
     // name is also an alias, which would be read back as that alias.
     const auto isAlias = [&](const QString& name) {
       for (int j = 0; j < items->GetCount(); ++j)
-        if (const TastToken* other = IdentifierAlias(items->GetItems(j));
-            other && Folded(other->Token()) == name)
+        if (const TastToken* other = IdentifierAlias(items->GetItems(j)); other && Folded(other) == name)
           return true;
       return false;
     };
@@ -364,7 +385,7 @@ QStringList DeliveredNames(TSQLFromDader* derived)
     for (int i = 0; i < columns->GetCount(); ++i)
       if (auto* alias = dynamic_cast<TSQLAliasExpression*>(columns->GetItems(i));
           alias && alias->AliasToken())
-        names << Folded(alias->AliasToken()->Token());
+        names << Folded(alias->AliasToken());
     return names;
   }
   TSQLSubDaderSelectExpression* select =
@@ -372,7 +393,7 @@ QStringList DeliveredNames(TSQLFromDader* derived)
   TSQLSelectItems* items = select ? select->SelectItems() : nullptr;
   for (int i = 0; items && i < items->GetCount(); ++i) {
     if (const TastToken* alias = IdentifierAlias(items->GetItems(i)))
-      names << Folded(alias->Token());
+      names << Folded(alias);
     else if (const QStringList parts = ColumnParts(OutputExpression(items->GetItems(i)), true);
              !parts.isEmpty())
       names << parts[0];
@@ -390,9 +411,9 @@ void GroupingKeysOfOneSource(TvxStatementChecker& checker, TastNodeWithList* key
 {
   QStringList sourceNames;
   if (TSQLAliasObjectAlias* alias = source->Alias(); alias && alias->Identifier())
-    sourceNames << Folded(alias->Identifier()->Token());
+    sourceNames << Folded(alias->Identifier());
   if (TSQLDatabaseObject* name = source->SourceName(); name && name->GetCount() > 0)
-    sourceNames << Folded(name->GetItems(0)->Token());
+    sourceNames << Folded(name->GetItems(0));
   auto* derived = dynamic_cast<TSQLFromDader*>(source);
   const QStringList delivered = derived ? DeliveredNames(derived) : QStringList();
   // A column key's name as the dialect compares names.
@@ -401,10 +422,7 @@ void GroupingKeysOfOneSource(TvxStatementChecker& checker, TastNodeWithList* key
     const TastToken* name = expression && expression->Column() && expression->Column()->GetCount() > 0
                                 ? expression->Column()->GetItems(0)
                                 : nullptr;
-    auto* identifier = dynamic_cast<const TastTokenIdentifier*>(name);
-    if (!name)
-      return QString();
-    return identifier ? checker.Context().FoldIdentifier(*identifier) : Folded(name->Token());
+    return name ? Folded(name) : QString();
   };
   std::map<QString, std::unique_ptr<TastNode>> first;
   TSQLSelectItems* items = select->SelectItems();
@@ -465,7 +483,10 @@ void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
   });
   // The walk leaves out the statement itself.
   sorted(statement);
-  for (auto [keys, select] : lists) {
+  for (const auto& list : lists) {
+    // Plain variables: a lambda below captures them, and clang 14 captures no structured binding.
+    TastNodeWithList* keys = list.first;
+    TSQLSubDaderSelectExpression* select = list.second;
     if (!select->SelectItems())
       continue;
     const bool sort = dynamic_cast<TSQLOrderByClause*>(keys) != nullptr;
@@ -485,34 +506,44 @@ void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
         if (!dynamic_cast<TSQLFromDader*>(node))
           readsDerived = false;
       });
-    const bool oneSource = sources.size() == 1;
+    const bool unionKeys = unions.count(keys) > 0;
+    // Sort keys that name one output column, by its place, its alias or its column, are
+    // one row of the grid: the first is written (-1: no output column's row; -2: the row
+    // of a key before). A union's keys are matched before they are written as the names
+    // of its result columns, which no longer say which column a key named.
+    std::vector<int> rowsOfKeys;
+    const auto matchRows = [&] {
+      std::set<int> taken;
+      for (int i = 0; i < keys->GetCount(); ++i) {
+        auto* item = dynamic_cast<TSQLOrderByItem*>(keys->GetItems(i));
+        const int row =
+            item ? OutputRowOfKey(item->Expression(), select->SelectItems(), qualifiers, taken) : -1;
+        rowsOfKeys.push_back(row >= 0 && !taken.insert(row).second ? -2 : row);
+      }
+    };
+    if (sort && unionKeys)
+      matchRows();
     for (int i = 0; i < keys->GetCount(); ++i) {
       auto* item = sort ? dynamic_cast<TSQLOrderByItem*>(keys->GetItems(i)) : nullptr;
       TastNode* key = item ? item->Expression() : keys->GetItems(i);
       if (!key)
         continue;
       std::unique_ptr<TastNode> row = KeyAsRow(checker, key, select->SelectItems(), sort, readsDerived,
-                                               unions.count(keys) > 0, qualifiers, oneSource);
+                                               unionKeys, qualifiers, int(sources.size()));
       if (row && item)
         item->SetExpression(std::move(row));
       else if (row)
         keys->SetItems(i, std::move(row));
     }
-    if (!sort && oneSource)
+    if (!sort && sources.size() == 1)
       GroupingKeysOfOneSource(checker, keys, select, sources[0]);
-    // Sort keys that name one output column, by its place, its alias or its column, are
-    // one row of the grid: the first is written.
-    if (!sort || unions.count(keys) > 0)
+    if (!sort)
       continue;
-    std::set<int> rows;
-    for (int i = 0; i < keys->GetCount();) {
-      auto* item = dynamic_cast<TSQLOrderByItem*>(keys->GetItems(i));
-      const int row = item ? OutputRowOfKey(item->Expression(), select->SelectItems(), qualifiers, rows) : -1;
-      if (row >= 0 && !rows.insert(row).second)
+    if (!unionKeys)
+      matchRows();
+    for (int i = keys->GetCount() - 1; i >= 0; --i)
+      if (rowsOfKeys[size_t(i)] == -2)
         keys->Delete(i);
-      else
-        ++i;
-    }
   }
 }
 
@@ -620,7 +651,7 @@ void PlanStreamsAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectSta
   });
   const auto folded = [&](const TastToken* token) {
     auto* identifier = dynamic_cast<const TastTokenIdentifier*>(token);
-    return identifier ? context->FoldIdentifier(*identifier) : Folded(token->Token());
+    return identifier ? context->FoldIdentifier(*identifier) : Folded(token);
   };
   for (TIBSQLPlanItem* stream : streams) {
     TSQLDatabaseObject* name = stream->StreamName();
@@ -702,7 +733,7 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
     TSQLDatabaseObject* name = source ? source->SourceName() : nullptr;
     TSQLAliasObjectAlias* alias = source ? source->Alias() : nullptr;
     if (name && name->GetCount() > 0 && alias && alias->Identifier())
-      qualifiers << QStringList{Folded(name->GetItems(0)->Token()), Folded(alias->Identifier()->Token())};
+      qualifiers << QStringList{Folded(name->GetItems(0)), Folded(alias->Identifier())};
   });
   KeysAsRows(checker, statement.get(), qualifiers);
   CteColumnNamesAsTheModelWritesThem(checker, statement.get());

@@ -12,7 +12,9 @@
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
+#include "dialects/sql89/TvxSQL89SyntaxProvider.h"
 #include "dialects/sqlite/TvxSQLiteSyntaxProvider.h"
+#include "dialects/teradata/TvxTeradataSyntaxProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +159,47 @@ const Case accessCases[] = {
      "Select t.No From t UNION Select u.a From u Order By [No] Desc"},
 };
 
+// Where the dialect keeps conditions and values apart, a condition's row holds one truth
+// test per criteria column: the same condition tested again in the column takes a row of
+// its own (both tests were dropped from the text). A union's sort keys that name one
+// result column, by its place, its alias or its value, are one row, written once.
+const Case firebirdCases[] = {
+    {"SELECT 1 FROM cn WHERE EXISTS (SELECT id FROM c) AND b = 1 AND EXISTS (SELECT id FROM c)",
+     "Select 1 From cn Where Exists(Select id From c) And b = 1 And Exists(Select id From c)"},
+    {"SELECT 1 FROM cn WHERE EXISTS (SELECT id FROM c) AND NOT EXISTS (SELECT id FROM c)",
+     "Select 1 From cn Where Exists(Select id From c) And Not Exists(Select id From c)"},
+    {"SELECT 1 FROM cn WHERE SINGULAR (SELECT id FROM c) AND SINGULAR (SELECT id FROM c) OR b = 1",
+     "Select 1 From cn Where Singular(Select id From c) And Singular(Select id From c) Or b = 1"},
+    {"SELECT COUNT(*) FROM cn GROUP BY a HAVING EXISTS (SELECT id FROM c) AND EXISTS (SELECT id FROM c)",
+     "Select COUNT(*) From cn Group By a Having Exists(Select id From c) And Exists(Select id From c)"},
+    {"SELECT b x, t.* FROM t UNION SELECT c, d FROM u ORDER BY 1 NULLS LAST, b DESC NULLS LAST",
+     "Select b x, t.* From t UNION Select c, d From u Order By 1 Nulls Last"},
+    {"SELECT b x FROM t UNION SELECT c FROM u ORDER BY x, b DESC, 1",
+     "Select b x From t UNION Select c From u Order By x"},
+};
+
+// ROLLUP (a, b) and ROLLUP (b, a) group differently: the keys keep their order, not the
+// grid's. Without FROM a grouping name can only be an alias, whose row's value is written
+// where the dialect does not group by aliases. A literal sort key after a column that
+// stands for several is written by the alias of the column it equals, or left out.
+const Case teradataCases[] = {
+    {"SELECT b, a FROM t GROUP BY ROLLUP (a, b)", "Select b, a From t Group By Rollup(a, b)"},
+    {"SELECT b, a FROM t GROUP BY CUBE (a, b)", "Select b, a From t Group By Cube(a, b)"},
+    {"SELECT b fn, c GROUP BY ROLLUP (c, fn)", "Select b fn, c Group By Rollup(c, b)"},
+    {"SELECT 1 x, c GROUP BY ROLLUP (c, x)", "Select 1 x, c Group By Rollup(c, x)"},
+    {"SELECT b, c FROM t GROUP BY c, b", "Select b, c From t Group By b, c"},
+    {"SELECT t.*, NULL AS x FROM t ORDER BY NULL", "Select t.*, Null As x From t Order By x"},
+    {"SELECT t.*, 'a' FROM t ORDER BY 'a' DESC", "Select t.*, 'a' From t"},
+};
+
+// A quoted name keeps its case where the dialect keeps case by quotes: two keys.
+const Case sql89Cases[] = {
+    {"SELECT a FROM t GROUP BY order_id, \"order_id\"", "Select a From t Group By order_id, \"order_id\""},
+    {"SELECT a FROM t ORDER BY order_id, \"order_id\" DESC",
+     "Select a From t Order By order_id, \"order_id\" Desc"},
+    {"SELECT a FROM t GROUP BY order_id, \"ORDER_ID\"", "Select a From t Group By order_id"},
+};
+
 template <class Provider> void CheckDialect(const char* name, const Case* begin, const Case* end)
 {
   Provider provider;
@@ -185,6 +228,9 @@ TEST(ModelMeaning, DialectStatementsKeepWhatTheyWrote)
   CheckDialect<TvxMSAccessSyntaxProvider>("access", std::begin(accessCases), std::end(accessCases));
   CheckDialect<TvxMSSQLSyntaxProvider>("mssql", std::begin(mssqlCases), std::end(mssqlCases));
   CheckDialect<TvxDB2SyntaxProvider>("db2", std::begin(db2Cases), std::end(db2Cases));
+  CheckDialect<TvxFirebirdSyntaxProvider>("firebird", std::begin(firebirdCases), std::end(firebirdCases));
+  CheckDialect<TvxTeradataSyntaxProvider>("teradata", std::begin(teradataCases), std::end(teradataCases));
+  CheckDialect<TvxSQL89SyntaxProvider>("sql89", std::begin(sql89Cases), std::end(sql89Cases));
 }
 
 // A PLAN stream naming an aliased table of its own block is written with the alias, where no
@@ -246,6 +292,46 @@ TEST(ModelMeaning, ADerivedTablesColumnListNamesTheColumnsItsQueryDelivers)
     EXPECT_EQ(checker.TokenDifference(QString::fromUtf8(c.Sql), QString::fromUtf8(c.Rendered)).isEmpty(),
               c.Passes)
         << c.Sql << " as " << c.Rendered;
+}
+
+// The check's rewrites of keys, each against a rendering that loses what it must keep.
+TEST(ModelMeaning, TheCheckNamesTheKeysTheModelWritesOnce)
+{
+  struct Case {
+    const char* Sql;
+    const char* Rendered;
+    bool Passes;
+  };
+  const auto check = [](TvxBaseSyntaxProvider& provider, std::initializer_list<Case> cases) {
+    TvxModelChecker checker(&provider);
+    for (const Case& c : cases)
+      EXPECT_EQ(checker.TokenDifference(QString::fromUtf8(c.Sql), QString::fromUtf8(c.Rendered)).isEmpty(),
+                c.Passes)
+          << provider.ServerName().toStdString() << ": " << c.Sql << " as " << c.Rendered;
+  };
+  // Names compare as the dialect compares them: quoted, a name keeps its case.
+  TvxSQL89SyntaxProvider sql89;
+  check(sql89,
+        {{"SELECT a FROM t GROUP BY order_id, \"order_id\"", "Select a From t Group By order_id", false},
+         {"SELECT a FROM t GROUP BY order_id, \"ORDER_ID\"", "Select a From t Group By order_id", true}});
+  TvxPGSQLSyntaxProvider pg;
+  check(pg, {{"SELECT a FROM t GROUP BY order_id, \"ORDER_ID\"", "Select a From t Group By order_id", false},
+             {"SELECT a FROM t GROUP BY order_id, \"order_id\"", "Select a From t Group By order_id", true}});
+  // A union's keys of one result column: the first is written.
+  TvxFirebirdSyntaxProvider firebird;
+  check(firebird, {{"SELECT b x FROM t UNION SELECT c FROM u ORDER BY 1, b DESC",
+                    "Select b x From t UNION Select c From u Order By 1", true},
+                   {"SELECT b x FROM t UNION SELECT c FROM u ORDER BY b, 1 DESC",
+                    "Select b x From t UNION Select c From u Order By 1 Desc", false},
+                   {"SELECT b, c FROM t UNION SELECT c, d FROM u ORDER BY 1, 2 DESC",
+                    "Select b, c From t UNION Select c, d From u Order By 1", false}});
+  // A grouping name is an alias only without FROM; a literal past a star only by an alias.
+  TvxTeradataSyntaxProvider teradata;
+  check(teradata,
+        {{"SELECT b fn GROUP BY fn", "Select b fn Group By b", true},
+         {"SELECT b fn FROM t GROUP BY fn", "Select b fn From t Group By b", false},
+         {"SELECT t.*, NULL AS x FROM t ORDER BY NULL", "Select t.*, Null As x From t Order By x", true},
+         {"SELECT t.*, NULL AS x FROM t ORDER BY NULL", "Select t.*, Null As x From t Order By 2", false}});
 }
 
 TEST(ModelMeaning, TheCheckFailsARenderingThatLosesOrAddsTokens)

@@ -127,6 +127,33 @@ TStatementRows SQLiteRows(TSQLConnection& connection, const QString& sql, bool r
   return r;
 }
 
+// Each statement loaded into the model of the dialect and rendered: the rendering returns
+// the rows the statement returns, in the same order, columns included, or is refused as
+// the statement is. The rendering runs with unordered scans reversed: rows that only ties
+// order show.
+void ExpectSameRowsThroughTheModel(TvxBaseSyntaxProvider& dialect, TSQLConnection& connection,
+                                   std::initializer_list<const char*> statements)
+{
+  TvxModelChecker checker(&dialect);
+  for (const char* sql : statements) {
+    const QString s = QString::fromUtf8(sql);
+    SCOPED_TRACE(sql);
+    checker.Engine().Clear();
+    const QString rendered = checker.LoadAndRender(s);
+    const TStatementRows original = SQLiteRows(connection, s, false);
+    const TStatementRows again = SQLiteRows(connection, rendered, true);
+    EXPECT_EQ(original.Error.isEmpty(), again.Error.isEmpty()) << rendered.toStdString() << "\n"
+                                                               << again.Error.toStdString();
+    EXPECT_EQ(original.InOrder, again.InOrder) << rendered.toStdString();
+  }
+}
+
+// A dialect that keeps conditions and values apart.
+template <class Base> class TConditionsApart : public Base {
+public:
+  bool IsUniversalExpressions() const override { return false; }
+};
+
 TEST(MeaningKept, SQLiteCorpusThroughTheModel)
 {
   QTemporaryDir dir;
@@ -197,33 +224,35 @@ TEST(MeaningKept, SQLiteStatementsThroughTheModel)
     Execute(connection, QString::fromUtf8(sql));
 
   TvxSQLiteSyntaxProvider dialect;
-  TvxModelChecker checker(&dialect);
-  for (const char* sql : {
-           // Sort keys that name columns two output columns show under one alias each:
-           // every key stays, by the column it names.
-           "SELECT inv1.w AS w, inv1.m AS m, inv1.v AS v, inv2.w AS w, inv2.m AS m, inv2.v AS v "
-           "FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w WHERE inv1.m = 1 "
-           "ORDER BY inv1.w, inv1.m, inv1.v, inv2.m, inv2.v",
-           "SELECT inv1.m AS m, inv2.m AS m FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w "
-           "ORDER BY inv2.m DESC, inv1.m",
-           // A bracketed group keeps its sources' order: * returns their columns so.
-           "SELECT * FROM (t1, t2 JOIN t3 ON 1 = 1) ORDER BY 1, 2",
-           "SELECT * FROM (t2, t1) ORDER BY 1, 2",
-           "SELECT * FROM (t3 CROSS JOIN t2, t1) ORDER BY 2, 3",
-           // More column names than columns: refused, and refused again.
-           "WITH x(n, b) AS (SELECT 1) SELECT * FROM x",
-       }) {
-    const QString s = QString::fromUtf8(sql);
-    SCOPED_TRACE(sql);
-    checker.Engine().Clear();
-    const QString rendered = checker.LoadAndRender(s);
-    // The rendering runs with unordered scans reversed: rows that only ties order show.
-    const TStatementRows original = SQLiteRows(connection, s, false);
-    const TStatementRows again = SQLiteRows(connection, rendered, true);
-    EXPECT_EQ(original.Error.isEmpty(), again.Error.isEmpty()) << rendered.toStdString() << "\n"
-                                                               << again.Error.toStdString();
-    EXPECT_EQ(original.InOrder, again.InOrder) << rendered.toStdString();
-  }
+  ExpectSameRowsThroughTheModel(
+      dialect, connection,
+      {
+          // Sort keys that name columns two output columns show under one alias each:
+          // every key stays, by the column it names.
+          "SELECT inv1.w AS w, inv1.m AS m, inv1.v AS v, inv2.w AS w, inv2.m AS m, inv2.v AS v "
+          "FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w WHERE inv1.m = 1 "
+          "ORDER BY inv1.w, inv1.m, inv1.v, inv2.m, inv2.v",
+          "SELECT inv1.m AS m, inv2.m AS m FROM inv AS inv1 JOIN inv AS inv2 ON inv1.w = inv2.w "
+          "ORDER BY inv2.m DESC, inv1.m",
+          // A bracketed group keeps its sources' order: * returns their columns so.
+          "SELECT * FROM (t1, t2 JOIN t3 ON 1 = 1) ORDER BY 1, 2",
+          "SELECT * FROM (t2, t1) ORDER BY 1, 2",
+          "SELECT * FROM (t3 CROSS JOIN t2, t1) ORDER BY 2, 3",
+          // More column names than columns: refused, and refused again.
+          "WITH x(n, b) AS (SELECT 1) SELECT * FROM x",
+      });
+  // Where a dialect keeps conditions and values apart (SQLite does not; a provider that
+  // does reads the same statements), a condition tested twice in one criteria column
+  // keeps both tests: both were dropped, and every row came back.
+  TConditionsApart<TvxSQLiteSyntaxProvider> apart;
+  ExpectSameRowsThroughTheModel(
+      apart, connection,
+      {
+          "SELECT a FROM t1 WHERE EXISTS (SELECT 1 FROM t2 WHERE b = a * 20) AND a > 0 "
+          "AND EXISTS (SELECT 1 FROM t2 WHERE b = a * 20) ORDER BY a",
+          "SELECT a FROM t1 WHERE EXISTS (SELECT 1 FROM t2 WHERE b = a * 20) "
+          "AND NOT EXISTS (SELECT 1 FROM t2 WHERE b = a * 20)",
+      });
 }
 
 // The MySQL corpus over the fixture's temporary tables, which the catalogue does not
