@@ -283,6 +283,7 @@ void TVorlexControlOwner::RunDelivery()
   while (FSQLUpdatePending) {
     TryFinally([&] { DoSQLUpdated(); }, [&] { FSQLUpdatePending = false; });
     DestroyCachedResultASTs();
+    DoSQLChanged();
     DoAfterUpdated();
     FOnUpdated.Fire(this);
   }
@@ -297,6 +298,7 @@ void TVorlexControlOwner::NotifySQLUpdated()
       [&] {
         FSQLUpdatePending = true;
         DestroyCachedResultASTs();
+        DoSQLChanged();
         if (FUpdateParent)
           FUpdateParent->NotifySQLUpdated();
       },
@@ -315,6 +317,7 @@ void TVorlexControlOwner::NotifySQLUpdatedRecursive()
       [&] {
         FSQLUpdatePending = true;
         DestroyCachedResultASTs();
+        DoSQLChanged();
         for (size_t i = 0; i < FUpdateChildren.size(); ++i)
           FUpdateChildren[i]->NotifySQLUpdatedRecursive();
         if (FUpdateParent)
@@ -336,8 +339,11 @@ void TVorlexControlOwner::DoAfterUpdated()
 
 TastNode* TVorlexControlOwner::GetResultASTInternal()
 {
-  if (!FResultAST)
+  if (!FResultAST) {
+    // The trees of the sub-queries in it stay in their own caches (TvxSubDaderReference).
+    TvxKeepSubDaderReferences keep(true);
     FResultAST = CreateResultAST();
+  }
   return FResultAST.get();
 }
 

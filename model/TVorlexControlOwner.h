@@ -169,6 +169,10 @@ protected:
   virtual bool MakeVisible(int /*index*/) { return true; }
   // Hooks of a delivery: DoSQLUpdated first, DoAfterUpdated after the cache is dropped.
   virtual void DoSQLUpdated() {}
+  // A change of this object, or of one below it in the update tree, was reported or is
+  // being delivered: what the object derives from its result tree besides the cached
+  // tree goes too.
+  virtual void DoSQLChanged() {}
   // Reports a change to the owner object.
   virtual void DoAfterUpdated();
   virtual bool NotifyDatasourceDestroyingInternal(TvxDatasource* /*datasource*/) { return false; }

@@ -44,8 +44,8 @@ int TastNodeClass::AssignId() const
   return id;
 }
 
-constinit const TastNodeClass TastNodeBase::ClassReference{"TastNodeBase", nullptr, nullptr, sizeof(TastNodeBase),
-                                                            0};
+constinit const TastNodeClass TastNodeBase::ClassReference{"TastNodeBase", nullptr, nullptr,
+                                                           sizeof(TastNodeBase), 0};
 
 namespace {
 std::vector<const TastNodeClass*>& ClassList()
@@ -342,7 +342,32 @@ public:
   TastNodeBase* Find(const TastNodeBase* original) const override
   {
     auto it = Copies.find(original);
-    return it == Copies.end() || it->second.empty() ? nullptr : it->second.back();
+    if (it != Copies.end() && !it->second.empty())
+      return it->second.back();
+    return FindStandIn(original);
+  }
+  // A reference to a node outside the copied tree that belongs to a model object follows
+  // the copy of the one node of the tree that belongs to that object and is of its
+  // class: the query model keeps a sub-query's tree apart from the tree it stands in,
+  // and the sub-query refers to the model's own FROM nodes around it, which the outer
+  // tree holds copies of. Out of line: nearly every reference finds its copy.
+  [[gnu::noinline]] TastNodeBase* FindStandIn(const TastNodeBase* original) const
+  {
+    TObject* object = original->ModelObject();
+    if (!object)
+      return nullptr;
+    if (!StandInsIndexed) {
+      StandInsIndexed = true;
+      for (const auto& [copied, copies] : Copies)
+        if (TObject* owner = copies.empty() ? nullptr : copied->ModelObject()) {
+          // Two nodes of one object and class: no guess which one is meant.
+          auto [at, added] = StandIns.try_emplace({owner, copied->NodeClass()}, copies.back());
+          if (!added)
+            at->second = nullptr;
+        }
+    }
+    const auto found = StandIns.find({object, original->NodeClass()});
+    return found == StandIns.end() ? nullptr : found->second;
   }
   // A node freed while the session runs (a scratch copy an Assign made and dropped)
   // leaves the map: references fall back on the copy made before it, and a node made
@@ -360,6 +385,22 @@ public:
   // The copies of each original, the latest last.
   std::unordered_map<const TastNodeBase*, std::vector<TastNodeBase*>> Copies;
   std::unordered_map<const TastNodeBase*, const TastNodeBase*> Originals;
+
+private:
+  struct StandInKey {
+    TObject* Object;
+    const TastNodeClass* Class;
+    bool operator==(const StandInKey&) const = default;
+  };
+  struct StandInHash {
+    std::size_t operator()(const StandInKey& key) const
+    {
+      return std::hash<const void*>()(key.Object) ^ (std::hash<const void*>()(key.Class) << 1);
+    }
+  };
+  // Built on the first reference that needs it, once every copy is made.
+  mutable std::unordered_map<StandInKey, TastNodeBase*, StandInHash> StandIns;
+  mutable bool StandInsIndexed = false;
 };
 // The session of the outermost clone running on this thread. The session itself lives on
 // that call's stack: a thread-local object would be gone for trees freed or cloned at
@@ -439,8 +480,18 @@ TastNodeBase::~TastNodeBase()
     delete layout;
 }
 
+namespace {
+thread_local std::uint64_t tCopies = 0;
+} // namespace
+
+std::uint64_t NodeCopiesOnThisThread()
+{
+  return tCopies;
+}
+
 void TastNodeBase::Assign(const TPersistent* source)
 {
+  ++tCopies;
   auto* other = AssignSourceAs<TastNodeBase>(this, source);
   if (!other) {
     TPersistent::Assign(source);
