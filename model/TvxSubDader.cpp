@@ -488,6 +488,7 @@ TSQLSubSelectStatement* TvxSubDader::BoundResultAST()
     OwnerObject()->GatherPrepareAndFixupContext(ctes, sources, true);
   copy->PrepareAndFixupRecursive(ctes, sources, nullptr);
   FBoundResultAST = std::move(copy);
+  NoteDerivedStateBuilt();
   return FBoundResultAST.get();
 }
 
