@@ -1,5 +1,6 @@
 #include "model/TVorlexControlOwner.h"
 
+#include "core/ast/TastCloneSession.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -367,6 +368,9 @@ TastNode* TVorlexControlOwner::GetResultASTInternal()
   if (!FResultAST) {
     // The trees of the sub-queries in it stay in their own caches (TvxSubDaderReference).
     TvxKeepSubDaderReferences keep(true);
+    // Built inside a copy (of a tree that refers to this one), it is no part of that
+    // copy: references of the copy would move onto the cached tree.
+    TastCloneSessionPause outsideCopy;
     FResultAST = CreateResultAST();
     NoteDerivedStateBuilt();
   }

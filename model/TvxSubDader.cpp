@@ -1,6 +1,7 @@
 #include "model/TvxSubDader.h"
 
 #include "core/ast/TSQLFromSource.h"
+#include "core/ast/TastCloneSession.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxException.h"
 #include "core/builder/TSQLVavezar.h"
@@ -480,6 +481,7 @@ TSQLSubSelectStatement* TvxSubDader::BoundResultAST()
   {
     // The queries below are bound already, each in its own place.
     TvxKeepSubDaderReferences keep(true);
+    TastCloneSessionPause outsideCopy;
     copy = CloneNode(tree, SQLContext());
   }
   copy->RestoreColumnPrefixRecursive(true);

@@ -1,5 +1,7 @@
 #include "core/ast/TastNode.h"
 
+#include "core/ast/TastCloneSession.h"
+
 #include "core/ast/TastNodeMemory.h"
 
 #include "core/ast/TvxExtenderRegistry.h"
@@ -411,11 +413,39 @@ thread_local CloneSession* tCloneSession = nullptr;
 std::atomic<int> gCloneSessions{0};
 } // namespace
 
+namespace {
+// The sessions set aside on this thread, the latest last: nodes freed meanwhile still
+// leave their maps.
+thread_local std::vector<CloneSession*> tPausedSessions;
+} // namespace
+
+TastCloneSessionPause::TastCloneSessionPause() : FPaused(tCloneSession)
+{
+  if (tCloneSession)
+    tPausedSessions.push_back(tCloneSession);
+  tCloneSession = nullptr;
+}
+
+TastCloneSessionPause::~TastCloneSessionPause()
+{
+  if (FPaused)
+    tPausedSessions.pop_back();
+  tCloneSession = static_cast<CloneSession*>(FPaused);
+}
+
 TastNodeBase::TastNodeBase(TvxBaseSQLContext* context) : FContext(context)
 {
 }
 
 namespace {
+[[gnu::noinline]] void ForgetInCloneSessions(const TastNodeBase* node)
+{
+  if (CloneSession* session = tCloneSession)
+    session->Forget(node);
+  for (CloneSession* paused : tPausedSessions)
+    paused->Forget(node);
+}
+
 // Kept out of the destructor, so that nodes without extras or children, the most
 // common, pay for no more than the tests.
 [[gnu::noinline]] void DropExtras(const TastNodeBase* node, bool& hasExtras)
@@ -462,8 +492,7 @@ namespace {
 TastNodeBase::~TastNodeBase()
 {
   if (gCloneSessions.load(std::memory_order_relaxed) != 0) [[unlikely]]
-    if (CloneSession* session = tCloneSession)
-      session->Forget(this);
+    ForgetInCloneSessions(this);
   if (FHasExtras) [[unlikely]]
     DropExtras(this, FHasExtras);
   const TastSlotLayout* layout = Slots();
