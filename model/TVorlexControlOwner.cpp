@@ -379,7 +379,11 @@ TastNode* TVorlexControlOwner::GetResultASTInternal()
 
 std::unique_ptr<TastNode> TVorlexControlOwner::GetResultAST()
 {
-  return CloneNode(GetResultASTInternal(), FSQLContext);
+  TastNode* tree = GetResultASTInternal();
+  // A tree for the caller holds together: the names of a sub-query bound to the model's
+  // FROM nodes around it move onto the copies of those nodes in the tree.
+  TastCloneFollowModelObjects follow(!TvxKeepSubDaderReferences::Active());
+  return CloneNode(tree, FSQLContext);
 }
 
 std::unique_ptr<TastNode> TVorlexControlOwner::TakeResultAST()

@@ -348,14 +348,13 @@ public:
       return it->second.back();
     return FindStandIn(original);
   }
-  // A reference to a node outside the copied tree that belongs to a model object follows
-  // the copy of the one node of the tree that belongs to that object and is of its
-  // class: the query model keeps a sub-query's tree apart from the tree it stands in,
-  // and the sub-query refers to the model's own FROM nodes around it, which the outer
-  // tree holds copies of. Out of line: nearly every reference finds its copy.
+  // In a copy that follows model objects (TastCloneFollowModelObjects), a reference to a
+  // node outside the copied tree that belongs to a model object follows the copy of the
+  // one node of the tree that belongs to that object and is of its class. Out of line:
+  // nearly every reference finds its copy.
   [[gnu::noinline]] TastNodeBase* FindStandIn(const TastNodeBase* original) const
   {
-    TObject* object = original->ModelObject();
+    TObject* object = FollowModelObjects ? original->ModelObject() : nullptr;
     if (!object)
       return nullptr;
     if (!StandInsIndexed) {
@@ -384,6 +383,8 @@ public:
       Originals.erase(it);
     }
   }
+  // Set for a copy that leaves the query model (TastCloneFollowModelObjects).
+  bool FollowModelObjects = false;
   // The copies of each original, the latest last.
   std::unordered_map<const TastNodeBase*, std::vector<TastNodeBase*>> Copies;
   std::unordered_map<const TastNodeBase*, const TastNodeBase*> Originals;
@@ -417,13 +418,16 @@ namespace {
 // The sessions set aside on this thread, the latest last: nodes freed meanwhile still
 // leave their maps.
 thread_local std::vector<CloneSession*> tPausedSessions;
+// What the next outermost clone on this thread does with references it cannot place.
+thread_local bool tFollowModelObjects = false;
 } // namespace
 
-TastCloneSessionPause::TastCloneSessionPause() : FPaused(tCloneSession)
+TastCloneSessionPause::TastCloneSessionPause() : FPaused(tCloneSession), FFollowed(tFollowModelObjects)
 {
   if (tCloneSession)
     tPausedSessions.push_back(tCloneSession);
   tCloneSession = nullptr;
+  tFollowModelObjects = false;
 }
 
 TastCloneSessionPause::~TastCloneSessionPause()
@@ -431,6 +435,17 @@ TastCloneSessionPause::~TastCloneSessionPause()
   if (FPaused)
     tPausedSessions.pop_back();
   tCloneSession = static_cast<CloneSession*>(FPaused);
+  tFollowModelObjects = FFollowed;
+}
+
+TastCloneFollowModelObjects::TastCloneFollowModelObjects(bool follow) : FPrevious(tFollowModelObjects)
+{
+  tFollowModelObjects = follow;
+}
+
+TastCloneFollowModelObjects::~TastCloneFollowModelObjects()
+{
+  tFollowModelObjects = FPrevious;
 }
 
 TastNodeBase::TastNodeBase(TvxBaseSQLContext* context) : FContext(context)
@@ -579,6 +594,7 @@ template <class Copy> void InCloneSession(Copy&& copy)
     return;
   }
   CloneSession session;
+  session.FollowModelObjects = tFollowModelObjects;
   tCloneSession = &session;
   gCloneSessions.fetch_add(1, std::memory_order_relaxed);
   ScopeExit leave([] {
