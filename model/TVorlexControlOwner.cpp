@@ -1,5 +1,6 @@
 #include "model/TVorlexControlOwner.h"
 
+#include "core/ast/TastCloneSession.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -21,7 +22,15 @@ namespace {
 std::atomic<std::uint64_t> gBeginUpdateInternalCount{0};
 // Set while objects move between two update trees: every batch raises its tree.
 thread_local int tRaiseEveryBatch = 0;
+// Moves on whenever a report may no longer be pending, or a cached tree or an update
+// chain may have changed, anywhere on the thread (see NotifySQLUpdated).
+thread_local std::uint64_t tChangeEpoch = 1;
 } // namespace
+
+void TVorlexControlOwner::NoteDerivedStateBuilt()
+{
+  ++tChangeEpoch;
+}
 
 TVorlexControlOwner::TVorlexControlOwner(TVorlexControlOwner* owner, TVorlexControlOwner* updateParent,
                                          DaderEngine* component)
@@ -63,6 +72,7 @@ void TVorlexControlOwner::BeforeDestruction()
   // parent rather than with a pointer to freed memory.
   for (TVorlexControlOwner* child : FUpdateChildren)
     child->FUpdateParent = nullptr;
+  ++tChangeEpoch;
   FUpdateChildren.clear();
   ++FUpdateScanVersion;
   FResultAST.reset();
@@ -124,6 +134,11 @@ void TVorlexControlOwner::SetUpdateParent(TVorlexControlOwner* parent)
   if (parent == FUpdateParent)
     return;
   TVorlexControlOwner* const old = FUpdateParent;
+  // A new chain above: this object's reports walk it again, and so do those of the
+  // objects below it (an object without children, as every new one, only its own).
+  FNotifiedEpoch = 0;
+  if (!FUpdateChildren.empty())
+    ++tChangeEpoch;
   if (old)
     old->UnregisterUpdateChild(this);
   // Levels are compared across two trees: each root raises its tree by the batches it
@@ -281,8 +296,13 @@ void TVorlexControlOwner::RunDelivery()
 {
   // A report made by these steps on this object runs them again.
   while (FSQLUpdatePending) {
-    TryFinally([&] { DoSQLUpdated(); }, [&] { FSQLUpdatePending = false; });
+    TryFinally([&] { DoSQLUpdated(); },
+               [&] {
+                 FSQLUpdatePending = false;
+                 ++tChangeEpoch;
+               });
     DestroyCachedResultASTs();
+    DoSQLChanged();
     DoAfterUpdated();
     FOnUpdated.Fire(this);
   }
@@ -290,15 +310,23 @@ void TVorlexControlOwner::RunDelivery()
 
 void TVorlexControlOwner::NotifySQLUpdated()
 {
+  // Reported already, with nothing built or delivered since on this thread: every object
+  // up the chain is still pending, without a cached tree. Reports of a level deep down
+  // stop here instead of walking every level above again.
+  if (FSQLUpdatePending && FNotifiedEpoch == tChangeEpoch && IsUpdating())
+    return;
   const bool opened = !IsUpdating();
   if (opened)
     BeginUpdate();
   TryFinally(
       [&] {
+        const std::uint64_t epoch = tChangeEpoch;
         FSQLUpdatePending = true;
         DestroyCachedResultASTs();
+        DoSQLChanged();
         if (FUpdateParent)
           FUpdateParent->NotifySQLUpdated();
+        FNotifiedEpoch = tChangeEpoch == epoch ? epoch : 0;
       },
       [&] {
         if (opened)
@@ -315,6 +343,7 @@ void TVorlexControlOwner::NotifySQLUpdatedRecursive()
       [&] {
         FSQLUpdatePending = true;
         DestroyCachedResultASTs();
+        DoSQLChanged();
         for (size_t i = 0; i < FUpdateChildren.size(); ++i)
           FUpdateChildren[i]->NotifySQLUpdatedRecursive();
         if (FUpdateParent)
@@ -336,14 +365,25 @@ void TVorlexControlOwner::DoAfterUpdated()
 
 TastNode* TVorlexControlOwner::GetResultASTInternal()
 {
-  if (!FResultAST)
+  if (!FResultAST) {
+    // The trees of the sub-queries in it stay in their own caches (TvxSubDaderReference).
+    TvxKeepSubDaderReferences keep(true);
+    // Built inside a copy (of a tree that refers to this one), it is no part of that
+    // copy: references of the copy would move onto the cached tree.
+    TastCloneSessionPause outsideCopy;
     FResultAST = CreateResultAST();
+    NoteDerivedStateBuilt();
+  }
   return FResultAST.get();
 }
 
 std::unique_ptr<TastNode> TVorlexControlOwner::GetResultAST()
 {
-  return CloneNode(GetResultASTInternal(), FSQLContext);
+  TastNode* tree = GetResultASTInternal();
+  // A tree for the caller holds together: the names of a sub-query bound to the model's
+  // FROM nodes around it move onto the copies of those nodes in the tree.
+  TastCloneFollowModelObjects follow(!TvxKeepSubDaderReferences::Active());
+  return CloneNode(tree, FSQLContext);
 }
 
 std::unique_ptr<TastNode> TVorlexControlOwner::TakeResultAST()

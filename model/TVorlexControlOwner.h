@@ -169,6 +169,12 @@ protected:
   virtual bool MakeVisible(int /*index*/) { return true; }
   // Hooks of a delivery: DoSQLUpdated first, DoAfterUpdated after the cache is dropped.
   virtual void DoSQLUpdated() {}
+  // A change of this object, or of one below it in the update tree, was reported or is
+  // being delivered: what the object derives from its result tree besides the cached
+  // tree goes too.
+  virtual void DoSQLChanged() {}
+  // To be called when something that DoSQLChanged drops was built again.
+  static void NoteDerivedStateBuilt();
   // Reports a change to the owner object.
   virtual void DoAfterUpdated();
   virtual bool NotifyDatasourceDestroyingInternal(TvxDatasource* /*datasource*/) { return false; }
@@ -211,6 +217,8 @@ private:
   // EndUpdateInternal calls running on this object.
   int FEndingDepth = 0;
   bool FSQLUpdatePending = false;
+  // The change epoch when this object's last report reached the top of its chain.
+  std::uint64_t FNotifiedEpoch = 0;
   TvxNotificationEvent FOnUpdated;
   bool FDestroying = false;
   bool FDestructionDone = false;
