@@ -51,6 +51,13 @@ public:
     EXPECT_FALSE(Sql().isEmpty());
     return double(NodeCopiesOnThisThread() - before) / levels;
   }
+  // Steps up the update chain per nesting level while the text loads.
+  double ChainStepsPerLevel(const QString& sql, int levels)
+  {
+    const std::uint64_t before = TVorlexControlOwner::UpdateChainStepCount();
+    Dader->SetSql(sql);
+    return double(TVorlexControlOwner::UpdateChainStepCount() - before) / levels;
+  }
   static QString NestedDerived(int levels)
   {
     QString sql = QStringLiteral("Select * From t");
@@ -134,4 +141,22 @@ TEST_F(LoadCost, AResultTreeHandedOutHoldsTogetherAcrossItsSubQueries)
   const std::string before = Text(tree.get());
   Dader->SetSql("Select 1 From w");
   EXPECT_EQ(Text(tree.get()), before);
+}
+
+// The update chain of a nested query is as deep as the nesting: a batch, a look-up of the
+// update root or a report that walks it to the top makes loading grow with the square of
+// the depth.
+TEST_F(LoadCost, ASubQueryLevelCostsTheSameUpdateChainStepsInAShallowAndInADeepNesting)
+{
+  const struct {
+    const char* Name;
+    QString (*Make)(int);
+  } cases[] = {{"derived tables", NestedDerived}, {"IN sub-queries", NestedIn}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const double shallow = ChainStepsPerLevel(c.Make(10), 10);
+    const double deep = ChainStepsPerLevel(c.Make(100), 100);
+    EXPECT_EQ(Sql(), c.Make(100));
+    EXPECT_LE(deep, shallow * 1.25 + 1) << "per level: " << shallow << " for 10, " << deep << " for 100";
+  }
 }
