@@ -14,12 +14,11 @@
 #include "model/engine/DaderEngine.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace vx {
 
 namespace {
-std::atomic<std::uint64_t> gBeginUpdateInternalCount{0};
+thread_local std::uint64_t tBeginUpdateInternalCount = 0;
 // Set while objects move between two update trees: every batch raises its tree.
 thread_local int tRaiseEveryBatch = 0;
 // Moves on whenever objects other than the one that moves may get another update root.
@@ -276,7 +275,7 @@ void TVorlexControlOwner::EndRootBatch(TVorlexControlOwner* root)
 
 void TVorlexControlOwner::BeginUpdateInternal()
 {
-  gBeginUpdateInternalCount.fetch_add(1, std::memory_order_relaxed);
+  ++tBeginUpdateInternalCount;
   ++FUpdatingDepth;
   ++FUpdateLevel;
   ++FUpdateScanVersion;
@@ -312,7 +311,7 @@ TVorlexControlOwner* TVorlexControlOwner::UpdateRoot()
 
 std::uint64_t TVorlexControlOwner::BeginUpdateInternalCount()
 {
-  return gBeginUpdateInternalCount.load(std::memory_order_relaxed);
+  return tBeginUpdateInternalCount;
 }
 
 std::uint64_t TVorlexControlOwner::UpdateChainStepCount()

@@ -89,7 +89,7 @@ public:
   void EndUpdateParent();
   void BeginUpdateInternal();
   void EndUpdateInternal();
-  // How often BeginUpdateInternal ran in this process: what a batch costs the tree.
+  // How often BeginUpdateInternal ran on this thread: what a batch costs the tree.
   static std::uint64_t BeginUpdateInternalCount();
   // Steps taken from an object to its update parent by batches, root look-ups and
   // reports on this thread: what the depth of the update tree costs them.
