@@ -24,6 +24,7 @@ thread_local int tRaiseEveryBatch = 0;
 // Moves on whenever objects other than the one that moves may get another update root.
 thread_local std::uint64_t tRootEpoch = 1;
 thread_local std::uint64_t tUpdateChainSteps = 0;
+thread_local std::uint64_t tGatherContextEntries = 0;
 } // namespace
 
 void TVorlexControlOwner::NoteDerivedStateBuilt()
@@ -747,8 +748,28 @@ void TVorlexControlOwner::LoadSubQueries(TastNodeBase* node, const TastProxyFact
 void TVorlexControlOwner::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
                                                        bool includeOwn)
 {
+  TastNodeList reversed;
+  GatherContextUpward(cteItems, reversed, includeOwn);
+  // What the caller gathered before comes after: the outer sources lead.
+  tGatherContextEntries += reversed.size() + fromSources.size();
+  fromSources.insert(fromSources.begin(), reversed.rbegin(), reversed.rend());
+}
+
+void TVorlexControlOwner::GatherContextUpward(TastNodeList& cteItems, TastNodeList& reversedSources,
+                                              bool includeOwn)
+{
   if (FOwnerObject)
-    FOwnerObject->GatherPrepareAndFixupContext(cteItems, fromSources, includeOwn);
+    FOwnerObject->GatherContextUpward(cteItems, reversedSources, includeOwn);
+}
+
+void TVorlexControlOwner::NoteGatheredContextEntries(std::size_t count)
+{
+  tGatherContextEntries += count;
+}
+
+std::uint64_t TVorlexControlOwner::GatherContextEntryCount()
+{
+  return tGatherContextEntries;
 }
 
 void TVorlexControlOwner::CollectVisibleDatasources(std::vector<TvxDatasource*>& list)

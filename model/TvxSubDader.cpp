@@ -573,8 +573,7 @@ void TvxSubDader::CollectVisibleCte(TastNodeList& list) const
   TVorlexControlOwner::CollectVisibleCte(list);
 }
 
-void TvxSubDader::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
-                                               bool includeOwn)
+void TvxSubDader::GatherContextUpward(TastNodeList& cteItems, TastNodeList& reversedSources, bool includeOwn)
 {
   if (includeOwn)
     if (const TSQLSubSelectStatement* statement = GetSubDaderAST())
@@ -582,7 +581,7 @@ void TvxSubDader::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeL
         for (int i = 0; i < with->GetCount(); ++i)
           cteItems.push_back(with->GetItems(i));
   if (OwnerObject())
-    OwnerObject()->GatherPrepareAndFixupContext(cteItems, fromSources, includeOwn);
+    OwnerObject()->GatherContextUpward(cteItems, reversedSources, includeOwn);
 }
 
 // ---- Common table expressions ----------------------------------------------------------

@@ -418,16 +418,17 @@ void TvxUnionSubDader::AddObjectEvent()
     interaction->ShowAddObjectForm();
 }
 
-void TvxUnionSubDader::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
-                                                    bool includeOwn)
+void TvxUnionSubDader::GatherContextUpward(TastNodeList& cteItems, TastNodeList& reversedSources,
+                                           bool includeOwn)
 {
   if (includeOwn) {
     TastNodeList own;
     CollectFromSources(own);
-    fromSources.insert(fromSources.begin(), own.begin(), own.end());
+    reversedSources.insert(reversedSources.end(), own.rbegin(), own.rend());
+    NoteGatheredContextEntries(own.size());
   }
   if (OwnerObject())
-    OwnerObject()->GatherPrepareAndFixupContext(cteItems, fromSources, true);
+    OwnerObject()->GatherContextUpward(cteItems, reversedSources, true);
 }
 
 void TvxUnionSubDader::CollectVisibleDatasources(std::vector<TvxDatasource*>& list)

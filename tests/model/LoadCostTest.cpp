@@ -58,6 +58,15 @@ public:
     Dader->SetSql(sql);
     return double(TVorlexControlOwner::UpdateChainStepCount() - before) / levels;
   }
+  // Entries written into the gathered name-binding context while the text loads, per
+  // level and per level above it: each level's tree sees the sources of every level
+  // above, so the gathered lists themselves grow with the depth, but no more.
+  double GatherEntriesPerLevelAndDepth(const QString& sql, int levels)
+  {
+    const std::uint64_t before = TVorlexControlOwner::GatherContextEntryCount();
+    Dader->SetSql(sql);
+    return double(TVorlexControlOwner::GatherContextEntryCount() - before) / levels / levels;
+  }
   static QString NestedDerived(int levels)
   {
     QString sql = QStringLiteral("Select * From t");
@@ -158,5 +167,25 @@ TEST_F(LoadCost, ASubQueryLevelCostsTheSameUpdateChainStepsInAShallowAndInADeepN
     const double deep = ChainStepsPerLevel(c.Make(100), 100);
     EXPECT_EQ(Sql(), c.Make(100));
     EXPECT_LE(deep, shallow * 1.25 + 1) << "per level: " << shallow << " for 10, " << deep << " for 100";
+  }
+}
+
+// Each level binds its tree to what the levels above it offer: a gathering that shifts
+// what it has already gathered at every level up makes each grow with the square of the
+// depth, and loading with its cube.
+TEST_F(LoadCost, ASubQueryLevelGathersItsBindingContextInLinearSteps)
+{
+  const struct {
+    const char* Name;
+    QString (*Make)(int);
+  } cases[] = {{"derived tables", NestedDerived}, {"IN sub-queries", NestedIn}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const double shallow = GatherEntriesPerLevelAndDepth(c.Make(10), 10);
+    const double deep = GatherEntriesPerLevelAndDepth(c.Make(100), 100);
+    EXPECT_EQ(Sql(), c.Make(100));
+    EXPECT_GT(deep, 0.0);
+    EXPECT_LE(deep, shallow * 1.25 + 1)
+        << "per level and depth: " << shallow << " for 10, " << deep << " for 100";
   }
 }
