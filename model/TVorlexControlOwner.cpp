@@ -5,10 +5,12 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/log/TvxLogHelper.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "model/IvxUserInteraction.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxPopupMenu.h"
+#include "model/TvxPrepareAndFixupVisitor.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/engine/DaderEngine.h"
@@ -749,13 +751,30 @@ void TVorlexControlOwner::GatherPrepareAndFixupContext(TastNodeList& cteItems, T
                                                        bool includeOwn)
 {
   TastNodeList reversed;
-  GatherContextUpward(cteItems, reversed, includeOwn);
+  GatherContextUpward(cteItems, &reversed, includeOwn);
   // What the caller gathered before comes after: the outer sources lead.
   tGatherContextEntries += reversed.size() + fromSources.size();
   fromSources.insert(fromSources.begin(), reversed.rbegin(), reversed.rend());
 }
 
-void TVorlexControlOwner::GatherContextUpward(TastNodeList& cteItems, TastNodeList& reversedSources,
+void TVorlexControlOwner::BindInContext(TastNodeBase* node, bool includeOwn)
+{
+  if (!node)
+    return;
+  // Without a connection the metadata provider's own is taken, as for any binding.
+  TCustomConnection* connection = nullptr;
+  if (TvxBaseMetadataProvider* provider = node->Context() ? node->Context()->MetadataProvider() : nullptr)
+    connection = provider->GetConnection();
+  TvxPrepareAndFixupVisitor visitor(connection);
+  visitor.FixupInGatheredContext(node, [this, includeOwn](TastNodeList& ctes, TastNodeList* sources) {
+    if (sources)
+      GatherPrepareAndFixupContext(ctes, *sources, includeOwn);
+    else
+      GatherContextUpward(ctes, nullptr, includeOwn);
+  });
+}
+
+void TVorlexControlOwner::GatherContextUpward(TastNodeList& cteItems, TastNodeList* reversedSources,
                                               bool includeOwn)
 {
   if (FOwnerObject)

@@ -153,10 +153,14 @@ public:
   // The WITH items and FROM sources that a tree placed at this object may refer to;
   // includeOwn false leaves out what the object itself contributes.
   void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources, bool includeOwn);
+  // Binds the names of node, a tree placed at this object. The context is gathered
+  // only if a name is not found inside node, so that binding every level of a deep
+  // nesting does not walk every level above each one.
+  void BindInContext(TastNodeBase* node, bool includeOwn);
   // The walk behind it: each object appends its WITH items, and its FROM sources last
   // first, so that no level shifts what the levels below gathered; the sources are put
-  // in order once at the end.
-  virtual void GatherContextUpward(TastNodeList& cteItems, TastNodeList& reversedSources, bool includeOwn);
+  // in order once at the end. With reversedSources null, the WITH items alone.
+  virtual void GatherContextUpward(TastNodeList& cteItems, TastNodeList* reversedSources, bool includeOwn);
   // Entries written or shifted into the gathered source lists on this thread: what the
   // depth of the nesting costs the gathering.
   static std::uint64_t GatherContextEntryCount();

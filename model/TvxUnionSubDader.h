@@ -193,7 +193,7 @@ public:
   void CopyToNewEvent();
   void RemoveEvent();
 
-  void GatherContextUpward(TastNodeList& cteItems, TastNodeList& reversedSources, bool includeOwn) override;
+  void GatherContextUpward(TastNodeList& cteItems, TastNodeList* reversedSources, bool includeOwn) override;
   // Every datasource of the FROM clause at any depth, the last first, then the owner's.
   void CollectVisibleDatasources(std::vector<TvxDatasource*>& list) override;
 

@@ -58,14 +58,14 @@ public:
     Dader->SetSql(sql);
     return double(TVorlexControlOwner::UpdateChainStepCount() - before) / levels;
   }
-  // Entries written into the gathered name-binding context while the text loads, per
-  // level and per level above it: each level's tree sees the sources of every level
-  // above, so the gathered lists themselves grow with the depth, but no more.
-  double GatherEntriesPerLevelAndDepth(const QString& sql, int levels)
+  // Entries written into the gathered name-binding context per level while the text
+  // loads. A level whose names its own FROM clause holds needs nothing from the levels
+  // above it; gathering them anyway at every level grows with the square of the depth.
+  double GatherEntriesPerLevel(const QString& sql, int levels)
   {
     const std::uint64_t before = TVorlexControlOwner::GatherContextEntryCount();
     Dader->SetSql(sql);
-    return double(TVorlexControlOwner::GatherContextEntryCount() - before) / levels / levels;
+    return double(TVorlexControlOwner::GatherContextEntryCount() - before) / levels;
   }
   static QString NestedDerived(int levels)
   {
@@ -170,9 +170,8 @@ TEST_F(LoadCost, ASubQueryLevelCostsTheSameUpdateChainStepsInAShallowAndInADeepN
   }
 }
 
-// Each level binds its tree to what the levels above it offer: a gathering that shifts
-// what it has already gathered at every level up makes each grow with the square of the
-// depth, and loading with its cube.
+// Each level binds its tree, and looks at what the levels above it offer only for a name
+// its own sources do not hold.
 TEST_F(LoadCost, ASubQueryLevelGathersItsBindingContextInLinearSteps)
 {
   const struct {
@@ -181,11 +180,9 @@ TEST_F(LoadCost, ASubQueryLevelGathersItsBindingContextInLinearSteps)
   } cases[] = {{"derived tables", NestedDerived}, {"IN sub-queries", NestedIn}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const double shallow = GatherEntriesPerLevelAndDepth(c.Make(10), 10);
-    const double deep = GatherEntriesPerLevelAndDepth(c.Make(100), 100);
+    const double shallow = GatherEntriesPerLevel(c.Make(10), 10);
+    const double deep = GatherEntriesPerLevel(c.Make(100), 100);
     EXPECT_EQ(Sql(), c.Make(100));
-    EXPECT_GT(deep, 0.0);
-    EXPECT_LE(deep, shallow * 1.25 + 1)
-        << "per level and depth: " << shallow << " for 10, " << deep << " for 100";
+    EXPECT_LE(deep, shallow * 1.25 + 1) << "per level: " << shallow << " for 10, " << deep << " for 100";
   }
 }
