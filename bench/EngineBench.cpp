@@ -1,6 +1,8 @@
 // Cost of the engine's SQL property on a large design: a statement of 100 datasources
 // joined by 300 links is assigned to the engine (parsed, bound, loaded into the model)
-// and read back (the model's result tree rendered as server text).
+// and read back (the model's result tree rendered as server text); assigned again while
+// the engine holds it already (nothing changes); and read many times from a model that
+// does not change in between.
 #include "bench/LargeDesign.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
 #include "model/TvxDatasourceGroup.h"
@@ -82,8 +84,33 @@ void Render(benchmark::State& state)
   Report(state, f);
 }
 
+// The statement the engine holds already, assigned again: the engine finds that nothing
+// changes.
+void ApplyUnchanged(benchmark::State& state)
+{
+  Fixture f;
+  const QString sql = bench::LargeDesignStatement();
+  f.Load(sql);
+  for (auto _ : state)
+    f.Engine.SetSql(sql);
+  Report(state, f);
+}
+
+// The text read 1,000 times from a model that does not change in between.
+void ReadSqlUnchanged(benchmark::State& state)
+{
+  Fixture f;
+  f.Load(bench::LargeDesignStatement());
+  for (auto _ : state)
+    for (int i = 0; i < 1000; ++i)
+      benchmark::DoNotOptimize(f.Engine.GetSql());
+  Report(state, f);
+}
+
 } // namespace
 
 BENCHMARK(LoadAndRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load)->Unit(benchmark::kMillisecond);
 BENCHMARK(Render)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApplyUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSqlUnchanged)->Unit(benchmark::kMillisecond);
