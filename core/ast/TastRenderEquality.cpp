@@ -11,6 +11,7 @@
 #include "core/ast/TastToken.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/builder/TSQLVavezar.h"
+#include "metadata/TvxMetadataField.h"
 
 #include <utility>
 #include <vector>
@@ -117,7 +118,8 @@ private:
       if (x->GetMetadataObject() != y->GetMetadataObject())
         return false;
     if (const TSQLObjectColumn * x, *y; Both(a, b, x, y))
-      return x->MetadataField() == y->MetadataField() && PrefixAlike(x->Datasource(), y->Datasource());
+      return FieldsWrittenAlike(x->MetadataField(), y->MetadataField()) &&
+             PrefixAlike(x->Datasource(), y->Datasource());
     if (const TSQLDatabaseObject * x, *y; Both(a, b, x, y)) {
       // A source's own name is compared with the source.
       const auto ownName = [](const TSQLDatabaseObject* name) {
@@ -128,6 +130,21 @@ private:
       return PrefixAlike(x->Datasource(), y->Datasource());
     }
     return true;
+  }
+
+  // A column reads of its field only its alternative name and, when virtual fields
+  // are expanded, its expression; fields of derived tables are made anew for each tree.
+  bool FieldsWrittenAlike(const TvxMetadataField* a, const TvxMetadataField* b) const
+  {
+    if (a == b)
+      return true;
+    const auto expanded = [this](const TvxMetadataField* field) {
+      return field && FVavezar.ExpandVirtualFields() && field->IsVirtualCalculatedField();
+    };
+    const auto altName = [this](const TvxMetadataField* field) {
+      return field && FVavezar.UseAltNames() ? field->GetAltName() : QString();
+    };
+    return !expanded(a) && !expanded(b) && altName(a) == altName(b);
   }
 
   // Whether the two sources write the same prefix for the names bound to them.
