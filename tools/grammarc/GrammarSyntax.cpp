@@ -122,7 +122,7 @@ void Reader::Advance()
     Take(e + 1);
     return;
   }
-  if (std::string("=|()[]{};,:").find(c) != std::string::npos) {
+  if (std::string("=|()[]{};,:*").find(c) != std::string::npos) {
     FTok.Kind = Tok::Punct;
     FTok.Text = std::string(1, c);
     Take(FPos + 1);
