@@ -163,7 +163,7 @@ def main(argv):
     for path, items in files.items():
         for it in items:
             if it.production:
-                holders.setdefault(it.text, []).append(path)
+                holders.setdefault(it.text, []).append((path, it.production))
 
     def short(path):
         return os.path.relpath(path, root)
@@ -182,10 +182,9 @@ def main(argv):
     print("%-38s %5d %6s %6d" % ("total", total_own, "", total_copied))
     if detail:
         print()
-        for text, paths in sorted(holders.items(), key=lambda kv: kv[0]):
-            if len(paths) > 1:
-                name = statements(text)[0].production
-                print("%s: %s" % (name, " ".join(short(p) for p in paths)))
+        for text, held in sorted(holders.items(), key=lambda kv: (kv[1][0][1], kv[0])):
+            if len(held) > 1:
+                print("%s: %s" % (held[0][1], " ".join(short(p) for p, _ in held)))
     return 0
 
 

@@ -539,9 +539,11 @@ void FileLoad::Extend(const Token&)
       Node alt;
       alt.Kind = NodeKind::Alternatives;
       alt.Line = body.Line;
+      alt.File = body.File;
       alt.Items.push_back(std::move(body));
       body = Node();
       body.Line = alt.Line;
+      body.File = alt.File;
       body.Items.push_back(std::move(alt));
     }
     group = &body.Items[0];
@@ -693,6 +695,7 @@ void FileLoad::Rule(bool replace)
   Node body;
   body.Kind = NodeKind::Sequence;
   body.Line = prod.Line;
+  body.File = FFile;
   if (branches.size() == 1) {
     if (!branches[0].Predicates.empty())
       R.Fail(nameTok, "a predicate needs an option, a repetition or a branch of alternatives");
@@ -702,6 +705,7 @@ void FileLoad::Rule(bool replace)
     alt.Kind = NodeKind::Alternatives;
     alt.Line = branches[0].Line;
     alt.Column = branches[0].Column;
+    alt.File = FFile;
     alt.Items = std::move(branches);
     body.Items.push_back(std::move(alt));
   }
