@@ -24,11 +24,14 @@ PREDICATES = {"IF", "LANOT", "LA2NOT", "LANOTIN"}
 class Item:
     """A top-level statement of a .grm file: a directive or a production."""
 
-    def __init__(self, words, start, end, text):
+    def __init__(self, words, start, end, text, layout):
         self.words = words  # its first identifiers
         self.start = start  # offsets of the statement in the file
         self.end = end  # just after its ';'
         self.text = text  # comments dropped, whitespace squeezed
+        # the actions' lines, each trimmed: code is generated line by line, so two texts
+        # that break an action differently generate different code
+        self.layout = layout
 
     @property
     def production(self):
@@ -62,6 +65,7 @@ def statements(src):
     start = None
     parts = []  # the statement's text pieces, comments left out
     words = []
+    layout = []
 
     def skip_comment(k):
         if src.startswith("//", k):
@@ -89,6 +93,7 @@ def statements(src):
             e = src.find(".)", i + 2)
             e = n if e < 0 else e + 2
             parts.append(" (. " + squeeze(src[i + 2:e - 2]) + " .) ")
+            layout.append("\n".join(line.strip() for line in src[i + 2:e - 2].strip().splitlines()))
             i = e
         elif c in "'\"":
             e = src.find(c, i + 1)
@@ -129,8 +134,8 @@ def statements(src):
         elif c == ";":
             parts.append(";")
             i += 1
-            items.append(Item(words, start, i, squeeze("".join(parts))))
-            start, parts, words = None, [], []
+            items.append(Item(words, start, i, squeeze("".join(parts)), tuple(layout)))
+            start, parts, words, layout = None, [], [], []
         else:
             parts.append(c)
             i += 1
