@@ -174,7 +174,9 @@ def main(argv):
         return os.path.relpath(path, root)
 
     total_own = total_copied = 0
-    print("%-38s %5s %6s %6s  %s" % ("grammar", "own", "import", "copies", "copied productions (files holding the text)"))
+    width = max(len(short(p)) for p in grammars + modules)
+    print("%-*s %5s %6s %6s  %s" % (width, "grammar", "own", "import", "copies",
+                                   "copied productions (files holding the text)"))
     for path in grammars + modules:
         items = files[path]
         own = [it for it in items if it.production]
@@ -183,8 +185,8 @@ def main(argv):
         total_own += len(own)
         total_copied += len(copied)
         names = ", ".join("%s(%d)" % (it.production, len(holders[it.text])) for it in copied)
-        print("%-38s %5d %6d %6d  %s" % (short(path), len(own), imported, len(copied), names))
-    print("%-38s %5d %6s %6d" % ("total", total_own, "", total_copied))
+        print("%-*s %5d %6d %6d  %s" % (width, short(path), len(own), imported, len(copied), names))
+    print("%-*s %5d %6s %6d" % (width, "total", total_own, "", total_copied))
     if detail:
         print()
         for text, held in sorted(holders.items(), key=lambda kv: (kv[1][0][1], kv[0])):
