@@ -6,6 +6,32 @@
 
 namespace vx {
 
+// The one-character symbols, comments and operators the universal, SQL-92, SQL-89 and
+// SQL:2003 tables share ("!" aside, whose pairs differ), over the kinds K.
+template <class K> constexpr void SQLFamilySymbols(TvxScanTable& t)
+{
+  t.Singles({{',', K::Sym(",")},
+             {'%', K::Sym("%")},
+             {'(', K::Sym("(")},
+             {')', K::Sym(")")},
+             {'*', K::Sym("*")},
+             {'+', K::Sym("+")},
+             {':', K::Sym(":")},
+             {';', K::Sym(";")},
+             {'=', K::Sym("=")},
+             {'{', K::Sym("{")},
+             {'}', K::Sym("}")},
+             {'-', K::Sym("-")},
+             {'/', K::Sym("/")}})
+      .Comment({u"--", u"", false, K::_comment0})
+      .Comment({u"/*", u"*/", true, K::_comment1})
+      .Symbol('?', K::Sym("?"), {{'=', K::Sym("?=")}})
+      .Symbol('>', K::Sym(">"), {{'=', K::Sym(">=")}})
+      .Symbol('<', K::Sym("<"), {{'>', K::Sym("<>")}, {'=', K::Sym("<=")}})
+      // A lone | is an incomplete ||, which no grammar terminal accepts.
+      .Symbol('|', K::Sym("||"), {{'|', K::Sym("||")}}, true);
+}
+
 // The start table shared by the universal, SQL-92 and SQL-89 scanners, over the kinds of
 // one of them. K gathers that dialect's constants: the kinds of the table below,
 // Sym(spelling), EndExec (-1 without END-EXEC), IdentCont (the characters that go on a
@@ -23,28 +49,10 @@ template <class K> constexpr TvxScanTable UniversalFamilyScanTable()
   // letter would be read as a name.
   t.Prefix('n', {'\'', '\'', K::_ASCIIStringLiteral})
       .Prefix('x', {'\'', '\'', K::_ASCIIStringLiteral})
-      .Prefix('b', {'\'', '\'', K::_ASCIIStringLiteral})
-      .Singles({{',', K::Sym(",")},
-                {'%', K::Sym("%")},
-                {'(', K::Sym("(")},
-                {')', K::Sym(")")},
-                {'*', K::Sym("*")},
-                {'+', K::Sym("+")},
-                {':', K::Sym(":")},
-                {';', K::Sym(";")},
-                {'=', K::Sym("=")},
-                {'{', K::Sym("{")},
-                {'}', K::Sym("}")},
-                {'-', K::Sym("-")},
-                {'/', K::Sym("/")}})
-      .Comment({u"--", u"", false, K::_comment0})
-      .Comment({u"/*", u"*/", true, K::_comment1})
-      .Symbol('?', K::Sym("?"), {{'=', K::Sym("?=")}})
-      .Symbol('>', K::Sym(">"), {{'=', K::Sym(">=")}})
-      .Symbol('<', K::Sym("<"), {{'>', K::Sym("<>")}, {'=', K::Sym("<=")}})
-      // Only != !> !< exist; a lone ! is an incomplete !=, which no grammar terminal accepts.
-      .Symbol('!', K::Sym("!="), {{'=', K::Sym("!=")}, {'>', K::Sym("!>")}, {'<', K::Sym("!<")}}, true)
-      .Symbol('|', K::Sym("||"), {{'|', K::Sym("||")}}, true);
+      .Prefix('b', {'\'', '\'', K::_ASCIIStringLiteral});
+  SQLFamilySymbols<K>(t);
+  // Only != !> !< exist; a lone ! is an incomplete !=, which no grammar terminal accepts.
+  t.Symbol('!', K::Sym("!="), {{'=', K::Sym("!=")}, {'>', K::Sym("!>")}, {'<', K::Sym("!<")}}, true);
   return t;
 }
 
