@@ -37,7 +37,7 @@ template <class K> constexpr TvxScanTable SQL2003FamilyScanTable()
   static constexpr int noSym = NS::noSym, _ignor = vx::_ignor,                                               \
                        _NonQuotedIdentifier = NS::_NonQuotedIdentifier,                                      \
                        _UnsignedInteger = NS::_UnsignedInteger, _Real = NS::_Real, _DOT = NS::_DOT,          \
-                       _COMMA = NS::_COMMA, _QuotedIdentifier = NS::_QuotedIdentifier,                       \
+                       _QuotedIdentifier = NS::_QuotedIdentifier,                                            \
                        _CharacterStringLiteral = NS::_CharacterStringLiteral, _comment0 = NS::_comment0,     \
                        _comment1 = NS::_comment1;                                                            \
   static consteval int Sym(std::string_view spelling)                                                        \
