@@ -9,7 +9,9 @@ its own whose text another file also writes (with the number of files that do).
 
   tools/grammar-copies.py [ROOT] [--detail]
 
---detail also lists, per copied text, the files that hold it.
+--detail also lists, per copied text, the files that hold it. A count marked ~ (name(2~))
+is a text no other file breaks into action lines the same way: code is generated line by
+line, so sharing it would change the generated parser's layout.
 """
 
 import glob
@@ -165,10 +167,12 @@ def main(argv):
     root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     grammars, modules, files = read_files(root)
     holders = {}  # production text -> files writing it
+    layouts = {}  # (production text, its action lines) -> files writing it so
     for path, items in files.items():
         for it in items:
             if it.production:
                 holders.setdefault(it.text, []).append((path, it.production))
+                layouts.setdefault((it.text, it.layout), []).append(path)
 
     def short(path):
         return os.path.relpath(path, root)
@@ -184,7 +188,9 @@ def main(argv):
         copied = [it for it in own if len(holders[it.text]) > 1]
         total_own += len(own)
         total_copied += len(copied)
-        names = ", ".join("%s(%d)" % (it.production, len(holders[it.text])) for it in copied)
+        names = ", ".join("%s(%d%s)" % (it.production, len(holders[it.text]),
+                                         "~" if len(layouts[(it.text, it.layout)]) == 1 else "")
+                          for it in copied)
         print("%-*s %5d %6d %6d  %s" % (width, short(path), len(own), imported, len(copied), names))
     print("%-*s %5d %6s %6d" % (width, "total", total_own, "", total_copied))
     if detail:
