@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/parse/TvxScanTable.h"
-#include "dialects/universal/UNIVERSALScanTable.h"
+#include "dialects/shared/VxUniversalFamilyScanTable.h"
 
 #include <string_view>
 

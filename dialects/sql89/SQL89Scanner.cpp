@@ -1,6 +1,6 @@
 #include "dialects/sql89/SQL89Scanner.h"
 
-#include "dialects/universal/UNIVERSALScanTable.h"
+#include "dialects/shared/VxUniversalFamilyScanTable.h"
 
 #include <algorithm>
 #include <string_view>

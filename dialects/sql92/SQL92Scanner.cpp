@@ -1,6 +1,6 @@
 #include "dialects/sql92/SQL92Scanner.h"
 
-#include "dialects/universal/UNIVERSALScanTable.h"
+#include "dialects/shared/VxUniversalFamilyScanTable.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "dialects/universal/UNIVERSALScanner.h"
 
-#include "dialects/universal/UNIVERSALScanTable.h"
+#include "dialects/shared/VxUniversalFamilyScanTable.h"
 
 namespace vx {
 
