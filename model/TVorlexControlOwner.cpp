@@ -1,5 +1,6 @@
 #include "model/TVorlexControlOwner.h"
 
+#include "core/ast/TastCloneSession.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
@@ -21,7 +22,15 @@ namespace {
 std::atomic<std::uint64_t> gBeginUpdateInternalCount{0};
 // Set while objects move between two update trees: every batch raises its tree.
 thread_local int tRaiseEveryBatch = 0;
+// Moves on whenever objects other than the one that moves may get another update root.
+thread_local std::uint64_t tRootEpoch = 1;
+thread_local std::uint64_t tUpdateChainSteps = 0;
 } // namespace
+
+void TVorlexControlOwner::NoteDerivedStateBuilt()
+{
+  UnsettleReport();
+}
 
 TVorlexControlOwner::TVorlexControlOwner(TVorlexControlOwner* owner, TVorlexControlOwner* updateParent,
                                          DaderEngine* component)
@@ -60,7 +69,10 @@ void TVorlexControlOwner::BeforeDestruction()
     FChildren.back()->Free();
   SetUpdateParent(nullptr);
   // An update child owned elsewhere may outlive this object: it is left without an update
-  // parent rather than with a pointer to freed memory.
+  // parent rather than with a pointer to freed memory, and becomes a root.
+  UnsettleReport();
+  if (!FUpdateChildren.empty())
+    ++tRootEpoch;
   for (TVorlexControlOwner* child : FUpdateChildren)
     child->FUpdateParent = nullptr;
   FUpdateChildren.clear();
@@ -128,8 +140,8 @@ void TVorlexControlOwner::SetUpdateParent(TVorlexControlOwner* parent)
     old->UnregisterUpdateChild(this);
   // Levels are compared across two trees: each root raises its tree by the batches it
   // only counted, and the batches that move are raised, not counted, in the new tree.
-  const bool joinsOtherTree = parent && (old ? old->UpdateRoot() != parent->UpdateRoot()
-                                             : FUpdatingDepth > 0 || FParentUpdateCount > 0);
+  const bool joinsOtherTree =
+      parent && (old ? old->UpdateRoot() != parent->UpdateRoot() : FUpdatingDepth > 0 || HasOpenBatches());
   if (joinsOtherTree) {
     ExpandNestedBatches();
     if (old)
@@ -141,12 +153,19 @@ void TVorlexControlOwner::SetUpdateParent(TVorlexControlOwner* parent)
     if (joinsOtherTree)
       --tRaiseEveryBatch;
   });
-  // The batches opened through this object move from the old chain to the new one.
-  for (int i = 0; i < FParentUpdateCount; ++i) {
+  // The batches opened at this object and below it move from the old chain to the new one.
+  if (HasOpenBatches()) {
+    const int batches = CountOpenBatches();
     if (parent)
-      parent->BeginUpdateParent();
+      ActivateChain(parent);
     if (old)
-      old->EndUpdateParent();
+      DeactivateChain(old);
+    for (int i = 0; i < batches; ++i) {
+      if (parent)
+        BeginRootBatch(parent->UpdateRoot());
+      if (old)
+        EndRootBatch(old->UpdateRoot());
+    }
   }
   // A new object joins the running batch of its parent; a leaving one comes down to
   // the level of the tree it leaves (which may deliver its reports).
@@ -156,6 +175,12 @@ void TVorlexControlOwner::SetUpdateParent(TVorlexControlOwner* parent)
   if (old)
     while (FUpdatingDepth > old->FUpdateLevel)
       EndUpdateInternal();
+  // A new chain above: reports of this object and of the objects below walk it again,
+  // and their roots are looked up again when the root changes.
+  UnsettleReport();
+  if (!FUpdateChildren.empty() && UpdateRoot() != (parent ? parent->UpdateRoot() : this))
+    ++tRootEpoch;
+  FRootEpoch = 0;
   FUpdateParent = parent;
   // It left the update children of every other object: no search for a duplicate.
   if (parent)
@@ -179,27 +204,74 @@ void TVorlexControlOwner::EndUpdate()
 // A batch opened while the root's batch runs and no end is under way changes no
 // delivery: every object of the tree stands at the root's level and delivers only when
 // the last batch closes. The root counts such batches instead of raising the level of
-// every object again, so a batch costs its parents once, not once per child.
+// every object again, so a batch costs its parents once, not once per child. The objects
+// between count only whether something below them has a batch, so that a batch walks up
+// only to the first of them that had one; the root is found through cached pointers.
 void TVorlexControlOwner::BeginUpdateParent()
 {
-  ++FParentUpdateCount;
-  if (FUpdateParent)
-    FUpdateParent->BeginUpdateParent();
-  else if (FUpdatingDepth > 0 && FEndingDepth == 0 && tRaiseEveryBatch == 0)
-    ++FNestedBatches;
-  else
-    BeginUpdateInternal();
+  if (FOpenBatches++ == 0 && FActiveChildren == 0)
+    ActivateChain(FUpdateParent);
+  BeginRootBatch(UpdateRoot());
 }
 
 void TVorlexControlOwner::EndUpdateParent()
 {
-  --FParentUpdateCount;
-  if (FUpdateParent)
-    FUpdateParent->EndUpdateParent();
-  else if (FNestedBatches > 0)
-    --FNestedBatches;
+  if (--FOpenBatches == 0 && FActiveChildren == 0)
+    DeactivateChain(FUpdateParent);
+  EndRootBatch(UpdateRoot());
+}
+
+void TVorlexControlOwner::ActivateChain(TVorlexControlOwner* parent)
+{
+  for (TVorlexControlOwner* p = parent; p; p = p->FUpdateParent) {
+    ++tUpdateChainSteps;
+    const bool had = p->HasOpenBatches();
+    ++p->FActiveChildren;
+    if (had)
+      break;
+  }
+}
+
+void TVorlexControlOwner::DeactivateChain(TVorlexControlOwner* parent)
+{
+  for (TVorlexControlOwner* p = parent; p; p = p->FUpdateParent) {
+    ++tUpdateChainSteps;
+    --p->FActiveChildren;
+    if (p->HasOpenBatches())
+      break;
+  }
+}
+
+int TVorlexControlOwner::CountOpenBatches() const
+{
+  int count = 0;
+  std::vector<const TVorlexControlOwner*> pending{this};
+  while (!pending.empty()) {
+    const TVorlexControlOwner* object = pending.back();
+    pending.pop_back();
+    count += object->FOpenBatches;
+    if (object->FActiveChildren > 0)
+      for (const TVorlexControlOwner* child : object->FUpdateChildren)
+        if (child->HasOpenBatches())
+          pending.push_back(child);
+  }
+  return count;
+}
+
+void TVorlexControlOwner::BeginRootBatch(TVorlexControlOwner* root)
+{
+  if (root->FUpdatingDepth > 0 && root->FEndingDepth == 0 && tRaiseEveryBatch == 0)
+    ++root->FNestedBatches;
   else
-    EndUpdateInternal();
+    root->BeginUpdateInternal();
+}
+
+void TVorlexControlOwner::EndRootBatch(TVorlexControlOwner* root)
+{
+  if (root->FNestedBatches > 0)
+    --root->FNestedBatches;
+  else
+    root->EndUpdateInternal();
 }
 
 void TVorlexControlOwner::BeginUpdateInternal()
@@ -218,17 +290,34 @@ void TVorlexControlOwner::ExpandNestedBatches()
     BeginUpdateInternal();
 }
 
+// The walk stops at the first object whose cached root is still valid, and every object
+// it passed caches the root found.
 TVorlexControlOwner* TVorlexControlOwner::UpdateRoot()
 {
-  TVorlexControlOwner* root = this;
-  while (root->FUpdateParent)
-    root = root->FUpdateParent;
+  const std::uint64_t epoch = tRootEpoch;
+  TVorlexControlOwner* top = this;
+  while (top->FRootEpoch != epoch && top->FUpdateParent) {
+    ++tUpdateChainSteps;
+    top = top->FUpdateParent;
+  }
+  TVorlexControlOwner* const root = top->FRootEpoch == epoch ? top->FRootCache : top;
+  for (TVorlexControlOwner* object = this;; object = object->FUpdateParent) {
+    object->FRootCache = root;
+    object->FRootEpoch = epoch;
+    if (object == top)
+      break;
+  }
   return root;
 }
 
 std::uint64_t TVorlexControlOwner::BeginUpdateInternalCount()
 {
   return gBeginUpdateInternalCount.load(std::memory_order_relaxed);
+}
+
+std::uint64_t TVorlexControlOwner::UpdateChainStepCount()
+{
+  return tUpdateChainSteps;
 }
 
 void TVorlexControlOwner::EndUpdateInternal()
@@ -272,7 +361,8 @@ void TVorlexControlOwner::EndUpdateInternal()
       error = std::current_exception();
     }
   }
-  --FUpdatingDepth;
+  if (--FUpdatingDepth == 0)
+    UnsettleReport();
   if (error)
     std::rethrow_exception(error);
 }
@@ -281,8 +371,13 @@ void TVorlexControlOwner::RunDelivery()
 {
   // A report made by these steps on this object runs them again.
   while (FSQLUpdatePending) {
-    TryFinally([&] { DoSQLUpdated(); }, [&] { FSQLUpdatePending = false; });
+    TryFinally([&] { DoSQLUpdated(); },
+               [&] {
+                 FSQLUpdatePending = false;
+                 UnsettleReport();
+               });
     DestroyCachedResultASTs();
+    DoSQLChanged();
     DoAfterUpdated();
     FOnUpdated.Fire(this);
   }
@@ -290,20 +385,73 @@ void TVorlexControlOwner::RunDelivery()
 
 void TVorlexControlOwner::NotifySQLUpdated()
 {
+  // Reported already, with nothing built, delivered or moved since here or above: every
+  // object up the chain is still pending, without a cached tree. Reports of a level deep
+  // down stop at the first settled object instead of walking every level above again.
+  if (FReportSettled && FSQLUpdatePending && IsUpdating())
+    return;
   const bool opened = !IsUpdating();
   if (opened)
     BeginUpdate();
   TryFinally(
       [&] {
+        const unsigned generation = FReportGeneration;
         FSQLUpdatePending = true;
         DestroyCachedResultASTs();
-        if (FUpdateParent)
+        DoSQLChanged();
+        if (FUpdateParent) {
+          ++tUpdateChainSteps;
           FUpdateParent->NotifySQLUpdated();
+        }
+        if (generation == FReportGeneration && FSQLUpdatePending && IsUpdating() &&
+            (!FUpdateParent || FUpdateParent->FReportSettled))
+          MarkReportSettled();
       },
       [&] {
         if (opened)
           EndUpdate();
       });
+}
+
+void TVorlexControlOwner::MarkReportSettled()
+{
+  if (FReportSettled)
+    return;
+  FReportSettled = true;
+  if (TVorlexControlOwner* parent = FUpdateParent) {
+    FSettledIn = parent;
+    FSettledPrev = nullptr;
+    FSettledNext = parent->FSettledChildren;
+    if (FSettledNext)
+      FSettledNext->FSettledPrev = this;
+    parent->FSettledChildren = this;
+  }
+}
+
+void TVorlexControlOwner::UnsettleReport()
+{
+  ++FReportGeneration;
+  if (!FReportSettled && !FSettledChildren)
+    return;
+  if (TVorlexControlOwner* parent = FSettledIn) {
+    (FSettledPrev ? FSettledPrev->FSettledNext : parent->FSettledChildren) = FSettledNext;
+    if (FSettledNext)
+      FSettledNext->FSettledPrev = FSettledPrev;
+    FSettledIn = FSettledPrev = FSettledNext = nullptr;
+  }
+  // The settled objects below rely on this one: they go too, each once.
+  std::vector<TVorlexControlOwner*> pending{this};
+  while (!pending.empty()) {
+    TVorlexControlOwner* object = pending.back();
+    pending.pop_back();
+    object->FReportSettled = false;
+    ++object->FReportGeneration;
+    while (TVorlexControlOwner* child = object->FSettledChildren) {
+      object->FSettledChildren = child->FSettledNext;
+      child->FSettledIn = child->FSettledPrev = child->FSettledNext = nullptr;
+      pending.push_back(child);
+    }
+  }
 }
 
 void TVorlexControlOwner::NotifySQLUpdatedRecursive()
@@ -315,6 +463,7 @@ void TVorlexControlOwner::NotifySQLUpdatedRecursive()
       [&] {
         FSQLUpdatePending = true;
         DestroyCachedResultASTs();
+        DoSQLChanged();
         for (size_t i = 0; i < FUpdateChildren.size(); ++i)
           FUpdateChildren[i]->NotifySQLUpdatedRecursive();
         if (FUpdateParent)
@@ -336,14 +485,25 @@ void TVorlexControlOwner::DoAfterUpdated()
 
 TastNode* TVorlexControlOwner::GetResultASTInternal()
 {
-  if (!FResultAST)
+  if (!FResultAST) {
+    // The trees of the sub-queries in it stay in their own caches (TvxSubDaderReference).
+    TvxKeepSubDaderReferences keep(true);
+    // Built inside a copy (of a tree that refers to this one), it is no part of that
+    // copy: references of the copy would move onto the cached tree.
+    TastCloneSessionPause outsideCopy;
     FResultAST = CreateResultAST();
+    NoteDerivedStateBuilt();
+  }
   return FResultAST.get();
 }
 
 std::unique_ptr<TastNode> TVorlexControlOwner::GetResultAST()
 {
-  return CloneNode(GetResultASTInternal(), FSQLContext);
+  TastNode* tree = GetResultASTInternal();
+  // A tree for the caller holds together: the names of a sub-query bound to the model's
+  // FROM nodes around it move onto the copies of those nodes in the tree.
+  TastCloneFollowModelObjects follow(!TvxKeepSubDaderReferences::Active());
+  return CloneNode(tree, FSQLContext);
 }
 
 std::unique_ptr<TastNode> TVorlexControlOwner::TakeResultAST()

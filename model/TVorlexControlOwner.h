@@ -84,12 +84,16 @@ public:
   TvxNotificationEvent& OnDestroying() { return FOnDestroying; }
 
   // The propagation steps behind the brackets; not for callers outside the model.
+  // BeginUpdateParent opens a batch at this object, EndUpdateParent closes one.
   void BeginUpdateParent();
   void EndUpdateParent();
   void BeginUpdateInternal();
   void EndUpdateInternal();
   // How often BeginUpdateInternal ran in this process: what a batch costs the tree.
   static std::uint64_t BeginUpdateInternalCount();
+  // Steps taken from an object to its update parent by batches, root look-ups and
+  // reports on this thread: what the depth of the update tree costs them.
+  static std::uint64_t UpdateChainStepCount();
 
   // ---- Result syntax tree ----
   // A clone of the cached tree that the caller owns; null when the class builds none.
@@ -169,6 +173,12 @@ protected:
   virtual bool MakeVisible(int /*index*/) { return true; }
   // Hooks of a delivery: DoSQLUpdated first, DoAfterUpdated after the cache is dropped.
   virtual void DoSQLUpdated() {}
+  // A change of this object, or of one below it in the update tree, was reported or is
+  // being delivered: what the object derives from its result tree besides the cached
+  // tree goes too.
+  virtual void DoSQLChanged() {}
+  // To be called when something of this object that DoSQLChanged drops was built again.
+  void NoteDerivedStateBuilt();
   // Reports a change to the owner object.
   virtual void DoAfterUpdated();
   virtual bool NotifyDatasourceDestroyingInternal(TvxDatasource* /*datasource*/) { return false; }
@@ -184,6 +194,17 @@ private:
   // On a root: its counted batches become raised levels of the whole tree.
   void ExpandNestedBatches();
   TVorlexControlOwner* UpdateRoot();
+  bool HasOpenBatches() const { return FOpenBatches + FActiveChildren > 0; }
+  // The batches open at this object and at the objects below it.
+  int CountOpenBatches() const;
+  static void ActivateChain(TVorlexControlOwner* parent);
+  static void DeactivateChain(TVorlexControlOwner* parent);
+  static void BeginRootBatch(TVorlexControlOwner* root);
+  static void EndRootBatch(TVorlexControlOwner* root);
+  // This object's report stands again for every object above it (see NotifySQLUpdated).
+  void MarkReportSettled();
+  // A report of this object, and of every object below it, has to walk up again.
+  void UnsettleReport();
 
   TvxBaseSQLContext* FSQLContext = nullptr;
   TVorlexControlOwner* FOwnerObject = nullptr;
@@ -203,7 +224,13 @@ private:
   std::vector<TVorlexControlOwner*> FUpdateChildren;
   // Changes when children join or leave or their levels are raised.
   unsigned FUpdateScanVersion = 0;
-  int FParentUpdateCount = 0;
+  // Batches opened at this object (by BeginUpdate), and update children with open
+  // batches at or below them: a batch walks up only to the first object that had some.
+  int FOpenBatches = 0;
+  int FActiveChildren = 0;
+  // The update root, valid while FRootEpoch equals the thread's root epoch.
+  TVorlexControlOwner* FRootCache = nullptr;
+  std::uint64_t FRootEpoch = 0;
   int FUpdateLevel = 0;
   int FUpdatingDepth = 0;
   // On the update root: batches opened inside its running batch, counted here alone.
@@ -211,6 +238,16 @@ private:
   // EndUpdateInternal calls running on this object.
   int FEndingDepth = 0;
   bool FSQLUpdatePending = false;
+  // Settled: this object and every one above it are pending, in a batch, and hold nothing
+  // that a report drops, so a report stops here. A settled object's parent is settled;
+  // the settled update children are linked in a list to be unsettled with it.
+  bool FReportSettled = false;
+  // Moves on whenever this object stops being settled.
+  unsigned FReportGeneration = 0;
+  TVorlexControlOwner* FSettledIn = nullptr;
+  TVorlexControlOwner* FSettledPrev = nullptr;
+  TVorlexControlOwner* FSettledNext = nullptr;
+  TVorlexControlOwner* FSettledChildren = nullptr;
   TvxNotificationEvent FOnUpdated;
   bool FDestroying = false;
   bool FDestructionDone = false;

@@ -810,10 +810,12 @@ std::unique_ptr<TSQLGroupByList> TvxSelectList::GetGroupByTree() const
     result->SetStar(allByStar);
   }
   if (!allByStar) {
-    // ROLLUP (a, b) and ROLLUP (b, a) group differently: there the keys keep the order
-    // they were read in, and rows grouped since follow in row order.
+    // ROLLUP (a, b) and ROLLUP (b, a) group differently, and so do a, b WITH ROLLUP and
+    // b, a WITH ROLLUP: there the keys keep the order they were read in, and rows grouped
+    // since follow in row order.
     std::vector<TvxSelectItem*> rows;
-    if (result->GroupByType() != TSQLGroupByType::gbtNone)
+    if (result->GroupByType() != TSQLGroupByType::gbtNone ||
+        (provider && provider->IsGroupByKeyOrderSignificant(*result)))
       for (TvxSelectItem* item : FGroupByItems)
         if (Contains(FItems, item))
           rows.push_back(item);

@@ -1,6 +1,7 @@
 #include "model/TvxSubDader.h"
 
 #include "core/ast/TSQLFromSource.h"
+#include "core/ast/TastCloneSession.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/base/VxException.h"
 #include "core/builder/TSQLVavezar.h"
@@ -138,6 +139,7 @@ void MoveOrderByIntoSingleSelects(TSQLSubSelectStatement& statement)
 TvxSubDader::TvxSubDader(TVorlexControlOwner* owner, DaderEngine* component) : TvxUnionGroup(owner, component)
 {
   FRootDader = this;
+  FSelf = std::make_shared<TvxSubDader*>(this);
   FAST = NewNode<TSQLSubSelectStatement>(SQLContext());
   FFields = std::make_unique<TvxMetadataFieldsList>(nullptr, SQLContext());
   FFields->OnUpdated().AddHandler<&TvxSubDader::FieldsUpdated>(this);
@@ -159,6 +161,8 @@ TvxSubDader::~TvxSubDader()
 
 void TvxSubDader::DoDestroying()
 {
+  *FSelf = nullptr;
+  FBoundResultAST.reset();
   if (Component())
     Component()->UnregisterSubDader(this);
   if (FParentSubDader)
@@ -460,6 +464,41 @@ bool TvxSubDader::CanCreateControls() const
 }
 
 // ---- Result columns --------------------------------------------------------------------
+
+void TvxSubDader::DoSQLChanged()
+{
+  FBoundResultAST.reset();
+}
+
+TSQLSubSelectStatement* TvxSubDader::BoundResultAST()
+{
+  if (FBoundResultAST || IsDestroying())
+    return FBoundResultAST.get();
+  auto* tree = dynamic_cast<TSQLSubSelectStatement*>(GetResultASTInternal());
+  if (!tree)
+    return nullptr;
+  std::unique_ptr<TSQLSubSelectStatement> copy;
+  {
+    // The queries below are bound already, each in its own place.
+    TvxKeepSubDaderReferences keep(true);
+    TastCloneSessionPause outsideCopy;
+    copy = CloneNode(tree, SQLContext());
+  }
+  copy->RestoreColumnPrefixRecursive(true);
+  TastNodeList ctes, sources;
+  if (OwnerObject())
+    OwnerObject()->GatherPrepareAndFixupContext(ctes, sources, true);
+  copy->PrepareAndFixupRecursive(ctes, sources, nullptr);
+  FBoundResultAST = std::move(copy);
+  NoteDerivedStateBuilt();
+  return FBoundResultAST.get();
+}
+
+TSQLSubDaderSelectExpression* TvxSubDader::BoundFirstSelect()
+{
+  TSQLSubSelectStatement* tree = BoundResultAST();
+  return tree ? tree->FirstUnionSubDader() : nullptr;
+}
 
 bool TvxSubDader::UpdateFields(const TvxMetadataFieldsList& fields)
 {

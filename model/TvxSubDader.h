@@ -118,6 +118,14 @@ public:
   TvxPopupMenu* GetPopupMenu(IvxDesignerControl* forControl) override;
 
   // ---- Result columns ----
+  // A copy of the cached result tree, its references to the queries below kept, bound
+  // where the query stands; kept until a change of the query or below it is reported.
+  // Null without a tree.
+  TSQLSubSelectStatement* BoundResultAST();
+  // Its first SELECT, whose result fields are the query's; null without one.
+  TSQLSubDaderSelectExpression* BoundFirstSelect();
+  // What the result trees that refer to this query hold: this query, null once it is gone.
+  std::shared_ptr<TvxSubDader* const> SelfReference() const { return FSelf; }
   // Replaces the fields when names or types differ; true when they did.
   bool UpdateFields(const TvxMetadataFieldsList& fields);
   void FieldsUpdated(TObject* sender);
@@ -139,6 +147,7 @@ protected:
   std::unique_ptr<TastNode> CreateResultAST() override;
   void DoAfterUpdated() override;
   void DoDestroying() override;
+  void DoSQLChanged() override;
   bool MakeVisible(int) override { return false; }
   // A new empty statement of the query's kind.
   virtual std::unique_ptr<TSQLSubSelectStatement> NewStatement() const;
@@ -154,6 +163,8 @@ private:
   std::unique_ptr<TvxMetadataFieldsList> FFields;
   TSQLWithClauseItem* FCTEItemAST = nullptr;
   TSQLFromDader* FDerivedTableAST = nullptr;
+  std::shared_ptr<TvxSubDader*> FSelf;
+  std::unique_ptr<TSQLSubSelectStatement> FBoundResultAST;
 };
 
 // The main query: its changes raise the component's OnSQLUpdated.

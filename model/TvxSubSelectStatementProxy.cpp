@@ -10,6 +10,112 @@
 namespace vx {
 
 VX_AST_CLASS_IMPL(TvxSubSelectStatementProxy)
+VX_AST_CLASS_IMPL(TvxSubDaderReference)
+
+namespace {
+
+thread_local bool tKeepReferences = false;
+
+// The query's whole tree: its cached one with every reference in it replaced by the
+// tree it stands for.
+std::unique_ptr<TSQLSubSelectStatement> WholeTreeOf(TvxSubDader* subDader, TvxBaseSQLContext* context)
+{
+  TvxKeepSubDaderReferences whole(false);
+  auto* tree = static_cast<TSQLSubSelectStatement*>(subDader ? subDader->GetResultASTInternal() : nullptr);
+  if (!tree)
+    return NewNode<TSQLSubSelectStatement>(context);
+  if (IsSubDaderEmpty(tree))
+    if (std::unique_ptr<TSQLSubSelectStatement> empty = EmptySubDaderAST(context))
+      return empty;
+  return CloneNode(tree, context);
+}
+
+// Writes what WholeTreeOf copies, from the cached trees themselves.
+void WriteTreeOf(TvxSubDader* subDader, TvxBaseSQLContext* context, TSQLVavezar* vavezar,
+                 TSQLVavezarSelectFormat* format)
+{
+  auto* tree = static_cast<TSQLSubSelectStatement*>(subDader ? subDader->GetResultASTInternal() : nullptr);
+  if (!tree || IsSubDaderEmpty(tree)) {
+    std::unique_ptr<TSQLSubSelectStatement> empty = WholeTreeOf(subDader, context);
+    empty->BuildSQL(vavezar, format);
+    return;
+  }
+  tree->BuildSQL(vavezar, format);
+}
+
+} // namespace
+
+TvxKeepSubDaderReferences::TvxKeepSubDaderReferences(bool keep) : FPrevious(tKeepReferences)
+{
+  tKeepReferences = keep;
+}
+
+TvxKeepSubDaderReferences::~TvxKeepSubDaderReferences()
+{
+  tKeepReferences = FPrevious;
+}
+
+bool TvxKeepSubDaderReferences::Active()
+{
+  return tKeepReferences;
+}
+
+void TraverseResultTree(TastNodeBase* node, const std::function<void(TastNodeBase*)>& visit)
+{
+  // A list of trees still to walk rather than a walk inside a walk: queries nest deep.
+  std::vector<TastNodeBase*> pending;
+  if (node)
+    pending.push_back(node);
+  while (!pending.empty()) {
+    TastNodeBase* tree = pending.back();
+    pending.pop_back();
+    tree->TraverseASTTreeDepthFirst([&](TastNodeBase* each) {
+      visit(each);
+      if (auto* reference = dynamic_cast<TvxSubDaderReference*>(each))
+        if (TSQLSubSelectStatement* referenced = reference->ReferencedTree())
+          pending.push_back(referenced);
+    });
+  }
+}
+
+// ---- TvxSubDaderReference ----
+
+TvxSubDaderReference::TvxSubDaderReference(TvxBaseSQLContext* context,
+                                           std::shared_ptr<TvxSubDader* const> subDader)
+    : TSQLSubSelectStatementProxy(context), FSubDader(std::move(subDader))
+{
+}
+
+TSQLSubSelectStatement* TvxSubDaderReference::ReferencedTree() const
+{
+  TvxSubDader* subDader = SubDader();
+  return subDader ? static_cast<TSQLSubSelectStatement*>(subDader->GetResultASTInternal()) : nullptr;
+}
+
+std::unique_ptr<TSQLSubSelectStatement> TvxSubDaderReference::GenerateASTTree(TvxBaseSQLContext* context)
+{
+  return WholeTreeOf(SubDader(), context);
+}
+
+TSQLSubDaderSelectExpression* TvxSubDaderReference::FirstUnionSubDader() const
+{
+  TvxSubDader* subDader = SubDader();
+  return subDader ? subDader->BoundFirstSelect() : nullptr;
+}
+
+void TvxSubDaderReference::BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  WriteTreeOf(SubDader(), Context(), vavezar, format);
+}
+
+TastNodeBase* TvxSubDaderReference::CloneInternal(TvxBaseSQLContext* context) const
+{
+  if (tKeepReferences)
+    return NewNode<TvxSubDaderReference>(context, FSubDader).release();
+  return WholeTreeOf(SubDader(), context).release();
+}
+
+// ---- TvxSubSelectStatementProxy ----
 
 TvxSubSelectStatementProxy::~TvxSubSelectStatementProxy()
 {
@@ -65,13 +171,19 @@ void TvxSubSelectStatementProxy::ProxyOwnerDestroying(TObject* /*sender*/)
 std::unique_ptr<TSQLSubSelectStatement>
 TvxSubSelectStatementProxy::GenerateASTTree(TvxBaseSQLContext* context)
 {
-  TastNode* tree = FSubDader ? FSubDader->GetResultASTInternal() : nullptr;
-  if (!tree)
-    return NewNode<TSQLSubSelectStatement>(context);
-  if (IsSubDaderEmpty(static_cast<TSQLSubSelectStatement*>(tree)))
-    if (std::unique_ptr<TSQLSubSelectStatement> empty = EmptySubDaderAST(context))
-      return empty;
-  return CloneNode(static_cast<TSQLSubSelectStatement*>(tree), context);
+  return WholeTreeOf(FSubDader, context);
+}
+
+void TvxSubSelectStatementProxy::BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  WriteTreeOf(FSubDader, Context(), vavezar, format);
+}
+
+TastNodeBase* TvxSubSelectStatementProxy::CloneInternal(TvxBaseSQLContext* context) const
+{
+  if (tKeepReferences && FSubDader)
+    return NewNode<TvxSubDaderReference>(context, FSubDader->SelfReference()).release();
+  return WholeTreeOf(FSubDader, context).release();
 }
 
 std::unique_ptr<TSQLSubDaderSelectExpression> TvxSubSelectStatementProxy::FirstUnionSubDaderAST()
@@ -84,16 +196,10 @@ void TvxSubSelectStatementProxy::SubqueryChanged(TObject* /*sender*/)
 {
   if (!FSubDader || FSubDader->IsDestroying() || !FProxyOwner)
     return;
-  std::unique_ptr<TastNode> tree = FSubDader->GetResultAST();
-  auto* statement = dynamic_cast<TSQLSubSelectStatement*>(tree.get());
-  if (!statement)
+  if (!FSubDader->BoundResultAST())
     return;
-  statement->RestoreColumnPrefixRecursive(true);
-  TastNodeList ctes, sources;
-  FProxyOwner->GatherPrepareAndFixupContext(ctes, sources, true);
-  statement->PrepareAndFixupRecursive(ctes, sources, nullptr);
   TvxMetadataFieldsList fields(nullptr, Context());
-  if (TSQLSubDaderSelectExpression* first = statement->FirstUnionSubDader())
+  if (TSQLSubDaderSelectExpression* first = FSubDader->BoundFirstSelect())
     fields.Assign(first->ResultFields());
   FSubDader->UpdateFields(fields);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ast/TSQLSelectStatement.h"
 
+#include <functional>
 #include <memory>
 
 namespace vx {
@@ -30,6 +31,13 @@ public:
   std::unique_ptr<TSQLSubDaderSelectExpression> FirstUnionSubDaderAST();
   // Follows the query's changes into its result columns.
   void SubqueryChanged(TObject* sender);
+  // Writes the query's cached tree, without a copy of it.
+  void BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+
+protected:
+  // A copy made while a result tree is cached refers to the query; any other one is
+  // the query's tree.
+  TastNodeBase* CloneInternal(TvxBaseSQLContext* context) const override;
 
 private:
   void SubDaderDestroying(TObject* sender);
@@ -41,6 +49,59 @@ private:
   TVorlexControlOwner* FProxyOwner = nullptr;
   TastNodeBase* FRootNode = nullptr;
 };
+
+// Stands for a sub-query in the result trees that the model caches: each query's cached
+// tree holds its own level only and refers to the trees of the queries below, which
+// stay where they are. Without it every level would hold a copy of all the levels
+// below, and a change at depth k would copy the levels below k at every level above.
+// A copy of it made while a result tree is cached refers to the query again; any other
+// copy (a tree handed out of the model, a transformer's source) is the query's tree in
+// full, and writing it writes the query's cached tree.
+class TvxSubDaderReference : public TSQLSubSelectStatementProxy {
+  VX_AST_CLASS(TvxSubDaderReference, TSQLSubSelectStatementProxy)
+public:
+  explicit TvxSubDaderReference(TvxBaseSQLContext* context) : TSQLSubSelectStatementProxy(context) {}
+  TvxSubDaderReference(TvxBaseSQLContext* context, std::shared_ptr<TvxSubDader* const> subDader);
+
+  // The query; null once it is gone (a tree kept past a change), which then stands
+  // for an empty statement.
+  TvxSubDader* SubDader() const { return FSubDader ? *FSubDader : nullptr; }
+  // The query's cached tree, or null.
+  TSQLSubSelectStatement* ReferencedTree() const;
+
+  std::unique_ptr<TSQLSubSelectStatement> GenerateASTTree(TvxBaseSQLContext* context) override;
+  // The query's first SELECT, bound in its own place: what binding the tree around it
+  // reads of it (result columns, types of a scalar sub-query). Null without one.
+  TSQLSubDaderSelectExpression* FirstUnionSubDader() const override;
+  void BuildSQL(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
+
+protected:
+  TastNodeBase* CloneInternal(TvxBaseSQLContext* context) const override;
+
+private:
+  // Links the node to the model: the node means the query's tree, which copies out of
+  // the model and renderings take.
+  std::shared_ptr<TvxSubDader* const> FSubDader;
+};
+
+// Set on this thread while a model object builds the result tree it caches: copies of
+// the sub-query proxies and references in it become references (see
+// TvxSubDaderReference). A scope with false hands out whole trees again inside one.
+class TvxKeepSubDaderReferences {
+public:
+  explicit TvxKeepSubDaderReferences(bool keep);
+  ~TvxKeepSubDaderReferences();
+  TvxKeepSubDaderReferences(const TvxKeepSubDaderReferences&) = delete;
+  TvxKeepSubDaderReferences& operator=(const TvxKeepSubDaderReferences&) = delete;
+  static bool Active();
+
+private:
+  bool FPrevious;
+};
+
+// Calls visit for node and every node below it, the cached trees of the queries that
+// references stand for included.
+void TraverseResultTree(TastNodeBase* node, const std::function<void(TastNodeBase*)>& visit);
 
 // Makes the model's proxies while sub-queries are loaded.
 class TvxSubDaderProxyFactory : public TastProxyFactory {

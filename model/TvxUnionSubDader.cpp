@@ -1,5 +1,6 @@
 #include "model/TvxUnionSubDader.h"
 
+#include "core/ast/TastCloneSession.h"
 #include "core/ast/TSQLFromSource.h"
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/ast/TSQLOrderByClause.h"
@@ -171,7 +172,11 @@ std::unique_ptr<TastNode> TvxUnionSubDader::CreateResultAST()
 
 std::unique_ptr<TSQLSubDaderSelectExpression> TvxUnionSubDader::GetResultDaderAST()
 {
-  return CloneNode(static_cast<TSQLSubDaderSelectExpression*>(GetResultASTInternal()), SQLContext());
+  auto* tree = static_cast<TSQLSubDaderSelectExpression*>(GetResultASTInternal());
+  // As GetResultAST: the sub-queries' names bound to this SELECT's FROM nodes move onto
+  // their copies.
+  TastCloneFollowModelObjects follow(!TvxKeepSubDaderReferences::Active());
+  return CloneNode(tree, SQLContext());
 }
 
 // ---- SQL text --------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/builder/TSQLVavezar.h"
 #include "core/builder/TSQLVavezarSelectFormat.h"
+#include "core/ast/TSQLExpressionFunctions.h"
 #include "core/ast/TastMeaning.h"
 
 namespace vx {
@@ -52,6 +53,20 @@ bool NewLineAfterPartKeywords(const TSQLVavezarSelectFormat* format)
 int PartIndentOf(const TSQLVavezarSelectFormat* format)
 {
   return format ? format->IndentInPart() : 0;
+}
+
+// A call written bare after TOP or START AT reads back as a shorter number
+// followed by a bracketed first select item (TOP f(b) a as TOP f, (b) a), so
+// it is written in brackets.
+void BuildTopNumber(TastNode* number, TSQLVavezar* v, TSQLVavezarSelectFormat* format)
+{
+  const bool call =
+      dynamic_cast<TSQLExpressionFunction*>(number) || dynamic_cast<TSQLExpressionAggregate*>(number);
+  if (call)
+    v->WriteSymbol(u"(");
+  BuildOptional(number, v, format);
+  if (call)
+    v->WriteSymbol(u")");
 }
 
 } // namespace
@@ -144,12 +159,12 @@ void TSQLSubDaderTopRows::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelect
 {
   EmitKeyword(vavezar, u"Top");
   vavezar->Space(3);
-  BuildOptional(FRowCount.get(), vavezar, format);
+  BuildTopNumber(FRowCount.get(), vavezar, format);
   if (FStartAt) {
     SpKw(vavezar, u"Start");
     SpKw(vavezar, u"At");
     vavezar->Space(3);
-    FStartAt->BuildSQL(vavezar, format);
+    BuildTopNumber(FStartAt.get(), vavezar, format);
   }
   BuildWithTies(vavezar, format);
 }

@@ -1,5 +1,7 @@
 #include "core/ast/TastNode.h"
 
+#include "core/ast/TastCloneSession.h"
+
 #include "core/ast/TastNodeMemory.h"
 
 #include "core/ast/TvxExtenderRegistry.h"
@@ -44,8 +46,8 @@ int TastNodeClass::AssignId() const
   return id;
 }
 
-constinit const TastNodeClass TastNodeBase::ClassReference{"TastNodeBase", nullptr, nullptr, sizeof(TastNodeBase),
-                                                            0};
+constinit const TastNodeClass TastNodeBase::ClassReference{"TastNodeBase", nullptr, nullptr,
+                                                           sizeof(TastNodeBase), 0};
 
 namespace {
 std::vector<const TastNodeClass*>& ClassList()
@@ -342,7 +344,31 @@ public:
   TastNodeBase* Find(const TastNodeBase* original) const override
   {
     auto it = Copies.find(original);
-    return it == Copies.end() || it->second.empty() ? nullptr : it->second.back();
+    if (it != Copies.end() && !it->second.empty())
+      return it->second.back();
+    return FindStandIn(original);
+  }
+  // In a copy that follows model objects (TastCloneFollowModelObjects), a reference to a
+  // node outside the copied tree that belongs to a model object follows the copy of the
+  // one node of the tree that belongs to that object and is of its class. Out of line:
+  // nearly every reference finds its copy.
+  [[gnu::noinline]] TastNodeBase* FindStandIn(const TastNodeBase* original) const
+  {
+    TObject* object = FollowModelObjects ? original->ModelObject() : nullptr;
+    if (!object)
+      return nullptr;
+    if (!StandInsIndexed) {
+      StandInsIndexed = true;
+      for (const auto& [copied, copies] : Copies)
+        if (TObject* owner = copies.empty() ? nullptr : copied->ModelObject()) {
+          // Two nodes of one object and class: no guess which one is meant.
+          auto [at, added] = StandIns.try_emplace({owner, copied->NodeClass()}, copies.back());
+          if (!added)
+            at->second = nullptr;
+        }
+    }
+    const auto found = StandIns.find({object, original->NodeClass()});
+    return found == StandIns.end() ? nullptr : found->second;
   }
   // A node freed while the session runs (a scratch copy an Assign made and dropped)
   // leaves the map: references fall back on the copy made before it, and a node made
@@ -357,9 +383,27 @@ public:
       Originals.erase(it);
     }
   }
+  // Set for a copy that leaves the query model (TastCloneFollowModelObjects).
+  bool FollowModelObjects = false;
   // The copies of each original, the latest last.
   std::unordered_map<const TastNodeBase*, std::vector<TastNodeBase*>> Copies;
   std::unordered_map<const TastNodeBase*, const TastNodeBase*> Originals;
+
+private:
+  struct StandInKey {
+    TObject* Object;
+    const TastNodeClass* Class;
+    bool operator==(const StandInKey&) const = default;
+  };
+  struct StandInHash {
+    std::size_t operator()(const StandInKey& key) const
+    {
+      return std::hash<const void*>()(key.Object) ^ (std::hash<const void*>()(key.Class) << 1);
+    }
+  };
+  // Built on the first reference that needs it, once every copy is made.
+  mutable std::unordered_map<StandInKey, TastNodeBase*, StandInHash> StandIns;
+  mutable bool StandInsIndexed = false;
 };
 // The session of the outermost clone running on this thread. The session itself lives on
 // that call's stack: a thread-local object would be gone for trees freed or cloned at
@@ -370,11 +414,53 @@ thread_local CloneSession* tCloneSession = nullptr;
 std::atomic<int> gCloneSessions{0};
 } // namespace
 
+namespace {
+// The sessions set aside on this thread, the latest last: nodes freed meanwhile still
+// leave their maps.
+thread_local std::vector<CloneSession*> tPausedSessions;
+// What the next outermost clone on this thread does with references it cannot place.
+thread_local bool tFollowModelObjects = false;
+} // namespace
+
+TastCloneSessionPause::TastCloneSessionPause() : FPaused(tCloneSession), FFollowed(tFollowModelObjects)
+{
+  if (tCloneSession)
+    tPausedSessions.push_back(tCloneSession);
+  tCloneSession = nullptr;
+  tFollowModelObjects = false;
+}
+
+TastCloneSessionPause::~TastCloneSessionPause()
+{
+  if (FPaused)
+    tPausedSessions.pop_back();
+  tCloneSession = static_cast<CloneSession*>(FPaused);
+  tFollowModelObjects = FFollowed;
+}
+
+TastCloneFollowModelObjects::TastCloneFollowModelObjects(bool follow) : FPrevious(tFollowModelObjects)
+{
+  tFollowModelObjects = follow;
+}
+
+TastCloneFollowModelObjects::~TastCloneFollowModelObjects()
+{
+  tFollowModelObjects = FPrevious;
+}
+
 TastNodeBase::TastNodeBase(TvxBaseSQLContext* context) : FContext(context)
 {
 }
 
 namespace {
+[[gnu::noinline]] void ForgetInCloneSessions(const TastNodeBase* node)
+{
+  if (CloneSession* session = tCloneSession)
+    session->Forget(node);
+  for (CloneSession* paused : tPausedSessions)
+    paused->Forget(node);
+}
+
 // Kept out of the destructor, so that nodes without extras or children, the most
 // common, pay for no more than the tests.
 [[gnu::noinline]] void DropExtras(const TastNodeBase* node, bool& hasExtras)
@@ -421,8 +507,7 @@ namespace {
 TastNodeBase::~TastNodeBase()
 {
   if (gCloneSessions.load(std::memory_order_relaxed) != 0) [[unlikely]]
-    if (CloneSession* session = tCloneSession)
-      session->Forget(this);
+    ForgetInCloneSessions(this);
   if (FHasExtras) [[unlikely]]
     DropExtras(this, FHasExtras);
   const TastSlotLayout* layout = Slots();
@@ -439,8 +524,18 @@ TastNodeBase::~TastNodeBase()
     delete layout;
 }
 
+namespace {
+thread_local std::uint64_t tCopies = 0;
+} // namespace
+
+std::uint64_t NodeCopiesOnThisThread()
+{
+  return tCopies;
+}
+
 void TastNodeBase::Assign(const TPersistent* source)
 {
+  ++tCopies;
   auto* other = AssignSourceAs<TastNodeBase>(this, source);
   if (!other) {
     TPersistent::Assign(source);
@@ -499,6 +594,7 @@ template <class Copy> void InCloneSession(Copy&& copy)
     return;
   }
   CloneSession session;
+  session.FollowModelObjects = tFollowModelObjects;
   tCloneSession = &session;
   gCloneSessions.fetch_add(1, std::memory_order_relaxed);
   ScopeExit leave([] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace vx {
 
@@ -15,6 +16,10 @@ void FreeNodeMemory(void* block, std::size_t size) noexcept;
 // The chunks of node memory the program holds now, on all threads: every node
 // and item array lives in one. For tests and diagnostics.
 long long NodeChunksHeld();
+
+// How many nodes this thread has copied (Assign runs once per node copied): what
+// building a tree costs in copies, for tests that guard it.
+std::uint64_t NodeCopiesOnThisThread();
 
 // Frees count nodes (null ones skipped) as count calls of DisposeAstNode would.
 void DisposeAstNodes(TastNode* const* nodes, int count);

@@ -245,6 +245,9 @@ public:
   virtual bool IsSupportRecursiveCTE() const { return true; }
   virtual bool IsSupportNullOrdering() const { return false; }
   virtual bool IsSupportGroupByStar() const { return false; }
+  // Whether a modifier of the dialect's own on this GROUP BY (a trailing WITH ROLLUP or
+  // WITH CUBE) makes the order of its keys change the rows, as ROLLUP (...) does.
+  virtual bool IsGroupByKeyOrderSignificant(const TSQLGroupByList&) const { return false; }
   virtual bool IsSupportGroupByAlias() const { return false; }
   virtual bool IsSupportSubDaderUnions() const { return true; }
   virtual bool IsSupportSubDaderBracketsInUnions() const { return true; }

@@ -285,6 +285,12 @@ bool TvxMSSQLSyntaxProvider::IsSupportOrderByIn(const TSQLSubDaderSelectExpressi
          (select && (select->ResultOffset() || select->FetchFirst())) || (top && top->Top());
 }
 
+bool TvxMSSQLSyntaxProvider::IsGroupByKeyOrderSignificant(const TSQLGroupByList& groupBy) const
+{
+  const TMSSQLGroupByListExtender* x = MSSQLGroupByExtender(&groupBy);
+  return x && x->With() != TMSSQLGroupByWith::gwNone;
+}
+
 bool TvxMSSQLSyntaxProvider::GetDaderLimits(TSQLSelectStatement* statement, QString& offset,
                                             QString& count) const
 {

@@ -89,6 +89,9 @@ public:
   // (TOP of the SELECT, OFFSET or FETCH) or for FOR XML.
   bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select, const TSQLGroupByList* groupBy,
                           const TSQLSubSelectStatement* subQuery) const override;
+  // WITH ROLLUP subtotals the prefixes of the keys as written; WITH CUBE is kept as
+  // written too.
+  bool IsGroupByKeyOrderSignificant(const TSQLGroupByList& groupBy) const override;
 
   // ---- Row limits ----
   // An offset from 2005 on; a count always.

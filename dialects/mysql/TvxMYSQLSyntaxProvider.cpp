@@ -265,15 +265,29 @@ bool TvxMYSQLSyntaxProvider::IsUnionSubDaderWithInto(TSQLSubDaderSelectExpressio
   return x && x->IntoFile();
 }
 
+namespace {
+
+bool IsWithRollup(const TSQLGroupByList* groupBy)
+{
+  const auto* rollup =
+      groupBy ? dynamic_cast<const TMYSQLGroupByListExtender*>(groupBy->Extender()) : nullptr;
+  return rollup && rollup->WithRollup();
+}
+
+} // namespace
+
 bool TvxMYSQLSyntaxProvider::IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select,
                                                 const TSQLGroupByList* groupBy,
                                                 const TSQLSubSelectStatement*) const
 {
-  const auto* rollup =
-      groupBy ? dynamic_cast<const TMYSQLGroupByListExtender*>(groupBy->Extender()) : nullptr;
   const auto* x =
       select ? dynamic_cast<const TMYSQLSubDaderSelectExpressionExtender*>(select->Extender()) : nullptr;
-  return !(rollup && rollup->WithRollup()) && !(x && x->Procedure());
+  return !IsWithRollup(groupBy) && !(x && x->Procedure());
+}
+
+bool TvxMYSQLSyntaxProvider::IsGroupByKeyOrderSignificant(const TSQLGroupByList& groupBy) const
+{
+  return IsWithRollup(&groupBy);
 }
 
 const TvxRenderRewrites& TvxMYSQLSyntaxProvider::RenderRewrites() const

@@ -115,6 +115,8 @@ public:
   // a PROCEDURE clause, whose procedure refuses sorted input.
   bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select, const TSQLGroupByList* groupBy,
                           const TSQLSubSelectStatement* subQuery) const override;
+  // WITH ROLLUP subtotals the prefixes of the keys as written.
+  bool IsGroupByKeyOrderSignificant(const TSQLGroupByList& groupBy) const override;
   static bool IsUnionSubDaderWithInto(TSQLSubDaderSelectExpression* select);
   // False for a union: its members' limits are no limits of the whole.
   bool GetDaderLimits(TSQLSelectStatement* statement, QString& offset, QString& count) const override;

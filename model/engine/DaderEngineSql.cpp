@@ -12,6 +12,7 @@
 #include "core/lang/VxMessages.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "model/TvxSubDader.h"
+#include "model/TvxSubSelectStatementProxy.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/TvxDaderStatistics.h"
 #include "model/engine/TvxLayout.h"
@@ -27,7 +28,7 @@ namespace {
 bool HasUnboundColumn(TastNode* tree)
 {
   bool found = false;
-  tree->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+  TraverseResultTree(tree, [&](TastNodeBase* node) {
     if (auto* column = found ? nullptr : dynamic_cast<TSQLObjectColumn*>(node))
       found = !column->Datasource();
   });

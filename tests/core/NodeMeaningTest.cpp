@@ -120,6 +120,9 @@ const std::map<std::string, std::size_t>& FieldBytes()
       // The query model's sub-query, its owner object and root node: links into the
       // model; the proxy means the tree it generates, which clones and renders take.
       {"TvxSubSelectStatementProxy", 24},
+      // The sub-query a cached result tree refers to: a link into the model; the node
+      // means the sub-query's tree, which copies out of the model and renderings take.
+      {"TvxSubDaderReference", 16},
       // Fields that fit in their parent's tail padding add no bytes, so they are not
       // seen here: FLimitOffset of TSQLOffsetLimit (written).
   };

@@ -12,6 +12,9 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 
 def lines(path):
+    # A corpus file a dialect does not have gives no seeds.
+    if not (ROOT / path).exists():
+        return []
     return [l for l in (ROOT / path).read_text(encoding="utf-8").split("\n") if l.strip()]
 
 
@@ -188,6 +191,9 @@ SEEDS = {
         b"MINUS ALL SELECT 1 ORDER BY 1 NULLS LAST LIMIT 10 OFFSET 5;",
         b"SELECT a FROM t LIMIT 99999999999 OFFSET 2147483648",
         b"SELECT NVL(a, 0), N'x', a b, db...t, version FROM t OFFSET 1 LIMIT 2"],
+    "teradata_parse": lambda: parse_seeds("teradata"),
+    "interbase_parse": lambda: parse_seeds("interbase"),
+    "oracle_parse": lambda: parse_seeds("oracle"),
     "db2_parse": lambda: parse_seeds("db2") + [
         b"SELECT a FROM lib/file x, \"L b\"/\"F\"\"x\" TABLESAMPLE SYSTEM (5) REPEATABLE (1) FOR UPDATE OF a "
         b"OPTIMIZE FOR 1 ROW WITH RS USE AND KEEP EXCLUSIVE LOCKS",
@@ -201,7 +207,8 @@ SEEDS = {
 def main():
     target, out = sys.argv[1], pathlib.Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
-    for seed in SEEDS[target]():
+    # Targets without seeds of their own start from their committed corpus alone.
+    for seed in SEEDS.get(target, list)():
         (out / hashlib.sha1(seed).hexdigest()).write_bytes(seed)
 
 

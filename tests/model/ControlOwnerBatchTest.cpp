@@ -213,6 +213,36 @@ TEST_F(ControlOwnerBatch, MovingToAnotherUpdateParentCarriesTheOpenBatches)
   EXPECT_EQ(FLog.count("I"), 1);
 }
 
+// The batch open below a moving object goes along, and the objects below it report to
+// and batch in their new tree from then on.
+TEST_F(ControlOwnerBatch, MovingAnObjectCarriesTheOpenBatchesBelowIt)
+{
+  TRecordingOwner* first = Make("P1", nullptr);
+  TRecordingOwner* second = Make("P2", nullptr);
+  TRecordingOwner* item = Make("I", first);
+  TRecordingOwner* leaf = Make("L", item);
+  leaf->BeginUpdate();
+  leaf->NotifySQLUpdated();
+  item->SetUpdateParent(second);
+  EXPECT_FALSE(first->IsUpdating());
+  EXPECT_TRUE(second->IsUpdating());
+  leaf->EndUpdate();
+  EXPECT_FALSE(second->IsUpdating());
+  EXPECT_FALSE(leaf->IsUpdating());
+  EXPECT_EQ(leaf->Deliveries(), 1);
+  FLog.clear();
+  leaf->BeginUpdate();
+  EXPECT_TRUE(second->IsUpdating());
+  EXPECT_FALSE(first->IsUpdating());
+  leaf->EndUpdate();
+  ASSERT_NE(second->GetResultASTInternal(), nullptr);
+  leaf->NotifySQLUpdated();
+  second->GetResultASTInternal();
+  EXPECT_EQ(second->TreesBuilt(), 2) << "the report dropped the new root's tree";
+  EXPECT_TRUE(FLog.contains("P2"));
+  EXPECT_FALSE(second->IsUpdating());
+}
+
 TEST_F(ControlOwnerBatch, EveryReportDropsTheCachedTreesUpToTheRoot)
 {
   TRecordingOwner* root = Make("R", nullptr);

@@ -2,8 +2,14 @@
 // must not walk the whole tree again, or loading grows with the square of the list.
 #include "QueryModelFixture.h"
 
+#include "core/ast/TSQLDatabaseObject.h"
+#include "core/ast/TSQLFromSource.h"
+#include "core/ast/TastNodeMemory.h"
+#include "core/builder/TSQLVavezar.h"
 #include "model/TVorlexControlOwner.h"
 #include "model/TvxSelectList.h"
+
+#include <set>
 
 using namespace vx;
 using namespace vx::test;
@@ -33,6 +39,39 @@ public:
       selects << QStringLiteral("Select a From t%1").arg(i);
     return selects.join(QStringLiteral(" Union "));
   }
+  std::string Text(TastNode* node)
+  {
+    return node->SimpleSQL(static_cast<TSQLVavezar*>(Context().SQLVavezarExpression())).toStdString();
+  }
+  // Node copies per nesting level while the text loads and is written.
+  double CopiesPerLevel(const QString& sql, int levels)
+  {
+    const std::uint64_t before = NodeCopiesOnThisThread();
+    Dader->SetSql(sql);
+    EXPECT_FALSE(Sql().isEmpty());
+    return double(NodeCopiesOnThisThread() - before) / levels;
+  }
+  // Steps up the update chain per nesting level while the text loads.
+  double ChainStepsPerLevel(const QString& sql, int levels)
+  {
+    const std::uint64_t before = TVorlexControlOwner::UpdateChainStepCount();
+    Dader->SetSql(sql);
+    return double(TVorlexControlOwner::UpdateChainStepCount() - before) / levels;
+  }
+  static QString NestedDerived(int levels)
+  {
+    QString sql = QStringLiteral("Select * From t");
+    for (int i = 0; i < levels; ++i)
+      sql = QStringLiteral("Select * From (") + sql + QStringLiteral(") x");
+    return sql;
+  }
+  static QString NestedIn(int levels)
+  {
+    QString sql = QStringLiteral("Select a From t");
+    for (int i = 0; i < levels; ++i)
+      sql = QStringLiteral("Select a From t Where a In (") + sql + u')';
+    return sql;
+  }
 };
 
 TEST_F(LoadCost, ARowCostsTheSameInAShortAndInALongSelectList)
@@ -56,3 +95,68 @@ TEST_F(LoadCost, AUnionMemberCostsTheSameInAShortAndInALongUnion)
 }
 
 } // namespace
+
+// Each query's cached tree holds its own level and refers to the queries below: a
+// copy of every level below at every level above makes loading grow with the square
+// of the depth.
+TEST_F(LoadCost, ASubQueryLevelCostsTheSameCopiesInAShallowAndInADeepNesting)
+{
+  const struct {
+    const char* Name;
+    QString (*Make)(int);
+  } cases[] = {{"derived tables", NestedDerived}, {"IN sub-queries", NestedIn}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const double shallow = CopiesPerLevel(c.Make(10), 10);
+    const double deep = CopiesPerLevel(c.Make(100), 100);
+    EXPECT_EQ(Engine.SubQueries().size(), 101u);
+    EXPECT_EQ(Sql(), c.Make(100));
+    EXPECT_LE(deep, shallow * 1.25 + 1) << "per level: " << shallow << " for 10, " << deep << " for 100";
+  }
+}
+
+// A tree handed out of the model holds the sub-queries' trees in full, and their names
+// bound to a datasource of an outer query are bound to that datasource's copy in the
+// tree, not to the model's own FROM node, which goes with the next change.
+TEST_F(LoadCost, AResultTreeHandedOutHoldsTogetherAcrossItsSubQueries)
+{
+  Dader->SetSql("Select t.a From t Where Exists (Select 1 From u Where u.b = t.a And Exists "
+                "(Select 1 From v Where v.c = u.b And v.d = t.a))");
+  std::unique_ptr<TastNode> tree = Dader->GetResultAST();
+  std::set<const TastNodeBase*> sources;
+  std::vector<TSQLObjectColumn*> columns;
+  tree->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* source = dynamic_cast<TSQLFromSource*>(node))
+      sources.insert(source);
+    else if (auto* column = dynamic_cast<TSQLObjectColumn*>(node))
+      columns.push_back(column);
+  });
+  EXPECT_EQ(sources.size(), 6u) << "three FROM clauses and their tables";
+  ASSERT_EQ(columns.size(), 7u);
+  for (TSQLObjectColumn* column : columns) {
+    ASSERT_TRUE(column->Datasource()) << Text(column);
+    EXPECT_TRUE(sources.count(column->Datasource())) << Text(column);
+  }
+  // The copy stays whole when the model changes below it.
+  const std::string before = Text(tree.get());
+  Dader->SetSql("Select 1 From w");
+  EXPECT_EQ(Text(tree.get()), before);
+}
+
+// The update chain of a nested query is as deep as the nesting: a batch, a look-up of the
+// update root or a report that walks it to the top makes loading grow with the square of
+// the depth.
+TEST_F(LoadCost, ASubQueryLevelCostsTheSameUpdateChainStepsInAShallowAndInADeepNesting)
+{
+  const struct {
+    const char* Name;
+    QString (*Make)(int);
+  } cases[] = {{"derived tables", NestedDerived}, {"IN sub-queries", NestedIn}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const double shallow = ChainStepsPerLevel(c.Make(10), 10);
+    const double deep = ChainStepsPerLevel(c.Make(100), 100);
+    EXPECT_EQ(Sql(), c.Make(100));
+    EXPECT_LE(deep, shallow * 1.25 + 1) << "per level: " << shallow << " for 10, " << deep << " for 100";
+  }
+}

@@ -10,6 +10,7 @@
 #include "dialects/firebird/TvxFirebirdSyntaxProvider.h"
 #include "dialects/interbase/TvxIBSyntaxProvider.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
+#include "dialects/mssqlce/TvxMSSQLCESyntaxProvider.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "dialects/sql89/TvxSQL89SyntaxProvider.h"
@@ -192,6 +193,21 @@ const Case teradataCases[] = {
     {"SELECT t.*, 'a' FROM t ORDER BY 'a' DESC", "Select t.*, 'a' From t"},
 };
 
+// WITH ROLLUP after the keys groups by their prefixes as written, as ROLLUP (...) does: the
+// keys keep their order, also one no output column shows; a plain GROUP BY follows the grid.
+const Case withRollupCases[] = {
+    {"SELECT b, a, count(*) FROM t GROUP BY a, b WITH ROLLUP",
+     "Select b, a, count(*) From t Group By a, b With Rollup"},
+    {"SELECT c, count(*) FROM t GROUP BY a, c WITH ROLLUP",
+     "Select c, count(*) From t Group By a, c With Rollup"},
+    {"SELECT b, a FROM t GROUP BY a, b", "Select b, a From t Group By b, a"},
+};
+
+const Case withCubeCases[] = {
+    {"SELECT b, a, count(*) FROM t GROUP BY a, b WITH CUBE",
+     "Select b, a, count(*) From t Group By a, b With Cube"},
+};
+
 // A quoted name keeps its case where the dialect keeps case by quotes: two keys.
 const Case sql89Cases[] = {
     {"SELECT a FROM t GROUP BY order_id, \"order_id\"", "Select a From t Group By order_id, \"order_id\""},
@@ -231,6 +247,15 @@ TEST(ModelMeaning, DialectStatementsKeepWhatTheyWrote)
   CheckDialect<TvxFirebirdSyntaxProvider>("firebird", std::begin(firebirdCases), std::end(firebirdCases));
   CheckDialect<TvxTeradataSyntaxProvider>("teradata", std::begin(teradataCases), std::end(teradataCases));
   CheckDialect<TvxSQL89SyntaxProvider>("sql89", std::begin(sql89Cases), std::end(sql89Cases));
+}
+
+TEST(ModelMeaning, ATrailingRollupKeepsTheKeysInTheirWrittenOrder)
+{
+  CheckDialect<TvxMYSQLSyntaxProvider>("mysql", std::begin(withRollupCases), std::end(withRollupCases));
+  CheckDialect<TvxMSSQLSyntaxProvider>("mssql", std::begin(withRollupCases), std::end(withRollupCases));
+  CheckDialect<TvxMSSQLCESyntaxProvider>("mssqlce", std::begin(withRollupCases), std::end(withRollupCases));
+  CheckDialect<TvxMSSQLSyntaxProvider>("mssql", std::begin(withCubeCases), std::end(withCubeCases));
+  CheckDialect<TvxMSSQLCESyntaxProvider>("mssqlce", std::begin(withCubeCases), std::end(withCubeCases));
 }
 
 // A PLAN stream naming an aliased table of its own block is written with the alias, where no

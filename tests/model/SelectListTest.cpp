@@ -472,7 +472,14 @@ TEST_F(SelectList, RandomEditsKeepOneEmptyRowAndReadableSql)
       row->SetExpressionStringUI(pick(expressions));
       break;
     case 2:
-      row->SetSelectUI(!row->Select());
+      // Hiding is refused, and the row left as it was, where the column is a literal that
+      // GROUP BY names by its alias alone: written there instead, it is no grouping key.
+      try {
+        row->SetSelectUI(!row->Select());
+      } catch (const Exception& e) {
+        ASSERT_EQ(e.Message(), LocalizedMessage(vxRDCantHideGroupingConstant)) << "seed " << seed;
+        ASSERT_TRUE(row->Select());
+      }
       break;
     case 3:
       row->SetAliasStringUI(pick({"", "x", "y", "a", "x\"y"}));

@@ -303,7 +303,9 @@ TEST(MeaningKept, MySQLCorpusThroughTheModel)
 
 // Statements of the model's past faults on MariaDB, over the same fixture: each ORDER BY
 // at its level (a member's chooses the member's rows), mixed UNION and UNION ALL chains,
-// constant grouping keys, a bracketed join whose ON names a datasource cross-joined in it.
+// constant grouping keys, a bracketed join whose ON names a datasource cross-joined in it,
+// WITH ROLLUP over keys the select list shows in the other order (its subtotals and their
+// place in the result follow the keys' order).
 TEST(MeaningKept, MySQLStatementsThroughTheModel)
 {
   VX_CONNECT_OR_SKIP(server, Servers[2]);
@@ -327,6 +329,8 @@ TEST(MeaningKept, MySQLStatementsThroughTheModel)
            "SELECT 1 UNION ALL (SELECT 1 UNION SELECT 1)",
            "SELECT count(*) FROM orders WHERE order_id < 0 GROUP BY 'x'",
            "SELECT status, count(*) FROM orders GROUP BY 1 + 0, status",
+           "SELECT status, customer_id, count(*) FROM orders GROUP BY customer_id, status WITH ROLLUP",
+           "SELECT status, count(*) FROM orders GROUP BY customer_id, status WITH ROLLUP",
            // A sort key two items show, once under an alias.
            "SELECT o.status AS amount, o.status, o.order_id FROM orders o ORDER BY status DESC, order_id",
            // An ON condition naming a datasource cross-joined before it keeps it before it.
