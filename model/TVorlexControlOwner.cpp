@@ -5,26 +5,28 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/log/TvxLogHelper.h"
+#include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "model/IvxUserInteraction.h"
 #include "model/TvxDatasource.h"
 #include "model/TvxPopupMenu.h"
+#include "model/TvxPrepareAndFixupVisitor.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/engine/DaderEngine.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace vx {
 
 namespace {
-std::atomic<std::uint64_t> gBeginUpdateInternalCount{0};
+thread_local std::uint64_t tBeginUpdateInternalCount = 0;
 // Set while objects move between two update trees: every batch raises its tree.
 thread_local int tRaiseEveryBatch = 0;
 // Moves on whenever objects other than the one that moves may get another update root.
 thread_local std::uint64_t tRootEpoch = 1;
 thread_local std::uint64_t tUpdateChainSteps = 0;
+thread_local std::uint64_t tGatherContextEntries = 0;
 } // namespace
 
 void TVorlexControlOwner::NoteDerivedStateBuilt()
@@ -276,7 +278,7 @@ void TVorlexControlOwner::EndRootBatch(TVorlexControlOwner* root)
 
 void TVorlexControlOwner::BeginUpdateInternal()
 {
-  gBeginUpdateInternalCount.fetch_add(1, std::memory_order_relaxed);
+  ++tBeginUpdateInternalCount;
   ++FUpdatingDepth;
   ++FUpdateLevel;
   ++FUpdateScanVersion;
@@ -312,7 +314,7 @@ TVorlexControlOwner* TVorlexControlOwner::UpdateRoot()
 
 std::uint64_t TVorlexControlOwner::BeginUpdateInternalCount()
 {
-  return gBeginUpdateInternalCount.load(std::memory_order_relaxed);
+  return tBeginUpdateInternalCount;
 }
 
 std::uint64_t TVorlexControlOwner::UpdateChainStepCount()
@@ -748,8 +750,45 @@ void TVorlexControlOwner::LoadSubQueries(TastNodeBase* node, const TastProxyFact
 void TVorlexControlOwner::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
                                                        bool includeOwn)
 {
+  TastNodeList reversed;
+  GatherContextUpward(cteItems, &reversed, includeOwn);
+  // What the caller gathered before comes after: the outer sources lead.
+  tGatherContextEntries += reversed.size() + fromSources.size();
+  fromSources.insert(fromSources.begin(), reversed.rbegin(), reversed.rend());
+}
+
+void TVorlexControlOwner::BindInContext(TastNodeBase* node, bool includeOwn)
+{
+  if (!node)
+    return;
+  // Without a connection the metadata provider's own is taken, as for any binding.
+  TCustomConnection* connection = nullptr;
+  if (TvxBaseMetadataProvider* provider = node->Context() ? node->Context()->MetadataProvider() : nullptr)
+    connection = provider->GetConnection();
+  TvxPrepareAndFixupVisitor visitor(connection);
+  visitor.FixupInGatheredContext(node, [this, includeOwn](TastNodeList& ctes, TastNodeList* sources) {
+    if (sources)
+      GatherPrepareAndFixupContext(ctes, *sources, includeOwn);
+    else
+      GatherContextUpward(ctes, nullptr, includeOwn);
+  });
+}
+
+void TVorlexControlOwner::GatherContextUpward(TastNodeList& cteItems, TastNodeList* reversedSources,
+                                              bool includeOwn)
+{
   if (FOwnerObject)
-    FOwnerObject->GatherPrepareAndFixupContext(cteItems, fromSources, includeOwn);
+    FOwnerObject->GatherContextUpward(cteItems, reversedSources, includeOwn);
+}
+
+void TVorlexControlOwner::NoteGatheredContextEntries(std::size_t count)
+{
+  tGatherContextEntries += count;
+}
+
+std::uint64_t TVorlexControlOwner::GatherContextEntryCount()
+{
+  return tGatherContextEntries;
 }
 
 void TVorlexControlOwner::CollectVisibleDatasources(std::vector<TvxDatasource*>& list)

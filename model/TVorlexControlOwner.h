@@ -89,7 +89,7 @@ public:
   void EndUpdateParent();
   void BeginUpdateInternal();
   void EndUpdateInternal();
-  // How often BeginUpdateInternal ran in this process: what a batch costs the tree.
+  // How often BeginUpdateInternal ran on this thread: what a batch costs the tree.
   static std::uint64_t BeginUpdateInternalCount();
   // Steps taken from an object to its update parent by batches, root look-ups and
   // reports on this thread: what the depth of the update tree costs them.
@@ -152,8 +152,18 @@ public:
   // ---- Name-binding context ----
   // The WITH items and FROM sources that a tree placed at this object may refer to;
   // includeOwn false leaves out what the object itself contributes.
-  virtual void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
-                                            bool includeOwn);
+  void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources, bool includeOwn);
+  // Binds the names of node, a tree placed at this object. The context is gathered
+  // only if a name is not found inside node, so that binding every level of a deep
+  // nesting does not walk every level above each one.
+  void BindInContext(TastNodeBase* node, bool includeOwn);
+  // The walk behind it: each object appends its WITH items, and its FROM sources last
+  // first, so that no level shifts what the levels below gathered; the sources are put
+  // in order once at the end. With reversedSources null, the WITH items alone.
+  virtual void GatherContextUpward(TastNodeList& cteItems, TastNodeList* reversedSources, bool includeOwn);
+  // Entries written or shifted into the gathered source lists on this thread: what the
+  // depth of the nesting costs the gathering.
+  static std::uint64_t GatherContextEntryCount();
   // The datasources whose columns an expression placed at this object may use, the
   // nearest first. The base asks the owner object and leaves out the owner itself when
   // that is a datasource (the derived table a query stands in cannot see its own columns).
@@ -164,6 +174,8 @@ public:
   TastNodeList GetVisibleCte() const;
 
 protected:
+  // Counts entries a level appends while gathering the name-binding context.
+  static void NoteGatheredContextEntries(std::size_t count);
   virtual std::unique_ptr<TastNode> CreateResultAST() { return nullptr; }
   // First step of destruction, before OnDestroying fires and before the children go,
   // while the object is whole.

@@ -501,9 +501,7 @@ void TvxDatasource::RefreshMetadata()
     return;
   InBatchUpdate(*FDatasourceAST->FieldsList(), [&] {
     FDatasourceAST->RestoreColumnPrefixRecursive(true);
-    TastNodeList ctes, sources;
-    GatherPrepareAndFixupContext(ctes, sources, false);
-    FDatasourceAST->PrepareAndFixupRecursive(ctes, sources, nullptr);
+    BindInContext(FDatasourceAST.get(), false);
     DoCustomizeDatasourceFieldsList();
   });
 }

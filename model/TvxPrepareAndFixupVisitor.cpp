@@ -269,11 +269,63 @@ void TvxPrepareAndFixupVisitor::FixupInContext(TastNodeBase* node, const TastNod
 {
   if (!node)
     return;
+  FGatherOuter = nullptr;
+  FOuterCtes = cteItems;
+  FOuterSources = fromSources;
+  FOuterCtesGathered = FOuterSourcesGathered = true;
   ClearDatasourceReferences(node);
   TvxPrepareAndFixupParam root(nullptr, node);
-  root.Ctes().insert(root.Ctes().end(), cteItems.begin(), cteItems.end());
-  root.Sources().insert(root.Sources().end(), fromSources.begin(), fromSources.end());
   Visit(node, &root);
+}
+
+void TvxPrepareAndFixupVisitor::FixupInGatheredContext(TastNodeBase* node, TOuterContextGatherer gather)
+{
+  if (!node)
+    return;
+  FGatherOuter = std::move(gather);
+  FOuterCtes.clear();
+  FOuterSources.clear();
+  FOuterCtesGathered = FOuterSourcesGathered = !FGatherOuter;
+  ClearDatasourceReferences(node);
+  TvxPrepareAndFixupParam root(nullptr, node);
+  Visit(node, &root);
+}
+
+const TastNodeList& TvxPrepareAndFixupVisitor::OuterCtes()
+{
+  if (!FOuterCtesGathered) {
+    FOuterCtesGathered = true;
+    FGatherOuter(FOuterCtes, nullptr);
+  }
+  return FOuterCtes;
+}
+
+const TastNodeList& TvxPrepareAndFixupVisitor::OuterSources()
+{
+  if (!FOuterSourcesGathered) {
+    FOuterSourcesGathered = true;
+    // The WITH items come along; those gathered already stay.
+    TastNodeList ctes;
+    FGatherOuter(ctes, &FOuterSources);
+    if (!FOuterCtesGathered) {
+      FOuterCtesGathered = true;
+      FOuterCtes = std::move(ctes);
+    }
+  }
+  return FOuterSources;
+}
+
+template <typename Fn>
+void TvxPrepareAndFixupVisitor::ForEachVisibleSource(const TvxPrepareAndFixupParam& scope, Fn&& visit)
+{
+  const TastNodeList& own = scope.Sources();
+  for (auto it = own.rbegin(); it != own.rend(); ++it)
+    if (visit(static_cast<TSQLFromSource*>(*it)))
+      return;
+  const TastNodeList& outer = OuterSources();
+  for (auto it = outer.rbegin(); it != outer.rend(); ++it)
+    if (visit(static_cast<TSQLFromSource*>(*it)))
+      return;
 }
 
 void TvxPrepareAndFixupVisitor::Fixup(TastNodeBase* node)
@@ -526,16 +578,14 @@ void TvxPrepareAndFixupVisitor::FixupColumnName(TSQLObjectColumn* column, TvxPre
   if (IsAliasName(column))
     return;
   const TvxBaseSQLContext* context = column->Context();
-  const TastNodeList& sources = scope.Sources();
   const int parts = column->GetCount();
   const TastTokenIdentifier* prefix = PrefixIdentifier(column);
   TSQLFromSource* bound = nullptr;
 
-  for (auto it = sources.rbegin(); it != sources.rend() && !bound; ++it) {
-    auto* source = static_cast<TSQLFromSource*>(*it);
+  ForEachVisibleSource(scope, [&](TSQLFromSource* source) {
     // An earlier source must not claim a column that this one may hold.
     if (parts == 1 && !HasKnownFields(source))
-      break;
+      return true;
     const TastTokenIdentifier* alias = AliasIdentifier(source);
     auto* object = NodeAs<TSQLFromObject>(source);
     const TastTokenIdentifier* objectName = object && object->ObjectName()
@@ -564,33 +614,36 @@ void TvxPrepareAndFixupVisitor::FixupColumnName(TSQLObjectColumn* column, TvxPre
     } else if (FindField(column, source->FieldsList()) >= 0) {
       bound = source;
     }
-  }
+    return bound != nullptr;
+  });
 
-  for (auto it = sources.rbegin(); it != sources.rend() && !bound; ++it) {
-    auto* source = static_cast<TSQLFromSource*>(*it);
-    const TastTokenIdentifier* alias = AliasIdentifier(source);
-    if (!alias)
-      continue;
-    auto* object = NodeAs<TSQLFromObject>(source);
-    const TastTokenIdentifier* altName = AltNameIdentifier(source);
-    const TastTokenIdentifier* objectName = object && object->ObjectName()
-                                                ? NodeAs<TastTokenIdentifier>(PartOf(object->ObjectName(), 0))
-                                                : nullptr;
-    if (parts > 1 && prefix && altName && altName->Token().toUpper() == prefix->Token().toUpper()) {
-      column->RemoveFirstPrefix();
-      bound = source;
-    } else if (object && parts == 2 && IdentifiersEqual(context, prefix, objectName)) {
-      // The table's own name still works beside its alias.
-      column->RemoveFirstPrefix();
-      bound = source;
-    } else if (parts > 1 && object) {
-      if (const int n = ColumnOfDBObject(column, object->ObjectName()); n >= 0) {
-        RemovePrefixes(column, n);
-        column->SetDBLink(nullptr);
+  // A qualified name may also name a source that has an alias by the source's own name.
+  if (!bound && parts > 1)
+    ForEachVisibleSource(scope, [&](TSQLFromSource* source) {
+      const TastTokenIdentifier* alias = AliasIdentifier(source);
+      if (!alias)
+        return false;
+      auto* object = NodeAs<TSQLFromObject>(source);
+      const TastTokenIdentifier* altName = AltNameIdentifier(source);
+      const TastTokenIdentifier* objectName =
+          object && object->ObjectName() ? NodeAs<TastTokenIdentifier>(PartOf(object->ObjectName(), 0))
+                                         : nullptr;
+      if (parts > 1 && prefix && altName && altName->Token().toUpper() == prefix->Token().toUpper()) {
+        column->RemoveFirstPrefix();
         bound = source;
+      } else if (object && parts == 2 && IdentifiersEqual(context, prefix, objectName)) {
+        // The table's own name still works beside its alias.
+        column->RemoveFirstPrefix();
+        bound = source;
+      } else if (parts > 1 && object) {
+        if (const int n = ColumnOfDBObject(column, object->ObjectName()); n >= 0) {
+          RemovePrefixes(column, n);
+          column->SetDBLink(nullptr);
+          bound = source;
+        }
       }
-    }
-  }
+      return bound != nullptr;
+    });
 
   const TvxMetadataFieldsList* fields = bound ? bound->FieldsList() : nullptr;
   const int index = FindField(column, fields);
@@ -635,8 +688,6 @@ void TvxPrepareAndFixupVisitor::FixupObjectName(TSQLDatabaseObject* name, TastNo
   // sources of an enclosing query, nor of another union member, nor those inside a
   // derived table or view by their own names.
   const bool planStream = NodeAs<TIBSQLPlanItem>(parent) != nullptr;
-  const TastNodeList ownBlock = planStream ? OwnBlockSources(scope) : TastNodeList();
-  const TastNodeList& sources = planStream ? ownBlock : scope.Sources();
   const TastTokenIdentifier* single = SingleIdentifier(name);
   auto namedAs = [&](TSQLFromSource* source) {
     if (auto* object = NodeAs<TSQLFromObject>(source))
@@ -645,17 +696,28 @@ void TvxPrepareAndFixupVisitor::FixupObjectName(TSQLDatabaseObject* name, TastNo
       return context->IsQualifiedNamesEqual(function->FunctionName(), name);
     return false;
   };
+  auto forEachSource = [&](auto&& visit) {
+    if (!planStream)
+      return ForEachVisibleSource(scope, visit);
+    const TastNodeList ownBlock = OwnBlockSources(scope);
+    for (auto it = ownBlock.rbegin(); it != ownBlock.rend(); ++it)
+      if (visit(static_cast<TSQLFromSource*>(*it)))
+        return;
+  };
   TSQLFromSource* bound = nullptr;
-  for (auto it = sources.rbegin(); it != sources.rend() && !bound; ++it) {
-    auto* source = static_cast<TSQLFromSource*>(*it);
+  forEachSource([&](TSQLFromSource* source) {
     const TastTokenIdentifier* alias = AliasIdentifier(source);
     if (alias ? IdentifiersEqual(context, single, alias)
               : IdentifiersEqual(context, single, AltNameIdentifier(source)) || namedAs(source))
       bound = source;
-  }
-  for (auto it = sources.rbegin(); it != sources.rend() && !bound; ++it)
-    if (namedAs(static_cast<TSQLFromSource*>(*it)))
-      bound = static_cast<TSQLFromSource*>(*it);
+    return bound != nullptr;
+  });
+  if (!bound)
+    forEachSource([&](TSQLFromSource* source) {
+      if (namedAs(source))
+        bound = source;
+      return bound != nullptr;
+    });
   if (!bound)
     return;
   name->SetDatasource(bound);
@@ -672,14 +734,15 @@ void TvxPrepareAndFixupVisitor::FixupFromObject(TSQLFromObject* object, TvxPrepa
   TvxBaseSQLContext* context = object->Context();
   TSQLDatabaseObject* name = object->ObjectName();
   const TastTokenIdentifier* single = SingleIdentifier(name);
-  const TastNodeList& ctes = scope.Ctes();
-  for (auto it = ctes.rbegin(); single && it != ctes.rend(); ++it) {
-    auto* item = static_cast<TSQLWithClauseItem*>(*it);
-    if (IdentifiersEqual(context, single, item->Name())) {
-      object->SetCteItem(item);
-      break;
-    }
-  }
+  // The tree's own WITH items first, then those of the queries around it.
+  auto findCte = [&](const TastNodeList& ctes) {
+    for (auto it = ctes.rbegin(); single && it != ctes.rend() && !object->CteItem(); ++it)
+      if (auto* item = static_cast<TSQLWithClauseItem*>(*it); IdentifiersEqual(context, single, item->Name()))
+        object->SetCteItem(item);
+  };
+  findCte(scope.Ctes());
+  if (single && !object->CteItem())
+    findCte(OuterCtes());
   if (!object->CteItem() && name && context->MetadataContainer()) {
     TvxMetadataContainer* container = context->MetadataContainer();
     TvxMetadataObject* found = single ? container->FindObjectByAltName(single) : nullptr;

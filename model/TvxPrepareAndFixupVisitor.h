@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -84,6 +85,14 @@ public:
   void FixupInContext(TastNodeBase* node, const TastNodeList& cteItems, const TastNodeList& fromSources);
   void Fixup(TastNodeBase* node);
 
+  // Fills the WITH items and the FROM sources visible where a tree stands, in the order
+  // FixupInContext takes them. With sources null, the WITH items alone.
+  using TOuterContextGatherer = std::function<void(TastNodeList& cteItems, TastNodeList* fromSources)>;
+  // As FixupInContext, but what stands around node is gathered only when a name is not
+  // found inside node itself, and then once: a tree deep in a nesting whose names its
+  // own FROM clauses hold costs nothing for the levels above it.
+  void FixupInGatheredContext(TastNodeBase* node, TOuterContextGatherer gather);
+
   // The next condition group of the process (parameters in one operand of an AND
   // or OR share one).
   static std::int32_t NextGroupId();
@@ -112,6 +121,14 @@ private:
                                TvxPrepareAndFixupParam* parentScope) const;
   bool IsAliasName(const TSQLObjectColumn* column) const;
 
+  // What stands around the tree: gathered on first need.
+  const TastNodeList& OuterCtes();
+  const TastNodeList& OuterSources();
+  // Calls visit with each source visible in scope, the innermost first (the tree's own,
+  // then those around it), until visit returns true.
+  template <typename Fn>
+  void ForEachVisibleSource(const TvxPrepareAndFixupParam& scope, Fn&& visit);
+
   void FixupColumnName(TSQLObjectColumn* column, TvxPrepareAndFixupParam& scope);
   void FixupObjectName(TSQLDatabaseObject* name, TastNodeBase* parent, TvxPrepareAndFixupParam& scope);
   void FixupFromObject(TSQLFromObject* object, TvxPrepareAndFixupParam& scope);
@@ -122,6 +139,11 @@ private:
   void FixupParameters(TastNodeBase* node, TvxPrepareAndFixupParam& scope);
 
   TCustomConnection* FConnection;
+  TOuterContextGatherer FGatherOuter;
+  bool FOuterCtesGathered = true;
+  bool FOuterSourcesGathered = true;
+  TastNodeList FOuterCtes;
+  TastNodeList FOuterSources;
   std::unordered_set<const TastNodeBase*> FPassedWithItems;
   std::unordered_set<const TastNodeBase*> FPassedSources;
   std::unordered_set<const TSQLObjectColumn*> FGroupByAliases;

@@ -160,9 +160,7 @@ void TvxSelectItem::FixupExpression(TastNode* node)
   if (!node)
     return;
   node->SimplifyTreeRecursive();
-  TastNodeList ctes, sources;
-  GatherPrepareAndFixupContext(ctes, sources, true);
-  node->PrepareAndFixupRecursive(ctes, sources, nullptr);
+  BindInContext(node, true);
 }
 
 void TvxSelectItem::LoadFromAST(TastNode* node, bool /*unused*/)

@@ -230,9 +230,7 @@ void TvxSubDader::SetSql(const QString& text)
     statement->Add(NewAllColumnsSelect(SQLContext()));
   }
   MoveOrderByIntoSingleSelects(*statement);
-  TastNodeList ctes, sources;
-  GatherPrepareAndFixupContext(ctes, sources, false);
-  statement->PrepareAndFixupRecursive(ctes, sources, nullptr);
+  BindInContext(statement.get(), false);
 
   DaderEngine* engine = Component();
   if (engine)
@@ -485,10 +483,10 @@ TSQLSubSelectStatement* TvxSubDader::BoundResultAST()
     copy = CloneNode(tree, SQLContext());
   }
   copy->RestoreColumnPrefixRecursive(true);
-  TastNodeList ctes, sources;
   if (OwnerObject())
-    OwnerObject()->GatherPrepareAndFixupContext(ctes, sources, true);
-  copy->PrepareAndFixupRecursive(ctes, sources, nullptr);
+    OwnerObject()->BindInContext(copy.get(), true);
+  else
+    BindInContext(copy.get(), false);
   FBoundResultAST = std::move(copy);
   NoteDerivedStateBuilt();
   return FBoundResultAST.get();
@@ -573,8 +571,7 @@ void TvxSubDader::CollectVisibleCte(TastNodeList& list) const
   TVorlexControlOwner::CollectVisibleCte(list);
 }
 
-void TvxSubDader::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
-                                               bool includeOwn)
+void TvxSubDader::GatherContextUpward(TastNodeList& cteItems, TastNodeList* reversedSources, bool includeOwn)
 {
   if (includeOwn)
     if (const TSQLSubSelectStatement* statement = GetSubDaderAST())
@@ -582,7 +579,7 @@ void TvxSubDader::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeL
         for (int i = 0; i < with->GetCount(); ++i)
           cteItems.push_back(with->GetItems(i));
   if (OwnerObject())
-    OwnerObject()->GatherPrepareAndFixupContext(cteItems, fromSources, includeOwn);
+    OwnerObject()->GatherContextUpward(cteItems, reversedSources, includeOwn);
 }
 
 // ---- Common table expressions ----------------------------------------------------------

@@ -134,8 +134,7 @@ public:
   // datasource; any other query asks its owner.
   void CollectVisibleDatasources(std::vector<TvxDatasource*>& list) override;
   void CollectVisibleCte(TastNodeList& list) const override;
-  void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
-                                    bool includeOwn) override;
+  void GatherContextUpward(TastNodeList& cteItems, TastNodeList* reversedSources, bool includeOwn) override;
 
   int GetControlsCount() const override { return 1; }
   IvxDesignerControl* GetDaderPage() const { return GetControls(0); }

@@ -185,9 +185,7 @@ void TvxUnionSubDader::SetSql(const QString& text)
 {
   std::unique_ptr<TSQLSubDaderSelectExpression> select =
       text.trimmed().isEmpty() ? NewAllColumnsSelect(SQLContext()) : SQLContext()->ParseUnionSubDader(text);
-  TastNodeList ctes, sources;
-  GatherPrepareAndFixupContext(ctes, sources, false);
-  select->PrepareAndFixupRecursive(ctes, sources, nullptr);
+  BindInContext(select.get(), false);
   select->SetUnionOperator(GetUnionOperator());
   select->SetUnionAll(GetUnionAllFlag());
   WithBatch(this, [&] {
@@ -418,16 +416,17 @@ void TvxUnionSubDader::AddObjectEvent()
     interaction->ShowAddObjectForm();
 }
 
-void TvxUnionSubDader::GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
-                                                    bool includeOwn)
+void TvxUnionSubDader::GatherContextUpward(TastNodeList& cteItems, TastNodeList* reversedSources,
+                                           bool includeOwn)
 {
-  if (includeOwn) {
+  if (includeOwn && reversedSources) {
     TastNodeList own;
     CollectFromSources(own);
-    fromSources.insert(fromSources.begin(), own.begin(), own.end());
+    reversedSources->insert(reversedSources->end(), own.rbegin(), own.rend());
+    NoteGatheredContextEntries(own.size());
   }
   if (OwnerObject())
-    OwnerObject()->GatherPrepareAndFixupContext(cteItems, fromSources, true);
+    OwnerObject()->GatherContextUpward(cteItems, reversedSources, true);
 }
 
 void TvxUnionSubDader::CollectVisibleDatasources(std::vector<TvxDatasource*>& list)
@@ -544,9 +543,7 @@ void TvxUnionSubDader::CopyToNewEvent()
     TvxUnionSubDader* copy = group->Add();
     std::unique_ptr<TSQLSubDaderSelectExpression> select = GetResultDaderAST();
     select->RestoreColumnPrefixRecursive(true);
-    TastNodeList ctes, sources;
-    GatherPrepareAndFixupContext(ctes, sources, true);
-    select->PrepareAndFixupRecursive(ctes, sources, nullptr);
+    BindInContext(select.get(), true);
     copy->LoadFromAST(std::move(select));
     FRootDader->SetActiveUnionSubquery(copy);
   });
@@ -646,9 +643,7 @@ TvxDatasource* TvxUnionSubDader::AddDatasourceHelper(std::unique_ptr<TSQLFromSou
     throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
   auto bind = [&] {
     source->RestoreColumnPrefixRecursive(true);
-    TastNodeList ctes, sources;
-    GatherPrepareAndFixupContext(ctes, sources, true);
-    source->PrepareAndFixupRecursive(ctes, sources, nullptr);
+    BindInContext(source.get(), true);
   };
   bind();
   std::unique_ptr<TastTokenIdentifier> base = GetFromSourceBaseName(source.get());
@@ -819,9 +814,7 @@ TvxDatasourceDader* TvxUnionSubDader::ConvertDatasourceToDerivedTable(TvxDatasou
     std::unique_ptr<TSQLJoinKind> joinKind = inner->ExtractJoinKind();
     inner->SetJoinCondition(nullptr);
     inner->RestoreColumnPrefixRecursive(true);
-    TastNodeList ctes, sources;
-    datasource->GatherPrepareAndFixupContext(ctes, sources, true);
-    inner->PrepareAndFixupRecursive(ctes, sources, nullptr);
+    datasource->BindInContext(inner.get(), true);
 
     std::unique_ptr<TSQLSubDaderSelectExpression> select = NewEmptySelect(context);
     select->FromClause()->Add(std::move(inner));
@@ -976,9 +969,7 @@ TvxLink* TvxUnionSubDader::AddLink(TvxDatasource* /*datasource1*/, TvxDatasource
 {
   // The linked datasources come from the condition itself.
   condition->RestoreColumnPrefixRecursive(true);
-  TastNodeList ctes, sources;
-  GatherPrepareAndFixupContext(ctes, sources, true);
-  condition->PrepareAndFixupRecursive(ctes, sources, nullptr);
+  BindInContext(condition.get(), true);
   LoadSubQueries(condition.get(), TvxSubDaderProxyFactory::Instance());
   return FinishLink(FTopGroup->AddLinkAST(nullptr, std::move(condition), true, place));
 }

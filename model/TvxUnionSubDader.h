@@ -193,8 +193,7 @@ public:
   void CopyToNewEvent();
   void RemoveEvent();
 
-  void GatherPrepareAndFixupContext(TastNodeList& cteItems, TastNodeList& fromSources,
-                                    bool includeOwn) override;
+  void GatherContextUpward(TastNodeList& cteItems, TastNodeList* reversedSources, bool includeOwn) override;
   // Every datasource of the FROM clause at any depth, the last first, then the owner's.
   void CollectVisibleDatasources(std::vector<TvxDatasource*>& list) override;
 

@@ -81,9 +81,7 @@ std::vector<TvxLink*> TvxUnionSubDader::AddLinksFromExpression(TvxDatasource* da
   std::unique_ptr<TSQLExpressionItem> condition = SQLContext()->ParseLogicalExpression(conditionText);
   if (!condition)
     throw Exception(Format(LocalizedMessage(vxRDBadExpression), {conditionText}));
-  TastNodeList ctes, sources;
-  datasource2->GatherPrepareAndFixupContext(ctes, sources, true);
-  condition->PrepareAndFixupRecursive(ctes, sources, nullptr);
+  datasource2->BindInContext(condition.get(), true);
   LoadSubQueries(condition.get(), TvxSubDaderProxyFactory::Instance());
   return AddLinksFromExpression(datasource1, datasource2, std::move(condition));
 }

@@ -640,14 +640,19 @@ void CteColumnNamesAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelect
 void PlanStreamsAsTheModelWritesThem(TvxStatementChecker& checker, TSQLSelectStatement* statement)
 {
   TvxBaseSQLContext* context = &checker.Context();
+  std::vector<TIBSQLPlanItem*> streams;
+  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+    if (auto* stream = dynamic_cast<TIBSQLPlanItem*>(node))
+      streams.push_back(stream);
+  });
+  // Most statements have no plan: the blocks below cost a walk per nesting level.
+  if (streams.empty())
+    return;
   // Each node's innermost SELECT block.
   std::map<const TastNodeBase*, TSQLSubDaderSelectExpression*> block;
-  std::vector<TIBSQLPlanItem*> streams;
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
     if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node))
       select->TraverseASTTreeDepthFirst([&](TastNodeBase* below) { block[below] = select; });
-    else if (auto* stream = dynamic_cast<TIBSQLPlanItem*>(node))
-      streams.push_back(stream);
   });
   const auto folded = [&](const TastToken* token) {
     auto* identifier = dynamic_cast<const TastTokenIdentifier*>(token);

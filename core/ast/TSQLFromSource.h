@@ -54,7 +54,7 @@ public:
   virtual void BuildAlias(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   void BuildColumnNamesList(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format);
   // Fills FieldsList. visibleCtes and visibleDatasources are what the fix-up pass
-  // sees at this point. The default delivers none: a fragment's fields are never
+  // has met at this point inside the tree it binds (not what stands around it). The default delivers none: a fragment's fields are never
   // read by running it on the server while names are bound.
   virtual void CalcFieldsList(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
                               TCustomConnection* connection);

@@ -206,9 +206,7 @@ void DaderEngine::RefreshDatasourceMetadata(TvxDatasource* datasource)
   TryFinally(
       [&] {
         node->RestoreColumnPrefixRecursive(true);
-        TastNodeList ctes, sources;
-        datasource->GatherPrepareAndFixupContext(ctes, sources, true);
-        node->PrepareAndFixupRecursive(ctes, sources, nullptr);
+        datasource->BindInContext(node, true);
         datasource->UpdateDatasourceType();
         DoCustomizeDatasourceFieldsList(datasource, datasource->GetFields());
         datasource->UpdateChecks();

@@ -58,6 +58,15 @@ public:
     Dader->SetSql(sql);
     return double(TVorlexControlOwner::UpdateChainStepCount() - before) / levels;
   }
+  // Entries written into the gathered name-binding context per level while the text
+  // loads. A level whose names its own FROM clause holds needs nothing from the levels
+  // above it; gathering them anyway at every level grows with the square of the depth.
+  double GatherEntriesPerLevel(const QString& sql, int levels)
+  {
+    const std::uint64_t before = TVorlexControlOwner::GatherContextEntryCount();
+    Dader->SetSql(sql);
+    return double(TVorlexControlOwner::GatherContextEntryCount() - before) / levels;
+  }
   static QString NestedDerived(int levels)
   {
     QString sql = QStringLiteral("Select * From t");
@@ -156,6 +165,23 @@ TEST_F(LoadCost, ASubQueryLevelCostsTheSameUpdateChainStepsInAShallowAndInADeepN
     SCOPED_TRACE(c.Name);
     const double shallow = ChainStepsPerLevel(c.Make(10), 10);
     const double deep = ChainStepsPerLevel(c.Make(100), 100);
+    EXPECT_EQ(Sql(), c.Make(100));
+    EXPECT_LE(deep, shallow * 1.25 + 1) << "per level: " << shallow << " for 10, " << deep << " for 100";
+  }
+}
+
+// Each level binds its tree, and looks at what the levels above it offer only for a name
+// its own sources do not hold.
+TEST_F(LoadCost, ASubQueryLevelGathersItsBindingContextInLinearSteps)
+{
+  const struct {
+    const char* Name;
+    QString (*Make)(int);
+  } cases[] = {{"derived tables", NestedDerived}, {"IN sub-queries", NestedIn}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const double shallow = GatherEntriesPerLevel(c.Make(10), 10);
+    const double deep = GatherEntriesPerLevel(c.Make(100), 100);
     EXPECT_EQ(Sql(), c.Make(100));
     EXPECT_LE(deep, shallow * 1.25 + 1) << "per level: " << shallow << " for 10, " << deep << " for 100";
   }
