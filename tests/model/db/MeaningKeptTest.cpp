@@ -203,6 +203,37 @@ TEST(MeaningKept, PostgreSQLCorpusThroughTheModel)
   RecordProperty("rows_compared", QString::number(rows).toStdString());
 }
 
+// Statements of the model's past faults on PostgreSQL, over the corpus fixture: the
+// rendering returns the same rows. A case-blind match in an ON condition ("~*") was written
+// as the case-sensitive "~" (its star taken for an outer-join mark) and matched nothing.
+TEST(MeaningKept, PostgreSQLStatementsThroughTheModel)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[1]);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  const TPGSQLFixtureSchema fixture(connection, CorpusLines("postgresql", "fixture.sql"));
+
+  TvxPGSQLSyntaxProvider dialect;
+  TvxModelChecker checker(&dialect);
+  for (const char* sql : {
+           "SELECT o.order_id, c.city FROM orders o INNER JOIN (SELECT upper(city) AS city FROM customers) c "
+           "ON o.ship_city ~* c.city ORDER BY 1, 2",
+           "SELECT o.order_id, c.city FROM orders o INNER JOIN (SELECT upper(city) AS city FROM customers) c "
+           "ON o.ship_city !~* c.city ORDER BY 1, 2",
+       }) {
+    const QString s = QString::fromUtf8(sql);
+    SCOPED_TRACE(sql);
+    checker.Engine().Clear();
+    const QString rendered = checker.LoadAndRender(s);
+    const TStatementRows original = PGSQLStatementRows(connection, s);
+    const TStatementRows again = PGSQLStatementRows(connection, rendered);
+    ASSERT_TRUE(original.Error.isEmpty()) << original.Error.toStdString();
+    EXPECT_FALSE(original.InOrder.empty());
+    EXPECT_TRUE(again.Error.isEmpty()) << rendered.toStdString() << "\n" << again.Error.toStdString();
+    EXPECT_EQ(original.InOrder, again.InOrder) << rendered.toStdString();
+  }
+}
+
 // Statements of the model's past faults on SQLite, over a small fixture whose rows tie
 // where a lost sort key or a moved source would show: the rendering returns the same
 // rows in the same order, columns included, or is refused as the original is.
