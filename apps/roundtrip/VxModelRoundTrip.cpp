@@ -35,8 +35,9 @@ namespace {
 //   between WHERE and ON: tokens compare as a multiset, without the words that only
 //   place a condition (WHERE, ON, AND);
 // - a column is written with the name or alias of its datasource: qualifiers (a name
-//   and its dot, also the dot of "t.*", one token) are not compared, nor the database
-//   link after a qualified column's name, which is the link of the table the qualifier names;
+//   and the dot written right after it, also the dot of "t.*", one token; the dot of an
+//   empty first part, as in "mod .t.c") are not compared, nor the database link after a
+//   qualified column's name, which is the link of the table the qualifier names;
 // - a sort or grouping key written again is written once (the grid has one row per key), also
 //   when it names the same column by its table's name and by its alias; sort keys that name
 //   one output column by its place, its alias or its column are one row, written once, also
@@ -51,8 +52,9 @@ namespace {
 //   written as the output column whose value it is, by that column's alias where the
 //   alias names it alone, also after a column that stands for several, else by its place
 //   where no such column is before it, and otherwise orders nothing and is left out (a
-//   window's or an aggregate's is written as it stands): the statement is compared as the
-//   dialect renders it so changed;
+//   window's or an aggregate's is written as it stands, and so is a SELECT block's own
+//   ORDER BY beside its query's or in a union): the statement is compared as the dialect
+//   renders it so changed;
 // - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 //   an ON condition without the old outer-join marks of its comparisons ("*=" as "="):
