@@ -1,6 +1,7 @@
 #include "dialects/VxDialects.h"
 
 #include "core/providers/TvxSyntaxProvidersList.h"
+#include "dialects/auto/TvxAutoSyntaxProvider.h"
 #include "dialects/access/TvxMSAccessSyntaxProvider.h"
 #include "dialects/advantage/TvxAdvantageSyntaxProvider.h"
 #include "dialects/db2/TvxDB2SyntaxProvider.h"
@@ -24,29 +25,50 @@
 
 namespace vx {
 
-void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list)
+std::span<const TvxDialectDescriptor* const> BuiltinDialects()
 {
   // The order decides ties in dialect detection: each dialect is added here, at its place.
-  list.RegisterSyntaxProvider(&TvxUniversalSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxSQL92SyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxMSSQLSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxMSSQLCESyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxSQL2003SyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxSQL89SyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxPGSQLSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxSQLiteSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxIBSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxOracleSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxFirebirdSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxInformixSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxMSAccessSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxSybaseSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxDB2SyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxMYSQLSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxMimerSQLSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxTeradataSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxAdvantageSyntaxProvider::staticMetaObject);
-  list.RegisterSyntaxProvider(&TvxNetezzaSyntaxProvider::staticMetaObject);
+  // clang-format off
+  static constexpr const TvxDialectDescriptor* dialects[] = {
+      &TvxUniversalSyntaxProvider::Dialect,
+      &TvxSQL92SyntaxProvider::Dialect,
+      &TvxMSSQLSyntaxProvider::Dialect,
+      &TvxMSSQLCESyntaxProvider::Dialect,
+      &TvxSQL2003SyntaxProvider::Dialect,
+      &TvxSQL89SyntaxProvider::Dialect,
+      &TvxPGSQLSyntaxProvider::Dialect,
+      &TvxSQLiteSyntaxProvider::Dialect,
+      &TvxIBSyntaxProvider::Dialect,
+      &TvxOracleSyntaxProvider::Dialect,
+      &TvxFirebirdSyntaxProvider::Dialect,
+      &TvxInformixSyntaxProvider::Dialect,
+      &TvxMSAccessSyntaxProvider::Dialect,
+      &TvxSybaseSyntaxProvider::Dialect,
+      &TvxDB2SyntaxProvider::Dialect,
+      &TvxMYSQLSyntaxProvider::Dialect,
+      &TvxMimerSQLSyntaxProvider::Dialect,
+      &TvxTeradataSyntaxProvider::Dialect,
+      &TvxAdvantageSyntaxProvider::Dialect,
+      &TvxNetezzaSyntaxProvider::Dialect,
+      &TvxAutoSyntaxProvider::Dialect,
+  };
+  // clang-format on
+  return dialects;
+}
+
+const TvxDialectDescriptor* FindBuiltinDialect(const QMetaObject* provider)
+{
+  for (const TvxDialectDescriptor* d : BuiltinDialects())
+    if (d->Provider == provider)
+      return d;
+  return nullptr;
+}
+
+void RegisterBuiltinSyntaxProviders(TvxSyntaxProvidersList& list)
+{
+  for (const TvxDialectDescriptor* d : BuiltinDialects())
+    if (d->Registered)
+      list.RegisterSyntaxProvider(d->Provider);
 }
 
 void InstallBuiltinSyntaxProviders()

@@ -610,10 +610,17 @@ void TvxLink::SetWhereLinkTypeTransactSQL(TVorlexLinkSideType type, const TvxDat
   if (!top || !top->Operand() || !top->Operator() || !datasource)
     return;
   QString op = top->Operator()->Text();
-  if (op.isEmpty())
+  const QChar star(u'*');
+  // The marks are stars around "=" only (*=, =*, *=*): a star that belongs to another
+  // operator (PostgreSQL's ~* and !~*) is no mark, and an inner link must not take it away.
+  QStringView bare(op);
+  if (bare.startsWith(star))
+    bare = bare.mid(1);
+  if (bare.endsWith(star))
+    bare.chop(1);
+  if (bare != u"=")
     return;
   const TSQLFromSource* source = datasource->DatasourceAST();
-  const QChar star(u'*');
   if (References(top->Operand(), source)) {
     if (type == ltOuter && !op.startsWith(star))
       op.prepend(star);

@@ -2,6 +2,7 @@
 
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
+#include "dialects/VxDialects.h"
 
 #include <QMetaProperty>
 
@@ -9,20 +10,14 @@ namespace vx {
 
 QString DialectShortName(const QMetaObject* provider)
 {
+  if (const TvxDialectDescriptor* dialect = FindBuiltinDialect(provider))
+    return QString::fromLatin1(dialect->ShortName);
   QString name = TvxBaseSyntaxProvider::ClassNameOf(provider);
   if (name.startsWith(QLatin1String("Tvx")))
     name.remove(0, 3);
   if (name.endsWith(QLatin1String("SyntaxProvider")))
     name.chop(int(qstrlen("SyntaxProvider")));
-  name = name.toLower();
-  // Class names that abbreviate the dialect's name.
-  if (name == QLatin1String("pgsql"))
-    return QStringLiteral("postgresql");
-  if (name == QLatin1String("ib"))
-    return QStringLiteral("interbase");
-  if (name == QLatin1String("msaccess"))
-    return QStringLiteral("access");
-  return name;
+  return name.toLower();
 }
 
 const QMetaObject* FindDialect(const QString& shortName)

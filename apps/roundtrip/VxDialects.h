@@ -12,8 +12,8 @@ namespace vx {
 class TvxBaseSyntaxProvider;
 
 // The short name a registered dialect goes by on the command line and in
-// tests/corpus/: "TvxUniversalSyntaxProvider" -> "universal",
-// "TvxPGSQLSyntaxProvider" -> "postgresql".
+// tests/corpus/, as the dialect declares it ("TvxPGSQLSyntaxProvider" -> "postgresql");
+// for another class its name without Tvx and SyntaxProvider, in lower case.
 QString DialectShortName(const QMetaObject* provider);
 // The registered dialect of a short name; null for none.
 const QMetaObject* FindDialect(const QString& shortName);

@@ -35,8 +35,9 @@ namespace {
 //   between WHERE and ON: tokens compare as a multiset, without the words that only
 //   place a condition (WHERE, ON, AND);
 // - a column is written with the name or alias of its datasource: qualifiers (a name
-//   and its dot, also the dot of "t.*", one token) are not compared, nor the database
-//   link after a qualified column's name, which is the link of the table the qualifier names;
+//   and the dot written right after it, also the dot of "t.*", one token; the dot of an
+//   empty first part, as in "mod .t.c") are not compared, nor the database link after a
+//   qualified column's name, which is the link of the table the qualifier names;
 // - a sort or grouping key written again is written once (the grid has one row per key), also
 //   when it names the same column by its table's name and by its alias; sort keys that name
 //   one output column by its place, its alias or its column are one row, written once, also
@@ -51,8 +52,9 @@ namespace {
 //   written as the output column whose value it is, by that column's alias where the
 //   alias names it alone, also after a column that stands for several, else by its place
 //   where no such column is before it, and otherwise orders nothing and is left out (a
-//   window's or an aggregate's is written as it stands): the statement is compared as the
-//   dialect renders it so changed;
+//   window's or an aggregate's is written as it stands, and so is a SELECT block's own
+//   ORDER BY beside its query's or in a union): the statement is compared as the dialect
+//   renders it so changed;
 // - a WHERE, HAVING or ON condition is written as the criteria grid normalises it: a double
 //   NOT dropped, a NOT over AND or OR carried inside (De Morgan), AND and OR lists flat;
 //   an ON condition without the old outer-join marks of its comparisons ("*=" as "="):
@@ -85,20 +87,31 @@ const QStringList& PlacementWords()
 
 QStringList ModelComparedTokens(TvxStatementChecker& checker, const QString& text)
 {
-  const QStringList tokens = checker.ComparedTokenTexts(text);
+  std::vector<bool> afterName;
+  const QStringList tokens = checker.ComparedTokenTexts(text, &afterName);
+  // A dot written right after a name qualifies it; one after a space, a bracket or an
+  // operator begins a name whose first part is empty (MOD .t.c, f(.t.c): the default
+  // database), and the word before it stays.
+  auto qualifies = [&](qsizetype dot) {
+    return dot < tokens.size() && (tokens[dot] == u"." || tokens[dot] == u".*") &&
+           afterName[std::size_t(dot)];
+  };
   QStringList result;
   bool qualified = false;
   for (qsizetype i = 0; i < tokens.size(); ++i) {
-    if (i + 1 < tokens.size() && tokens[i + 1] == u"." && tokens[i] != u".") {
+    if (i + 1 < tokens.size() && tokens[i + 1] == u"." && tokens[i] != u"." && qualifies(i + 1)) {
       ++i;
       qualified = true;
       continue;
     }
     // "t.*" scans as the name and ".*": the qualifier goes, the star stays.
-    if (i + 1 < tokens.size() && tokens[i + 1] == u".*" && tokens[i] != u".")
+    if (i + 1 < tokens.size() && tokens[i + 1] == u".*" && tokens[i] != u"." && qualifies(i + 1))
       continue;
-    // The dot of an empty qualifier part (db..t.c).
+    // The dot of an empty qualifier part: between two dots (db..t.c), or first, before
+    // a qualifying name (.t.c).
     if (tokens[i] == u"." && i > 0 && tokens[i - 1] == u".")
+      continue;
+    if (tokens[i] == u"." && !afterName[std::size_t(i)] && qualifies(i + 2))
       continue;
     if (!PlacementWords().contains(tokens[i]))
       result << tokens[i];
@@ -468,6 +481,11 @@ void KeysAsRows(TvxStatementChecker& checker, TSQLSelectStatement* statement,
   std::vector<std::pair<TastNodeWithList*, TSQLSubDaderSelectExpression*>> lists;
   std::set<const TastNodeWithList*> unions;
   const auto sorted = [&](TSQLSubSelectStatement* query) {
+    // The ORDER BY of a query's only SELECT block, where the query has none, is the query's
+    // (a dialect may read it as the block's).
+    if (!query->OrderBy() && query->GetCount() == 1)
+      if (TSQLSubDaderSelectExpression* select = query->FirstUnionSubDader(); select && select->OrderBy())
+        lists.emplace_back(select->OrderBy(), select);
     if (!query->OrderBy() || query->GetCount() == 0)
       return;
     if (query->GetCount() > 1)
@@ -746,12 +764,32 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
   DerivedColumnNamesAsTheModelWritesThem(checker, statement.get());
   // The sort keys of queries; those of a window or an aggregate are written as they stand.
   std::set<const TastNodeBase*> querySorts{statement->OrderBy()};
+  // The query each SELECT block is a member of (the innermost around it: the walk meets
+  // the outer queries first).
+  std::map<TSQLSubDaderSelectExpression*, TSQLSubSelectStatement*> memberOf;
+  auto members = [&](TSQLSubSelectStatement* query) {
+    query->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
+      if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node))
+        memberOf[select] = query;
+    });
+  };
+  members(statement.get());
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
-    if (auto* query = dynamic_cast<TSQLSubSelectStatement*>(node))
+    if (auto* query = dynamic_cast<TSQLSubSelectStatement*>(node)) {
       querySorts.insert(query->OrderBy());
-    else if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node))
+      members(query);
+    } else if (auto* select = dynamic_cast<TSQLSubDaderSelectExpression*>(node))
       querySorts.insert(select->OrderBy());
   });
+  // A SELECT block's own ORDER BY beside its query's, or a union member's (which picks the
+  // member's rows for its row limit), is written as it stands: its literal keys stay.
+  std::map<TSQLSubSelectStatement*, int> memberCount;
+  for (const auto& [select, query] : memberOf)
+    ++memberCount[query];
+  std::set<const TastNodeBase*> ownSorts;
+  for (const auto& [select, query] : memberOf)
+    if (select->OrderBy() && (memberCount[query] > 1 || query->OrderBy()))
+      ownSorts.insert(select->OrderBy());
   statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
     auto* subquery = dynamic_cast<TSQLSubSelectStatement*>(node);
     if (subquery && subquery != statement.get() && IsSubDaderEmpty(subquery))
@@ -772,7 +810,7 @@ QString AsTheModelWritesIt(TvxStatementChecker& checker, const QString& text)
       TastNode* key = keys->GetItems(i);
       if (auto* item = dynamic_cast<TSQLOrderByItem*>(key)) {
         key = item->Expression();
-        if (IsLiteralSortKey(key)) {
+        if (IsLiteralSortKey(key) && !ownSorts.count(node)) {
           keys->Delete(i);
           continue;
         }

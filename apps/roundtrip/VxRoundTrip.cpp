@@ -8,6 +8,8 @@
 #include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 #include <vector>
@@ -22,6 +24,8 @@ struct ComparedToken {
   bool Quoted = false;
   // A parameter whose quoted name the renderer may write bare: that form.
   QString Bare;
+  // Written right after a name, without a space (the dot of a qualifier: t.c).
+  bool AfterName = false;
 };
 
 // "?`f`" -> "?F" when the name needs no quotes to read back as one parameter.
@@ -188,9 +192,18 @@ std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString
   std::vector<ComparedToken> result;
   scanner.Init(text);
   std::vector<QStringView> significant;
+  std::vector<bool> afterName;
+  int previousEnd = -1;
   for (const TvxToken& token : scanner.Tokens())
-    if (token.IsSignificant() && token.Kind() != _EOF)
+    if (token.IsSignificant() && token.Kind() != _EOF) {
+      const QStringView last = significant.empty() ? QStringView() : significant.back();
+      const QChar end = last.isEmpty() ? QChar() : last.back();
+      afterName.push_back(token.Offset() == previousEnd &&
+                          (end.isLetterOrNumber() || end == u'_' || end == u'$' || end == u'"' ||
+                           end == u'`' || end == u']'));
       significant.push_back(token.TextView());
+      previousEnd = token.Offset() + int(token.TextView().size());
+    }
   const std::size_t end = StatementEnd(significant, rewrites);
   bool afterOpeningBracket = false;
   // SUBSTRING(s, 2, 3) may be written SUBSTRING(s FROM 2 FOR 3): at the depth of
@@ -200,6 +213,11 @@ std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString
   bool afterSubstring = false;
   for (std::size_t at = 0; at < end; ++at) {
     const QStringView t = significant[at];
+    const std::size_t pushed = result.size();
+    auto mark = qScopeGuard([&] {
+      if (result.size() > pushed)
+        result[pushed].AfterName = afterName[at];
+    });
     // COUNT() may be written COUNT(*).
     if (rewrites.StarInEmptyCall && t == u"*" && at >= 2 && significant[at - 1] == u"(" && at + 1 < end &&
         significant[at + 1] == u")" && significant[at - 2].front().isLetterOrNumber()) {
@@ -209,7 +227,7 @@ std::vector<ComparedToken> ComparedTokens(TvxBaseScanner& scanner, const QString
     if (const std::vector<QStringView> parts = SeparatedName(t, rewrites.NameSeparator); !parts.empty()) {
       for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0)
-          result.push_back({QStringLiteral("."), false, {}});
+          result.push_back({QStringLiteral("."), false, {}, true});
         ComparedToken part = Unquoted(parts[i]);
         result.push_back(part.Quoted ? std::move(part)
                                      : ComparedToken{parts[i].toString().toUpper(), false, {}});
@@ -359,13 +377,17 @@ QString TvxStatementChecker::TokenDifference(const QString& text, const QString&
       .arg(Shown(a, i), Shown(b, i), OneLine(rendered));
 }
 
-QStringList TvxStatementChecker::ComparedTokenTexts(const QString& text)
+QStringList TvxStatementChecker::ComparedTokenTexts(const QString& text, std::vector<bool>* afterName)
 {
   QStringList result;
   if (!FScanner)
     return result;
-  for (const ComparedToken& t : ComparedTokens(*FScanner, text, FContext->SyntaxProvider()->RenderRewrites()))
+  for (const ComparedToken& t :
+       ComparedTokens(*FScanner, text, FContext->SyntaxProvider()->RenderRewrites())) {
     result << (t.Bare.isEmpty() ? t.Text : t.Bare);
+    if (afterName)
+      afterName->push_back(t.AfterName);
+  }
   return result;
 }
 

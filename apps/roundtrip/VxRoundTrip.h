@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace vx {
 
@@ -46,7 +47,9 @@ public:
   QString TokenDifference(const QString& text, const QString& rendered);
   // The significant tokens of a text as the token check compares them (upper case,
   // names without quotes, the shared and the dialect's rewrites applied).
-  QStringList ComparedTokenTexts(const QString& text);
+  // With afterName, whether each was written right after a name, without a space
+  // (the dot of a qualifier).
+  QStringList ComparedTokenTexts(const QString& text, std::vector<bool>* afterName = nullptr);
 
   static const char* StageName(Stage stage);
 

@@ -1,5 +1,8 @@
 #include "design/widgets/VxPaletteIcons.h"
 
+#include "core/providers/TvxBaseSyntaxProvider.h"
+#include "dialects/VxDialects.h"
+
 #include <QColor>
 #include <QHash>
 #include <QPainter>
@@ -13,26 +16,24 @@ struct TPicture {
   QColor Colour;
 };
 
-// Every class with a palette picture: the registered ones and the Teradata provider.
+// Every class with a palette picture: the components, the metadata providers and the
+// built-in dialects (the registered ones and the auto-detecting provider), by the dialects'
+// own letters.
 const QHash<QString, TPicture>& Pictures()
 {
-  static const QColor dialect(0x2a, 0x6f, 0xb5), component(0x7a, 0x3e, 0x9d), provider(0x2e, 0x8b, 0x57);
-  static const QHash<QString, TPicture> pictures = {
-      {"TVORLEX", {"Q", QColor(0xc0, 0x4a, 0x1b)}},    {"TVXEVENTMETADATAPROVIDER", {"Ev", provider}},
-      {"TVXUNIVERSALSYNTAXPROVIDER", {"U", dialect}},  {"TVXAUTOSYNTAXPROVIDER", {"A?", dialect}},
-      {"TVXSQL92SYNTAXPROVIDER", {"92", dialect}},     {"TVXSQL2003SYNTAXPROVIDER", {"03", dialect}},
-      {"TVXSQL89SYNTAXPROVIDER", {"89", dialect}},     {"TVXMSSQLSYNTAXPROVIDER", {"MS", dialect}},
-      {"TVXMSSQLCESYNTAXPROVIDER", {"CE", dialect}},   {"TVXMYSQLSYNTAXPROVIDER", {"My", dialect}},
-      {"TVXPGSQLSYNTAXPROVIDER", {"Pg", dialect}},     {"TVXSQLITESYNTAXPROVIDER", {"Li", dialect}},
-      {"TVXIBSYNTAXPROVIDER", {"IB", dialect}},        {"TVXORACLESYNTAXPROVIDER", {"Or", dialect}},
-      {"TVXFIREBIRDSYNTAXPROVIDER", {"Fb", dialect}},  {"TVXINFORMIXSYNTAXPROVIDER", {"If", dialect}},
-      {"TVXMSACCESSSYNTAXPROVIDER", {"Ac", dialect}},  {"TVXSYBASESYNTAXPROVIDER", {"Sy", dialect}},
-      {"TVXDB2SYNTAXPROVIDER", {"D2", dialect}},       {"TVXMIMERSQLSYNTAXPROVIDER", {"Mi", dialect}},
-      {"TVXADVANTAGESYNTAXPROVIDER", {"Ad", dialect}}, {"TVXNETEZZASYNTAXPROVIDER", {"Nz", dialect}},
-      {"TVXTERADATASYNTAXPROVIDER", {"Td", dialect}},  {"TVXDADERTRANSFORMER", {"Tr", component}},
-      {"TVXSQLVAVEZARPLAINTEXT", {"Tx", component}},   {"TVXRDDBEXMETADATAPROVIDER", {"dX", provider}},
-      {"TVXRDIBEXMETADATAPROVIDER", {"iX", provider}}, {"TVXADOMETADATAPROVIDER", {"AD", provider}},
-  };
+  static const QHash<QString, TPicture> pictures = [] {
+    const QColor dialect(0x2a, 0x6f, 0xb5), component(0x7a, 0x3e, 0x9d), provider(0x2e, 0x8b, 0x57);
+    QHash<QString, TPicture> r = {
+        {"TVORLEX", {"Q", QColor(0xc0, 0x4a, 0x1b)}},    {"TVXEVENTMETADATAPROVIDER", {"Ev", provider}},
+        {"TVXDADERTRANSFORMER", {"Tr", component}},      {"TVXSQLVAVEZARPLAINTEXT", {"Tx", component}},
+        {"TVXRDDBEXMETADATAPROVIDER", {"dX", provider}}, {"TVXRDIBEXMETADATAPROVIDER", {"iX", provider}},
+        {"TVXADOMETADATAPROVIDER", {"AD", provider}},
+    };
+    for (const TvxDialectDescriptor* d : BuiltinDialects())
+      r.insert(TvxBaseSyntaxProvider::ClassNameOf(d->Provider).toUpper(),
+               {QString::fromLatin1(d->PaletteLetters), dialect});
+    return r;
+  }();
   return pictures;
 }
 

@@ -3,19 +3,6 @@
 #include "designer/dialogs/TvxDaderPropsForm.h"
 #include "designer/dialogs/TvxDatasourcePropsForm.h"
 #include "designer/dialogs/TvxLinkPropsForm.h"
-#include "dialects/access/gui/TvxDaderPropsAccessForm.h"
-#include "dialects/advantage/gui/TvxDaderPropsAdvantageForm.h"
-#include "dialects/firebird/gui/TvxDaderPropsFbForm.h"
-#include "dialects/interbase/gui/TvxDaderPropsIbForm.h"
-#include "dialects/mssql/gui/TvxDaderPropsMSForm.h"
-#include "dialects/mysql/gui/TvxDaderPropsMYForm.h"
-#include "dialects/netezza/gui/TvxDaderPropsNetezzaForm.h"
-#include "dialects/oracle/gui/TvxDaderPropsOracleForm.h"
-#include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
-#include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
-#include "dialects/sybase/gui/TvxDaderPropsSbForm.h"
-#include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
-#include "dialects/db2/gui/TvxDaderPropsDb2Form.h"
 
 #include <QHash>
 
@@ -31,7 +18,18 @@ QHash<QString, TvxPropertiesFormRegistry::TCreator>& Creators()
   return creators;
 }
 
+TDialectFormsRegistration& DialectFormsRegistration()
+{
+  static TDialectFormsRegistration registration = nullptr;
+  return registration;
+}
+
 } // namespace
+
+void SetDialectFormsRegistration(TDialectFormsRegistration registration)
+{
+  DialectFormsRegistration() = registration;
+}
 
 void TvxPropertiesFormRegistry::Register(const QString& formKey, TCreator creator)
 {
@@ -57,20 +55,9 @@ void RegisterDesignerForms()
     TvxPropertiesFormRegistry::Register<TvxLinkPropsForm>(QStringLiteral("TvxLinkPropsForm"));
     TvxPropertiesFormRegistry::Register<TvxDatasourcePropsForm>(QStringLiteral("TvxDatasourcePropsForm"));
     TvxPropertiesFormRegistry::Register<TvxDaderPropsForm>(QStringLiteral("TvxDaderPropsForm"));
-    // The dialects' own query dialogs.
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsMSForm>(QStringLiteral("TvxDaderPropsMSForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsMYForm>(QStringLiteral("TvxDaderPropsMYForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsPgForm>(QStringLiteral("TvxDaderPropsPgForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsSQLiteForm>(QStringLiteral("TvxDaderPropsSQLiteForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsAccessForm>(QStringLiteral("TvxDaderPropsAccessForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsTeradataForm>(QStringLiteral("TvxDaderPropsTeradataForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsIbForm>(QStringLiteral("TvxDaderPropsIbForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsFbForm>(QStringLiteral("TvxDaderPropsFbForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsOracleForm>(QStringLiteral("TvxDaderPropsOracleForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsAdvantageForm>(QStringLiteral("TvxDaderPropsAdvantageForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsSbForm>(QStringLiteral("TvxDaderPropsSbForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsNetezzaForm>(QStringLiteral("TvxDaderPropsNetezzaForm"));
-    TvxPropertiesFormRegistry::Register<TvxDaderPropsDb2Form>(QStringLiteral("TvxDaderPropsDb2Form"));
+    // The dialects' own query dialogs, after the generic ones whose keys they may take over.
+    if (DialectFormsRegistration())
+      DialectFormsRegistration()();
   });
 }
 

@@ -28,7 +28,13 @@ public:
   static bool IsRegistered(const QString& formKey);
 };
 
-// The one registration call of the designer's dialogs; safe to call more than once.
+// The one registration call of the designer's dialogs, the dialects' own among them;
+// safe to call more than once.
 void RegisterDesignerForms();
+// The function that registers the dialects' dialogs, which the registry, knowing no
+// dialect, calls once from RegisterDesignerForms(). The widgets library installs it
+// while it loads.
+using TDialectFormsRegistration = void (*)();
+void SetDialectFormsRegistration(TDialectFormsRegistration registration);
 
 } // namespace vx

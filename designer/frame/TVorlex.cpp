@@ -123,11 +123,6 @@ TVorlex::~TVorlex()
     EndWait();
 }
 
-QString TVorlex::SQL() const
-{
-  return FEngine->GetSql();
-}
-
 QString TVorlex::LinkPainter() const
 {
   if (!FLinkPainterChosen)
@@ -174,11 +169,6 @@ void TVorlex::AcceptEdit()
     grid->AcceptEdit();
 }
 
-QString TVorlex::LinkPainterClassName() const
-{
-  return FEngine->LinkPainterClassName();
-}
-
 void TVorlex::SetLinkPainterClassName(const QString& className)
 {
   FEngine->SetLinkPainterClassName(className);
@@ -204,17 +194,7 @@ bool TVorlex::IsMetadataStored() const
   return FEngine->MetadataContainer()->MetadataLoaded();
 }
 
-void TVorlex::SetSql(const QString& text)
-{
-  FEngine->SetSql(text);
-}
-
 // ---- Inner controls ------------------------------------------------------------------------
-
-bool TVorlex::ControlsCreated() const
-{
-  return FEngine->ControlsCreated();
-}
 
 void TVorlex::BuildSide(bool structure)
 {
@@ -311,11 +291,6 @@ void TVorlex::SetTreeOptionsMetadata(const TvxMetadataTreeOptions* value)
 void TVorlex::TreeOptionsUpdated(TObject*)
 {
   DoUpdateControlParams();
-}
-
-TvxDaderPart TVorlex::FilterTabsByActiveDaderPart() const
-{
-  return FEngine->FilterTabsByActiveDaderPart();
 }
 
 void TVorlex::AddPropertyKeys(std::vector<TvxPropertyKey>& keys)
@@ -426,11 +401,6 @@ void TVorlex::SetColumnsPaneHeight(int value)
 }
 
 // ---- Visual settings -----------------------------------------------------------------------
-
-void TVorlex::DoUpdateControlParams()
-{
-  FEngine->DoUpdateControlParams();
-}
 
 void TVorlex::UpdateControlParams()
 {

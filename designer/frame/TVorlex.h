@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QTreeView;
@@ -34,6 +35,44 @@ class TvxTreeOptions;
 class TvxWidgetControlFactory;
 class TvxWidgetUserInteraction;
 struct TvxPropertyKey;
+
+// The members of TVorlex that hand the call straight to its engine, one row each:
+//   X(result, member, engine member, (parameters), (arguments), qualifiers)
+// TVorlex expands the table into inline members, and each checks at compile time that the
+// engine's member gives its result type (or a const reference to it), so no row converts
+// on the way. A member that does more than forward (re-lays the tabs, touches a widget,
+// reads through another object) is no row: it has its own body in TVorlex.cpp. moc needs
+// only the names its Q_PROPERTY lines give (SQL, SetSql), which the expansion declares
+// like any member.
+#define VX_TVORLEX_ENGINE_FORWARDS(X)                                                                        \
+  X(QString, SQL, GetSql, (), (), const)                                                                     \
+  /* A parse error raises, or goes to the engine's OnSQLError when assigned. */                              \
+  X(void, SetSql, SetSql, (const QString& text), (text), )                                                   \
+  /* Re-applies the visual settings to the frame and to every control of the model. */                       \
+  X(void, DoUpdateControlParams, DoUpdateControlParams, (), (), )                                            \
+  X(bool, ControlsCreated, ControlsCreated, (), (), const)                                                   \
+  /* Which query tabs exist: every query, or the path to the active part and what lies below it. */          \
+  X(TvxDaderPart, FilterTabsByActiveDaderPart, FilterTabsByActiveDaderPart, (), (), const)                   \
+  X(QString, LinkPainterClassName, LinkPainterClassName, (), (), const)                                      \
+  /* Names of the metadata, as the engine gives them. */                                                     \
+  X(std::vector<TvxMetadataNameLine>, GetTableNames, GetTableNames, (bool system), (system), const)          \
+  X(std::vector<TvxMetadataNameLine>, GetViewNames, GetViewNames, (bool system), (system), const)            \
+  X(std::vector<TvxMetadataNameLine>, GetProcedureNames, GetProcedureNames, (bool system), (system), const)  \
+  X(std::vector<TvxMetadataNameLine>, GetSynonymNames, GetSynonymNames, (bool system), (system), const)      \
+  X(bool, IsNameOfTable, IsNameOfTable, (const TSQLQualifiedName* name), (name), const)                      \
+  X(bool, IsNameOfView, IsNameOfView, (const TSQLQualifiedName* name), (name), const)                        \
+  X(bool, IsNameOfProcedure, IsNameOfProcedure, (const TSQLQualifiedName* name), (name), const)              \
+  X(void, GetDatabasesList, GetDatabasesList, (TSQLQualifiedNamesList * list), (list), )                     \
+  X(QStringList, GetDatabasesList, GetDatabasesList, (), (), )
+
+// One row of the table as an inline member of TVorlex.
+#define VX_TVORLEX_FORWARD(Result, Member, EngineMember, Params, Args, Qualifiers)                           \
+  Result Member Params Qualifiers                                                                            \
+  {                                                                                                          \
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(FEngine->EngineMember Args)>, Result>,         \
+                  "TVorlex::" #Member " must give what DaderEngine::" #EngineMember " gives");               \
+    return FEngine->EngineMember Args;                                                                       \
+  }
 
 // The visual query designer as a widget: the query-structure tree at the left, the
 // sub-query tabs in the middle, the metadata tree at the right, all over an engine it
@@ -58,33 +97,14 @@ public:
   ~TVorlex() override;
 
   DaderEngine* Engine() const { return FEngine.get(); }
-  QString SQL() const;
-  // A parse error raises, or goes to the engine's OnSQLError when assigned.
-  void SetSql(const QString& text);
-
-  // ---- Names of the metadata, as the engine gives them ----
-  std::vector<TvxMetadataNameLine> GetTableNames(bool system) const { return FEngine->GetTableNames(system); }
-  std::vector<TvxMetadataNameLine> GetViewNames(bool system) const { return FEngine->GetViewNames(system); }
-  std::vector<TvxMetadataNameLine> GetProcedureNames(bool system) const
-  {
-    return FEngine->GetProcedureNames(system);
-  }
-  std::vector<TvxMetadataNameLine> GetSynonymNames(bool system) const
-  {
-    return FEngine->GetSynonymNames(system);
-  }
-  bool IsNameOfTable(const TSQLQualifiedName* name) const { return FEngine->IsNameOfTable(name); }
-  bool IsNameOfView(const TSQLQualifiedName* name) const { return FEngine->IsNameOfView(name); }
-  bool IsNameOfProcedure(const TSQLQualifiedName* name) const { return FEngine->IsNameOfProcedure(name); }
-  void GetDatabasesList(TSQLQualifiedNamesList* list) { FEngine->GetDatabasesList(list); }
-  QStringList GetDatabasesList() { return FEngine->GetDatabasesList(); }
+  // The members that only hand the call to the engine (the table above the class).
+  VX_TVORLEX_ENGINE_FORWARDS(VX_TVORLEX_FORWARD)
 
   // ---- Inner controls ----
   // The frame and every control of the model; made by the constructor.
   void CreateControls();
   // Takes the frame down; the model keeps what the controls must come back with.
   void DestroyControls();
-  bool ControlsCreated() const;
   TVorlexPageControl* PageControl() const { return FPageControl.data(); }
   TvxTreeViewDaderStructure* StructureTree() const { return FStructureTree.data(); }
   TvxTreeViewMetadata* MetadataTree() const { return FMetadataTree.data(); }
@@ -99,8 +119,7 @@ public:
   void SetTreeOptions(const TvxTreeOptions* value);
   TvxMetadataTreeOptions* TreeOptionsMetadata() const { return FTreeOptionsMetadata.get(); }
   void SetTreeOptionsMetadata(const TvxMetadataTreeOptions* value);
-  // Which query tabs exist: every query, or the path to the active part and what lies below it.
-  TvxDaderPart FilterTabsByActiveDaderPart() const;
+  // A change of which query tabs exist creates, orders and drops them at once.
   void SetFilterTabsByActiveDaderPart(TvxDaderPart value);
   // The active union page's lower-pane share and height; without a page the values kept
   // for new pages.
@@ -110,9 +129,6 @@ public:
   void SetColumnsPaneHeight(int value);
 
   // ---- What the model and the controls ask of the frame ----
-  // Re-applies the visual settings to the frame and to every control of the model.
-  void DoUpdateControlParams();
-
   // Whether the tree, grid and table fonts follow the widget's font: a change of it (set
   // on the widget or coming from its parent) is copied into the three.
   bool ParentFont() const { return FParentFont; }
@@ -144,7 +160,6 @@ public:
   // A style no registered painter has gives the registry's fallback painter;
   // "(default)" goes back to the engine's default class.
   void SetLinkPainter(const QString& styleName);
-  QString LinkPainterClassName() const;
   void SetLinkPainterClassName(const QString& className);
   // The registered class of the link painter (null when its class name is none the
   // registry has); setting one makes a new painter of it.
@@ -198,5 +213,7 @@ private:
   bool FParentFont = true;
   bool FLinkPainterChosen = false;
 };
+
+#undef VX_TVORLEX_FORWARD
 
 } // namespace vx

@@ -104,17 +104,6 @@ std::unique_ptr<TastTokenIdentifier> SheetQualifier(const TvxBaseParser& parser)
   return Make<TastTokenIdentifier>(parser, actions::Text(parser), false, false);
 }
 
-UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-           std::unique_ptr<TSQLExpressionsList> arguments)
-{
-  TvxBaseSQLContext* context = parser.SQLContext();
-  if (!star && context &&
-      (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
-       context->IsNameOfCustomAggregate(name.get())))
-    context->AggregateNormalize(name.get());
-  return actions::Function(parser, std::move(name), star, distinct, std::move(arguments));
-}
-
 const QStringList& BuiltinFunctionSpellings()
 {
   static const QStringList spellings = [] {

@@ -6,6 +6,7 @@
 // writes them.
 
 #include "core/actions/VxNodesList.h"
+#include "dialects/shared/VxListedAggregateCall.h"
 
 namespace vx {
 
@@ -41,10 +42,9 @@ actions::UExpr Parameter(const TvxBaseParser& parser, const char16_t* prefix);
 // a sheet name without them may only stand right before a column's own name.
 std::unique_ptr<TastTokenIdentifier> SheetQualifier(const TvxBaseParser& parser);
 
-// A call as the shared helper builds it; a name the dialect or the catalogue
-// lists as an aggregate takes the spelling of the list.
-actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-                    std::unique_ptr<TSQLExpressionsList> arguments);
+// A call as the shared helper builds it, aggregates spelt as the dialect or the catalogue
+// lists them.
+using listed_aggregates::Call;
 // The built-in function keyword just consumed, with its fixed spelling.
 std::unique_ptr<TSQLQualifiedName> BuiltinFunctionName(const TvxBaseParser& parser);
 // The fixed spellings of the built-in functions, in the order the provider lists them.

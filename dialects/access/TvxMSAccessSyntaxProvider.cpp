@@ -12,6 +12,7 @@
 #include "dialects/access/ACCESSParser.h"
 #include "dialects/access/ACCESSScanner.h"
 #include "dialects/access/TAccessSubDaderSelectExpressionExtender.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 #include <QDateTime>
@@ -297,5 +298,7 @@ QString TvxMSAccessSyntaxProvider::GetDateTime(TSQLExpressionItem* expression) c
   const QString value = GetDateStringValue(expression);
   return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetDateTime(expression) : value;
 }
+
+constinit const TvxDialectDescriptor TvxMSAccessSyntaxProvider::Dialect{&staticMetaObject, "access", "Ac"};
 
 } // namespace vx

@@ -9,6 +9,8 @@ class TSQLSubDaderExpression;
 
 enum class TvxRDServerVersionMSAccess : int { svMSJET3, svMSJET4 };
 
+struct TvxDialectDescriptor;
+
 // MS Access (JET): names in brackets or back quotes, '!' between name parts
 // (written back as '.'), #date# literals, DISTINCTROW, TOP n [PERCENT] and INTO
 // kept in the SELECT block's extender. JET4 reads derived tables, JET3
@@ -25,6 +27,8 @@ class TvxMSAccessSyntaxProvider : public TvxCatalogueSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxMSAccessSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   // The inherited settings; from another Access provider also the version (which
   // notifies) and the two loading switches. BracketsInComplexJoinMandatory stays:

@@ -14,6 +14,7 @@
 #include "dialects/advantage/AdvantageParser.h"
 #include "dialects/advantage/AdvantageScanner.h"
 #include "dialects/advantage/TAdvantageSubDaderSelectExpressionExtender.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 namespace vx {
@@ -286,5 +287,8 @@ TvxAdvantageSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement,
   clone->PrepareAndFixupRecursive(nullptr);
   return clone;
 }
+
+constinit const TvxDialectDescriptor TvxAdvantageSyntaxProvider::Dialect{&staticMetaObject, "advantage",
+                                                                         "Ad"};
 
 } // namespace vx

@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // The Advantage dialect: SQL-92 family statements with TOP n [PERCENT | START AT m] after
 // the select mode, CONTAINS, IIF, POSITION(a IN b) and bitwise operators; names in
 // brackets or double quotes. Databases but no schemas; the catalogue comes from the
@@ -14,6 +16,8 @@ class TvxAdvantageSyntaxProvider : public TvxCatalogueSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxAdvantageSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   std::vector<int> GetStringTokenIds() const override;
   void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;

@@ -8,8 +8,9 @@
 #include "core/parse/TvxBaseParser.h"
 #include "core/parse/TvxBaseScanner.h"
 #include "core/providers/TvxSyntaxProvidersList.h"
-#include "metadata/db/TCustomConnection.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "dialects/universal/TvxUniversalSyntaxProvider.h"
+#include "metadata/db/TCustomConnection.h"
 
 namespace vx {
 
@@ -543,5 +544,7 @@ void TvxAutoSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context, TC
 {
   Detected(context, connection)->GetDefaultSchemaNames(context, connection, schemas);
 }
+
+constinit const TvxDialectDescriptor TvxAutoSyntaxProvider::Dialect{&staticMetaObject, "auto", "A?", false};
 
 } // namespace vx

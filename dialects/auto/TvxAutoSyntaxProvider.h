@@ -8,6 +8,8 @@ namespace vx {
 
 class TvxUniversalSyntaxProvider;
 
+struct TvxDialectDescriptor;
+
 // The dialect to use when the application does not know its server: it hands
 // nearly every question to an internal provider. Until a dialect is detected that
 // is one process-wide universal provider; the first request that needs the
@@ -18,6 +20,8 @@ class TvxAutoSyntaxProvider : public TvxBaseSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxAutoSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
   ~TvxAutoSyntaxProvider() override;
 
   // The universal provider that answers while nothing is detected. Shared by every

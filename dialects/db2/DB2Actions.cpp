@@ -119,17 +119,6 @@ void SystemName(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier
   file = Part(parser, text.mid(slash + 1), quotedFile);
 }
 
-UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-           std::unique_ptr<TSQLExpressionsList> arguments)
-{
-  TvxBaseSQLContext* context = parser.SQLContext();
-  if (!star && context &&
-      (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
-       context->IsNameOfCustomAggregate(name.get())))
-    context->AggregateNormalize(name.get());
-  return actions::Function(parser, std::move(name), star, distinct, std::move(arguments));
-}
-
 UExpr Duration(const TvxBaseParser& parser, UExpr term, const QString& unit)
 {
   auto list = Make<TastNodeWithList>(parser);

@@ -7,6 +7,7 @@
 
 #include "core/actions/VxNodesList.h"
 #include "dialects/db2/TDB2SQLClauses.h"
+#include "dialects/shared/VxListedAggregateCall.h"
 
 #include <initializer_list>
 
@@ -40,10 +41,9 @@ std::unique_ptr<TSQLFromNodesList> ValuesSource(const TvxBaseParser& parser,
 void SystemName(const TvxBaseParser& parser, std::unique_ptr<TastTokenIdentifier>& library,
                 std::unique_ptr<TastTokenIdentifier>& file);
 
-// A call as the shared helper builds it; an aggregate's name takes the spelling the
-// dialect lists.
-actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-                    std::unique_ptr<TSQLExpressionsList> arguments);
+// A call as the shared helper builds it, aggregates spelt as the dialect or the catalogue
+// lists them.
+using listed_aggregates::Call;
 // term unit: a labelled duration.
 actions::UExpr Duration(const TvxBaseParser& parser, actions::UExpr term, const QString& unit);
 // LISTAGG's node list, typed as a string.

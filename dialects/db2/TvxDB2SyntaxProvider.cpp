@@ -13,7 +13,8 @@
 #include "dialects/db2/DB2Parser.h"
 #include "dialects/db2/DB2Scanner.h"
 #include "dialects/db2/TDB2SQLClauses.h"
-#include "dialects/mssql/VxRowNumberLimits.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
+#include "dialects/shared/VxRowNumberLimits.h"
 #include "dialects/sql2003/TvxSQL2003SyntaxProvider.h"
 #include "metadata/TvxMetadataFieldsFetcher.h"
 #include "metadata/TvxMetadataObject.h"
@@ -275,5 +276,7 @@ TvxDB2SyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, const
   result->PrepareAndFixupRecursive(nullptr);
   return result;
 }
+
+constinit const TvxDialectDescriptor TvxDB2SyntaxProvider::Dialect{&staticMetaObject, "db2", "D2"};
 
 } // namespace vx

@@ -6,6 +6,8 @@ namespace vx {
 
 class TSQLSubDaderSelectExpression;
 
+struct TvxDialectDescriptor;
+
 // DB2: FETCH FIRST n ROWS ONLY, the trailing FOR UPDATE / READ ONLY / FETCH ONLY,
 // OPTIMIZE FOR and isolation clauses, LATERAL and TABLE derived tables,
 // TABLESAMPLE and system-naming names lib/file, parsed with the DB2 scanner and
@@ -21,6 +23,8 @@ public:
   Q_ENUM(TvxDb2NamingConventions)
 
   Q_INVOKABLE explicit TvxDB2SyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   // The inherited settings; from another DB2 provider also the naming convention,
   // which belongs to the server as much as the other settings do.

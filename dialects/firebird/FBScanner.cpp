@@ -1,5 +1,7 @@
 #include "dialects/firebird/FBScanner.h"
 
+#include "dialects/interbase/IBScanTable.h"
+
 namespace vx {
 
 using namespace fb;
@@ -11,45 +13,17 @@ enum Hook : std::uint8_t { hQuestion, hColon, hAt };
 // The characters of a parameter name, tested on the lower-case character.
 constexpr TvxCharSet kParameterName = TvxCharSet().Add("#$_").Add('0', '9').Add('a', 'z');
 
-constexpr TvxScanTable MakeTable()
-{
-  TvxScanTable t = TvxScanTable(TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32),
-                                TvxCharSet().Add("$_").Add('0', '9').Add('a', 'z'), noSym)
-                       .Kinds(_ignor, _NonQuotedIdentifier)
-                       .Numbers({_integer, _Real, _HexLiteral}, Sym("."), {{'*', Sym(".*")}})
-                       .NoSyms("#$%&[\\]^_`\x7f")
-                       .Quote({'"', '"', _QuotedIdentifier, false})
-                       .Quote({'\'', '\'', _ASCIIStringLiteral, false})
-                       .Prefix('x', {'\'', '\'', _BinaryStringLiteral, false})
-                       .Singles({{';', Sym(";")},
-                                 {',', Sym(",")},
-                                 {'(', Sym("(")},
-                                 {')', Sym(")")},
-                                 {'=', Sym("=")},
-                                 {'+', Sym("+")},
-                                 {'-', Sym("-")},
-                                 {'*', Sym("*")},
-                                 {'/', Sym("/")},
-                                 {'~', Sym("~")},
-                                 {'{', Sym("{")},
-                                 {'}', Sym("}")}})
-                       .Comment({u"--", u"", false, _comment0})
-                       .Comment({u"/*", u"*/", true, _comment1})
-                       .SymbolElse('?', Sym("?="), {{'=', Sym("?=")}}, hQuestion)
-                       .Hook(':', hColon)
-                       .Hook('@', hAt)
-                       .Symbol('<', Sym("<"), {{'=', Sym("<=")}, {'>', Sym("<>")}})
-                       .Symbol('>', Sym(">"), {{'=', Sym(">=")}})
-                       // A lone "!" or "|" is an incomplete symbol, flagged as an error.
-                       .Symbol('!', Sym("!<"), {{'<', Sym("!<")}, {'>', Sym("!>")}, {'=', Sym("!=")}}, true)
-                       .Symbol('|', Sym("||"), {{'|', Sym("||")}}, true);
-  // Code 0 and every character past the ASCII range open no token.
-  t.Ascii[0] = TvxStartEntry{};
-  t.Other = TvxStartEntry{};
-  return t;
-}
+struct Kinds {
+  VX_IB_FAMILY_KINDS(fb)
+};
 
-constexpr TvxScanTable kTable = MakeTable();
+// InterBase's table with X'..' binary strings, and parameters that ?, : and @ open
+// (?= stays a symbol).
+constexpr TvxScanTable kTable = IBFamilyScanTable<Kinds>()
+                                    .Prefix('x', {'\'', '\'', _BinaryStringLiteral, false})
+                                    .SymbolElse('?', Sym("?="), {{'=', Sym("?=")}}, hQuestion)
+                                    .Hook(':', hColon)
+                                    .Hook('@', hAt);
 
 } // namespace
 

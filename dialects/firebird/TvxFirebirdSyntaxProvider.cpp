@@ -12,6 +12,7 @@
 #include "dialects/firebird/FBParser.h"
 #include "dialects/firebird/FBScanner.h"
 #include "dialects/firebird/TFirebirdSQLSubDaderSelectExpressionExtender.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 namespace vx {
@@ -206,5 +207,7 @@ TvxFirebirdSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, 
   clone->PrepareAndFixupRecursive(nullptr);
   return clone;
 }
+
+constinit const TvxDialectDescriptor TvxFirebirdSyntaxProvider::Dialect{&staticMetaObject, "firebird", "Fb"};
 
 } // namespace vx

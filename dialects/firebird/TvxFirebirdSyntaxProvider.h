@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // Firebird: InterBase's dialect with WITH, FIRST/SKIP, derived tables and the server's
 // functions, parsed with the Firebird scanner and parser. The server version gates
 // CASE (from 1.5), derived tables (from 2) and SIMILAR TO (from 2.5) in the grammar,
@@ -18,6 +20,8 @@ public:
   Q_ENUM(TvxFirebirdVersion)
 
   Q_INVOKABLE explicit TvxFirebirdSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   // The inherited settings; from another Firebird provider also the version.
   void Assign(const TPersistent* source) override;

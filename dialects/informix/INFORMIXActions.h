@@ -1,14 +1,16 @@
 #pragma once
 
-// What informix.grm needs besides the shared replay helpers
-// (core/actions/VxParserActions.h) and the Oracle scheme's (ORACLEActions.h): the
-// clauses kept in the Informix extenders and the postfix operators.
+// What informix.grm needs besides the shared replay helpers (core/actions/VxParserActions.h)
+// and the Oracle scheme's (dialects/shared/VxOracleSchemeActions.h): the clauses kept in the
+// Informix extenders and the postfix operators.
 
+#include "core/actions/VxNodesList.h"
 #include "core/actions/VxParserActions.h"
+#include "core/utils/VxFieldTypes.h"
 #include "dialects/informix/TinfExtenders.h"
 #include "dialects/informix/TinfSQLNodes.h"
-#include "dialects/mssql/TMSSQLCollate.h"
-#include "dialects/oracle/ORACLEActions.h"
+#include "dialects/shared/TMSSQLEmptyNamePart.h"
+#include "dialects/shared/VxOracleSchemeActions.h"
 
 namespace vx::inf {
 

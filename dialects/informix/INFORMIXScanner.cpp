@@ -1,6 +1,6 @@
 #include "dialects/informix/INFORMIXScanner.h"
 
-#include "dialects/oracle/ORACLEScanScheme.h"
+#include "dialects/shared/VxOracleSchemeTable.h"
 
 namespace vx {
 

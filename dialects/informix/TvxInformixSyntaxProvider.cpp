@@ -7,6 +7,7 @@
 #include "dialects/informix/INFORMIXParser.h"
 #include "dialects/informix/INFORMIXScanner.h"
 #include "dialects/informix/TinfExtenders.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "metadata/catalogue/TvxServerCatalogue.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 #include "metadata/db/TCustomConnection.h"
@@ -15,6 +16,7 @@ namespace vx {
 
 TvxInformixSyntaxProvider::TvxInformixSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
+  SetVersionDetectedBefore(crSchemas | crObjects | crRelations | crFields);
   RegisterExtender(&TSQLSubDaderSelectExpression::StaticClass(),
                    &TinfSQLSubDaderSelectExpressionExtender::StaticClass());
   RegisterExtender(&TSQLSelectStatement::StaticClass(), &TinfSQLSelectStatementExtender::StaticClass());
@@ -56,12 +58,6 @@ void TvxInformixSyntaxProvider::DoDetectServerVersion(TvxBaseMetadataProvider* m
   TvxCatalogueSyntaxProvider::DoDetectServerVersion(metadataProvider, component);
   SetServerVersion(VersionOfMajor(
       InformixCatalogue().CalcServerVersion(metadataProvider, qobject_cast<TCustomConnection*>(component))));
-}
-
-void TvxInformixSyntaxProvider::DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection)
-{
-  if (GetDetectServerVersion())
-    DoDetectServerVersion(context ? context->MetadataProvider() : nullptr, connection);
 }
 
 const TvxServerCatalogue* TvxInformixSyntaxProvider::ServerCatalogue() const
@@ -147,39 +143,6 @@ bool TvxInformixSyntaxProvider::IsFixedSizeType(const QString& typeName) const
 
 // ---- Catalogue ----
 
-void TvxInformixSyntaxProvider::GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                               TSQLIdentifiersCollection* schemas,
-                                               const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::GetSchemasList(context, connection, schemas, database);
-}
-
-void TvxInformixSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                    TvxMetadataContainer* container,
-                                                    const TvxMetadataFilter* filter,
-                                                    const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
-}
-
-void TvxInformixSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context,
-                                                      TCustomConnection* connection,
-                                                      TvxMetadataContainer* container,
-                                                      const TvxMetadataFilter* filter,
-                                                      const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
-}
-
-void TvxInformixSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
-                                                              TCustomConnection* connection,
-                                                              TvxMetadataObject* object)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadFieldsForObjectFromServer(context, connection, object);
-}
+constinit const TvxDialectDescriptor TvxInformixSyntaxProvider::Dialect{&staticMetaObject, "informix", "If"};
 
 } // namespace vx

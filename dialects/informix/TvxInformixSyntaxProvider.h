@@ -11,6 +11,8 @@ namespace vx {
 // read; it informs the application only: nothing the dialect parses or writes
 // depends on it.
 //
+struct TvxDialectDescriptor;
+
 // ServerVersion is stored only while detection is off (IsServerVersionStored).
 class TvxInformixSyntaxProvider : public TvxCatalogueSyntaxProvider {
   Q_OBJECT
@@ -21,6 +23,8 @@ public:
   Q_ENUM(TvxInformixVersion)
 
   Q_INVOKABLE explicit TvxInformixSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   // The inherited settings; from another Informix provider also the version (which
   // notifies when it changes).
@@ -50,17 +54,8 @@ public:
   // Character types show their size.
   bool IsFixedSizeType(const QString& typeName) const override;
 
-  // ---- Catalogue: the version is detected first while detection is on ----
-  void GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                      TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database) override;
-  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                           const TSQLQualifiedName* database) override;
-  void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
-                             TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                             const TSQLQualifiedName* database) override;
-  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                     TvxMetadataObject* object) override;
+  // ---- Catalogue: the version is detected first while detection is on (the constructor
+  // names the requests) ----
 
   // ---- Row limits: SKIP offset FIRST count on the query block ----
   bool IsSupportLimitOffset() const override { return true; }
@@ -82,8 +77,6 @@ protected:
                                            TvxBaseSQLContext* context) const override;
 
 private:
-  void DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection);
-
   TvxInformixVersion FServerVersion = svInformixDS11;
 };
 

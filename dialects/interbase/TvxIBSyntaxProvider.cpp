@@ -9,6 +9,7 @@
 #include "dialects/interbase/IBParser.h"
 #include "dialects/interbase/IBScanner.h"
 #include "dialects/interbase/TIBSQLSelectStatementExtender.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 #include <optional>
@@ -204,5 +205,7 @@ std::unique_ptr<TSQLSelectStatement> TvxIBSyntaxProvider::TransformDaderLimits(T
   clone->PrepareAndFixupRecursive(nullptr);
   return clone;
 }
+
+constinit const TvxDialectDescriptor TvxIBSyntaxProvider::Dialect{&staticMetaObject, "interbase", "IB"};
 
 } // namespace vx

@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // InterBase: SELECT statements with ROWS, FOR UPDATE [OF], PLAN and SELECT
 // TRANSACTION, parsed with the InterBase scanner and parser. Names have one part
 // and fold to upper case; the catalogue is read from the RDB$ tables.
@@ -12,6 +14,8 @@ class TvxIBSyntaxProvider : public TvxCatalogueSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxIBSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   std::vector<int> GetStringTokenIds() const override;
   void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;

@@ -6,6 +6,7 @@
 #include "core/providers/TvxRenderRewrites.h"
 #include "dialects/mimersql/MimerSQLParser.h"
 #include "dialects/mimersql/MimerSQLScanner.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "dialects/sql2003/TvxSQL2003SyntaxProvider.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
@@ -98,5 +99,7 @@ bool TvxMimerSQLSyntaxProvider::IsFixedSizeType(const QString& typeName) const
                                     QStringLiteral("blob")};
   return !sized.contains(typeName, Qt::CaseInsensitive);
 }
+
+constinit const TvxDialectDescriptor TvxMimerSQLSyntaxProvider::Dialect{&staticMetaObject, "mimersql", "Mi"};
 
 } // namespace vx

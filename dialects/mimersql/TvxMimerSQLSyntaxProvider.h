@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // Mimer SQL: the SQL:2003 grammar without common table expressions, EXCEPT and
 // INTERSECT, null ordering, OVERLAPS, REF types and the TABLE( ) wrapper, parsed with
 // the Mimer SQL scanner and parser. Identifiers ignore case; names have schemas but no
@@ -13,6 +15,8 @@ class TvxMimerSQLSyntaxProvider : public TvxCatalogueSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxMimerSQLSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   std::vector<int> GetStringTokenIds() const override;
   void GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const override;

@@ -6,7 +6,6 @@
 
 namespace vx {
 
-VX_AST_CLASS_IMPL(TMSSQLEmptyNamePart)
 VX_AST_CLASS_IMPL(TMSSQLCollate)
 VX_AST_CLASS_IMPL(TSQLFromFullTextDader)
 VX_AST_CLASS_IMPL(TMSSQLFromBuiltInFunction)

@@ -1,7 +1,8 @@
 #pragma once
 
-// The syntax-tree nodes only SQL Server has: an empty name part, COLLATE after an expression, the
-// full-text table sources, a built-in table function, and the COMPUTE clause with its items.
+// The syntax-tree nodes only SQL Server has: COLLATE after an expression, the full-text table
+// sources, a built-in table function, and the COMPUTE clause with its items. The empty name part
+// (db..t), which other dialects allow too, is kept with the shared pieces.
 
 #include "core/ast/TSQLExpressionItem.h"
 #include "core/ast/TSQLFromSource.h"
@@ -9,16 +10,9 @@
 #include "core/ast/TastNodeWithList.h"
 #include "core/ast/TastToken.h"
 #include "core/ast/TastTokenIdentifier.h"
+#include "dialects/shared/TMSSQLEmptyNamePart.h"
 
 namespace vx {
-
-// A name part left empty (db..t): written as nothing before its dot.
-class TMSSQLEmptyNamePart : public TastTokenIdentifier {
-  VX_AST_CLASS(TMSSQLEmptyNamePart, TastTokenIdentifier)
-public:
-  explicit TMSSQLEmptyNamePart(TvxBaseSQLContext* context) : TastTokenIdentifier(context, QString(), false) {}
-  void BuildSQLDirect(TSQLVavezar*, TSQLVavezarSelectFormat*) override {}
-};
 
 // COLLATE name
 class TMSSQLCollate : public TastNode {

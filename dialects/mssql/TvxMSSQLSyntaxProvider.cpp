@@ -12,10 +12,11 @@
 #include "dialects/mssql/MSSQLParser.h"
 #include "dialects/mssql/MSSQLScanner.h"
 #include "dialects/mssql/TMSSQLSubDaderSelectExpressionExtender.h"
-#include "dialects/mssql/VxRowNumberLimits.h"
-#include "dialects/mssql/VxTransactSQL.h"
+#include "dialects/shared/VxRowNumberLimits.h"
+#include "dialects/shared/VxTransactSQL.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/VxTypeCastConstant.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/VxLoadMetadataHelpers.h"
@@ -39,6 +40,7 @@ TSQLSubDaderSelectExpression* SingleSelect(const TSQLSubSelectStatement* stateme
 TvxMSSQLSyntaxProvider::TvxMSSQLSyntaxProvider(QObject* owner)
     : TvxCatalogueSyntaxProvider(owner), FDefaultSchema(tsql::DefaultSchema())
 {
+  SetVersionDetectedBefore(crDefaultSchemas | crObjects | crRelations | crFields);
   RegisterExtender(&TSQLExpressionItem::StaticClass(), &TMSSQLExpressionItemExtender::StaticClass());
   RegisterExtender(&TSQLSubDaderSelectExpression::StaticClass(),
                    &TMSSQLSubDaderSelectExpressionExtender::StaticClass());
@@ -399,45 +401,12 @@ const TvxServerCatalogue* TvxMSSQLSyntaxProvider::ServerCatalogue() const
   return &MSSQLCatalogue();
 }
 
-void TvxMSSQLSyntaxProvider::DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection)
-{
-  if (GetDetectServerVersion())
-    DoDetectServerVersion(context ? context->MetadataProvider() : nullptr, connection);
-}
-
 void TvxMSSQLSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
                                                    TSQLIdentifiersCollection* schemas)
 {
-  DetectStep(context, connection);
   TvxCatalogueSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);
   if (schemas && !schemas->ContainsSameIdStr(QStringLiteral("dbo")))
     schemas->AddIdentifier(QStringLiteral("dbo"));
-}
-
-void TvxMSSQLSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                 TvxMetadataContainer* container,
-                                                 const TvxMetadataFilter* filter,
-                                                 const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
-}
-
-void TvxMSSQLSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                   TvxMetadataContainer* container,
-                                                   const TvxMetadataFilter* filter,
-                                                   const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
-}
-
-void TvxMSSQLSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
-                                                           TCustomConnection* connection,
-                                                           TvxMetadataObject* object)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadFieldsForObjectFromServer(context, connection, object);
 }
 
 // The names are built from their parts, not pasted into a text that is parsed again,
@@ -545,5 +514,7 @@ QString TvxMSSQLSyntaxProvider::GetDateTime(TSQLExpressionItem* expression) cons
   const QString value = GetConvertedStringValue(expression, QStringLiteral("DateTime"));
   return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetDateTime(expression) : value;
 }
+
+constinit const TvxDialectDescriptor TvxMSSQLSyntaxProvider::Dialect{&staticMetaObject, "mssql", "MS"};
 
 } // namespace vx

@@ -11,6 +11,8 @@ class TSQLSubDaderSelectExpression;
 // parsed by the SQL Server grammar at the level of the server version. The version
 // is set, or detected from the server the first time the provider needs it (Auto).
 //
+struct TvxDialectDescriptor;
+
 // ServerVersion is Auto exactly while detection is on; it is stored only while
 // detection is off.
 class TvxMSSQLSyntaxProvider : public TvxCatalogueSyntaxProvider {
@@ -31,6 +33,8 @@ public:
   Q_ENUM(TvxRDServerVersionMSSQL)
 
   Q_INVOKABLE explicit TvxMSSQLSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   // The inherited settings; from another SQL Server provider also the version.
   void Assign(const TPersistent* source) override;
@@ -121,20 +125,12 @@ public:
   // The server's answer (or the metadata provider's), always with dbo among them.
   void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
                              TSQLIdentifiersCollection* schemas) override;
-  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                           const TSQLQualifiedName* database) override;
-  void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
-                             TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                             const TSQLQualifiedName* database) override;
   // The CLR aggregates (objects of type AF) of the database, or of the default one,
   // named database.schema.name.
   void LoadMetadataCustomAggregateNames(TvxBaseSQLContext* context, TCustomConnection* connection,
                                         TvxMetadataContainer* container,
                                         const TSQLQualifiedName* database) override;
   // The query of the detected version: the catalog views from 2005 on.
-  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                     TvxMetadataObject* object) override;
 
 protected:
   const TvxServerCatalogue* ServerCatalogue() const override;
@@ -144,7 +140,6 @@ protected:
                                            TvxBaseSQLContext* context) const override;
   void SetParserParams(TvxBaseParser& parser) const override;
   // Detection, once, while it is on.
-  void DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection);
   // The version as stored, without the writer's rules.
   void StoreServerVersion(TvxRDServerVersionMSSQL value);
   // TOP count on the single SELECT of a statement (wrapping a union first).

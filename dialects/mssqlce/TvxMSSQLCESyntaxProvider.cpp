@@ -3,12 +3,16 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/base/VxException.h"
 #include "dialects/mssql/TMSSQLSubDaderSelectExpressionExtender.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
 namespace vx {
 
 TvxMSSQLCESyntaxProvider::TvxMSSQLCESyntaxProvider(QObject* owner) : TvxMSSQLSyntaxProvider(owner)
 {
+  // The Compact edition has one grammar level: its objects and relations are read without
+  // detecting the version first.
+  SetVersionDetectedBefore(VersionDetectedBefore() & ~unsigned(crObjects | crRelations));
   SetDaderToLoadFieldsTemplateDefault(QStringLiteral("select top (1) %0:s from %1:s a"));
 }
 
@@ -29,24 +33,6 @@ TvxMSSQLCESyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* meta
       ProbeServerOfComponent(MSSQLCatalogue(), metadataProvider, component);
   return server != scsDontKnow ? server
                                : TvxBaseSyntaxProvider::IsSupportConnectedServer(metadataProvider, component);
-}
-
-// No detection step: the Compact edition has one grammar level.
-void TvxMSSQLCESyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                   TvxMetadataContainer* container,
-                                                   const TvxMetadataFilter* filter,
-                                                   const TSQLQualifiedName* database)
-{
-  TvxCatalogueSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
-}
-
-void TvxMSSQLCESyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context,
-                                                     TCustomConnection* connection,
-                                                     TvxMetadataContainer* container,
-                                                     const TvxMetadataFilter* filter,
-                                                     const TSQLQualifiedName* database)
-{
-  TvxCatalogueSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
 }
 
 const TvxServerCatalogue* TvxMSSQLCESyntaxProvider::ServerCatalogue() const
@@ -83,5 +69,7 @@ TvxMSSQLCESyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, c
   result->PrepareAndFixupRecursive(nullptr);
   return result;
 }
+
+constinit const TvxDialectDescriptor TvxMSSQLCESyntaxProvider::Dialect{&staticMetaObject, "mssqlce", "CE"};
 
 } // namespace vx

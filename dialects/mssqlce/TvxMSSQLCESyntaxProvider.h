@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // SQL Server Compact: the SQL Server dialect at the fixed grammar level of 2008,
 // with no databases, schemas, views, procedures, common table expressions or old
 // outer joins, row limits by TOP only, and the catalogue of INFORMATION_SCHEMA.
@@ -13,6 +15,8 @@ class TvxMSSQLCESyntaxProvider : public TvxMSSQLSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxMSSQLCESyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   int ParserVersion() const override { return 10; }
   bool CanDetectServerVersion() const override { return false; }
@@ -31,12 +35,6 @@ public:
   // The SQL Server Compact probe's answer; the SQL Server dialect's answer when it does not know.
   TvxSyntaxSupportConectedServer IsSupportConnectedServer(TvxBaseMetadataProvider* metadataProvider,
                                                           QObject* component) override;
-  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                           const TSQLQualifiedName* database) override;
-  void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
-                             TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                             const TSQLQualifiedName* database) override;
 
   // The edition has no CLR aggregates to read.
   void LoadMetadataCustomAggregateNames(TvxBaseSQLContext*, TCustomConnection*, TvxMetadataContainer*,

@@ -10,6 +10,8 @@
 #include "dialects/mysql/MYSQLParser.h"
 #include "dialects/mysql/MYSQLScanner.h"
 #include "dialects/mysql/TMYSQLSubDaderSelectExpressionExtender.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
+#include "dialects/shared/VxDateConversionCall.h"
 #include "metadata/TvxMetadataFieldsFetcher.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
@@ -59,6 +61,7 @@ TMYSQLSubDaderSelectExpressionExtender* ExtenderOf(TSQLSubDaderSelectExpression*
 
 TvxMYSQLSyntaxProvider::TvxMYSQLSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
+  SetVersionDetectedBefore(crDatabases | crDefaultDatabase | crObjects);
   SetIdentCaseSens(TvxIdentCaseSensitivity::icsNonSensitive);
   RegisterExtender(&TSQLSubDaderSelectExpression::StaticClass(),
                    &TMYSQLSubDaderSelectExpressionExtender::StaticClass());
@@ -194,44 +197,28 @@ QString TvxMYSQLSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject) 
 
 namespace {
 
-QString StrToDate(const QString& text, const char* format)
-{
-  return QStringLiteral("str_to_date('%1', '%2')").arg(text, QLatin1String(format));
-}
+constexpr TvxDateConversionCall kStrToDate{"str_to_date", "%Y-%m-%d", "%H:%i:%s", "%Y-%m-%d %H:%i:%s"};
 
 } // namespace
 
 QString TvxMYSQLSyntaxProvider::GetDateString(const QDate& value) const
 {
-  return StrToDate(value.toString(QStringLiteral("yyyy-MM-dd")), "%Y-%m-%d");
+  return kStrToDate.Date(value);
 }
 
 QString TvxMYSQLSyntaxProvider::GetTimeString(const QTime& value) const
 {
-  return StrToDate(value.toString(QStringLiteral("HH:mm:ss")), "%H:%i:%s");
+  return kStrToDate.Time(value);
 }
 
 QString TvxMYSQLSyntaxProvider::GetDateTimeString(const QDateTime& value) const
 {
-  if (value.time() != QTime(0, 0))
-    return StrToDate(value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), "%Y-%m-%d %H:%i:%s");
-  return GetDateString(value.date());
+  return value.time() != QTime(0, 0) ? kStrToDate.DateTime(value) : GetDateString(value.date());
 }
 
 QString TvxMYSQLSyntaxProvider::GetStrToDateStringValue(TSQLExpressionItem* expression)
 {
-  const auto* call = dynamic_cast<TSQLExpressionFunction*>(ExpressionRemoveBrackets(expression));
-  if (!call || !call->Name() || call->Name()->GetCount() != 1 ||
-      call->Name()->GetQualifiedNameWithoutQuotes().compare(QLatin1String("str_to_date"),
-                                                            Qt::CaseInsensitive) != 0 ||
-      !call->Arguments() || call->Arguments()->GetCount() == 0)
-    return {};
-  const auto* constant = dynamic_cast<TSQLExpressionConstant*>(
-      ExpressionRemoveBrackets(dynamic_cast<TSQLExpressionItem*>(call->Arguments()->GetItems(0))));
-  if (!constant || constant->GetCount() != 1)
-    return {};
-  const auto* text = dynamic_cast<const TastTokenString*>(constant->GetItems(0));
-  return text ? SQLUnquoteString(text->Token()) : QString();
+  return kStrToDate.StringOf(expression);
 }
 
 QString TvxMYSQLSyntaxProvider::GetDate(TSQLExpressionItem* expression) const
@@ -254,38 +241,9 @@ QString TvxMYSQLSyntaxProvider::GetDateTime(TSQLExpressionItem* expression) cons
 
 // ---- Catalogue ----
 
-void TvxMYSQLSyntaxProvider::DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection)
-{
-  if (GetDetectServerVersion())
-    DoDetectServerVersion(context ? context->MetadataProvider() : nullptr, connection);
-}
-
 const TvxServerCatalogue* TvxMYSQLSyntaxProvider::ServerCatalogue() const
 {
   return &MySQLCatalogue();
-}
-
-void TvxMYSQLSyntaxProvider::GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                              TSQLQualifiedNamesList* list)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::GetDatabasesList(context, connection, list);
-}
-
-std::unique_ptr<TSQLQualifiedName>
-TvxMYSQLSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
-{
-  DetectStep(context, connection);
-  return TvxCatalogueSyntaxProvider::GetDefaultDatabaseName(context, connection);
-}
-
-void TvxMYSQLSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                 TvxMetadataContainer* container,
-                                                 const TvxMetadataFilter* filter,
-                                                 const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
 }
 
 void TvxMYSQLSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
@@ -414,5 +372,7 @@ std::unique_ptr<TvxBaseParser> TvxMYSQLSyntaxProvider::NewParser(TvxBaseScanner*
 {
   return std::make_unique<MYSQLParser>(scanner, context);
 }
+
+constinit const TvxDialectDescriptor TvxMYSQLSyntaxProvider::Dialect{&staticMetaObject, "mysql", "My"};
 
 } // namespace vx

@@ -8,6 +8,8 @@ namespace vx {
 // set, in double quotes. The grammar has no version gates; the numeric server
 // version decides which capabilities the provider reports.
 //
+struct TvxDialectDescriptor;
+
 // The numeric version encodes a.b.c as a * 10000 + minor field * 100 + patch
 // field, each field two decimal digits filled like a fraction: 5.1.41 is
 // 51041, 5.5.8 is 55080, 5.02 is 50200.
@@ -24,6 +26,8 @@ public:
   static constexpr int InitialServerVersion = 50200;
 
   Q_INVOKABLE explicit TvxMYSQLSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   // The inherited settings; from another MySQL provider also AnsiQuotes and the
   // server version, which passes through its text.
@@ -96,13 +100,6 @@ public:
 
   // ---- Catalogue: the server's own queries first (after detecting the version
   // once), else the metadata provider ----
-  void GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                        TSQLQualifiedNamesList* list) override;
-  std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
-                                                            TCustomConnection* connection) override;
-  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                           const TSQLQualifiedName* database) override;
   // The driver is asked for relations only with TryToSelectLinksViaDriver.
   void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
                              TvxMetadataContainer* container, const TvxMetadataFilter* filter,
@@ -138,9 +135,6 @@ protected:
                                            TvxBaseSQLContext* context) const override;
 
 private:
-  // Detects the version when detection is on (it then switches itself off).
-  void DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection);
-
   bool FAnsiQuotes = false;
   bool FTryToSelectLinksViaDriver = false;
   int FServerVersion = InitialServerVersion;

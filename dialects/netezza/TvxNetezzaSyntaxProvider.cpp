@@ -7,6 +7,7 @@
 #include "dialects/netezza/NetezzaScanner.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 #include "dialects/postgresql/VxPGSQLFamily.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "dialects/sql2003/TvxSQL2003SyntaxProvider.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
 
@@ -127,5 +128,7 @@ TvxNetezzaSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, c
 {
   return pgsql_family::TransformStatementLimits(statement, offset, count);
 }
+
+constinit const TvxDialectDescriptor TvxNetezzaSyntaxProvider::Dialect{&staticMetaObject, "netezza", "Nz"};
 
 } // namespace vx

@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // Netezza: the SQL:2003 grammar with LIMIT and OFFSET after the ORDER BY of the whole
 // statement, MINUS and empty name parts, parsed with the Netezza scanner and parser.
 // Unquoted identifiers fold to lower case. Its name lists, sized types and row limits
@@ -15,6 +17,8 @@ class TvxNetezzaSyntaxProvider : public TvxCatalogueSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxNetezzaSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   std::vector<int> GetStringTokenIds() const override;
   void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;

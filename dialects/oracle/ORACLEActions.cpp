@@ -81,13 +81,6 @@ void SetCycle(TSQLWithClauseItem& item, std::unique_ptr<TastNodeWithList> clause
     x->SetCycleClause(std::move(clause));
 }
 
-UExpr Binary(const TvxBaseParser& parser, UExpr left, std::unique_ptr<TSQLOperator> op, UExpr right)
-{
-  auto b = Make<TSQLExpressionOperatorBinary>(parser, std::move(left), std::move(op));
-  b->SetRightOperand(std::move(right));
-  return b;
-}
-
 UExpr In(const TvxBaseParser& parser, UExpr operand, bool negated, UExpr value)
 {
   if (auto* select = dynamic_cast<TSQLExpressionSelect*>(value.get())) {
@@ -137,17 +130,6 @@ UExpr MethodCall(const TvxBaseParser& parser, UExpr operand, UExpr call)
   auto n = Make<TSQLExpressionMethodCall>(parser, std::move(operand));
   n->SetMethod(std::move(call));
   return n;
-}
-
-UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-           std::unique_ptr<TSQLExpressionsList> arguments)
-{
-  TvxBaseSQLContext* context = parser.SQLContext();
-  if (!star && context &&
-      (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
-       context->IsNameOfCustomAggregate(name.get())))
-    context->AggregateNormalize(name.get());
-  return actions::Function(parser, std::move(name), star, distinct, std::move(arguments));
 }
 
 UExpr Parameter(const TvxBaseParser& parser)

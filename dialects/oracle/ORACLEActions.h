@@ -1,12 +1,14 @@
 #pragma once
 
 // What oracle.grm needs besides the shared replay helpers
-// (core/actions/VxParserActions.h): the clauses kept in the Oracle extenders and
-// the nodes the grammar builds in more than one place.
+// (core/actions/VxParserActions.h) and those of the Oracle scheme
+// (dialects/shared/VxOracleSchemeActions.h): the clauses kept in the Oracle extenders
+// and the nodes the grammar builds in more than one place.
 
 #include "core/actions/VxNodesList.h"
 #include "core/utils/VxFieldTypes.h"
 #include "dialects/oracle/ToraExtenders.h"
+#include "dialects/shared/VxOracleSchemeActions.h"
 
 namespace vx {
 
@@ -30,9 +32,6 @@ void SetDaderPartition(TSQLFromSource& source, std::unique_ptr<TastNodeWithList>
 void SetSearch(TSQLWithClauseItem& item, std::unique_ptr<TastNodeWithList> clause);
 void SetCycle(TSQLWithClauseItem& item, std::unique_ptr<TastNodeWithList> clause);
 
-// left op right; left is null in a criterion.
-actions::UExpr Binary(const TvxBaseParser& parser, actions::UExpr left, std::unique_ptr<TSQLOperator> op,
-                      actions::UExpr right);
 // [NOT] IN value: a sub-query, a row or a single value shapes the node.
 actions::UExpr In(const TvxBaseParser& parser, actions::UExpr operand, bool negated, actions::UExpr value);
 // A row of two or more expressions.
@@ -40,10 +39,6 @@ actions::UExpr Row(const TvxBaseParser& parser, std::unique_ptr<TSQLExpressionsL
 // term.call: a call after a column takes the column's parts as its name's
 // prefixes; anything else becomes a method call.
 actions::UExpr MethodCall(const TvxBaseParser& parser, actions::UExpr operand, actions::UExpr call);
-// A call: an aggregate the dialect or the catalogue lists takes its listed
-// spelling, except with '*', which keeps the name as written.
-actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-                    std::unique_ptr<TSQLExpressionsList> arguments);
 // A parameter token just consumed: its first character is the prefix, the rest
 // the name as written.
 actions::UExpr Parameter(const TvxBaseParser& parser);
@@ -53,9 +48,5 @@ void AddOrderBy(TastNodeWithList& list, std::unique_ptr<TSQLOrderByClause> order
 
 // The type a constant stands for.
 void SetType(TSQLExpressionItem& e, TFieldType type, const char* typeName);
-
-// A standard type made of its words (the shared helpers).
-using actions::TypeTokens;
-using actions::TypeWord;
 
 } // namespace vx::ora

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/parse/TvxScannerKit.h"
-#include "dialects/oracle/ORACLEScanScheme.h"
 #include "dialects/oracle/ORACLETokens.h"
+#include "dialects/shared/VxOracleSchemeTable.h"
 
 namespace vx {
 

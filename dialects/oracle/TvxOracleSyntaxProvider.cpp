@@ -12,6 +12,8 @@
 #include "dialects/oracle/ORACLEParser.h"
 #include "dialects/oracle/ORACLEScanner.h"
 #include "dialects/oracle/ToraExtenders.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
+#include "dialects/shared/VxDateConversionCall.h"
 #include "metadata/TvxMetadataFieldsFetcher.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/catalogue/TvxServerCatalogue.h"
@@ -22,6 +24,7 @@ namespace vx {
 
 TvxOracleSyntaxProvider::TvxOracleSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
+  SetVersionDetectedBefore(crSchemas | crDefaultSchemas | crObjects | crRelations);
   SetIdentCaseSens(TvxIdentCaseSensitivity::icsSensitiveUpperCase);
   RegisterExtender(&TSQLFromDader::StaticClass(), &ToraSQLFromDaderExtender::StaticClass());
   RegisterExtender(&TSQLFromSource::StaticClass(), &ToraSQLFromSourceExtender::StaticClass());
@@ -215,48 +218,9 @@ void TvxOracleSyntaxProvider::DoDetectServerVersion(TvxBaseMetadataProvider* met
       OracleCatalogue().CalcServerVersion(metadataProvider, qobject_cast<TCustomConnection*>(component))));
 }
 
-void TvxOracleSyntaxProvider::DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection)
-{
-  if (GetDetectServerVersion())
-    DoDetectServerVersion(context ? context->MetadataProvider() : nullptr, connection);
-}
-
 const TvxServerCatalogue* TvxOracleSyntaxProvider::ServerCatalogue() const
 {
   return &OracleCatalogue();
-}
-
-void TvxOracleSyntaxProvider::GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                             TSQLIdentifiersCollection* schemas,
-                                             const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::GetSchemasList(context, connection, schemas, database);
-}
-
-void TvxOracleSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                  TvxMetadataContainer* container,
-                                                  const TvxMetadataFilter* filter,
-                                                  const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
-}
-
-void TvxOracleSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                    TvxMetadataContainer* container,
-                                                    const TvxMetadataFilter* filter,
-                                                    const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
-}
-
-void TvxOracleSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                    TSQLIdentifiersCollection* schemas)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);
 }
 
 // The two spaces after the inner ANDs are the server's text as it has always been sent.
@@ -307,63 +271,40 @@ void TvxOracleSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* c
 
 namespace {
 
-QString ToDate(const QString& text, const char* mask)
-{
-  return QStringLiteral("to_date('%1', '%2')").arg(text, QLatin1String(mask));
-}
-
-// The string of to_date('...', ...), brackets around the call allowed; empty
-// for anything else.
-QString ToDateString(TSQLExpressionItem* expression)
-{
-  const auto* call = dynamic_cast<TSQLExpressionFunction*>(ExpressionRemoveBrackets(expression));
-  if (!call || !call->Name() || call->Name()->GetCount() != 1 ||
-      call->Name()->GetQualifiedNameWithoutQuotes().compare(QLatin1String("to_date"), Qt::CaseInsensitive) !=
-          0 ||
-      !call->Arguments() || call->Arguments()->GetCount() == 0)
-    return {};
-  const auto* constant = dynamic_cast<TSQLExpressionConstant*>(
-      ExpressionRemoveBrackets(dynamic_cast<TSQLExpressionItem*>(call->Arguments()->GetItems(0))));
-  if (!constant || constant->GetCount() != 1)
-    return {};
-  const auto* text = dynamic_cast<const TastTokenString*>(constant->GetItems(0));
-  return text ? SQLUnquoteString(text->Token()) : QString();
-}
+constexpr TvxDateConversionCall kToDate{"to_date", "YYYY-MM-DD", "HH24:MI:SS", "YYYY-MM-DD HH24:MI:SS"};
 
 } // namespace
 
 QString TvxOracleSyntaxProvider::GetDateString(const QDate& value) const
 {
-  return ToDate(value.toString(QStringLiteral("yyyy-MM-dd")), "YYYY-MM-DD");
+  return kToDate.Date(value);
 }
 
 QString TvxOracleSyntaxProvider::GetTimeString(const QTime& value) const
 {
-  return ToDate(value.toString(QStringLiteral("HH:mm:ss")), "HH24:MI:SS");
+  return kToDate.Time(value);
 }
 
 QString TvxOracleSyntaxProvider::GetDateTimeString(const QDateTime& value) const
 {
-  if (value.time() != QTime(0, 0))
-    return ToDate(value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), "YYYY-MM-DD HH24:MI:SS");
-  return GetDateString(value.date());
+  return value.time() != QTime(0, 0) ? kToDate.DateTime(value) : GetDateString(value.date());
 }
 
 QString TvxOracleSyntaxProvider::GetDate(TSQLExpressionItem* expression) const
 {
-  const QString value = ToDateString(expression);
+  const QString value = kToDate.StringOf(expression);
   return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetDate(expression) : value;
 }
 
 QString TvxOracleSyntaxProvider::GetTime(TSQLExpressionItem* expression) const
 {
-  const QString value = ToDateString(expression);
+  const QString value = kToDate.StringOf(expression);
   return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetTime(expression) : value;
 }
 
 QString TvxOracleSyntaxProvider::GetDateTime(TSQLExpressionItem* expression) const
 {
-  const QString value = ToDateString(expression);
+  const QString value = kToDate.StringOf(expression);
   return value.isEmpty() ? TvxCatalogueSyntaxProvider::GetDateTime(expression) : value;
 }
 
@@ -383,5 +324,7 @@ bool TvxOracleSyntaxProvider::CalcFunctionCallType(TSQLExpressionItem* call) con
   return OracleFunctionType(const_cast<TvxOracleSyntaxProvider&>(*this),
                             dynamic_cast<TSQLExpressionFunction*>(call));
 }
+
+constinit const TvxDialectDescriptor TvxOracleSyntaxProvider::Dialect{&staticMetaObject, "oracle", "Or"};
 
 } // namespace vx

@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // The Oracle dialect: SELECT statements with hierarchical queries, (+) outer
 // joins, FOR UPDATE and the other Oracle clauses, parsed with the Oracle scanner
 // and parser. The server version decides which constructs parse (the parser's
@@ -20,6 +22,8 @@ public:
   Q_ENUM(TvxRDServerVersionOracle)
 
   Q_INVOKABLE explicit TvxOracleSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   TvxRDServerVersionOracle ServerVersion() const { return FServerVersion; }
   // A different value is stored and announced; the same value does nothing.
@@ -87,16 +91,6 @@ public:
   bool CalcAggregateCallType(TSQLExpressionAggregate* aggregate) override;
   bool CalcFunctionCallType(TSQLExpressionItem* call) const override;
 
-  void GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                      TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database) override;
-  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                           const TSQLQualifiedName* database) override;
-  void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
-                             TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                             const TSQLQualifiedName* database) override;
-  void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
-                             TSQLIdentifiersCollection* schemas) override;
   // ALL_TAB_COLUMNS with the object's name and schema bound (PUBLIC for an object
   // without schema); errors of the query reach the caller.
   void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
@@ -111,9 +105,6 @@ protected:
   void SetParserParams(TvxBaseParser& parser) const override;
 
 private:
-  // Detects the version first while detection is on (it then switches itself off).
-  void DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection);
-
   TvxRDServerVersionOracle FServerVersion = svOracle11;
 };
 

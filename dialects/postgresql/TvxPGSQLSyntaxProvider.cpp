@@ -10,13 +10,14 @@
 #include "dialects/postgresql/PGSQLScanner.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 #include "dialects/postgresql/VxPGSQLFamily.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataFieldsFetcher.h"
 #include "metadata/TvxMetadataObject.h"
 #include "metadata/TvxMetadataQualifiedNamesList.h"
 #include "metadata/VxLoadMetadataHelpers.h"
-#include "metadata/db/TCustomConnection.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
+#include "metadata/db/TCustomConnection.h"
 #include "metadata/db/TDataSet.h"
 
 namespace vx {
@@ -240,5 +241,7 @@ TvxPGSQLSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, con
 {
   return pgsql_family::TransformStatementLimits(statement, offset, count);
 }
+
+constinit const TvxDialectDescriptor TvxPGSQLSyntaxProvider::Dialect{&staticMetaObject, "postgresql", "Pg"};
 
 } // namespace vx

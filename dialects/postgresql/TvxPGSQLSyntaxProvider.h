@@ -6,6 +6,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // PostgreSQL: SELECT statements with WITH, INTO, windows, LIMIT and OFFSET,
 // user operators, casts and arrays, parsed with the PostgreSQL scanner and
 // parser. Unquoted identifiers fold to lower case.
@@ -16,6 +18,8 @@ class TvxPGSQLSyntaxProvider : public TvxCatalogueSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxPGSQLSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   // The inherited settings; from another PostgreSQL provider also its comparison operators.
   void Assign(const TPersistent* source) override;

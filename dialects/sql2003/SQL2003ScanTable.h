@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/parse/TvxScanTable.h"
+#include "dialects/shared/VxUniversalFamilyScanTable.h"
 
 #include <string_view>
 
@@ -25,27 +26,9 @@ template <class K> constexpr TvxScanTable SQL2003FamilyScanTable()
     t.Prefix('x', {'\'', '\'', K::BinaryString});
   if (K::UnicodeHook >= 0)
     t.Hook('u', K::UnicodeHook);
-  t.Singles({{',', K::_COMMA},
-             {'%', K::Sym("%")},
-             {'(', K::Sym("(")},
-             {')', K::Sym(")")},
-             {'*', K::Sym("*")},
-             {'+', K::Sym("+")},
-             {':', K::Sym(":")},
-             {';', K::Sym(";")},
-             {'=', K::Sym("=")},
-             {'{', K::Sym("{")},
-             {'}', K::Sym("}")},
-             {'-', K::Sym("-")},
-             {'/', K::Sym("/")}})
-      .Comment({u"--", u"", false, K::_comment0})
-      .Comment({u"/*", u"*/", true, K::_comment1})
-      .Symbol('?', K::Sym("?"), {{'=', K::Sym("?=")}})
-      .Symbol('>', K::Sym(">"), {{'=', K::Sym(">=")}})
-      .Symbol('<', K::Sym("<"), {{'>', K::Sym("<>")}, {'=', K::Sym("<=")}})
-      // A lone ! or | is an incomplete != or ||, which no grammar terminal accepts.
-      .Symbol('!', K::Sym("!="), {{'=', K::Sym("!=")}}, true)
-      .Symbol('|', K::Sym("||"), {{'|', K::Sym("||")}}, true);
+  SQLFamilySymbols<K>(t);
+  // A lone ! is an incomplete !=, which no grammar terminal accepts.
+  t.Symbol('!', K::Sym("!="), {{'=', K::Sym("!=")}}, true);
   return t;
 }
 
@@ -54,7 +37,7 @@ template <class K> constexpr TvxScanTable SQL2003FamilyScanTable()
   static constexpr int noSym = NS::noSym, _ignor = vx::_ignor,                                               \
                        _NonQuotedIdentifier = NS::_NonQuotedIdentifier,                                      \
                        _UnsignedInteger = NS::_UnsignedInteger, _Real = NS::_Real, _DOT = NS::_DOT,          \
-                       _COMMA = NS::_COMMA, _QuotedIdentifier = NS::_QuotedIdentifier,                       \
+                       _QuotedIdentifier = NS::_QuotedIdentifier,                                            \
                        _CharacterStringLiteral = NS::_CharacterStringLiteral, _comment0 = NS::_comment0,     \
                        _comment1 = NS::_comment1;                                                            \
   static consteval int Sym(std::string_view spelling)                                                        \

@@ -2,6 +2,7 @@
 
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/builder/TSQLVavezar.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "dialects/sql2003/SQL2003Parser.h"
 #include "dialects/sql2003/SQL2003Scanner.h"
 
@@ -74,5 +75,7 @@ void TvxSQL2003SyntaxProvider::EndBuildWrapperForStoredProc(TSQLVavezar* vavezar
 {
   EndSQL2003TableFunction(vavezar);
 }
+
+constinit const TvxDialectDescriptor TvxSQL2003SyntaxProvider::Dialect{&staticMetaObject, "sql2003", "03"};
 
 } // namespace vx

@@ -6,6 +6,8 @@ namespace vx {
 
 class TSQLQualifiedNamesList;
 
+struct TvxDialectDescriptor;
+
 // ANSI SQL:2003: the standard's SELECT statements with common table expressions,
 // null ordering and table functions, parsed with the SQL:2003 scanner and parser.
 // The catalogue, identifier case, sized types and dialogs are those of SQL-92.
@@ -14,6 +16,8 @@ class TvxSQL2003SyntaxProvider : public TvxSQL92SyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxSQL2003SyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   std::vector<int> GetStringTokenIds() const override;
   void GetBuiltinFunctionNames(TSQLQualifiedNamesList& list) const override;

@@ -1,5 +1,7 @@
 #include "dialects/sql89/SQL89Scanner.h"
 
+#include "dialects/shared/VxUniversalFamilyScanTable.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -13,43 +15,23 @@ enum Hook : std::uint8_t { hWord };
 
 constexpr TvxCharSet kName = TvxCharSet().Add(0).Add("$_").Add('0', '9').Add('a', 'z').Add(126, 65535);
 
-constexpr TvxScanTable kTable =
-    TvxScanTable(TvxCharSet().Add(1, 9).Add(11, 12).Add(14, 32), kName, noSym)
-        .Kinds(_ignor, _NonQuotedIdentifier)
-        .Numbers({_integer, _Real, _HexLiteral}, Sym("."), {{'*', Sym(".*")}})
-        .NoSyms("#&@[\\]^`")
-        .Quote({'"', '"', _QuotedIdentifier})
-        .Quote({'\'', '\'', _ASCIIStringLiteral})
-        .Prefix('n', {'\'', '\'', _ASCIIStringLiteral})
-        .Prefix('x', {'\'', '\'', _ASCIIStringLiteral})
-        .Prefix('b', {'\'', '\'', _ASCIIStringLiteral})
-        .Singles({{',', Sym(",")},
-                  {'%', Sym("%")},
-                  {'(', Sym("(")},
-                  {')', Sym(")")},
-                  {'*', Sym("*")},
-                  {'+', Sym("+")},
-                  {':', Sym(":")},
-                  {';', Sym(";")},
-                  {'=', Sym("=")},
-                  {'{', Sym("{")},
-                  {'}', Sym("}")},
-                  {'-', Sym("-")},
-                  {'/', Sym("/")}})
-        .Comment({u"--", u"", false, _comment0})
-        .Comment({u"/*", u"*/", true, _comment1})
-        .Symbol('?', Sym("?"), {{'=', Sym("?=")}})
-        .Symbol('>', Sym(">"), {{'=', Sym(">=")}})
-        .Symbol('<', Sym("<"), {{'>', Sym("<>")}, {'=', Sym("<=")}})
-        // Only != !> !< exist; a lone ! is an incomplete !=.
-        .Symbol('!', Sym("!="), {{'=', Sym("!=")}, {'>', Sym("!>")}, {'<', Sym("!<")}}, true)
-        .Symbol('|', Sym("||"), {{'|', Sym("||")}}, true)
-        .Hook('c', hWord)
-        .Hook('d', hWord)
-        .Hook('m', hWord)
-        .Hook('r', hWord)
-        .Hook('s', hWord)
-        .Hook('t', hWord);
+struct Kinds {
+  VX_UNIVERSAL_FAMILY_KINDS(sql89)
+  static constexpr int EndExec = -1;
+  static constexpr TvxCharSet IdentCont = kName;
+  static constexpr const char* NoSyms = "#&@[\\]^`";
+  static constexpr TvxQuoteForm Quotes[] = {{'"', '"', _QuotedIdentifier}, {'\'', '\'', _ASCIIStringLiteral}};
+};
+
+// SQL-92's table without END-EXEC, where a name starting with one of these letters may
+// be a hyphenated word.
+constexpr TvxScanTable kTable = UniversalFamilyScanTable<Kinds>()
+                                    .Hook('c', hWord)
+                                    .Hook('d', hWord)
+                                    .Hook('m', hWord)
+                                    .Hook('r', hWord)
+                                    .Hook('s', hWord)
+                                    .Hook('t', hWord);
 
 struct HyphenWord {
   std::u16string_view Spelling;

@@ -3,6 +3,7 @@
 #include "core/ast/TSQLExpressionOperators.h"
 #include "core/providers/TvxSpacedTildeExtender.h"
 #include "core/providers/VxSizedTypes.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "dialects/sql89/SQL89Parser.h"
 #include "dialects/sql89/SQL89Scanner.h"
 
@@ -41,5 +42,7 @@ bool TvxSQL89SyntaxProvider::IsFixedSizeType(const QString& typeName) const
 {
   return !IsSizedTypeName(typeName);
 }
+
+constinit const TvxDialectDescriptor TvxSQL89SyntaxProvider::Dialect{&staticMetaObject, "sql89", "89"};
 
 } // namespace vx

@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // ANSI SQL-89: the oldest standard's SELECT statements, parsed with the SQL-89 scanner
 // and parser. The dialect has no join syntax, so links between tables are written as
 // comma-separated sources plus WHERE conditions. Metadata comes from the metadata
@@ -14,6 +16,8 @@ class TvxSQL89SyntaxProvider : public TvxBaseSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxSQL89SyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   std::vector<int> GetStringTokenIds() const override;
   bool IsSupportANSIJoins() const override { return false; }

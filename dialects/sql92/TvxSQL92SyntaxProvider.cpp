@@ -5,6 +5,7 @@
 #include "core/providers/TvxSpacedTildeExtender.h"
 #include "core/providers/VxSizedTypes.h"
 #include "core/utils/VxHelpers.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "dialects/sql92/SQL92Parser.h"
 #include "dialects/sql92/SQL92Scanner.h"
 #include "metadata/TvxMetadataContainer.h"
@@ -84,5 +85,7 @@ bool TvxSQL92SyntaxProvider::IsFixedSizeType(const QString& typeName) const
 {
   return !IsSizedTypeName(typeName);
 }
+
+constinit const TvxDialectDescriptor TvxSQL92SyntaxProvider::Dialect{&staticMetaObject, "sql92", "92"};
 
 } // namespace vx

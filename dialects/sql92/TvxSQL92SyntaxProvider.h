@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // ANSI SQL-92: the standard's SELECT statements, parsed with the SQL-92
 // scanner and parser. Identifiers compare without regard to case.
 class TvxSQL92SyntaxProvider : public TvxCatalogueSyntaxProvider {
@@ -12,6 +14,8 @@ class TvxSQL92SyntaxProvider : public TvxCatalogueSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxSQL92SyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   // The inherited settings; from another SQL-92 provider also its identifier case
   // rule and UseInformationSchema.

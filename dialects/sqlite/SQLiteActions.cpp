@@ -108,17 +108,6 @@ UExpr In(const TvxBaseParser& parser, UExpr operand, bool negated,
   return n;
 }
 
-UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-           std::unique_ptr<TSQLExpressionsList> arguments)
-{
-  TvxBaseSQLContext* context = parser.SQLContext();
-  if (!star && context &&
-      (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
-       context->IsNameOfCustomAggregate(name.get())))
-    context->AggregateNormalize(name.get());
-  return actions::Function(parser, std::move(name), star, distinct, std::move(arguments));
-}
-
 UExpr NamedParameter(const TvxBaseParser& parser)
 {
   const QString text = actions::Text(parser);

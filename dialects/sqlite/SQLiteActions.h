@@ -5,6 +5,7 @@
 // place and the clauses it keeps in extenders.
 
 #include "core/actions/VxNodesList.h"
+#include "dialects/shared/VxListedAggregateCall.h"
 
 #include <cstdint>
 
@@ -39,10 +40,9 @@ actions::UExpr Like(const TvxBaseParser& parser, actions::UExpr operand, bool ne
 actions::UExpr In(const TvxBaseParser& parser, actions::UExpr operand, bool negated,
                   std::unique_ptr<TSQLSubSelectStatement> sub, std::unique_ptr<TSQLExpressionsList> list,
                   std::unique_ptr<TSQLDatabaseObject> table);
-// A call as the shared helper builds it; a name the dialect or the catalogue
-// lists as an aggregate is written as listed (COUNT(*) keeps its spelling).
-actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-                    std::unique_ptr<TSQLExpressionsList> arguments);
+// A call as the shared helper builds it, aggregates spelt as the dialect or the catalogue
+// lists them.
+using listed_aggregates::Call;
 // A ":" or "$" parameter just consumed: the scanner reads it as one token, name
 // and all, which is written back as it came.
 actions::UExpr NamedParameter(const TvxBaseParser& parser);

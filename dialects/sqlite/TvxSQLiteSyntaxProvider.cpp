@@ -5,6 +5,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/VxNameLists.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "dialects/sqlite/SQLiteActions.h"
 #include "dialects/sqlite/SQLiteParser.h"
 #include "dialects/sqlite/SQLiteScanner.h"
@@ -161,5 +162,7 @@ const TvxRenderRewrites& TvxSQLiteSyntaxProvider::RenderRewrites() const
   }();
   return rewrites;
 }
+
+constinit const TvxDialectDescriptor TvxSQLiteSyntaxProvider::Dialect{&staticMetaObject, "sqlite", "Li"};
 
 } // namespace vx

@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // SQLite: SELECT statements with WITH [RECURSIVE], compound selects, LIMIT in
 // its three forms and COLLATE in ORDER BY, parsed with the SQLite scanner and
 // parser. Identifiers compare without regard to case; the catalogue is read
@@ -13,6 +15,8 @@ class TvxSQLiteSyntaxProvider : public TvxCatalogueSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxSQLiteSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   std::vector<int> GetStringTokenIds() const override;
   // Names are quoted in square brackets: a double-quoted name standing alone

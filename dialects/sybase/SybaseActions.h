@@ -6,7 +6,7 @@
 
 #include "core/ast/TastToken.h"
 #include "dialects/mssql/MSSQLActions.h"
-#include "dialects/mssql/VxTransactSQL.h"
+#include "dialects/shared/VxTransactSQL.h"
 #include "dialects/sybase/TSybaseFromBuiltInFunction.h"
 #include "dialects/sybase/TSybaseSubDaderSelectExpressionExtender.h"
 

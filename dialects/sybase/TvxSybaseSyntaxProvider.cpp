@@ -6,7 +6,8 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/providers/TvxRenderRewrites.h"
 #include "core/providers/VxNameLists.h"
-#include "dialects/mssql/VxTransactSQL.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
+#include "dialects/shared/VxTransactSQL.h"
 #include "dialects/sybase/SybaseParser.h"
 #include "dialects/sybase/SybaseScanner.h"
 #include "dialects/sybase/TSybaseSubDaderSelectExpressionExtender.h"
@@ -28,6 +29,8 @@ TSQLSubDaderSelectExpression* SingleSelectBlock(TSQLSubSelectStatement* statemen
 
 TvxSybaseSyntaxProvider::TvxSybaseSyntaxProvider(QObject* owner) : TvxCatalogueSyntaxProvider(owner)
 {
+  SetVersionDetectedBefore(crDatabases | crDefaultDatabase | crSchemas | crDefaultSchemas | crObjects |
+                           crRelations | crFields);
   SetIdentCaseSens(icsNonSensitive);
   FDefaultSchema = tsql::DefaultSchema();
   RegisterExtender(&TSQLSubDaderSelectExpression::StaticClass(),
@@ -57,12 +60,6 @@ void TvxSybaseSyntaxProvider::DoDetectServerVersion(TvxBaseMetadataProvider* met
   SetServerVersion(IsConnectedServerIsSybaseASA(metadataProvider, qobject_cast<TCustomConnection*>(component))
                        ? svSybaseASA
                        : svSybaseASE);
-}
-
-void TvxSybaseSyntaxProvider::DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection)
-{
-  if (GetDetectServerVersion())
-    DoDetectServerVersion(context ? context->MetadataProvider() : nullptr, connection);
 }
 
 std::unique_ptr<TvxBaseScanner> TvxSybaseSyntaxProvider::NewScanner() const
@@ -197,61 +194,6 @@ QString TvxSybaseSyntaxProvider::GetEditPropsFormKey(const TObject* modelObject)
 
 // ---- Catalogue ----
 
-void TvxSybaseSyntaxProvider::GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                               TSQLQualifiedNamesList* list)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::GetDatabasesList(context, connection, list);
-}
-
-void TvxSybaseSyntaxProvider::GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                             TSQLIdentifiersCollection* schemas,
-                                             const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::GetSchemasList(context, connection, schemas, database);
-}
-
-void TvxSybaseSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                  TvxMetadataContainer* container,
-                                                  const TvxMetadataFilter* filter,
-                                                  const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadMetadataObjects(context, connection, container, filter, database);
-}
-
-void TvxSybaseSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                    TvxMetadataContainer* container,
-                                                    const TvxMetadataFilter* filter,
-                                                    const TSQLQualifiedName* database)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadMetadataRelations(context, connection, container, filter, database);
-}
-
-void TvxSybaseSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext* context,
-                                                            TCustomConnection* connection,
-                                                            TvxMetadataObject* object)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::LoadFieldsForObjectFromServer(context, connection, object);
-}
-
-std::unique_ptr<TSQLQualifiedName>
-TvxSybaseSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
-{
-  DetectStep(context, connection);
-  return TvxCatalogueSyntaxProvider::GetDefaultDatabaseName(context, connection);
-}
-
-void TvxSybaseSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                                    TSQLIdentifiersCollection* schemas)
-{
-  DetectStep(context, connection);
-  TvxCatalogueSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);
-}
-
 // ---- Row limits ----
 
 bool TvxSybaseSyntaxProvider::IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select,
@@ -314,5 +256,7 @@ TvxSybaseSyntaxProvider::TransformDaderLimits(TSQLSelectStatement* statement, co
   clone->PrepareAndFixupRecursive(nullptr);
   return clone;
 }
+
+constinit const TvxDialectDescriptor TvxSybaseSyntaxProvider::Dialect{&staticMetaObject, "sybase", "Sy"};
 
 } // namespace vx

@@ -10,6 +10,8 @@ namespace vx {
 // ASE at 0: WITH, EXCEPT, INTERSECT and IS TRUE / FALSE / UNKNOWN need ASA. The
 // family is set, or detected from the server the first time the catalogue is read.
 //
+struct TvxDialectDescriptor;
+
 // ServerVersion is stored only while detection is off (IsServerVersionStored).
 class TvxSybaseSyntaxProvider : public TvxCatalogueSyntaxProvider {
   Q_OBJECT
@@ -21,6 +23,8 @@ public:
   Q_ENUM(TvxRDServerVersionSybase)
 
   Q_INVOKABLE explicit TvxSybaseSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   // The inherited settings; from another Sybase provider also the family (which
   // notifies when it changes). DefaultSchema stays.
@@ -63,24 +67,10 @@ public:
   QString GetEditPropsFormKey(const TObject* modelObject) const override;
   QString ServerName() const override { return QStringLiteral("Sybase ASA/ASE"); }
 
-  // ---- Catalogue: the family is detected first while detection is on ----
-  void GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                        TSQLQualifiedNamesList* list) override;
-  void GetSchemasList(TvxBaseSQLContext* context, TCustomConnection* connection,
-                      TSQLIdentifiersCollection* schemas, const TSQLQualifiedName* database) override;
-  void LoadMetadataObjects(TvxBaseSQLContext* context, TCustomConnection* connection,
-                           TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                           const TSQLQualifiedName* database) override;
-  void LoadMetadataRelations(TvxBaseSQLContext* context, TCustomConnection* connection,
-                             TvxMetadataContainer* container, const TvxMetadataFilter* filter,
-                             const TSQLQualifiedName* database) override;
-  void LoadFieldsForObjectFromServer(TvxBaseSQLContext* context, TCustomConnection* connection,
-                                     TvxMetadataObject* object) override;
-  std::unique_ptr<TSQLQualifiedName> GetDefaultDatabaseName(TvxBaseSQLContext* context,
-                                                            TCustomConnection* connection) override;
-  void GetDefaultSchemaNames(TvxBaseSQLContext* context, TCustomConnection* connection,
-                             TSQLIdentifiersCollection* schemas) override;
+  // ---- Catalogue: the family is detected first while detection is on (the constructor
+  // names the requests) ----
 
+  // ---- Queries ----
   // In a sub-query, derived table or common table expression only for the row limit of
   // its SELECT (FIRST or TOP).
   bool IsSupportOrderByIn(const TSQLSubDaderSelectExpression* select, const TSQLGroupByList* groupBy,
@@ -106,8 +96,6 @@ protected:
   void SetParserParams(TvxBaseParser& parser) const override;
 
 private:
-  void DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection);
-
   TvxRDServerVersionSybase FServerVersion = svSybaseASA;
   QString FDefaultSchema;
 };

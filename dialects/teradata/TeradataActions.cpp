@@ -71,17 +71,6 @@ void SetQualify(TSQLSubDaderSelectExpression& select, UExpr condition)
     x->SetQualify(std::move(condition));
 }
 
-UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-           std::unique_ptr<TSQLExpressionsList> arguments)
-{
-  TvxBaseSQLContext* context = parser.SQLContext();
-  if (!star && context &&
-      (context->IsNameOfPrefixedAggregate(name.get()) || context->IsNameOfAggregate(name.get()) ||
-       context->IsNameOfCustomAggregate(name.get())))
-    context->AggregateNormalize(name.get());
-  return actions::Function(parser, std::move(name), star, distinct, std::move(arguments));
-}
-
 UExpr CompWithSet(const TvxBaseParser& parser, TSQLCompareWithSet quantifier,
                   std::unique_ptr<TSQLExpressionsList> list)
 {

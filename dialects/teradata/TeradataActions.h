@@ -6,6 +6,7 @@
 // conversions, RETURNS forms and analytic calls.
 
 #include "core/actions/VxNodesList.h"
+#include "dialects/shared/VxListedAggregateCall.h"
 
 #include <initializer_list>
 
@@ -34,10 +35,9 @@ void SetSuffix(const TvxBaseParser& parser, TastTokenString& string);
 void SetTop(TSQLSubDaderSelectExpression& select, std::unique_ptr<TSQLSubDaderTopRows> top);
 void SetQualify(TSQLSubDaderSelectExpression& select, actions::UExpr condition);
 
-// A call as the shared helper builds it; an aggregate's name takes the spelling
-// the dialect lists.
-actions::UExpr Call(TvxBaseParser& parser, std::unique_ptr<TSQLQualifiedName> name, bool star, bool distinct,
-                    std::unique_ptr<TSQLExpressionsList> arguments);
+// A call as the shared helper builds it, aggregates spelt as the dialect or the catalogue
+// lists them.
+using listed_aggregates::Call;
 // x = ANY (1, 2): the quantifier over a list of expressions.
 actions::UExpr CompWithSet(const TvxBaseParser& parser, TSQLCompareWithSet quantifier,
                            std::unique_ptr<TSQLExpressionsList> list);

@@ -5,6 +5,7 @@
 #include "core/ast/TastToken.h"
 #include "core/providers/TvxRenderRewrites.h"
 #include "core/providers/VxNameLists.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "dialects/teradata/TeradataParser.h"
 #include "dialects/teradata/TeradataScanner.h"
 #include "dialects/teradata/TvxTeradataExtenders.h"
@@ -140,5 +141,7 @@ const TvxServerCatalogue* TvxTeradataSyntaxProvider::ServerCatalogue() const
 {
   return &TeradataCatalogue();
 }
+
+constinit const TvxDialectDescriptor TvxTeradataSyntaxProvider::Dialect{&staticMetaObject, "teradata", "Td"};
 
 } // namespace vx

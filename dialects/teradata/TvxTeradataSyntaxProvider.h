@@ -4,6 +4,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // Teradata: SELECT or SEL with TOP n [PERCENT] [WITH TIES], QUALIFY, MINUS,
 // conversions, analytic windows and the string forms with introducers, suffixes
 // and UESCAPE, parsed with the Teradata scanner and parser. Identifiers compare
@@ -13,6 +15,8 @@ class TvxTeradataSyntaxProvider : public TvxCatalogueSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxTeradataSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
 
   std::vector<int> GetStringTokenIds() const override;
   void GetStarAggregateNames(TSQLQualifiedNamesList& list) const override;

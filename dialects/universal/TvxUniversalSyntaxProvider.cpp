@@ -8,6 +8,7 @@
 #include "core/providers/TvxSpacedTildeExtender.h"
 #include "core/providers/VxQuotedIdentifier.h"
 #include "core/providers/VxSizedTypes.h"
+#include "dialects/shared/TvxDialectDescriptor.h"
 #include "dialects/universal/UNIVERSALParser.h"
 #include "dialects/universal/UNIVERSALScanner.h"
 #include "metadata/catalogue/VxServerCatalogues.h"
@@ -234,5 +235,7 @@ void TvxUniversalSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* contex
   if (!FUsedDescriptor->GetDefaultSchemaNames(context, connection, schemas))
     TvxBaseSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);
 }
+
+constinit const TvxDialectDescriptor TvxUniversalSyntaxProvider::Dialect{&staticMetaObject, "universal", "U"};
 
 } // namespace vx

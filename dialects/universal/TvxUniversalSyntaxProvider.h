@@ -8,6 +8,8 @@
 
 namespace vx {
 
+struct TvxDialectDescriptor;
+
 // The universal dialect: a SELECT dialect general enough for many servers. It
 // parses with the universal scanner and parser and has capabilities of its own;
 // what depends on the real server (quotes, identifier case, join forms, names
@@ -23,6 +25,8 @@ class TvxUniversalSyntaxProvider : public TvxBaseSyntaxProvider {
 
 public:
   Q_INVOKABLE explicit TvxUniversalSyntaxProvider(QObject* owner = nullptr);
+  // Its short name and palette picture.
+  static const TvxDialectDescriptor Dialect;
   ~TvxUniversalSyntaxProvider() override;
 
   // The inherited settings; from another universal provider also AutoDetectServer,

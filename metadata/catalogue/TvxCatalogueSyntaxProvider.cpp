@@ -1,12 +1,27 @@
 #include "metadata/catalogue/TvxCatalogueSyntaxProvider.h"
 
 #include "core/ast/TSQLQualifiedName.h"
+#include "core/context/TvxBaseSQLContext.h"
 #include "metadata/catalogue/TvxServerCatalogue.h"
+#include "metadata/db/TCustomConnection.h"
 
 namespace vx {
 
 TvxCatalogueSyntaxProvider::TvxCatalogueSyntaxProvider(QObject* owner) : TvxBaseSyntaxProvider(owner)
 {
+}
+
+void TvxCatalogueSyntaxProvider::DetectStep(TvxBaseSQLContext* context, TCustomConnection* connection)
+{
+  if (GetDetectServerVersion())
+    DoDetectServerVersion(context ? context->MetadataProvider() : nullptr, connection);
+}
+
+void TvxCatalogueSyntaxProvider::DetectBefore(TCatalogueRequest request, TvxBaseSQLContext* context,
+                                              TCustomConnection* connection)
+{
+  if (FVersionDetectedBefore & request)
+    DetectStep(context, connection);
 }
 
 TvxSyntaxSupportConectedServer
@@ -23,6 +38,7 @@ TvxCatalogueSyntaxProvider::IsSupportConnectedServer(TvxBaseMetadataProvider* me
 void TvxCatalogueSyntaxProvider::GetDatabasesList(TvxBaseSQLContext* context, TCustomConnection* connection,
                                                   TSQLQualifiedNamesList* list)
 {
+  DetectBefore(crDatabases, context, connection);
   const TvxServerCatalogue* c = ServerCatalogue();
   if (!c || !c->GetDatabasesList || !c->GetDatabasesList(context, connection, list))
     TvxBaseSyntaxProvider::GetDatabasesList(context, connection, list);
@@ -32,6 +48,7 @@ void TvxCatalogueSyntaxProvider::GetSchemasList(TvxBaseSQLContext* context, TCus
                                                 TSQLIdentifiersCollection* schemas,
                                                 const TSQLQualifiedName* database)
 {
+  DetectBefore(crSchemas, context, connection);
   const TvxServerCatalogue* c = ServerCatalogue();
   if (!c || !c->GetSchemasList || !c->GetSchemasList(context, connection, schemas, database))
     TvxBaseSyntaxProvider::GetSchemasList(context, connection, schemas, database);
@@ -43,6 +60,7 @@ void TvxCatalogueSyntaxProvider::LoadMetadataObjects(TvxBaseSQLContext* context,
                                                      const TvxMetadataFilter* filter,
                                                      const TSQLQualifiedName* database)
 {
+  DetectBefore(crObjects, context, connection);
   const TvxServerCatalogue* c = ServerCatalogue();
   if (!c || !c->LoadMetadataObjects ||
       !c->LoadMetadataObjects(context, connection, container, filter, database))
@@ -55,6 +73,7 @@ void TvxCatalogueSyntaxProvider::LoadMetadataRelations(TvxBaseSQLContext* contex
                                                        const TvxMetadataFilter* filter,
                                                        const TSQLQualifiedName* database)
 {
+  DetectBefore(crRelations, context, connection);
   const TvxServerCatalogue* c = ServerCatalogue();
   if (!c || !c->LoadMetadataRelations ||
       !c->LoadMetadataRelations(context, connection, container, filter, database))
@@ -73,6 +92,7 @@ void TvxCatalogueSyntaxProvider::LoadFieldsForObjectFromServer(TvxBaseSQLContext
                                                                TCustomConnection* connection,
                                                                TvxMetadataObject* object)
 {
+  DetectBefore(crFields, context, connection);
   if (const TvxServerCatalogue* c = ServerCatalogue(); c && c->LoadFieldsForObject && object)
     c->LoadFieldsForObject(context, connection, object, CatalogueServerVersion());
 }
@@ -88,6 +108,7 @@ void TvxCatalogueSyntaxProvider::LoadParamsForProcedureFromServer(TvxBaseSQLCont
 std::unique_ptr<TSQLQualifiedName>
 TvxCatalogueSyntaxProvider::GetDefaultDatabaseName(TvxBaseSQLContext* context, TCustomConnection* connection)
 {
+  DetectBefore(crDefaultDatabase, context, connection);
   if (const TvxServerCatalogue* c = ServerCatalogue(); c && c->GetDefaultDatabaseName)
     if (auto name = c->GetDefaultDatabaseName(context, connection))
       return name;
@@ -98,6 +119,7 @@ void TvxCatalogueSyntaxProvider::GetDefaultSchemaNames(TvxBaseSQLContext* contex
                                                        TCustomConnection* connection,
                                                        TSQLIdentifiersCollection* schemas)
 {
+  DetectBefore(crDefaultSchemas, context, connection);
   const TvxServerCatalogue* c = ServerCatalogue();
   if (!c || !c->GetDefaultSchemaNames || !c->GetDefaultSchemaNames(context, connection, schemas))
     TvxBaseSyntaxProvider::GetDefaultSchemaNames(context, connection, schemas);

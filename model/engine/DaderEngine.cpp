@@ -1,40 +1,40 @@
 #include "model/engine/DaderEngine.h"
 
-#include "core/base/TvxUiDispatcher.h"
 #include "core/base/VxScopeGuard.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/TvxRDLocalizer.h"
-#include "core/lang/VxMessages.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataFilter.h"
-#include "metadata/TvxMetadataObject.h"
-#include "model/IvxUserInteraction.h"
-#include "model/TvxUserMessageParams.h"
+#include "model/TvxDatasource.h"
 #include "model/TvxSubDader.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/IvxDesignerHost.h"
 #include "model/engine/TvxDaderStatistics.h"
 #include "model/engine/TvxEngineTextSync.h"
-#include "model/engine/TvxMetadataLoadingThread.h"
 #include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"
 #include "model/options/TvxFieldsListOptions.h"
 #include "model/options/TvxSelectListOptions.h"
+#include "model/xml/TvxPropertyKeys.h"
 
 #include <algorithm>
 
 namespace vx {
 
-DaderEngine::DaderEngine(QObject* parent) : QObject(parent)
+DaderEngine::DaderEngine(QObject* parent)
+    : QObject(parent), FControlServices(std::make_unique<TvxEngineControlServices>(*this, FAlive)),
+      FMetadataLoader(std::make_unique<TvxEngineMetadataLoader>(*this, FAlive)),
+      FDocuments(std::make_unique<TvxEngineDocuments>(*this)),
+      FDestroyMessagePosted(FControlServices->DestroyMessagePosted())
 {
   FLog.SetPrefix(TvxLogHelper::MakePrefix(QStringLiteral("TVorlex"), this));
   FSQLContext = std::make_unique<TvxBaseSQLContext>();
   FMetadataContainer = std::make_unique<TvxMetadataContainer>(FSQLContext.get());
   FMetadataContainer->GetMetadataObjectVisible = [this](TvxMetadataContainer*, TvxMetadataObject* object,
                                                         bool& visible) {
-    GetMetadataObjectVisible(object, visible);
+    FMetadataLoader->GetMetadataObjectVisible(object, visible);
   };
   FSQLContext->SetMetadataContainer(FMetadataContainer.get());
   FMetadataFilter = std::make_unique<TvxMetadataFilter>();
@@ -80,8 +80,7 @@ DaderEngine::~DaderEngine()
   FDader.reset();
   FOptionsView->OnUpdated().RemoveHandler<&DaderEngine::OptionsViewUpdated>(this);
   FDatasourceOptions->OnUpdated().RemoveHandler<&DaderEngine::DatasourceOptionsUpdated>(this);
-  FProtectedControls.clear();
-  FPendingControls.clear();
+  FControlServices->FreeAllControls();
   FSQLContext->BeginUpdate();
   FSQLContext->SetMetadataProvider(nullptr);
   FSQLContext->SetSyntaxProvider(nullptr);
@@ -122,55 +121,6 @@ QString DaderEngine::CreateUniqueDaderNameStr()
   return CreateUniqueDaderName()->Token();
 }
 
-// ---- Controls given up by model objects --------------------------------------------------
-
-void DaderEngine::DestroyInternalControl(std::unique_ptr<IvxDesignerControl> control)
-{
-  if (!control)
-    return;
-  control->MarkDestroying();
-  FPendingControls.push_back(std::move(control));
-  if (!FDestroyMessagePosted)
-    PostDestroyContainedControlsMsg();
-}
-
-void DaderEngine::PreventInternalControlDestroying(IvxDesignerControl* control)
-{
-  if (std::find(FProtectedControls.begin(), FProtectedControls.end(), control) == FProtectedControls.end())
-    FProtectedControls.push_back(control);
-}
-
-void DaderEngine::AllowInternalControlDestroying(IvxDesignerControl* control)
-{
-  std::erase(FProtectedControls, control);
-}
-
-void DaderEngine::PostDestroyContainedControlsMsg()
-{
-  if (!FUiDispatcher)
-    return;
-  FDestroyMessagePosted = true;
-  FUiDispatcher->Post([this, alive = FAlive] {
-    if (*alive)
-      DestroyInternalControlsMsg();
-  });
-}
-
-void DaderEngine::DestroyInternalControlsMsg()
-{
-  // Freeing an adapter may give up further controls; they wait for the next round.
-  std::vector<std::unique_ptr<IvxDesignerControl>> pending;
-  pending.swap(FPendingControls);
-  for (auto& control : pending) {
-    const bool isProtected = std::find(FProtectedControls.begin(), FProtectedControls.end(), control.get()) !=
-                             FProtectedControls.end();
-    if (isProtected)
-      FPendingControls.push_back(std::move(control));
-  }
-  FDestroyMessagePosted = false;
-  pending.clear();
-}
-
 void DaderEngine::DoUpdateControlParams()
 {
   if (!FControlsCreated)
@@ -191,60 +141,6 @@ void DaderEngine::DoLocalize(TObject*)
 TvxParametersList* DaderEngine::Parameters() const
 {
   return &FStatistics->Parameters();
-}
-
-void DaderEngine::DoUserMessage(int messageId)
-{
-  QString text;
-  switch (messageId) {
-  case vxMsgColumnNameAlreadyUsed:
-    text = LocalizedMessage(vxRDColumnNameAlreadyUsed);
-    break;
-  case vxMsgDeletingAliasCauseConflict:
-    text = LocalizedMessage(vxRDDeletingAliasCauseConflict);
-    break;
-  case vxMsgSelectingExpressionCauseConflict:
-    text = LocalizedMessage(vxRDSelectingExpressionCauseConflict);
-    break;
-  default:
-    throw Exception(QStringLiteral("Unknown user message ID: ") + QString::number(messageId));
-  }
-  if (OnUserMessage) {
-    TvxUserMessageParams params(TvxUserMessageId(messageId), text);
-    OnUserMessage(this, params);
-  } else if (FUserInteraction)
-    FUserInteraction->ShowMessage(TvxMessageKind::mkWarning, QString(), text);
-}
-
-// ---- The shared popup menu --------------------------------------------------------------
-
-void DaderEngine::PopupMenuStart()
-{
-  FPopupMenu->Clear();
-}
-
-TvxMenuItem* DaderEngine::PopupMenuAddItem(TvxMenuItem* parent, const QString& caption,
-                                           TvxMenuClickEvent onClick, bool isDefault, bool checked,
-                                           bool enabled, TObject* tag)
-{
-  TvxMenuItem* item = (parent ? parent : FPopupMenu.get())->Add(caption, std::move(onClick));
-  item->Default = isDefault;
-  item->Checked = checked;
-  item->Enabled = enabled;
-  if (tag)
-    item->TagObject = tag;
-  return item;
-}
-
-void DaderEngine::PopupMenuCompleted(TVorlexControlOwner* controlOwner, IvxDesignerControl* forControl)
-{
-  if (OnValidatePopupMenu)
-    OnValidatePopupMenu(this, controlOwner, forControl, *FPopupMenu);
-  FPopupMenu->AddSeparator();
-  FPopupMenu->Add(LocalizedMessage(vxRDAbout), [this](TvxMenuItem&) {
-    if (FUserInteraction)
-      FUserInteraction->ShowAbout();
-  });
 }
 
 // ---- Option objects ----------------------------------------------------------------------
@@ -525,22 +421,101 @@ void DaderEngine::SetAsKeywordInObjectAlias(TvxSkipKeywordMode value)
   SetBuilders(true, true, [&](TSQLVavezar& b) { b.SetAsKeywordInObjectAlias(value); });
 }
 
-// ---- Metadata ----------------------------------------------------------------------------
+// ---- Settings as XML ----------------------------------------------------------------------
 
-void DaderEngine::GetMetadataObjectVisible(TvxMetadataObject* object, bool& visible)
+void DaderEngine::GetPropertiesXMLNodes(TvxXmlNode root)
 {
-  visible = true;
-  const TvxFilterDatabaseObjectEvent* event = nullptr;
-  if (dynamic_cast<TvxMetadataTable*>(object))
-    event = &OnFilterTable;
-  else if (dynamic_cast<TvxMetadataView*>(object))
-    event = &OnFilterView;
-  else if (dynamic_cast<TvxMetadataProcedure*>(object))
-    event = &OnFilterProcedure;
-  else if (dynamic_cast<TvxMetadataSynonym*>(object))
-    event = &OnFilterSynonym;
-  if (event && *event)
-    (*event)(this, object->FullNameStr(), visible);
+  FDocuments->GetPropertiesXMLNodes(root);
+}
+
+void DaderEngine::SetPropertiesXMLNodes(TvxXmlNode root)
+{
+  FDocuments->SetPropertiesXMLNodes(root);
+}
+
+std::vector<TvxPropertyKey> DaderEngine::GetPropertyKeys()
+{
+  return FDocuments->GetPropertyKeys();
+}
+
+// ---- Hooks of the designer controls ---------------------------------------------------------
+
+namespace {
+TvxUnionSubDader* UnionSubDaderOf(TvxDatasource* datasource)
+{
+  return datasource ? datasource->UnionSubDader() : nullptr;
+}
+} // namespace
+
+bool DaderEngine::DragOver2(TObject* source, QPoint pos)
+{
+  TvxUnionSubDader* target = FActiveSubDader ? FActiveSubDader->ActiveUnionSubDader() : nullptr;
+  if (!OnDragOver || !target)
+    return false;
+  bool accept = true;
+  OnDragOver(target, source, pos, accept);
+  return accept;
+}
+
+void DaderEngine::DragDrop2(TObject* source, QPoint pos)
+{
+  if (TvxUnionSubDader* target = FActiveSubDader ? FActiveSubDader->ActiveUnionSubDader() : nullptr;
+      OnDragDrop && target)
+    OnDragDrop(target, source, pos);
+}
+
+bool DaderEngine::DoDatasourceFieldAdding(TvxDatasource* datasource, TvxMetadataField* field)
+{
+  bool allow = true;
+  if (OnDatasourceFieldAdding)
+    OnDatasourceFieldAdding(this, UnionSubDaderOf(datasource), datasource, field, allow);
+  return allow;
+}
+
+void DaderEngine::DoDatasourceFieldAdded(TvxDatasource* datasource, TvxMetadataField* field,
+                                         TvxSelectItem* selectItem)
+{
+  if (OnDatasourceFieldAdded)
+    OnDatasourceFieldAdded(this, UnionSubDaderOf(datasource), datasource, field, selectItem);
+}
+
+bool DaderEngine::DoDatasourceFieldRemoving(TvxDatasource* datasource, TvxMetadataField* field)
+{
+  bool allow = true;
+  if (OnDatasourceFieldRemoving)
+    OnDatasourceFieldRemoving(this, UnionSubDaderOf(datasource), datasource, field, allow);
+  return allow;
+}
+
+void DaderEngine::DoDatasourceFieldRemoved(TvxDatasource* datasource, TvxMetadataField* field)
+{
+  if (OnDatasourceFieldRemoved)
+    OnDatasourceFieldRemoved(this, UnionSubDaderOf(datasource), datasource, field);
+}
+
+void DaderEngine::DoCustomizeDatasourceFieldsList(TvxDatasource* datasource,
+                                                  TvxMetadataFieldsList* fieldsList)
+{
+  if (OnCustomizeDatasourceFieldsList && fieldsList)
+    OnCustomizeDatasourceFieldsList(this, datasource, fieldsList);
+}
+
+void DaderEngine::DoGetTabHeaderText(TvxSubDader* subDader, QString& caption)
+{
+  if (OnGetTabHeaderText)
+    OnGetTabHeaderText(this, subDader, caption);
+}
+
+void DaderEngine::DoLayoutChanged()
+{
+  if (OnLayoutChanged)
+    OnLayoutChanged(this);
+}
+
+void DaderEngine::SelectListColumnWidthsChanged(IvxSelectListControl* grid)
+{
+  if (OnSelectListColumnWidthsChanged)
+    OnSelectListColumnWidthsChanged(grid);
 }
 
 } // namespace vx

@@ -10,6 +10,9 @@
 #include "model/IvxControl.h"
 #include "model/TvxPopupMenu.h"
 #include "model/VxDesignerTypes.h"
+#include "model/engine/TvxEngineControlServices.h"
+#include "model/engine/TvxEngineDocuments.h"
+#include "model/engine/TvxEngineMetadataLoader.h"
 
 #include <QObject>
 #include <QPoint>
@@ -19,7 +22,6 @@
 
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -72,11 +74,6 @@ struct TvxPropertyKey;
 // SQL text builders use an engine alone.
 //
 // Runs on the user-interface thread.
-// A line of a list of metadata names: the text shown and the name it stands for.
-struct TvxMetadataNameLine {
-  QString Text;
-  std::unique_ptr<TSQLQualifiedName> Name;
-};
 
 class DaderEngine : public QObject, public TObject {
   Q_OBJECT
@@ -239,18 +236,31 @@ public:
   int GetUniqueDaderNameCounter() { return FUniqueDaderNameCounter++; }
   QString GetUniqueDaderNameCounterStr() { return QString::number(GetUniqueDaderNameCounter()); }
 
-  // ---- Controls given up by model objects ----
+  // ---- Controls given up by model objects (TvxEngineControlServices) ----
   // Takes a control over and frees it after the current event (through the UI
   // dispatcher; without one it waits for DestroyInternalControlsMsg or the engine's end).
-  void DestroyInternalControl(std::unique_ptr<IvxDesignerControl> control);
+  void DestroyInternalControl(std::unique_ptr<IvxDesignerControl> control)
+  {
+    FControlServices->DestroyInternalControl(std::move(control));
+  }
   // A control whose own handler still runs is not freed until allowed again.
-  void PreventInternalControlDestroying(IvxDesignerControl* control);
-  void AllowInternalControlDestroying(IvxDesignerControl* control);
-  void PostDestroyContainedControlsMsg();
-  bool IsDestroyContainedControlsMsgPosted() const { return FDestroyMessagePosted; }
+  void PreventInternalControlDestroying(IvxDesignerControl* control)
+  {
+    FControlServices->PreventInternalControlDestroying(control);
+  }
+  void AllowInternalControlDestroying(IvxDesignerControl* control)
+  {
+    FControlServices->AllowInternalControlDestroying(control);
+  }
+  void PostDestroyContainedControlsMsg() { FControlServices->PostDestroyContainedControlsMsg(); }
+  bool IsDestroyContainedControlsMsgPosted() const
+  {
+    return FControlServices->IsDestroyContainedControlsMsgPosted();
+  }
   // Frees the pending controls that are not protected.
-  void DestroyInternalControlsMsg();
-  int PendingControlsCount() const { return int(FPendingControls.size()); }
+  void DestroyInternalControlsMsg() { FControlServices->DestroyInternalControlsMsg(); }
+  int PendingControlsCount() const { return FControlServices->PendingControlsCount(); }
+  TvxEngineControlServices& ControlServices() const { return *FControlServices; }
 
   // Re-applies the visual settings when the inner controls exist.
   void DoUpdateControlParams();
@@ -262,60 +272,97 @@ public:
   void Loaded();
   bool IsLoading() const { return FLoading; }
 
-  // ---- Metadata loading ----
+  // ---- Metadata loading (TvxEngineMetadataLoader) ----
   // The container is not cleared first; the datasources are re-bound after each load.
   // Synchronous loads raise their failures, and then re-bind nothing.
   // By MetadataFilter; raises OnMetadataLoaded.
-  void LoadMetadata(const TSQLQualifiedName* database = nullptr);
-  void LoadMetadataByFilter(const TvxMetadataFilter* filter, const TSQLQualifiedName* database = nullptr);
+  void LoadMetadata(const TSQLQualifiedName* database = nullptr) { FMetadataLoader->LoadMetadata(database); }
+  void LoadMetadataByFilter(const TvxMetadataFilter* filter, const TSQLQualifiedName* database = nullptr)
+  {
+    FMetadataLoader->LoadMetadataByFilter(filter, database);
+  }
   // One case-sensitive object mask and schema mask.
   void LoadMetadataByMask(const QString& objectMask, const QString& schemaMask,
-                          const TSQLQualifiedName* database = nullptr);
+                          const TSQLQualifiedName* database = nullptr)
+  {
+    FMetadataLoader->LoadMetadataByMask(objectMask, schemaMask, database);
+  }
   // Removes the objects of that database (all of them, or those the masks match).
-  void ClearMetadata(const TSQLQualifiedName* database = nullptr);
+  void ClearMetadata(const TSQLQualifiedName* database = nullptr)
+  {
+    FMetadataLoader->ClearMetadata(database);
+  }
   void ClearMetadataByMask(const QString& objectMask, const QString& schemaMask,
-                           const TSQLQualifiedName* database = nullptr);
+                           const TSQLQualifiedName* database = nullptr)
+  {
+    FMetadataLoader->ClearMetadataByMask(objectMask, schemaMask, database);
+  }
   // Cancels a background load, empties the container and loads it by MetadataFilter.
-  void RefreshMetadata();
+  void RefreshMetadata() { FMetadataLoader->RefreshMetadata(); }
   // Loads on a worker thread with copies of both providers and a connection copy,
   // and merges on the UI thread (needs the UI dispatcher): OnMetadataLoaded then.
   // A load already running is cancelled and waited for first. A failure leaves the
   // container as it was and reaches OnAsyncError once, through the dispatcher.
-  void LoadMetadataAsync(const TSQLQualifiedName* database = nullptr);
+  void LoadMetadataAsync(const TSQLQualifiedName* database = nullptr)
+  {
+    FMetadataLoader->LoadMetadataAsync(database);
+  }
   // Empties the container at once, then loads in the background.
-  void RefreshMetadataAsync();
+  void RefreshMetadataAsync() { FMetadataLoader->RefreshMetadataAsync(); }
   // Stops a background load and waits for its worker; nothing of it is merged.
-  void CancelAsyncMetadataLoading();
+  void CancelAsyncMetadataLoading() { FMetadataLoader->CancelAsyncMetadataLoading(); }
   // A background load has not delivered its outcome yet.
-  bool IsAsyncMetadataLoading() const;
+  bool IsAsyncMetadataLoading() const { return FMetadataLoader->IsAsyncMetadataLoading(); }
   // The datasources of the query and of its nested queries bind their names again.
-  void RefreshDatasourcesMetadata(TvxSubDader* subDader);
-  void RefreshDatasourcesMetadata();
+  void RefreshDatasourcesMetadata(TvxSubDader* subDader)
+  {
+    FMetadataLoader->RefreshDatasourcesMetadata(subDader);
+  }
+  void RefreshDatasourcesMetadata() { FMetadataLoader->RefreshDatasourcesMetadata(); }
   // Loads the objects that the query names and the container lacks (run by the
   // outermost EndUpdate when PartialMetadataLoading is on and not WorkOffline).
-  void DoPartialMetadataLoading();
-  void FireOnMetadataLoaded();
+  void DoPartialMetadataLoading() { FMetadataLoader->DoPartialMetadataLoading(); }
+  void FireOnMetadataLoaded() { FMetadataLoader->FireOnMetadataLoaded(); }
   // Hands a failure to OnAsyncError after the current call (through the dispatcher).
-  void PostRaiseAsyncException(std::exception_ptr error);
+  void PostRaiseAsyncException(std::exception_ptr error) { FMetadataLoader->PostRaiseAsyncException(error); }
   // Reports of the loading thread, on the UI thread.
-  void NotifyAsyncLoading(bool started);
-  void AsyncMetadataLoadingFinished(TvxMetadataLoadingThread* thread);
+  void NotifyAsyncLoading(bool started) { FMetadataLoader->NotifyAsyncLoading(started); }
+  void AsyncMetadataLoadingFinished(TvxMetadataLoadingThread* thread)
+  {
+    FMetadataLoader->AsyncMetadataLoadingFinished(thread);
+  }
+  TvxEngineMetadataLoader& MetadataLoader() const { return *FMetadataLoader; }
 
-  // ---- Names of the container's objects ----
+  // ---- Names of the container's objects (TvxEngineMetadataLoader) ----
   // The visible objects of one kind whose system flag equals system, in container order:
   // the full name without quotes, and a copy of the full name.
-  std::vector<TvxMetadataNameLine> GetTableNames(bool system) const;
-  std::vector<TvxMetadataNameLine> GetViewNames(bool system) const;
-  std::vector<TvxMetadataNameLine> GetProcedureNames(bool system) const;
-  std::vector<TvxMetadataNameLine> GetSynonymNames(bool system) const;
+  std::vector<TvxMetadataNameLine> GetTableNames(bool system) const
+  {
+    return FMetadataLoader->GetTableNames(system);
+  }
+  std::vector<TvxMetadataNameLine> GetViewNames(bool system) const
+  {
+    return FMetadataLoader->GetViewNames(system);
+  }
+  std::vector<TvxMetadataNameLine> GetProcedureNames(bool system) const
+  {
+    return FMetadataLoader->GetProcedureNames(system);
+  }
+  std::vector<TvxMetadataNameLine> GetSynonymNames(bool system) const
+  {
+    return FMetadataLoader->GetSynonymNames(system);
+  }
   // The container holds an object of that kind and full name.
-  bool IsNameOfTable(const TSQLQualifiedName* name) const;
-  bool IsNameOfView(const TSQLQualifiedName* name) const;
-  bool IsNameOfProcedure(const TSQLQualifiedName* name) const;
+  bool IsNameOfTable(const TSQLQualifiedName* name) const { return FMetadataLoader->IsNameOfTable(name); }
+  bool IsNameOfView(const TSQLQualifiedName* name) const { return FMetadataLoader->IsNameOfView(name); }
+  bool IsNameOfProcedure(const TSQLQualifiedName* name) const
+  {
+    return FMetadataLoader->IsNameOfProcedure(name);
+  }
   // The databases of the server, through the metadata provider's connection; empty
   // when working offline or without a metadata provider.
-  void GetDatabasesList(TSQLQualifiedNamesList* list);
-  QStringList GetDatabasesList();
+  void GetDatabasesList(TSQLQualifiedNamesList* list) { FMetadataLoader->GetDatabasesList(list); }
+  QStringList GetDatabasesList() { return FMetadataLoader->GetDatabasesList(); }
 
   // ---- What the designer controls ask of the component ----
   // Each raises its event when assigned; the vetoes answer true when unassigned.
@@ -333,15 +380,21 @@ public:
   bool DragOver2(TObject* source, QPoint pos);
   void DragDrop2(TObject* source, QPoint pos);
 
-  // ---- Settings as XML (root "properties", groups "system" and "visual") ----
-  QString GetPropertiesXML() { return GetPropertiesXMLByXPath(QString(), QString()); }
+  // ---- Settings as XML (root "properties", groups "system" and "visual"; TvxEngineDocuments) ----
+  QString GetPropertiesXML() { return FDocuments->GetPropertiesXML(); }
   // Only the groups asked for; with neither the root alone.
-  QString GetPropertiesXMLByTypes(bool nonVisual, bool visual);
+  QString GetPropertiesXMLByTypes(bool nonVisual, bool visual)
+  {
+    return FDocuments->GetPropertiesXMLByTypes(nonVisual, visual);
+  }
   // Keeps what keepXPath selects, then removes what removeXPath selects (each when not empty).
-  QString GetPropertiesXMLByXPath(const QString& keepXPath, const QString& removeXPath);
+  QString GetPropertiesXMLByXPath(const QString& keepXPath, const QString& removeXPath)
+  {
+    return FDocuments->GetPropertiesXMLByXPath(keepXPath, removeXPath);
+  }
   // Empty or malformed text changes nothing; a missing key keeps its setting. A value
   // that does not convert raises; the settings read before it stay, the batch is closed.
-  void SetPropertiesXML(const QString& xml);
+  void SetPropertiesXML(const QString& xml) { FDocuments->SetPropertiesXML(xml); }
   void GetPropertiesXMLNodes(TvxXmlNode root);
   void SetPropertiesXMLNodes(TvxXmlNode root);
   // Every key in writing order. Settings that live on the widget are held here until
@@ -349,27 +402,35 @@ public:
   std::vector<TvxPropertyKey> GetPropertyKeys();
   std::function<void(std::vector<TvxPropertyKey>& keys)> OnGetPropertyKeys;
 
-  // ---- Layout XML: the SQL and where every datasource window stands ----
+  // ---- Layout XML: the SQL and where every datasource window stands (TvxEngineDocuments) ----
   // Empty when anything fails.
-  QString GetLayout();
+  QString GetLayout() { return FDocuments->GetLayout(); }
   // Loads the SQL, then places the windows of the datasources whose SQL matches.
   // Text that is not a layout changes nothing; failures are swallowed.
-  void SetLayout(const QString& xml);
+  void SetLayout(const QString& xml) { FDocuments->SetLayout(xml); }
+  TvxEngineDocuments& Documents() const { return *FDocuments; }
 
   // Tells the user of a naming conflict in the select list: through OnUserMessage when
   // assigned, else as a warning box. An id outside TvxUserMessageId raises.
-  void DoUserMessage(int messageId);
+  void DoUserMessage(int messageId) { FControlServices->DoUserMessage(messageId); }
 
-  // ---- The one popup menu shared by all designer controls ----
+  // ---- The one popup menu shared by all designer controls (TvxEngineControlServices) ----
   // A control empties it, adds its entries, completes it and pops it up.
-  TvxPopupMenu& PopupMenu() const { return *FPopupMenu; }
-  void PopupMenuStart();
+  TvxPopupMenu& PopupMenu() const { return FControlServices->PopupMenu(); }
+  void PopupMenuStart() { FControlServices->PopupMenuStart(); }
   // Appended to parent, or to the top level when parent is null.
   TvxMenuItem* PopupMenuAddItem(TvxMenuItem* parent, const QString& caption, TvxMenuClickEvent onClick,
-                                bool isDefault, bool checked, bool enabled, TObject* tag = nullptr);
+                                bool isDefault, bool checked, bool enabled, TObject* tag = nullptr)
+  {
+    return FControlServices->PopupMenuAddItem(parent, caption, std::move(onClick), isDefault, checked,
+                                              enabled, tag);
+  }
   // Lets the application change the entries (OnValidatePopupMenu), then appends a
   // separator and the About entry.
-  void PopupMenuCompleted(TVorlexControlOwner* controlOwner, IvxDesignerControl* forControl);
+  void PopupMenuCompleted(TVorlexControlOwner* controlOwner, IvxDesignerControl* forControl)
+  {
+    FControlServices->PopupMenuCompleted(controlOwner, forControl);
+  }
 
   // ---- Option objects (owned; the setters copy unless given the own object) ----
   TvxOptionsView* OptionsView() const { return FOptionsView.get(); }
@@ -642,12 +703,6 @@ private:
   void SyntaxProviderPropsChanged(TObject* sender);
   // Text in and out, sleep mode and batches: the state and rules live there.
   friend class TvxEngineTextSync;
-  void GetMetadataObjectVisible(TvxMetadataObject* object, bool& visible);
-  void RaiseAsyncException(std::exception_ptr error);
-  // Binds the datasource's FROM node again, reloads its fields and checks.
-  void RefreshDatasourceMetadata(TvxDatasource* datasource);
-  void RequireProviders() const;
-  int HostSetting(const QString& path, int fallback) const;
 
   TvxLogHelper FLog;
   std::unique_ptr<TvxBaseSQLContext> FSQLContext;
@@ -666,12 +721,14 @@ private:
   IvxDesignerHost* FDesignerHost = nullptr;
   IvxUiDispatcher* FUiDispatcher = nullptr;
   bool FControlsCreated = false;
-  std::unique_ptr<TvxPopupMenu> FPopupMenu = std::make_unique<TvxPopupMenu>();
-  std::vector<std::unique_ptr<IvxDesignerControl>> FPendingControls;
-  std::vector<IvxDesignerControl*> FProtectedControls;
-  bool FDestroyMessagePosted = false;
   // Posted calls may outlive the engine; they check this first.
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+  // The facets, each holding its own state; made before the constructor's body runs.
+  std::unique_ptr<TvxEngineControlServices> FControlServices;
+  std::unique_ptr<TvxEngineMetadataLoader> FMetadataLoader;
+  std::unique_ptr<TvxEngineDocuments> FDocuments;
+  // The control services' flag, under the name the loading of SQL text reads.
+  const bool& FDestroyMessagePosted;
 
   // Before the main query: the query's end still closes batches.
   std::unique_ptr<TvxEngineTextSync> FTextSync;
@@ -722,9 +779,6 @@ private:
 
   bool FLoading = false;
   bool FInPartialLoading = false;
-  std::unique_ptr<TvxMetadataLoadingThread> FLoadingThread;
-  // Values of the widget's settings read or written while no widget supplies them.
-  std::map<QString, int> FHostSettings;
 };
 
 } // namespace vx

@@ -138,7 +138,7 @@ bool TvxEngineTextSync::LoadSql(const QString& text)
         e.EndUpdate();
       });
   // The controls of the replaced model objects go after the current call.
-  if (e.PendingControlsCount() > 0 && !e.FDestroyMessagePosted)
+  if (e.PendingControlsCount() > 0 && !e.IsDestroyContainedControlsMsgPosted())
     e.PostDestroyContainedControlsMsg();
   return true;
 }

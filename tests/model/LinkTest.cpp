@@ -3,6 +3,7 @@
 #include "core/ast/TSQLJoinKind.h"
 #include "dialects/mssql/TvxMSSQLSyntaxProvider.h"
 #include "dialects/oracle/TvxOracleSyntaxProvider.h"
+#include "dialects/postgresql/TvxPGSQLSyntaxProvider.h"
 #include "metadata/TvxMetadataContainer.h"
 #include "metadata/TvxMetadataField.h"
 #include "metadata/TvxMetadataObject.h"
@@ -181,6 +182,26 @@ TEST_F(Links, OldOuterJoinComparisonsReadAsOuterLinks)
     EXPECT_TRUE(link->LeftType() == ltOuter || link->RightType() == ltOuter) << where;
     EXPECT_EQ(Sql(), QString("Select 1 From A, B Where ") + where);
   }
+}
+
+// A star that ends or begins another operator than "=" is no outer-join mark: the
+// simple inner link of "~*" (a case-blind pattern match) kept it and wrote "~" (a
+// case-sensitive one), which returns other rows.
+TEST_F(Links, AStarOfAnotherOperatorIsNoOuterJoinMark)
+{
+  TvxPGSQLSyntaxProvider pg;
+  Engine.SetSyntaxProvider(&pg);
+  for (const char* op : {"~*", "!~*"}) {
+    const QString on = QStringLiteral("A.x %1 B.y").arg(op);
+    Dader->SetSql("select 1 from A inner join B on " + on);
+    EXPECT_EQ(Sql(), "Select 1 From A Inner Join B On " + on) << op;
+  }
+  TTransactSQLProvider tsql;
+  Engine.SetSyntaxProvider(&tsql);
+  Dader->SetSql("select 1 from A, B where A.x *= B.y");
+  ASSERT_EQ(AllLinks().size(), 1u);
+  AllLinks().front()->SetJoinKindClass(&TSQLJoinKindInner::StaticClass());
+  EXPECT_EQ(Sql(), "Select 1 From A, B Where A.x = B.y");
 }
 
 TEST_F(Links, ADialectWithoutAnsiJoinsTurnsFromLinksIntoWhereLinks)

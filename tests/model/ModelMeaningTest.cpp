@@ -443,3 +443,33 @@ TEST(ModelMeaning, TheCheckNamesACollatedSortKeyAsTheModelsRewrite)
                    .isEmpty());
 }
 
+
+// MySQL writes a name in the default database with an empty first part (.t.c): its dot
+// after an operator or a keyword begins the name, and the word before it is still
+// compared (it was taken for a qualifier, and a lost "%" or MOD passed). A SELECT
+// block's own ORDER BY beside its query's is written as it stands, literal keys included.
+TEST(ModelMeaning, TheCheckComparesTheWordBeforeANameWithAnEmptyFirstPart)
+{
+  TvxMYSQLSyntaxProvider provider;
+  TvxModelChecker checker(&provider);
+  for (const char* sql : {
+           "SELECT 2 % .t.a - a FROM .t AS e",
+           "SELECT b MOD t.a, length(t.a) FROM .t",
+           "SELECT a FROM t ORDER BY LOCALTIME(), 'x' ORDER BY a",
+       }) {
+    const TvxModelChecker::Result r = checker.RoundTrip(QString::fromUtf8(sql));
+    EXPECT_STREQ(TvxModelChecker::StageName(r.Failed), "passed") << sql << ": " << r.Detail.toStdString();
+  }
+  const struct {
+    const char *Sql, *Rendered;
+  } lost[] = {
+      {"SELECT 2 % .t.a FROM .t AS e", "Select 2 e.a From .t As e"},
+      {"SELECT b MOD t.a FROM .t", "Select b .t.a From .t"},
+      {"SELECT b + (t.a) + a FROM .t", "Select b (.t.a) + a From .t"},
+      {"SELECT length(t.a) FROM .t", "Select (.t.a) From .t"},
+      {"SELECT a FROM t ORDER BY 'x' ORDER BY a", "Select a From t Order By a"},
+  };
+  for (const auto& c : lost)
+    EXPECT_FALSE(checker.TokenDifference(QString::fromUtf8(c.Sql), QString::fromUtf8(c.Rendered)).isEmpty())
+        << c.Sql << " as " << c.Rendered;
+}

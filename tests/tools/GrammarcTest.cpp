@@ -639,6 +639,45 @@ TEST(Grammarc, LineDirectivesAndDepfile)
     EXPECT_TRUE(deps.contains(QDir::cleanPath(d.Path(file)))) << file;
 }
 
+// An imported production stands where its import does, as if written there: the
+// parser (but for the #line directives into the module) and the report come out as
+// for the written grammar; with * the module's order holds, else the order named.
+TEST(Grammarc, ImportedProductionsAreNumberedWhereTheImportStands)
+{
+  const std::string head = "grammar G;\ntokens \"micro.tokens\";\nnamespace micro_g;\nentry Select = S;\n"
+                           "S = ( '(' S ')' | E ) [ T ] ;\n";
+  const std::string e = "E (. int k = 0; .) = ( A { B A } (. ++k; .) | F ) ;\n", f = "F = [ B ] C ;\n";
+  const std::string tail = "T = { X } C ;\n", module = "// E and F\n" + e + f;
+  // The lines naming files: #line directives and the report's title.
+  const auto withoutPaths = [](const QString& text) {
+    QStringList kept;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+      if (!line.startsWith(QLatin1String("#line")) && !line.startsWith(QLatin1String("Grammar G (")))
+        kept << line;
+    return kept.join(QLatin1Char('\n'));
+  };
+  const struct {
+    std::string written, imports;
+  } cases[] = {{e + f, "import \"mod.grm\" *;\n"}, {f + e, "import \"mod.grm\" F, E;\n"}};
+  for (const auto& c : cases) {
+    const std::string written = head + c.written + tail, imported = head + c.imports + tail;
+    GrammarDir w({{"g.grm", written.c_str()}});
+    GrammarDir i({{"g.grm", imported.c_str()}, {"mod.grm", module.c_str()}});
+    ASSERT_EQ(w.Run("g.grm", {}), 0);
+    QString errors;
+    ASSERT_EQ(i.Run("g.grm", {QStringLiteral("--depfile"), i.Path("g.d")}, &errors), 0)
+        << errors.toStdString();
+    for (const char* out : {"GParser.h", "GTokens.h", "GGrammar.cpp"})
+      EXPECT_EQ(i.Read(out), w.Read(out)) << c.imports << out;
+    for (const char* out : {"GParser.cpp", "G.report.txt"})
+      EXPECT_EQ(withoutPaths(i.Read(out)), withoutPaths(w.Read(out))) << c.imports << out;
+    const QString parser = i.Read("GParser.cpp");
+    // E's locals and action are the module's lines 2.
+    EXPECT_TRUE(parser.contains(QStringLiteral("#line 2 \"%1\"").arg(QDir::cleanPath(i.Path("mod.grm")))));
+    EXPECT_TRUE(i.Read("g.d").contains(QDir::cleanPath(i.Path("mod.grm"))));
+  }
+}
+
 // A scan decides only where one way dies within the tokens it looks at:
 // branches alike for longer get none (the walk keeps its trial).
 TEST(Grammarc, ScanOnlyWhereOneWayDiesWithinItsBound)
@@ -902,6 +941,12 @@ TEST_P(GrammarErrors, PointAtTheLine)
   QFile::copy(QStringLiteral(VX_MICRO_DIR "/micro.tokens"), dir.filePath("micro.tokens"));
   QFile::copy(QStringLiteral(VX_MICRO_DIR "/nested.grm"), dir.filePath("nested.grm"));
   QFile::copy(QStringLiteral(VX_MICRO_DIR "/placed.grm"), dir.filePath("placed.grm"));
+  for (const auto& [name, text] : {std::pair{"mod.grm", "// X and Y\nX = A ;\nY = ( B | X ) Q ;\n"},
+                                   std::pair{"directive.grm", "X = A ;\ninclude \"x.h\";\n"}}) {
+    QFile m(dir.filePath(QLatin1String(name)));
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.write(text);
+  }
   const QString path = dir.filePath("bad.grm");
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -911,7 +956,10 @@ TEST_P(GrammarErrors, PointAtTheLine)
   gc.start(QStringLiteral(VX_GRAMMARC), {path, QStringLiteral("--out"), dir.path()});
   ASSERT_TRUE(gc.waitForFinished(30000));
   EXPECT_EQ(gc.exitCode(), 1);
-  EXPECT_EQ(QString::fromUtf8(gc.readAllStandardError()).trimmed(), path + ":" + GetParam().message);
+  // A message naming another file than the grammar starts with the folder, as %DIR.
+  const QString message = QString::fromUtf8(GetParam().message).replace(QStringLiteral("%DIR"), dir.path());
+  EXPECT_EQ(QString::fromUtf8(gc.readAllStandardError()).trimmed(),
+            message.startsWith(dir.path()) ? message : path + ":" + message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -987,7 +1035,22 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"RestoreWithoutFrom", "extends \"placed.grm\";\nrestore E \"nested.grm\";\n",
                   "4:11: error: restore: expected from, found 'nested.grm'"},
         ErrorCase{"RestoreMissing", "extends \"placed.grm\";\nrestore P from \"nested.grm\";\n",
-                  "4:9: error: restore: nested.grm has no production P"}),
+                  "4:9: error: restore: nested.grm has no production P"},
+        // Imports: at the name or the file that is wrong; an imported rule's own errors in the module.
+        ErrorCase{"ImportMissingModule", "import \"none.grm\" X;\nS = X ;\n",
+                  "3:1: error: cannot read %DIR/none.grm"},
+        ErrorCase{"ImportMissingProduction", "import \"mod.grm\" X, Z;\nS = X ;\n",
+                  "3:21: error: import: mod.grm has no production Z"},
+        ErrorCase{"ImportTwice", "import \"mod.grm\" X;\nimport \"mod.grm\" Y, X;\nS = Y ;\n",
+                  "4:21: error: production X is imported twice"},
+        ErrorCase{"ImportThenDefine", "import \"mod.grm\" X;\nX = B ;\nS = X ;\n",
+                  "4:1: error: production X is both imported and defined"},
+        ErrorCase{"DefineThenImport", "X = B ;\nimport \"mod.grm\" X;\nS = X ;\n",
+                  "4:18: error: production X is both defined and imported"},
+        ErrorCase{"ImportedRuleWrong", "import \"mod.grm\" X, Y;\nS = Y ;\n",
+                  "%DIR/mod.grm:3:15: error: unknown symbol Q (neither a production nor a token)"},
+        ErrorCase{"ModuleWithDirective", "import \"directive.grm\" X;\nS = X ;\n",
+                  "%DIR/directive.grm:2:1: error: a grammar module holds productions only, not include"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammarc, TokenTableErrors)

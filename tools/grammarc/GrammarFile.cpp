@@ -221,16 +221,25 @@ void Place(Reader& r, GrammarFile& g, const std::vector<Placement>& placements,
 struct Loader {
   std::vector<std::string> Files;
   std::vector<std::string> Chain; // the grammars being read, outermost first
+  // A grammar module: a file of productions only, read once however many grammars import it.
+  struct Module {
+    std::vector<Production> Productions;
+  };
+  std::map<std::string, Module> Modules; // by canonical path
+  std::vector<int> ModuleFiles;
 
   GrammarFile Load(const std::string& path, const std::string& from, int fromLine, int fromColumn);
+  const Module& LoadModule(const std::string& path, const std::string& from, int fromLine);
 };
 
 // One grammar file being read into its grammar: a member per directive, called
 // once the directive's first word is seen; anything else is a production.
 class FileLoad {
 public:
-  FileLoad(Loader& loader, const std::string& path, int file, const std::string& from, int fromLine)
-      : FLoader(loader), FPath(path), FFile(file), R(path, ReadFile(path, from, fromLine)), P(R, file)
+  FileLoad(Loader& loader, const std::string& path, int file, const std::string& from, int fromLine,
+           bool module = false)
+      : FLoader(loader), FPath(path), FFile(file), R(path, ReadFile(path, from, fromLine)), P(R, file),
+        FModule(module)
   {
     G.Path = path;
   }
@@ -257,6 +266,7 @@ private:
   void Restore(const Token& at);
   void EntryPoint(const Token& at);
   void Replace(const Token& at);
+  void Import(const Token& at);
   void Rule(bool replace);
   // The production's replace, checked against every grammar of the chain, or its
   // definition as a new production.
@@ -273,9 +283,11 @@ private:
   Reader R;
   Parser P;
   GrammarFile G;
-  std::vector<std::string> FOwn;   // productions defined in this file
-  std::vector<std::string> FAdded; // the ones of them that are new, not replacing
+  std::vector<std::string> FOwn;      // productions defined in this file
+  std::vector<std::string> FAdded;    // the ones of them that are new, not replacing
+  std::vector<std::string> FImported; // the ones of them taken from a module
   std::vector<Placement> FPlacements;
+  bool FModule;
   bool FExtended = false, FOwnTokens = false;
 };
 
@@ -296,6 +308,7 @@ FileLoad::Directive FileLoad::DirectiveOf(const std::string& word)
       {"restore", &FileLoad::Restore},
       {"entry", &FileLoad::EntryPoint},
       {"replace", &FileLoad::Replace},
+      {"import", &FileLoad::Import},
   };
   const auto it = directives.find(word);
   return it == directives.end() ? nullptr : it->second;
@@ -307,9 +320,11 @@ GrammarFile FileLoad::Read()
     const Token t = R.Peek();
     if (t.Kind != Tok::Ident)
       R.Fail(t, "expected a declaration or a production" + R.Found());
-    if (const Directive d = DirectiveOf(t.Text))
+    if (const Directive d = DirectiveOf(t.Text)) {
+      if (FModule)
+        R.Fail(t, "a grammar module holds productions only, not " + t.Text);
       (this->*d)(t);
-    else
+    } else
       Rule(false);
   }
   Place(R, G, FPlacements, FAdded);
@@ -524,9 +539,11 @@ void FileLoad::Extend(const Token&)
       Node alt;
       alt.Kind = NodeKind::Alternatives;
       alt.Line = body.Line;
+      alt.File = body.File;
       alt.Items.push_back(std::move(body));
       body = Node();
       body.Line = alt.Line;
+      body.File = alt.File;
       body.Items.push_back(std::move(alt));
     }
     group = &body.Items[0];
@@ -614,6 +631,42 @@ void FileLoad::EntryPoint(const Token& at)
   G.Entries.push_back(e);
 }
 
+// import "module.grm" a, b;  or  import "module.grm" *;  takes productions of a grammar
+// module as if they were written here, in the order named (with *, the module's order),
+// so that they are numbered where the import stands.
+void FileLoad::Import(const Token&)
+{
+  R.Next();
+  const Token pathTok = R.Peek();
+  const std::string path = Resolve(FPath, R.ExpectString());
+  const Loader::Module& module = FLoader.LoadModule(path, FPath, pathTok.Line);
+  std::vector<Token> names;
+  if (R.IsPunct("*")) {
+    const Token star = R.Next();
+    for (const Production& p : module.Productions) {
+      names.push_back(star);
+      names.back().Text = p.Name;
+    }
+  } else {
+    names = Names();
+  }
+  R.Expect(";");
+  for (const Token& n : names) {
+    const auto p = std::find_if(module.Productions.begin(), module.Productions.end(),
+                                [&](const Production& o) { return o.Name == n.Text; });
+    if (p == module.Productions.end())
+      R.Fail(n, "import: " + FileName(path) + " has no production " + n.Text);
+    if (std::find(FImported.begin(), FImported.end(), n.Text) != FImported.end())
+      R.Fail(n, "production " + n.Text + " is imported twice");
+    if (std::find(FOwn.begin(), FOwn.end(), n.Text) != FOwn.end())
+      R.Fail(n, "production " + n.Text + " is both defined and imported");
+    FImported.push_back(n.Text);
+    Production prod = *p;
+    prod.ImportedIn = FFile;
+    Define(std::move(prod), n, false);
+  }
+}
+
 void FileLoad::Replace(const Token&)
 {
   R.Next();
@@ -642,6 +695,7 @@ void FileLoad::Rule(bool replace)
   Node body;
   body.Kind = NodeKind::Sequence;
   body.Line = prod.Line;
+  body.File = FFile;
   if (branches.size() == 1) {
     if (!branches[0].Predicates.empty())
       R.Fail(nameTok, "a predicate needs an option, a repetition or a branch of alternatives");
@@ -651,6 +705,7 @@ void FileLoad::Rule(bool replace)
     alt.Kind = NodeKind::Alternatives;
     alt.Line = branches[0].Line;
     alt.Column = branches[0].Column;
+    alt.File = FFile;
     alt.Items = std::move(branches);
     body.Items.push_back(std::move(alt));
   }
@@ -662,7 +717,10 @@ void FileLoad::Define(Production prod, const Token& nameTok, bool replace)
 {
   for (const std::string& o : FOwn)
     if (o == prod.Name)
-      R.Fail(nameTok, "production " + prod.Name + " is defined twice");
+      R.Fail(nameTok, "production " + prod.Name +
+                          (std::find(FImported.begin(), FImported.end(), o) != FImported.end()
+                               ? " is both imported and defined"
+                               : " is defined twice"));
   FOwn.push_back(prod.Name);
   const int at = FindProduction(G, prod.Name);
   if (!replace) {
@@ -714,6 +772,20 @@ GrammarFile Loader::Load(const std::string& path, const std::string& from, int f
   return g;
 }
 
+const Loader::Module& Loader::LoadModule(const std::string& path, const std::string& from, int fromLine)
+{
+  const std::string canonical = Canonical(path);
+  if (const auto it = Modules.find(canonical); it != Modules.end())
+    return it->second;
+  const int file = int(Files.size());
+  Files.push_back(std::filesystem::absolute(path).lexically_normal().string());
+  ModuleFiles.push_back(file);
+  GrammarFile m = FileLoad(*this, path, file, from, fromLine, true).Read();
+  if (m.Productions.empty())
+    throw GrammarError(path, 1, 1, "the grammar module has no productions");
+  return Modules.emplace(canonical, Module{std::move(m.Productions)}).first->second;
+}
+
 } // namespace
 
 GrammarFile GrammarFile::Load(const std::string& path)
@@ -721,6 +793,7 @@ GrammarFile GrammarFile::Load(const std::string& path)
   Loader loader;
   GrammarFile g = loader.Load(path, std::string(), 0, 0);
   g.Files = std::move(loader.Files);
+  g.ModuleFiles = std::move(loader.ModuleFiles);
   g.Files.push_back(g.TokensPath);
   for (Production& p : g.Productions)
     ExpandFunctions(p.Body, g);
@@ -733,10 +806,10 @@ namespace vx::grammarc {
 
 std::string GrammarFile::Origins() const
 {
-  // Files: this grammar, its bases outward, the token table last.
-  if (Files.size() < 3)
+  // Files: this grammar, its bases outward, the modules they import, the token table last.
+  const int grammars = int(Files.size() - ModuleFiles.size()) - 1;
+  if (grammars < 2)
     return std::string();
-  const int grammars = int(Files.size()) - 1;
   const std::filesystem::path dir = std::filesystem::path(Files.front()).parent_path();
   std::ostringstream o;
   o << "\nProductions by origin (inherited from a base, replaced, added, dropped):\n";
@@ -759,7 +832,8 @@ std::string GrammarFile::Origins() const
   for (int f = grammars - 1; f >= 0; --f) {
     std::vector<std::string> defined, replaced, edited, dropped, restored;
     for (const Production& p : Productions) {
-      if (p.File == f)
+      // An imported production counts as written by the grammar that imports it.
+      if ((p.ImportedIn >= 0 ? p.ImportedIn : p.File) == f)
         (p.Replaces ? replaced : defined).push_back(p.Name);
       if (p.RestoredIn == f)
         restored.push_back(p.Name);

@@ -50,6 +50,8 @@ struct GrammarFile {
   // Every file read: the grammars (this one first, then its bases) and the token
   // table last. Nodes and productions point into it; the depfile lists it.
   std::vector<std::string> Files;
+  // The indexes in Files of the grammar modules imported from (by this grammar or a base).
+  std::vector<int> ModuleFiles;
 
   // For a derived grammar, the report's lines saying which productions come from
   // which grammar file (inherited, replaced, added) and which were dropped; empty

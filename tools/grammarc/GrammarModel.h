@@ -70,6 +70,7 @@ struct Production {
   bool Replaces = false; // written with replace: stands in place of a base production
   int RestoredIn = -1;   // the file whose restore took it back from an earlier base
   int EditedIn = -1;     // the last file whose extend or drop ... in changed its branches
+  int ImportedIn = -1;   // the grammar whose import took it from a module (File is the module)
 
   // Analysis.
   TvxKindBits Follow;

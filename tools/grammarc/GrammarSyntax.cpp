@@ -122,7 +122,7 @@ void Reader::Advance()
     Take(e + 1);
     return;
   }
-  if (std::string("=|()[]{};,:").find(c) != std::string::npos) {
+  if (std::string("=|()[]{};,:*").find(c) != std::string::npos) {
     FTok.Kind = Tok::Punct;
     FTok.Text = std::string(1, c);
     Take(FPos + 1);
@@ -185,6 +185,7 @@ Node Parser::Sequence()
   seq.Kind = NodeKind::Sequence;
   seq.Line = R.Peek().Line;
   seq.Column = R.Peek().Column;
+  seq.File = FFile;
   bool empty = false;
   for (;;) {
     const Token& t = R.Peek();
@@ -258,9 +259,12 @@ Node Parser::Group(NodeKind kind, const char* close)
   const Token open = R.Next();
   std::vector<Node> branches = Alternatives();
   R.Expect(close);
+  // Every node names its file: the report points at constructs of an inherited or an
+  // imported production in the file that writes them.
   Node n;
   n.Line = open.Line;
   n.Column = open.Column;
+  n.File = FFile;
   if (kind == NodeKind::Alternatives && branches.size() == 1) {
     // A bracket around a single sequence only groups.
     if (!branches[0].Predicates.empty())
@@ -278,6 +282,7 @@ Node Parser::Group(NodeKind kind, const char* close)
   body.Kind = NodeKind::Sequence;
   body.Line = open.Line;
   body.Column = open.Column;
+  body.File = FFile;
   if (branches.size() == 1) {
     n.Predicates = std::move(branches[0].Predicates);
     branches[0].Predicates.clear();
@@ -287,6 +292,7 @@ Node Parser::Group(NodeKind kind, const char* close)
     alt.Kind = NodeKind::Alternatives;
     alt.Line = open.Line;
     alt.Column = open.Column + 1;
+    alt.File = FFile;
     alt.Items = std::move(branches);
     body.Items.push_back(std::move(alt));
   }

@@ -1,5 +1,6 @@
 #include "dialects/access/gui/TvxDaderPropsAccessForm.h"
 
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastNodeCast.h"
 #include "core/builder/TSQLVavezar.h"
@@ -140,5 +141,14 @@ void TvxDaderPropsAccessForm::SaveProps()
                          ? SQLContext()->ParseQualifiedNameQuoteIfNeed(FIntoEdit->text())
                          : nullptr);
 }
+
+namespace dialect_gui::access {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsAccessForm>(QStringLiteral("TvxDaderPropsAccessForm"));
+}
+
+} // namespace dialect_gui::access
 
 } // namespace vx

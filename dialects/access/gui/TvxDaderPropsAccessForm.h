@@ -41,4 +41,9 @@ private:
   QLineEdit* FIntoEdit = nullptr;
 };
 
+namespace dialect_gui::access {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::access
+
 } // namespace vx

@@ -6,6 +6,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "dialects/advantage/TAdvantageSubDaderSelectExpressionExtender.h"
 
 #include <QCheckBox>
@@ -143,5 +144,15 @@ void TvxDaderPropsAdvantageForm::SaveProps()
   }
   FExtender->SetTop(std::move(top));
 }
+
+namespace dialect_gui::advantage {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsAdvantageForm>(
+      QStringLiteral("TvxDaderPropsAdvantageForm"));
+}
+
+} // namespace dialect_gui::advantage
 
 } // namespace vx

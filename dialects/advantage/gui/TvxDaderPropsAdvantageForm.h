@@ -36,4 +36,9 @@ private:
   QLineEdit* FTopPercentEdit = nullptr;
 };
 
+namespace dialect_gui::advantage {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::advantage
+
 } // namespace vx

@@ -3,6 +3,7 @@
 #include "core/ast/TSQLLimit.h"
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/context/TvxBaseSQLContext.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/dialogs/VxDialogWidgets.h"
 
 #include <QCheckBox>
@@ -66,5 +67,14 @@ void TvxDaderPropsDb2Form::SaveProps()
     select->SetFetchFirst(NewNode<TSQLFetchFirstClause>(context));
   select->FetchFirst()->SetRowCount(context->ParseExpression(QString::number(RowCountOf(FFirstEdit))));
 }
+
+namespace dialect_gui::db2 {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsDb2Form>(QStringLiteral("TvxDaderPropsDb2Form"));
+}
+
+} // namespace dialect_gui::db2
 
 } // namespace vx

@@ -27,4 +27,9 @@ private:
   QLineEdit* FFirstEdit = nullptr;
 };
 
+namespace dialect_gui::db2 {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::db2
+
 } // namespace vx

@@ -7,6 +7,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/dialogs/VxDialogWidgets.h"
 #include "dialects/firebird/TFirebirdSQLSubDaderSelectExpressionExtender.h"
 #include "dialects/firebird/TvxFirebirdSyntaxProvider.h"
@@ -97,5 +98,14 @@ void TvxDaderPropsFbForm::SaveProps()
   clause->SetSkip(FSkip->isChecked() ? TvxFirebirdSyntaxProvider::FirstSkipValue(context, FSkipEdit->text())
                                      : nullptr);
 }
+
+namespace dialect_gui::firebird {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsFbForm>(QStringLiteral("TvxDaderPropsFbForm"));
+}
+
+} // namespace dialect_gui::firebird
 
 } // namespace vx

@@ -30,4 +30,9 @@ private:
   QLineEdit* FSkipEdit = nullptr;
 };
 
+namespace dialect_gui::firebird {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::firebird
+
 } // namespace vx

@@ -6,6 +6,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/dialogs/VxDialogWidgets.h"
 #include "dialects/interbase/TIBSQLSelectStatementExtender.h"
 
@@ -162,5 +163,14 @@ void TvxDaderPropsIbForm::SaveProps()
     rows->SetSecond(nullptr);
   rows->SetWithTies(FWithTies->isChecked());
 }
+
+namespace dialect_gui::interbase {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsIbForm>(QStringLiteral("TvxDaderPropsIbForm"));
+}
+
+} // namespace dialect_gui::interbase
 
 } // namespace vx

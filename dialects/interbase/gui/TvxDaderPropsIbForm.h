@@ -41,4 +41,9 @@ private:
   QCheckBox* FWithTies = nullptr;
 };
 
+namespace dialect_gui::interbase {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::interbase
+
 } // namespace vx

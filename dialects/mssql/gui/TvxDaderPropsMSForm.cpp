@@ -6,8 +6,9 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
-#include "designer/dialogs/VxDialogWidgets.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
+#include "designer/dialogs/VxDialogWidgets.h"
 #include "dialects/mssql/TMSSQLSubDaderSelectExpressionExtender.h"
 #include "model/TvxSelectList.h"
 #include "model/TvxUnionSubDader.h"
@@ -166,5 +167,14 @@ void TvxDaderPropsMSForm::SaveProps()
     FGroupByExtender->SetWith(TMSSQLGroupByWith(FGroupByWith->currentIndex()));
   }
 }
+
+namespace dialect_gui::mssql {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsMSForm>(QStringLiteral("TvxDaderPropsMSForm"));
+}
+
+} // namespace dialect_gui::mssql
 
 } // namespace vx

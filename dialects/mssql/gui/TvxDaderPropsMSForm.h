@@ -55,4 +55,9 @@ private:
   QComboBox* FGroupByWith = nullptr;
 };
 
+namespace dialect_gui::mssql {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::mssql
+
 } // namespace vx

@@ -5,6 +5,7 @@
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "dialects/mysql/TMYSQLSubDaderSelectExpressionExtender.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
 #include "model/TvxSelectList.h"
@@ -390,5 +391,14 @@ void TvxDaderPropsMYForm::SaveInto()
   into->SetFileName(NewLiteral(context, FFileName->text()));
   FExtender->SetIntoFile(std::move(into));
 }
+
+namespace dialect_gui::mysql {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsMYForm>(QStringLiteral("TvxDaderPropsMYForm"));
+}
+
+} // namespace dialect_gui::mysql
 
 } // namespace vx

@@ -68,4 +68,9 @@ private:
   QRadioButton* FNoCache = nullptr;
 };
 
+namespace dialect_gui::mysql {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::mysql
+
 } // namespace vx

@@ -14,4 +14,9 @@ public:
   explicit TvxDaderPropsNetezzaForm(QWidget* parent = nullptr) : TvxDaderPropsPgForm(parent, false) {}
 };
 
+namespace dialect_gui::netezza {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::netezza
+
 } // namespace vx

@@ -3,6 +3,7 @@
 #include "core/ast/TSQLSelectStatement.h"
 #include "core/ast/TastNodeCast.h"
 #include "core/lang/VxMessages.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 
 #include <QGroupBox>
 #include <QLayout>
@@ -37,5 +38,14 @@ void TvxDaderPropsOracleForm::SaveProps()
   if (SelectAST() && FUnique->isChecked())
     SelectAST()->SetSelectMode(NewNode<TSQLSubDaderSelectModeUnique>(SelectAST()->Context()));
 }
+
+namespace dialect_gui::oracle {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsOracleForm>(QStringLiteral("TvxDaderPropsOracleForm"));
+}
+
+} // namespace dialect_gui::oracle
 
 } // namespace vx

@@ -23,4 +23,9 @@ private:
   QRadioButton* FUnique = nullptr;
 };
 
+namespace dialect_gui::oracle {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::oracle
+
 } // namespace vx

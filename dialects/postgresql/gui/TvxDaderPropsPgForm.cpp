@@ -1,10 +1,11 @@
 #include "dialects/postgresql/gui/TvxDaderPropsPgForm.h"
 
 #include "core/base/VxException.h"
-#include "core/context/TvxBaseSQLContext.h"
 #include "core/builder/TSQLVavezar.h"
+#include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "designer/dialogs/VxDialogWidgets.h"
 #include "dialects/postgresql/TPgSQLSubSelectStatementExtender.h"
 
@@ -117,5 +118,14 @@ void TvxDaderPropsPgForm::SaveProps()
     FSelectExtender->SetIntoClause(std::move(into));
   }
 }
+
+namespace dialect_gui::postgresql {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsPgForm>(QStringLiteral("TvxDaderPropsPgForm"));
+}
+
+} // namespace dialect_gui::postgresql
 
 } // namespace vx

@@ -42,4 +42,9 @@ private:
   QLineEdit* FTableName = nullptr;
 };
 
+namespace dialect_gui::postgresql {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::postgresql
+
 } // namespace vx

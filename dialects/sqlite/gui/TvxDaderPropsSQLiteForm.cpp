@@ -1,6 +1,7 @@
 #include "dialects/sqlite/gui/TvxDaderPropsSQLiteForm.h"
 
 #include "core/lang/VxMessages.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "dialects/sqlite/TSQLtSubSelectStatementExtender.h"
 
 #include <QVBoxLayout>
@@ -31,5 +32,14 @@ void TvxDaderPropsSQLiteForm::SaveProps()
         SaveLimitNode(limit ? CloneNode(limit, FStatementExtender->Context()) : nullptr));
   }
 }
+
+namespace dialect_gui::sqlite {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsSQLiteForm>(QStringLiteral("TvxDaderPropsSQLiteForm"));
+}
+
+} // namespace dialect_gui::sqlite
 
 } // namespace vx

@@ -20,4 +20,9 @@ private:
   TSQLtSubSelectStatementExtender* FStatementExtender = nullptr;
 };
 
+namespace dialect_gui::sqlite {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::sqlite
+
 } // namespace vx

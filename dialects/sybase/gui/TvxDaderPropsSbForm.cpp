@@ -6,6 +6,7 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/lang/VxMessages.h"
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "dialects/sybase/TSybaseSubDaderSelectExpressionExtender.h"
 
 #include <QCheckBox>
@@ -134,5 +135,14 @@ void TvxDaderPropsSbForm::SaveProps()
                                              : nullptr);
   }
 }
+
+namespace dialect_gui::sybase {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsSbForm>(QStringLiteral("TvxDaderPropsSbForm"));
+}
+
+} // namespace dialect_gui::sybase
 
 } // namespace vx

@@ -36,4 +36,9 @@ private:
   QLineEdit* FStartingAtEdit = nullptr;
 };
 
+namespace dialect_gui::sybase {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::sybase
+
 } // namespace vx

@@ -1,5 +1,6 @@
 #include "dialects/teradata/gui/TvxDaderPropsTeradataForm.h"
 
+#include "designer/dialogs/TvxPropertiesFormRegistry.h"
 #include "core/ast/TSQLGroupByList.h"
 #include "core/ast/TSQLLimit.h"
 #include "core/ast/TSQLSelectStatement.h"
@@ -130,5 +131,14 @@ void TvxDaderPropsTeradataForm::SaveProps()
                             : FGroupByRollup->isChecked() ? TSQLGroupByType::gbtRollup
                                                           : TSQLGroupByType::gbtNone);
 }
+
+namespace dialect_gui::teradata {
+
+void RegisterForms()
+{
+  TvxPropertiesFormRegistry::Register<TvxDaderPropsTeradataForm>(QStringLiteral("TvxDaderPropsTeradataForm"));
+}
+
+} // namespace dialect_gui::teradata
 
 } // namespace vx

@@ -45,4 +45,9 @@ private:
   QRadioButton* FGroupByRollup = nullptr;
 };
 
+namespace dialect_gui::teradata {
+// Registers the dialect's dialogs under their form keys; the widgets library calls it.
+void RegisterForms();
+} // namespace dialect_gui::teradata
+
 } // namespace vx

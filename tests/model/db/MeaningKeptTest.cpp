@@ -131,7 +131,9 @@ TStatementRows SQLiteRows(TSQLConnection& connection, const QString& sql, bool r
 // the rows the statement returns, in the same order, columns included, or is refused as
 // the statement is. The rendering runs with unordered scans reversed: rows that only ties
 // order show.
-void ExpectSameRowsThroughTheModel(TvxBaseSyntaxProvider& dialect, TSQLConnection& connection,
+// run's last argument: the text is the rendering.
+void ExpectSameRowsThroughTheModel(TvxBaseSyntaxProvider& dialect,
+                                   const std::function<TStatementRows(const QString&, bool)>& run,
                                    std::initializer_list<const char*> statements)
 {
   TvxModelChecker checker(&dialect);
@@ -140,8 +142,8 @@ void ExpectSameRowsThroughTheModel(TvxBaseSyntaxProvider& dialect, TSQLConnectio
     SCOPED_TRACE(sql);
     checker.Engine().Clear();
     const QString rendered = checker.LoadAndRender(s);
-    const TStatementRows original = SQLiteRows(connection, s, false);
-    const TStatementRows again = SQLiteRows(connection, rendered, true);
+    const TStatementRows original = run(s, false);
+    const TStatementRows again = run(rendered, true);
     EXPECT_EQ(original.Error.isEmpty(), again.Error.isEmpty()) << rendered.toStdString() << "\n"
                                                                << again.Error.toStdString();
     EXPECT_EQ(original.InOrder, again.InOrder) << rendered.toStdString();
@@ -203,6 +205,35 @@ TEST(MeaningKept, PostgreSQLCorpusThroughTheModel)
   RecordProperty("rows_compared", QString::number(rows).toStdString());
 }
 
+// Statements of the model's past faults on PostgreSQL, over the corpus fixture: the
+// rendering returns the same rows. A case-blind match in an ON condition ("~*") was written
+// as the case-sensitive "~" (its star taken for an outer-join mark) and matched nothing.
+TEST(MeaningKept, PostgreSQLStatementsThroughTheModel)
+{
+  VX_CONNECT_OR_SKIP(server, Servers[1]);
+  TSQLConnection& connection = *server;
+  connection.Open();
+  const TPGSQLFixtureSchema fixture(connection, CorpusLines("postgresql", "fixture.sql"));
+
+  TvxPGSQLSyntaxProvider dialect;
+  ExpectSameRowsThroughTheModel(
+      dialect,
+      [&](const QString& sql, bool rendering) {
+        TStatementRows rows = PGSQLStatementRows(connection, sql);
+        // The statements match rows: a rendering that matched none would pass unseen.
+        if (!rendering) {
+          EXPECT_FALSE(rows.InOrder.empty()) << rows.Error.toStdString();
+        }
+        return rows;
+      },
+      {
+          "SELECT o.order_id, c.city FROM orders o INNER JOIN (SELECT upper(city) AS city FROM customers) c "
+          "ON o.ship_city ~* c.city ORDER BY 1, 2",
+          "SELECT o.order_id, c.city FROM orders o INNER JOIN (SELECT upper(city) AS city FROM customers) c "
+          "ON o.ship_city !~* c.city ORDER BY 1, 2",
+      });
+}
+
 // Statements of the model's past faults on SQLite, over a small fixture whose rows tie
 // where a lost sort key or a moved source would show: the rendering returns the same
 // rows in the same order, columns included, or is refused as the original is.
@@ -225,7 +256,7 @@ TEST(MeaningKept, SQLiteStatementsThroughTheModel)
 
   TvxSQLiteSyntaxProvider dialect;
   ExpectSameRowsThroughTheModel(
-      dialect, connection,
+      dialect, [&](const QString& sql, bool rendering) { return SQLiteRows(connection, sql, rendering); },
       {
           // Sort keys that name columns two output columns show under one alias each:
           // every key stays, by the column it names.
@@ -246,7 +277,7 @@ TEST(MeaningKept, SQLiteStatementsThroughTheModel)
   // keeps both tests: both were dropped, and every row came back.
   TConditionsApart<TvxSQLiteSyntaxProvider> apart;
   ExpectSameRowsThroughTheModel(
-      apart, connection,
+      apart, [&](const QString& sql, bool rendering) { return SQLiteRows(connection, sql, rendering); },
       {
           "SELECT a FROM t1 WHERE EXISTS (SELECT 1 FROM t2 WHERE b = a * 20) AND a > 0 "
           "AND EXISTS (SELECT 1 FROM t2 WHERE b = a * 20) ORDER BY a",

@@ -1,4 +1,4 @@
-#include "dialects/mssql/VxRowNumberLimits.h"
+#include "dialects/shared/VxRowNumberLimits.h"
 
 #include "core/ast/TSQLExpressionLogical.h"
 #include "core/ast/TSQLOrderByClause.h"

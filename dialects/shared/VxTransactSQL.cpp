@@ -1,4 +1,4 @@
-#include "dialects/mssql/VxTransactSQL.h"
+#include "dialects/shared/VxTransactSQL.h"
 
 #include "core/ast/TSQLQualifiedName.h"
 #include "core/providers/VxNameLists.h"
