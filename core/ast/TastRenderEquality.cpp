@@ -7,12 +7,14 @@
 #include "core/ast/TSQLSelectItem.h"
 #include "core/ast/TastMeaning.h"
 #include "core/ast/TastNode.h"
-#include "core/ast/TastNodeCast.h"
 #include "core/ast/TastToken.h"
 #include "core/ast/TastTokenIdentifier.h"
 #include "core/builder/TSQLVavezar.h"
 #include "metadata/TvxMetadataField.h"
 
+#include <algorithm>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,30 +26,69 @@ namespace {
 // holds names bound to further sources nests no deeper than this.
 constexpr int MaxPrefixDepth = 8;
 
-// The token classes whose meaning is their text alone: their text is compared as
-// written instead.
-bool IsPlainToken(const TastNodeClass* cls)
-{
-  return cls == &TastToken::StaticClass() || cls == &TastTokenSymbol::StaticClass() ||
-         cls == &TastTokenKeyword::StaticClass() || cls == &TastTokenBuiltin::StaticClass() ||
-         cls == &TastTokenNumber::StaticClass() || cls == &TastTokenString::StaticClass() ||
-         cls == &TastTokenIdentifier::StaticClass();
-}
+// What the comparison reads of a node besides its children, by class: the classes it
+// asks for, looked up once per class rather than up the class chain for every node.
+enum TKind : unsigned {
+  kToken = 1,
+  kIdentifier = 2,
+  // A token class whose meaning is its text alone: the text is compared as written.
+  kPlainToken = 4,
+  kExpressionAlias = 8,
+  kObjectAlias = 16,
+  kJoinInner = 32,
+  kJoinOuter = 64,
+  kIsOfType = 128,
+  kSource = 256,
+  kColumn = 512,
+  kDatabaseObject = 1024,
+};
 
-template <class T> bool Both(const TastNodeBase* a, const TastNodeBase* b, const T*& x, const T*& y)
+unsigned KindOf(const TastNodeClass* cls)
 {
-  x = NodeAs<T>(a);
-  y = NodeAs<T>(b);
-  return x && y;
+  thread_local std::unordered_map<const TastNodeClass*, unsigned> kinds;
+  auto [it, added] = kinds.try_emplace(cls, 0u);
+  if (!added)
+    return it->second;
+  const struct {
+    const TastNodeClass* Class;
+    unsigned Kind;
+  } table[] = {
+      {&TastToken::StaticClass(), kToken},
+      {&TastTokenIdentifier::StaticClass(), kIdentifier},
+      {&TSQLAliasExpressionAlias::StaticClass(), kExpressionAlias},
+      {&TSQLAliasObjectAlias::StaticClass(), kObjectAlias},
+      {&TSQLJoinKindInner::StaticClass(), kJoinInner},
+      {&TSQLJoinKindOuter::StaticClass(), kJoinOuter},
+      {&TSQLExpressionIsOfType::StaticClass(), kIsOfType},
+      {&TSQLFromSource::StaticClass(), kSource},
+      {&TSQLObjectColumn::StaticClass(), kColumn},
+      {&TSQLDatabaseObject::StaticClass(), kDatabaseObject},
+  };
+  for (const auto& entry : table)
+    if (cls->InheritsFrom(entry.Class))
+      it->second |= entry.Kind;
+  for (const TastNodeClass* plain :
+       {&TastToken::StaticClass(), &TastTokenSymbol::StaticClass(), &TastTokenKeyword::StaticClass(),
+        &TastTokenBuiltin::StaticClass(), &TastTokenNumber::StaticClass(), &TastTokenString::StaticClass(),
+        &TastTokenIdentifier::StaticClass()})
+    if (cls == plain)
+      it->second |= kPlainToken;
+  return it->second;
 }
 
 class Comparer {
 public:
-  Comparer(const TSQLVavezar& vavezar, int depth) : FVavezar(vavezar), FDepth(depth) {}
+  // The sources found to write alike prefixes are shared by the nested comparers.
+  using TSourcePairs = std::vector<std::pair<const TSQLFromSource*, const TSQLFromSource*>>;
+  Comparer(const TSQLVavezar& vavezar, int depth, TSourcePairs& alikeSources)
+      : FVavezar(vavezar), FDepth(depth), FAlikeSources(alikeSources)
+  {
+  }
 
   bool Alike(const TastNodeBase* a, const TastNodeBase* b)
   {
-    std::vector<std::pair<const TastNodeBase*, const TastNodeBase*>> pending{{a, b}};
+    FPending.assign(1, {a, b});
+    std::vector<std::pair<const TastNodeBase*, const TastNodeBase*>>& pending = FPending;
     while (!pending.empty()) {
       auto [x, y] = pending.back();
       pending.pop_back();
@@ -68,20 +109,31 @@ public:
   }
 
 private:
+  // a and b are of one class.
   bool FieldsAlike(const TastNodeBase* a, const TastNodeBase* b)
   {
     const TastNodeClass* cls = a->NodeClass();
-    if (const TastToken * x, *y; Both(a, b, x, y)) {
+    const unsigned kind = KindOf(cls);
+    const auto both = [&](auto* type, auto&& alike) {
+      using T = std::remove_pointer_t<decltype(type)>;
+      return alike(static_cast<const T*>(a), static_cast<const T*>(b));
+    };
+    if (kind & kToken) {
       const bool caseMapped = FVavezar.KeywordFormat() != TvxKeywordFormat::akfFirstUpper &&
                               cls == &TastTokenKeyword::StaticClass();
+      const auto* x = static_cast<const TastToken*>(a);
+      const auto* y = static_cast<const TastToken*>(b);
       if (QString::compare(x->Token(), y->Token(), caseMapped ? Qt::CaseInsensitive : Qt::CaseSensitive) != 0)
         return false;
     }
-    if (const TastTokenIdentifier * x, *y; Both(a, b, x, y))
+    if (kind & kIdentifier) {
+      const auto* x = static_cast<const TastTokenIdentifier*>(a);
+      const auto* y = static_cast<const TastTokenIdentifier*>(b);
       if (x->CaseSensitive() != y->CaseSensitive() || x->ValidIdentifier() != y->ValidIdentifier())
         return false;
+    }
     // Every other field a class writes is part of what it means.
-    if (!IsPlainToken(cls)) {
+    if (!(kind & kPlainToken)) {
       FMeaningA.Clear();
       FMeaningB.Clear();
       a->DescribeMeaning(FMeaningA);
@@ -91,36 +143,43 @@ private:
     }
     // What the tree records of how it was written, as far as the options leave it
     // to the tree.
-    if (const TSQLAliasExpressionAlias * x, *y; Both(a, b, x, y))
-      if (x->WritesAsKeyword(FVavezar) != y->WritesAsKeyword(FVavezar))
-        return false;
-    if (const TSQLAliasObjectAlias * x, *y; Both(a, b, x, y))
-      if (x->WritesAsKeyword(FVavezar) != y->WritesAsKeyword(FVavezar))
-        return false;
-    if (const TSQLJoinKindInner * x, *y; Both(a, b, x, y))
-      if (x->WritesKeyword(FVavezar) != y->WritesKeyword(FVavezar))
-        return false;
-    if (const TSQLJoinKindOuter * x, *y; Both(a, b, x, y))
-      if (x->WritesKeyword(FVavezar) != y->WritesKeyword(FVavezar))
-        return false;
-    if (const TSQLExpressionIsOfType * x, *y; Both(a, b, x, y))
-      if (x->TypeKeyword() != y->TypeKeyword())
-        return false;
-    return BindingsAlike(a, b);
+    const auto writesAs = [this](const auto* x, const auto* y) {
+      return x->WritesAsKeyword(FVavezar) == y->WritesAsKeyword(FVavezar);
+    };
+    const auto writesKeyword = [this](const auto* x, const auto* y) {
+      return x->WritesKeyword(FVavezar) == y->WritesKeyword(FVavezar);
+    };
+    if ((kind & kExpressionAlias) && !both((TSQLAliasExpressionAlias*)nullptr, writesAs))
+      return false;
+    if ((kind & kObjectAlias) && !both((TSQLAliasObjectAlias*)nullptr, writesAs))
+      return false;
+    if ((kind & kJoinInner) && !both((TSQLJoinKindInner*)nullptr, writesKeyword))
+      return false;
+    if ((kind & kJoinOuter) && !both((TSQLJoinKindOuter*)nullptr, writesKeyword))
+      return false;
+    if ((kind & kIsOfType) && static_cast<const TSQLExpressionIsOfType*>(a)->TypeKeyword() !=
+                                  static_cast<const TSQLExpressionIsOfType*>(b)->TypeKeyword())
+      return false;
+    return BindingsAlike(a, b, kind);
   }
 
   // Names are written through their bindings: a column with its source's prefix and
   // its metadata field's alternative name or expression, an object with the name
   // its metadata gives.
-  bool BindingsAlike(const TastNodeBase* a, const TastNodeBase* b)
+  bool BindingsAlike(const TastNodeBase* a, const TastNodeBase* b, unsigned kind)
   {
-    if (const TSQLFromSource * x, *y; Both(a, b, x, y))
-      if (x->GetMetadataObject() != y->GetMetadataObject())
-        return false;
-    if (const TSQLObjectColumn * x, *y; Both(a, b, x, y))
+    if ((kind & kSource) && static_cast<const TSQLFromSource*>(a)->GetMetadataObject() !=
+                                static_cast<const TSQLFromSource*>(b)->GetMetadataObject())
+      return false;
+    if (kind & kColumn) {
+      const auto* x = static_cast<const TSQLObjectColumn*>(a);
+      const auto* y = static_cast<const TSQLObjectColumn*>(b);
       return FieldsWrittenAlike(x->MetadataField(), y->MetadataField()) &&
              PrefixAlike(x->Datasource(), y->Datasource());
-    if (const TSQLDatabaseObject * x, *y; Both(a, b, x, y)) {
+    }
+    if (kind & kDatabaseObject) {
+      const auto* x = static_cast<const TSQLDatabaseObject*>(a);
+      const auto* y = static_cast<const TSQLDatabaseObject*>(b);
       // A source's own name is compared with the source.
       const auto ownName = [](const TSQLDatabaseObject* name) {
         return name->Datasource() && name->Datasource()->SourceName() == name;
@@ -155,20 +214,31 @@ private:
     if (!a || !b || a->NodeClass() != b->NodeClass() || a->GetMetadataObject() != b->GetMetadataObject() ||
         FDepth >= MaxPrefixDepth)
       return false;
-    Comparer nested(FVavezar, FDepth + 1);
+    // Many names are bound to each source: its prefix is compared once.
+    const std::pair<const TSQLFromSource*, const TSQLFromSource*> pair{a, b};
+    if (std::find(FAlikeSources.begin(), FAlikeSources.end(), pair) != FAlikeSources.end())
+      return true;
+    Comparer nested(FVavezar, FDepth + 1, FAlikeSources);
     const TastNodeClass* cls = a->NodeClass();
+    bool alike;
     // These write their alias, or for an object without one its name.
     if (cls == &TSQLFromObject::StaticClass())
-      return nested.Alike(a->Alias(), b->Alias()) &&
-             nested.Alike(static_cast<const TSQLFromObject*>(a)->ObjectName(),
-                          static_cast<const TSQLFromObject*>(b)->ObjectName());
-    if (cls == &TSQLFromDader::StaticClass() || cls == &TSQLFromFunction::StaticClass())
-      return nested.Alike(a->Alias(), b->Alias());
-    return nested.Alike(a, b);
+      alike = nested.Alike(a->Alias(), b->Alias()) &&
+              nested.Alike(static_cast<const TSQLFromObject*>(a)->ObjectName(),
+                           static_cast<const TSQLFromObject*>(b)->ObjectName());
+    else if (cls == &TSQLFromDader::StaticClass() || cls == &TSQLFromFunction::StaticClass())
+      alike = nested.Alike(a->Alias(), b->Alias());
+    else
+      alike = nested.Alike(a, b);
+    if (alike)
+      FAlikeSources.push_back(pair);
+    return alike;
   }
 
   const TSQLVavezar& FVavezar;
   int FDepth;
+  TSourcePairs& FAlikeSources;
+  std::vector<std::pair<const TastNodeBase*, const TastNodeBase*>> FPending;
   TastNodeList FChildrenA, FChildrenB;
   TastMeaning FMeaningA, FMeaningB;
 };
@@ -177,7 +247,8 @@ private:
 
 bool RendersAlike(const TastNodeBase* a, const TastNodeBase* b, const TSQLVavezar& vavezar)
 {
-  return Comparer(vavezar, 0).Alike(a, b);
+  Comparer::TSourcePairs alikeSources;
+  return Comparer(vavezar, 0, alikeSources).Alike(a, b);
 }
 
 } // namespace vx

@@ -2,6 +2,8 @@
 // and that the text kept between reads follows every change of what would be written.
 #include "QueryModelFixture.h"
 
+#include "bench/LargeDesign.h"
+
 #include "core/builder/TSQLVavezar.h"
 #include "core/parse/TvxBaseScanner.h"
 #include "dialects/mysql/TvxMYSQLSyntaxProvider.h"
@@ -62,6 +64,23 @@ TEST_F(EngineTextSync, SettingTheTextScansItOnceAndARepeatedReadRendersNothing)
   EXPECT_EQ(SQLUpdatedCount, 0);
   EXPECT_EQ(Engine.GetSql(), written);
   EXPECT_EQ(again.RendersSince(), 0u);
+}
+
+// A design of 100 tables and 300 links applied again: one scan, and from the second
+// time on no rendering at all.
+TEST_F(EngineTextSync, ALargeDesignAppliedAgainIsNeitherWrittenNorLoaded)
+{
+  bench::AddLargeDesignTables(Engine);
+  const QString text = bench::LargeDesignStatement();
+  Engine.SetSql(text);
+  Engine.SetSql(text);
+  SQLUpdatedCount = 0;
+  Costs again;
+  Engine.SetSql(text);
+  Engine.SetSql(text);
+  EXPECT_EQ(again.ScansSince(), 2u);
+  EXPECT_EQ(again.RendersSince(), 0u);
+  EXPECT_EQ(SQLUpdatedCount, 0);
 }
 
 TEST_F(EngineTextSync, AStatementThatIsNoQueryIsScannedOnceAndSleeps)
