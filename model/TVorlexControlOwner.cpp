@@ -16,6 +16,7 @@
 #include "model/engine/DaderEngine.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace vx {
 
@@ -27,6 +28,7 @@ thread_local int tRaiseEveryBatch = 0;
 thread_local std::uint64_t tRootEpoch = 1;
 thread_local std::uint64_t tUpdateChainSteps = 0;
 thread_local std::uint64_t tGatherContextEntries = 0;
+std::atomic<std::uint64_t> gResultASTStamps{0};
 } // namespace
 
 void TVorlexControlOwner::NoteDerivedStateBuilt()
@@ -494,6 +496,7 @@ TastNode* TVorlexControlOwner::GetResultASTInternal()
     // copy: references of the copy would move onto the cached tree.
     TastCloneSessionPause outsideCopy;
     FResultAST = CreateResultAST();
+    FResultASTStamp = gResultASTStamps.fetch_add(1, std::memory_order_relaxed) + 1;
     NoteDerivedStateBuilt();
   }
   return FResultAST.get();

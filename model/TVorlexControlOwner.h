@@ -100,6 +100,9 @@ public:
   std::unique_ptr<TastNode> GetResultAST();
   // The cached tree itself, valid until the next change.
   TastNode* GetResultASTInternal();
+  // Differs for every cached tree built, on any object: what was read from the
+  // cached tree still holds while the stamp stays. 0 before the first.
+  std::uint64_t ResultASTStamp() const { return FResultASTStamp; }
   // A result tree that the caller owns: a clone of the cached one, or a new one,
   // not cached, when there is none (saves a copy where a parent builds its own tree).
   std::unique_ptr<TastNode> TakeResultAST();
@@ -229,6 +232,7 @@ private:
   };
   std::vector<TProxyEntry> FSubDaderProxies;
   std::unique_ptr<TastNode> FResultAST;
+  std::uint64_t FResultASTStamp = 0;
   bool FControlsCreated = false;
   std::vector<std::unique_ptr<IvxDesignerControl>> FControls;
   TVorlexControlOwner* FUpdateParent = nullptr;

@@ -45,11 +45,16 @@ void TSQLJoinKindInner::Assign(const TPersistent* source)
     FWithKeyword = other->FWithKeyword;
 }
 
-void TSQLJoinKindInner::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+bool TSQLJoinKindInner::WritesKeyword(const TSQLVavezar& vavezar) const
 {
   const TvxBaseSyntaxProvider* provider = SyntaxProvider();
-  if (WriteOptionalKeyword(FWithKeyword, vavezar->InnerKeywordInLinks(),
-                           provider && provider->IsInnerKeywordInLinksMandatory())) {
+  return WriteOptionalKeyword(FWithKeyword, vavezar.InnerKeywordInLinks(),
+                              provider && provider->IsInnerKeywordInLinksMandatory());
+}
+
+void TSQLJoinKindInner::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat*)
+{
+  if (WritesKeyword(*vavezar)) {
     vavezar->WriteKeyword(u"Inner");
     vavezar->Space(3);
   }
@@ -63,13 +68,18 @@ void TSQLJoinKindOuter::Assign(const TPersistent* source)
     FWithKeyword = other->FWithKeyword;
 }
 
+bool TSQLJoinKindOuter::WritesKeyword(const TSQLVavezar& vavezar) const
+{
+  const TvxBaseSyntaxProvider* provider = SyntaxProvider();
+  return WriteOptionalKeyword(FWithKeyword, vavezar.OuterKeywordInLinks(),
+                              provider && provider->IsOuterKeywordInLinksMandatory());
+}
+
 void TSQLJoinKindOuter::BuildOuterJoin(TSQLVavezar* vavezar, const QString& side)
 {
   vavezar->WriteKeyword(side);
   vavezar->Space(3);
-  const TvxBaseSyntaxProvider* provider = SyntaxProvider();
-  if (WriteOptionalKeyword(FWithKeyword, vavezar->OuterKeywordInLinks(),
-                           provider && provider->IsOuterKeywordInLinksMandatory())) {
+  if (WritesKeyword(*vavezar)) {
     vavezar->WriteKeyword(u"Outer");
     vavezar->Space(3);
   }

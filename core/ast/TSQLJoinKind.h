@@ -31,6 +31,8 @@ public:
   // INNER was written in the parsed text.
   bool WithKeyword() const { return FWithKeyword; }
   void SetWithKeyword(bool value) { FWithKeyword = value; }
+  // Whether vavezar writes INNER.
+  bool WritesKeyword(const TSQLVavezar& vavezar) const;
 
   void Assign(const TPersistent* source) override;
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
@@ -48,6 +50,8 @@ public:
   // OUTER was written in the parsed text.
   bool WithKeyword() const { return FWithKeyword; }
   void SetWithKeyword(bool value) { FWithKeyword = value; }
+  // Whether vavezar writes OUTER.
+  bool WritesKeyword(const TSQLVavezar& vavezar) const;
 
   void Assign(const TPersistent* source) override;
 

@@ -72,11 +72,16 @@ void TSQLAliasExpressionAlias::Assign(const TPersistent* source)
     FAsKeyword = other->FAsKeyword;
 }
 
-void TSQLAliasExpressionAlias::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+bool TSQLAliasExpressionAlias::WritesAsKeyword(const TSQLVavezar& vavezar) const
 {
   const TvxBaseSyntaxProvider* provider = SyntaxProvider();
-  if (WriteAsKeyword(provider && provider->IsAsKeywordInExpressionAliasMandatory(),
-                     vavezar->AsKeywordInExpressionAlias(), FAsKeyword))
+  return WriteAsKeyword(provider && provider->IsAsKeywordInExpressionAliasMandatory(),
+                        vavezar.AsKeywordInExpressionAlias(), FAsKeyword);
+}
+
+void TSQLAliasExpressionAlias::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  if (WritesAsKeyword(*vavezar))
     WriteAs(vavezar);
   TSQLAliasExpression::BuildSQLDirect(vavezar, format);
 }
@@ -125,11 +130,16 @@ void TSQLAliasObjectAlias::Assign(const TPersistent* source)
     FAsKeyword = other->FAsKeyword;
 }
 
-void TSQLAliasObjectAlias::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+bool TSQLAliasObjectAlias::WritesAsKeyword(const TSQLVavezar& vavezar) const
 {
   const TvxBaseSyntaxProvider* provider = SyntaxProvider();
-  if (WriteAsKeyword(provider && provider->IsAsKeywordInObjectAliasMandatory(),
-                     vavezar->AsKeywordInObjectAlias(), FAsKeyword))
+  return WriteAsKeyword(provider && provider->IsAsKeywordInObjectAliasMandatory(),
+                        vavezar.AsKeywordInObjectAlias(), FAsKeyword);
+}
+
+void TSQLAliasObjectAlias::BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format)
+{
+  if (WritesAsKeyword(*vavezar))
     WriteAs(vavezar);
   BuildAliasName(vavezar, format);
 }

@@ -87,6 +87,8 @@ public:
   // AS was present in the parsed text.
   bool AsKeyword() const { return FAsKeyword; }
   void SetAsKeyword(bool value) { FAsKeyword = value; }
+  // Whether vavezar writes AS before the alias.
+  bool WritesAsKeyword(const TSQLVavezar& vavezar) const;
   void Assign(const TPersistent* source) override;
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
 
@@ -131,6 +133,8 @@ public:
   void SetIdentifier(std::unique_ptr<TastTokenIdentifier> id) { FIdentifier.Reset(std::move(id)); }
   bool AsKeyword() const { return FAsKeyword; }
   void SetAsKeyword(bool value) { FAsKeyword = value; }
+  // Whether vavezar writes AS before the alias.
+  bool WritesAsKeyword(const TSQLVavezar& vavezar) const;
   void Assign(const TPersistent* source) override;
   void BuildSQLDirect(TSQLVavezar* vavezar, TSQLVavezarSelectFormat* format) override;
   // The identifier alone.

@@ -3,11 +3,22 @@
 #include "core/base/VxFormat.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <typeinfo>
 
 namespace vx {
+
+namespace {
+thread_local std::uint64_t tBuilds = 0;
+std::atomic<std::uint64_t> gOptionsStamps{0};
+
+std::uint64_t NextOptionsStamp()
+{
+  return gOptionsStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+} // namespace
 
 void detail::TextBuffer::Grow(qsizetype extra)
 {
@@ -32,7 +43,7 @@ TSQLVavezar::TSQLVavezar(IvxBatchUpdatable* parent) : TSQLVavezar(parent, QStrin
 }
 
 TSQLVavezar::TSQLVavezar(IvxBatchUpdatable* parent, QString newLineText)
-    : FNewLineText(std::move(newLineText))
+    : FNewLineText(std::move(newLineText)), FOptionsStamp(NextOptionsStamp())
 {
   FMainDaderFormat = std::make_unique<TSQLVavezarSelectFormat>(this);
   FExpressionsSubDaderFormat = std::make_unique<TSQLVavezarSelectFormat>(this);
@@ -100,8 +111,28 @@ void TSQLVavezar::SetRightMargin(int value)
   NotifyUpdated();
 }
 
+std::uint64_t TSQLVavezar::BuildCount()
+{
+  return tBuilds;
+}
+
+// Stamped as the change is made, not when a batch closes: text read inside a batch
+// must not be taken for the text of the options before it.
+void TSQLVavezar::NotifyUpdated()
+{
+  FOptionsStamp = NextOptionsStamp();
+  TvxUpdatablePersistent::NotifyUpdated();
+}
+
+void TSQLVavezar::NotifyChildUpdated(TObject* child)
+{
+  FOptionsStamp = NextOptionsStamp();
+  TvxUpdatablePersistent::NotifyChildUpdated(child);
+}
+
 void TSQLVavezar::BeginBuild()
 {
+  ++tBuilds;
   const bool direct = typeid(*this) == typeid(TSQLVavezar) || typeid(*this) == typeid(TSQLVavezarFast);
   BeginBuildInternal();
   FIndentTop = -1;

@@ -156,6 +156,14 @@ public:
 
   // A whole build: BeginBuild, the tokens, EndBuild (also after a failure), GetResult.
   void BeginBuild();
+  // How many builds began on this thread: what a caller's reads of text cost.
+  static std::uint64_t BuildCount();
+  // Changes whenever an option of this builder or of its formats changes, and differs
+  // between any two builders: text written earlier with an equal stamp is still what
+  // this builder would write.
+  std::uint64_t OptionsStamp() const { return FOptionsStamp; }
+  void NotifyUpdated() override;
+  void NotifyChildUpdated(TObject* child) override;
   void EndBuild();
   QString GetResult() const;
 
@@ -405,6 +413,7 @@ private:
   TvxSkipKeywordMode FAsKeywordInObjectAlias = TvxSkipKeywordMode::skDontCare;
   bool FParenthesizeANDGroups = true;
   bool FParenthesizeSingleCriterion = false;
+  std::uint64_t FOptionsStamp;
 };
 
 // One-line text: every line break becomes a space and indentation is always 0. The

@@ -119,6 +119,10 @@ public:
   // (ekNotSelectStatement) at the token that fails the SELECT test, and "Invalid
   // SELECT statement." (ekInvalidSelectStatement) at the error token.
   std::unique_ptr<TSQLSelectStatement> ParseSelect(const QString& text);
+  // As ParseSelect, except that a text failing the SELECT test gives null with
+  // notSelect set instead of raising: one scan both tells a query from another
+  // statement and reads it.
+  std::unique_ptr<TSQLSelectStatement> ParseSelect(const QString& text, bool& notSelect);
   // A sub-query; raises "Invalid SELECT statement.".
   std::unique_ptr<TSQLSubSelectStatement> ParseSubDader(const QString& text);
   // One plain SELECT, the ORDER BY of the statement moved onto it; a union or a
@@ -360,8 +364,11 @@ private:
   };
   // setup runs twice: with the scanner before it reads the text (parser null),
   // then with the new parser before the decision.
+  // With notSelect, a text failing the SELECT test sets it and gives a run that is
+  // not Ok, instead of raising.
   ParseRun Decide(const QString& text, TvxParseEntry entry, bool selectTest,
-                  const std::function<void(TvxBaseScanner&, TvxBaseParser*)>& setup = {});
+                  const std::function<void(TvxBaseScanner&, TvxBaseParser*)>& setup = {},
+                  bool* notSelect = nullptr);
   void SetBuilder(TSQLVavezarFast& own, const TSQLVavezar* vavezar);
 
   void DropDialectState();

@@ -73,7 +73,7 @@ bool ReadsAsQuery(const TvxBaseParser& parser, bool decided, const TvxToken& wor
 // way lists go back to their pools inside Decide; the caller replays or reports.
 TvxBaseSQLContext::ParseRun
 TvxBaseSQLContext::Decide(const QString& text, TvxParseEntry entry, bool selectTest,
-                          const std::function<void(TvxBaseScanner&, TvxBaseParser*)>& setup)
+                          const std::function<void(TvxBaseScanner&, TvxBaseParser*)>& setup, bool* notSelect)
 {
   const TvxBaseSyntaxProvider& provider = RequireSyntaxProvider();
   ParseRun run(*this);
@@ -95,6 +95,10 @@ TvxBaseSQLContext::Decide(const QString& text, TvxParseEntry entry, bool selectT
   if (selectTest) {
     const TvxToken* token = nullptr;
     const TSelectTest test = PassesSelectTest(*run.Scanner, token, provider);
+    if (test == TSelectTest::Fails && notSelect) {
+      *notSelect = true;
+      return run;
+    }
     if (test == TSelectTest::Fails)
       throw EvxSQLError(LocalizedMessage(vxRDNotSelectStatement), token, ekNotSelectStatement);
     if (test == TSelectTest::FailsAfterWith)
@@ -104,8 +108,14 @@ TvxBaseSQLContext::Decide(const QString& text, TvxParseEntry entry, bool selectT
   if (setup)
     setup(*run.Scanner, run.Parser.get());
   run.Ok = run.Parser->Decide(entry);
-  if (changeWord && !ReadsAsQuery(*run.Parser, run.Ok, *changeWord))
+  if (changeWord && !ReadsAsQuery(*run.Parser, run.Ok, *changeWord)) {
+    if (notSelect) {
+      *notSelect = true;
+      run.Ok = false;
+      return run;
+    }
     throw EvxSQLError(LocalizedMessage(vxRDNotSelectStatement), changeWord, ekNotSelectStatement);
+  }
   return run;
 }
 
@@ -123,6 +133,17 @@ TvxBaseSQLContext::ParseRun::~ParseRun()
   std::lock_guard<std::mutex> lock(Owner->FSpareScannerLock);
   Owner->FSpareScanner = std::move(Scanner);
   Owner->FSpareScannerProvider = Provider;
+}
+
+std::unique_ptr<TSQLSelectStatement> TvxBaseSQLContext::ParseSelect(const QString& text, bool& notSelect)
+{
+  notSelect = false;
+  ParseRun run = Decide(text, TvxParseEntry::Select, true, {}, &notSelect);
+  if (notSelect)
+    return nullptr;
+  if (!run.Ok)
+    throw run.Parser->ParseError(LocalizedMessage(vxRDBadSelectStatement), ekInvalidSelectStatement);
+  return Own(run.Parser->ParseSelect());
 }
 
 std::unique_ptr<TSQLSelectStatement> TvxBaseSQLContext::ParseSelect(const QString& text)

@@ -53,8 +53,18 @@ void TvxBaseScanner::EnsureInitialized()
   InitInternal();
 }
 
+namespace {
+thread_local std::uint64_t tScans = 0;
+} // namespace
+
+std::uint64_t TvxBaseScanner::ScanCount()
+{
+  return tScans;
+}
+
 void TvxBaseScanner::Init(const QString& text)
 {
+  ++tScans;
   EnsureInitialized();
   if (text.size() > MaxTextLength)
     throw EvxSQLError(LocalizedMessage(vxRDTextTooLong), nullptr);

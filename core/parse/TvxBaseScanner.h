@@ -43,6 +43,8 @@ public:
   // Tokenises text completely; the tokens of an earlier Init are dropped.
   // A text longer than MaxTextLength code units raises EvxSQLError.
   void Init(const QString& text);
+  // How many texts Init tokenised on this thread: what a caller's parse costs.
+  static std::uint64_t ScanCount();
   static constexpr int MaxTextLength = 0x7FFFFFF0;
 
   // At least 1 after Init: the last token is the end of text.

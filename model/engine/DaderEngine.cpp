@@ -12,6 +12,7 @@
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/IvxDesignerHost.h"
 #include "model/engine/TvxDaderStatistics.h"
+#include "model/engine/TvxEngineTextSync.h"
 #include "model/options/TvxAddObjectFormOptions.h"
 #include "model/options/TvxDesignerOptions.h"
 #include "model/options/TvxFieldsListOptions.h"
@@ -47,6 +48,7 @@ DaderEngine::DaderEngine(QObject* parent)
   FDatasourceOptions = std::make_unique<TvxDatasourceOptions>();
   FDatasourceOptions->OnUpdated().AddHandler<&DaderEngine::DatasourceOptionsUpdated>(this);
   FStatistics = std::make_unique<TvxDaderStatistics>(this, FSQLContext.get());
+  FTextSync = std::make_unique<TvxEngineTextSync>(*this);
   // The main query starts with one empty SELECT and is the active query.
   FDader.reset(new TvxDader(this));
   BeginUpdate();

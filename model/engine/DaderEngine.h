@@ -43,6 +43,7 @@ class TvxDader;
 class TvxDaderStatistics;
 class TvxDatasource;
 class TvxDatasourceOptions;
+class TvxEngineTextSync;
 class TvxDesignPaneOptions;
 class TvxFieldsListOptions;
 class TvxLink;
@@ -191,11 +192,11 @@ public:
   // Also a batch of the main query: its changes are delivered at the outermost end.
   void BeginUpdate();
   void EndUpdate();
-  bool IsUpdating() const { return FUpdateCount > 0; }
+  bool IsUpdating() const;
   bool GetIsUpdating() const { return IsUpdating(); }
-  bool SleepMode() const { return FSleeping; }
+  bool SleepMode() const;
   void SetSleepMode(bool value);
-  const QString& SleepModeText() const { return FSleepModeText; }
+  const QString& SleepModeText() const;
   // Empties the query and keeps text as the SQL while sleeping.
   void SetSleepModeText(const QString& text);
 
@@ -700,14 +701,8 @@ private:
   void MetadataContainerUpdated(TObject* sender);
   // The dialect was replaced or changed: the same query reads differently.
   void SyntaxProviderPropsChanged(TObject* sender);
-  // SetSql's load of one text; true when the model was loaded anew.
-  bool LoadSql(const QString& text);
-  void DoSQLUpdated();
-  // Undoes a change the application refused while sleeping: empties the query
-  // without waking.
-  void SilentClearSQL();
-  // The first FROM object bound to nothing that is no common table expression raises.
-  void CheckUnknownObjects(TSQLSelectStatement* statement);
+  // Text in and out, sleep mode and batches: the state and rules live there.
+  friend class TvxEngineTextSync;
 
   TvxLogHelper FLog;
   std::unique_ptr<TvxBaseSQLContext> FSQLContext;
@@ -735,6 +730,8 @@ private:
   // The control services' flag, under the name the loading of SQL text reads.
   const bool& FDestroyMessagePosted;
 
+  // Before the main query: the query's end still closes batches.
+  std::unique_ptr<TvxEngineTextSync> FTextSync;
   std::vector<TvxSubDader*> FSubQueries;
   struct TDaderDeleter {
     void operator()(TvxDader* dader) const;
@@ -743,15 +740,8 @@ private:
   TvxSubDader* FActiveSubDader = nullptr;
   std::unique_ptr<TSQLSelectStatement> FResultDaderAST;
   std::unique_ptr<TvxDaderStatistics> FStatistics;
-  bool FLoadingFromSQL = false;
-  // OnSQLUpdated fell due inside a batch: raised once at its outermost end.
-  bool FSQLUpdatedPending = false;
   int FUniqueDaderNameCounter = 1;
 
-  int FUpdateCount = 0;
-  bool FSleeping = false;
-  QString FSleepModeText;
-  bool FSilentChange = false;
   bool FDestroying = false;
 
   bool FCanReorderDatasources = true;

@@ -1,5 +1,5 @@
-// The SQL text path of the engine: text in and out, sleep mode, batches, the active
-// query and the result tree with its statistics.
+// The SQL text path of the engine: text in and out, sleep mode and batches (handed to
+// the text sync), the active query and the result tree with its statistics.
 #include "model/engine/DaderEngine.h"
 
 #include "core/ast/TSQLDatabaseObject.h"
@@ -15,27 +15,13 @@
 #include "model/TvxSubSelectStatementProxy.h"
 #include "model/TvxUnionSubDader.h"
 #include "model/engine/TvxDaderStatistics.h"
+#include "model/engine/TvxEngineTextSync.h"
 #include "model/engine/TvxLayout.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace vx {
-
-namespace {
-
-// Whether a column of the tree is bound to no source: only such a name can bind anew.
-bool HasUnboundColumn(TastNode* tree)
-{
-  bool found = false;
-  TraverseResultTree(tree, [&](TastNodeBase* node) {
-    if (auto* column = found ? nullptr : dynamic_cast<TSQLObjectColumn*>(node))
-      found = !column->Datasource();
-  });
-  return found;
-}
-
-} // namespace
 
 void DaderEngine::TDaderDeleter::operator()(TvxDader* dader) const
 {
@@ -46,126 +32,17 @@ void DaderEngine::TDaderDeleter::operator()(TvxDader* dader) const
 
 QString DaderEngine::GetSql()
 {
-  if (FSleeping)
-    return FSleepModeText;
-  // The main query's own tree tells emptiness as well as the bound copy would, without
-  // binding names again.
-  auto* tree = dynamic_cast<TSQLSubSelectStatement*>(FDader->GetResultASTInternal());
-  if (!tree || IsSubDaderEmpty(tree))
-    return QString();
-  return FDader->GetResultSQL(FSQLContext->SQLVavezarExpressionForServer());
+  return FTextSync->Sql();
 }
 
 void DaderEngine::SetSql(const QString& text)
 {
-  if (!LoadSql(text))
-    return;
-  // A one-part column binds in the order of the FROM clause as written, next to the
-  // derived tables as written. The model may lay its FROM clause out anew, or write an
-  // empty derived table in the dialect's empty form; its own text can then name the
-  // column of a datasource that the model left it apart from, as the result tree, which
-  // binds that text again, does. The model takes its own text's reading, so that the
-  // text reads back as the same model.
-  TastNode* own = FDader->GetResultASTInternal();
-  if (!own || !HasUnboundColumn(own))
-    return;
-  const QString written = FDader->GetResultSQL(FSQLContext->SQLVavezarExpressionForServer());
-  // Text the model wrote itself: a failure to read it keeps the model as loaded.
-  auto handler = std::exchange(OnSQLError, nullptr);
-  TryFinally(
-      [&] {
-        try {
-          LoadSql(written);
-        } catch (const EvxSQLError& e) {
-          FLog.Error(QStringLiteral("The query's own text does not read back: ") + e.Message());
-        }
-      },
-      [&] { OnSQLError = std::move(handler); });
-}
-
-bool DaderEngine::LoadSql(const QString& text)
-{
-  FLog.Debug(QStringLiteral("SetSyncSql: Sql = \"%1\"").arg(text));
-  if (FAllowSleepMode && !text.trimmed().isEmpty() && !IsSelectStatement(text)) {
-    SetSleepMode(true);
-    SetSleepModeText(text);
-    return false;
-  }
-  SetSleepMode(false);
-  std::unique_ptr<TSQLSelectStatement> statement = ParseSQL(text);
-  if (!statement)
-    return false;
-  TSQLVavezar* server = FSQLContext->SQLVavezarExpressionForServer();
-  if (FDader->GetResultSQL(server) == statement->SimpleSQL(server))
-    return false;
-  BeginUpdate();
-  FLoadingFromSQL = true;
-  TryFinally(
-      [&] {
-        // The windows of the objects that come back keep their places.
-        std::unique_ptr<TvxLayoutItem> layout =
-            FDader->ControlsCreated() ? TvxLayout::GetLayout(FDader.get()) : nullptr;
-        ClearInternal();
-        FDader->LoadFromAST(std::move(statement));
-        if (layout)
-          TvxLayout::SetLayout(FDader.get(), layout.get());
-        FDader->NotifySQLUpdatedRecursive();
-      },
-      [&] {
-        FLoadingFromSQL = false;
-        EndUpdate();
-      });
-  // The controls of the replaced model objects go after the current call.
-  if (PendingControlsCount() > 0 && !FDestroyMessagePosted)
-    PostDestroyContainedControlsMsg();
-  return true;
+  FTextSync->SetSql(text);
 }
 
 std::unique_ptr<TSQLSelectStatement> DaderEngine::ParseSQL(const QString& text)
 {
-  if (!FSQLContext->SyntaxProvider())
-    throw Exception(LocalizedMessage(vxRDNoSyntaxProvider));
-  try {
-    std::unique_ptr<TSQLSelectStatement> statement;
-    if (!text.trimmed().isEmpty())
-      statement = FSQLContext->ParseSelect(text);
-    if (statement)
-      MoveOrderByIntoSingleSelects(*statement);
-    if (!statement) {
-      statement = NewNode<TSQLSelectStatement>(FSQLContext.get());
-      std::unique_ptr<TSQLSubDaderSelectExpression> select = NewAllColumnsSelect(FSQLContext.get());
-      if (FSQLContext->SyntaxProvider()->IsFromClauseMandatory() && !select->FromClause())
-        select->SetFromClause(NewNode<TSQLFromClause>(FSQLContext.get()));
-      statement->Add(std::move(select));
-    }
-    statement->SimplifyTreeRecursive();
-    TastNodeList ctes, sources;
-    statement->PrepareAndFixupRecursive(ctes, sources, nullptr);
-    if (FParsingErrorOnUnknownObjects)
-      CheckUnknownObjects(statement.get());
-    return statement;
-  } catch (const EvxSQLError& e) {
-    if (!OnSQLError)
-      throw;
-    OnSQLError(this, text, e.Message(), e.ErrorToken(), e.ErrorPos());
-    return nullptr;
-  }
-}
-
-void DaderEngine::CheckUnknownObjects(TSQLSelectStatement* statement)
-{
-  TSQLFromObject* unknown = nullptr;
-  statement->TraverseASTTreeDepthFirst([&](TastNodeBase* node) {
-    auto* object = unknown ? nullptr : dynamic_cast<TSQLFromObject*>(node);
-    if (object && object->ObjectName() && object->ObjectName()->GetCount() > 0 &&
-        !object->GetMetadataObject() && !object->CteItem())
-      unknown = object;
-  });
-  if (!unknown)
-    return;
-  const QString name = unknown->GetSimpleExpression(FSQLContext->SQLVavezarExpression());
-  throw EvxSQLError(LocalizedMessage(vxRDUnknownObjectName) + QLatin1Char('"') + name + QLatin1Char('"'),
-                    name);
+  return FTextSync->Parse(text);
 }
 
 bool DaderEngine::IsSelectStatement(const QString& text)
@@ -177,8 +54,8 @@ QString DaderEngine::GetActivePartSQL(TvxDaderPart part)
 {
   switch (part) {
   case vxqpDader:
-    if (FSleeping)
-      return FSleepModeText;
+    if (SleepMode())
+      return SleepModeText();
     if (TSQLSelectStatement* tree = GetResultDaderAST())
       return tree->SimpleSQL(FSQLContext->SQLVavezarExpression());
     return QString();
@@ -226,27 +103,13 @@ void DaderEngine::Clear()
 
 void DaderEngine::BeginUpdate()
 {
-  ++FUpdateCount;
-  if (FDader)
-    FDader->BeginUpdate();
+  FTextSync->BeginUpdate();
 }
 
 void DaderEngine::EndUpdate()
 {
-  --FUpdateCount;
-  TryFinally(
-      [&] {
-        if (FDader)
-          FDader->EndUpdate();
-      },
-      [&] {
-        if (FUpdateCount != 0)
-          return;
-        FSilentChange = false;
-        if (FSQLUpdatedPending)
-          DoSQLUpdated();
-      });
-  if (FUpdateCount == 0 && !WorkOffline() && FPartialMetadataLoading && !FInPartialLoading && !FDestroying &&
+  FTextSync->EndUpdate();
+  if (!IsUpdating() && !WorkOffline() && FPartialMetadataLoading && !FInPartialLoading && !FDestroying &&
       MetadataProvider()) {
     // Its re-binding closes batches of its own: they must not load again.
     FInPartialLoading = true;
@@ -254,92 +117,50 @@ void DaderEngine::EndUpdate()
   }
 }
 
+bool DaderEngine::IsUpdating() const
+{
+  return FTextSync->IsUpdating();
+}
+
 void DaderEngine::Loaded()
 {
   FLoading = false;
-  if (FSQLUpdatedPending && FUpdateCount == 0)
-    DoSQLUpdated();
+  FTextSync->Loaded();
+}
+
+bool DaderEngine::SleepMode() const
+{
+  return FTextSync->Sleeping();
+}
+
+const QString& DaderEngine::SleepModeText() const
+{
+  return FTextSync->SleepModeText();
 }
 
 void DaderEngine::SetSleepMode(bool value)
 {
-  if (value == FSleeping)
-    return;
-  if (value)
-    SleepModeOn();
-  else
-    SleepModeOff();
+  FTextSync->SetSleepMode(value);
 }
 
 void DaderEngine::SleepModeOn()
 {
-  FSleeping = true;
-  if (OnSleep)
-    OnSleep(this);
+  FTextSync->SleepModeOn();
 }
 
 void DaderEngine::SleepModeOff()
 {
-  FSleeping = false;
-  FSleepModeText.clear();
-  if (OnWake)
-    OnWake(this);
+  FTextSync->SleepModeOff();
 }
 
 void DaderEngine::SetSleepModeText(const QString& text)
 {
-  if (text == FSleepModeText)
-    return;
-  FSilentChange = true;
-  BeginUpdate();
-  TryFinally(
-      [&] {
-        Clear();
-        FSleepModeText = text;
-        SQLUpdated();
-      },
-      [&] { EndUpdate(); });
+  FTextSync->SetSleepModeText(text);
 }
 
 void DaderEngine::SQLUpdated()
 {
-  if (FDestroying)
-    return;
-  bool allow = true;
-  if (FSleeping && !FSilentChange && OnWakeDader)
-    OnWakeDader(this, allow);
-  // The tree is stale whatever the answer; a refused change is undone below.
-  SetResultDaderASTInvalid();
-  if (allow) {
-    if (!FSilentChange)
-      SetSleepMode(false);
-    DoSQLUpdated();
-  } else if (FSleeping && FUiDispatcher)
-    FUiDispatcher->Post([this, alive = FAlive] {
-      if (*alive)
-        SilentClearSQL();
-    });
-}
-
-void DaderEngine::DoSQLUpdated()
-{
-  // Inside a batch the model may report several times; the application hears it
-  // once, and nothing while a stored form is read.
-  if (FUpdateCount > 0 || FLoading) {
-    FSQLUpdatedPending = true;
-    return;
-  }
-  FSQLUpdatedPending = false;
-  if (OnSQLUpdated)
-    OnSQLUpdated(this);
-  OnSQLUpdatedEvent.Fire(this);
-}
-
-void DaderEngine::SilentClearSQL()
-{
-  FSilentChange = true;
-  BeginUpdate();
-  TryFinally([&] { Clear(); }, [&] { EndUpdate(); });
+  FTextSync->SQLUpdated();
 }
 
 // ---- The result tree ---------------------------------------------------------------------
@@ -395,6 +216,8 @@ void DaderEngine::ReloadStatistics()
 void DaderEngine::MetadataContainerUpdated(TObject*)
 {
   FStatistics->SetStatisticsInvalid();
+  // Names may be written from their metadata (alternative names, virtual fields).
+  FTextSync->InvalidateText();
 }
 
 void DaderEngine::SyntaxProviderPropsChanged(TObject*)
@@ -425,7 +248,7 @@ void DaderEngine::SetActiveSubquery(TvxSubDader* subDader)
 {
   if (subDader == FActiveSubDader)
     return;
-  if (!NotifyActiveSubDaderChanging(subDader) && !FLoadingFromSQL) {
+  if (!NotifyActiveSubDaderChanging(subDader) && !FTextSync->LoadingFromSQL()) {
     if (IvxSubDaderControl* page = FActiveSubDader ? FActiveSubDader->GetIDaderPage() : nullptr)
       page->Activate();
     return;
