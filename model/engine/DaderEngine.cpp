@@ -26,8 +26,7 @@ namespace vx {
 DaderEngine::DaderEngine(QObject* parent)
     : QObject(parent), FControlServices(std::make_unique<TvxEngineControlServices>(*this, FAlive)),
       FMetadataLoader(std::make_unique<TvxEngineMetadataLoader>(*this, FAlive)),
-      FDocuments(std::make_unique<TvxEngineDocuments>(*this)),
-      FDestroyMessagePosted(FControlServices->DestroyMessagePosted())
+      FDocuments(std::make_unique<TvxEngineDocuments>(*this))
 {
   FLog.SetPrefix(TvxLogHelper::MakePrefix(QStringLiteral("TVorlex"), this));
   FSQLContext = std::make_unique<TvxBaseSQLContext>();

@@ -727,8 +727,6 @@ private:
   std::unique_ptr<TvxEngineControlServices> FControlServices;
   std::unique_ptr<TvxEngineMetadataLoader> FMetadataLoader;
   std::unique_ptr<TvxEngineDocuments> FDocuments;
-  // The control services' flag, under the name the loading of SQL text reads.
-  const bool& FDestroyMessagePosted;
 
   // Before the main query: the query's end still closes batches.
   std::unique_ptr<TvxEngineTextSync> FTextSync;

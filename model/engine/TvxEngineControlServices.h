@@ -58,8 +58,6 @@ public:
   // Posts one round of freeing; nothing without a dispatcher.
   void PostDestroyContainedControlsMsg();
   bool IsDestroyContainedControlsMsgPosted() const { return FDestroyMessagePosted; }
-  // The flag itself, for readers that keep a reference to it.
-  const bool& DestroyMessagePosted() const { return FDestroyMessagePosted; }
   // Frees the pending controls that are not protected. Controls given up meanwhile
   // wait for the next round.
   void DestroyInternalControlsMsg();
