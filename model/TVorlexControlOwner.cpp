@@ -5,7 +5,6 @@
 #include "core/builder/TSQLVavezar.h"
 #include "core/context/TvxBaseSQLContext.h"
 #include "core/log/TvxLogHelper.h"
-#include "core/providers/TvxBaseMetadataProvider.h"
 #include "core/providers/TvxBaseSyntaxProvider.h"
 #include "model/IvxUserInteraction.h"
 #include "model/TvxDatasource.h"
@@ -764,11 +763,7 @@ void TVorlexControlOwner::BindInContext(TastNodeBase* node, bool includeOwn)
 {
   if (!node)
     return;
-  // Without a connection the metadata provider's own is taken, as for any binding.
-  TCustomConnection* connection = nullptr;
-  if (TvxBaseMetadataProvider* provider = node->Context() ? node->Context()->MetadataProvider() : nullptr)
-    connection = provider->GetConnection();
-  TvxPrepareAndFixupVisitor visitor(connection);
+  TvxPrepareAndFixupVisitor visitor(node->FixupConnection(nullptr));
   visitor.FixupInGatheredContext(node, [this, includeOwn](TastNodeList& ctes, TastNodeList* sources) {
     if (sources)
       GatherPrepareAndFixupContext(ctes, *sources, includeOwn);

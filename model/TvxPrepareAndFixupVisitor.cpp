@@ -267,15 +267,11 @@ std::int32_t TvxPrepareAndFixupVisitor::NextGroupId()
 void TvxPrepareAndFixupVisitor::FixupInContext(TastNodeBase* node, const TastNodeList& cteItems,
                                                const TastNodeList& fromSources)
 {
-  if (!node)
-    return;
-  FGatherOuter = nullptr;
-  FOuterCtes = cteItems;
-  FOuterSources = fromSources;
-  FOuterCtesGathered = FOuterSourcesGathered = true;
-  ClearDatasourceReferences(node);
-  TvxPrepareAndFixupParam root(nullptr, node);
-  Visit(node, &root);
+  FixupInGatheredContext(node, [&](TastNodeList& ctes, TastNodeList* sources) {
+    ctes.insert(ctes.end(), cteItems.begin(), cteItems.end());
+    if (sources)
+      sources->insert(sources->end(), fromSources.begin(), fromSources.end());
+  });
 }
 
 void TvxPrepareAndFixupVisitor::FixupInGatheredContext(TastNodeBase* node, TOuterContextGatherer gather)
@@ -289,6 +285,8 @@ void TvxPrepareAndFixupVisitor::FixupInGatheredContext(TastNodeBase* node, TOute
   ClearDatasourceReferences(node);
   TvxPrepareAndFixupParam root(nullptr, node);
   Visit(node, &root);
+  // The gatherer may refer to the caller's lists.
+  FGatherOuter = nullptr;
 }
 
 const TastNodeList& TvxPrepareAndFixupVisitor::OuterCtes()

@@ -860,16 +860,21 @@ void TastNodeBase::PrepareAndFixupRecursive(TCustomConnection* connection)
   PrepareAndFixupRecursive(ctes, datasources, connection);
 }
 
-void TastNodeBase::PrepareAndFixupRecursive(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
-                                            TCustomConnection* connection)
+TCustomConnection* TastNodeBase::FixupConnection(TCustomConnection* connection) const
 {
   // Without a connection the metadata provider's own is taken, so objects the
   // container does not know yet get their fields from the server.
   if (!connection && Context())
     if (TvxBaseMetadataProvider* provider = Context()->MetadataProvider())
       connection = provider->GetConnection();
+  return connection;
+}
+
+void TastNodeBase::PrepareAndFixupRecursive(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
+                                            TCustomConnection* connection)
+{
   if (const TastPrepareAndFixupHook& hook = FixupHook())
-    hook(this, visibleCtes, visibleDatasources, connection);
+    hook(this, visibleCtes, visibleDatasources, FixupConnection(connection));
 }
 
 // ---- TastExtender ------------------------------------------------------------------

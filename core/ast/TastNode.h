@@ -175,6 +175,9 @@ public:
   void PrepareAndFixupRecursive(TCustomConnection* connection);
   virtual void PrepareAndFixupRecursive(TastNodeList& visibleCtes, TastNodeList& visibleDatasources,
                                         TCustomConnection* connection);
+  // The connection a binding of this node reads unknown objects' fields through: the
+  // given one, or without one the metadata provider's own.
+  TCustomConnection* FixupConnection(TCustomConnection* connection) const;
 
   // What the node means besides its children, for comparing trees and for the
   // canonical dump (core/ast/TastMeaning.h). A class whose fields other than child
